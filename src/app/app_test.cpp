@@ -620,6 +620,7 @@ TEST_F(AppAgainstServerTest, ARefusedRequestIsSaidAsThatRequestsFailureWithTheCo
         bool onErr;
         const char* shown;
         int32_t level = 1; // of the new role
+        devserver::ReplyDelivery delivery = devserver::ReplyDelivery::Whole;
     };
     const Case cases[] = {
         // A side request of the opening main city (the strategist mark from level 20): the game shows its warning
@@ -628,6 +629,14 @@ TEST_F(AppAgainstServerTest, ARefusedRequestIsSaidAsThatRequestsFailureWithTheCo
          "zev: request \"InitWiseSkill\": 923 (an error of the server); the game goes on", 20},
         // The naming window proposes another name.
         {"confirmNickName", 931, 0, false, "\" refused: \"confirmNickName\": 931 (the name is taken)"},
+        // A reply lost on the way is said as that request's failure too, and the warning's retry sends it again.
+        {"confirmNickName", 0, 0, false,
+         "\": \"confirmNickName\": 811 (the reply was empty or could not be read); pressing the warning's retry", 1,
+         devserver::ReplyDelivery::EmptyBody},
+        {"confirmNickName", 0, 0, false,
+         "\": \"confirmNickName\": 800 (no answer in time, or the server could not be reached); pressing the "
+         "warning's retry",
+         1, devserver::ReplyDelivery::CutShort},
         {"newRegister", 931, 1, true, " failed: \"newRegister\": 931 (the name is taken)"},
         {"doChooseZone", 904, 1, true, "zev: entering zone s3 failed: \"doChooseZone\": 904 (no such zone)"},
         // The naming window goes back to the zone choice: no main city, so the run fails.
@@ -645,7 +654,7 @@ TEST_F(AppAgainstServerTest, ARefusedRequestIsSaidAsThatRequestsFailureWithTheCo
         StartServer();
         if (c.level > 1)
             NameRolesAs(*server, "Strategist", "1700000000", c.level);
-        server->SetNextReply(c.request, devserver::ReplyOverride{c.code, {}, {}});
+        server->SetNextReply(c.request, devserver::ReplyOverride{c.code, {}, {}, c.delivery});
         const CapturedRun run = Run();
         EXPECT_EQ(run.outcome.exitCode, c.exitCode) << run.err;
         EXPECT_NE((c.onErr ? run.err : run.out).find(c.shown), std::string::npos) << run.out << run.err;

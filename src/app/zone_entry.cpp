@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace zev
 {
@@ -42,8 +43,12 @@ class WarningCatcher final
 public:
     WarningCatcher() : windows(SysDelegate::showWarning)
     {
-        SysDelegate::showWarning = [this](const Text&, const Text& content, const Text&, std::function<void()>, bool)
-        { text = content.str(); };
+        SysDelegate::showWarning =
+            [this](const Text&, const Text& content, const Text&, std::function<void()> press, bool)
+        {
+            text = content.str();
+            offered = std::move(press);
+        };
         ApiHooks::ShowWarning = [](const Text&, const Text&, const Text&, std::function<void()> onSure)
         {
             if (onSure)
@@ -59,10 +64,21 @@ public:
     WarningCatcher& operator=(const WarningCatcher&) = delete;
 
     std::string text;
+    std::function<void()> offered; // what the warning's button does (the transport's retry of a lost reply)
 
 private:
     decltype(SysDelegate::showWarning) windows;
 };
+
+/// The named request's failure after the mark when its reply was lost on the way (a transport code below the
+/// server's 900 range), as the request log says it; empty otherwise.
+std::string LostReply(const RequestLog& requests, std::size_t mark, std::string_view name)
+{
+    for (const RequestLog::Refusal& refusal : requests.RefusalsSince(mark))
+        if (refusal.name == name && refusal.code < 900)
+            return refusal.said;
+    return {};
+}
 
 bool Settled()
 {
@@ -243,7 +259,8 @@ std::optional<std::string> NameRoleThroughNamingWindow(Engine& engine, RequestLo
         const std::string name = window->label->text();
         std::fprintf(out, "zev: naming window: confirming the name \"%s\"\n", name.c_str());
         warning.text.clear();
-        const std::size_t mark = requests.Mark();
+        warning.offered = {};
+        std::size_t mark = requests.Mark();
         const auto refused = [&] { return requests.FailureSince(mark, {Requests::ConfirmNickName.name}); };
         // A failed guide check sends the named role back to the zone choice, not home.
         const auto guideFailed = [&] { return requests.FailureSince(mark, {Requests::CheckGuide.name}); };
@@ -258,6 +275,26 @@ std::optional<std::string> NameRoleThroughNamingWindow(Engine& engine, RequestLo
                    (!NamingWindow(engine) && (!StartWindowCurrent() || !guideFailed().empty()) && Settled());
         };
         StepUntil(engine, answered, maxFrames);
+        // A reply lost on the way (none in time, empty, cut short) leaves the transport offering to send the request
+        // again, and nothing else is sent until the offer is taken: its retry is pressed once, as a player would.
+        // The server may have taken the name already; the retry is answered as that first time.
+        if (const std::string lost = LostReply(requests, mark, Requests::ConfirmNickName.name);
+            !lost.empty() && warning.offered)
+        {
+            std::fprintf(out, "zev: naming window: \"%s\": %s; pressing the warning's retry\n", name.c_str(),
+                         lost.c_str());
+            const std::function<void()> retry = std::move(warning.offered);
+            warning.text.clear();
+            warning.offered = {};
+            mark = requests.Mark();
+            retry();
+            StepUntil(engine, answered, maxFrames);
+            if (const std::string again = LostReply(requests, mark, Requests::ConfirmNickName.name); !again.empty())
+            {
+                std::fprintf(err, "zev: the role was not named: %s, again after the retry\n", again.c_str());
+                return std::nullopt;
+            }
+        }
         if (const std::string guide = guideFailed(); refused().empty() && !guide.empty())
         {
             std::fprintf(err,

@@ -108,6 +108,7 @@ struct Answered
     std::vector<uint8_t> body;
     // Set when the body is a plain reply still to be enciphered: that runs after the server's lock is released.
     std::optional<Digest16> sealKey;
+    ReplyDelivery delivery = ReplyDelivery::Whole;
 };
 
 // A request whose "sign" is missing or is not the signature of its session, zone tag and key: HTTP 403 without
@@ -270,6 +271,13 @@ struct DevServer::Impl
         }
 
         const std::optional<ReplyOverride> next = nextReplies.Take(name);
+        if (next && next->delivery != ReplyDelivery::Whole)
+        {
+            LogInfo("devserver: \"" + std::string(name) + "\" unhandled: its reply is lost on the way, as asked");
+            Answered lost{std::vector<uint8_t>()};
+            lost.delivery = next->delivery;
+            return lost;
+        }
         if (next && next->code != 0)
             return Refuse(name, next->code, next->text);
         if (entry->readsFirst && AskedBefore(*session, name))
@@ -527,6 +535,13 @@ Result<int> DevServer::Start()
                          std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin)
                              .count());
                      res.status = reply.status;
+                     if (reply.delivery == ReplyDelivery::CutShort)
+                     {
+                         // The announced body never comes: the provider gives up at its first call.
+                         res.set_content_provider(
+                             64, ContentType, [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+                         return;
+                     }
                      if (reply.status == 200)
                          res.set_content(std::string(reply.body.begin(), reply.body.end()), ContentType);
                  });
