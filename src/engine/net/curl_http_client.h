@@ -23,6 +23,7 @@ protected:
     void Advance() override;
     void Wait(int32_t milliseconds) override;
     [[nodiscard]] bool HasExchanges() const override;
+    [[nodiscard]] bool WaitsOnTheWall() const override { return true; }
 
 private:
     struct Impl; // keeps <curl/curl.h> out of every includer

@@ -16,6 +16,7 @@ struct HttpState
     std::unique_ptr<HttpClient> client;
     int32_t hookId = 0;
     int32_t virtualWaitMs = 50;
+    int32_t settleMs = 1000;
 };
 
 HttpState& TheHttpState()
@@ -29,10 +30,13 @@ void PollPhase()
     HttpState& state = TheHttpState();
     if (!state.client)
         return;
-    // One poll per frame; the wait before it returns early on activity (curl's own timers included).
-    // It never outlasts the frame's own step, or a time-out on the virtual clock would take longer
-    // than its seconds on the wall.
-    if (state.engine && state.engine->clock().mode() == ClockMode::Virtual && state.client->HasPending())
+    // Under the virtual clock an exchange's first phase waits for its reply (up to a second of real time), so the
+    // frames a road takes, and what the game does in them, do not hang on the machine's speed. After that, one poll
+    // per frame; the wait before it returns early on activity (curl's own timers included). It never outlasts the
+    // frame's own step, or a time-out on the virtual clock would take longer than its seconds on the wall.
+    const bool virtualClock = state.engine && state.engine->clock().mode() == ClockMode::Virtual;
+    state.client->SettleFresh(virtualClock ? state.settleMs : 0);
+    if (virtualClock && state.client->HasPending())
     {
         const double stepMs = state.engine->clock().unscaledDeltaTime() * 1000.0;
         const auto cap = static_cast<int32_t>(std::clamp(stepMs, 0.0, static_cast<double>(state.virtualWaitMs)));

@@ -28,10 +28,11 @@ private:
 
 /// The HTTP client of the current Engine, polled in the frame's HTTP phase (phase 3). Installing a
 /// client adds that phase's hook; the client lives until its Engine ends or another replaces it.
-/// Under the virtual clock, while an exchange is in flight, the phase also waits a little real time
-/// (at most the frame's step) for network activity, so that a loopback exchange finishes in a frame
-/// or two (the virtual clock would otherwise run out any time-out before a real server could
-/// answer). Main thread only.
+/// Under the virtual clock, the first phase after an exchange starts waits up to a second of real
+/// time for its reply, so that an exchange a server answers finishes in the frame it started,
+/// however busy the machine; while an exchange is still in flight after that, each phase waits a
+/// little real time (at most the frame's step) for network activity (the virtual clock would
+/// otherwise run out any time-out before a real server could answer). Main thread only.
 class Http final
 {
 public:

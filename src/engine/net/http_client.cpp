@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace zev
 {
@@ -149,6 +150,7 @@ std::shared_ptr<HttpRequest> HttpClient::Begin(HttpMethod method, std::string_vi
     outgoing.body.assign(body.begin(), body.end());
     outgoing.limits = limits;
     Start(request, std::move(outgoing));
+    fresh.push_back(request);
     return request;
 }
 
@@ -171,6 +173,32 @@ void HttpClient::WaitForActivity(int32_t milliseconds)
 bool HttpClient::HasPending() const
 {
     return !refused.empty() || HasExchanges();
+}
+
+void HttpClient::SettleFresh(int32_t milliseconds)
+{
+    auto waiting = std::move(fresh);
+    fresh.clear();
+    if (!WaitsOnTheWall())
+        return;
+    const auto unfinished = [&waiting]
+    {
+        return std::any_of(waiting.begin(), waiting.end(),
+                           [](const std::weak_ptr<HttpRequest>& r)
+                           {
+                               const auto request = r.lock();
+                               return request && !request->IsDone();
+                           });
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (unfinished() && HasExchanges())
+    {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            break;
+        Wait(static_cast<int32_t>(left.count()));
+        Advance();
+    }
 }
 
 void HttpClient::SetProgress(HttpRequest& request, float value)

@@ -121,6 +121,10 @@ public:
     void WaitForActivity(int32_t milliseconds);
     /// Some exchange is not finished yet.
     [[nodiscard]] bool HasPending() const;
+    /// Blocks up to `milliseconds` of real time until every exchange started since the last call is
+    /// done, advancing them as it goes; returns at once when there are none, or when this client's
+    /// waits are not real (a test double's).
+    void SettleFresh(int32_t milliseconds);
 
     [[nodiscard]] const HttpLimits& limits() const { return currentLimits; }
     void SetLimits(const HttpLimits& value) { currentLimits = value; }
@@ -131,6 +135,8 @@ protected:
     virtual void Advance() = 0;
     virtual void Wait(int32_t milliseconds) = 0;
     [[nodiscard]] virtual bool HasExchanges() const = 0;
+    /// Whether Wait blocks for real network activity (a double that returns at once would spin).
+    [[nodiscard]] virtual bool WaitsOnTheWall() const { return false; }
 
     static void SetProgress(HttpRequest& request, float value);
     /// A complete reply: a success for 200..299, otherwise a failure named by its status.
@@ -144,6 +150,7 @@ private:
 
     HttpLimits currentLimits;
     std::vector<std::pair<std::shared_ptr<HttpRequest>, std::string>> refused;
+    std::vector<std::weak_ptr<HttpRequest>> fresh; // started since the last SettleFresh
 };
 
 /// "<status> <reason>"; an empty reason is replaced by the standard phrase, or "HTTP error".

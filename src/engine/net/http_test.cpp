@@ -46,6 +46,50 @@ private:
 };
 } // namespace
 
+// A server whose replies come in while the client waits on the wall: each after that many waits of the client's.
+class WallClient final : public HttpClient
+{
+public:
+    std::vector<int32_t> waits;
+    std::size_t repliesAfterWaits = 1;
+
+protected:
+    void Start(std::shared_ptr<HttpRequest> request, HttpOutgoing) override { held.push_back(std::move(request)); }
+    void Advance() override
+    {
+        if (waits.size() < repliesAfterWaits)
+            return;
+        for (auto& request : held)
+            FinishWithReply(*request, 200, "OK", {}, {'o', 'k'});
+        held.clear();
+    }
+    void Wait(int32_t milliseconds) override { waits.push_back(milliseconds); }
+    [[nodiscard]] bool HasExchanges() const override { return !held.empty(); }
+    [[nodiscard]] bool WaitsOnTheWall() const override { return true; }
+
+private:
+    std::vector<std::shared_ptr<HttpRequest>> held;
+};
+
+// However many waits its reply takes on the wall, an exchange ends in the frame it was sent, so the frames a road
+// takes do not depend on the machine's speed.
+TEST(HttpTest, AVirtualFrameWaitsForANewExchangesReplyBeyondItsStep)
+{
+    Engine engine;
+    auto client = std::make_unique<WallClient>();
+    WallClient& wall = *client;
+    wall.repliesAfterWaits = 3;
+    Http::SetTransport(std::move(client));
+    const std::vector<uint8_t> body = {1};
+    const auto answered = Http::Client().Post("http://127.0.0.1:9/x", body, {});
+    engine.Step(1.0f / 30.0f);
+    EXPECT_TRUE(answered->IsDone());
+    ASSERT_EQ(wall.waits.size(), 3u);
+    EXPECT_GT(wall.waits.front(), 33) << "the wait for a new exchange is not bounded by the step";
+    engine.Step(1.0f / 30.0f);
+    EXPECT_EQ(wall.waits.size(), 3u) << "nothing in flight: no wait";
+}
+
 TEST(HttpTest, AVirtualFrameWaitsForTheNetworkNoLongerThanItsStep)
 {
     Engine engine;
