@@ -12,6 +12,10 @@ The words after "zev" are its arguments; " | first N", " | last N" or " | grep R
 output (several may follow one another, each after " | "). Each command runs once, from the repository's root, with a data folder of
 its own; its standard output is the sample (its error stream too with "sample(both):").
 
+Runs that build on each other are written "zev A ; zev B": they share one data folder and the sample is the last
+one's output. "sample(standalone ARGS):" starts `zev_devserver ARGS` (the --devserver program) for them, named
+"{server}" in their arguments; "{account}" is the account the first run registered.
+
 --check (the default) compares every marked block with the program's output and fails naming the file, the line
 and the first difference; ids, ports, times, paths and frame counts differ from run to run and are compared as
 placeholders. --write puts the program's output into the blocks instead.
@@ -26,7 +30,7 @@ import subprocess
 import sys
 import tempfile
 
-MARKER = re.compile(r"^<!-- sample(\((?P<streams>both)\))?: zev(?P<rest>( .*?)?) -->$")
+MARKER = re.compile(r"^<!-- sample(\((?P<options>both|standalone[^)]*)\))?: zev(?P<rest>( .*?)?) -->$")
 
 # What differs from run to run, as the placeholder it is compared as.
 VARYING = [
@@ -41,12 +45,13 @@ VARYING = [
 ]
 
 
-# The role's name is drawn anew each run: every mention of the name it created reads as ROLE.
-ROLE_CREATED = re.compile(r'role "([^"]+)" created')
+# The role's name is drawn anew each run: every mention of the name it created, or that the main city's panel shows,
+# reads as ROLE.
+ROLE_NAMED = [re.compile(r'role "([^"]+)" created'), re.compile(r"main city: panel: Lv\.\d+ (\S+) V\d")]
 
 
 def normalized(lines):
-    role = next((m.group(1) for m in map(ROLE_CREATED.search, lines) if m), None)
+    role = next((m.group(1) for pattern in ROLE_NAMED for m in map(pattern.search, lines) if m), None)
     out = []
     for line in lines:
         if role:
@@ -76,8 +81,11 @@ def find_samples(path):
         if end == len(lines):
             raise SystemExit(f"{path}:{i + 2}: the sample's block has no closing ```")
         command, *filters = match.group("rest").split(" | ")
-        samples.append((i, i + 1, end, match.group("streams") or "stdout", shlex.split(command),
-                        [f.strip() for f in filters]))
+        options = match.group("options") or ""
+        streams = "both" if options == "both" else "stdout"
+        standalone = shlex.split(options[len("standalone"):]) if options.startswith("standalone") else None
+        runs = [shlex.split(part) for part in re.split(r" ; zev(?= |$)", command)]
+        samples.append((i, i + 1, end, streams, (standalone, runs), [f.strip() for f in filters]))
         i = end + 1
     return lines, samples
 
@@ -96,22 +104,54 @@ def apply_filters(lines, filters, where):
     return lines
 
 
-def run(zev, arguments, streams, cache):
-    key = (tuple(arguments), streams)
-    if key not in cache:
+REGISTERED = re.compile(r"registering (player-[0-9a-f]+)")
+LISTENING = re.compile(r"listening on (http://127\.0\.0\.1:\d+/)")
+
+
+def start_standalone(devserver, arguments, where):
+    if not devserver:
+        raise SystemExit(f"{where}: a standalone sample needs --devserver")
+    server = subprocess.Popen([devserver] + arguments, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    line = server.stdout.readline().decode("utf-8", "replace")
+    found = LISTENING.search(line)
+    if not found:
+        server.kill()
+        raise SystemExit(f"{where}: zev_devserver did not say where it listens: {line.strip()}")
+    return server, found.group(1)
+
+
+def run(programs, sample, streams, cache, where):
+    standalone, runs = sample
+    key = (repr(sample), streams)
+    if key in cache:
+        return cache[key]
+    server = None
+    words = {}
+    try:
+        if standalone is not None:
+            server, words["{server}"] = start_standalone(programs["devserver"], standalone, where)
         with tempfile.TemporaryDirectory(prefix="zev-doc-sample-") as data:
             env = dict(os.environ, ZEV_DATA_ROOT=data)
-            done = subprocess.run([zev] + arguments, stdout=subprocess.PIPE,
-                                  stderr=subprocess.STDOUT if streams == "both" else subprocess.PIPE, env=env,
-                                  timeout=600)
-        text = done.stdout.decode("utf-8", "replace")
-        cache[key] = text[:-1].split("\n") if text.endswith("\n") else text.split("\n")
+            for arguments in runs:
+                arguments = [words.get(word, word) for word in arguments]
+                done = subprocess.run([programs["zev"]] + arguments, stdout=subprocess.PIPE,
+                                      stderr=subprocess.STDOUT if streams == "both" else subprocess.PIPE, env=env,
+                                      timeout=600)
+                text = done.stdout.decode("utf-8", "replace")
+                if "{account}" not in words and (registered := REGISTERED.search(text)):
+                    words["{account}"] = registered.group(1)
+    finally:
+        if server:
+            server.terminate()
+            server.wait(timeout=30)
+    cache[key] = text[:-1].split("\n") if text.endswith("\n") else text.split("\n")
     return cache[key]
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--zev", required=True, help="the zev program to run")
+    parser.add_argument("--devserver", help="the zev_devserver program, for the standalone samples")
     parser.add_argument("--write", action="store_true", help="put the program's output into the blocks")
     parser.add_argument("files", nargs="+", help="the Markdown files (README.md, docs/*.md)")
     options = parser.parse_args()
@@ -121,9 +161,11 @@ def main():
         lines, samples = find_samples(path)
         changed = False
         # From the last: writing a block changes the lines after it.
-        for marker, start, end, streams, arguments, filters in reversed(samples):
+        for marker, start, end, streams, sample, filters in reversed(samples):
             where = f"{path}:{marker + 1}"
-            got = apply_filters(run(options.zev, arguments, streams, cache), filters, where)
+            programs = {"zev": options.zev, "devserver": options.devserver}
+            got = apply_filters(run(programs, sample, streams, cache, where), filters, where)
+            arguments = " ; zev ".join(" ".join(words) for words in sample[1]).split(" ")
             pasted = lines[start + 1:end]
             if options.write:
                 # A pasted line that reads as the program's (ports, ids, paths aside) stays as it was written.

@@ -97,6 +97,32 @@ with tempfile.TemporaryDirectory() as work:
     again = subprocess.run([sys.executable, SCRIPT, "--zev", zev, page], capture_output=True, text=True)
     check("a written page passes", again.returncode == 0, again.stderr)
 
+    # Runs that build on each other, against a standalone server: the second is given the server's address and the
+    # account the first registered, and its output is the sample.
+    devserver = os.path.join(work, "zev_devserver")
+    with open(devserver, "w") as f:
+        f.write("#!/usr/bin/env python3\nimport sys, time\n"
+                "print('zev_devserver: listening on http://127.0.0.1:40999/ (' + ' '.join(sys.argv[1:]) + ')',"
+                " flush=True)\ntime.sleep(60)\n")
+    os.chmod(devserver, 0o755)
+    chained_zev = os.path.join(work, "chained_zev")
+    with open(chained_zev, "w") as f:
+        f.write("#!/usr/bin/env python3\nimport sys\nprint('zev: registering player-0a1b2c3d')\n"
+                "print('zev: run with ' + ' '.join(sys.argv[1:]))\n")
+    os.chmod(chained_zev, 0o755)
+    chained = ("<!-- sample(standalone --stages-passed 5): zev --server {server} ; zev --server {server} --account "
+               "{account} | grep run with -->\n```\nzev: run with --server http://127.0.0.1:40999/ --account "
+               "player-0a1b2c3d\n```\n")
+    with open(page, "w") as f:
+        f.write(chained)
+    both = subprocess.run([sys.executable, SCRIPT, "--zev", chained_zev, "--devserver", devserver, page],
+                          capture_output=True, text=True, timeout=60)
+    check("chained runs against a standalone server read as the last one's output", both.returncode == 0,
+          both.stdout + both.stderr)
+    alone = subprocess.run([sys.executable, SCRIPT, "--zev", chained_zev, page], capture_output=True, text=True)
+    check("a standalone sample without --devserver is refused", alone.returncode != 0 and "--devserver" in alone.stderr,
+          alone.stderr)
+
     unclosed = run("<!-- sample: zev --help -->\n```\nusage\n")
     check("a block without its end is refused", unclosed.returncode != 0 and "no closing" in unclosed.stderr,
           unclosed.stderr)
