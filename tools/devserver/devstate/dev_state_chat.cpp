@@ -6,6 +6,7 @@
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/main_data.h"
+#include "protocol/requests/recharge.h"
 
 #include <charconv>
 #include <optional>
@@ -20,7 +21,7 @@ constexpr std::string_view PayTypeKey = "payType:";
 constexpr std::string_view ReviewPayKey = "reviewPay:";
 constexpr std::string_view RechargeOnLossKey = "rechargeOnLoss:";
 // The first-recharge gift's claim, as its request stores it, and the status the gift then carries.
-constexpr std::string_view FirstPayClaim = "GetFirstPayGift";
+constexpr std::string_view FirstPayClaim = Requests::GetFirstPayGift.name;
 constexpr int32_t FirstPayTaken = 2;
 
 // One number of the sample state, kept as the claim "PREFIX:N"; 0 keeps none.
