@@ -91,11 +91,11 @@ Result<std::string> SetSampleRechargeOnLoss(Database& database, int64_t accountI
 {
     if (auto set = SetSampleNumber(database, accountId, zone, RechargeOnLossKey, level); !set)
         return set.error();
-    if (auto taken = database.Execute("INSERT INTO player_claims (account_id, zone, kind, key) SELECT ?, ?, ?, '' "
-                                      "WHERE NOT EXISTS (SELECT 1 FROM player_claims WHERE account_id = ? AND zone = ? "
-                                      "AND kind = ? AND key = '')",
-                                      {accountId, zone, std::string(FirstPayClaim), accountId, zone,
-                                       std::string(FirstPayClaim)});
+    if (auto taken = database.Execute(
+            "INSERT INTO player_claims (account_id, zone, kind, key) SELECT ?, ?, ?, '' "
+            "WHERE NOT EXISTS (SELECT 1 FROM player_claims WHERE account_id = ? AND zone = ? "
+            "AND kind = ? AND key = '')",
+            {accountId, zone, std::string(FirstPayClaim), accountId, zone, std::string(FirstPayClaim)});
         !taken)
         return taken.error();
     return "a battle lost below level " + std::to_string(level) + " shows recharge; the first-recharge gift is taken";

@@ -45,10 +45,10 @@ inline constexpr int32_t MaxSampleRechargeOnLoss = 100;
 [[nodiscard]] Result<std::string> SetSampleRechargeOnLoss(Database& database, int64_t accountId,
                                                           const std::string& zone, int32_t level);
 
-/// Puts the chat type, the pay type and the review payment flag a sample state set into the main data (nothing when none was set), the
-/// level of the recharge after a lost battle and the first-recharge gift as taken once its claim is stored, marks
-/// sworn the details of the generals whose stored relation is sworn, and adds the generals' preview and bond of a
-/// sample state.
+/// Puts the chat type, the pay type and the review payment flag a sample state set into the main data (nothing when
+/// none was set), the level of the recharge after a lost battle and the first-recharge gift as taken once its claim is
+/// stored, marks sworn the details of the generals whose stored relation is sworn, and adds the generals' preview and
+/// bond of a sample state.
 [[nodiscard]] Result<void> AddSampleStateMainData(Database& database, int64_t accountId, const std::string& zone,
                                                   const PlayerState& state, ZevMainPBRespExt& ext);
 } // namespace zev::devserver
