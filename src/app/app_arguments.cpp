@@ -111,6 +111,8 @@ std::string_view AppUsage()
            "                    war team for an hour; {\"conquered\": N} conquers the conquest's states 1 to N;\n"
            "                    {\"reviewPay\": true} flags the review payment in the main data (review mode)\n"
            "                    {\"platformPays\": true} the payment platform confirms each order handed to it\n"
+           "                    {\"rechargeOnLoss\": LEVEL} has a battle lost below LEVEL (1 to 100) show recharge\n"
+           "                    and takes the first-recharge gift\n"
            "                  {\"waitFrames\": N}  N frames (0 to 108000, an hour at 30 frames a second)\n"
            "                  {\"waitSeconds\": S}  S seconds of game time (0 to 3600)\n"
            "                  {\"expect\": WINDOW, \"within\": FRAMES}  the window open within FRAMES frames\n"

@@ -85,39 +85,115 @@ inline std::string StaleFaults(const std::string& output, FaultRoad road)
 }
 /// Whether a shown text is a text key the language files do not resolve: one word of ASCII letters, digits and
 /// underscores that holds an underscore or starts in lower case ("bindStatus_0", "saodanglingnotenough"). A player's
-/// text is words, or a name in upper case.
+/// text is words, or a name in upper case; an item count ("x20") is "x" and its number.
 inline bool IsRawTextKey(std::string_view text)
 {
     const auto keyChar = [](char c)
     { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     if (text.empty() || !std::all_of(text.begin(), text.end(), keyChar))
+        return false;
+    if (text.size() > 1 && text.front() == 'x' && std::all_of(text.begin() + 1, text.end(), digit))
         return false;
     return text.find('_') != std::string_view::npos || (text.front() >= 'a' && text.front() <= 'z');
 }
 
-/// The toast and alert lines of the output ("zev: toast: TEXT", "zev: alert: TITLE: CONTENT") whose title or text is
-/// a raw text key, one a line; empty when there are none.
+/// A shown text that reads as a key and is right to show.
+struct ListedRawText
+{
+    const char* text;
+    const char* reason;
+};
+
+// The one list of key-shaped texts a session may show. An entry no session shows any more fails the sweep that
+// plays them all.
+inline constexpr ListedRawText ListedRawTexts[] = {
+    {"day", "the English text of \"day\", the unit the countdowns put after a number of days"},
+    {"bandits", "the development server's sample event title, which a real server writes in the player's words"},
+    {"plague", "the development server's sample event title, which a real server writes in the player's words"},
+    {"harvest", "the development server's sample event title, which a real server writes in the player's words"},
+    {"wj_guard_a", "a development server's sample guard: the server names enemy generals the actor table lacks"},
+    {"wj_guard_b", "a development server's sample guard: the server names enemy generals the actor table lacks"},
+    {"barrier_111", "the development server's sample conquest barriers carry their ids for names"},
+    {"barrier_112", "the development server's sample conquest barriers carry their ids for names"},
+    {"barrier_113", "the development server's sample conquest barriers carry their ids for names"},
+    {"barrier_114", "the development server's sample conquest barriers carry their ids for names"},
+    {"legionActivity_boss", "the sample table \"legionActivities\" names its activities by id, shown as they are"},
+    {"legionActivity_war", "the sample table \"legionActivities\" names its activities by id, shown as they are"},
+    {"legionActivity_hunting", "the sample table \"legionActivities\" names its activities by id, shown as they are"},
+    {"wujiang_dongzhuo", "the sample table \"legionboss\" names its boss's title by the general's id"},
+};
+
+inline bool IsListedRawText(std::string_view text)
+{
+    return std::any_of(std::begin(ListedRawTexts), std::end(ListedRawTexts),
+                       [text](const ListedRawText& listed) { return text == listed.text; });
+}
+
+/// The texts one line of the output shows: a toast's ("zev: toast: TEXT"), an alert's title and content
+/// ("zev: alert: TITLE: CONTENT") and a label's that a show step prints ("zev: session:   PATH label \"TEXT\"").
+inline std::vector<std::string_view> ShownTexts(std::string_view line)
+{
+    std::vector<std::string_view> shown;
+    if (line.starts_with("zev: toast: "))
+        shown.push_back(line.substr(12));
+    else if (line.starts_with("zev: alert: "))
+    {
+        const std::string_view rest = line.substr(12);
+        const std::size_t colon = rest.find(": ");
+        shown.push_back(rest.substr(0, colon));
+        if (colon != std::string_view::npos)
+            shown.push_back(rest.substr(colon + 2));
+    }
+    else if (line.starts_with("zev: session:   "))
+    {
+        // The kinds follow the path: "label", or "label+button" and the like, then the quoted text.
+        for (std::size_t at = line.find(" label"); at != std::string_view::npos; at = line.find(" label", at + 1))
+        {
+            std::size_t quote = at + 6;
+            while (quote < line.size() && line[quote] != ' ')
+                ++quote;
+            if (quote + 1 >= line.size() || line[quote + 1] != '"')
+                continue;
+            const std::size_t end = line.find('"', quote + 2);
+            if (end != std::string_view::npos)
+                shown.push_back(line.substr(quote + 2, end - quote - 2));
+            break;
+        }
+    }
+    return shown;
+}
+
+/// The lines of the output whose shown texts hold a raw text key that the list above does not name, one a line;
+/// empty when there are none.
 inline std::string RawTextKeys(const std::string& output)
 {
     std::string raw;
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);)
     {
-        std::vector<std::string_view> shown;
-        const std::string_view view = line;
-        if (view.starts_with("zev: toast: "))
-            shown.push_back(view.substr(12));
-        else if (view.starts_with("zev: alert: "))
-        {
-            const std::string_view rest = view.substr(12);
-            const std::size_t colon = rest.find(": ");
-            shown.push_back(rest.substr(0, colon));
-            if (colon != std::string_view::npos)
-                shown.push_back(rest.substr(colon + 2));
-        }
-        if (std::any_of(shown.begin(), shown.end(), IsRawTextKey))
+        const std::vector<std::string_view> shown = ShownTexts(line);
+        if (std::any_of(shown.begin(), shown.end(),
+                        [](std::string_view text) { return IsRawTextKey(text) && !IsListedRawText(text); }))
             raw += line + "\n";
     }
     return raw;
+}
+
+/// The entries of the raw texts' list that no line of the output shows, one a line.
+inline std::string StaleRawTexts(const std::string& output)
+{
+    std::string stale;
+    for (const ListedRawText& listed : ListedRawTexts)
+    {
+        bool shown = false;
+        std::istringstream lines(output);
+        for (std::string line; !shown && std::getline(lines, line);)
+            for (const std::string_view text : ShownTexts(line))
+                shown = shown || text == listed.text;
+        if (!shown)
+            stale += std::string(listed.text) + " (" + listed.reason + ")\n";
+    }
+    return stale;
 }
 } // namespace zev::testing

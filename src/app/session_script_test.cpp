@@ -368,6 +368,28 @@ protected:
         return options;
     }
 
+    /// The session with a show step after each expect and page step, written beside the test's scripts.
+    std::filesystem::path ShowingEveryWindow(const std::filesystem::path& session)
+    {
+        auto text = Fs::ReadAllText(session);
+        EXPECT_TRUE(text) << session;
+        nlohmann::json script = nlohmann::json::parse(text.value_or("{}"), nullptr, false);
+        nlohmann::json steps = nlohmann::json::array();
+        for (const nlohmann::json& step : script.value("steps", nlohmann::json::array()))
+        {
+            steps.push_back(step);
+            if (step.contains("expect"))
+                steps.push_back({{"show", step.at("expect")}});
+            else if (step.contains("page"))
+            {
+                const std::string page = step.at("page").get<std::string>();
+                steps.push_back({{"show", page.substr(0, page.find('/'))}});
+            }
+        }
+        script["steps"] = std::move(steps);
+        return Script(script.dump());
+    }
+
     std::filesystem::path Script(const std::string& text)
     {
         const auto file = scripts.path() / ("session-" + std::to_string(++written) + ".json");
@@ -926,7 +948,7 @@ TEST(SessionFaultLinesTest, TheTourCheckTellsFaultsFromTheRest)
     }
 }
 
-TEST(SessionFaultLinesTest, ARawTextKeyInAToastOrAnAlertIsFoundAndAPlayersTextIsNot)
+TEST(SessionFaultLinesTest, ARawTextKeyInAToastAnAlertOrAShownLabelIsFoundAndAPlayersTextIsNot)
 {
     struct Case
     {
@@ -944,6 +966,13 @@ TEST(SessionFaultLinesTest, ARawTextKeyInAToastOrAnAlertIsFoundAndAPlayersTextIs
         {"zev: alert: Note: Found the legion now?", false},
         {"zev: toast: 军团创建成功。", false},
         {"zev: session: step 3: tapped \"a_b\"", false},
+        {"zev: session:   ui_win_Sworn/Page/total label \"Sworn_Total\"", true},
+        {"zev: session:   ui_win_friend/windows/main/AddFriend/caption label+button \"friend_add\" enabled", true},
+        {"zev: session:   ui_win_Sworn/Page/total label \"总加成：12.50%\"", false},
+        {"zev: session:   ui_win_sign/Window/days/view/grid/ui_item_signReward[1]/count label \"x11\"", false},
+        {"zev: session:   ui_win_jianianhua/Window/dayDesp label \"day\"", false},
+        {"zev: session:   ui_win_pay/Window/Close button enabled", false},
+        {"zev: session:   ui_win_pay/Window/icon sprite \"ui_com_gold\"", false},
     };
     for (const auto& c : cases)
     {
@@ -985,7 +1014,8 @@ void ExpectEveryStepDone(const SessionScript& script, const CapturedRun& run)
 
 TEST_F(SessionRunTest, TheTourOpensAndClosesEveryWindowItNamesWithoutAnUnknownFault)
 {
-    const std::filesystem::path tour = "res/sessions/tour.json"; // the tests run from the repository's root
+    // The tests run from the repository's root; the windows' texts shown for the raw-key check.
+    const std::filesystem::path tour = ShowingEveryWindow("res/sessions/tour.json");
     const auto script = ReadSessionScript(tour);
     ASSERT_TRUE(script) << script.error().message;
     const CapturedRun run = RunWith(tour);
@@ -1091,24 +1121,31 @@ TEST_F(SessionRunTest, TheGeneralDetailsAndTheHorsePagesButtonsTakeTheirTapsUnco
     EXPECT_GT(taps, 5) << "the session taps through the detail and the horse page";
 }
 
-TEST_F(SessionRunTest, EveryOtherShippedSessionPlaysToItsEndWithoutAnUnknownFault)
+// Every shipped session is played with a show step after each of its expect and page steps, so that the texts of
+// every window it reaches are on the output for the raw-key check; a show step only prints.
+TEST_F(SessionRunTest, EveryOtherShippedSessionPlaysToItsEndWithoutAnUnknownFaultOrARawTextKey)
 {
     std::vector<std::filesystem::path> sessions = testing::ShippedSessions();
     std::erase_if(sessions, [](const std::filesystem::path& session) { return session.filename() == "tour.json"; });
     ASSERT_FALSE(sessions.empty());
+    std::string everything;
     for (const auto& session : sessions)
     {
         SCOPED_TRACE(session.string());
         const ScopedDataRoot caseRoot{"zev-session-case"};
         testing::PlaceShippedPacks();
-        const auto script = ReadSessionScript(session);
+        const std::filesystem::path shown = ShowingEveryWindow(session);
+        const auto script = ReadSessionScript(shown);
         ASSERT_TRUE(script) << script.error().message;
-        const CapturedRun run = RunWith(session);
+        const CapturedRun run = RunWith(shown);
         ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
         ExpectEveryStepDone(*script, run);
         EXPECT_EQ(testing::UnlistedFaults(run.out + run.err, testing::TourRoad), "");
         EXPECT_EQ(testing::RawTextKeys(run.out), "") << "a text key the language files do not resolve";
+        everything += run.out;
     }
+    // A listed text no session shows any more goes, so the list names only what still shows.
+    EXPECT_EQ(testing::StaleRawTexts(everything), "");
 }
 // The legion session founds its legion under a name of the run's own: played twice on one kept database, the second
 // founding is not refused a name the first took.

@@ -40,9 +40,6 @@ using enum Waits;
 constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_ChangeLanguage", ByDesign,
      "its only opener is the start window's language button, which the window hides at set-up and keeps hidden"},
-    {"ui_win_LuaUIAccumulate", NotBuilt,
-     "a lost battle opens it by name below the level that shows the recharge on a defeat: no behaviour, widgets or "
-     "template of it are given to build it from, so the program says \"the window template is missing\""},
     {"ui_win_MagicWeapon", NotBuilt,
      "the general detail's magic weapon button opens it by name: no behaviour, widgets or template of it are given "
      "to build it from, so the program says \"the window template is missing\""},

@@ -11,7 +11,9 @@
 #include "engine/template.h"
 #include "engine/time.h"
 #include "engine/transform.h"
+#include "engine/ui/label.h"
 #include "engine/world.h"
+#include "gamedata/tables/localization.h"
 #include "resources/asset_names.h"
 #include "resources/res_manager.h"
 #include "resources/resource_settings.h"
@@ -24,6 +26,20 @@ namespace zev
 {
 namespace
 {
+// A template's labels hold text keys; a new instance shows their texts, which the window's code may then replace.
+// Texts the language files do not hold (numbers, names) stay as they are.
+void LocalizeLabels(GameObject& instance)
+{
+    for (ui::Label* label : instance.GetComponentsInChildren<ui::Label>(true))
+    {
+        if (label->text().empty())
+            continue;
+        const Text shown = Localization::Localize(Text(label->text()));
+        if (shown.str() != label->text())
+            label->SetText(shown.str());
+    }
+}
+
 /// The skeleton data a template's players name, once each.
 void CollectSkeletonNames(const TemplateNode& node, std::vector<std::string>& names)
 {
@@ -388,6 +404,7 @@ GameObject* ObjectCache::CreateObject(std::string_view name, bool createActive, 
         const auto& object = static_cast<const TemplateObject&>(*rec->CachedObject());
         instance = &gameObject().world().Instantiate(*object.tpl, parent);
         instance->name = key;
+        LocalizeLabels(*instance);
     }
     if (instance->activeSelf() != createActive)
         instance->SetActive(createActive);
@@ -448,6 +465,7 @@ void ObjectCache::WarmupObject(std::string_view name, int32_t count)
     {
         GameObject& instance = gameObject().world().Instantiate(*object.tpl, &root.transform());
         instance.name = std::string(name);
+        LocalizeLabels(instance);
         instance.SetActive(false);
         pool.push_back(Handle<GameObject>(instance));
         pooledIds.insert(instance.InstanceId());

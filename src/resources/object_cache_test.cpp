@@ -6,7 +6,9 @@
 #include "engine/platform/paths.h"
 #include "engine/template.h"
 #include "engine/transform.h"
+#include "engine/ui/label.h"
 #include "engine/world.h"
+#include "gamedata/tables/localization.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
 #include "resources/resources_testing.h"
@@ -182,6 +184,48 @@ TEST_F(ObjectCacheTest, PoolsHandOutTheLastRecycledInstanceWithUnitScaleStillUnd
     GameObject* fresh = cache->CreateObject("ui_win_sample", true, &uiRoot.transform());
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->transform().parent(), &uiRoot.transform()); // a new instance is made under the parent
+}
+
+TEST_F(ObjectCacheTest, ANewInstanceShowsTheLanguageTextsOfItsLabelsKeysAndAPooledOneKeepsWhatItWasGiven)
+{
+    ResourcePackWriter writer("Sources/Product/Keyed");
+    const std::string tpl = R"({"name": "ui_win_keyed", "children": [
+        {"name": "sure", "components": [{"type": "ui.Label", "text": "sure"}]},
+        {"name": "count", "components": [{"type": "ui.Label", "text": "x20"}]},
+        {"name": "unknown", "components": [{"type": "ui.Label", "text": "no_such_key"}]},
+        {"name": "empty", "components": [{"type": "ui.Label", "text": ""}]}]})";
+    ASSERT_TRUE(writer
+                    .AddAsset("Sources/Product/Keyed/ui_win_keyed.prefab", AssetKind::Template,
+                              std::vector<uint8_t>(tpl.begin(), tpl.end()))
+                    .ok());
+    ASSERT_TRUE(writer.WriteFile(Paths::Persistent() / "sources/product/keyed").ok());
+    manager->LoadAssetMapping("ui_win_keyed,Sources/Product/Keyed/ui_win_keyed.prefab\r\n");
+    GameObject& holder = engine.CreateObject("_Localization");
+    auto& texts = holder.AddComponent<Localization>();
+    Localization::SetLanguageSource(
+        [](std::string_view) -> std::optional<std::vector<uint8_t>>
+        {
+            const std::string file = "sure = OK\n";
+            return std::vector<uint8_t>(file.begin(), file.end());
+        });
+    texts.LoadLanguage(Text("en"));
+    ASSERT_TRUE(Cache({"ui_win_keyed"}, "k"));
+    const auto shown = [](GameObject& window, const char* child)
+    { return window.transform().Find(child)->gameObject().GetComponent<ui::Label>()->text(); };
+
+    GameObject* made = cache->CreateObject("ui_win_keyed");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(shown(*made, "sure"), "OK");
+    EXPECT_EQ(shown(*made, "count"), "x20") << "a text the language does not hold stays";
+    EXPECT_EQ(shown(*made, "unknown"), "no_such_key");
+    EXPECT_EQ(shown(*made, "empty"), "");
+
+    made->transform().Find("count")->gameObject().GetComponent<ui::Label>()->SetText("sure");
+    cache->Recycle(made);
+    GameObject* again = cache->CreateObject("ui_win_keyed");
+    ASSERT_EQ(again, made);
+    EXPECT_EQ(shown(*again, "count"), "sure") << "a pooled instance keeps the text its window gave it";
+    Localization::SetLanguageSource({});
 }
 
 TEST_F(ObjectCacheTest, ARenamedInstanceIsKnownByItsTemplateOnlyWhileOriginsAreRecorded)

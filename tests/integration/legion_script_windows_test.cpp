@@ -2,89 +2,30 @@
 // the join window opens the description above itself, and so does a member's legion window; the activity hub opens
 // the hunt for its legion, hiding the windows below. Each one's close, tapped on its template's button, goes back.
 #include "api/zev_http_wrapper.h"
-#include "engine/engine.h"
-#include "engine/game_object.h"
-#include "engine/platform/paths.h"
-#include "engine/transform.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/label.h"
-#include "engine/ui/ui_system.h"
-#include "gamedata/tables/res_table_container.h"
-#include "gamedata/tables/table_root_testing.h"
-#include "loopback_testing.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/requests.h"
-#include "resources/atlas_manager.h"
-#include "resources/object_cache.h"
-#include "resources/res_manager.h"
-#include "sample_tables_testing.h"
-#include "script_host_testing.h"
-#include "ui/ui_controller.h"
-#include "ui/ui_delegate.h"
-#include "ui/ui_manager.h"
+#include "script_windows_testing.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <memory>
-#include <sstream>
 #include <string>
 
 namespace zev
 {
 namespace
 {
-class LegionScriptWindowsTest : public testing::LoopbackTest
+class LegionScriptWindowsTest : public testing::ScriptWindowsTest
 {
 protected:
     void SetUp() override
     {
-        StartLoopback("legion-script-device", {},
-                      [](devserver::DevServer& s)
-                      {
-                          RegisterGrant(s, {},
-                                        [](devserver::PlayerState& state)
-                                        {
-                                            state.gold = 1000;
-                                            state.level = 20;
-                                        });
-                      });
-        std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
-                              std::filesystem::copy_options::recursive);
-        manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
-        engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
-        engine.CreateObject("atlasManager").AddComponent<AtlasManager>();
-        manager->StartRoutine(manager->Init());
-        ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        zev::testing::UseSampleTableRoot();
-        ResTableContainer::UnloadAll();
-        std::ifstream shipped("res/packs/globalconfig/asset_mapping.txt", std::ios::binary);
-        std::stringstream mapping;
-        mapping << shipped.rdbuf();
-        manager->LoadAssetMapping(mapping.str() + "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n");
-        UIDelegate::UseMarkChangedHelper();
-        ASSERT_TRUE(ConnectAndLogin("legion-script-player") && Grant() && LoadMain());
-        scripts = std::make_unique<testing::ScriptHost>(engine, *wrapper);
-        GameObject& root = engine.CreateObject("root");
-        controller = &root.AddComponent<UIController>();
-        controller->MainWindow = Text("ui_win_home");
-        controller->RegisterEventHooks();
-        ASSERT_TRUE(Idle("ui_win_home"));
-    }
-    void TearDown() override
-    {
-        scripts.reset();
-        testing::DropTables();
-        LoopbackTest::TearDown();
-        UIDelegate::Clear();
+        OpenHome("legion-script-device", "legion-script-player",
+                 [](devserver::PlayerState& state)
+                 {
+                     state.gold = 1000;
+                     state.level = 20;
+                 });
     }
 
-    bool Idle(const char* window, int frames = 300)
-    {
-        return RunUntil([this, window] { return controller->currentWindow == window && !controller->isShowingWindow; },
-                        frames);
-    }
-    UIManager* Current() const { return controller->uiManager.Get(); }
     bool OpenOver(const char* window, UIManager::Pars pars)
     {
         Current()->ZevShowWindow(Handle<GameObject>(Current()->gameObject()), Text(window), std::move(pars), false,
@@ -106,21 +47,8 @@ protected:
         RunUntil([&] { return done; });
         return got;
     }
-    static std::string LabelOf(UIManager& window, const char* path)
-    {
-        Transform* node = window.gameObject().transform().Find(path);
-        ui::Label* shown = node ? node->gameObject().GetComponent<ui::Label>() : nullptr;
-        return shown ? shown->text() : std::string("<none>");
-    }
     /// Taps the window's "Close" as a player would; whether the window below is current again.
-    bool TapCloseBackTo(UIManager& window, const char* below)
-    {
-        Transform* close = window.gameObject().transform().Find("Close");
-        if (!close)
-            return false;
-        ui::UiSystem::For(engine).events().SimulateClick(close->gameObject());
-        return Idle(below);
-    }
+    bool TapCloseBackTo(UIManager& window, const char* below) { return Tap(window, "Close", below); }
     /// The description window is current, shown by its script: its title and a text of several lines.
     void ExpectDescription()
     {
@@ -132,10 +60,6 @@ protected:
         EXPECT_NE(text.find('\n'), std::string::npos) << text;
         EXPECT_NE(text.find("军团"), std::string::npos) << text;
     }
-
-    ResManager* manager = nullptr;
-    UIController* controller = nullptr;
-    std::unique_ptr<testing::ScriptHost> scripts;
 };
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/main_data.h"
+#include "protocol/requests/recharge.h"
 
 #include <charconv>
 #include <optional>
@@ -18,6 +19,10 @@ namespace
 constexpr std::string_view ChatTypeKey = "chatType:";
 constexpr std::string_view PayTypeKey = "payType:";
 constexpr std::string_view ReviewPayKey = "reviewPay:";
+constexpr std::string_view RechargeOnLossKey = "rechargeOnLoss:";
+// The first-recharge gift's claim, as its request stores it, and the status the gift then carries.
+constexpr std::string_view FirstPayClaim = Requests::GetFirstPayGift.name;
+constexpr int32_t FirstPayTaken = 2;
 
 // One number of the sample state, kept as the claim "PREFIX:N"; 0 keeps none.
 Result<void> SetSampleNumber(Database& database, int64_t accountId, const std::string& zone, std::string_view prefix,
@@ -81,6 +86,21 @@ Result<std::string> SetSampleReviewPay(Database& database, int64_t accountId, co
     return std::string(on ? "the main data flags the review payment" : "the main data flags no review payment");
 }
 
+Result<std::string> SetSampleRechargeOnLoss(Database& database, int64_t accountId, const std::string& zone,
+                                            int32_t level)
+{
+    if (auto set = SetSampleNumber(database, accountId, zone, RechargeOnLossKey, level); !set)
+        return set.error();
+    if (auto taken = database.Execute(
+            "INSERT INTO player_claims (account_id, zone, kind, key) SELECT ?, ?, ?, '' "
+            "WHERE NOT EXISTS (SELECT 1 FROM player_claims WHERE account_id = ? AND zone = ? "
+            "AND kind = ? AND key = '')",
+            {accountId, zone, std::string(FirstPayClaim), accountId, zone, std::string(FirstPayClaim)});
+        !taken)
+        return taken.error();
+    return "a battle lost below level " + std::to_string(level) + " shows recharge; the first-recharge gift is taken";
+}
+
 Result<void> AddSampleStateMainData(Database& database, int64_t accountId, const std::string& zone,
                                     const PlayerState& state, ZevMainPBRespExt& ext)
 {
@@ -99,6 +119,18 @@ Result<void> AddSampleStateMainData(Database& database, int64_t accountId, const
         return review.error();
     if (*review)
         ext.isMSPay = true;
+    auto rechargeOnLoss = SampleNumber(database, accountId, zone, RechargeOnLossKey);
+    if (!rechargeOnLoss)
+        return rechargeOnLoss.error();
+    if (*rechargeOnLoss && ext.sysInfo)
+        ext.sysInfo->showRechargeBattleLose = **rechargeOnLoss;
+    auto firstPay = database.Query("SELECT 1 FROM player_claims WHERE account_id = ? AND zone = ? AND kind = ? AND "
+                                   "key = ''",
+                                   {accountId, zone, std::string(FirstPayClaim)});
+    if (!firstPay)
+        return firstPay.error();
+    if (!firstPay->empty() && ext.firstPayGift)
+        ext.firstPayGift->ReceivedStatus = FirstPayTaken;
     // A relation stored sworn (a sample state's, or the sworn screens') shows in the general's detail.
     auto sworn = database.Query("SELECT general FROM player_sworn WHERE account_id = ? AND zone = ? AND sworn <> 0",
                                 {accountId, zone});

@@ -37,9 +37,18 @@ inline constexpr int32_t MaxSamplePayType = 4;
 [[nodiscard]] Result<std::string> SetSampleReviewPay(Database& database, int64_t accountId, const std::string& zone,
                                                      bool on);
 
-/// Puts the chat type, the pay type and the review payment flag a sample state set into the main data (nothing when none was set), marks
-/// sworn the details of the generals whose stored relation is sworn, and adds the generals' preview and bond of a
-/// sample state.
+/// The highest level below which a sample state has a lost battle show recharge (the role's level cap).
+inline constexpr int32_t MaxSampleRechargeOnLoss = 100;
+
+/// {"rechargeOnLoss": LEVEL}: the main data's rules show recharge after a battle lost below LEVEL from now on, and the
+/// first-recharge gift is taken, as its own claim would take it (a later claim is refused as a repeat).
+[[nodiscard]] Result<std::string> SetSampleRechargeOnLoss(Database& database, int64_t accountId,
+                                                          const std::string& zone, int32_t level);
+
+/// Puts the chat type, the pay type and the review payment flag a sample state set into the main data (nothing when
+/// none was set), the level of the recharge after a lost battle and the first-recharge gift as taken once its claim is
+/// stored, marks sworn the details of the generals whose stored relation is sworn, and adds the generals' preview and
+/// bond of a sample state.
 [[nodiscard]] Result<void> AddSampleStateMainData(Database& database, int64_t accountId, const std::string& zone,
                                                   const PlayerState& state, ZevMainPBRespExt& ext);
 } // namespace zev::devserver

@@ -145,7 +145,8 @@ std::span<const std::string_view> SampleStateKeys()
         "legion",    "legionLevel",   "legionWarStep", "generals",  "sworn",        "descendants", "mainGeneral",
         "mainGeneralType", "bond",      "mail",          "chatType",      "payType",   "carnival",     "specialDrop", "friend",
         "convoy",    "arenaAttacker", "kingAttacker",  "trumpets",  "legionPacket", "cards",       "offers",
-        "levelUpIn", "warEncounter",  "conquered",     "reviewPay", "platformPays", "legionMember"};
+        "levelUpIn", "warEncounter",  "conquered",     "reviewPay", "platformPays", "legionMember",
+        "rechargeOnLoss"};
     return keys;
 }
 
@@ -318,6 +319,14 @@ ReplyOf<ServerAccept> SetState(ServerAccept& request, RequestContext& context)
         {
             if (!value.is_boolean() || !value.get<bool>())
                 return BadRequestReply(context, "\"warEncounter\" takes true");
+            continue;
+        }
+        if (key == "rechargeOnLoss")
+        {
+            if (!value.is_number_integer() || value.get<int64_t>() < 1 ||
+                value.get<int64_t>() > MaxSampleRechargeOnLoss)
+                return BadRequestReply(context, "\"rechargeOnLoss\" takes a level from 1 to " +
+                                                    std::to_string(MaxSampleRechargeOnLoss));
             continue;
         }
         if (key == "platformPays")
@@ -508,6 +517,14 @@ ReplyOf<ServerAccept> SetState(ServerAccept& request, RequestContext& context)
     if (state.contains("warEncounter"))
     {
         auto set = SetSampleWarEncounter(context.database, player->accountId, player->zone, context.now);
+        if (!set)
+            return ServerFailure(context.name, set.error().message);
+        said += (said.empty() ? "" : "; ") + *set;
+    }
+    if (state.contains("rechargeOnLoss"))
+    {
+        auto set = SetSampleRechargeOnLoss(context.database, player->accountId, player->zone,
+                                           static_cast<int32_t>(state.at("rechargeOnLoss").get<int64_t>()));
         if (!set)
             return ServerFailure(context.name, set.error().message);
         said += (said.empty() ? "" : "; ") + *set;

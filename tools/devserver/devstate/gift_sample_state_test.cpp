@@ -1,7 +1,9 @@
+#include "devserver/devstate/dev_state_chat.h"
 #include "devserver/devstate/dev_state_handlers.h"
 #include "devserver/devstate/gift_sample_state.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/shop/card_handlers.h"
+#include "devserver/shop/pay_gift_handlers.h"
 #include "devserver/store/player_store.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/recharge.h"
@@ -27,6 +29,7 @@ protected:
         Open("liubei");
         RegisterDevStateHandlers(table);
         RegisterCardHandlers(table);
+        RegisterPayGiftHandlers(table);
         session.zone = "zone1";
         now = 20000 * Day + 5 * 3600 * 1000;
         PlayerState state;
@@ -128,6 +131,38 @@ TEST_F(GiftSampleStateTest, CardsOrOffersThatDoNotReadAreRefusedWithNothingChang
     }
     EXPECT_EQ(Ask<ZevMonthCardResp>("InitMonthCard", ServerAccept{}).remainDays, -1) << "no card bought";
     EXPECT_EQ(Offered(), (std::vector<int32_t>{0, 1, 0, 2, 2})) << "the offers set before stay";
+}
+TEST_F(GiftSampleStateTest, RechargeOnLossSetsTheRulesLevelAndTakesTheFirstRechargeGiftForGood)
+{
+    // The main data's rules level of the recharge after a lost battle and the first-recharge gift's status.
+    const auto shown = [this]
+    {
+        ZevMainPBRespExt ext;
+        ext.sysInfo = MakeRef<ZevSysInfo>();
+        ext.firstPayGift = MakeRef<ZevFirstPayGiftResp>();
+        ext.firstPayGift->ReceivedStatus = 1;
+        EXPECT_TRUE(AddSampleStateMainData(*database, *session.accountId, "zone1", PlayerState{}, ext));
+        return std::vector<int32_t>{ext.sysInfo->showRechargeBattleLose, ext.firstPayGift->ReceivedStatus};
+    };
+    ASSERT_EQ(shown(), (std::vector<int32_t>{0, 1})) << "the sample shows no recharge and offers the gift";
+    for (const char* state : {R"({"rechargeOnLoss": 0})", R"({"rechargeOnLoss": 101})", R"({"rechargeOnLoss": "30"})",
+                              R"({"rechargeOnLoss": true})"})
+    {
+        SCOPED_TRACE(state);
+        const HandlerReply reply = Set(state);
+        EXPECT_EQ(reply.code, 908);
+        EXPECT_NE(reply.text.find("\"rechargeOnLoss\" takes a level from 1 to 100"), std::string::npos) << reply.text;
+    }
+    EXPECT_EQ(shown(), (std::vector<int32_t>{0, 1})) << "a refused state changes nothing";
+
+    EXPECT_EQ(Said(Set(R"({"rechargeOnLoss": 30})")),
+              "a battle lost below level 30 shows recharge; the first-recharge gift is taken");
+    EXPECT_EQ(shown(), (std::vector<int32_t>{30, 2}));
+    EXPECT_FALSE(Ask<ZevRewardFirstPayGiftResp>("GetFirstPayGift", ZevRewardFirstPayGiftReq{}).status)
+        << "the gift is not given twice";
+    EXPECT_EQ(Said(Set(R"({"rechargeOnLoss": 50})")),
+              "a battle lost below level 50 shows recharge; the first-recharge gift is taken");
+    EXPECT_EQ(shown(), (std::vector<int32_t>{50, 2})) << "the new level replaces the old; the gift stays taken";
 }
 } // namespace
 } // namespace zev::devserver
