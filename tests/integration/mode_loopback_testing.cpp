@@ -1,5 +1,6 @@
 #include "mode_loopback_testing.h"
 
+#include "app/session_script.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/screens/battle_base_zev_ui_manager.h"
 #include "battle/stage/battle_camera.h"
@@ -27,6 +28,8 @@
 #include "shipped_battle_content_testing.h"
 #include "ui/ui_delegate.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
@@ -92,6 +95,26 @@ void ModeLoopbackTest::OpenCity(const char* home)
     controller->MainWindow = Text(home);
     controller->RegisterEventHooks();
     ASSERT_TRUE(Idle(home));
+}
+
+::testing::AssertionResult ModeLoopbackTest::Play(std::string_view steps)
+{
+    auto script = ParseSessionScript(R"({"steps": )" + std::string(steps) + "}");
+    if (!script)
+        return ::testing::AssertionFailure() << script.error().message;
+    requests.Watch();
+    char* said = nullptr;
+    std::size_t saidSize = 0;
+    std::FILE* out = open_memstream(&said, &saidSize);
+    if (!out)
+        return ::testing::AssertionFailure() << "no stream for the player's lines";
+    // The session's own bound of a wait no step bounds: a battle's end window comes within it.
+    constexpr int32_t MostFrames = 30 * 300;
+    const bool played = RunSessionScript(engine, requests, *script, SessionOutput{MostFrames, false}, out, out);
+    std::fclose(out);
+    const std::string lines(said, saidSize);
+    std::free(said);
+    return played ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << lines;
 }
 
 bool ModeLoopbackTest::Idle(const char* window, int frames)

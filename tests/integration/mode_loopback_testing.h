@@ -3,6 +3,7 @@
 // Test-only: the loopback with the window manager and a level, as the end-to-end tests of the game modes open
 // their windows and fight the server's levels through them.
 
+#include "app/request_log.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/level/level_behaviour_requests.h"
 #include "loopback_testing.h"
@@ -10,6 +11,7 @@
 #include "ui/ui_manager.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,6 +40,11 @@ protected:
     void UseShippedContent();
     /// The window manager with `home` as its main window, idle on it.
     void OpenCity(const char* home = "ui_win_home");
+
+    /// Plays session steps (a JSON array, written as a shipped session writes them) through the program's session
+    /// player: a tap lands where a finger would, a fight goes through the shipped launcher, formation, battle screen
+    /// and end window, and a refused request fails its step. On failure, the player's lines.
+    ::testing::AssertionResult Play(std::string_view steps);
 
     /// Whether the window became the current one and the manager is idle within the frames.
     bool Idle(const char* window, int frames = 300);
@@ -69,6 +76,7 @@ protected:
     LevelBehaviour* level = nullptr;
     std::shared_ptr<BattleEndInfo> battleEnd; ///< the last battle's end, kept from `MakeBattleParts` on
     ResManager* resources = nullptr; ///< made by `UseShippedContent`
+    RequestLog requests; ///< what `Play` sent, as the program's session run reads it
 
 private:
     bool shipped = false;
