@@ -1,9 +1,8 @@
 // The arena against the development server over loopback, through its windows: opened from the PVP tab bar,
 // an opponent chosen and challenged through the formation and the shipped launcher, the fight on the PVP battle
 // screen on the game clock, the result sent from the PVP end window with the rank it leaves; the challenged player
-// finds the defence in his fight records and strikes back from the revenge window.
-//
-// The formation window is stood in for by the test window "ui_win_a": the test confirms its line-up.
+// finds the defence in his fight records and strikes back from the revenge window. Each challenge goes through the
+// shipped formation by a session's taps.
 
 #include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
@@ -51,14 +50,12 @@ protected:
         MakeBattleParts();
         ASSERT_NO_FATAL_FAILURE(UseShippedContent());
         std::string mapping;
-        for (const char* name : {"a", "b"})
+        for (const char* name : {"b"})
             mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
         for (const auto& [name, path] : resources->AssetMappingArray())
             mapping += name + "," + path + "\r\n";
         resources->LoadAssetMapping(mapping);
         InstallModes();
-        UIController::checkWindowHook = [](const Text& name)
-        { return name == "ui_win_pveformation" ? Text("ui_win_a") : name; };
     }
 
     void Enter(const char* account)
@@ -96,13 +93,16 @@ protected:
         RunUntil([arena] { return arena && arena->initInfo; });
         return arena;
     }
-    /// A detail window's fight confirmed and fought through the shipped launcher on the PVP battle screen to its
-    /// end window; the start request the level was started with.
-    Ref<ZevStartPVPReq> Confirm(PVPPlayerDetailBaseZevUIManager& detail)
+    /// A detail window's challenge: the shipped formation with the attacking line-up, whose fight goes through the
+    /// shipped launcher on the PVP battle screen to its end window; the start request the level was started with.
+    Ref<ZevStartPVPReq> Confirm(const std::string& challenge)
     {
-        detail.OnTiaoZhanZevClick(Variant());
-        EXPECT_TRUE(Idle("ui_win_a")); // the formation's stand-in
-        detail.ZevOnFormationFight({Variant(VariantList{Variant(std::string("wujiang_guanyu"))}), Variant(VariantList{})});
+        EXPECT_TRUE(Play(R"([{"tap": ")" + challenge + R"("},
+            {"expect": "ui_win_pveformation", "within": 300},
+            {"place": "ui_win_pveformation/Window/list/view/grid/ui_item_formationwujiang[=关羽]/detail",
+             "slot": "ui_win_pveformation/Window/slots/slot0"},
+            {"waitSeconds": 0.5},
+            {"tap": "ui_win_pveformation/Window/FightBtn"}])"));
         EXPECT_TRUE(FoughtTo("ui_win_pvpbattle", "ui_win_pvpbattleend"))
             << "the current window is " << controller->currentWindow.str();
         return level->info.AsShared<ZevStartPVPReq>();
@@ -143,8 +143,8 @@ TEST_F(ArenaWindowsLoopbackTest, AChallengeTakesTheRankAndTheBeatenPlayerAvenges
     auto* opponents = Top<pvpdetailZevUIManager>();
     ASSERT_TRUE(opponents && opponents->opponents[0]->data);
     EXPECT_EQ(opponents->opponents[0]->data->playerID.str(), defenderId);
-    opponents->opponents[0]->OnDetail(Handle<GameObject>());
-    const Ref<ZevStartPVPReq> attack = Confirm(*opponents);
+    ASSERT_TRUE(Play(R"([{"tap": "ui_win_pvpdetail/Window/cards/card0/hit", "note": "the first opponent"}])"));
+    const Ref<ZevStartPVPReq> attack = Confirm("ui_win_pvpdetail/Window/Tiaozhan");
     ASSERT_TRUE(attack);
     EXPECT_EQ(attack->oppId.str(), defenderId);
 
@@ -172,7 +172,7 @@ TEST_F(ArenaWindowsLoopbackTest, AChallengeTakesTheRankAndTheBeatenPlayerAvenges
     ASSERT_TRUE(RunUntil([this] { return Top<pvphostilitydetailZevUIManager>() && !controller->isShowingWindow; }, 600));
     auto* revenge = Top<pvphostilitydetailZevUIManager>();
     ASSERT_TRUE(revenge);
-    const Ref<ZevStartPVPReq> strike = Confirm(*revenge);
+    const Ref<ZevStartPVPReq> strike = Confirm("ui_win_pvphostilitydetail/Window/TiaoZhan");
     ASSERT_TRUE(strike);
     EXPECT_EQ(strike->oppId.str(), attackerId);
     end = Ended();
