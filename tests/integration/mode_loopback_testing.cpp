@@ -162,47 +162,6 @@ std::vector<std::string> ModeLoopbackTest::BaGuaCells(bool enemy) const
     }
     return shown;
 }
-
-std::shared_ptr<BattleEndInfo> ModeLoopbackTest::RunLevel(const std::function<void()>& start)
-{
-    auto* bus = MsgCenter::instance();
-    auto token = std::make_shared<int>(0);
-    std::shared_ptr<std::function<void()>> startAction;
-    bool startAsked = false;
-    std::shared_ptr<BattleEndInfo> end;
-    bus->Subscribe(MsgDef::Notify_LevelLoaded, MsgAction::Bind(token, &startAction,
-                                                                [&](const Variant& v)
-                                                                {
-                                                                    const VariantList& list = v.AsList();
-                                                                    if (list.size() > 1)
-                                                                        startAction =
-                                                                            list[1].AsShared<std::function<void()>>();
-                                                                }));
-    bus->Subscribe(MsgDef::Notify_PVEStart,
-                   MsgAction::Bind(token, &startAsked, [&](const Variant&) { startAsked = true; }));
-    bus->Subscribe(MsgDef::Notify_BattleEnd,
-                   MsgAction::Bind(token, &end, [&](const Variant& v) { end = v.AsShared<BattleEndInfo>(); }));
-    start();
-    int32_t fightFrames = 0;
-    for (int32_t frame = 0; frame < 30 * 200 && !end; ++frame)
-    {
-        engine.Step(Engine::DefaultStep);
-        if (startAction)
-        {
-            const auto run = std::move(startAction);
-            startAction = nullptr;
-            (*run)();
-        }
-        if (startAsked)
-        {
-            startAsked = false;
-            level->DoStartBattle();
-        }
-        if (level->IsGaming() && ++fightFrames == 30 * 90)
-            level->TimeOut();
-    }
-    return end;
-}
 } // namespace zev::testing
 
 namespace zev

@@ -5,12 +5,10 @@
 
 #include "app/request_log.h"
 #include "battle/level/level_behaviour.h"
-#include "battle/level/level_behaviour_requests.h"
 #include "loopback_testing.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_manager.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -62,15 +60,6 @@ protected:
     {
         return controller->uiManager ? dynamic_cast<T*>(controller->uiManager.Get()) : nullptr;
     }
-
-    /// Runs the level the server answers to the start message, as the launcher and the battle screen do: the
-    /// loaded level's start action, the battle's start, and the screen's time limit after 90 s of fighting.
-    template <class Start> std::shared_ptr<BattleEndInfo> Fight(std::string_view url, const Ref<Start>& start)
-    {
-        return RunLevel([this, url, &start] { level->StartLevel<Start>(Text(std::string(url)), start); });
-    }
-    /// The same with the start given as a call; null when no end came within 200 s.
-    std::shared_ptr<BattleEndInfo> RunLevel(const std::function<void()>& start);
 
     UIController* controller = nullptr;
     LevelBehaviour* level = nullptr;
