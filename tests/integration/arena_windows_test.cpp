@@ -1,4 +1,4 @@
-// The arena against the development server over loopback, through its windows: opened from the PVP tab bar,
+// The arena against the development server over loopback, through its windows: opened from the king window's PVP tab bar,
 // an opponent chosen and challenged through the formation and the shipped launcher, the fight on the PVP battle
 // screen on the game clock, the result sent from the PVP end window with the rank it leaves; the challenged player
 // finds the defence in his fight records and strikes back from the revenge window. Each challenge goes through the
@@ -19,10 +19,8 @@
 #include "modes/pvp/arena/pvpdetail_zev_ui_manager.h"
 #include "modes/pvp/arena/pvphostilitydetail_zev_ui_manager.h"
 #include "modes/pvp/pvpbattleend_zev_ui_manager.h"
-#include "modes/pvp/zev_pvp_bottom_view.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
-#include "resources/res_manager.h"
 #include "ui/ui_controller.h"
 
 #include <filesystem>
@@ -49,12 +47,6 @@ protected:
                       { RegisterGrant(s, {{"wujiang_guanyu", 10, 2, 0, 1, 3000}}, [](devserver::PlayerState& p) { p.level = 30; }); });
         MakeBattleParts();
         ASSERT_NO_FATAL_FAILURE(UseShippedContent());
-        std::string mapping;
-        for (const char* name : {"b"})
-            mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
-        for (const auto& [name, path] : resources->AssetMappingArray())
-            mapping += name + "," + path + "\r\n";
-        resources->LoadAssetMapping(mapping);
         InstallModes();
     }
 
@@ -69,26 +61,16 @@ protected:
             controller->uiManager->ZevReturnHome(Handle<GameObject>(controller->uiManager->gameObject()), nullptr);
         ASSERT_TRUE(RunUntil([this] { return controller->currentWindow == "ui_win_home"; }));
     }
-    /// The arena, through the tab bar of a window beside it.
-    pvpZevUIManager* OpenArena()
+    /// The arena, through the PVP tab bar of the king window beside it, by a player's taps; the device's first
+    /// visit shows the king window's rules.
+    pvpZevUIManager* OpenArena(bool firstVisit)
     {
-        controller->uiManager->ZevShowWindow(Handle<GameObject>(controller->uiManager->gameObject()), Text("ui_win_b"),
-                                             UIManager::Pars::New(), false, nullptr);
-        EXPECT_TRUE(Idle("ui_win_b"));
-        GameObject& parent = controller->uiManager->gameObject();
-        ZevPVPBottomView::ZevShow(&parent, EPVPType::WangZhe);
-        ZevPVPBottomView* bar = nullptr;
-        RunUntil(
-            [&]
-            {
-                bar = parent.GetComponentInChildren<ZevPVPBottomView>(true);
-                return bar != nullptr;
-            });
-        EXPECT_TRUE(bar);
-        if (!bar)
-            return nullptr;
-        bar->OnPVPZevClick(Handle<GameObject>());
-        EXPECT_TRUE(Idle("ui_win_pvp", 600));
+        EXPECT_TRUE(OpenOver("ui_win_wangzhe"));
+        const std::string rules = R"({"tap": "ui_win_wangzhe/ui_win_ruledialog/frame/sureBtn"},)";
+        EXPECT_TRUE(Play(R"([{"page": "ui_win_wangzhe/PVP", "within": 300, "note": "the tab bar loads after its window"},
+                             )" + (firstVisit ? rules : std::string()) + R"(
+                             {"tap": "ui_win_wangzhe/window/pvpbottom/buttons/PVP"},
+                             {"expect": "ui_win_pvp", "within": 600}])"));
         auto* arena = Top<pvpZevUIManager>();
         RunUntil([arena] { return arena && arena->initInfo; });
         return arena;
@@ -131,7 +113,7 @@ TEST_F(ArenaWindowsLoopbackTest, AChallengeTakesTheRankAndTheBeatenPlayerAvenges
 
     // The attacker opens the arena from the tab bar, below the defender.
     Enter("lu-su");
-    pvpZevUIManager* arena = OpenArena();
+    pvpZevUIManager* arena = OpenArena(true);
     ASSERT_TRUE(arena && arena->pvpInfo);
     EXPECT_EQ(arena->pvpInfo->rank, 502);
     bool formed = false;
@@ -157,7 +139,7 @@ TEST_F(ArenaWindowsLoopbackTest, AChallengeTakesTheRankAndTheBeatenPlayerAvenges
 
     // The defender's records hold the lost defence; its row opens the revenge window, which strikes back.
     Enter("zhou-yu");
-    arena = OpenArena();
+    arena = OpenArena(false);
     ASSERT_TRUE(arena);
     EXPECT_EQ(arena->pvpInfo->rank, attackerWon ? 502 : 501);
     Ref<ZevPVPFightRecordResp> records;
