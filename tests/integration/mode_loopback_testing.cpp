@@ -14,7 +14,6 @@
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
 #include "engine/transform.h"
-#include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_system.h"
@@ -163,19 +162,3 @@ std::vector<std::string> ModeLoopbackTest::BaGuaCells(bool enemy) const
     return shown;
 }
 } // namespace zev::testing
-
-namespace zev
-{
-namespace
-{
-/// The test packs' plain windows "ui_win_a", "ui_win_b" and "ui_win_c", which end-to-end tests open where a step
-/// needs a window of its own.
-template <int Which> class PlainTestWindow final : public UIManager
-{
-};
-} // namespace
-
-ZEV_REGISTER_TYPE_AS(PlainTestWindow<0>, "aZevUIManager").Base<UIManager>();
-ZEV_REGISTER_TYPE_AS(PlainTestWindow<1>, "bZevUIManager").Base<UIManager>();
-ZEV_REGISTER_TYPE_AS(PlainTestWindow<2>, "cZevUIManager").Base<UIManager>();
-} // namespace zev
