@@ -1,9 +1,9 @@
-// The always-attack mode against the development server over loopback, with the shipped templates, launcher and
-// battle screen: after the main sync the mode's window shows the stored run's chapters; its challenge opens the
-// formation, whose line-up fights "AlwaysAttackBattle" on the server's level to the mode's end window, which reports
-// the health the team lost; the end window's fight opens the formation again with that health carried and shown
-// against each general's full health, and its fight goes back to the mode's window and on to the second battle of
-// the run.
+// The always-attack mode against the development server over loopback, by a session's taps on the shipped
+// templates, formation, launcher and battle screen: after the main sync the mode's window shows the stored run's
+// chapters; its challenge opens the formation, whose line-up placed by hand fights "AlwaysAttackBattle" on the
+// server's level to the mode's end window, which reports the health the team lost; the end window's fight opens the
+// formation again with that health carried and shown against each general's full health, and its fight goes back
+// to the mode's window and on to the second battle of the run.
 #include "api/formation_records.h"
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
@@ -108,11 +108,20 @@ TEST_F(ShippedAlwaysAttackLoopbackTest, TwoChainedBattlesCarryTheFirstOnesHealth
     EXPECT_EQ(main->initResp->alwaysAttackInfo->currentDaGuan, 0) << "chapters are numbered from 0";
     EXPECT_EQ(main->leaveCount->text(), "[ff3917]2[-][ffe5d2]/2[-]");
 
-    // The challenge opens the formation; its fight (the line-up, back one window) starts the run's first battle.
-    main->OnFightZevClick(Variant());
-    ASSERT_TRUE(Idle("ui_win_alwaysAttackformation"));
-    main->ZevDoFormationFight(VariantList{Variant(VariantList{Variant("wujiang_guanyu"), Variant("wujiang_zhangfei")}),
-                                          Variant(1), Variant(VariantList{})});
+    // The challenge opens the formation; its line-up placed by hand, its fight (back one window) starts the run's
+    // first battle.
+    ASSERT_TRUE(Play(R"([
+        {"tap": "ui_win_alwaysattack/ui_win_ruledialog/frame/sureBtn", "note": "the first visit's rules"},
+        {"tap": "ui_win_alwaysattack/Window/btns/Fight"},
+        {"expect": "ui_win_alwaysAttackformation", "within": 300},
+        {"place": "ui_win_alwaysAttackformation/Window/list/view/grid/ui_item_alwaysattackformationwujiang[=关羽]/detail",
+         "slot": "ui_win_alwaysAttackformation/Window/slots/slot0"},
+        {"waitSeconds": 0.5},
+        {"place": "ui_win_alwaysAttackformation/Window/list/view/grid/ui_item_alwaysattackformationwujiang[=张飞]/detail",
+         "slot": "ui_win_alwaysAttackformation/Window/slots/slot1"},
+        {"waitSeconds": 0.5},
+        {"tap": "ui_win_alwaysAttackformation/Window/FightBtn"}
+    ])"));
     End* first = FightToTheEnd();
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(first->battleResp->isWin) << "the shipped first level is won";
@@ -131,8 +140,8 @@ TEST_F(ShippedAlwaysAttackLoopbackTest, TwoChainedBattlesCarryTheFirstOnesHealth
         << "the first battle cost the team health";
 
     // In between: the end window's fight opens the formation with the run's team placed and its health carried.
-    first->OnFightZevClick(Variant());
-    ASSERT_TRUE(Idle("ui_win_alwaysAttackformation"));
+    ASSERT_TRUE(Play(R"([{"tap": "ui_win_alwaysattackbattleend/Window/btns/Fight"},
+                         {"expect": "ui_win_alwaysAttackformation", "within": 300}])"));
     Formation* formation = Top<Formation>();
     ASSERT_NE(formation, nullptr);
     RunUntil([] { return false; }, 4);
@@ -155,7 +164,7 @@ TEST_F(ShippedAlwaysAttackLoopbackTest, TwoChainedBattlesCarryTheFirstOnesHealth
     EXPECT_TRUE(shown) << "the run's general is placed";
 
     // The formation's fight chains the next chapter back through the mode's window.
-    formation->OnFightBtnZevClick(Variant());
+    ASSERT_TRUE(Play(R"([{"tap": "ui_win_alwaysAttackformation/Window/FightBtn"}])"));
     End* second = FightToTheEnd();
     ASSERT_NE(second, nullptr);
     const std::vector<std::string> stack = Stack(*controller);

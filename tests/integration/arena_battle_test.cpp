@@ -1,7 +1,7 @@
-// An arena fight over loopback with the shipped content, with no stand-in on the road: the arena opened from the
-// PVP tab bar, an opponent picked, the formation screen's fight button, the launcher's "PVPBattle", the PVP battle
-// screen fighting the level to its end, the end window's "PVPBattleEnd" and, after "sure", the arena again with the
-// new rank. The beaten player then avenges the lost defence from the revenge button of his fight records.
+// An arena fight over loopback with the shipped content, with no stand-in on the road: the arena opened from the king
+// window's PVP tab bar, an opponent picked, the formation screen's fight button, the launcher's "PVPBattle", the PVP
+// battle screen fighting the level to its end, the end window's "PVPBattleEnd" and, after "sure", the arena again with
+// the new rank. The beaten player then avenges the lost defence from the revenge button of his fight records.
 
 #include "api/generals/wise_skill_api.h"
 #include "api/modes/pvp_api.h"
@@ -87,10 +87,8 @@ protected:
         bool heard = false;
         audio->InitAudios([&heard] { heard = true; });
         ASSERT_TRUE(RunUntil([&heard] { return heard; }));
-        // The shipped templates, a plain main window and a plain window the tab bar sits on.
-        std::string mapping;
-        for (const char* name : {"home", "b"})
-            mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
+        // The shipped templates and a plain main window.
+        std::string mapping = "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n";
         for (const auto& [name, path] : manager->AssetMappingArray())
             mapping += name + "," + path + "\r\n";
         manager->LoadAssetMapping(mapping);
@@ -158,14 +156,13 @@ protected:
         ZevPVPChangeFormation(*wrapper, names, List<Text>::New(), [&] { set = true; }, nullptr);
         ASSERT_TRUE(RunUntil([&] { return set; }));
     }
-    /// The arena, from the tab bar of a window beside it.
+    /// The arena, from the PVP tab bar of the king window beside it.
     pvpZevUIManager* OpenArena()
     {
-        controller->uiManager->ZevShowWindow(Handle<GameObject>(controller->uiManager->gameObject()), Text("ui_win_b"),
-                                             UIManager::Pars::New(), false, nullptr);
-        EXPECT_TRUE(Idle("ui_win_b"));
+        controller->uiManager->ZevShowWindow(Handle<GameObject>(controller->uiManager->gameObject()),
+                                             Text("ui_win_wangzhe"), UIManager::Pars::New(), false, nullptr);
+        EXPECT_TRUE(Idle("ui_win_wangzhe"));
         GameObject& parent = controller->uiManager->gameObject();
-        ZevPVPBottomView::ZevShow(&parent, EPVPType::WangZhe);
         ZevPVPBottomView* bar = nullptr;
         RunUntil(
             [&]
@@ -184,7 +181,7 @@ protected:
     }
     /// From a detail window's fight button through the formation screen's own fight button and the launcher to
     /// the end window of the fought level; the start request the battle was fought for.
-    Ref<ZevStartPVPReq> Fight(PVPPlayerDetailBaseZevUIManager& detail)
+    Ref<ZevStartPVPReq> Challenge(PVPPlayerDetailBaseZevUIManager& detail)
     {
         engine.RunFrames(20); // past the press guard of the fight button
         detail.OnTiaoZhanZevClick(Variant());
@@ -262,7 +259,7 @@ TEST_F(ArenaBattleLoopbackTest, AFightOnTheBattleScreenTakesTheRankAndTheBeatenP
     EXPECT_TRUE(RunUntil([] { return !StandingGenerals().empty(); }));
     engine.RunFrames(60);
     EXPECT_EQ(StandingGenerals(), (std::vector<std::string>{"mod_dao_guanyu"}));
-    const Ref<ZevStartPVPReq> attack = Fight(*opponents);
+    const Ref<ZevStartPVPReq> attack = Challenge(*opponents);
     ASSERT_TRUE(attack);
     EXPECT_EQ(attack->oppId.str(), defenderId);
     bool won = false;
@@ -301,7 +298,7 @@ TEST_F(ArenaBattleLoopbackTest, AFightOnTheBattleScreenTakesTheRankAndTheBeatenP
     ASSERT_TRUE(RunUntil([this] { return Top<pvphostilitydetailZevUIManager>() && !controller->isShowingWindow; }, 600));
     auto* revenge = Top<pvphostilitydetailZevUIManager>();
     ASSERT_TRUE(revenge);
-    const Ref<ZevStartPVPReq> strike = Fight(*revenge);
+    const Ref<ZevStartPVPReq> strike = Challenge(*revenge);
     ASSERT_TRUE(strike);
     EXPECT_EQ(strike->oppId.str(), attackerId);
     arena = Sure(won);

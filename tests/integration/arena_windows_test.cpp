@@ -1,9 +1,8 @@
-// The arena against the development server over loopback, through its windows: opened from the PVP tab bar,
+// The arena against the development server over loopback, through its windows: opened from the king window's PVP tab bar,
 // an opponent chosen and challenged through the formation and the shipped launcher, the fight on the PVP battle
 // screen on the game clock, the result sent from the PVP end window with the rank it leaves; the challenged player
-// finds the defence in his fight records and strikes back from the revenge window.
-//
-// The formation window is stood in for by the test window "ui_win_a": the test confirms its line-up.
+// finds the defence in his fight records and strikes back from the revenge window. Each challenge goes through the
+// shipped formation by a session's taps.
 
 #include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
@@ -20,10 +19,8 @@
 #include "modes/pvp/arena/pvpdetail_zev_ui_manager.h"
 #include "modes/pvp/arena/pvphostilitydetail_zev_ui_manager.h"
 #include "modes/pvp/pvpbattleend_zev_ui_manager.h"
-#include "modes/pvp/zev_pvp_bottom_view.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
-#include "resources/res_manager.h"
 #include "ui/ui_controller.h"
 
 #include <filesystem>
@@ -50,15 +47,7 @@ protected:
                       { RegisterGrant(s, {{"wujiang_guanyu", 10, 2, 0, 1, 3000}}, [](devserver::PlayerState& p) { p.level = 30; }); });
         MakeBattleParts();
         ASSERT_NO_FATAL_FAILURE(UseShippedContent());
-        std::string mapping;
-        for (const char* name : {"a", "b"})
-            mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
-        for (const auto& [name, path] : resources->AssetMappingArray())
-            mapping += name + "," + path + "\r\n";
-        resources->LoadAssetMapping(mapping);
         InstallModes();
-        UIController::checkWindowHook = [](const Text& name)
-        { return name == "ui_win_pveformation" ? Text("ui_win_a") : name; };
     }
 
     void Enter(const char* account)
@@ -72,37 +61,30 @@ protected:
             controller->uiManager->ZevReturnHome(Handle<GameObject>(controller->uiManager->gameObject()), nullptr);
         ASSERT_TRUE(RunUntil([this] { return controller->currentWindow == "ui_win_home"; }));
     }
-    /// The arena, through the tab bar of a window beside it.
-    pvpZevUIManager* OpenArena()
+    /// The arena, through the PVP tab bar of the king window beside it, by a player's taps; the device's first
+    /// visit shows the king window's rules.
+    pvpZevUIManager* OpenArena(bool firstVisit)
     {
-        controller->uiManager->ZevShowWindow(Handle<GameObject>(controller->uiManager->gameObject()), Text("ui_win_b"),
-                                             UIManager::Pars::New(), false, nullptr);
-        EXPECT_TRUE(Idle("ui_win_b"));
-        GameObject& parent = controller->uiManager->gameObject();
-        ZevPVPBottomView::ZevShow(&parent, EPVPType::WangZhe);
-        ZevPVPBottomView* bar = nullptr;
-        RunUntil(
-            [&]
-            {
-                bar = parent.GetComponentInChildren<ZevPVPBottomView>(true);
-                return bar != nullptr;
-            });
-        EXPECT_TRUE(bar);
-        if (!bar)
-            return nullptr;
-        bar->OnPVPZevClick(Handle<GameObject>());
-        EXPECT_TRUE(Idle("ui_win_pvp", 600));
+        EXPECT_TRUE(OpenOver("ui_win_wangzhe"));
+        const std::string rules = R"({"tap": "ui_win_wangzhe/ui_win_ruledialog/frame/sureBtn"},)";
+        EXPECT_TRUE(Play(R"([{"page": "ui_win_wangzhe/PVP", "within": 300, "note": "the tab bar loads after its window"},
+                             )" + (firstVisit ? rules : std::string()) + R"(
+                             {"tap": "ui_win_wangzhe/window/pvpbottom/buttons/PVP"},
+                             {"expect": "ui_win_pvp", "within": 600}])"));
         auto* arena = Top<pvpZevUIManager>();
         RunUntil([arena] { return arena && arena->initInfo; });
         return arena;
     }
-    /// A detail window's fight confirmed and fought through the shipped launcher on the PVP battle screen to its
-    /// end window; the start request the level was started with.
-    Ref<ZevStartPVPReq> Confirm(PVPPlayerDetailBaseZevUIManager& detail)
+    /// A detail window's challenge: the shipped formation with the attacking line-up, whose fight goes through the
+    /// shipped launcher on the PVP battle screen to its end window; the start request the level was started with.
+    Ref<ZevStartPVPReq> Confirm(const std::string& challenge)
     {
-        detail.OnTiaoZhanZevClick(Variant());
-        EXPECT_TRUE(Idle("ui_win_a")); // the formation's stand-in
-        detail.ZevOnFormationFight({Variant(VariantList{Variant(std::string("wujiang_guanyu"))}), Variant(VariantList{})});
+        EXPECT_TRUE(Play(R"([{"tap": ")" + challenge + R"("},
+            {"expect": "ui_win_pveformation", "within": 300},
+            {"place": "ui_win_pveformation/Window/list/view/grid/ui_item_formationwujiang[=关羽]/detail",
+             "slot": "ui_win_pveformation/Window/slots/slot0"},
+            {"waitSeconds": 0.5},
+            {"tap": "ui_win_pveformation/Window/FightBtn"}])"));
         EXPECT_TRUE(FoughtTo("ui_win_pvpbattle", "ui_win_pvpbattleend"))
             << "the current window is " << controller->currentWindow.str();
         return level->info.AsShared<ZevStartPVPReq>();
@@ -131,7 +113,7 @@ TEST_F(ArenaWindowsLoopbackTest, AChallengeTakesTheRankAndTheBeatenPlayerAvenges
 
     // The attacker opens the arena from the tab bar, below the defender.
     Enter("lu-su");
-    pvpZevUIManager* arena = OpenArena();
+    pvpZevUIManager* arena = OpenArena(true);
     ASSERT_TRUE(arena && arena->pvpInfo);
     EXPECT_EQ(arena->pvpInfo->rank, 502);
     bool formed = false;
@@ -143,8 +125,8 @@ TEST_F(ArenaWindowsLoopbackTest, AChallengeTakesTheRankAndTheBeatenPlayerAvenges
     auto* opponents = Top<pvpdetailZevUIManager>();
     ASSERT_TRUE(opponents && opponents->opponents[0]->data);
     EXPECT_EQ(opponents->opponents[0]->data->playerID.str(), defenderId);
-    opponents->opponents[0]->OnDetail(Handle<GameObject>());
-    const Ref<ZevStartPVPReq> attack = Confirm(*opponents);
+    ASSERT_TRUE(Play(R"([{"tap": "ui_win_pvpdetail/Window/cards/card0/hit", "note": "the first opponent"}])"));
+    const Ref<ZevStartPVPReq> attack = Confirm("ui_win_pvpdetail/Window/Tiaozhan");
     ASSERT_TRUE(attack);
     EXPECT_EQ(attack->oppId.str(), defenderId);
 
@@ -157,7 +139,7 @@ TEST_F(ArenaWindowsLoopbackTest, AChallengeTakesTheRankAndTheBeatenPlayerAvenges
 
     // The defender's records hold the lost defence; its row opens the revenge window, which strikes back.
     Enter("zhou-yu");
-    arena = OpenArena();
+    arena = OpenArena(false);
     ASSERT_TRUE(arena);
     EXPECT_EQ(arena->pvpInfo->rank, attackerWon ? 502 : 501);
     Ref<ZevPVPFightRecordResp> records;
@@ -172,7 +154,7 @@ TEST_F(ArenaWindowsLoopbackTest, AChallengeTakesTheRankAndTheBeatenPlayerAvenges
     ASSERT_TRUE(RunUntil([this] { return Top<pvphostilitydetailZevUIManager>() && !controller->isShowingWindow; }, 600));
     auto* revenge = Top<pvphostilitydetailZevUIManager>();
     ASSERT_TRUE(revenge);
-    const Ref<ZevStartPVPReq> strike = Confirm(*revenge);
+    const Ref<ZevStartPVPReq> strike = Confirm("ui_win_pvphostilitydetail/Window/TiaoZhan");
     ASSERT_TRUE(strike);
     EXPECT_EQ(strike->oppId.str(), attackerId);
     end = Ended();

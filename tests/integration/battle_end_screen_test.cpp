@@ -1,30 +1,21 @@
-// The campaign's end of a battle against the development server over loopback: the level of a stage comes from
-// the server and fights until it ends, the end screen sends "PVEBattleEnd" and presents the answer, and confirm
-// steps three windows back with the battle recycled.
+// The campaign's end of a battle against the development server over loopback, by a session's steps on the shipped
+// windows: the stage's detail on the chapter map starts it through the launcher, the server's level is fought on the
+// battle screen to its end, the end screen sends "PVEBattleEnd" and presents the answer, and its confirm steps back
+// to the chapter map with the battle recycled.
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
-#include "battle/level/level_behaviour_requests.h"
-#include "battle/stage/fx_manager.h"
 #include "battle/view/end/battleend_zev_ui_manager.h"
 #include "battle/view/end/zev_battleend_lose_window.h"
-#include "core/global_delegate.h"
-#include "core/msg_center.h"
-#include "core/msg_def.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/platform/paths.h"
-#include "loopback_testing.h"
+#include "mode_loopback_testing.h"
+#include "modes/modes_install.h"
 #include "protocol/messages/battle.h"
-#include "resources/object_cache.h"
-#include "resources/res_manager.h"
 #include "ui/ui_controller.h"
-#include "ui/ui_delegate.h"
-#include "ui/ui_event.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,132 +23,35 @@ namespace zev
 {
 namespace
 {
-class BattleEndScreenLoopbackTest : public testing::LoopbackTest
+class BattleEndScreenLoopbackTest : public testing::ModeLoopbackTest
 {
 protected:
     void SetUp() override
     {
         StartLoopback("battle-end-device",
                       [](devserver::DevServerOptions& o) { o.levelFolder = std::filesystem::path("res") / "levels"; });
-        std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
-                              std::filesystem::copy_options::recursive);
-        manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
-        engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
-        manager->StartRoutine(manager->Init());
-        ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        std::string mapping;
-        for (const char* name : {"home", "a", "b", "c"})
-            mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
-        for (const char* name :
-             {"ui_win_battleend", "ui_win_battleend_pvewujiangContent", "ui_win_battleend_itemContent",
-              "ui_win_battleend_wujiangContent", "ui_win_battleend_alwaysattackwujiang", "ui_item_loseWuJiang"})
-            mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
-        manager->LoadAssetMapping(mapping);
-        UIDelegate::UseMarkChangedHelper();
-        engine.CreateObject("FXManager").AddComponent<FXManager>();
-        level = &engine.CreateObject("Level").AddComponent<LevelBehaviour>();
-        // Story lines during the fight are read at once.
-        GlobalDelegate::debate =
-            [](const Text&, std::function<void()> init, std::function<void()> done, const Text&, bool)
-        {
-            if (init)
-                init();
-            if (done)
-                done();
-        };
+        MakeBattleParts();
+        ASSERT_NO_FATAL_FAILURE(UseShippedContent());
+        InstallModes();
     }
-    void TearDown() override
-    {
-        GlobalDelegate::debate = {};
-        LoopbackTest::TearDown();
-        UIDelegate::Clear();
-    }
-
-    bool Idle(const char* window)
-    {
-        return RunUntil([this, window] { return controller->currentWindow == window && !controller->isShowingWindow; });
-    }
-    bool OpenOver(const char* window, UIManager::Pars pars = UIManager::Pars::New())
-    {
-        controller->uiManager->ZevShowWindow(Handle<GameObject>(controller->uiManager->gameObject()), Text(window),
-                                             std::move(pars), false, nullptr);
-        return Idle(window);
-    }
-
-    /// Runs the stage's level from the server as the launcher and the battle screen do, to its result.
-    std::shared_ptr<BattleEndInfo> Fight(int32_t chapter, int32_t stage)
-    {
-        auto* bus = MsgCenter::instance();
-        auto token = std::make_shared<int>(0);
-        std::shared_ptr<std::function<void()>> startAction;
-        bool startAsked = false;
-        std::shared_ptr<BattleEndInfo> end;
-        bus->Subscribe(MsgDef::Notify_LevelLoaded,
-                       MsgAction::Bind(token, &startAction,
-                                       [&](const Variant& v)
-                                       {
-                                           const VariantList& list = v.AsList();
-                                           if (list.size() > 1)
-                                               startAction = list[1].AsShared<std::function<void()>>();
-                                       }));
-        bus->Subscribe(MsgDef::Notify_PVEStart,
-                       MsgAction::Bind(token, &startAsked, [&](const Variant&) { startAsked = true; }));
-        bus->Subscribe(MsgDef::Notify_BattleEnd,
-                       MsgAction::Bind(token, &end, [&](const Variant& v) { end = v.AsShared<BattleEndInfo>(); }));
-        auto request = MakeRef<ZevStartPVEPB>();
-        request->daguanID = chapter;
-        request->xiaoguanID = stage;
-        level->StartLevel<ZevStartPVEPB>(Text("PVEBattle"), request);
-        int32_t fightFrames = 0;
-        for (int32_t frame = 0; frame < 30 * 200 && !end; ++frame)
-        {
-            engine.Step(Engine::DefaultStep);
-            if (startAction)
-            {
-                const auto start = std::move(startAction);
-                startAction = nullptr;
-                (*start)();
-            }
-            if (startAsked)
-            {
-                startAsked = false;
-                level->DoStartBattle();
-            }
-            // The battle screen's clock: the fight ends at its time limit when nobody has won by then.
-            if (level->IsGaming() && ++fightFrames == 30 * 90)
-                level->TimeOut();
-        }
-        return end;
-    }
-
-    ResManager* manager = nullptr;
-    UIController* controller = nullptr;
-    LevelBehaviour* level = nullptr;
 };
 
-TEST_F(BattleEndScreenLoopbackTest, AStageBattleEndsOnTheServerIsPresentedAndConfirmStepsBackThreeWindows)
+TEST_F(BattleEndScreenLoopbackTest, AStageBattleEndsOnTheServerIsPresentedAndConfirmStepsBackToTheMap)
 {
     ASSERT_TRUE(ConnectAndLogin("zhao-yun"));
     ASSERT_TRUE(LoadMain());
-    GameObject& root = engine.CreateObject("root");
-    controller = &root.AddComponent<UIController>();
-    controller->MainWindow = Text("ui_win_home");
-    controller->RegisterEventHooks();
-    ASSERT_TRUE(Idle("ui_win_home"));
-    // The campaign map, the formation screen and the battle screen stand in the stack under the end screen.
-    for (const char* window : {"ui_win_a", "ui_win_b", "ui_win_c"})
-        ASSERT_TRUE(OpenOver(window));
-
-    const std::shared_ptr<BattleEndInfo> end = Fight(1, 1);
+    OpenCity();
+    const int32_t stagesBefore = wrapper->CurrentLevelId();
+    ASSERT_TRUE(Play(R"([{"battle": {"daguan": 1, "xiaoguan": 1}, "within": 9000}])"));
+    const std::shared_ptr<BattleEndInfo> end = battleEnd;
     ASSERT_TRUE(end);
     ASSERT_TRUE(end->info.AsShared<ZevStartPVEPB>());
     EXPECT_FALSE(end->bSkip);
 
-    const int32_t stagesBefore = wrapper->CurrentLevelId();
-    ASSERT_TRUE(OpenOver("ui_win_battleend", BattleEndManager::EndPars(end, 30, {})));
-    auto* screen = controller->FindChild("ui_win_battleend")->GetComponent<battleendZevUIManager>();
+    ASSERT_TRUE(Idle("ui_win_battleend"));
+    auto* screen = Top<battleendZevUIManager>();
     ASSERT_TRUE(screen);
-    ASSERT_TRUE(screen->battleEndRespInfo);
+    ASSERT_TRUE(RunUntil([screen] { return screen->battleEndRespInfo != nullptr; }, 600));
     // Only the server's answer carries the player's level and the stage's attempts left.
     EXPECT_EQ(screen->battleEndRespInfo->playerOldLevel, wrapper->ZevPlayerInfo()->Level);
     EXPECT_GT(screen->battleEndRespInfo->leaveCount, 0);
@@ -170,16 +64,14 @@ TEST_F(BattleEndScreenLoopbackTest, AStageBattleEndsOnTheServerIsPresentedAndCon
     else
         EXPECT_TRUE(screen->loseWindow->gameObject().activeSelf());
     // A victory shows its confirm after the stars; the defeat panel has its own.
-    GameObject* sure =
-        end->isWin ? screen->sureBtn.Get() : &screen->loseWindow->transform().Find("btns/Sure")->gameObject();
-    ASSERT_TRUE(RunUntil([sure] { return sure->activeInHierarchy(); }, 30 * 8));
-
-    sure->GetComponent<UIEvent>()->OnClick();
-    ASSERT_TRUE(Idle("ui_win_a"));
+    ASSERT_TRUE(Play(end->isWin ? R"([{"page": "ui_win_battleend/Sure", "within": 240},
+                                      {"tap": "ui_win_battleend/Window/btns/Sure"}])"
+                                : R"([{"tap": "ui_win_battleend/Window/lose/btns/Sure"}])"));
+    ASSERT_TRUE(Idle("ui_win_pve", 600)) << "the current window is " << controller->currentWindow.str();
     std::vector<std::string> stack;
     for (const auto& record : controller->Windows)
         stack.push_back(record->windowName.str());
-    EXPECT_EQ(stack, (std::vector<std::string>{"ui_win_home"})); // under the current "ui_win_a"
+    EXPECT_EQ(stack, (std::vector<std::string>{"ui_win_home"})); // under the current chapter map
     EXPECT_FALSE(level->leveling);                               // the end screen's leave recycled the battle
 }
 } // namespace

@@ -47,7 +47,6 @@
 #include "ui/name_map_helper.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
-#include "ui/ui_event.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -73,7 +72,7 @@ protected:
             },
             [](devserver::DevServer& s)
             {
-                // The stages up to 1-3 count as passed: a battle without units ends lost on its timer.
+                // The stages up to 1-3 count as passed.
                 s.Register("testPassCampaign",
                            [](devserver::RequestContext& context)
                            {
@@ -102,9 +101,7 @@ protected:
         engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
         manager->StartRoutine(manager->Init());
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        std::string mapping;
-        for (const char* name : {"home", "a", "b", "c"})
-            mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
+        std::string mapping = "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n";
         for (const char* name :
              {"ui_win_battleend", "ui_win_battleend_pvewujiangContent", "ui_win_battleend_itemContent",
               "ui_win_battleend_wujiangContent", "ui_win_battleend_alwaysattackwujiang", "ui_item_loseWuJiang"})
@@ -125,12 +122,6 @@ protected:
         ModeLoopbackTest::TearDown();
     }
 
-    /// The campaign's fight: "PVEBattle" unless another request is named.
-    template <class Start = ZevStartPVEPB>
-    std::shared_ptr<BattleEndInfo> Fight(const Ref<Start>& start, const char* url = "PVEBattle")
-    {
-        return ModeLoopbackTest::Fight(url, start);
-    }
     bool PassStages(const char* hook = "testPassCampaign")
     {
         bool passed = false;
@@ -178,6 +169,14 @@ protected:
         ASSERT_TRUE(ConnectAndLogin("pang-tong"));
         ASSERT_TRUE(LoadMain());
         OpenCity();
+    }
+    /// The end screen's confirm, tapped as a player does once it shows: a victory's after the stars, the defeat
+    /// panel's own.
+    ::testing::AssertionResult Confirm(bool won)
+    {
+        return Play(won ? R"([{"page": "ui_win_battleend/Sure", "within": 240},
+                              {"tap": "ui_win_battleend/Window/btns/Sure"}])"
+                        : R"([{"tap": "ui_win_battleend/Window/lose/btns/Sure"}])");
     }
     /// A folder whose stage 1-1 is the shipped one without the player's units: that fight ends lost.
     std::filesystem::path LosingLevels() const
@@ -250,11 +249,8 @@ protected:
         if (!screen || !screen->info)
             return failed("no end screen record");
         record = screen->info;
-        GameObject* sure = record->isWin ? screen->sureBtn.Get()
-                                         : &screen->loseWindow->transform().Find("btns/Sure")->gameObject();
-        if (!RunUntil([sure] { return sure->activeInHierarchy(); }, 30 * 8))
+        if (!Confirm(record->isWin))
             return failed("no confirm button");
-        sure->GetComponent<UIEvent>()->OnClick();
         if (!record->isWin)
         {
             // Still nothing of the chapter passed: the rebuilt map shows its rewards again.
@@ -419,10 +415,7 @@ TEST_F(ShippedCampaignLoopbackTest, ABiographyStageIsFoughtFromItsDetailAndTheWi
     auto* screen = Top<battleendZevUIManager>();
     ASSERT_TRUE(screen && screen->info);
     const std::shared_ptr<BattleEndInfo> end = screen->info;
-    GameObject* sure =
-        end->isWin ? screen->sureBtn.Get() : &screen->loseWindow->transform().Find("btns/Sure")->gameObject();
-    ASSERT_TRUE(RunUntil([sure] { return sure->activeInHierarchy(); }, 30 * 8));
-    sure->GetComponent<UIEvent>()->OnClick();
+    ASSERT_TRUE(Confirm(end->isWin));
     ASSERT_TRUE(Idle("ui_win_liezhuan", 600));
     window = Top<liezhuanZevUIManager>();
     ASSERT_NE(window, nullptr);

@@ -1,6 +1,6 @@
 // The conquest map against the development server over loopback: a player whose first two states are conquered
 // enters through the main city's zhulu entry, the map flies to the third state (the first with an open barrier)
-// and a city of it opens the barrier window with the server's barriers.
+// and a city of it opens the shipped barrier window with the server's barriers.
 #include "api/zev_http_wrapper.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "devserver/nationwar/conquest_map_handlers.h"
@@ -12,11 +12,11 @@
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
 #include "engine/render/camera.h"
-#include "engine/type_registry.h"
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
 #include "loopback_testing.h"
+#include "nationwar/conquest/conquer_barrier_zev_ui_manager.h"
 #include "nationwar/conquest/conquer_zev_ui_manager.h"
 #include "nationwar/conquest/zev_conquer_city_list_item.h"
 #include "nationwar/conquest/zev_conquer_state_list_item.h"
@@ -28,7 +28,6 @@
 #include "resources/res_manager.h"
 #include "sample_tables_testing.h"
 #include "ui/controls/button_list.h"
-#include "ui/name_map_helper.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
 #include "ui/ui_event.h"
@@ -42,18 +41,6 @@ namespace zev
 {
 namespace
 {
-/// Stands in for the barrier window, which is not built yet: keeps what the map hands it.
-class ConquestBarrierStandIn final : public UIManager
-{
-public:
-    Pars received;
-    void ZevDoInitShow(const Pars& pars, Action onFinished) override
-    {
-        received = pars;
-        onFinished();
-    }
-};
-
 class ConquestMapTest : public testing::LoopbackTest
 {
 protected:
@@ -79,10 +66,9 @@ protected:
         engine.CreateObject("atlasManager").AddComponent<AtlasManager>();
         manager->StartRoutine(manager->Init());
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        // The shipped names and the test window that stands in for the barrier window.
         const auto shipped = Fs::ReadAllText("res/packs/globalconfig/asset_mapping.txt");
         ASSERT_TRUE(shipped);
-        manager->LoadAssetMapping(*shipped + "ui_win_b,Sources/Product/UI/TestWindows/ui_win_b.prefab\r\n");
+        manager->LoadAssetMapping(*shipped);
         zev::testing::UseSampleTableRoot();
         ResTableContainer::UnloadAll();
         UIDelegate::UseMarkChangedHelper();
@@ -91,12 +77,9 @@ protected:
         mainZevUIManager::ResetStatics();
         mainZevUIManager::RegisterHooks();
         RegisterNationWarHooks();
-        NameMapHelper::instance()->Load(R"({"bZevUIManager":"ConquestBarrierStandIn"})");
         UIController::checkWindowHook = [](const Text& name)
         {
-            if (name == "ui_win_ConquerBarrier")
-                return Text("ui_win_b");
-            static const std::set<std::string> open{"ui_win_main", "ui_win_conquer"};
+            static const std::set<std::string> open{"ui_win_main", "ui_win_conquer", "ui_win_ConquerBarrier"};
             return open.contains(name.str()) ? name : Text("");
         };
     }
@@ -104,7 +87,6 @@ protected:
     void TearDown() override
     {
         UIController::checkWindowHook = {};
-        NameMapHelper::instance()->Load("{}");
         testing::DropTables();
         LoopbackTest::TearDown();
         UIDelegate::Clear();
@@ -168,20 +150,18 @@ TEST_F(ConquestMapTest, TheZhuluEntryOpensTheMapFliesToTheTargetStateAndACityOpe
     ASSERT_EQ(city->ID(), 31);
     ASSERT_TRUE(city->clickWrapper && city->clickWrapper->onClick) << "the selected state's cities take clicks";
     city->clickWrapper->onClick(Handle<GameObject>(city->gameObject()));
-    ASSERT_TRUE(Idle("ui_win_b"));
-    auto* barrier = dynamic_cast<ConquestBarrierStandIn*>(controller->uiManager.Get());
+    ASSERT_TRUE(Idle("ui_win_ConquerBarrier"));
+    auto* barrier = dynamic_cast<ConquerBarrierZevUIManager*>(controller->uiManager.Get());
     ASSERT_NE(barrier, nullptr);
-    ASSERT_EQ(barrier->received.Count(), 4u);
-    const auto reply = barrier->received[0].AsShared<ZevBarrierInfoResp>();
+    const Ref<ZevBarrierInfoResp> reply = barrier->BarriersInfo;
     ASSERT_TRUE(reply);
     ASSERT_EQ(reply->barriers.Count(), 4u);
     EXPECT_EQ(reply->barriers[0]->id, 311);
     EXPECT_FALSE(reply->barriersStatus[0]->isPass);
     EXPECT_EQ(reply->fightLimit->leaveFightCount, 10);
-    EXPECT_EQ(barrier->received[1].AsShared<ZevCity>()->id, 31);
+    ASSERT_TRUE(barrier->city);
+    EXPECT_EQ(barrier->city->id, 31);
     EXPECT_FALSE(ConquerZevUIManager::isEnabelMapMove) << "the map stands still under the barrier window";
 }
 } // namespace
-
-ZEV_REGISTER_TYPE(ConquestBarrierStandIn).Base<UIManager>();
 } // namespace zev

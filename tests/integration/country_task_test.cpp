@@ -67,9 +67,7 @@ protected:
         ResTableContainer::UnloadAll();
         ResTableContainer::LoadTables();
         CountryWarCityTableHelper::InitTable();
-        std::string mapping;
-        for (const char* name : {"home", "a", "b", "c"})
-            mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
+        std::string mapping = "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n";
         for (const char* name : {"ui_win_CountryWar", "ui_item_CountryWarCity", "ui_item_CountryWarWorldEvent",
                                  "ui_win_CountryTask", "ui_item_CountryTaskReward", "ui_win_CountryDailyTask",
                                  "ui_item_CountryDailyTask", "ui_item_TaskReward", "ui_win_CountryWarFightReward"})

@@ -2,9 +2,7 @@
 // searches it from the escort home, robs it through the formation window and the shipped launcher (which asks for
 // the battle's level), fights it on the PVP battle screen on the game clock to the robbery's end window and
 // continues to the escort home; the first player's rob records then list the attempt and its revenge opens the
-// search window for the robber.
-//
-// The formation window is stood in for by the test window "ui_win_popup": the test confirms its line-up.
+// search window for the robber. The robbery goes through the shipped formation by a session's taps.
 #include "api/nationwar/conquest_escort_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
@@ -24,7 +22,6 @@
 #include "protocol/messages/nation_war_escort.h"
 #include "protocol/messages/player_info.h"
 #include "resources/atlas_manager.h"
-#include "resources/res_manager.h"
 #include "ui/ui_controller.h"
 
 #include <atomic>
@@ -58,15 +55,7 @@ protected:
         MakeBattleParts();
         ASSERT_NO_FATAL_FAILURE(UseShippedContent());
         engine.CreateObject("atlasManager").AddComponent<AtlasManager>();
-        std::string mapping = "ui_win_popup,Sources/Product/UI/TestWindows/ui_win_popup.prefab\r\n";
-        for (const auto& [name, path] : resources->AssetMappingArray())
-            mapping += name + "," + path + "\r\n";
-        resources->LoadAssetMapping(mapping);
         InstallModes();
-        UIController::checkWindowHook = [](const Text& name)
-        {
-            return name == "ui_win_pveformation" ? Text("ui_win_popup") : name;
-        };
         SysDelegate::showBuyCountAlertView = [this](const Text&, const Text&, int32_t, const Text&,
                                                     std::function<void()>, const Text&, std::function<void()> onSure,
                                                     bool, const Text&, const Text&) { confirm = std::move(onSure); };
@@ -134,10 +123,14 @@ TEST_F(EscortRobberyLoopbackTest, ARobbedConvoysOwnerFindsTheAttemptAndTakesReve
     ASSERT_TRUE(search->myResp->playerInfo);
     const std::string robberId = search->myResp->playerInfo->playerId.str();
     EXPECT_NE(robberId, victimId);
-    search->OnRobZevClick(Variant());
-    ASSERT_TRUE(Idle("ui_win_popup"));
-    search->ZevOnFormationFight(VariantList{Variant(VariantList{Variant("wujiang_guanyu")}), Variant(VariantList{}),
-                                            Variant(VariantList{})});
+    ASSERT_TRUE(Play(R"([
+        {"tap": "ui_win_hubaosearch/Window/Rob"},
+        {"expect": "ui_win_pveformation", "within": 300},
+        {"place": "ui_win_pveformation/Window/list/view/grid/ui_item_formationwujiang[=关羽]/detail",
+         "slot": "ui_win_pveformation/Window/slots/slot0"},
+        {"waitSeconds": 0.5},
+        {"tap": "ui_win_pveformation/Window/FightBtn"}
+    ])"));
     ASSERT_TRUE(FoughtTo("ui_win_pvpbattle", "ui_win_hubaobattleend"))
         << "the current window is " << controller->currentWindow.str();
     EXPECT_EQ(level->url.str(), "HuBaoBattle");
@@ -154,7 +147,7 @@ TEST_F(EscortRobberyLoopbackTest, ARobbedConvoysOwnerFindsTheAttemptAndTakesReve
     }
     ASSERT_TRUE(RunUntil([this] { return ZevGetHuBaoResp(*wrapper)->robPower == 4; }, 300))
         << "the reply's escort state: one robbery spent";
-    end->OnSureZevClick(Variant(Handle<GameObject>(end->gameObject())));
+    ASSERT_TRUE(Play(R"([{"tap": "ui_win_hubaobattleend/Window/btns/Sure"}])"));
     ASSERT_TRUE(Idle("ui_win_hubao", 600)) << "the current window is " << controller->currentWindow.str();
 
     // The victim's records hold the lost convoy; the revenge opens the search for the robber.

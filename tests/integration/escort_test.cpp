@@ -1,18 +1,14 @@
 // The escort against the development server over loopback: after the main sync the home window shows the
-// stored slots (the last locked by VIP), an idle slot's detail starts a convoy with the guard the formation
-// window hands back, the home slot counts it down, and once the client's clock and the server's have both
-// passed its hours a click collects it into the received-items popup with the gold it paid.
-//
-// The formation window is stood in for by the test window "ui_win_popup"; the test confirms its line-up.
+// stored slots (the last locked by VIP), an idle slot's detail starts a convoy with the guard placed in the shipped
+// formation by a session's taps, the home slot counts it down, and once the client's clock and the server's have
+// both passed its hours a click collects it into the received-items popup with the gold it paid.
 #include "api/zev_http_wrapper.h"
-#include "city/city_hooks.h"
-#include "core/msg_center.h"
 #include "devserver/nationwar/escort_handlers.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/platform/paths.h"
 #include "engine/ui/label.h"
-#include "loopback_testing.h"
+#include "mode_loopback_testing.h"
+#include "modes/modes_install.h"
 #include "nationwar/escort/hubao_zev_ui_manager.h"
 #include "nationwar/escort/hubaodetail_zev_ui_manager.h"
 #include "nationwar/escort/zev_hu_bao_item_prop.h"
@@ -21,15 +17,13 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
 #include "resources/atlas_manager.h"
-#include "resources/object_cache.h"
-#include "resources/res_manager.h"
 #include "ui/popups/received_items_testing.h"
 #include "ui/ui_controller.h"
-#include "ui/ui_delegate.h"
 #include "ui/ui_manager.h"
 
 #include <atomic>
 #include <filesystem>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -39,7 +33,7 @@ namespace zev
 {
 namespace
 {
-class EscortLoopbackTest : public testing::LoopbackTest
+class EscortLoopbackTest : public testing::ModeLoopbackTest
 {
 protected:
     void SetUp() override
@@ -52,56 +46,12 @@ protected:
                           o.clock = [clock = serverMs] { return clock->load(); };
                       },
                       nullptr);
-        std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
-                              std::filesystem::copy_options::recursive);
-        manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
-        engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
+        MakeBattleParts();
+        ASSERT_NO_FATAL_FAILURE(UseShippedContent());
         engine.CreateObject("atlasManager").AddComponent<AtlasManager>();
-        manager->StartRoutine(manager->Init());
-        ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        std::string mapping;
-        for (const char* name : {"home", "popup"})
-            mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
-        for (const char* name : {"ui_win_hubao", "ui_win_hubaodetail", "ui_win_hubaoitemdetail"})
-            mapping += std::string(name) + ",Sources/Product/UI/Escort/" + name + ".prefab\r\n";
-        mapping += "huodongbottom,Sources/Product/UI/Challenge/huodongbottom.prefab\r\n";
-        mapping += "atlas_hdlt,Sources/Product/UI/HengSao/atlas_hdlt.prefab\r\n";
-        for (const char* name : {"ui_win_rule", "ui_win_ruledialog", "ui_win_receiveditemview", "ui_item_receiveditem"})
-            mapping += std::string(name) + ",Sources/Product/UI/Popups/" + name + ".prefab\r\n";
-        manager->LoadAssetMapping(mapping);
-        UIController::checkWindowHook = [](const Text& name)
-        {
-            return name == "ui_win_pveformation" ? Text("ui_win_popup") : name;
-        };
-        CityHooks::showReceivedItems = ShowReceivedItemPopup; // the real popup, as the program binds it
-        UIDelegate::UseMarkChangedHelper();
-        engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
-    }
-    void TearDown() override
-    {
-        UIController::checkWindowHook = {};
-        CityHooks::Clear();
-        LoopbackTest::TearDown();
-        UIDelegate::Clear();
+        InstallModes();
     }
 
-    bool Idle(const char* window, int frames = 300)
-    {
-        return RunUntil([this, window] { return controller->currentWindow == window && !controller->isShowingWindow; },
-                        frames);
-    }
-    template <class T> T* Top() const
-    {
-        return controller->uiManager ? dynamic_cast<T*>(controller->uiManager.Get()) : nullptr;
-    }
-    void OpenCity()
-    {
-        GameObject& root = engine.CreateObject("root");
-        controller = &root.AddComponent<UIController>();
-        controller->MainWindow = Text("ui_win_home");
-        controller->RegisterEventHooks();
-        ASSERT_TRUE(Idle("ui_win_home"));
-    }
     /// Moves the client's clock and the server's on together.
     void PassSeconds(int64_t seconds)
     {
@@ -110,8 +60,6 @@ protected:
     }
 
     std::shared_ptr<std::atomic<int64_t>> serverMs = std::make_shared<std::atomic<int64_t>>(5'000'000);
-    ResManager* manager = nullptr;
-    UIController* controller = nullptr;
     std::vector<std::pair<std::string, int32_t>> Received() { return zev::testing::ShownReceivedItems(engine.world()); }
 };
 
@@ -139,16 +87,23 @@ TEST_F(EscortLoopbackTest, AConvoyStartedFromTheHomeArrivesOnTheClockAndIsCollec
     ASSERT_TRUE(detail->props[0]->gameObject().activeSelf());
     detail->props[0]->OnLeftZevClick(Variant());
     detail->props[0]->OnLeftZevClick(Variant()); // down to the 2-hour silver convoy
-    detail->OnSureZevClick(Variant());
-    ASSERT_TRUE(Idle("ui_win_popup"));
-    // The formation window confirms its line-up through the detail's callback.
-    detail->ZevOnFormationGuard(VariantList{Variant(VariantList{Variant("wujiang_guanyu"), Variant("")}),
-                                            Variant(VariantList{}), Variant(VariantList{})});
+    // The detail's confirm opens the formation, whose button hands the guard back to the detail's convoy.
+    ASSERT_TRUE(Play(R"([
+        {"tap": "ui_win_hubaodetail/Window/Sure"},
+        {"expect": "ui_win_pveformation", "within": 300},
+        {"place": "ui_win_pveformation/Window/list/view/grid/ui_item_formationwujiang[=关羽]/detail",
+         "slot": "ui_win_pveformation/Window/slots/slot0"},
+        {"waitSeconds": 0.5},
+        {"tap": "ui_win_pveformation/Window/FightBtn"},
+        {"expect": "ui_win_hubao", "within": 300}
+    ])"));
     ASSERT_TRUE(Idle("ui_win_hubao"));
     const Ref<ZevHuBaoItem> slot = home->myResp->items[0];
     ASSERT_EQ(slot->status, 1);
     EXPECT_EQ(slot->grade, 0);
-    EXPECT_EQ(home->props[0]->time->text(), "02:00:00");
+    // The two-hour convoy counts down from its start: the frames of the taps since its answer may have taken the first
+    // second off.
+    EXPECT_THAT(home->props[0]->time->text(), ::testing::AnyOf("02:00:00", "01:59:59"));
 
     const int32_t goldBefore = facade->ZevPlayerInfo()->gold;
     PassSeconds(2 * 3600);

@@ -63,9 +63,7 @@ protected:
         engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
         manager->StartRoutine(manager->Init());
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        std::string mapping;
-        for (const char* name : {"home", "a", "b", "c"})
-            mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
+        std::string mapping = "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n";
         for (const char* name : {"ui_win_explore", "ui_item_exploreevent", "ui_item_explorereward",
                                  "ui_item_exploredaguan", "ui_win_exploreformation", "ui_win_exploregrade"})
             mapping += std::string(name) + ",Sources/Product/UI/Explore/" + name + ".prefab\r\n";

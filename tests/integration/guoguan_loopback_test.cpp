@@ -1,21 +1,17 @@
 // Pass-the-gates against the development server over loopback: the ladder opens on the stored track, the
-// current stage is fought to its end (the server's level has none of the stage's enemies, so the battle is
-// lost), the end window reports it and the server's answer holds the lost line-up and the enemies as the battle
-// left them; back on the ladder the window binds the facade's state again and the detail opens on its stage.
-// After a main sync drops the facade's mode state, the server's own state still holds both.
+// current stage is fought to its end (the server's level has none of the stage's enemies, and its own overwhelm
+// the line-up, so the battle is lost), the end window reports it and the server's answer holds the lost line-up
+// and the enemies as the battle left them; back on the ladder the window binds the facade's state again and the
+// detail opens on its stage. After a main sync drops the facade's mode state, the server's own state still holds
+// both.
 //
-// The battle launcher and battle screen ("ui_win_BattleTemp", "ui_win_battle") are stood in for by the test
-// windows "ui_win_b" and "ui_win_c"; the test runs the level as they do.
+// The stage is fought by a session's taps through the shipped formation, launcher, battle screen and end window.
 #include "api/facade_fields.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
-#include "battle/level/level_behaviour_requests.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/platform/paths.h"
-#include "engine/transform.h"
-#include "engine/type_registry.h"
 #include "engine/ui/sprite.h"
 #include "mode_loopback_testing.h"
 #include "modes/challenge/guo_guan_battle_end_zev_ui_manager.h"
@@ -25,11 +21,8 @@
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/challenge.h"
-#include "resources/object_cache.h"
-#include "resources/res_manager.h"
+#include "shipped_battle_content_testing.h"
 #include "ui/ui_controller.h"
-#include "ui/ui_delegate.h"
-#include "ui/ui_event.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -46,52 +39,20 @@ class GuoGuanLoopbackTest : public testing::ModeLoopbackTest
 protected:
     void SetUp() override
     {
+        const std::filesystem::path levels =
+            testing::LevelFolderLostToStrongerEnemies(dataRoot.Root() / "lost-gate-levels");
         StartLoopback("gate-device",
-                      [](devserver::DevServerOptions& o)
+                      [levels](devserver::DevServerOptions& o)
                       {
-                          o.levelFolder = std::filesystem::path("res") / "levels";
+                          o.levelFolder = levels;
                           o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
                                                {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
                       },
                       nullptr);
-        std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
-                              std::filesystem::copy_options::recursive);
-        manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
-        engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
-        manager->StartRoutine(manager->Init());
-        ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        std::string mapping;
-        for (const char* name : {"home", "a", "b", "c"})
-            mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
-        for (const char* name : {"ui_win_battleend_wujiangContent", "ui_win_battleend_alwaysattackwujiang",
-                                 "ui_win_battleend_pvewujiangContent", "ui_win_battleend_itemContent"})
-            mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
-        for (const char* name : {"ui_win_GuoGuan", "ui_win_GuoGuanDetail", "ui_win_GuoGuanBattleEnd"})
-            mapping += std::string(name) + ",Sources/Product/UI/Challenge/" + name + ".prefab\r\n";
-        for (const char* name : {"ui_win_rule", "ui_win_ruledialog"})
-            mapping += std::string(name) + ",Sources/Product/UI/Popups/" + name + ".prefab\r\n";
-        mapping += "ui_item_drop,Sources/Product/UI/Campaign/ui_item_drop.prefab\r\n";
-        manager->LoadAssetMapping(mapping);
-        UIController::checkWindowHook = [](const Text& name) { return name; };
-        UIDelegate::UseMarkChangedHelper();
         MakeBattleParts();
+        ASSERT_NO_FATAL_FAILURE(UseShippedContent());
         InstallModes();
     }
-
-    /// The end window's confirm, once it shows.
-    bool Confirm()
-    {
-        Transform* found = controller->uiManager ? controller->uiManager->transform().Find("Window/btns/Sure") : nullptr;
-        if (!found)
-            return false;
-        GameObject* sure = &found->gameObject();
-        if (!RunUntil([sure] { return sure->activeInHierarchy(); }, 30 * 8))
-            return false;
-        sure->GetComponent<UIEvent>()->OnClick();
-        return true;
-    }
-
-    ResManager* manager = nullptr;
 };
 
 TEST_F(GuoGuanLoopbackTest, ALostStageLosesTheLineUpAndCarriesTheEnemiesStateToTheLadderAndDetail)
@@ -116,17 +77,29 @@ TEST_F(GuoGuanLoopbackTest, ALostStageLosesTheLineUpAndCarriesTheEnemiesStateToT
     ASSERT_NE(mode->chapterRewardBtnSprite.Get(), nullptr);
     EXPECT_TRUE(mode->chapterRewardBtnSprite.Get()->gameObject().activeSelf());
 
-    // The start message the ladder hands the launcher (its own tests follow that road).
-    auto start = MakeRef<ZevGuoGuanBattleReq>();
-    start->wuJiangs.Add(Text("wujiang_guanyu"));
-    start->current = current;
-    for (const char* stepping : {"ui_win_b", "ui_win_c"}) // the launcher and the battle screen
-        ASSERT_TRUE(OpenOver(stepping));
-    const std::shared_ptr<BattleEndInfo> end = Fight("GuoGuanBattle", start);
+    // The stage's line-up (one general) placed in the mode's formation, whose fight goes through the launcher and the
+    // battle screen on the game clock to the mode's end window.
+    ASSERT_TRUE(Play(R"([
+        {"tap": "ui_win_GuoGuan/ui_win_ruledialog/frame/sureBtn", "note": "the first visit's rules"},
+        {"tap": "ui_win_GuoGuan/Window/btns/TiaoZhan"},
+        {"expect": "ui_win_GuoGuanDetail", "within": 300},
+        {"tap": "ui_win_GuoGuanDetail/Window/TiaoZhan"},
+        {"expect": "ui_win_GuoGuanFormation", "within": 300},
+        {"place": "ui_win_GuoGuanFormation/Window/list/view/grid/ui_item_tongtianformationwujiang[=关羽]/detail",
+         "slot": "ui_win_GuoGuanFormation/Window/slots/slot0"},
+        {"waitSeconds": 0.5},
+        {"tap": "ui_win_GuoGuanFormation/Window/FightBtn"},
+        {"expect": "ui_win_battle", "within": 1200},
+        {"expect": "ui_win_GuoGuanBattleEnd", "within": 9000}
+    ])"));
+    const std::shared_ptr<BattleEndInfo> end = battleEnd;
     ASSERT_TRUE(end);
     EXPECT_FALSE(end->isWin);
-    ASSERT_NE(end->info.AsShared<ZevGuoGuanBattleReq>(), nullptr) << "the result carries its start message";
-    ASSERT_TRUE(OpenOver("ui_win_GuoGuanBattleEnd", {Variant::Shared(end), Variant()}));
+    const auto start = end->info.AsShared<ZevGuoGuanBattleReq>();
+    ASSERT_NE(start, nullptr) << "the result carries its start message";
+    EXPECT_EQ(start->current, current);
+    ASSERT_EQ(start->wuJiangs.Count(), 1u);
+    EXPECT_EQ(start->wuJiangs[0], "wujiang_guanyu");
     auto* screen = Top<GuoGuanBattleEndZevUIManager>();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(RunUntil([screen] { return static_cast<bool>(screen->reply); }));
@@ -140,7 +113,7 @@ TEST_F(GuoGuanLoopbackTest, ALostStageLosesTheLineUpAndCarriesTheEnemiesStateToT
     ASSERT_FALSE(fought->enemies.IsNullOrEmpty());
     EXPECT_TRUE(fought->enemies[0]->isDead);
     EXPECT_GT(fought->enemies[0]->totalBlood, 0);
-    ASSERT_TRUE(Confirm());
+    ASSERT_TRUE(Play(R"([{"tap": "ui_win_GuoGuanBattleEnd/Window/btns/Sure"}])"));
 
     ASSERT_TRUE(Idle("ui_win_GuoGuan", 600));
     mode = Top<GuoGuanZevUIManager>();

@@ -1,13 +1,11 @@
-// The gate pass's road with the shipped templates, launcher, battle screen and end window, against the development
-// server over loopback: the gate's fight from the mode's formation goes back to the ladder and on to the launcher,
-// the server's level is fought on the game clock to the mode's end window, whose request the server answers with the
-// run as it stands, and the end window's button leads back to the ladder, which shows that run.
+// The gate pass's road with the shipped templates, formation, launcher, battle screen and end window, against the
+// development server over loopback, by a session's taps: the gate's fight from the mode's formation goes back to the
+// ladder and on to the launcher, the server's level is fought on the game clock to the mode's end window, whose
+// request the server answers with the run as it stands, and the end window's button leads back to the ladder, which
+// shows that run.
 #include "api/zev_http_wrapper.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/ui_system.h"
-#include "engine/world.h"
 #include "mode_loopback_testing.h"
 #include "modes/challenge/guo_guan_battle_end_zev_ui_manager.h"
 #include "modes/challenge/guo_guan_zev_ui_manager.h"
@@ -54,13 +52,24 @@ TEST_F(ShippedGuoGuanLoopbackTest, AGateIsFoughtThroughTheLauncherToItsEndAndThe
     ASSERT_NE(ladder, nullptr);
     ASSERT_TRUE(ladder->currentInfo);
 
-    ladder->OnTiaoZhanZevClick(Variant());
-    ASSERT_TRUE(Idle("ui_win_GuoGuanDetail"));
-    ladder->ZevDoFormationFight(
-        VariantList{Variant(VariantList{Variant("wujiang_guanyu"), Variant("wujiang_zhangfei")}), Variant(1),
-                    Variant(VariantList{})});
-    ASSERT_TRUE(Idle("ui_win_GuoGuanBattleEnd", 30 * 200))
-        << "no end window; the current window is " << controller->currentWindow.str();
+    // The gate's challenge, its line-up placed by hand in the mode's formation, whose fight goes through the launcher
+    // and the battle screen on the game clock.
+    ASSERT_TRUE(Play(R"([
+        {"tap": "ui_win_GuoGuan/ui_win_ruledialog/frame/sureBtn", "note": "the first visit's rules"},
+        {"tap": "ui_win_GuoGuan/Window/btns/TiaoZhan"},
+        {"expect": "ui_win_GuoGuanDetail", "within": 300},
+        {"tap": "ui_win_GuoGuanDetail/Window/TiaoZhan"},
+        {"expect": "ui_win_GuoGuanFormation", "within": 300},
+        {"place": "ui_win_GuoGuanFormation/Window/list/view/grid/ui_item_tongtianformationwujiang[=关羽]/detail",
+         "slot": "ui_win_GuoGuanFormation/Window/slots/slot0"},
+        {"waitSeconds": 0.5},
+        {"place": "ui_win_GuoGuanFormation/Window/list/view/grid/ui_item_tongtianformationwujiang[=张飞]/detail",
+         "slot": "ui_win_GuoGuanFormation/Window/slots/slot1"},
+        {"waitSeconds": 0.5},
+        {"tap": "ui_win_GuoGuanFormation/Window/FightBtn"},
+        {"expect": "ui_win_battle", "within": 1200},
+        {"expect": "ui_win_GuoGuanBattleEnd", "within": 9000}
+    ])"));
     EXPECT_EQ(level->url.str(), "GuoGuanBattle") << "the launcher started the mode's level";
     End* end = Top<End>();
     ASSERT_NE(end, nullptr);
@@ -69,9 +78,7 @@ TEST_F(ShippedGuoGuanLoopbackTest, AGateIsFoughtThroughTheLauncherToItsEndAndThe
     const int32_t current = end->reply->info->current;
 
     // The end window's button, as a player taps it, leads back to the ladder on the server's run.
-    GameObject* sure = engine.world().Find("ui_win_GuoGuanBattleEnd/Window/btns/Sure");
-    ASSERT_NE(sure, nullptr);
-    ui::UiSystem::For(engine).events().SimulateClick(*sure);
+    ASSERT_TRUE(Play(R"([{"tap": "ui_win_GuoGuanBattleEnd/Window/btns/Sure"}])"));
     ASSERT_TRUE(Idle("ui_win_GuoGuan", 600)) << "the current window is " << controller->currentWindow.str();
     ladder = Top<Ladder>();
     ASSERT_NE(ladder, nullptr);

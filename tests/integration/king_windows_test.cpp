@@ -1,4 +1,4 @@
-// The king mode against the development server over loopback, through its windows: opened from the PVP tab bar,
+// The king mode against the development server over loopback, through its windows: opened from the arena's tab bar,
 // a player of the zone picked in the opponent window and challenged, the series of battle set-ups handed to the
 // shipped launcher and fought on the PVP battle screen on the game clock, the result sent from the PVP end window and
 // the king window showing the spent challenge; the defender finds the defence in his fight records and avenges it
@@ -24,12 +24,10 @@
 #include "modes/pvp/king/zev_wang_zhe_base_window.h"
 #include "modes/pvp/king/zev_wang_zhe_one_opp_script.h"
 #include "modes/pvp/pvpbattleend_zev_ui_manager.h"
-#include "modes/pvp/zev_pvp_bottom_view.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/shared_records.h"
 #include "ui/popups/zev_rule_dialog_view.h"
-#include "resources/res_manager.h"
 #include "ui/ui_controller.h"
 
 #include <filesystem>
@@ -60,11 +58,6 @@ protected:
             { RegisterGrant(s, KingWindowsGenerals, [](devserver::PlayerState& p) { p.level = 30; }); });
         MakeBattleParts();
         ASSERT_NO_FATAL_FAILURE(UseShippedContent());
-        // The test packs' plain window beside which the tab bar opens the king window.
-        std::string mapping = "ui_win_b,Sources/Product/UI/TestWindows/ui_win_b.prefab\r\n";
-        for (const auto& [name, path] : resources->AssetMappingArray())
-            mapping += name + "," + path + "\r\n";
-        resources->LoadAssetMapping(mapping);
         InstallModes();
     }
 
@@ -93,26 +86,13 @@ protected:
             *wrapper, formations, [&](bool ok) { saved = ok; }, nullptr);
         ASSERT_TRUE(RunUntil([&] { return saved; }));
     }
-    /// The king window, through the tab bar of a window beside it.
+    /// The king window, through the PVP tab bar of the arena beside it, by a player's taps.
     wangzheZevUIManager* OpenKing()
     {
-        controller->uiManager->ZevShowWindow(Handle<GameObject>(controller->uiManager->gameObject()), Text("ui_win_b"),
-                                             UIManager::Pars::New(), false, nullptr);
-        EXPECT_TRUE(Idle("ui_win_b"));
-        GameObject& parent = controller->uiManager->gameObject();
-        ZevPVPBottomView::ZevShow(&parent, EPVPType::PVP);
-        ZevPVPBottomView* bar = nullptr;
-        RunUntil(
-            [&]
-            {
-                bar = parent.GetComponentInChildren<ZevPVPBottomView>(true);
-                return bar != nullptr;
-            });
-        EXPECT_TRUE(bar);
-        if (!bar)
-            return nullptr;
-        bar->OnWangZheZevClick(Handle<GameObject>());
-        EXPECT_TRUE(Idle("ui_win_wangzhe"));
+        EXPECT_TRUE(OpenOver("ui_win_pvp"));
+        EXPECT_TRUE(Play(R"([{"page": "ui_win_pvp/WangZhe", "within": 300, "note": "the tab bar loads after its window"},
+                             {"tap": "ui_win_pvp/window/pvpbottom/buttons/WangZhe"},
+                             {"expect": "ui_win_wangzhe", "within": 600}])"));
         return Top<wangzheZevUIManager>();
     }
     /// The series the shipped launcher hands to the PVP battle screen, fought on the game clock to its end window.

@@ -46,7 +46,7 @@ protected:
         manager->StartRoutine(manager->Init());
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
         manager->LoadAssetMapping("ui_win_main,Sources/Product/UI/MainCity/ui_win_main.prefab\r\n"
-                                  "ui_win_a,Sources/Product/UI/TestWindows/ui_win_a.prefab\r\n");
+                                  "ui_win_addLegion,Sources/Product/UI/Legion/ui_win_addLegion.prefab\r\n");
         UIDelegate::UseMarkChangedHelper();
         LocalPlayerData::SetCurrentUser("main-city-player");
         ButtonList::Clear();
@@ -55,9 +55,8 @@ protected:
         UIController::checkWindowHook = [this](const Text& name)
         {
             asked.push_back(name.str());
-            if (name == "ui_win_addLegion")
-                return Text("ui_win_a"); // the join window's stand-in
-            return name == "ui_win_main" ? name : Text(""); // only the screen itself opens
+            // Only the screen itself and the join window its legion button opens.
+            return name == "ui_win_main" || name == "ui_win_addLegion" ? name : Text("");
         };
     }
 
@@ -125,8 +124,10 @@ TEST_F(MainCityLoopbackTest, TheLegionButtonAsksTheServerAndOpensTheJoinWindowFo
     ASSERT_NE(main, nullptr);
     asked.clear();
     main->OnLegionZevClick(Variant());
-    ASSERT_TRUE(RunUntil([this] { return controller->currentWindow == "ui_win_a" && !controller->isShowingWindow; }));
-    EXPECT_EQ(asked, std::vector<std::string>{"ui_win_addLegion"});
+    ASSERT_TRUE(
+        RunUntil([this] { return controller->currentWindow == "ui_win_addLegion" && !controller->isShowingWindow; }));
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.front(), "ui_win_addLegion") << "the button's own window; the join window asks for its description";
 }
 } // namespace
 } // namespace zev

@@ -117,12 +117,12 @@ TEST_F(MeleeMatchLoopbackTest, AMatchIsJoinedRefreshedFoughtAndReportedBackToANe
     EXPECT_EQ(wrapper->ZevPlayerInfo()->silver, silver - main->currentMeleePvpInfo->refreshMoney);
 
     // The fight button opens the real formation window, whose confirmation starts the battle.
-    main->OnfightZevClick(Variant());
-    ASSERT_TRUE(Idle("ui_win_MeleePvpFormation"));
+    ASSERT_TRUE(Play(R"([{"tap": "ui_win_meleepvp/window/round/fight"},
+                         {"expect": "ui_win_MeleePvpFormation", "within": 300}])"));
     auto* formation = Top<MeleePvpformationZevUIManager>();
     ASSERT_TRUE(formation);
     ASSERT_TRUE(RunUntil([formation] { return formation->initResp != nullptr; }));
-    formation->DoFightClick();
+    ASSERT_TRUE(Play(R"([{"tap": "ui_win_MeleePvpFormation/Window/FightBtn"}])"));
 
     // The launcher hands the server's level to the PVP battle screen, whose battle ends in the melee end window.
     ASSERT_TRUE(Idle("ui_win_pvpbattle", 1200)) << "the current window is " << controller->currentWindow.str();

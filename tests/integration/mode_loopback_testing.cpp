@@ -1,5 +1,6 @@
 #include "mode_loopback_testing.h"
 
+#include "app/session_script.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/screens/battle_base_zev_ui_manager.h"
 #include "battle/stage/battle_camera.h"
@@ -13,7 +14,6 @@
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
 #include "engine/transform.h"
-#include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_system.h"
@@ -27,6 +27,8 @@
 #include "shipped_battle_content_testing.h"
 #include "ui/ui_delegate.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
@@ -94,6 +96,26 @@ void ModeLoopbackTest::OpenCity(const char* home)
     ASSERT_TRUE(Idle(home));
 }
 
+::testing::AssertionResult ModeLoopbackTest::Play(std::string_view steps)
+{
+    auto script = ParseSessionScript(R"({"steps": )" + std::string(steps) + "}");
+    if (!script)
+        return ::testing::AssertionFailure() << script.error().message;
+    requests.Watch();
+    char* said = nullptr;
+    std::size_t saidSize = 0;
+    std::FILE* out = open_memstream(&said, &saidSize);
+    if (!out)
+        return ::testing::AssertionFailure() << "no stream for the player's lines";
+    // The session's own bound of a wait no step bounds: a battle's end window comes within it.
+    constexpr int32_t MostFrames = 30 * 300;
+    const bool played = RunSessionScript(engine, requests, *script, SessionOutput{MostFrames, false}, out, out);
+    std::fclose(out);
+    const std::string lines(said, saidSize);
+    std::free(said);
+    return played ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << lines;
+}
+
 bool ModeLoopbackTest::Idle(const char* window, int frames)
 {
     return RunUntil([this, window] { return controller->currentWindow == window && !controller->isShowingWindow; },
@@ -139,61 +161,4 @@ std::vector<std::string> ModeLoopbackTest::BaGuaCells(bool enemy) const
     }
     return shown;
 }
-
-std::shared_ptr<BattleEndInfo> ModeLoopbackTest::RunLevel(const std::function<void()>& start)
-{
-    auto* bus = MsgCenter::instance();
-    auto token = std::make_shared<int>(0);
-    std::shared_ptr<std::function<void()>> startAction;
-    bool startAsked = false;
-    std::shared_ptr<BattleEndInfo> end;
-    bus->Subscribe(MsgDef::Notify_LevelLoaded, MsgAction::Bind(token, &startAction,
-                                                                [&](const Variant& v)
-                                                                {
-                                                                    const VariantList& list = v.AsList();
-                                                                    if (list.size() > 1)
-                                                                        startAction =
-                                                                            list[1].AsShared<std::function<void()>>();
-                                                                }));
-    bus->Subscribe(MsgDef::Notify_PVEStart,
-                   MsgAction::Bind(token, &startAsked, [&](const Variant&) { startAsked = true; }));
-    bus->Subscribe(MsgDef::Notify_BattleEnd,
-                   MsgAction::Bind(token, &end, [&](const Variant& v) { end = v.AsShared<BattleEndInfo>(); }));
-    start();
-    int32_t fightFrames = 0;
-    for (int32_t frame = 0; frame < 30 * 200 && !end; ++frame)
-    {
-        engine.Step(Engine::DefaultStep);
-        if (startAction)
-        {
-            const auto run = std::move(startAction);
-            startAction = nullptr;
-            (*run)();
-        }
-        if (startAsked)
-        {
-            startAsked = false;
-            level->DoStartBattle();
-        }
-        if (level->IsGaming() && ++fightFrames == 30 * 90)
-            level->TimeOut();
-    }
-    return end;
-}
 } // namespace zev::testing
-
-namespace zev
-{
-namespace
-{
-/// The test packs' plain windows "ui_win_a", "ui_win_b" and "ui_win_c", which end-to-end tests open where a step
-/// needs a window of its own.
-template <int Which> class PlainTestWindow final : public UIManager
-{
-};
-} // namespace
-
-ZEV_REGISTER_TYPE_AS(PlainTestWindow<0>, "aZevUIManager").Base<UIManager>();
-ZEV_REGISTER_TYPE_AS(PlainTestWindow<1>, "bZevUIManager").Base<UIManager>();
-ZEV_REGISTER_TYPE_AS(PlainTestWindow<2>, "cZevUIManager").Base<UIManager>();
-} // namespace zev

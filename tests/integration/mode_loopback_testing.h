@@ -3,13 +3,13 @@
 // Test-only: the loopback with the window manager and a level, as the end-to-end tests of the game modes open
 // their windows and fight the server's levels through them.
 
+#include "app/request_log.h"
 #include "battle/level/level_behaviour.h"
-#include "battle/level/level_behaviour_requests.h"
 #include "loopback_testing.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_manager.h"
 
-#include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +39,11 @@ protected:
     /// The window manager with `home` as its main window, idle on it.
     void OpenCity(const char* home = "ui_win_home");
 
+    /// Plays session steps (a JSON array, written as a shipped session writes them) through the program's session
+    /// player: a tap lands where a finger would, a fight goes through the shipped launcher, formation, battle screen
+    /// and end window, and a refused request fails its step. On failure, the player's lines.
+    ::testing::AssertionResult Play(std::string_view steps);
+
     /// Whether the window became the current one and the manager is idle within the frames.
     bool Idle(const char* window, int frames = 300);
     /// Opens the window over the current one and waits until it is idle.
@@ -56,19 +61,11 @@ protected:
         return controller->uiManager ? dynamic_cast<T*>(controller->uiManager.Get()) : nullptr;
     }
 
-    /// Runs the level the server answers to the start message, as the launcher and the battle screen do: the
-    /// loaded level's start action, the battle's start, and the screen's time limit after 90 s of fighting.
-    template <class Start> std::shared_ptr<BattleEndInfo> Fight(std::string_view url, const Ref<Start>& start)
-    {
-        return RunLevel([this, url, &start] { level->StartLevel<Start>(Text(std::string(url)), start); });
-    }
-    /// The same with the start given as a call; null when no end came within 200 s.
-    std::shared_ptr<BattleEndInfo> RunLevel(const std::function<void()>& start);
-
     UIController* controller = nullptr;
     LevelBehaviour* level = nullptr;
     std::shared_ptr<BattleEndInfo> battleEnd; ///< the last battle's end, kept from `MakeBattleParts` on
     ResManager* resources = nullptr; ///< made by `UseShippedContent`
+    RequestLog requests; ///< what `Play` sent, as the program's session run reads it
 
 private:
     bool shipped = false;

@@ -80,4 +80,24 @@ std::filesystem::path LevelFolderLedBy(const std::filesystem::path& folder, cons
     }
     return folder;
 }
+
+std::filesystem::path LevelFolderLostToStrongerEnemies(const std::filesystem::path& folder)
+{
+    constexpr int32_t Stronger = 100;
+    std::filesystem::create_directories(folder);
+    auto source = Fs::ReadAllText(std::filesystem::path("res") / "levels" / "level_1_1.json");
+    EXPECT_TRUE(source);
+    auto record = MessageFromJsonText<PBLevelInfo>(source ? *source : std::string(), "level_1_1.json");
+    EXPECT_TRUE(record) << (record ? "" : record.error().message);
+    if (record)
+    {
+        for (const Ref<WarriorData>& enemy : (*record)->firstLevelInfo->enemyWarrior)
+        {
+            enemy->data->life *= Stronger;
+            enemy->data->normalDamage *= Stronger;
+        }
+        EXPECT_TRUE(Fs::WriteAllText(folder / "level_1_1.json", MessageToJsonText(**record)));
+    }
+    return folder;
+}
 } // namespace zev::testing

@@ -22,4 +22,7 @@ void DropShippedBattleContent();
 /// The folder, holding the shipped first level with its general played by the named one: the shipped level
 /// fields a general of its own, whom no line-up names. A level that cannot be read or written fails the test.
 std::filesystem::path LevelFolderLedBy(const std::filesystem::path& folder, const std::string& general);
+/// The folder, holding the shipped first level with its enemies made a hundred times as strong and as hardy, so that
+/// a fight on it is lost on the program's own road. A level that cannot be read or written fails the test.
+std::filesystem::path LevelFolderLostToStrongerEnemies(const std::filesystem::path& folder);
 } // namespace zev::testing

@@ -1,14 +1,11 @@
-// The tower's road with the shipped templates, launcher, battle screen and end window, against the development
-// server over loopback: the floor's fight from the tower's formation goes back to the tower and on to the launcher,
-// the server's level is fought on the game clock to the tower's end window, whose answer moves the run on, and the
-// end window's button leads back to the tower, reloaded on the next floor.
+// The tower's road with the shipped templates, formation, launcher, battle screen and end window, against the
+// development server over loopback, by a session's taps: the floor's fight from the tower's formation goes back to
+// the tower and on to the launcher, the server's level is fought on the game clock to the tower's end window, whose
+// answer moves the run on, and the end window's button leads back to the tower, reloaded on the next floor.
 #include "api/zev_http_wrapper.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
-#include "engine/ui/ui_system.h"
-#include "engine/world.h"
 #include "gamedata/state/challenge_caches.h"
 #include "mode_loopback_testing.h"
 #include "modes/challenge/tower/tongtian_zev_ui_manager.h"
@@ -59,11 +56,22 @@ TEST_F(ShippedTowerLoopbackTest, AFloorIsFoughtThroughTheLauncherToItsEndAndTheT
     ASSERT_TRUE(tower->currentItem);
     const int32_t floor = tower->currentItem->floorId;
 
-    // The formation's fight: the line-up, back two windows (the formation and the detail) to the tower.
-    tower->OnFightZevClick(Variant());
-    ASSERT_TRUE(Idle("ui_win_tongtiandetail"));
-    tower->ZevDoFormationFight(VariantList{Variant(VariantList{Variant("wujiang_guanyu"), Variant("wujiang_zhangfei")}),
-                                           Variant(1), Variant(VariantList{})});
+    // The floor's line-up placed by hand in the tower's formation, whose fight goes back two windows (the formation
+    // and the detail) to the tower and on to the launcher.
+    ASSERT_TRUE(Play(R"([
+        {"tap": "ui_win_tongtian/ui_win_ruledialog/frame/sureBtn", "note": "the first visit's rules"},
+        {"tap": "ui_win_tongtian/Window/btns/Fight"},
+        {"expect": "ui_win_tongtiandetail", "within": 300},
+        {"tap": "ui_win_tongtiandetail/Window/btns/Formation"},
+        {"expect": "ui_win_tongtianformation", "within": 300},
+        {"place": "ui_win_tongtianformation/Window/list/view/grid/ui_item_tongtianformationwujiang[=关羽]/detail",
+         "slot": "ui_win_tongtianformation/Window/slots/slot0"},
+        {"waitSeconds": 0.5},
+        {"place": "ui_win_tongtianformation/Window/list/view/grid/ui_item_tongtianformationwujiang[=张飞]/detail",
+         "slot": "ui_win_tongtianformation/Window/slots/slot1"},
+        {"waitSeconds": 0.5},
+        {"tap": "ui_win_tongtianformation/Window/FightBtn"}
+    ])"));
     ASSERT_TRUE(Idle("ui_win_pvpbattle", 1200))
         << "no battle screen; the current window is " << controller->currentWindow.str();
     EXPECT_EQ(level->url.str(), "TongTianBattle");
@@ -77,9 +85,7 @@ TEST_F(ShippedTowerLoopbackTest, AFloorIsFoughtThroughTheLauncherToItsEndAndTheT
     EXPECT_EQ(facade->state.tongTianCache->info->currentFloor, floor + 1) << "the server moved the run on";
 
     // The end window's button, as a player taps it, leads back to the tower on the next floor.
-    GameObject* sure = engine.world().Find("ui_win_tongtianbattleend/Window/btns/Sure");
-    ASSERT_NE(sure, nullptr);
-    ui::UiSystem::For(engine).events().SimulateClick(*sure);
+    ASSERT_TRUE(Play(R"([{"tap": "ui_win_tongtianbattleend/Window/btns/Sure"}])"));
     ASSERT_TRUE(Idle("ui_win_tongtian", 600)) << "the current window is " << controller->currentWindow.str();
     tower = Top<Tower>();
     ASSERT_NE(tower, nullptr);

@@ -3,9 +3,7 @@
 // from the detail window goes back to the tower and on to the shipped launcher with the tower's start message,
 // whose level the server answers and the PVP battle screen fights on the game clock; a won floor's end window reports
 // it, and its next floor chains through the real floor detail (and through the formation's fight) back to the tower
-// and on to the launcher.
-//
-// The formation window is stood in for by the test window "ui_win_c": the test confirms its line-up.
+// and on to the launcher. Every fight starts by a session's taps on the shipped detail and formation.
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
@@ -35,6 +33,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zev
 {
@@ -55,10 +54,6 @@ protected:
                       nullptr);
         MakeBattleParts();
         ASSERT_NO_FATAL_FAILURE(UseShippedContent());
-        std::string mapping = "ui_win_c,Sources/Product/UI/TestWindows/ui_win_c.prefab\r\n";
-        for (const auto& [name, path] : resources->AssetMappingArray())
-            mapping += name + "," + path + "\r\n";
-        resources->LoadAssetMapping(mapping);
         InstallModes();
     }
 
@@ -67,6 +62,32 @@ protected:
         controller->uiManager->ZevChangeWindow(Handle<GameObject>(controller->uiManager->gameObject()),
                                                Text("ui_win_tongtian"), UIManager::Pars(), true, nullptr);
         return Idle("ui_win_tongtian", 600) ? Top<tongtianZevUIManager>() : nullptr;
+    }
+
+    /// The tower's challenge to the floor's detail, whose formation button opens the tower's formation; the generals
+    /// (by the names their rows show) placed by hand into its first slots. The device's first visit shows the rules.
+    ::testing::AssertionResult FormTeam(const std::vector<std::string>& shownNames, bool firstVisit = true)
+    {
+        std::string steps = firstVisit ? R"([{"tap": "ui_win_tongtian/ui_win_ruledialog/frame/sureBtn"},)" : "[";
+        steps += R"(
+            {"tap": "ui_win_tongtian/Window/btns/Fight"},
+            {"expect": "ui_win_tongtiandetail", "within": 300})";
+        steps += FormationSteps(shownNames);
+        return Play(steps + "]");
+    }
+    /// From the detail: its formation button, the generals placed into the first slots.
+    static std::string FormationSteps(const std::vector<std::string>& shownNames)
+    {
+        std::string steps = R"(,
+            {"tap": "ui_win_tongtiandetail/Window/btns/Formation"},
+            {"expect": "ui_win_tongtianformation", "within": 300})";
+        for (std::size_t slot = 0; slot < shownNames.size(); ++slot)
+            steps += R"(,
+            {"place": "ui_win_tongtianformation/Window/list/view/grid/ui_item_tongtianformationwujiang[=)" +
+                     shownNames[slot] + R"(]/detail", "slot": "ui_win_tongtianformation/Window/slots/slot)" +
+                     std::to_string(slot) + R"("},
+            {"waitSeconds": 0.5})";
+        return steps;
     }
 };
 
@@ -101,27 +122,22 @@ TEST_F(TowerLoopbackTest, AFloorsFightGoesBackToTheTowerAndStartsOnTheServersLev
     ASSERT_TRUE(ConnectAndLogin("sima-yi"));
     ASSERT_TRUE(LoadMain());
     OpenCity();
-    tongtianZevUIManager* tower = OpenTower();
-    ASSERT_NE(tower, nullptr);
-    tower->OnFightZevClick(Variant());
-    ASSERT_TRUE(Idle("ui_win_tongtiandetail")) << "the challenge opens the floor detail";
-
-    tower->ZevDoFormationFight(VariantList{Variant(VariantList{Variant("wujiang_guanyu"), Variant("")}), Variant(1),
-                                           Variant(VariantList{})});
+    ASSERT_NE(OpenTower(), nullptr);
+    // The challenge opens the floor detail; the formation's fight goes back to the tower and on to the launcher.
+    ASSERT_TRUE(FormTeam({"关羽"}));
+    ASSERT_TRUE(Play(R"([{"tap": "ui_win_tongtianformation/Window/FightBtn"}])"));
     // The server answers the start with its level, which the PVP battle screen fights; the run counts at its end.
     ASSERT_TRUE(Idle("ui_win_pvpbattle", 1200)) << "the current window is " << controller->currentWindow.str();
     EXPECT_EQ(level->url.str(), "TongTianBattle");
     const auto start = level->info.AsShared<ZevTongTianBattleReq>();
     ASSERT_TRUE(start);
-    ASSERT_EQ(start->wuJiangs.Count(), 2u);
+    ASSERT_EQ(start->wuJiangs.Count(), 1u) << "the placed general, not the empty slots";
     EXPECT_EQ(start->wuJiangs[0], "wujiang_guanyu");
     EXPECT_EQ(ZevHttpWrapper::instance()->state.tongTianCache->info->todayCount, 0) << "the cache waits for the end";
 }
 
 TEST_F(TowerLoopbackTest, AWonFloorsEndChainsTheNextFloorThroughBothPaths)
 {
-    UIController::checkWindowHook = [](const Text& name)
-    { return name == "ui_win_tongtianformation" ? Text("ui_win_c") : name; };
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     // Each path on a fresh run of its own player: a run's fallen generals may not fight again.
     for (const bool throughFormation : {false, true})
@@ -138,11 +154,9 @@ TEST_F(TowerLoopbackTest, AWonFloorsEndChainsTheNextFloorThroughBothPaths)
         ASSERT_NE(OpenTower(), nullptr);
         const int32_t floor = facade->state.tongTianCache->info->currentFloor;
         ASSERT_EQ(floor, 1);
-        // The floor starts from the tower as its detail's fight does, and is fought to its end window.
-        auto line = List<Text>::New();
-        line.Add(Text("wujiang_guanyu"));
-        line.Add(Text("wujiang_zhangfei"));
-        tongtianZevUIManager::ZevStartFight(line, List<Text>::New());
+        // The floor starts from its detail through the formation, and is fought to its end window.
+        ASSERT_TRUE(FormTeam({"关羽", "张飞"}, !throughFormation)) << "the second run is on the same device";
+        ASSERT_TRUE(Play(R"([{"tap": "ui_win_tongtianformation/Window/FightBtn"}])"));
         ASSERT_TRUE(FoughtTo("ui_win_pvpbattle", "ui_win_tongtianbattleend"))
             << "the current window is " << controller->currentWindow.str();
         auto* end = Top<tongtianbattleendZevUIManager>();
@@ -155,8 +169,8 @@ TEST_F(TowerLoopbackTest, AWonFloorsEndChainsTheNextFloorThroughBothPaths)
         const int32_t next = floor + 1;
         EXPECT_EQ(facade->state.tongTianCache->info->currentFloor, next) << "the server moved the run on";
 
-        end->OnFightZevClick(Variant());
-        ASSERT_TRUE(Idle("ui_win_tongtiandetail"));
+        ASSERT_TRUE(Play(R"([{"tap": "ui_win_tongtianbattleend/Window/btns/Fight"},
+                             {"expect": "ui_win_tongtiandetail", "within": 300}])"));
         auto* detail = Top<tongtiandetailZevUIManager>();
         ASSERT_NE(detail, nullptr);
         EXPECT_EQ(detail->guarder->text(), "Guard " + std::to_string(next));
@@ -165,20 +179,18 @@ TEST_F(TowerLoopbackTest, AWonFloorsEndChainsTheNextFloorThroughBothPaths)
                                            : tongtiandetailZevUIManager::FightLine(*facade->state.tongTianCache->info);
         if (throughFormation)
         {
-            detail->OnFormationZevClick(Variant());
-            ASSERT_TRUE(Idle("ui_win_c"));
             // What the formation's fight button hands on: its line-up (one general still standing in the run, as
             // the server lets no fallen one fight again) and its own back level.
             const ZevTongTianInfo& run = *facade->state.tongTianCache->info;
-            const Text standing = run.isDead("wujiang_zhangfei") ? Text("wujiang_guanyu") : Text("wujiang_zhangfei");
+            const bool zhangfeiFell = run.isDead("wujiang_zhangfei");
+            const Text standing = zhangfeiFell ? Text("wujiang_guanyu") : Text("wujiang_zhangfei");
             ASSERT_FALSE(run.isDead(standing.view())) << "a general of the won floor still stands";
-            ASSERT_TRUE(detail->onFight);
-            (*detail->onFight)(VariantList{Variant(VariantList{Variant(standing.str())}), Variant(2),
-                                           Variant(VariantList{})});
+            ASSERT_TRUE(Play("[" + FormationSteps({zhangfeiFell ? "关羽" : "张飞"}).substr(1) + R"(,
+                {"tap": "ui_win_tongtianformation/Window/FightBtn"}])"));
             sent.Add(standing);
         }
         else
-            detail->OnTiaoZhanZevClick(Variant());
+            ASSERT_TRUE(Play(R"([{"tap": "ui_win_tongtiandetail/Window/btns/TiaoZhan"}])"));
 
         // The chain went back to the tower and on to the launcher with the next floor's line-up.
         ASSERT_TRUE(FoughtTo("ui_win_pvpbattle", "ui_win_tongtianbattleend"))

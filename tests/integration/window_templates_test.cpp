@@ -58,9 +58,6 @@ const std::set<std::string, std::less<>> NotOpenedByName = {
     "WiseSkillsDisplayZevUIManager", // the same, for two teams
     "nicknameZevUIManager",          // the role naming of a zone entry; zev's own run opens it on that road
     "prologueZevUIManager",          // starts the prologue battle; its level test opens it
-    "aZevUIManager",                 // the test packs' plain window "ui_win_a" that end-to-end tests open
-    "bZevUIManager",                 // the same, "ui_win_b"
-    "cZevUIManager",                 // the same, "ui_win_c"
     "BattleTempZevUIManager",        // the launcher: without the level its openers pass it steps back; its tests
                                      // open it with one
     "jianianhuaZevUIManager",        // the carnival hub: this server runs no carnival, so its list is empty and the

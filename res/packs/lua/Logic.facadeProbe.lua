@@ -17,13 +17,17 @@ function facadeProbe.loadMain()
     end)
 end
 
--- stageBytes: an encoded ZevStartPVEPB; the battle's end comes back through BattleEndLuaAction.
-function facadeProbe.fight(stageBytes)
-    local facade = HttpAdapter.instance()
-    facade.BattleEndLuaAction = function(result)
+-- The next battle's end, as the battle screen hands it back through BattleEndLuaAction.
+function facadeProbe.awaitEnd()
+    HttpAdapter.instance().BattleEndLuaAction = function(result)
         note("end " .. tostring(result[1].isWin) .. " " .. tostring(result[2]) .. " " .. #result[3])
     end
-    facade:startLevel("PVEBattle", stageBytes)
+end
+
+-- stageBytes: an encoded ZevStartPVEPB; the battle's end comes back through BattleEndLuaAction.
+function facadeProbe.fight(stageBytes)
+    facadeProbe.awaitEnd()
+    HttpAdapter.instance():startLevel("PVEBattle", stageBytes)
 end
 
 -- rawName and rawBytes: an encoded request of a battle outside the typed table, sent as it is.
