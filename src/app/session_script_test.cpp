@@ -885,6 +885,26 @@ TEST_F(SessionRunTest, ASampleStateOfTheDevelopmentServerPutsTheRoleInALegion)
         << run.err;
 }
 
+TEST_F(SessionRunTest, TheLegionHomesMemberRowsShowTheirTextsInsideTheirList)
+{
+    const CapturedRun run = RunWith(Script(R"({"server": {"newRoleLevel": 40}, "steps": [
+        {"devState": {"legion": "PeachGarden", "legionMember": "GuanYu"}},
+        {"tap": "ui_win_main/bottomwindow/bottom/buttons/legion"}, {"expect": "ui_win_legion", "within": 300},
+        {"waitSeconds": 1}, {"show": "ui_win_legion"}, {"close": "ui_win_legion"}]})"));
+    ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
+    const std::string row = "zev: session:   ui_win_legion/Window/pages/page0/members/view/grid/ui_item_legionmember";
+    for (const char* shown : {"[2]/Detail/nickName label \"GuanYu\"\n", "[2]/Detail/duty label \"Member\"\n",
+                              "[2]/Detail/level label \"Lv.40\"\n", "[1]/Detail/duty label \"Chief\"\n",
+                              "[2]/Battle/label label \"Duel\"\n", "[1]/Packet/label label \"Red packet\"\n"})
+        EXPECT_NE(run.out.find(row + shown), std::string::npos) << shown << run.out;
+    // A row placed or clipped outside its scroll view shows its labels as hidden.
+    for (std::size_t at = run.out.find(row); at != std::string::npos; at = run.out.find(row, at + 1))
+    {
+        const std::string line = run.out.substr(at, run.out.find('\n', at) - at);
+        EXPECT_EQ(line.find("(hidden)"), std::string::npos) << line;
+    }
+}
+
 TEST(SessionFaultLinesTest, TheTourCheckTellsFaultsFromTheRest)
 {
     struct Case
