@@ -905,6 +905,21 @@ TEST_F(SessionRunTest, TheLegionHomesMemberRowsShowTheirTextsInsideTheirList)
     }
 }
 
+TEST_F(SessionRunTest, TheGeneralDetailShowsTheBookAndDestinyRedDotsOfTheSampleRole)
+{
+    // The sample purse holds a book the general may learn; the bond's two generals are held.
+    const CapturedRun run = RunWith(Script(R"({"server": {"newRoleLevel": 80, "stagesPassed": 30}, "steps": [
+        {"devState": {"generals": ["wujiang_diaochan"], "bond": ["wujiang_lvbu", "wujiang_diaochan"]}},
+        {"tap": "ui_win_main/bottomwindow/bottom/buttons/WuJiang"}, {"expect": "ui_win_wujiangdetail", "within": 150},
+        {"waitSeconds": 1}, {"show": "ui_win_wujiangdetail"}]})"));
+    ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
+    for (const char* dot : {"bookHit", "destinyHit"})
+        EXPECT_NE(run.out.find("zev: session:   ui_win_wujiangdetail/detailObj/" + std::string(dot) +
+                               " sprite \"ui_com_hongdian\"\n"),
+                  std::string::npos)
+            << dot << run.out;
+}
+
 TEST(SessionFaultLinesTest, TheTourCheckTellsFaultsFromTheRest)
 {
     struct Case
