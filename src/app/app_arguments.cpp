@@ -153,7 +153,8 @@ std::string_view AppUsage()
            "  The shipped levels are in res/levels: the campaign's stages level_<chapter>_<stage>.json, one\n"
            "  level of each battle mode (level_def, level_endless, level_limitboss, level_pvp,\n"
            "  level_showskill, level_worldboss), the special levels spec1 to spec5 and the skill preview's\n"
-           "  showSkill, and level_summon (a summoner's side routines); res/levels/inputs holds recorded\n"
+           "  showSkill, level_summon (a summoner's side routines) and level_slowprepare (a main skill's\n"
+           "  prepare effects in slowed time); res/levels/inputs holds recorded\n"
            "  inputs (spec5_tap.json plays the prologue).\n";
 }
 
