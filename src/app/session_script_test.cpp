@@ -84,6 +84,7 @@ TEST(SessionScriptTest, AMalformedScriptNamesTheStepAndWhatIsWrongWithIt)
         {R"({"server": {"newRoleLevel": 101}, "steps": []})", "\"server\": a new role's level is 1 to 100, not 101"},
         {R"({"server": {"stagesPassed": 31}, "steps": []})", "\"server\": a new role's stages passed are 0 to 30"},
         {R"({"server": {"reviewTag": -1}, "steps": []})", "\"server\": \"reviewTag\" takes a whole number from 0"},
+        {R"({"server": {"testMode": 1}, "steps": []})", "\"server\": \"testMode\" takes true or false"},
         {R"({"start": "login", "steps": []})", "\"start\" takes \"mainCity\", \"startWindow\" or \"prologue\""},
         {R"({"start": 1, "steps": []})", "\"start\" takes \"mainCity\", \"startWindow\" or \"prologue\""},
         {R"({"steps": [{"battle": {"daguan": 1}}]})", "\"battle\" takes {\"daguan\": N, \"xiaoguan\": N}"},
@@ -920,6 +921,20 @@ TEST_F(SessionRunTest, TheGeneralDetailShowsTheBookAndDestinyRedDotsOfTheSampleR
             << dot << run.out;
 }
 
+TEST_F(SessionRunTest, AFirstConnectInTestModeShowsTheCityInTheAuditLanguage)
+{
+    const std::filesystem::path session = "res/sessions/start_test.json";
+    const auto script = ReadSessionScript(session);
+    ASSERT_TRUE(script) << script.error().message;
+    ASSERT_TRUE(script->server && script->server->testMode);
+    const CapturedRun run = RunWith(session);
+    ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("zev: server switches: test mode on"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("zev: session:   ui_win_main/marks/freePowerEntry/Label label \"拾取体力\"\n"),
+              std::string::npos)
+        << run.out;
+}
+
 TEST(SessionFaultLinesTest, TheTourCheckTellsFaultsFromTheRest)
 {
     struct Case
@@ -1201,6 +1216,8 @@ TEST_F(SessionRunTest, TheStandaloneServersOptionsPlayEveryShippedSessionAsTheIn
         std::vector<const char*> arguments;
         if (script->start == SessionStart::Prologue)
             arguments.push_back("--prologue");
+        if (server.testMode)
+            arguments.push_back("--test-mode");
         for (const std::string& argument : given)
             arguments.push_back(argument.c_str());
         auto options = StandaloneOptions(arguments); // over the tree's settings: the last run's end put them back
