@@ -526,8 +526,9 @@ std::string DifferingStartOptions(const devserver::CommandLine& given, const dev
         differ("--stages-passed", given.stagesPassed, wanted.stagesPassed);
         differ("--review-tag", given.reviewTag, wanted.reviewTag);
         if (given.testMode != wanted.testMode)
-            text += std::string(text.empty() ? "" : ", ") +
-                    (wanted.testMode ? "no --test-mode (the session starts in test mode)" : "--test-mode (the session: none)");
+            text += std::string(text.empty() ? "" : ", ") + (wanted.testMode
+                                                                 ? "no --test-mode (the session starts in test mode)"
+                                                                 : "--test-mode (the session: none)");
     }
     if (wanted.prologue && !given.prologue)
         text += std::string(text.empty() ? "" : ", ") + "no --prologue (the session starts at the prologue)";

@@ -30,7 +30,8 @@ std::string_view CommandLineUsage()
            "              language, as the in-process server does for res/sessions/start_test.json\n"
            "  -h, --help  this text\n"
            "A new player starts with the sample team, and a role named with 20000 gold, 2000000 silver, horse\n"
-           "refine stones, power potions, iron, a book and a horse, as zev's in-process server gives them; the carnival\n"
+           "refine stones, power potions, iron, a book and a horse, as zev's in-process server gives them; the "
+           "carnival\n"
            "runs and the tomorrow gift is due a day on. Runs until SIGINT or SIGTERM.\n";
 }
 
@@ -146,8 +147,8 @@ Result<CommandLine> ParseCommandLine(std::span<const char* const> arguments)
 std::string StartOptionsLine(const DevServerOptions& options)
 {
     return "--review-tag " + std::to_string(options.switches.submitTag) + " --new-role-level " +
-           std::to_string(options.newRole.level) + " --stages-passed " + std::to_string(options.newRole.stagesPassed) + (options.switches.hasPrologue ? " --prologue" : "") +
-           (options.switches.isTest ? " --test-mode" : "");
+           std::to_string(options.newRole.level) + " --stages-passed " + std::to_string(options.newRole.stagesPassed) +
+           (options.switches.hasPrologue ? " --prologue" : "") + (options.switches.isTest ? " --test-mode" : "");
 }
 
 std::string MatchingCommandLine(const CommandLine& line)
