@@ -525,6 +525,10 @@ std::string DifferingStartOptions(const devserver::CommandLine& given, const dev
         differ("--new-role-level", given.newRoleLevel, wanted.newRoleLevel);
         differ("--stages-passed", given.stagesPassed, wanted.stagesPassed);
         differ("--review-tag", given.reviewTag, wanted.reviewTag);
+        if (given.testMode != wanted.testMode)
+            text += std::string(text.empty() ? "" : ", ") + (wanted.testMode
+                                                                 ? "no --test-mode (the session starts in test mode)"
+                                                                 : "--test-mode (the session: none)");
     }
     if (wanted.prologue && !given.prologue)
         text += std::string(text.empty() ? "" : ", ") + "no --prologue (the session starts at the prologue)";
@@ -712,6 +716,7 @@ RunOutcome RunProgram(const AppArguments& arguments, std::FILE* out, std::FILE* 
             wanted.newRoleLevel = session->server->newRoleLevel;
             wanted.stagesPassed = session->server->stagesPassed;
             wanted.reviewTag = session->server->reviewTag;
+            wanted.testMode = session->server->testMode;
         }
         wanted.prologue = asksPrologue;
         const std::string asking = !session->server ? "its \"start\""
@@ -761,6 +766,7 @@ RunOutcome RunProgram(const AppArguments& arguments, std::FILE* out, std::FILE* 
             options->newRole.level = session->server->newRoleLevel;
             options->newRole.stagesPassed = session->server->stagesPassed;
             options->switches.submitTag = session->server->reviewTag;
+            options->switches.isTest = session->server->testMode;
         }
         if (session && session->start == SessionStart::Prologue)
             options->switches.hasPrologue = true;

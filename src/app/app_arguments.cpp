@@ -53,8 +53,10 @@ std::string_view AppUsage()
            "                {\"steps\": [...]} with an optional \"note\" (a text) and \"server\" section\n"
            "                {\"newRoleLevel\": N, \"stagesPassed\": N}: the level (1 to 100) and the campaign\n"
            "                stages passed (0 to 30) that the in-process development server gives the new role,\n"
-           "                and an optional \"reviewTag\": N, the review tag of its first connect (0: none); with\n"
+           "                and an optional \"reviewTag\": N, the review tag of its first connect (0: none), and\n"
+           "                \"testMode\": true, the first connect's test mode (the audit language); with\n"
            "                --server, start zev_devserver with --new-role-level N --stages-passed N --review-tag N\n"
+           "                (and --test-mode)\n"
            "                instead: a session a zev_devserver does not match stops before its first step,\n"
            "                naming each option that differs and the command line that matches.\n"
            "                An optional \"start\" puts the first step elsewhere: \"startWindow\" at the start\n"
@@ -155,7 +157,8 @@ std::string_view AppUsage()
            "  The shipped levels are in res/levels: the campaign's stages level_<chapter>_<stage>.json, one\n"
            "  level of each battle mode (level_def, level_endless, level_limitboss, level_pvp,\n"
            "  level_showskill, level_worldboss), the special levels spec1 to spec5 and the skill preview's\n"
-           "  showSkill, and level_summon (a summoner's side routines); res/levels/inputs holds recorded\n"
+           "  showSkill, level_summon (a summoner's side routines) and level_slowprepare (a main skill's\n"
+           "  prepare effects in slowed time); res/levels/inputs holds recorded\n"
            "  inputs (spec5_tap.json plays the prologue).\n";
 }
 

@@ -38,7 +38,7 @@ constexpr bool StartsAreNamed()
     return std::size(Starts) == std::size(StartNames);
 }
 static_assert(StartsAreNamed(), "each start has its name, in the same order");
-constexpr std::string_view ServerKeys[] = {"newRoleLevel", "stagesPassed", "reviewTag"};
+constexpr std::string_view ServerKeys[] = {"newRoleLevel", "stagesPassed", "reviewTag", "testMode"};
 
 bool IsOneOf(std::span<const std::string_view> names, std::string_view name)
 {
@@ -253,16 +253,24 @@ Result<SessionStep> ParseAction(const nlohmann::json& step)
 Result<SessionServer> ParseServer(const nlohmann::json& server)
 {
     if (!server.is_object())
-        return MakeError("\"server\" takes an object {\"newRoleLevel\": N, \"stagesPassed\": N, \"reviewTag\": N}");
+        return MakeError("\"server\" takes an object {\"newRoleLevel\": N, \"stagesPassed\": N, \"reviewTag\": N, "
+                         "\"testMode\": true}");
     SessionServer parsed;
     for (const auto& [key, value] : server.items())
     {
         int32_t* const fields[] = {&parsed.newRoleLevel, &parsed.stagesPassed, &parsed.reviewTag};
-        static_assert(std::size(fields) == std::size(ServerKeys));
+        static_assert(std::size(fields) + 1 == std::size(ServerKeys), "the last key is the test mode's flag");
         const auto named = std::find(std::begin(ServerKeys), std::end(ServerKeys), key);
         if (named == std::end(ServerKeys))
             return MakeError("\"server\": unknown key \"" + EscapedText(key) + "\" (it takes " +
                              Listed(ServerKeys, "and") + ")");
+        if (key == "testMode")
+        {
+            if (!value.is_boolean())
+                return MakeError("\"server\": \"testMode\" takes true or false");
+            parsed.testMode = value.get<bool>();
+            continue;
+        }
         int32_t* field = fields[named - std::begin(ServerKeys)];
         auto count = Count(value, key.c_str(), 0);
         if (!count)

@@ -62,6 +62,7 @@ struct SessionServer
     int32_t newRoleLevel = 1;
     int32_t stagesPassed = 0; ///< campaign stages counted as passed, in campaign order
     int32_t reviewTag = 0;    ///< the first connect's review tag; not 0: the review-mode first window
+    bool testMode = false;    ///< the first connect says the build is in test mode (the audit language)
 };
 
 /// Where the script's "start" puts its first step. Past the main city the program stops where the steps begin: the

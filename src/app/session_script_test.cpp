@@ -84,6 +84,7 @@ TEST(SessionScriptTest, AMalformedScriptNamesTheStepAndWhatIsWrongWithIt)
         {R"({"server": {"newRoleLevel": 101}, "steps": []})", "\"server\": a new role's level is 1 to 100, not 101"},
         {R"({"server": {"stagesPassed": 31}, "steps": []})", "\"server\": a new role's stages passed are 0 to 30"},
         {R"({"server": {"reviewTag": -1}, "steps": []})", "\"server\": \"reviewTag\" takes a whole number from 0"},
+        {R"({"server": {"testMode": 1}, "steps": []})", "\"server\": \"testMode\" takes true or false"},
         {R"({"start": "login", "steps": []})", "\"start\" takes \"mainCity\", \"startWindow\" or \"prologue\""},
         {R"({"start": 1, "steps": []})", "\"start\" takes \"mainCity\", \"startWindow\" or \"prologue\""},
         {R"({"steps": [{"battle": {"daguan": 1}}]})", "\"battle\" takes {\"daguan\": N, \"xiaoguan\": N}"},
@@ -907,6 +908,55 @@ TEST_F(SessionRunTest, ASampleStateOfTheDevelopmentServerPutsTheRoleInALegion)
         << run.err;
 }
 
+TEST_F(SessionRunTest, TheLegionHomesMemberRowsShowTheirTextsInsideTheirList)
+{
+    const CapturedRun run = RunWith(Script(R"({"server": {"newRoleLevel": 40}, "steps": [
+        {"devState": {"legion": "PeachGarden", "legionMember": "GuanYu"}},
+        {"tap": "ui_win_main/bottomwindow/bottom/buttons/legion"}, {"expect": "ui_win_legion", "within": 300},
+        {"waitSeconds": 1}, {"show": "ui_win_legion"}, {"close": "ui_win_legion"}]})"));
+    ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
+    const std::string row = "zev: session:   ui_win_legion/Window/pages/page0/members/view/grid/ui_item_legionmember";
+    for (const char* shown : {"[2]/Detail/nickName label \"GuanYu\"\n", "[2]/Detail/duty label \"Member\"\n",
+                              "[2]/Detail/level label \"Lv.40\"\n", "[1]/Detail/duty label \"Chief\"\n",
+                              "[2]/Battle/label label \"Duel\"\n", "[1]/Packet/label label \"Red packet\"\n"})
+        EXPECT_NE(run.out.find(row + shown), std::string::npos) << shown << run.out;
+    // A row placed or clipped outside its scroll view shows its labels as hidden.
+    for (std::size_t at = run.out.find(row); at != std::string::npos; at = run.out.find(row, at + 1))
+    {
+        const std::string line = run.out.substr(at, run.out.find('\n', at) - at);
+        EXPECT_EQ(line.find("(hidden)"), std::string::npos) << line;
+    }
+}
+
+TEST_F(SessionRunTest, TheGeneralDetailShowsTheBookAndDestinyRedDotsOfTheSampleRole)
+{
+    // The sample purse holds a book the general may learn; the bond's two generals are held.
+    const CapturedRun run = RunWith(Script(R"({"server": {"newRoleLevel": 80, "stagesPassed": 30}, "steps": [
+        {"devState": {"generals": ["wujiang_diaochan"], "bond": ["wujiang_lvbu", "wujiang_diaochan"]}},
+        {"tap": "ui_win_main/bottomwindow/bottom/buttons/WuJiang"}, {"expect": "ui_win_wujiangdetail", "within": 150},
+        {"waitSeconds": 1}, {"show": "ui_win_wujiangdetail"}]})"));
+    ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
+    for (const char* dot : {"bookHit", "destinyHit"})
+        EXPECT_NE(run.out.find("zev: session:   ui_win_wujiangdetail/detailObj/" + std::string(dot) +
+                               " sprite \"ui_com_hongdian\"\n"),
+                  std::string::npos)
+            << dot << run.out;
+}
+
+TEST_F(SessionRunTest, AFirstConnectInTestModeShowsTheCityInTheAuditLanguage)
+{
+    const std::filesystem::path session = "res/sessions/start_test.json";
+    const auto script = ReadSessionScript(session);
+    ASSERT_TRUE(script) << script.error().message;
+    ASSERT_TRUE(script->server && script->server->testMode);
+    const CapturedRun run = RunWith(session);
+    ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("zev: server switches: test mode on"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("zev: session:   ui_win_main/marks/freePowerEntry/Label label \"拾取体力\"\n"),
+              std::string::npos)
+        << run.out;
+}
+
 TEST(SessionFaultLinesTest, TheTourCheckTellsFaultsFromTheRest)
 {
     struct Case
@@ -1203,6 +1253,8 @@ TEST_F(SessionRunTest, TheStandaloneServersOptionsPlayEveryShippedSessionAsTheIn
         std::vector<const char*> arguments;
         if (script->start == SessionStart::Prologue)
             arguments.push_back("--prologue");
+        if (server.testMode)
+            arguments.push_back("--test-mode");
         for (const std::string& argument : given)
             arguments.push_back(argument.c_str());
         auto options = StandaloneOptions(arguments); // over the tree's settings: the last run's end put them back

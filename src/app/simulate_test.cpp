@@ -344,6 +344,7 @@ TEST_F(SimulateTest, EveryShippedLevelFightsToItsOwnResultTheSameTwice)
         {"level_limitboss.json", "Lose", ""},
         {"level_pvp.json", "Win", ""},
         {"level_showskill.json", "Win", ""},
+        {"level_slowprepare.json", "Win", ""},
         {"level_summon.json", "TimeOut", ""},
         {"level_worldboss.json", "Lose", ""},
         {"showSkill.json", "Win", ""},
@@ -578,7 +579,7 @@ TEST(SimulateArgumentsTest, TheHelpNamesTheShippedLevelsFolderAndItsLevelsExist)
     const std::string usage(AppUsage());
     EXPECT_NE(usage.find("The shipped levels are in res/levels"), std::string::npos) << usage;
     for (const char* level : {"level_def", "level_endless", "level_limitboss", "level_pvp", "level_showskill",
-                              "level_summon", "level_worldboss", "spec1", "spec5", "showSkill"})
+                              "level_summon", "level_slowprepare", "level_worldboss", "spec1", "spec5", "showSkill"})
     {
         EXPECT_NE(usage.find(level), std::string::npos) << level;
         EXPECT_TRUE(std::filesystem::is_regular_file(std::string("res/levels/") + level + ".json")) << level;

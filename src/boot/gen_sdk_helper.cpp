@@ -66,6 +66,7 @@ void GenSDKHelper::Update()
         activity.Call("gameQuit");
     if (Input::GetKeyUp(KeyCode::K))
         doLogout();
+    SettleHeldSpend();
     if (msgQueue.empty())
         return;
     Msg msg = std::move(msgQueue.front());
@@ -299,7 +300,11 @@ void GenSDKHelper::ReportSpend(int32_t amount, const Text& reason, int32_t balan
 void GenSDKHelper::ReportSpend(const SdkRole& role, int32_t amount, const Text& reason, int32_t balance)
 {
     if (GenSDKHelper* sdk = instance())
+    {
+        // Another spend took the gold that a held script purchase waits on: that one is not taken for it.
+        sdk->heldSpendAmount = 0;
         sdk->consume(role, amount, reason, balance);
+    }
 }
 void GenSDKHelper::ReportSpend(int32_t amount, const Text& reason)
 {
@@ -310,6 +315,52 @@ void GenSDKHelper::ReportItemUse(const Text& itemId, int32_t amount)
 {
     if (GenSDKHelper* sdk = instance())
         sdk->useItem(PlayerRole(), Text(""), itemId, Text(""), amount);
+}
+void GenSDKHelper::ReportItemUse(const SdkRole& role, const Text& category, const Text& itemId, const Text& itemName,
+                                 int32_t amount)
+{
+    if (GenSDKHelper* sdk = instance())
+        sdk->useItem(role, category, itemId, itemName, amount);
+}
+void GenSDKHelper::HoldBattleStartUse(const Text& itemId, int32_t amount)
+{
+    if (GenSDKHelper* sdk = instance())
+    {
+        sdk->heldStartItem = itemId;
+        sdk->heldStartAmount = amount;
+    }
+}
+void GenSDKHelper::SettleBattleStartUse(bool granted)
+{
+    GenSDKHelper* sdk = instance();
+    if (!sdk || sdk->heldStartAmount <= 0)
+        return;
+    const Text itemId = sdk->heldStartItem;
+    const int32_t amount = sdk->heldStartAmount;
+    sdk->heldStartItem = Text("");
+    sdk->heldStartAmount = 0;
+    if (granted)
+        ReportItemUse(itemId, amount);
+}
+void GenSDKHelper::ReportSpendOnceGoldFalls(int32_t amount, const Text& reason)
+{
+    GenSDKHelper* sdk = instance();
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!sdk || amount <= 0 || !facade || !facade->state.playerInfo)
+        return;
+    sdk->heldSpendReason = reason;
+    sdk->heldSpendAmount = amount;
+    sdk->heldSpendGoldBelow = static_cast<int64_t>(facade->state.playerInfo->gold) - amount;
+}
+void GenSDKHelper::SettleHeldSpend()
+{
+    if (heldSpendAmount <= 0)
+        return;
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade || !facade->state.playerInfo || facade->state.playerInfo->gold > heldSpendGoldBelow)
+        return;
+    const int32_t amount = heldSpendAmount;
+    ReportSpend(amount, heldSpendReason, facade->state.playerInfo->gold);
 }
 void GenSDKHelper::submit(const Text& serverId, const Text& serverName, const Text& playerIdValue,
                           const Text& playerName, int32_t level, int32_t vipLevel)

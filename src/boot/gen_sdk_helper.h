@@ -158,6 +158,19 @@ public:
     static void ReportSpend(const SdkRole& role, int32_t amount, const Text& reason, int32_t balance);
     /// The same for a paid request that spends an item (silver, tokens): `useItem` of `amount` of `itemId`.
     static void ReportItemUse(const Text& itemId, int32_t amount);
+    /// The same for another `role`, category and item name (the general's pages name their player themselves).
+    static void ReportItemUse(const SdkRole& role, const Text& category, const Text& itemId, const Text& itemName,
+                              int32_t amount);
+    /// A battle's start spends stamina or tokens with its start request: the use waits for that request's reply
+    /// (the last one held wins, as only one start is asked at a time). Nothing without a bridge.
+    static void HoldBattleStartUse(const Text& itemId, int32_t amount);
+    /// The start request's reply: the held use is reported when the server `granted` the start; a refused start
+    /// spent nothing. Either way nothing is held after it.
+    static void SettleBattleStartUse(bool granted);
+    /// A spend whose request a script sends (the wandering trader's purchase): reported once the player's gold, as
+    /// the facade holds it, has fallen by `amount` from what it is now, with the gold then as the balance; a refused
+    /// purchase lowers no gold and reports nothing. A later hold, or another spend's report, drops it.
+    static void ReportSpendOnceGoldFalls(int32_t amount, const Text& reason);
     /// The platform's own pay page: marks a payment in progress and calls "pay3rd" with the zone, the account,
     /// the player, the levels and the address; nothing is called back.
     void submit(const Text& serverId, const Text& serverName, const Text& playerId, const Text& playerName,
@@ -257,6 +270,14 @@ public:
     Text playerId = Text("");
     Text userId = Text("");
     Ref<ConfigDict> config;
+    /// The use a battle start waits to report; an amount of 0 holds none.
+    Text heldStartItem = Text("");
+    int32_t heldStartAmount = 0;
+    /// The script's spend waiting for the gold to fall below `heldSpendGoldBelow` + 1; an amount of 0 holds none.
+    Text heldSpendReason = Text("");
+    int32_t heldSpendAmount = 0;
+    int64_t heldSpendGoldBelow = 0;
+    void SettleHeldSpend();
     bool isInSubmit = false;
     bool isInWebSubmit = false;
     bool isPlatformSubmit = false;

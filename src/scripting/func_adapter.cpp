@@ -215,8 +215,7 @@ void PveRequestBegin(UIManager* uiObj, const Ref<ZevXiaoGuan>& xiaoguanData, con
     const int32_t power = xiaoguanData ? xiaoguanData->power : 0;
     if (!HasPower(power))
         return;
-    if (GenSDKHelper* sdk = GenSDKHelper::instance())
-        sdk->useItem(GenSDKHelper::PlayerRole(), Text(""), Text("Power"), Text(""), power);
+    GenSDKHelper::HoldBattleStartUse(Text("Power"), power);
     VariantList payload{Variant(TextsOf(formation ? formation->wuJiangs : List<Text>())),
                         Variant(TextsOf(formation ? formation->wiseSkillIds : List<Text>()))};
     ZevBattleLoading* loading = ZevBattleLoading::instance();

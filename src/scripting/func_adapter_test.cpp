@@ -124,7 +124,7 @@ TEST_F(FuncAdapterTest, StrategistSlotsPastTheIdsHideAtOnceAndTheOthersFillOnThe
     EXPECT_TRUE(log.Contains("tipsOffset is zero,do not show tips!"));
 }
 
-TEST_F(FuncAdapterTest, AStageBeginsOnlyWithItsPowerAndReportsThePowerBeforeTheLoadingScreen)
+TEST_F(FuncAdapterTest, AStageBeginsOnlyWithItsPowerAndHoldsThePowerForTheStartsReply)
 {
     engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
     ZevBattleLoading& loading = engine.CreateObject("BattleLoading").AddComponent<ZevBattleLoading>();
@@ -147,6 +147,9 @@ TEST_F(FuncAdapterTest, AStageBeginsOnlyWithItsPowerAndReportsThePowerBeforeTheL
 
     facade->state.playerInfo->power = 6; // exactly the stage's cost
     ASSERT_EQ(Call(begin), "0");
+    EXPECT_TRUE(BridgeRecorder::CallsOf("useItem").empty()) << "the power is spent when the start is granted";
+    EXPECT_TRUE(loading.ZevisShowing());
+    GenSDKHelper::SettleBattleStartUse(true); // the start request's granted reply, as the battle level settles it
     const auto reports = BridgeRecorder::CallsOf("useItem");
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_NE(std::find(reports[0].args.begin(), reports[0].args.end(), Variant("Power")), reports[0].args.end());

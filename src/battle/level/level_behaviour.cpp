@@ -9,6 +9,7 @@
 #include "battle/skills/skill_buff_binding.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/units/soldier.h"
+#include "boot/gen_sdk_helper.h"
 #include "core/crypto/base64.h"
 #include "core/debuger.h"
 #include "core/global_delegate.h"
@@ -150,6 +151,12 @@ Ref<LevelInfo> LevelBehaviour::LoadLevelFromPB(const std::string& pbName)
 {
     const Ref<PBLevelInfo> file = MyPBFileHelper::ReadPb<PBLevelInfo>(pbName, true);
     return file ? file->firstLevelInfo : nullptr;
+}
+
+void LevelBehaviour::ServerLevelResponse(const Text& err, Ref<LevelInfo> level)
+{
+    GenSDKHelper::SettleBattleStartUse(err.IsNullOrEmpty() && level);
+    LevelResponse(err, std::move(level));
 }
 
 void LevelBehaviour::LevelResponse(const Text& err, Ref<LevelInfo> level)

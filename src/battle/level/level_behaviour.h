@@ -63,6 +63,8 @@ public:
     /// The first level of a local level file; null (logged by the reader) when it is missing or unreadable.
     [[nodiscard]] static Ref<LevelInfo> LoadLevelFromPB(const std::string& pbName);
     void LevelResponse(const Text& err, Ref<LevelInfo> level);
+    /// The start request's reply: settles the spend that start held, then LevelResponse.
+    void ServerLevelResponse(const Text& err, Ref<LevelInfo> level);
     /// The loading bar from 0 to 0.2 over 0.1 s of real time, then onFinish.
     void FakeLoading(std::function<void()> onFinish);
     static void NullLoading(float) {}

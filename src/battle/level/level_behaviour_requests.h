@@ -32,7 +32,7 @@ template <class T> void LevelBehaviour::RequestLevel(const Text& url_, Ref<T> re
         Debuger::Log("the level request \"" + url_.str() + "\" is no request of the protocol", LogLevel::Error);
         return;
     }
-    OnServerResponse<LevelInfo> onResponse = Weak(*this, &LevelBehaviour::LevelResponse);
+    OnServerResponse<LevelInfo> onResponse = Weak(*this, &LevelBehaviour::ServerLevelResponse);
     api::SendPastQueue(api::DirectRequest<T, LevelInfo>(url_, std::move(request), start->flags),
                        api::BareReply<LevelInfo>(std::move(onResponse)));
 }

@@ -1,12 +1,15 @@
 #include "api/api_testing.h"
 #include "battle/level/level_behaviour_requests.h"
 #include "battle/level/validation_log.h"
+#include "boot/gen_sdk_helper.h"
 #include "core/sys_delegate.h"
 #include "engine/base/log.h"
+#include "engine/bridge/java_bridge.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/requests.h"
 #include "protocol/requests/battle.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -55,6 +58,45 @@ TEST_F(LevelRequestsTest, AServerRunStartGoesOutThroughTheFacadeWithItsDescripto
 
     server->Fail("PVEBattle", "915");
     EXPECT_EQ(warning, "服务器错误 915");
+}
+
+TEST_F(LevelRequestsTest, TheStaminaAStartHoldsIsReportedWhenTheServerGrantsTheStartAndNeverWhenItRefusesIt)
+{
+    engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
+    struct Case
+    {
+        const char* name;
+        bool granted;
+    };
+    for (const Case c : {Case{"granted", true}, Case{"refused", false}})
+    {
+        SCOPED_TRACE(c.name);
+        BridgeRecorder::Clear();
+        GenSDKHelper::HoldBattleStartUse(Text("Power"), 6);
+        level->StartLevel<ZevStartPVEPB>(Text(Requests::PVEBattle.name), MakeRef<ZevStartPVEPB>());
+        ASSERT_TRUE(engine.RunUntil([&] { return server->Open("PVEBattle") != nullptr; }, 60));
+        EXPECT_TRUE(BridgeRecorder::CallsOf("useItem").empty()) << "nothing is spent before the server answers";
+        if (c.granted)
+        {
+            // A level start's reply is the bare level, with no envelope around it.
+            const auto sent = server->Open("PVEBattle");
+            sent->answered = true;
+            sent->onResponse(Text(), MakeRef<LevelInfo>());
+        }
+        else
+            server->Fail("PVEBattle", "915");
+        const auto used = BridgeRecorder::CallsOf("useItem");
+        ASSERT_EQ(used.size(), c.granted ? 1u : 0u);
+        if (c.granted)
+        {
+            EXPECT_NE(std::find(used[0].args.begin(), used[0].args.end(), Variant("Power")), used[0].args.end());
+            EXPECT_EQ(used[0].args.back(), Variant(int32_t{6}));
+        }
+        // The hold is settled: the next start reports nothing of it.
+        GenSDKHelper::SettleBattleStartUse(true);
+        EXPECT_EQ(BridgeRecorder::CallsOf("useItem").size(), used.size());
+        engine.RunFrames(2);
+    }
 }
 
 TEST_F(LevelRequestsTest, AStartNamedByNoRequestOfTheProtocolIsSaidAndNeverSent)

@@ -12,6 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/platform/fs.h"
+#include "engine/render/particle_system.h"
 #include "gamedata/tables/res_table_container.h"
 #include "protocol/messages/battle.h"
 #include "resources/model_wrapper.h"
@@ -45,6 +46,8 @@ protected:
         std::string digest;
         std::shared_ptr<BattleEndInfo> end;
         std::map<std::string, std::string> mainSkillRan; ///< player unit seen running its main skill: that skill
+        /// Effects seen on a player unit with their particles sped up against the battle's slowed clock.
+        std::set<std::string> spedUpEffects;
     };
 
     /// The whole battle of a shipped level file through the headless runner.
@@ -67,8 +70,16 @@ protected:
         simulation.onFightFrame = [this, &played](int32_t)
         {
             for (const Handle<Soldier>& h : level->player)
-                if (const Soldier* s = h.Get(); s && s->IsMainSkillRunning())
+            {
+                Soldier* s = h.Get();
+                if (!s)
+                    continue;
+                if (s->IsMainSkillRunning())
                     played.mainSkillRan.emplace(s->gameObject().name, s->MainSkillName().str());
+                for (const ParticleSystem* ps : s->gameObject().GetComponentsInChildren<ParticleSystem>())
+                    if (ps->simulationSpeed > 1)
+                        played.spedUpEffects.insert(ps->gameObject().name);
+            }
         };
         const BattleSimulation::Outcome outcome = simulation.Run(engine, info);
         played.finished = outcome.finished;
@@ -238,6 +249,22 @@ TEST_F(ShippedLevelReplayTest, TheSummonersLevelCallsHerFoxOntoTheRoad)
     EXPECT_NE(std::find_if(played.lines.begin(), played.lines.end(),
                            [](const std::string& e) { return e.find(" 114 zhaohuan_huangyueying2_huli#") != e.npos; }),
               played.lines.end());
+}
+
+// Liu Bei's main skill starts while the enemy's is running: time slows to cut it short, and his prepare effects
+// play at their own speed in the slowed time.
+TEST_F(ShippedLevelReplayTest, TheSlowedPrepareLevelPlaysItsPrepareEffectsAtSpeedInTheSlowedTime)
+{
+    const std::vector<BattleInput> autoRelease = {{0, BattleInput::Action::AutoOn, {}}};
+    const Played played = Play("level_slowprepare", autoRelease);
+    ASSERT_TRUE(played.finished);
+    const auto ran = played.mainSkillRan.find("wujiang_liubei");
+    ASSERT_NE(ran, played.mainSkillRan.end());
+    EXPECT_EQ(ran->second, "liubei5");
+    for (const char* effect : {"fx_jian_prepare", "fx_jian_prepare_hand"})
+        EXPECT_TRUE(std::any_of(played.spedUpEffects.begin(), played.spedUpEffects.end(),
+                                [effect](const std::string& name) { return name == effect; }))
+            << effect << " among " << ::testing::PrintToString(played.spedUpEffects);
 }
 
 TEST_F(ShippedLevelReplayTest, TheProloguesUnitsBindTheClipsOfTheirJobs)

@@ -18,9 +18,9 @@ void WuJiangDetailHooks::RegisterProgramHooks()
     useItem = [](const Text& serverId, const Text& serverName, const Text& playerId, const Text& playerName,
                  const Text& category, const Text& itemId, const Text& itemName, int32_t amount)
     {
-        if (GenSDKHelper* sdk = GenSDKHelper::instance())
-            sdk->useItem(SdkRole{serverId, serverName, sdk->userId, playerId, playerName}, category, itemId, itemName,
-                         amount);
+        const GenSDKHelper* sdk = GenSDKHelper::instance();
+        GenSDKHelper::ReportItemUse(SdkRole{serverId, serverName, sdk ? sdk->userId : Text(""), playerId, playerName},
+                                    category, itemId, itemName, amount);
     };
     refreshMainWuJiang = [](const Text& wuJiangName) { MainCityHooks::refreshWuJiang(wuJiangName); };
 }

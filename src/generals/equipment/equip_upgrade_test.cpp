@@ -165,15 +165,26 @@ TEST_F(EquipUpgradeTest, OneLevelShowsTheSuccessOnlyOutsideTheFailureStatusesAnd
         int32_t status;
         bool success;
     };
+    std::vector<int32_t> reported;
+    WuJiangDetailHooks::useItem = [&reported](const Text&, const Text&, const Text&, const Text&, const Text&,
+                                              const Text& itemId, const Text&, int32_t amount)
+    {
+        if (itemId == Text("Silver"))
+            reported.push_back(amount);
+    };
     for (const Case c : {Case{0, false}, Case{6, false}, Case{8, false}, Case{5, true}, Case{9, true}, Case{-1, true}})
     {
         toasts.clear();
         sounds.clear();
+        reported.clear();
         const auto w = Equipped(30, {12, 1, 1}, {1, 1, 1}, {500, 5, 5});
         EquipUpgradeZevUIManager& page = MakePage();
         page.Show(w, nullptr, 0);
         page.OnLevelupZevClick();
+        EXPECT_TRUE(reported.empty()) << "nothing is spent before the server answers";
         ReplyLevelup(c.status);
+        // The silver is reported once the level-up is granted; a refused one spent none.
+        EXPECT_EQ(reported.size(), c.success ? 1u : 0u) << c.status;
         EXPECT_EQ(Shown(page.stretch), c.success) << c.status;
         EXPECT_EQ(toasts.empty(), c.success) << c.status;
         if (!c.success)
@@ -182,6 +193,7 @@ TEST_F(EquipUpgradeTest, OneLevelShowsTheSuccessOnlyOutsideTheFailureStatusesAnd
         }
         EXPECT_EQ(sounds.back(), "sound_forge") << c.status;
     }
+    WuJiangDetailHooks::Clear();
 }
 
 TEST_F(EquipUpgradeTest, TheSuccessShowRunsOnTheVirtualClockAndRefreshesTheDetail)

@@ -312,13 +312,16 @@ void EquipUpgradePage::OnLevelupZevClick()
     const Ref<ZevEquipment> equip = StartLevelup();
     if (!equip)
         return;
-    ReportEquipSilver(equip->nextLevelMoney);
     ZevHttpWrapper* facade = kit::Facade();
     const Handle<EquipUpgradePage> self(*this);
+    const int32_t silver = equip->nextLevelMoney;
     ZevLevelupEquip(
         *facade, wuJiang->name, equip->detail->level, equipType,
-        [self](int32_t status)
+        [self, silver](int32_t status)
         {
+            // A refused level-up spent no silver.
+            if (!IsEquipLevelupFailure(status))
+                ReportEquipSilver(silver);
             if (EquipUpgradePage* page = self.Get())
                 page->OnLevelupReply(status);
             else

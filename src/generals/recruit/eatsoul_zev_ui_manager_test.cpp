@@ -327,7 +327,7 @@ TEST_F(EatSoulWindowTest, DevouringAnOrangeSoulAndAHigherStarAsksOnceThenReports
     EXPECT_EQ(alerts, (std::vector<std::string>{"tip/fightsoul_eatpurple"}));
     EXPECT_EQ(Sent("EatFightSoul"), 0);
     lastSure();
-    EXPECT_EQ(reports, (std::vector<std::string>{"FightSoul_31x1", "FightSoul_32x1"}));
+    EXPECT_TRUE(reports.empty()) << "nothing is spent before the server answers";
     auto req = Request<ZevEatFightSoulReq>("EatFightSoul");
     ASSERT_TRUE(req);
     EXPECT_EQ(std::vector<int32_t>(req->eatSoulIds.begin(), req->eatSoulIds.end()), (std::vector<int32_t>{31, 32}));
@@ -339,6 +339,7 @@ TEST_F(EatSoulWindowTest, DevouringAnOrangeSoulAndAHigherStarAsksOnceThenReports
     reply->removedSoulIds.Add(31);
     reply->removedSoulIds.Add(32);
     server->Reply("EatFightSoul", reply);
+    EXPECT_EQ(reports, (std::vector<std::string>{"FightSoul_31x1", "FightSoul_32x1"}));
 
     EXPECT_TRUE(Shown(window->successPanel));
     EXPECT_EQ(LabelText(window->from.levelNum), "4");
@@ -346,6 +347,20 @@ TEST_F(EatSoulWindowTest, DevouringAnOrangeSoulAndAHigherStarAsksOnceThenReports
     EXPECT_EQ(LabelText(window->levelNum), "5");
     EXPECT_EQ(RowIds(), (std::vector<int32_t>{21, 20, 30, 33, 34}));
     EXPECT_EQ(updates, 1);
+}
+
+TEST_F(EatSoulWindowTest, ARefusedDevourReportsNoSoul)
+{
+    FillBag();
+    Wear(0, 3, 4);
+    Open(0);
+    Click(33);
+    window->OnEatBtnZevClick();
+    if (lastSure)
+        lastSure();
+    ASSERT_TRUE(Request<ZevEatFightSoulReq>("EatFightSoul"));
+    server->Reply("EatFightSoul", MakeRef<ZevEatFightSoulResp>());
+    EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(EatSoulWindowTest, UnloadCountsTheBagNotThePageOnShow)

@@ -158,18 +158,20 @@ void EatSoulWindow::Zeveatsoul()
         WhileAlive(*this,
                    [this, facade, name, at, ids]
                    {
-                       if (facade->ZevPlayerInfo())
-                       {
-                           const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
-                           for (int32_t id : ids)
-                               WuJiangDetailHooks::useItem(facade->ZevserverDbName, facade->ZevserverName,
-                                                           player.playerId, player.nickName, Text(""),
-                                                           Text("FightSoul_" + std::to_string(id)), Text(""), 1);
-                       }
                        ZeveatFightSoul(*facade, name, at, ids,
                                        WhileAlive(*this,
-                                                  [this](bool success, bool levelled)
+                                                  [this, facade, ids](bool success, bool levelled)
                                                   {
+                                                      // The souls are gone only when the server took them.
+                                                      if (success && facade->ZevPlayerInfo())
+                                                      {
+                                                          const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
+                                                          for (int32_t id : ids)
+                                                              WuJiangDetailHooks::useItem(
+                                                                  facade->ZevserverDbName, facade->ZevserverName,
+                                                                  player.playerId, player.nickName, Text(""),
+                                                                  Text("FightSoul_" + std::to_string(id)), Text(""), 1);
+                                                      }
                                                       if (levelled)
                                                           ZevShowSuccess();
                                                       if (success)

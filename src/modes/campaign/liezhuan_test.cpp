@@ -3,6 +3,7 @@
 // report, the swipes, the effects, the model's idle cycle on the virtual clock, the camera that sees the
 // model, the model recycling, and the fight road to the battle launcher.
 
+#include "boot/gen_sdk_helper.h"
 #include "core/anim/time_source.h"
 #include "engine/base/quaternion.h"
 #include "engine/game_object.h"
@@ -716,6 +717,8 @@ TEST_F(LieZhuanDetailTest, AFightAtOnceClosesTheDetailAndStartsTheStageWithTheTe
     LiezhuanDetail* d = OpenDetail("wujiang_a", 1);
     ASSERT_NE(d, nullptr);
     d->OnTiaoZhanZevClick(Variant());
+    EXPECT_TRUE(BridgeRecorder::CallsOf("useItem").empty()) << "the power is spent when the start is granted";
+    GenSDKHelper::SettleBattleStartUse(true); // the launcher's start reply, as the battle level settles it
     const auto used = BridgeRecorder::CallsOf("useItem");
     ASSERT_EQ(used.size(), 1u);
     std::string args;

@@ -116,9 +116,7 @@ void liezhuanxiaoguandetailZevUIManager::ZevUpdateFight()
 
 void liezhuanxiaoguandetailZevUIManager::ReportPower() const
 {
-    if (GenSDKHelper* sdk = GenSDKHelper::instance())
-        sdk->useItem(GenSDKHelper::PlayerRole(), Text(""), Text("Power"), Text(""),
-                     xiaoguanData ? xiaoguanData->power : 0);
+    GenSDKHelper::HoldBattleStartUse(Text("Power"), xiaoguanData ? xiaoguanData->power : 0);
 }
 
 std::optional<int32_t> liezhuanxiaoguandetailZevUIManager::NeedPower() const

@@ -3,6 +3,7 @@
 // through the formation window and the loading screen to the battle launcher.
 
 #include "api/zev_http_wrapper.h"
+#include "boot/gen_sdk_helper.h"
 #include "engine/type_registry.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/button.h"
@@ -215,6 +216,8 @@ TEST_F(HuBaoSearchWindowTest, ARobberyGoesBackItsLevelsAndStartsTheLauncherInPla
         BridgeRecorder::Clear();
         Fight({"wujiang_a", "", "wujiang_b"}, {"ws_1"});
         Settle();
+        EXPECT_TRUE(BridgeRecorder::CallsOf("useItem").empty()) << "the token is spent when the start is granted";
+        GenSDKHelper::SettleBattleStartUse(true); // the launcher's start reply, as the battle level settles it
         EXPECT_EQ(BridgeRecorder::CallsOf("useItem").size(), 1u);
         RecordingWindow* launcher = Showing(LauncherStandIn);
         ASSERT_NE(launcher, nullptr);

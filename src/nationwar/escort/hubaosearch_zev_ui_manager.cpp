@@ -241,8 +241,7 @@ void HubaosearchWindow::OnRobZevClick(const Variant&)
 
 void HubaosearchWindow::ZevOnFormationFight(const VariantList& obj)
 {
-    if (GenSDKHelper* sdk = GenSDKHelper::instance())
-        sdk->useItem(GenSDKHelper::PlayerRole(), Text(""), Text("RobPower"), Text(""), 1);
+    GenSDKHelper::HoldBattleStartUse(Text("RobPower"), 1);
     const Handle<HubaosearchWindow> self(*this);
     const List<Text> generals = TextsAt(obj, 0);
     const List<Text> skills = TextsAt(obj, 1);

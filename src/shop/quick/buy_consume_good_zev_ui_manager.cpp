@@ -231,10 +231,11 @@ void buyConsumeGoodZevUIManager::Buy()
     const int32_t cost = wide > INT32_MAX ? INT32_MAX : static_cast<int32_t>(wide);
     if (bWanderTrader)
     {
-        // The trader's script buys it; no reply of ours follows.
-        GenSDKHelper::ReportSpend(cost, Text("BuySaodangling"));
         if (traderFunc.IsNull())
             return;
+        // The trader's script buys it with a request of its own: the spend is reported once that purchase has
+        // taken the gold.
+        GenSDKHelper::ReportSpendOnceGoldFalls(cost, Text("BuySaodangling"));
         const Variant func = traderFunc;
         ZevReturnBack(Handle<GameObject>(gameObject()),
                       [func, bought] { ScriptValueHooks::Call(func, {Variant(bought)}); });

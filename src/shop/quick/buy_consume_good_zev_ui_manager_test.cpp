@@ -212,28 +212,54 @@ TEST_F(BuyConsumeGoodTest, ShortGoldNeitherConfirmsNorReports)
         EXPECT_EQ(a.find("confirmbuyConsume"), std::string::npos);
 }
 
-TEST_F(BuyConsumeGoodTest, AScriptTableBuysThroughItsFunctionAfterTheDialogCloses)
+TEST_F(BuyConsumeGoodTest, AScriptTableBuysThroughItsFunctionAndItsSpendIsReportedOnceThePurchaseTookTheGold)
 {
-    const auto function = std::make_shared<FakeFunction>();
-    auto* dialog = OpenScripted({{"itemname", Variant("item_trader")},
-                                 {"maxnum", Variant(int32_t{9})},
-                                 {"price", Variant(int32_t{30})},
-                                 {"func", Variant::Shared(function)}});
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(dialog->bWanderTrader);
-    EXPECT_EQ(Shown(*dialog), "1/9 30");
-    dialog->OnKeyZevClick(Text("cehui"));
-    dialog->OnKeyZevClick(Text("3"));
-    dialog->OnBuyBtnZevClick(Variant());
-    ASSERT_TRUE(lastSure);
-    lastSure();
-    Settle();
-    EXPECT_EQ(Window<buyConsumeGoodZevUIManager>("ui_win_buyConsumeGood"), nullptr);
-    EXPECT_EQ(function->calls, std::vector<int32_t>{3});
-    EXPECT_EQ(server->Open("BuyConsumeGood"), nullptr);
-    const auto consume = BridgeRecorder::CallsOf("consume");
-    ASSERT_EQ(consume.size(), 1u);
-    EXPECT_EQ(consume[0].args[5], Variant(int32_t{90}));
+    struct Case
+    {
+        const char* name;
+        int32_t goldTaken; ///< what the script's purchase took, as its reply left the player record
+        bool reported;
+    };
+    const Case cases[] = {
+        {"a granted purchase", 90, true},
+        {"a refused purchase", 0, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BridgeRecorder::Clear();
+        Player().gold = 500;
+        const auto function = std::make_shared<FakeFunction>();
+        auto* dialog = OpenScripted({{"itemname", Variant("item_trader")},
+                                     {"maxnum", Variant(int32_t{9})},
+                                     {"price", Variant(int32_t{30})},
+                                     {"func", Variant::Shared(function)}});
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->bWanderTrader);
+        EXPECT_EQ(Shown(*dialog), "1/9 30");
+        dialog->OnKeyZevClick(Text("cehui"));
+        dialog->OnKeyZevClick(Text("3"));
+        dialog->OnBuyBtnZevClick(Variant());
+        ASSERT_TRUE(lastSure);
+        lastSure();
+        Settle();
+        EXPECT_EQ(Window<buyConsumeGoodZevUIManager>("ui_win_buyConsumeGood"), nullptr);
+        EXPECT_EQ(function->calls, std::vector<int32_t>{3});
+        EXPECT_EQ(server->Open("BuyConsumeGood"), nullptr);
+        EXPECT_TRUE(BridgeRecorder::CallsOf("consume").empty()) << "nothing is spent before the script's purchase";
+        Player().gold -= c.goldTaken;
+        Settle();
+        const auto consume = BridgeRecorder::CallsOf("consume");
+        ASSERT_EQ(consume.size(), c.reported ? 1u : 0u);
+        if (c.reported)
+        {
+            EXPECT_EQ(consume[0].args[5], Variant(int32_t{90}));
+            EXPECT_EQ(consume[0].args[6], Variant(std::string("BuySaodangling")));
+            EXPECT_EQ(consume[0].args[7], Variant(int32_t{410})); // the gold the purchase left
+        }
+        alerts.clear();
+        lastSure = nullptr;
+    }
 }
 
 TEST_F(BuyConsumeGoodTest, AScriptPriceThatIsNoWholeNumberReadsZeroAndBuysNothing)

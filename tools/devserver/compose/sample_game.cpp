@@ -15,8 +15,9 @@ void UseSampleGame(DevServerOptions& options)
     options.newRole.gold = 20000;
     options.newRole.silver = 2000000;
     // And items, which paid steps take before gold: the horse refine's stones, power potions and iron beside the
-    // stock every player starts with, and a named horse beside its plain ones.
-    options.newRole.items = {{"item_horseconcise", 1, 5}, {"item_tili_1", 2, 5}, {"item_cailiao_1", 4, 20}};
+    // stock every player starts with, a book a general may learn, and a named horse beside its plain ones.
+    options.newRole.items = {
+        {"item_horseconcise", 1, 5}, {"item_tili_1", 2, 5}, {"item_cailiao_1", 4, 20}, {"book_szbf", 1, 1}};
     options.newRole.horses = {{"horse_dilu", 4}};
     options.carnival = SampleCarnival();
     options.tomorrowGift.delayMs = 24LL * 3600 * 1000;

@@ -14,7 +14,7 @@ namespace zev::devserver
 std::string_view CommandLineUsage()
 {
     return "usage: zev_devserver [--port N] [--data DIR] [--res DIR] [--review-tag N] [--new-role-level N] "
-           "[--stages-passed N] [--prologue]\n"
+           "[--stages-passed N] [--prologue] [--test-mode]\n"
            "  --port N    the port on 127.0.0.1 (0 to 65535; 0 or absent: any free port); a port in use is an error\n"
            "  --data DIR  the folder of the database devserver.sqlite (absent: everything stays in memory)\n"
            "  --res DIR   the folder holding config/localconfig.json (default \"res\", the source tree's)\n"
@@ -26,9 +26,12 @@ std::string_view CommandLineUsage()
            "              plays against --new-role-level 40 --stages-passed 5\n"
            "  --prologue  a new role is asked to play the prologue before it is named, as the in-process server\n"
            "              asks for res/sessions/start_prologue.json\n"
+           "  --test-mode  the first connect says the build is in test mode, where the client chooses the audit\n"
+           "              language, as the in-process server does for res/sessions/start_test.json\n"
            "  -h, --help  this text\n"
            "A new player starts with the sample team, and a role named with 20000 gold, 2000000 silver, horse\n"
-           "refine stones, power potions, iron and a horse, as zev's in-process server gives them; the carnival\n"
+           "refine stones, power potions, iron, a book and a horse, as zev's in-process server gives them; the "
+           "carnival\n"
            "runs and the tomorrow gift is due a day on. Runs until SIGINT or SIGTERM.\n";
 }
 
@@ -41,6 +44,7 @@ void ApplyCommandLine(const CommandLine& line, DevServerOptions& options)
     options.newRole.level = line.newRoleLevel;
     options.newRole.stagesPassed = line.stagesPassed;
     options.switches.hasPrologue = line.prologue;
+    options.switches.isTest = line.testMode;
 }
 
 namespace
@@ -85,6 +89,11 @@ Result<CommandLine> ParseCommandLine(std::span<const char* const> arguments)
         if (arg == "--prologue")
         {
             line.prologue = true;
+            continue;
+        }
+        if (arg == "--test-mode")
+        {
+            line.testMode = true;
             continue;
         }
         if (arg != "--port" && arg != "--data" && arg != "--res" && arg != "--review-tag" &&
@@ -138,7 +147,8 @@ Result<CommandLine> ParseCommandLine(std::span<const char* const> arguments)
 std::string StartOptionsLine(const DevServerOptions& options)
 {
     return "--review-tag " + std::to_string(options.switches.submitTag) + " --new-role-level " +
-           std::to_string(options.newRole.level) + " --stages-passed " + std::to_string(options.newRole.stagesPassed) + (options.switches.hasPrologue ? " --prologue" : "");
+           std::to_string(options.newRole.level) + " --stages-passed " + std::to_string(options.newRole.stagesPassed) +
+           (options.switches.hasPrologue ? " --prologue" : "") + (options.switches.isTest ? " --test-mode" : "");
 }
 
 std::string MatchingCommandLine(const CommandLine& line)
@@ -149,6 +159,8 @@ std::string MatchingCommandLine(const CommandLine& line)
         text += " --review-tag " + std::to_string(line.reviewTag);
     if (line.prologue)
         text += " --prologue";
+    if (line.testMode)
+        text += " --test-mode";
     return text;
 }
 

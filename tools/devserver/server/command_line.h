@@ -21,6 +21,7 @@ struct CommandLine
     int32_t newRoleLevel = 1;          ///< the level a new role starts at
     int32_t stagesPassed = 0;          ///< the campaign stages a new role counts as passed, in campaign order
     bool prologue = false;             ///< a new role is asked to play the prologue before it is named
+    bool testMode = false;             ///< the first connect's test flag: the client's test mode
 };
 
 struct DevServerOptions;
@@ -37,7 +38,8 @@ void ApplyCommandLine(const CommandLine& line, DevServerOptions& options);
 inline constexpr std::string_view StartOptionsPath = "/start-options";
 
 /// The options that shape a new role and the first connect, as the command line that sets them:
-/// "--review-tag N --new-role-level N --stages-passed N", and "--prologue" when a new role is asked for it.
+/// "--review-tag N --new-role-level N --stages-passed N", "--prologue" when a new role is asked for it and
+/// "--test-mode" in test mode.
 [[nodiscard]] std::string StartOptionsLine(const DevServerOptions& options);
 
 /// The start options of the development server at `url` (its scheme, host and port), as it answers them; an error
@@ -45,7 +47,7 @@ inline constexpr std::string_view StartOptionsPath = "/start-options";
 [[nodiscard]] Result<CommandLine> AskStartOptions(std::string_view url);
 
 /// The line that starts a server with these start options: "zev_devserver --new-role-level N ..." (the review tag
-/// only when not 0, "--prologue" only when asked).
+/// only when not 0, "--prologue" and "--test-mode" only when asked).
 [[nodiscard]] std::string MatchingCommandLine(const CommandLine& line);
 
 /// "usage: zev_devserver ..." and what each option does, one text ending in a newline.

@@ -105,6 +105,8 @@ TEST(CommandLineTest, TheStartOptionsAServerSaysAreTheOnesItWasGiven)
          "--review-tag 0 --new-role-level 40 --stages-passed 5", "zev_devserver --new-role-level 40 --stages-passed 5"},
         {{"--prologue", "--review-tag", "3"}, "--review-tag 3 --new-role-level 1 --stages-passed 0 --prologue",
          "zev_devserver --new-role-level 1 --stages-passed 0 --review-tag 3 --prologue"},
+        {{"--test-mode"}, "--review-tag 0 --new-role-level 1 --stages-passed 0 --test-mode",
+         "zev_devserver --new-role-level 1 --stages-passed 0 --test-mode"},
     };
     for (const Case& c : cases)
     {
@@ -114,6 +116,7 @@ TEST(CommandLineTest, TheStartOptionsAServerSaysAreTheOnesItWasGiven)
         DevServerOptions options;
         ApplyCommandLine(*line, options);
         EXPECT_EQ(options.switches.hasPrologue, line->prologue);
+        EXPECT_EQ(options.switches.isTest, line->testMode);
         const std::string said = StartOptionsLine(options);
         EXPECT_EQ(said, c.said);
         EXPECT_EQ(MatchingCommandLine(*line), c.matching);
@@ -132,6 +135,7 @@ TEST(CommandLineTest, TheStartOptionsAServerSaysAreTheOnesItWasGiven)
         EXPECT_EQ(read->newRoleLevel, line->newRoleLevel);
         EXPECT_EQ(read->stagesPassed, line->stagesPassed);
         EXPECT_EQ(read->prologue, line->prologue);
+        EXPECT_EQ(read->testMode, line->testMode);
     }
     EXPECT_NE(CommandLineUsage().find("[--prologue]"), std::string_view::npos);
 }
