@@ -146,8 +146,7 @@ Soldier* Soldier::SearchEnemy()
     Soldier* answer = nullptr;
     // Each enemy's score is worked out from its place before the calls that may rule it out (life, the hide buff):
     // an enemy that cannot beat the best so far, locked or not, needs neither.
-    ForEachEnemyLastFirst(*level, camp,
-                          [&](Soldier* e)
+    const auto consider = [&](Soldier* e)
                           {
                               const Vector2 d = e->Pos() - Pos();
                               const float dot = Vector2::Dot(d, fwd);
@@ -178,7 +177,30 @@ Soldier* Soldier::SearchEnemy()
                                   answer = e;
                               }
                               return false;
-                          });
+                          };
+    // Everything read above is the enemy's own and none of it changes here, so the answer is the first enemy of the
+    // scan with the least score, and a scan that leaves out only enemies scoring more finds it too. A score is at
+    // least |s| - |offset|, and |s| at least half the squared distance less the boss's side pull: any enemy beyond
+    // the radius where that passes the best of the enemies in the next cells is left out. The hidden score stays
+    // near 1e10 while every placed enemy is within a few ten thousand of the unit, and is then never the least.
+    CrowdIndex& crowd = level->CrowdOf(BattleField::GetEnemyCamp(camp));
+    const float pull = meleeBoss ? 300.0f : 0.0f;
+    const bool boundable = std::fabs(offset) < 1e8f && crowd.FarthestPlaced(Pos()) < 2e4f;
+    if (boundable)
+    {
+        ForEachEnemyNearLastFirst(*level, camp, Pos(), CrowdIndex::CellSize, consider);
+        const double near = 2 * (static_cast<double>(best) + pull + std::fabs(offset)) * 1.0001 + 1;
+        if (answer && best < 1e9f && near < 64.0 * 64.0)
+        {
+            best = std::numeric_limits<float>::max();
+            answer = nullptr;
+            ForEachEnemyNearLastFirst(*level, camp, Pos(), static_cast<float>(std::sqrt(near)), consider);
+            return answer;
+        }
+        best = std::numeric_limits<float>::max();
+        answer = nullptr;
+    }
+    ForEachEnemyLastFirst(*level, camp, consider);
     return answer;
 }
 
