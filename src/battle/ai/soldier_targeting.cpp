@@ -147,37 +147,37 @@ Soldier* Soldier::SearchEnemy()
     // Each enemy's score is worked out from its place before the calls that may rule it out (life, the hide buff):
     // an enemy that cannot beat the best so far, locked or not, needs neither.
     const auto consider = [&](Soldier* e)
-                          {
-                              const Vector2 d = e->Pos() - Pos();
-                              const float dot = Vector2::Dot(d, fwd);
-                              if (!(dot < visionRange))
-                                  return false;
-                              float s = d.sqrMagnitude() * TargetSign(dot);
-                              if (s <= 0)
-                                  s *= 0.5f;
-                              else if (meleeBoss && !e->IsBoss())
-                              {
-                                  const float side = avgX * Pos().x < 0 ? -20.0f : (avgX * Pos().x > 0 ? 20.0f : 0.0f);
-                                  s += (side + static_cast<float>(e->lockCnt)) * 15;
-                              }
-                              else if (e->isLongRange)
-                                  s += 100;
-                              else
-                                  s += static_cast<float>(e->lockCnt) * 10;
-                              const float lockable = std::fabs(s + offset);
-                              const float hidden = std::fabs((s + 1e10f) + offset);
-                              if (!(lockable < best) && !(hidden < best))
-                                  return false;
-                              if (!Alive(e) || e->IsTherion())
-                                  return false;
-                              s = e->CanBeLocked() ? lockable : hidden;
-                              if (s < best)
-                              {
-                                  best = s;
-                                  answer = e;
-                              }
-                              return false;
-                          };
+    {
+        const Vector2 d = e->Pos() - Pos();
+        const float dot = Vector2::Dot(d, fwd);
+        if (!(dot < visionRange))
+            return false;
+        float s = d.sqrMagnitude() * TargetSign(dot);
+        if (s <= 0)
+            s *= 0.5f;
+        else if (meleeBoss && !e->IsBoss())
+        {
+            const float side = avgX * Pos().x < 0 ? -20.0f : (avgX * Pos().x > 0 ? 20.0f : 0.0f);
+            s += (side + static_cast<float>(e->lockCnt)) * 15;
+        }
+        else if (e->isLongRange)
+            s += 100;
+        else
+            s += static_cast<float>(e->lockCnt) * 10;
+        const float lockable = std::fabs(s + offset);
+        const float hidden = std::fabs((s + 1e10f) + offset);
+        if (!(lockable < best) && !(hidden < best))
+            return false;
+        if (!Alive(e) || e->IsTherion())
+            return false;
+        s = e->CanBeLocked() ? lockable : hidden;
+        if (s < best)
+        {
+            best = s;
+            answer = e;
+        }
+        return false;
+    };
     // Everything read above is the enemy's own and none of it changes here, so the answer is the first enemy of the
     // scan with the least score, and a scan that leaves out only enemies scoring more finds it too. A score is at
     // least |s| - |offset|, and |s| at least half the squared distance less the boss's side pull: any enemy beyond

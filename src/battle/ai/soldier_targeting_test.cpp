@@ -47,27 +47,27 @@ TEST_F(SoldierTargetingTest, SearchEnemyScoresByDistanceLocksAndRange)
     // Steered units stand in the camp's cells; the others are answered by every look-up.
     for (const bool steered : {false, true})
         for (const Case& c : cases)
-    {
-        level->player.clear();
-        level->activeEnemy.clear();
-        Soldier& me = Walker(CampType::Red, {0, 0});
-        me.startOffsetZ = c.startOffsetZ;
-        std::vector<Soldier*> foes;
-        for (const Foe& f : c.foes)
         {
-            Soldier& e = Walker(CampType::Black, f.at);
-            e.lockCnt = f.lockCnt;
-            e.isLongRange = f.ranged;
-            if (f.dead)
-                e.fightData->life = 0;
-            if (steered)
-                (void)e.Steer();
-            foes.push_back(&e);
+            level->player.clear();
+            level->activeEnemy.clear();
+            Soldier& me = Walker(CampType::Red, {0, 0});
+            me.startOffsetZ = c.startOffsetZ;
+            std::vector<Soldier*> foes;
+            for (const Foe& f : c.foes)
+            {
+                Soldier& e = Walker(CampType::Black, f.at);
+                e.lockCnt = f.lockCnt;
+                e.isLongRange = f.ranged;
+                if (f.dead)
+                    e.fightData->life = 0;
+                if (steered)
+                    (void)e.Steer();
+                foes.push_back(&e);
+            }
+            Soldier* found = me.SearchEnemy();
+            EXPECT_EQ(found, c.expected < 0 ? nullptr : foes[static_cast<std::size_t>(c.expected)])
+                << c.what << (steered ? ", steered" : "");
         }
-        Soldier* found = me.SearchEnemy();
-        EXPECT_EQ(found, c.expected < 0 ? nullptr : foes[static_cast<std::size_t>(c.expected)])
-            << c.what << (steered ? ", steered" : "");
-    }
 }
 
 TEST_F(SoldierTargetingTest, ASiegeUnitOfTheDefenceModeGoesForTheLivingDoor)
