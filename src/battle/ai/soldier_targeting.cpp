@@ -178,27 +178,33 @@ Soldier* Soldier::SearchEnemy()
         }
         return false;
     };
-    // Everything read above is the enemy's own and none of it changes here, so the answer is the first enemy of the
-    // scan with the least score, and a scan that leaves out only enemies scoring more finds it too. A score is at
-    // least |s| - |offset|, and |s| at least half the squared distance less the boss's side pull: any enemy beyond
-    // the radius where that passes the best of the enemies in the next cells is left out. The hidden score stays
-    // near 1e10 while every placed enemy is within a few ten thousand of the unit, and is then never the least.
-    CrowdIndex& crowd = level->CrowdOf(BattleField::GetEnemyCamp(camp));
-    const float pull = meleeBoss ? 300.0f : 0.0f;
-    const bool boundable = std::fabs(offset) < 1e8f && crowd.FarthestPlaced(Pos()) < 2e4f;
-    if (boundable)
+    // With no offset and no side pull, an enemy scores at least its squared distance ahead and half of it behind,
+    // and its hidden score stays near 1e10 while that distance is below 1e9: the camp's packed places rule out
+    // whoever cannot beat the best so far before the enemy itself is read, in the scan's own order.
+    const CampType enemyCamp = BattleField::GetEnemyCamp(camp);
+    const std::vector<Vector2>& places = level->CrowdOf(enemyCamp).Places();
+    const std::vector<Handle<Soldier>>& opposing = level->GetUs(enemyCamp);
+    if (offset == 0 && !meleeBoss && places.size() == opposing.size())
     {
-        ForEachEnemyNearLastFirst(*level, camp, Pos(), CrowdIndex::CellSize, consider);
-        const double near = 2 * (static_cast<double>(best) + pull + std::fabs(offset)) * 1.0001 + 1;
-        if (answer && best < 1e9f && near < 64.0 * 64.0)
+        const Vector2 at = Pos();
+        const bool hiddenStayOut = level->SpecId() == 5;
+        for (std::size_t i = opposing.size(); i-- > 0;)
         {
-            best = std::numeric_limits<float>::max();
-            answer = nullptr;
-            ForEachEnemyNearLastFirst(*level, camp, Pos(), static_cast<float>(std::sqrt(near)), consider);
-            return answer;
+            const Vector2 d = places[i] - at;
+            const float dot = Vector2::Dot(d, fwd);
+            if (!(dot < visionRange))
+                continue;
+            const float q = d.sqrMagnitude();
+            if (best < 1e9f && q < 1e9f && !((dot >= 0 ? q : q * 0.5f) < best))
+                continue;
+            Soldier* s = opposing[i].Get();
+            if (!s || s->IsTherion())
+                continue;
+            if (hiddenStayOut && !s->gameObject().activeSelf())
+                continue;
+            consider(s);
         }
-        best = std::numeric_limits<float>::max();
-        answer = nullptr;
+        return answer;
     }
     ForEachEnemyLastFirst(*level, camp, consider);
     return answer;

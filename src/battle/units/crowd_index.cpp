@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <limits>
+#include <cstring>
 #include <typeinfo>
 
 namespace zev
@@ -63,6 +63,8 @@ void CrowdIndex::Sync(const Units& list)
     {
         assert(entries[i].unit == list[i]);
         const Soldier* s = list[i].Get();
+        const Vector2 at = s ? s->GroundPos() : Vector2{};
+        assert(!s || std::memcmp(&places[i], &at, sizeof at) == 0);
         if (!s || entries[i].unbounded)
             continue;
         assert(Bounded(*s));
@@ -98,10 +100,9 @@ void CrowdIndex::Rebuild(const Units& list)
 {
     Unlink();
     entries.clear();
+    places.assign(list.size(), Vector2{});
     cells.clear();
     unbounded.clear();
-    placedX0 = placedZ0 = 0;
-    placedX1 = placedZ1 = -1;
     dirty = false;
     roundReach = 0;
     entries.reserve(list.size());
@@ -121,6 +122,7 @@ void CrowdIndex::Rebuild(const Units& list)
         if (s->crowd && s->crowd != this)
             s->crowd->dirty = true;
         const auto slot = static_cast<int32_t>(i);
+        places[i] = s->GroundPos();
         s->crowd = this;
         s->crowdSlot = slot;
         if (Bounded(*s))
@@ -136,35 +138,9 @@ void CrowdIndex::Rebuild(const Units& list)
 void CrowdIndex::Place(int32_t slot, Vector2 ground)
 {
     Entry& e = entries[static_cast<std::size_t>(slot)];
-    const int32_t cx = CellOf(ground.x);
-    const int32_t cz = CellOf(ground.y);
-    e.cell = KeyOf(cx, cz);
+    e.cell = KeyOf(ground);
     e.placed = true;
     cells[e.cell].push_back(slot);
-    if (placedX1 < placedX0)
-    {
-        placedX0 = placedX1 = cx;
-        placedZ0 = placedZ1 = cz;
-        return;
-    }
-    placedX0 = std::min(placedX0, cx);
-    placedX1 = std::max(placedX1, cx);
-    placedZ0 = std::min(placedZ0, cz);
-    placedZ1 = std::max(placedZ1, cz);
-}
-
-float CrowdIndex::FarthestPlaced(Vector2 center) const
-{
-    if (!Finite(center))
-        return std::numeric_limits<float>::infinity();
-    if (placedX1 < placedX0)
-        return 0;
-    const auto farthest = [](double c, int32_t lo, int32_t hi)
-    { return std::max(std::fabs(c - lo * static_cast<double>(CellSize)), std::fabs((hi + 1.0) * CellSize - c)); };
-    const double dx = farthest(center.x, placedX0, placedX1);
-    const double dz = farthest(center.y, placedZ0, placedZ1);
-    // Rounded up a little, so that a float distance worked out from the same places never exceeds it.
-    return static_cast<float>(std::sqrt(dx * dx + dz * dz) * 1.0001 + 0.01);
 }
 
 void CrowdIndex::Unplace(int32_t slot)
@@ -185,6 +161,7 @@ void CrowdIndex::Moved(int32_t slot, Vector2 ground)
 {
     if (slot < 0 || static_cast<std::size_t>(slot) >= entries.size())
         return;
+    places[static_cast<std::size_t>(slot)] = ground;
     Entry& e = entries[static_cast<std::size_t>(slot)];
     if (!e.placed)
         return;

@@ -176,27 +176,5 @@ TEST_F(CrowdIndexTest, LeavesOutOnlyUnitsItCanPlaceFarAway)
         EXPECT_EQ(crowd.Near({0, 0}, 2), c.steered && c.round ? firstOnly : both);
     }
 }
-TEST_F(CrowdIndexTest, TheFarthestPlacedBoundsEveryPlacedUnitThroughMovesAndIgnoresTheUnplaced)
-{
-    Soldier& a = Settled({1, 1});
-    Soldier& b = Settled({-7.5f, 3});
-    Soldier& loose = MakeUnit(CampType::Black, 100, {500, 500}); // no steering: never in a cell
-    const CrowdIndex::Units list{Handle<Soldier>(a), Handle<Soldier>(b), Handle<Soldier>(loose)};
-    CrowdIndex crowd;
-    crowd.Sync(list);
-    const auto bounds = [&](Vector2 center)
-    {
-        const float far = crowd.FarthestPlaced(center);
-        for (const Soldier* s : {&a, &b})
-            EXPECT_GE(far, Vector2::Distance(s->Pos(), center)) << center.x << " " << center.y;
-        return far;
-    };
-    EXPECT_LT(bounds({0, 0}), 20.0f); // the loose unit far off does not count
-    a.MoveTo({30, -12});
-    EXPECT_GE(bounds({0, 0}), 32.0f);
-    (void)bounds({-40, 25});
-    EXPECT_EQ(crowd.FarthestPlaced({0, std::numeric_limits<float>::quiet_NaN()}),
-              std::numeric_limits<float>::infinity());
-}
 } // namespace
 } // namespace zev
