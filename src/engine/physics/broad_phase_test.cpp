@@ -342,7 +342,11 @@ TEST(BroadPhaseTest, APairOfCollidersThatStayPutFollowsWhatChangesWithoutMovingT
         {"b enabled", [&] { b.SetEnabled(true); }, enter},
         {"held once more", [] {}, stay},
         {"one listed ahead of them goes", [&] { engine.world().DestroyImmediate(before.gameObject()); }, stay},
-        {"one comes far off", [&] { (void)make("after", {-50, 0, 0}); }, stay},
+        {"one comes far off",
+         [&] {
+             (void)make("after", {-50, 0, 0});
+         },
+         stay},
         {"held after the list changed", [] {}, stay},
     };
     for (const Step& step : steps)
