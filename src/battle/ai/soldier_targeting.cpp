@@ -146,39 +146,67 @@ Soldier* Soldier::SearchEnemy()
     Soldier* answer = nullptr;
     // Each enemy's score is worked out from its place before the calls that may rule it out (life, the hide buff):
     // an enemy that cannot beat the best so far, locked or not, needs neither.
-    ForEachEnemyLastFirst(*level, camp,
-                          [&](Soldier* e)
-                          {
-                              const Vector2 d = e->Pos() - Pos();
-                              const float dot = Vector2::Dot(d, fwd);
-                              if (!(dot < visionRange))
-                                  return false;
-                              float s = d.sqrMagnitude() * TargetSign(dot);
-                              if (s <= 0)
-                                  s *= 0.5f;
-                              else if (meleeBoss && !e->IsBoss())
-                              {
-                                  const float side = avgX * Pos().x < 0 ? -20.0f : (avgX * Pos().x > 0 ? 20.0f : 0.0f);
-                                  s += (side + static_cast<float>(e->lockCnt)) * 15;
-                              }
-                              else if (e->isLongRange)
-                                  s += 100;
-                              else
-                                  s += static_cast<float>(e->lockCnt) * 10;
-                              const float lockable = std::fabs(s + offset);
-                              const float hidden = std::fabs((s + 1e10f) + offset);
-                              if (!(lockable < best) && !(hidden < best))
-                                  return false;
-                              if (!Alive(e) || e->IsTherion())
-                                  return false;
-                              s = e->CanBeLocked() ? lockable : hidden;
-                              if (s < best)
-                              {
-                                  best = s;
-                                  answer = e;
-                              }
-                              return false;
-                          });
+    const auto consider = [&](Soldier* e)
+    {
+        const Vector2 d = e->Pos() - Pos();
+        const float dot = Vector2::Dot(d, fwd);
+        if (!(dot < visionRange))
+            return false;
+        float s = d.sqrMagnitude() * TargetSign(dot);
+        if (s <= 0)
+            s *= 0.5f;
+        else if (meleeBoss && !e->IsBoss())
+        {
+            const float side = avgX * Pos().x < 0 ? -20.0f : (avgX * Pos().x > 0 ? 20.0f : 0.0f);
+            s += (side + static_cast<float>(e->lockCnt)) * 15;
+        }
+        else if (e->isLongRange)
+            s += 100;
+        else
+            s += static_cast<float>(e->lockCnt) * 10;
+        const float lockable = std::fabs(s + offset);
+        const float hidden = std::fabs((s + 1e10f) + offset);
+        if (!(lockable < best) && !(hidden < best))
+            return false;
+        if (!Alive(e) || e->IsTherion())
+            return false;
+        s = e->CanBeLocked() ? lockable : hidden;
+        if (s < best)
+        {
+            best = s;
+            answer = e;
+        }
+        return false;
+    };
+    // With no offset and no side pull, an enemy scores at least its squared distance ahead and half of it behind,
+    // and its hidden score stays near 1e10 while that distance is below 1e9: the camp's packed places rule out
+    // whoever cannot beat the best so far before the enemy itself is read, in the scan's own order.
+    const CampType enemyCamp = BattleField::GetEnemyCamp(camp);
+    const std::vector<Vector2>& places = level->CrowdOf(enemyCamp).Places();
+    const std::vector<Handle<Soldier>>& opposing = level->GetUs(enemyCamp);
+    if (offset == 0 && !meleeBoss && places.size() == opposing.size())
+    {
+        const Vector2 at = Pos();
+        const bool hiddenStayOut = level->SpecId() == 5;
+        for (std::size_t i = opposing.size(); i-- > 0;)
+        {
+            const Vector2 d = places[i] - at;
+            const float dot = Vector2::Dot(d, fwd);
+            if (!(dot < visionRange))
+                continue;
+            const float q = d.sqrMagnitude();
+            if (best < 1e9f && q < 1e9f && !((dot >= 0 ? q : q * 0.5f) < best))
+                continue;
+            Soldier* s = opposing[i].Get();
+            if (!s || s->IsTherion())
+                continue;
+            if (hiddenStayOut && !s->gameObject().activeSelf())
+                continue;
+            consider(s);
+        }
+        return answer;
+    }
+    ForEachEnemyLastFirst(*level, camp, consider);
     return answer;
 }
 

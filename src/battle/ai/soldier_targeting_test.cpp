@@ -37,26 +37,37 @@ TEST_F(SoldierTargetingTest, SearchEnemyScoresByDistanceLocksAndRange)
         {"the placing offset enters the score", {{{0, -2}}, {{0, std::sqrt(3.0f)}}}, 1, -0.02f},
         {"a dead one nearer is passed over", {{{0, 5}}, {{0, 1}, 0, false, true}}, 0},
         {"dead ones only: none", {{{0, 1}, 0, false, true}, {{0, -1}, 0, false, true}}, -1},
+        // Beyond the next cells, where a search through the cells has to look once the near ones score high.
+        {"ranged in the next cell at 101 loses to melee behind at 10", {{{0, 1}, 0, true}, {{0, -10}}}, 1},
+        {"locked 20 times near at 201 loses to a free one at 14", {{{0, 1}, 20}, {{0, 14}}}, 1},
+        {"a tie with one far goes to the far one listed later", {{{0, 6}, 0, true}, {{6, 10}}}, 1},
+        {"a tie with one far goes to the near one listed later", {{{6, 10}}, {{0, 6}, 0, true}}, 1},
+        {"the only one far off is found", {{{0, 29}}}, 0},
     };
-    for (const Case& c : cases)
-    {
-        level->player.clear();
-        level->activeEnemy.clear();
-        Soldier& me = Walker(CampType::Red, {0, 0});
-        me.startOffsetZ = c.startOffsetZ;
-        std::vector<Soldier*> foes;
-        for (const Foe& f : c.foes)
+    // Steered units stand in the camp's cells; the others are answered by every look-up.
+    for (const bool steered : {false, true})
+        for (const Case& c : cases)
         {
-            Soldier& e = Walker(CampType::Black, f.at);
-            e.lockCnt = f.lockCnt;
-            e.isLongRange = f.ranged;
-            if (f.dead)
-                e.fightData->life = 0;
-            foes.push_back(&e);
+            level->player.clear();
+            level->activeEnemy.clear();
+            Soldier& me = Walker(CampType::Red, {0, 0});
+            me.startOffsetZ = c.startOffsetZ;
+            std::vector<Soldier*> foes;
+            for (const Foe& f : c.foes)
+            {
+                Soldier& e = Walker(CampType::Black, f.at);
+                e.lockCnt = f.lockCnt;
+                e.isLongRange = f.ranged;
+                if (f.dead)
+                    e.fightData->life = 0;
+                if (steered)
+                    (void)e.Steer();
+                foes.push_back(&e);
+            }
+            Soldier* found = me.SearchEnemy();
+            EXPECT_EQ(found, c.expected < 0 ? nullptr : foes[static_cast<std::size_t>(c.expected)])
+                << c.what << (steered ? ", steered" : "");
         }
-        Soldier* found = me.SearchEnemy();
-        EXPECT_EQ(found, c.expected < 0 ? nullptr : foes[static_cast<std::size_t>(c.expected)]) << c.what;
-    }
 }
 
 TEST_F(SoldierTargetingTest, ASiegeUnitOfTheDefenceModeGoesForTheLivingDoor)

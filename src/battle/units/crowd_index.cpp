@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstring>
 #include <typeinfo>
 
 namespace zev
@@ -62,6 +63,8 @@ void CrowdIndex::Sync(const Units& list)
     {
         assert(entries[i].unit == list[i]);
         const Soldier* s = list[i].Get();
+        const Vector2 at = s ? s->GroundPos() : Vector2{};
+        assert(!s || std::memcmp(&places[i], &at, sizeof at) == 0);
         if (!s || entries[i].unbounded)
             continue;
         assert(Bounded(*s));
@@ -97,6 +100,7 @@ void CrowdIndex::Rebuild(const Units& list)
 {
     Unlink();
     entries.clear();
+    places.assign(list.size(), Vector2{});
     cells.clear();
     unbounded.clear();
     dirty = false;
@@ -118,6 +122,7 @@ void CrowdIndex::Rebuild(const Units& list)
         if (s->crowd && s->crowd != this)
             s->crowd->dirty = true;
         const auto slot = static_cast<int32_t>(i);
+        places[i] = s->GroundPos();
         s->crowd = this;
         s->crowdSlot = slot;
         if (Bounded(*s))
@@ -156,6 +161,7 @@ void CrowdIndex::Moved(int32_t slot, Vector2 ground)
 {
     if (slot < 0 || static_cast<std::size_t>(slot) >= entries.size())
         return;
+    places[static_cast<std::size_t>(slot)] = ground;
     Entry& e = entries[static_cast<std::size_t>(slot)];
     if (!e.placed)
         return;

@@ -40,6 +40,10 @@ public:
     /// along facing is below sight: what a look ahead with a reach around the looker may find.
     [[nodiscard]] std::vector<int32_t> NearOrInSight(Vector2 center, float radius, Vector2 facing, float sight);
 
+    /// Each listed unit's ground place by its position in the synced list, as MoveTo last set it: a scan of the
+    /// camp reads them packed before it reads a unit. A gone unit's place is stale.
+    [[nodiscard]] const std::vector<Vector2>& Places() const { return places; }
+
     /// From MoveTo.
     void Moved(int32_t slot, Vector2 ground);
 
@@ -60,6 +64,7 @@ private:
     [[nodiscard]] bool Bounded(const Soldier& unit) const;
 
     std::vector<Entry> entries;
+    std::vector<Vector2> places; // by slot, as entries
     std::unordered_map<int64_t, std::vector<int32_t>> cells;
     std::vector<int32_t> unbounded; // slots a query always answers, until they come within the bound
     float roundReach = 0;

@@ -298,6 +298,7 @@ TEST(BroadPhaseTest, APairOfCollidersThatStayPutFollowsWhatChangesWithoutMovingT
         object.AddComponent<TriggerLog>().log = &log;
         return sphere;
     };
+    SphereCollider& before = make("before", {50, 0, 0}); // listed ahead of the pair: its going moves their places
     SphereCollider& a = make("a", {0, 0, 0});
     SphereCollider& b = make("b", {0.5f, 0, 0.25f});
     auto* body = &a.gameObject().AddComponent<Rigidbody>();
@@ -340,6 +341,13 @@ TEST(BroadPhaseTest, APairOfCollidersThatStayPutFollowsWhatChangesWithoutMovingT
         {"b disabled", [&] { b.SetEnabled(false); }, {}},
         {"b enabled", [&] { b.SetEnabled(true); }, enter},
         {"held once more", [] {}, stay},
+        {"one listed ahead of them goes", [&] { engine.world().DestroyImmediate(before.gameObject()); }, stay},
+        {"one comes far off",
+         [&] {
+             (void)make("after", {-50, 0, 0});
+         },
+         stay},
+        {"held after the list changed", [] {}, stay},
     };
     for (const Step& step : steps)
     {

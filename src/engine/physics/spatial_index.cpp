@@ -182,6 +182,8 @@ void SpatialIndex::Replace(uint32_t index, bool moved)
         Unplace(index);
         Place(index, bucket);
     }
+    else
+        buckets[e.bucket][e.slot] = {e.x, e.z, index};
     byId[e.order] = {e.x, e.z, index, e.bucket == Always};
 }
 
@@ -195,18 +197,18 @@ void SpatialIndex::Place(uint32_t index, uint32_t bucket)
 {
     Entry& e = entries[index];
     e.bucket = bucket;
-    std::vector<uint32_t>& list = buckets[bucket];
+    std::vector<Held>& list = buckets[bucket];
     e.slot = static_cast<uint32_t>(list.size());
-    list.push_back(index);
+    list.push_back({e.x, e.z, index});
 }
 
 void SpatialIndex::Unplace(uint32_t index)
 {
     const Entry& e = entries[index];
-    std::vector<uint32_t>& bucket = buckets[e.bucket];
-    const uint32_t moved = bucket.back();
+    std::vector<Held>& bucket = buckets[e.bucket];
+    const Held moved = bucket.back();
     bucket[e.slot] = moved;
-    entries[moved].slot = e.slot;
+    entries[moved.entry].slot = e.slot;
     bucket.pop_back();
 }
 
@@ -279,16 +281,15 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
     found.clear();
     for (int64_t z = z0; z <= z1; ++z)
         for (int64_t x = x0; x <= x1; ++x)
-            for (const uint32_t index : buckets[BucketOf(x, z)])
-            {
-                const Entry& e = entries[index];
-                if (e.x >= minX && e.x <= maxX && e.z >= minZ && e.z <= maxZ && inMask(e))
-                    found.push_back(static_cast<uint64_t>(static_cast<uint32_t>(e.id) ^ 0x80000000u) << 32 | index);
-            }
-    for (const uint32_t index : buckets[Always])
-        if (inMask(entries[index]))
-            found.push_back(static_cast<uint64_t>(static_cast<uint32_t>(entries[index].id) ^ 0x80000000u) << 32 |
-                            index);
+            for (const Held& h : buckets[BucketOf(x, z)])
+                if (h.x >= minX && h.x <= maxX && h.z >= minZ && h.z <= maxZ)
+                    if (const Entry& e = entries[h.entry]; inMask(e))
+                        found.push_back(static_cast<uint64_t>(static_cast<uint32_t>(e.id) ^ 0x80000000u) << 32 |
+                                        h.entry);
+    for (const Held& h : buckets[Always])
+        if (inMask(entries[h.entry]))
+            found.push_back(static_cast<uint64_t>(static_cast<uint32_t>(entries[h.entry].id) ^ 0x80000000u) << 32 |
+                            h.entry);
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
     out.clear();

@@ -59,6 +59,13 @@ private:
         bool always;
     };
 
+    /// An entry in its bucket, with its place beside it: a query's box test reads the bucket alone.
+    struct Held
+    {
+        float x;
+        float z;
+        uint32_t entry;
+    };
     [[nodiscard]] uint32_t BucketFor(const Entry& e) const;
     /// Into its bucket again after its place (when moved: read anew) or reach changed.
     void Replace(uint32_t index, bool moved);
@@ -78,8 +85,8 @@ private:
     std::unordered_multimap<const Transform*, uint32_t> byTransform;
     std::vector<uint64_t> transformBits; // a bit per hash of the listed transforms: most changes name none of them
     size_t removedSinceBits = 0;
-    std::vector<Placed> byId;                   // the entries in id order
-    std::vector<std::vector<uint32_t>> buckets; // the last one: offered always
+    std::vector<Placed> byId;               // the entries in id order
+    std::vector<std::vector<Held>> buckets; // the last one: offered always
     std::vector<const Transform*> changes;
     std::vector<uint64_t> found; // (id, entry) keys
     uint32_t lapseLeft = 0;      // queries the index stays lapsed for

@@ -434,6 +434,7 @@ struct TriggerPass::Scratch
 {
     std::vector<Record> records;       // as the last pass's list of colliders
     std::vector<uint32_t> recordSlots; // open table by id into records, for the pairs that end
+    std::vector<uint32_t> movedTo;     // by the last pass's record: where KeepRecords put it, when the list changed
     uint32_t pass = 0;
     int32_t axis = 0;      // the sweep axis of the last pass
     uint32_t axisPass = 0; // and that pass
@@ -601,6 +602,7 @@ bool KeepRecords(TriggerPass::Scratch& s, const std::vector<Collider*>& collider
     if (same)
         return true;
     std::vector<Record> next(colliders.size());
+    s.movedTo.assign(records.size(), NoRecord);
     for (size_t k = 0; k < colliders.size(); ++k)
     {
         Collider& c = *colliders[k];
@@ -608,6 +610,7 @@ bool KeepRecords(TriggerPass::Scratch& s, const std::vector<Collider*>& collider
         {
             next[k] = std::move(records[at]);
             records[at].collider = nullptr; // taken
+            s.movedTo[at] = static_cast<uint32_t>(k);
         }
         else
         {
@@ -665,6 +668,11 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
     bool byId = true; // as the physics lists them
     for (uint32_t k = 0; k < colliders.size(); ++k)
     {
+        // The colliders and their objects lie all over the heap: asked for a few turns ahead.
+        if (k + 8 < colliders.size())
+            __builtin_prefetch(colliders[k + 8]);
+        if (k + 4 < colliders.size())
+            __builtin_prefetch(&colliders[k + 4]->gameObject());
         Collider* c = colliders[k];
         Record& r = s.records[k];
         const int32_t layer = c->gameObject().layer() & 31; // objects keep their layer in 0-31
@@ -902,17 +910,13 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
     if (carry)
         for (const Pair& p : pairs)
         {
-            // Where the last pass kept each side, when the list is the same; else by id.
+            // Where the last pass kept each side, followed to where KeepRecords moved it when the list changed.
             const auto entryOf = [&entries, &s, sameList](int32_t id, uint32_t record)
             {
-                if (sameList)
-                {
-                    const uint32_t at = record < s.entryOf.size() ? s.entryOf[record] : NoRecord;
-                    return at != NoRecord && entries[at].id == id ? at : NoRecord;
-                }
-                const auto at = std::lower_bound(entries.begin(), entries.end(), id,
-                                                 [](const Entry& e, int32_t want) { return e.id < want; });
-                return at != entries.end() && at->id == id ? static_cast<uint32_t>(at - entries.begin()) : NoRecord;
+                if (!sameList)
+                    record = record < s.movedTo.size() ? s.movedTo[record] : NoRecord;
+                const uint32_t at = record < s.entryOf.size() ? s.entryOf[record] : NoRecord;
+                return at != NoRecord && entries[at].id == id ? at : NoRecord;
             };
             const uint32_t low = entryOf(p.lowId, p.lowRecord);
             const uint32_t high = low == NoRecord ? NoRecord : entryOf(p.highId, p.highRecord);
