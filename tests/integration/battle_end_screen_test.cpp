@@ -11,6 +11,7 @@
 #include "core/global_delegate.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "devserver/gamedata/content_paths.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
@@ -37,8 +38,9 @@ class BattleEndScreenLoopbackTest : public testing::LoopbackTest
 protected:
     void SetUp() override
     {
-        StartLoopback("battle-end-device",
-                      [](devserver::DevServerOptions& o) { o.levelFolder = std::filesystem::path("res") / "levels"; });
+        StartLoopback(
+            "battle-end-device", [](devserver::DevServerOptions& o)
+            { o.features.Of<devserver::ContentPaths>().levelFolder = std::filesystem::path("res") / "levels"; });
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();

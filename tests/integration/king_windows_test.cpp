@@ -8,6 +8,7 @@
 #include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/msg_center.h"
+#include "devserver/gamedata/content_paths.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"
 #include "engine/engine.h"
@@ -28,8 +29,8 @@
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/shared_records.h"
-#include "ui/popups/zev_rule_dialog_view.h"
 #include "resources/res_manager.h"
+#include "ui/popups/zev_rule_dialog_view.h"
 #include "ui/ui_controller.h"
 
 #include <filesystem>
@@ -53,8 +54,8 @@ protected:
             "king-device",
             [](devserver::DevServerOptions& o)
             {
-                o.levelFolder = std::filesystem::path("res") / "levels";
-                o.starterGenerals = KingWindowsGenerals;
+                o.features.Of<devserver::ContentPaths>().levelFolder = std::filesystem::path("res") / "levels";
+                o.features.Of<devserver::PlayerStart>().starterGenerals = KingWindowsGenerals;
             },
             [](devserver::DevServer& s)
             { RegisterGrant(s, KingWindowsGenerals, [](devserver::PlayerState& p) { p.level = 30; }); });

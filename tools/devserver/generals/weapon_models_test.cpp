@@ -61,8 +61,7 @@ protected:
 
 TEST_F(WeaponModelsTest, TheSampleGeneralsWeaponPiecesNameTheirShippedEquipModKeys)
 {
-    const WeaponModels models = WeaponModels::Load(ActorTable);
-    weaponModels = &models;
+    services.Add(std::make_shared<WeaponModels>(WeaponModels::Load(ActorTable)));
     const auto main = Ask<ZevMainPBRespExt>("syncMainInfo", ZevMainPBReq{});
     const std::set<std::string> shipped = ShippedEquipModKeys();
     struct Case
@@ -93,8 +92,7 @@ TEST_F(WeaponModelsTest, TheSampleGeneralsWeaponPiecesNameTheirShippedEquipModKe
 
 TEST_F(WeaponModelsTest, TheFirstGeneralListNamesItsWeaponsByTheirShippedEquipModKeys)
 {
-    const WeaponModels models = WeaponModels::Load(ActorTable);
-    weaponModels = &models;
+    services.Add(std::make_shared<WeaponModels>(WeaponModels::Load(ActorTable)));
     RegisterZoneHandlers(table);
     RegisterRoleHandlers(table);
     ZevLoginZoneRequest zone;

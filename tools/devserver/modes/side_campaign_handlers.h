@@ -29,6 +29,12 @@ inline constexpr const char* ActivityTicket = "item_activitypve_ticket";
 /// and passes live in the server's database per account and zone. The activity features three generals; its
 /// stages also need the player's level and one of the attempts all stages share, or a ticket once those are
 /// used; `leaveMs` is the time left it reports.
+/// The activity PVE's option, for tests: its time left, in milliseconds, as "ActivityPveDetail" reports it.
+struct ActivityPveOptions
+{
+    int64_t leaveMs = DefaultActivityLeaveMs;
+};
+
 void RegisterSideCampaignHandlers(HandlerTable& table, int64_t leaveMs = DefaultActivityLeaveMs);
 /// "ActivityPveBattle": the stage's checks, then the level folder's first level.
 void RegisterActivityPveStartHandler(HandlerTable& table, std::filesystem::path levelFolder);

@@ -25,6 +25,12 @@ struct PlayerState;
 /// for the run. Sweeps climb at once to the best floor passed before, charges from the current floor to it. The
 /// run lives in the server's database per account and zone. Floors pay fight souls into the bag. With
 /// `chargeAlwaysOpen` every run under way offers a charge.
+/// The tower's option: every run under way offers a charge.
+struct TowerOptions
+{
+    bool chargeOpen = false;
+};
+
 void RegisterTowerHandlers(HandlerTable& table, std::filesystem::path levelFolder = {}, bool chargeAlwaysOpen = false);
 /// The tower record of the stored run, as the main data and the cache refresh carry it.
 [[nodiscard]] Result<Ref<ZevTongTianInfo>> StoredTongTianInfo(Database& database, int64_t accountId,

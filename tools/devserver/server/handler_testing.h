@@ -53,8 +53,8 @@ protected:
     HandlerReply Answer(const HandlerTable& from, std::string_view name, const std::vector<uint8_t>& body,
                         const HeaderList& headers = {})
     {
-        RequestContext context{name,    body,      session,  *accounts, *database, "127.0.0.1",
-                               headers, &starters, &newRole, &stamina,  nullptr,   weaponModels, now};
+        RequestContext context{name,      body,     session,  *accounts, *database, "127.0.0.1", headers,
+                               &starters, &newRole, &stamina, nullptr,   &services, now};
         const auto* entry = from.Find(name);
         EXPECT_NE(entry, nullptr) << name;
         return entry ? AnswerInTransaction(entry->handler, context) : HandlerReply::Error(922);
@@ -79,7 +79,7 @@ protected:
     std::vector<GeneralRecord> starters; // a new player's generals, as the server's option gives them
     StaminaRule stamina;                 // a new player's stamina and its cap
     NewRoleStart newRole; // what a role that "confirmNickName" makes starts with; fresh unless a test says
-    const WeaponModels* weaponModels = nullptr; // the generals' weapon models, when a test gives them
+    FeatureServices services;        // what the features offer each other (the weapon models), when a test gives them
     int64_t now = 1'767'268'800'000; // the server's one clock in ms (2026-01-01 12:00 UTC); tests move it
 };
 } // namespace zev::devserver

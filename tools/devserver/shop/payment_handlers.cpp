@@ -1,5 +1,6 @@
 #include "devserver/shop/payment_handlers.h"
 
+#include "devserver/server/feature_services.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/server/session_table.h"
@@ -332,5 +333,14 @@ Result<void> AcceptReceipt(Database& database, const std::string& receipt, int32
 Handler PaidOrderCheck()
 {
     return TypedHandler<ZevCheckOrderReq>(&CheckOrder);
+}
+Result<void> PaymentPlatform::MarkOrderPaid(const std::string& serial)
+{
+    return door.Run([&](DoorContext& server) { return devserver::MarkOrderPaid(server.database, serial); });
+}
+
+Result<void> PaymentPlatform::AcceptReceipt(const std::string& receipt, int32_t productId)
+{
+    return door.Run([&](DoorContext& server) { return devserver::AcceptReceipt(server.database, receipt, productId); });
 }
 } // namespace zev::devserver

@@ -100,6 +100,14 @@ Result<void> AccountStore::Prepare(const std::vector<ZoneRecord>& defaultZones)
     return {};
 }
 
+Result<std::optional<int64_t>> AccountStore::IdOf(std::string_view name)
+{
+    auto rows = database.Query("SELECT id FROM accounts WHERE name = ?", {std::string(name)});
+    if (!rows)
+        return rows.error();
+    return rows->empty() ? std::nullopt : std::optional<int64_t>(SqlInt(rows->front()[0]));
+}
+
 Result<std::vector<uint8_t>> AccountStore::SaltOf(std::string_view name)
 {
     auto rows = database.Query("SELECT pwd_salt FROM accounts WHERE name = ?", {std::string(name)});

@@ -3,6 +3,7 @@
 #include "engine/base/result.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,6 +85,8 @@ public:
     [[nodiscard]] Result<void> Rename(int64_t accountId, std::string_view name, std::string_view passwordDigest,
                                       const PreparedHash* prepared = nullptr);
     [[nodiscard]] Result<AccountRecord> Find(int64_t accountId);
+    /// The id of the named account; none for a name no account has.
+    [[nodiscard]] Result<std::optional<int64_t>> IdOf(std::string_view name);
     [[nodiscard]] Result<std::vector<AccountZone>> ZonesFor(int64_t accountId);
     /// Remembers the zone the account entered last (the login reply's lastZone).
     [[nodiscard]] Result<void> SetLastZone(int64_t accountId, std::string_view zone);
