@@ -1,11 +1,10 @@
 #include "devserver/modes/bazhentu_handlers.h"
 
-#include "devserver/server/handler_limits.h"
+#include "devserver/modes/battle_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/database.h"
-#include "protocol/message_json.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/main_data.h"
@@ -16,8 +15,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 
@@ -300,17 +297,7 @@ ReplyOf<ZevBattleEndRespExt> BaZhenTuSaoDang(ZevBaZhenTuSaoDangReq& req, Request
 }
 ReplyOf<LevelInfo> FightLevelReply(const std::filesystem::path& levelFolder)
 {
-    const std::filesystem::path path = levelFolder / FightLevel;
-    std::error_code ec;
-    if (levelFolder.empty() || !std::filesystem::is_regular_file(path, ec) ||
-        std::filesystem::file_size(path, ec) > MaxLevelBytes)
-        return HandlerReply::Error(ServerCode::unkownError, std::string("no ba-zhen-tu level ") + FightLevel);
-    std::ifstream in(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto file = MessageFromJsonText<PBLevelInfo>(text, FightLevel);
-    if (!file)
-        return HandlerReply::Error(ServerCode::unkownError, file.error().message);
-    return ReplyOf(*(*file)->firstLevelInfo);
+    return LevelSourceReply(levelFolder, FightLevel);
 }
 } // namespace
 

@@ -53,15 +53,7 @@ Result<int64_t> VipPoints(Database& db, const Player& p)
 
 Ref<ZevPlayerInfo> Record(const Player& p, int64_t vipPoints)
 {
-    auto info = MakeRef<ZevPlayerInfo>();
-    info->playerId = Text(PlayerIdOf(p.accountId));
-    info->nickName = Text(p.state.nickName);
-    info->Level = p.state.level;
-    info->gold = p.state.gold;
-    info->silver = p.state.silver;
-    info->power = p.state.power;
-    info->maxPower = p.state.maxPower;
-    info->todaySpendGold = TodaySpendGold(p.state);
+    auto info = PlayerRecordOf(p);
     FillVipRecord(*info, vipPoints);
     return info;
 }

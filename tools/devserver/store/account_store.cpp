@@ -3,6 +3,7 @@
 #include "devserver/store/database.h"
 #include "devserver/store/store.h"
 
+#include <charconv>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -81,6 +82,18 @@ AccountRecord ToAccount(const SqlRow& row)
 std::string PlayerIdOf(int64_t accountId)
 {
     return std::to_string(FirstPlayerNumber + accountId);
+}
+
+std::optional<int64_t> AccountOfPlayerId(std::string_view playerId)
+{
+    int64_t number = 0;
+    const auto [end, ec] = std::from_chars(playerId.data(), playerId.data() + playerId.size(), number);
+    if (ec != std::errc() || end != playerId.data() + playerId.size() || number <= FirstPlayerNumber)
+        return std::nullopt;
+    const int64_t account = number - FirstPlayerNumber;
+    if (PlayerIdOf(account) != playerId)
+        return std::nullopt;
+    return account;
 }
 
 Result<void> AccountStore::Prepare(const std::vector<ZoneRecord>& defaultZones)

@@ -56,6 +56,8 @@ struct PreparedHash
 
 /// The player id of an account, as its login and its main data name it.
 [[nodiscard]] std::string PlayerIdOf(int64_t accountId);
+/// The account of a player id that PlayerIdOf gave out; none for any other text.
+[[nodiscard]] std::optional<int64_t> AccountOfPlayerId(std::string_view playerId);
 
 /// Accounts, their roles in the zones and the zone list, kept in the server's database. Passwords
 /// are kept only as salted PBKDF2 hashes of the digest text the client sends. Not thread-safe.
