@@ -353,11 +353,6 @@ ReplyOf<ZevLegionBossItem> ReloadLegionBossItem(ZevReloadLegionBossItemReq& req,
                        });
 }
 
-ReplyOf<LevelInfo> LevelReply(const std::filesystem::path& levelFolder)
-{
-    return LevelSourceReply(levelFolder, BossLevel);
-}
-
 ReplyOf<LevelInfo> StartLegionBoss(ZevStartLegionBossReq& req, RequestContext& context,
                              const std::filesystem::path& levelFolder)
 {
@@ -380,7 +375,7 @@ ReplyOf<LevelInfo> StartLegionBoss(ZevStartLegionBossReq& req, RequestContext& c
                            if (HurtOf(*hurts, c->self.accountId, LegionBossDayOf(context.now)).attacks >=
                                LegionBossRules::AttacksPerDay)
                                return HandlerReply::Error(ServerCode::unkownError, "no attack left today");
-                           return LevelReply(levelFolder);
+                           return LevelSourceReply(levelFolder, BossLevel);
                        });
 }
 

@@ -1,6 +1,7 @@
 #include "devserver/modes/bazhentu_handlers.h"
 
 #include "devserver/modes/battle_handlers.h"
+#include "devserver/modes/stage_end_reply.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
@@ -148,27 +149,6 @@ Ref<ZevBaZhenTuResp> Screen(const PlayerScope& p, const Maze& m)
     return screen;
 }
 
-Ref<ZevBattleEndRespExt> EndReply(const PlayerScope& p, bool won, int32_t silver,
-                                  const List<Ref<KillWuJiangItem>>& kills)
-{
-    auto ext = MakeRef<ZevBattleEndRespExt>();
-    ext->resp = MakeRef<ZevBattleEndResp>();
-    ext->resp->isWin = won;
-    ext->resp->moneyAdd = silver;
-    ext->resp->playerOldLevel = ext->resp->playerNewLevel = p.state.level;
-    if (!kills.IsNull())
-        for (const auto& kill : kills)
-            if (kill)
-            {
-                auto general = MakeRef<ZevBattleEndWuJiang>();
-                general->name = kill->wuJiang;
-                general->killNum = kill->killCount;
-                ext->resp->wuJiangs.Add(general);
-            }
-    ext->playerInfo = PlayerRecordOf(p);
-    return ext;
-}
-
 const ModeState<Maze> MazeMode{&LoadMaze, &SaveMaze};
 
 // The UTC day of a time in ms.
@@ -295,10 +275,6 @@ ReplyOf<ZevBattleEndRespExt> BaZhenTuSaoDang(ZevBaZhenTuSaoDangReq& req, Request
                            return ReplyOf(*EndReply(p, true, silver, {}));
                        });
 }
-ReplyOf<LevelInfo> FightLevelReply(const std::filesystem::path& levelFolder)
-{
-    return LevelSourceReply(levelFolder, FightLevel);
-}
 } // namespace
 
 void RegisterBaZhenTuStartHandlers(HandlerTable& table, std::filesystem::path levelFolder)
@@ -316,7 +292,7 @@ void RegisterBaZhenTuStartHandlers(HandlerTable& table, std::filesystem::path le
                                        return HandlerReply::Error(BazhentuNoSuchLevel, "no such gate");
                                    if (m.Passed(req.guanQiaId))
                                        return HandlerReply::Error(BazhentuLockedStage, "the gate is passed already");
-                                   return FightLevelReply(levelFolder);
+                                   return LevelSourceReply(levelFolder, FightLevel);
                                });
         });
 }

@@ -177,11 +177,6 @@ int32_t Climb(PlayerScope& p, Run& r, int32_t from)
 constexpr const char* AlwaysAttackLevel = "level_1_1.json";
 constexpr int32_t FallenGeneral = 929;
 
-ReplyOf<LevelInfo> AlwaysAttackLevelReply(const std::filesystem::path& levelFolder)
-{
-    return LevelSourceReply(levelFolder, AlwaysAttackLevel);
-}
-
 // A chapter's battle: a run under way goes on; otherwise a run left today starts one (930 without). A general
 // who fell in this run cannot fight again (929). The run's team is the line-up of its first battle.
 ReplyOf<LevelInfo> AlwaysAttackBattle(ZevAlwaysAttackBattleReq& req, RequestContext& context,
@@ -209,7 +204,7 @@ ReplyOf<LevelInfo> AlwaysAttackBattle(ZevAlwaysAttackBattleReq& req, RequestCont
                                                               "a fallen general cannot fight: " + name.str());
                                r.team.try_emplace(name.str());
                            }
-                           return AlwaysAttackLevelReply(levelFolder);
+                           return LevelSourceReply(levelFolder, AlwaysAttackLevel);
                        });
 }
 
@@ -616,11 +611,6 @@ ReplyOf<ZevRewardGuoGuanResp> RewardGuoGuan(ServerAccept&, RequestContext& conte
 
 constexpr const char* GuoGuanLevel = "level_1_1.json";
 
-ReplyOf<LevelInfo> GuoGuanLevelReply(const std::filesystem::path& levelFolder)
-{
-    return LevelSourceReply(levelFolder, GuoGuanLevel);
-}
-
 // The start of a stage: only the track's current one, fought on the first campaign level.
 ReplyOf<LevelInfo> GuoGuanBattle(ZevGuoGuanBattleReq& req, RequestContext& context, const std::filesystem::path& levelFolder)
 {
@@ -633,7 +623,7 @@ ReplyOf<LevelInfo> GuoGuanBattle(ZevGuoGuanBattleReq& req, RequestContext& conte
                                return HandlerReply::Error(RunModeNoSuchLevel, "not the track's current stage");
                            if (hard && !t.HardOpen())
                                return HandlerReply::Error(RunModeLockedStage, "the hard track is not open");
-                           return GuoGuanLevelReply(levelFolder);
+                           return LevelSourceReply(levelFolder, GuoGuanLevel);
                        });
 }
 

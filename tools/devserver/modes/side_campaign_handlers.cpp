@@ -441,11 +441,6 @@ ReplyOf<ActivityPveBattleResp> ActivityPlay(RequestContext& context, const Text&
     return ActivityResult(context, o, general, leaveMs);
 }
 
-ReplyOf<LevelInfo> ActivityLevelReply(const std::filesystem::path& levelFolder)
-{
-    return LevelSourceReply(levelFolder, ActivityLevel);
-}
-
 // The start of a stage: the checks of the end, then the first campaign level.
 ReplyOf<LevelInfo> ActivityPveBattle(StartActivityPveReq& req, RequestContext& context,
                                const std::filesystem::path& levelFolder)
@@ -470,7 +465,7 @@ ReplyOf<LevelInfo> ActivityPveBattle(StartActivityPveReq& req, RequestContext& c
         return ServerFailure(context.name, Error{0, "the activity attempts cannot be read"});
     if (pay.code != 0)
         return HandlerReply::Error(pay.code, "no shared attempt and no ticket left");
-    return ActivityLevelReply(levelFolder);
+    return LevelSourceReply(levelFolder, ActivityLevel);
 }
 
 ReplyOf<ZevLieZhuanBattleResp> LieZhuanBattleEnd(ZevLieZhuanEndReq& req, RequestContext& context)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/server/devserver_fwd.h"
 #include "devserver/setup/game_setup.h"
 #include "engine/base/result.h"
 
@@ -7,17 +8,8 @@
 #include <filesystem>
 #include <string>
 
-namespace zev
-{
-struct ZevMainPBRespExt;
-}
-
 namespace zev::devserver
 {
-class Database;
-class HandlerTable;
-struct PlayerState;
-
 /// The stamina that one fight or sweep of a biography stage costs.
 inline constexpr int32_t BiographyStagePower = 6;
 

@@ -302,11 +302,6 @@ ReplyOf<ZevTongTianChongFengResp> TongTianChongFeng(ServerAccept&, RequestContex
             return reply;
         });
 }
-ReplyOf<LevelInfo> TowerLevelReply(const std::filesystem::path& levelFolder)
-{
-    return LevelSourceReply(levelFolder, TowerLevel);
-}
-
 // A floor is fought inside a run: without one under way a run left starts it (the client offers the challenge
 // while runs remain), none left answers 930; a fallen general named answers 929.
 ReplyOf<LevelInfo> TongTianBattle(ZevTongTianBattleReq& req, RequestContext& context,
@@ -328,7 +323,7 @@ ReplyOf<LevelInfo> TongTianBattle(ZevTongTianBattleReq& req, RequestContext& con
                            for (const auto& name : req.wuJiangs)
                                if (run.dead.contains(name.str()))
                                    return HandlerReply::Error(NoRun, "a fallen general cannot fight: " + name.str());
-                           return TowerLevelReply(levelFolder);
+                           return LevelSourceReply(levelFolder, TowerLevel);
                        });
 }
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ref.h"
+#include "devserver/server/devserver_fwd.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
@@ -9,16 +10,11 @@
 
 namespace zev
 {
-struct ZevMainPBRespExt;
 struct ZevTongTianInfo;
 } // namespace zev
 
 namespace zev::devserver
 {
-class Database;
-class HandlerTable;
-struct PlayerState;
-
 /// The tower: two runs a day over five guarded floors. A run starts with a reset or the first "TongTianBattle"
 /// ("level_pvp.json" of the level folder), climbs a floor per won battle
 /// and ends with a lost battle, with every general fallen or above the top floor; a general that falls stays dead

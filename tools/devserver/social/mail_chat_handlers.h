@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/server/devserver_fwd.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/setup/game_setup.h"
 #include "engine/base/result.h"
@@ -9,17 +10,9 @@
 #include <string_view>
 #include <vector>
 
-namespace zev
-{
-struct ZevMainPBRespExt;
-} // namespace zev
-
 namespace zev::devserver
 {
-class Database;
-class HandlerTable;
 class ServerDoor;
-struct PlayerState;
 
 /// A mail the server hands a player, with at most one attachment stack.
 struct MailToSend
