@@ -7,15 +7,31 @@
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_store.h"
+#include "engine/platform/fs.h"
 #include "protocol/codec.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace zev::devserver
 {
+/// The row keys (first cells) of a shipped table such as "res/tables/skill.csv": what the client can look up.
+inline std::set<std::string> ShippedRowKeys(const std::string& table)
+{
+    std::set<std::string> keys;
+    std::istringstream lines(Fs::ReadAllText(table).value_or(""));
+    std::string line;
+    std::getline(lines, line); // the header
+    while (std::getline(lines, line))
+        if (!line.empty())
+            keys.insert(line.substr(0, line.find(',')));
+    return keys;
+}
+
 /// An in-memory server database with its zones, the session of one logged-in account, and the handlers a test
 /// registers in `table`, each request answered in its own transaction as the server answers it.
 class HandlerFixture : public ::testing::Test
