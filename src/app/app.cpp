@@ -21,6 +21,7 @@
 #include "core/sys_delegate.h"
 #include "devserver/server/command_line.h"
 #include "devserver/server/dev_server.h"
+#include "devserver/store/player_store.h"
 #include "engine/base/random.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -763,8 +764,8 @@ RunOutcome RunProgram(const AppArguments& arguments, std::FILE* out, std::FILE* 
         devserver::UseSampleGame(*options); // as zev_devserver plays it: a new player starts with a team
         if (session && session->server)
         {
-            options->newRole.level = session->server->newRoleLevel;
-            options->newRole.stagesPassed = session->server->stagesPassed;
+            options->features.Of<devserver::PlayerStart>().newRole.level = session->server->newRoleLevel;
+            options->features.Of<devserver::PlayerStart>().newRole.stagesPassed = session->server->stagesPassed;
             options->switches.submitTag = session->server->reviewTag;
             options->switches.isTest = session->server->testMode;
         }

@@ -539,7 +539,7 @@ protected:
         UseSourceSettings();
         auto options = devserver::DevServerOptions::FromSettings();
         ASSERT_TRUE(options) << options.error().message;
-        options->starterGenerals = devserver::SampleStarterGenerals();
+        options->features.Of<devserver::PlayerStart>().starterGenerals = devserver::SampleStarterGenerals();
         if (adjust)
             adjust(*options);
         server = std::make_unique<devserver::DevServer>(std::move(*options));
@@ -561,7 +561,7 @@ TEST_F(AppAgainstServerTest, TheVersionHeadersCarryTheConfiguredInstallVersion)
     StartServer();
     std::mutex lock;
     std::vector<std::string> seen;
-    devserver::ResourceStore& store = server->Resources();
+    devserver::ResourceStore& store = *server->Service<devserver::ResourceStore>();
     server->ReplaceTyped<CheckResourceReq>(
         "CheckResource",
         [&](CheckResourceReq&, devserver::RequestContext& context)
@@ -691,7 +691,7 @@ TEST_F(AppAgainstServerTest, AnEarlierAccountOfTheDataFolderLogsInAgainEvenAfter
     // Another server numbers its first player 100001 too: its account is kept beside the first, not over it.
     auto options = devserver::DevServerOptions::FromSettings();
     ASSERT_TRUE(options) << options.error().message;
-    options->starterGenerals = devserver::SampleStarterGenerals();
+    options->features.Of<devserver::PlayerStart>().starterGenerals = devserver::SampleStarterGenerals();
     devserver::DevServer other(std::move(*options));
     ASSERT_TRUE(other.Start());
     AppArguments elsewhere = arguments;
@@ -790,7 +790,7 @@ TEST_F(AppAgainstServerTest, ServerTextReachesTheTerminalEscaped)
             options.zones = devserver::DevServerOptions::DefaultZones();
             options.zones.back().name += hostile;
             options.zones.back().chName += hostile;
-            options.starterGenerals.front().name += hostile;
+            options.features.Of<devserver::PlayerStart>().starterGenerals.front().name += hostile;
         });
     // A role whose stored name and registration time carry control characters.
     NameRolesAs(*server, "Cao" + hostile, "1700000000" + hostile, 1);

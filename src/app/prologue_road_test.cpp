@@ -4,6 +4,7 @@
 #include "app/shipped_packs_testing.h"
 #include "devserver/city/main_data_sample.h"
 #include "devserver/server/dev_server.h"
+#include "devserver/store/player_store.h"
 #include "testing/scoped_data_root.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ TEST_F(PrologueRoadTest, ANewRoleMeetsThePrologueThenTheNamingWindowBeforeTheMai
     UseSourceSettings();
     auto options = devserver::DevServerOptions::FromSettings();
     ASSERT_TRUE(options) << options.error().message;
-    options->starterGenerals = devserver::SampleStarterGenerals();
+    options->features.Of<devserver::PlayerStart>().starterGenerals = devserver::SampleStarterGenerals();
     options->switches.hasPrologue = true;
     devserver::DevServer server(std::move(*options));
     ASSERT_TRUE(server.Start());

@@ -6,6 +6,7 @@
 #include "devserver/server/dev_server.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/wire.h"
+#include "devserver/store/player_store.h"
 #include "engine/platform/fs.h"
 #include "protocol/messages/battle.h"
 #include "testing/scoped_data_root.h"
@@ -56,7 +57,7 @@ TEST_F(SessionBattleTest, TheBattleStepSendsTheStageWithTheMainFormationInPositi
     // Not in the sample's own order: the team is the generals in the order gained.
     auto generals = devserver::SampleStarterGenerals();
     std::reverse(generals.begin(), generals.end());
-    options->starterGenerals = generals;
+    options->features.Of<devserver::PlayerStart>().starterGenerals = generals;
     devserver::DevServer server(std::move(*options));
     ASSERT_TRUE(server.Start());
     std::mutex lock;

@@ -8,17 +8,18 @@
 #include "devserver/city/main_data_sample.h"
 #include "devserver/server/command_line.h"
 #include "devserver/server/dev_server.h"
+#include "devserver/store/player_store.h"
 #include "engine/platform/fs.h"
 #include "engine/prefs/prefs_store.h"
 #include "testing/scoped_data_root.h"
 #include "testing/scoped_temp_dir.h"
 
 #include <algorithm>
-#include <span>
 #include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -726,7 +727,7 @@ TEST_F(SessionRunTest, AStepsLineSaysTheRequestsItSentAndARefusalTheStepDoesNotE
     UseSourceSettings();
     auto options = devserver::DevServerOptions::FromSettings();
     ASSERT_TRUE(options) << options.error().message;
-    options->starterGenerals = devserver::SampleStarterGenerals();
+    options->features.Of<devserver::PlayerStart>().starterGenerals = devserver::SampleStarterGenerals();
     devserver::DevServer server(std::move(*options));
     ASSERT_TRUE(server.Start());
     const auto plain = Script(R"({"steps": [{"tap": "ui_win_main/topwindow/topRight/bar/LimitWuJiang"}]})");

@@ -6,6 +6,9 @@
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/main/main_zev_ui_manager.h"
+#include "devserver/gamedata/content_paths.h"
+#include "devserver/modes/side_campaign_handlers.h"
+#include "devserver/store/player_store.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
@@ -38,15 +41,16 @@ protected:
     {
         const std::filesystem::path levels =
             testing::LevelFolderLedBy(dataRoot.Root() / "activity-pve-levels", "wujiang_guanyu");
-        StartLoopback("activity-pve-device",
-                      [levels](devserver::DevServerOptions& o)
-                      {
-                          o.levelFolder = levels;
-                          o.activityPveLeaveMs = 93'784'000;
-                          o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
-                                               {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
-                      },
-                      nullptr);
+        StartLoopback(
+            "activity-pve-device",
+            [levels](devserver::DevServerOptions& o)
+            {
+                o.features.Of<devserver::ContentPaths>().levelFolder = levels;
+                o.features.Of<devserver::ActivityPveOptions>().leaveMs = 93'784'000;
+                o.features.Of<devserver::PlayerStart>().starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
+                                                                           {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
+            },
+            nullptr);
         MakeBattleParts();
         ASSERT_NO_FATAL_FAILURE(UseShippedContent());
         InstallModes();

@@ -8,6 +8,8 @@
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
+#include "devserver/gamedata/content_paths.h"
+#include "devserver/store/player_store.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/slider.h"
@@ -51,8 +53,9 @@ protected:
             "always-attack-device",
             [levels](devserver::DevServerOptions& o)
             {
-                o.levelFolder = levels;
-                o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
+                o.features.Of<devserver::ContentPaths>().levelFolder = levels;
+                o.features.Of<devserver::PlayerStart>().starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
+                                                                           {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
             },
             nullptr);
         MakeBattleParts();

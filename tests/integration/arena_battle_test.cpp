@@ -15,6 +15,7 @@
 #include "battle/view/end/zev_fight_record_list.h"
 #include "battle/view/screens/pvp_battle_zev_ui_manager.h"
 #include "core/msg_center.h"
+#include "devserver/gamedata/content_paths.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"
 #include "engine/assets/asset.h"
@@ -59,17 +60,17 @@ class ArenaBattleLoopbackTest : public testing::LoopbackTest
 protected:
     void SetUp() override
     {
-        StartLoopback("arena-battle-device",
-                      [](devserver::DevServerOptions& o)
-                      {
-                          o.levelFolder = std::filesystem::path("res") / "levels";
-                          o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
-                      },
-                      [](devserver::DevServer& s)
-                      {
-                          RegisterGrant(s, {{"wujiang_guanyu", 10, 2, 0, 1, 3000}},
-                                        [](devserver::PlayerState& p) { p.level = 30; });
-                      });
+        StartLoopback(
+            "arena-battle-device",
+            [](devserver::DevServerOptions& o)
+            {
+                o.features.Of<devserver::ContentPaths>().levelFolder = std::filesystem::path("res") / "levels";
+                o.features.Of<devserver::PlayerStart>().starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
+            },
+            [](devserver::DevServer& s) {
+                RegisterGrant(s, {{"wujiang_guanyu", 10, 2, 0, 1, 3000}},
+                              [](devserver::PlayerState& p) { p.level = 30; });
+            });
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);
         engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();

@@ -7,6 +7,7 @@
 #include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
+#include "devserver/gamedata/content_paths.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"
 #include "engine/engine.h"
@@ -36,15 +37,18 @@ class ArenaWindowsLoopbackTest : public testing::ModeLoopbackTest
 protected:
     void SetUp() override
     {
-        StartLoopback("arena-device",
-                      [](devserver::DevServerOptions& o)
-                      {
-                          o.levelFolder = std::filesystem::path("res") / "levels";
-                          o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
-                      },
-                      // Both players are past the arena's unlock level.
-                      [](devserver::DevServer& s)
-                      { RegisterGrant(s, {{"wujiang_guanyu", 10, 2, 0, 1, 3000}}, [](devserver::PlayerState& p) { p.level = 30; }); });
+        StartLoopback(
+            "arena-device",
+            [](devserver::DevServerOptions& o)
+            {
+                o.features.Of<devserver::ContentPaths>().levelFolder = std::filesystem::path("res") / "levels";
+                o.features.Of<devserver::PlayerStart>().starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
+            },
+            // Both players are past the arena's unlock level.
+            [](devserver::DevServer& s) {
+                RegisterGrant(s, {{"wujiang_guanyu", 10, 2, 0, 1, 3000}},
+                              [](devserver::PlayerState& p) { p.level = 30; });
+            });
         MakeBattleParts();
         ASSERT_NO_FATAL_FAILURE(UseShippedContent());
         InstallModes();

@@ -7,6 +7,7 @@
 #include "battle/level/level_behaviour.h"
 #include "battle/view/end/battleend_zev_ui_manager.h"
 #include "battle/view/end/zev_battleend_lose_window.h"
+#include "devserver/gamedata/content_paths.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "mode_loopback_testing.h"
@@ -29,7 +30,7 @@ protected:
     void SetUp() override
     {
         StartLoopback("battle-end-device",
-                      [](devserver::DevServerOptions& o) { o.levelFolder = std::filesystem::path("res") / "levels"; });
+                      [](devserver::DevServerOptions& o) { o.features.Of<devserver::ContentPaths>().levelFolder = std::filesystem::path("res") / "levels"; });
         MakeBattleParts();
         ASSERT_NO_FATAL_FAILURE(UseShippedContent());
         InstallModes();

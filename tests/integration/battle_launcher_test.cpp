@@ -9,6 +9,7 @@
 #include "battle/level/battle_simulation.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/view/end/battleend_zev_ui_manager.h"
+#include "devserver/gamedata/content_paths.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
@@ -37,7 +38,7 @@ protected:
     void SetUp() override
     {
         StartLoopback("launcher-device",
-                      [](devserver::DevServerOptions& o) { o.levelFolder = std::filesystem::path("res") / "levels"; });
+                      [](devserver::DevServerOptions& o) { o.features.Of<devserver::ContentPaths>().levelFolder = std::filesystem::path("res") / "levels"; });
         MakeBattleParts();
         ASSERT_NO_FATAL_FAILURE(UseShippedContent());
         InstallModes();

@@ -8,6 +8,7 @@
 #include "core/msg_def.h"
 #include "core/settings.h"
 #include "core/sys_delegate.h"
+#include "devserver/gamedata/content_paths.h"
 #include "devserver/server/dev_server.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -42,7 +43,7 @@ protected:
 
         devserver::DevServerOptions options;
         options.constants = testing::FixtureSessionConstants();
-        options.levelFolder = std::filesystem::path("res") / "levels";
+        options.features.Of<devserver::ContentPaths>().levelFolder = std::filesystem::path("res") / "levels";
         server = std::make_unique<devserver::DevServer>(std::move(options));
         auto port = server->Start();
         ASSERT_TRUE(port) << port.error().message;

@@ -12,6 +12,8 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/settings.h"
+#include "devserver/gamedata/content_paths.h"
+#include "devserver/store/player_store.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/fs.h"
@@ -59,8 +61,9 @@ protected:
         StartLoopback("battle-test-device",
                       [](devserver::DevServerOptions& o)
                       {
-                          o.levelFolder = std::filesystem::path("res") / "levels";
-                          o.starterGenerals = Generals;
+                          o.features.Of<devserver::ContentPaths>().levelFolder =
+                              std::filesystem::path("res") / "levels";
+                          o.features.Of<devserver::PlayerStart>().starterGenerals = Generals;
                       });
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);

@@ -12,6 +12,7 @@
 #include "battle/view/end/battle_end_manager.h"
 #include "battle/view/end/battleend_zev_ui_manager.h"
 #include "battle/view/end/zev_battleend_lose_window.h"
+#include "devserver/gamedata/content_paths.h"
 #include "devserver/modes/campaign_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/session_table.h"
@@ -67,8 +68,9 @@ protected:
             "campaign-device",
             [](devserver::DevServerOptions& o)
             {
-                o.levelFolder = std::filesystem::path("res") / "levels";
-                o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
+                o.features.Of<devserver::ContentPaths>().levelFolder = std::filesystem::path("res") / "levels";
+                o.features.Of<devserver::PlayerStart>().starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
+                                                                           {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
             },
             [](devserver::DevServer& s)
             {
@@ -146,8 +148,9 @@ protected:
             "campaign-shipped-device",
             [levels](devserver::DevServerOptions& o)
             {
-                o.levelFolder = levels;
-                o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
+                o.features.Of<devserver::ContentPaths>().levelFolder = levels;
+                o.features.Of<devserver::PlayerStart>().starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
+                                                                           {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
             },
             [](devserver::DevServer& s)
             {

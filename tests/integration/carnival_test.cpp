@@ -54,13 +54,15 @@ protected:
                       [this](devserver::DevServerOptions& o)
                       {
                           o.dataFolder = dataRoot.Root() / "server";
-                          o.carnival = devserver::CarnivalOfTitles({"Lantern night"});
+                          o.features.Of<devserver::CarnivalOptions>().activities =
+                              devserver::CarnivalOfTitles({"Lantern night"});
                           devserver::CarnivalActivity riddles;
                           riddles.activityID = 2;
                           riddles.activityType = 4;
                           riddles.title = "Lantern riddles";
-                          o.carnival.push_back(riddles);
-                          o.carnival.insert(o.carnival.end(), more.begin(), more.end());
+                          o.features.Of<devserver::CarnivalOptions>().activities.push_back(riddles);
+                          o.features.Of<devserver::CarnivalOptions>().activities.insert(
+                              o.features.Of<devserver::CarnivalOptions>().activities.end(), more.begin(), more.end());
                       });
         zev::testing::UseSampleTableRoot();
         ResTableContainer::UnloadAll();

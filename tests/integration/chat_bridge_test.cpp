@@ -4,6 +4,7 @@
 #include "chat/net/chat_manager.h"
 #include "core/crypto/base64.h"
 #include "core/crypto/session_keys.h"
+#include "devserver/gamedata/content_paths.h"
 #include "devserver/server/chat_bridge.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/social/mail_chat_handlers.h"
@@ -234,7 +235,7 @@ TEST_F(ChatBridgeEndToEndTest, TwoPlayersExchangeZoneAndPrivateLinesThroughTheSe
     auto unpaid = guan.Read();
     ASSERT_TRUE(unpaid);
     EXPECT_EQ((*unpaid)["type"], "err") << unpaid->dump();
-    server->PaidChat().Grant("s1", guanId, ChatGroup::ChatGroup_Zone);
+    server->Service<devserver::ChatGrants>()->Grant("s1", guanId, ChatGroup::ChatGroup_Zone);
     guan.Envelope("send", "chatZone", Payload(forged));
     auto echo = guan.Read(); // the bare client listens on the zone too
     ASSERT_TRUE(echo);
@@ -248,7 +249,7 @@ TEST_F(ChatBridgeEndToEndTest, TwoPlayersExchangeZoneAndPrivateLinesThroughTheSe
     EXPECT_FALSE(heard->content->nickName.IsNullOrEmpty());
 
     // The client's zone line reaches the bare client.
-    server->PaidChat().Grant("s1", liuId, ChatGroup::ChatGroup_Zone);
+    server->Service<devserver::ChatGrants>()->Grant("s1", liuId, ChatGroup::ChatGroup_Zone);
     chat->chatZone(ChatType::chatType_msg, Text("hold the pass"));
     auto zoneLine = guan.Read();
     ASSERT_TRUE(zoneLine);
@@ -295,7 +296,7 @@ TEST_F(ChatBridgeEndToEndTest, TwoPlayersExchangeZoneAndPrivateLinesThroughTheSe
     // The backlog of the new login holds the zone lines and both private lines.
     EXPECT_GE(chat->chatItems.size(), 4u);
     ASSERT_TRUE(RegistrationsHandled(engine, bus));
-    server->PaidChat().Grant("s1", liuId, ChatGroup::ChatGroup_Zone);
+    server->Service<devserver::ChatGrants>()->Grant("s1", liuId, ChatGroup::ChatGroup_Zone);
     chat->chatZone(ChatType::chatType_msg, Text("still here"));
     auto again = guan.Read();
     ASSERT_TRUE(again);
@@ -306,7 +307,8 @@ TEST_F(ChatBridgeEndToEndTest, APaidZoneLineSpendsATrumpetAndOnlyThenReachesTheO
 {
     StartLoopback(
         "paid-chat-device",
-        [](devserver::DevServerOptions& o) { o.levelFolder = std::filesystem::path("res") / "levels"; },
+        [](devserver::DevServerOptions& o)
+        { o.features.Of<devserver::ContentPaths>().levelFolder = std::filesystem::path("res") / "levels"; },
         [](devserver::DevServer& s) { RegisterGrant(s, {{"wujiang_guanyu"}}, [](devserver::PlayerState&) {}); });
     const std::string guanId = EnterZone("guan");
     ASSERT_TRUE(Grant()); // the zone keeps his state: another player can look him up
@@ -318,7 +320,7 @@ TEST_F(ChatBridgeEndToEndTest, APaidZoneLineSpendsATrumpetAndOnlyThenReachesTheO
     mail.title = "trumpets";
     mail.itemId = "item_xiaohao_xiaolaba";
     mail.itemCount = 2;
-    auto mailId = server->SendMail("liu", mail);
+    auto mailId = server->Service<devserver::MailDesk>()->Send("liu", mail);
     ASSERT_TRUE(mailId);
     auto collect = MakeRef<ZevMailReq>();
     collect->isPersonal = true;

@@ -8,6 +8,7 @@
 #include "chat/windows/chat_zev_ui_manager.h"
 #include "chat/windows/zev_chat_row_prop.h"
 #include "city/city_hooks.h"
+#include "devserver/gamedata/content_paths.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/social/mail_chat_handlers.h"
 #include "engine/engine.h"
@@ -40,13 +41,15 @@ class ChatScreenLoopbackTest : public testing::ModeLoopbackTest
 protected:
     void SetUp() override
     {
-        StartLoopback("chat-screen-device",
-                      [](devserver::DevServerOptions& o) { o.levelFolder = std::filesystem::path("res") / "levels"; },
-                      [](devserver::DevServer& s)
-                      {
-                          // Above the sample rules' chat level.
-                          RegisterGrant(s, {{"wujiang_guanyu"}}, [](devserver::PlayerState& p) { p.level = 20; });
-                      });
+        StartLoopback(
+            "chat-screen-device",
+            [](devserver::DevServerOptions& o)
+            { o.features.Of<devserver::ContentPaths>().levelFolder = std::filesystem::path("res") / "levels"; },
+            [](devserver::DevServer& s)
+            {
+                // Above the sample rules' chat level.
+                RegisterGrant(s, {{"wujiang_guanyu"}}, [](devserver::PlayerState& p) { p.level = 20; });
+            });
         MakeBattleParts();
         ASSERT_NO_FATAL_FAILURE(UseShippedContent());
         InstallModes();
@@ -69,7 +72,7 @@ protected:
         mail.title = "trumpets";
         mail.itemId = chatZevUIManager::KEY_XIAOLABA;
         mail.itemCount = trumpets;
-        auto id = server->SendMail(account, mail);
+        auto id = server->Service<devserver::MailDesk>()->Send(account, mail);
         EXPECT_TRUE(id);
         std::optional<int32_t> status;
         if (id)

@@ -6,6 +6,8 @@
 #include "api/generals/recruit_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
+#include "devserver/gamedata/content_paths.h"
+#include "devserver/store/player_store.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
@@ -35,18 +37,19 @@ class CityDefenceLoopbackTest : public testing::ModeLoopbackTest
 protected:
     void SetUp() override
     {
-        StartLoopback("citydefence-device",
-                      [](devserver::DevServerOptions& o)
-                      {
-                          o.levelFolder = std::filesystem::path("res") / "levels";
-                          o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
-                                               {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
-                      },
-                      [](devserver::DevServer& s)
-                      {
-                          RegisterGrant(s, {{"wujiang_guanyu", 10, 2, 0, 1, 3000}},
-                                        [](devserver::PlayerState& state) { state.silver = 5000; });
-                      });
+        StartLoopback(
+            "citydefence-device",
+            [](devserver::DevServerOptions& o)
+            {
+                o.features.Of<devserver::ContentPaths>().levelFolder = std::filesystem::path("res") / "levels";
+                o.features.Of<devserver::PlayerStart>().starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
+                                                                           {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
+            },
+            [](devserver::DevServer& s)
+            {
+                RegisterGrant(s, {{"wujiang_guanyu", 10, 2, 0, 1, 3000}},
+                              [](devserver::PlayerState& state) { state.silver = 5000; });
+            });
         MakeBattleParts();
         ASSERT_NO_FATAL_FAILURE(UseShippedContent());
         InstallModes();

@@ -7,6 +7,7 @@
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "boot/zev_battle_loading.h"
 #include "city/main/main_zev_ui_manager.h"
+#include "devserver/gamedata/content_paths.h"
 #include "devserver/nationwar/conquest_map_handlers.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/server/session_table.h"
@@ -52,7 +53,8 @@ protected:
     {
         StartLoopback(
             "conquest-barrier-device",
-            [](devserver::DevServerOptions& o) { o.levelFolder = std::filesystem::path("res") / "levels"; },
+            [](devserver::DevServerOptions& o)
+            { o.features.Of<devserver::ContentPaths>().levelFolder = std::filesystem::path("res") / "levels"; },
             [](devserver::DevServer& s)
             {
                 s.Register("testConquestPass",

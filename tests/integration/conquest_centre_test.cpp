@@ -48,25 +48,26 @@ class ConquestCentreTest : public testing::LoopbackTest
 protected:
     void SetUp() override
     {
-        StartLoopback("conquest-centre-device",
-                      [](devserver::DevServerOptions& o)
-                      {
-                          o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
-                                               {"wujiang_zhangfei", 8, 2, 0, 1, 2500},
-                                               {"wujiang_zhaoyun", 9, 2, 0, 1, 2800}};
-                      },
-                      [](devserver::DevServer& s)
-                      {
-                          s.Register("testConquestPass",
-                                     [](devserver::RequestContext& context)
-                                     {
-                                         devserver::PlayerStore players(context.database);
-                                         const int64_t id = context.session.accountId.value_or(0);
-                                         const std::string zone = *players.CurrentZone(id);
-                                         (void)devserver::PassConquestBarriers(context.database, id, zone, 1);
-                                         return devserver::HandlerReply::Message(ServerAccept{});
-                                     });
-                      });
+        StartLoopback(
+            "conquest-centre-device",
+            [](devserver::DevServerOptions& o)
+            {
+                o.features.Of<devserver::PlayerStart>().starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
+                                                                           {"wujiang_zhangfei", 8, 2, 0, 1, 2500},
+                                                                           {"wujiang_zhaoyun", 9, 2, 0, 1, 2800}};
+            },
+            [](devserver::DevServer& s)
+            {
+                s.Register("testConquestPass",
+                           [](devserver::RequestContext& context)
+                           {
+                               devserver::PlayerStore players(context.database);
+                               const int64_t id = context.session.accountId.value_or(0);
+                               const std::string zone = *players.CurrentZone(id);
+                               (void)devserver::PassConquestBarriers(context.database, id, zone, 1);
+                               return devserver::HandlerReply::Message(ServerAccept{});
+                           });
+            });
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();

@@ -7,6 +7,7 @@
 #include "battle/combat/battle_end_info.h"
 #include "boot/zev_battle_loading.h"
 #include "city/main/main_zev_ui_manager.h"
+#include "devserver/gamedata/content_paths.h"
 #include "devserver/nationwar/conquest_map_handlers.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/server/session_table.h"
@@ -57,7 +58,8 @@ protected:
     {
         StartLoopback(
             "conquest-results-device",
-            [](devserver::DevServerOptions& o) { o.levelFolder = std::filesystem::path("res") / "levels"; },
+            [](devserver::DevServerOptions& o)
+            { o.features.Of<devserver::ContentPaths>().levelFolder = std::filesystem::path("res") / "levels"; },
             [](devserver::DevServer& s)
             {
                 s.Register("testConquestPass",

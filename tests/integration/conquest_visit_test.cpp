@@ -60,7 +60,8 @@ protected:
             "conquest-visit-device",
             [clock = serverMs](devserver::DevServerOptions& o)
             {
-                o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
+                o.features.Of<devserver::PlayerStart>().starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
+                                                                           {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
                 o.clock = [clock] { return clock->load(); };
             },
             [clock = serverMs](devserver::DevServer& s)

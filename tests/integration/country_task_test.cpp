@@ -9,6 +9,7 @@
 #include "core/sys_delegate.h"
 #include "devserver/nationwar/nation_war_handlers.h"
 #include "devserver/server/dev_server.h"
+#include "devserver/store/player_store.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/fs.h"
@@ -51,12 +52,13 @@ class CountryTaskLoopbackTest : public testing::LoopbackTest
 protected:
     void SetUp() override
     {
-        StartLoopback("country-task-device",
-                      [this](devserver::DevServerOptions& o)
-                      {
-                          o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
-                          o.clock = [clock = clock] { return clock->load(); };
-                      });
+        StartLoopback(
+            "country-task-device",
+            [this](devserver::DevServerOptions& o)
+            {
+                o.features.Of<devserver::PlayerStart>().starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
+                o.clock = [clock = clock] { return clock->load(); };
+            });
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();

@@ -49,26 +49,27 @@ class CountryWarEntranceLoopbackTest : public testing::LoopbackTest
 protected:
     void SetUp() override
     {
-        StartLoopback("country-war-entrance-device",
-                      [this](devserver::DevServerOptions& o)
-                      {
-                          o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
-                          o.clock = [clock = clock] { return clock->load(); };
-                      },
-                      [](devserver::DevServer& s)
-                      {
-                          // The fight opened a minute ago and closes in an hour.
-                          s.Register("testWarPhases",
-                                     [](devserver::RequestContext& context)
-                                     {
-                                         devserver::PlayerStore players(context.database);
-                                         const int64_t id = context.session.accountId.value_or(0);
-                                         (void)devserver::SetCountryWarPhases(
-                                             context.database, *players.CurrentZone(id),
-                                             {Now - 3'600'000, Now + 86'400'000, Now - 60'000, Now + 3'600'000});
-                                         return devserver::HandlerReply::Message(ServerAccept{});
-                                     });
-                      });
+        StartLoopback(
+            "country-war-entrance-device",
+            [this](devserver::DevServerOptions& o)
+            {
+                o.features.Of<devserver::PlayerStart>().starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
+                o.clock = [clock = clock] { return clock->load(); };
+            },
+            [](devserver::DevServer& s)
+            {
+                // The fight opened a minute ago and closes in an hour.
+                s.Register("testWarPhases",
+                           [](devserver::RequestContext& context)
+                           {
+                               devserver::PlayerStore players(context.database);
+                               const int64_t id = context.session.accountId.value_or(0);
+                               (void)devserver::SetCountryWarPhases(
+                                   context.database, *players.CurrentZone(id),
+                                   {Now - 3'600'000, Now + 86'400'000, Now - 60'000, Now + 3'600'000});
+                               return devserver::HandlerReply::Message(ServerAccept{});
+                           });
+            });
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();

@@ -3,6 +3,7 @@
 #include "api/zev_http_wrapper.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "devserver/store/player_store.h"
 #include "loopback_testing.h"
 #include "nationwar/countrywar/country_war_helper.h"
 #include "protocol/messages/nation_war_map.h"
@@ -28,12 +29,13 @@ protected:
     void SetUp() override
     {
         tokenNotices.clear();
-        StartLoopback("country-war-device",
-                      [this](devserver::DevServerOptions& o)
-                      {
-                          o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
-                          o.clock = [clock = clock] { return clock->load(); };
-                      });
+        StartLoopback(
+            "country-war-device",
+            [this](devserver::DevServerOptions& o)
+            {
+                o.features.Of<devserver::PlayerStart>().starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
+                o.clock = [clock = clock] { return clock->load(); };
+            });
     }
     std::shared_ptr<std::atomic<int64_t>> clock = std::make_shared<std::atomic<int64_t>>(7'000'000);
 };

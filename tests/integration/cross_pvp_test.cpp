@@ -7,6 +7,7 @@
 #include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/view/screens/pvp_battle_zev_ui_manager.h"
+#include "devserver/gamedata/content_paths.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"
 #include "engine/engine.h"
@@ -43,14 +44,15 @@ class CrossPvpLoopbackTest : public testing::ModeLoopbackTest
 protected:
     void SetUp() override
     {
-        StartLoopback("cross-device",
-                      [](devserver::DevServerOptions& o)
-                      {
-                          o.levelFolder = std::filesystem::path("res") / "levels";
-                          o.starterGenerals = Generals;
-                      },
-                      [](devserver::DevServer& s)
-                      { RegisterGrant(s, Generals, [](devserver::PlayerState& p) { p.level = 30; }); });
+        StartLoopback(
+            "cross-device",
+            [](devserver::DevServerOptions& o)
+            {
+                o.features.Of<devserver::ContentPaths>().levelFolder = std::filesystem::path("res") / "levels";
+                o.features.Of<devserver::PlayerStart>().starterGenerals = Generals;
+            },
+            [](devserver::DevServer& s)
+            { RegisterGrant(s, Generals, [](devserver::PlayerState& p) { p.level = 30; }); });
         MakeBattleParts();
         ASSERT_NO_FATAL_FAILURE(UseShippedContent());
         InstallModes();

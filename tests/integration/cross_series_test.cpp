@@ -10,6 +10,7 @@
 #include "battle/view/screens/pvp_battle_zev_ui_manager.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "devserver/gamedata/content_paths.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"
 #include "engine/engine.h"
@@ -51,15 +52,16 @@ class CrossSeriesLoopbackTest : public testing::ModeLoopbackTest
 protected:
     void SetUp() override
     {
-        StartLoopback("cross-series-device",
-                      [this](devserver::DevServerOptions& o)
-                      {
-                          o.levelFolder = std::filesystem::path("res") / "levels";
-                          o.starterGenerals = CrossSeriesGenerals;
-                          o.clock = [clock = serverClock] { return clock->load(); };
-                      },
-                      [](devserver::DevServer& s)
-                      { RegisterGrant(s, CrossSeriesGenerals, [](devserver::PlayerState& p) { p.level = 30; }); });
+        StartLoopback(
+            "cross-series-device",
+            [this](devserver::DevServerOptions& o)
+            {
+                o.features.Of<devserver::ContentPaths>().levelFolder = std::filesystem::path("res") / "levels";
+                o.features.Of<devserver::PlayerStart>().starterGenerals = CrossSeriesGenerals;
+                o.clock = [clock = serverClock] { return clock->load(); };
+            },
+            [](devserver::DevServer& s)
+            { RegisterGrant(s, CrossSeriesGenerals, [](devserver::PlayerState& p) { p.level = 30; }); });
         MakeBattleParts();
         ASSERT_NO_FATAL_FAILURE(UseShippedContent());
         InstallModes();

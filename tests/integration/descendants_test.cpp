@@ -8,6 +8,8 @@
 #include "api/zev_http_wrapper.h"
 #include "core/sys_delegate.h"
 #include "devserver/server/dev_server.h"
+#include "devserver/social/bonds_handlers.h"
+#include "devserver/social/descendant_handlers.h"
 #include "devserver/store/database.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -59,7 +61,7 @@ protected:
             {
                 o.dataFolder = dataRoot.Root() / "server";
                 o.clock = [clock = clock] { return clock->load(); };
-                o.descendantGrowMs = GrowMs;
+                o.features.Of<devserver::BondsOptions>().descendantGrowMs = GrowMs;
             },
             [](devserver::DevServer& s)
             {
@@ -229,7 +231,7 @@ TEST_F(DescendantsLoopbackTest, ANewbornIsNamedGrowsTakesAMasterTrainsMarriesAno
     ASSERT_TRUE(RunUntil([&] { return w->currentWindow == Text("ui_win_DescendantMarrage"); }));
 
     // Married to another account's offered child, found by the search.
-    auto offered = server->OfferDescendant("cao-cao", 0, 1);
+    auto offered = server->Service<devserver::DescendantOffers>()->Offer("cao-cao", 0, 1);
     ASSERT_TRUE(offered) << offered.error().message;
     auto* marriage = View<DescendantMarrageUIManager>(*w, "ui_win_DescendantMarrage");
     ASSERT_TRUE(marriage);

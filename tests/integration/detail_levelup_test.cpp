@@ -3,6 +3,7 @@
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/sys_delegate.h"
+#include "devserver/generals/generals_handlers.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/server/session_table.h"
 #include "devserver/store/player_store.h"
@@ -47,8 +48,10 @@ protected:
             });
         StartLoopback(
             "detail-device",
-            [](devserver::DevServerOptions& o) {
-                o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
+            [](devserver::DevServerOptions& o)
+            {
+                o.features.Of<devserver::PlayerStart>().starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
+                                                                           {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
             },
             [](devserver::DevServer& s)
             {
@@ -143,7 +146,7 @@ TEST_F(DetailLevelupLoopbackTest, AQueuedRefusalIsToastedAndThePotionIsKept)
     };
     ASSERT_EQ(held(), 5);
 
-    server->QueueLevelupStatus(3);
+    server->Service<devserver::LevelupStatuses>()->Queue(3);
     window.OnYaoShuiZevClick(window.initResp->yaoshuis[0]);
     ASSERT_TRUE(RunUntil([&] { return !toasts.empty(); }));
     EXPECT_EQ(toasts, std::vector<std::string>{"wuJiangLevelupStatus_3"});

@@ -7,6 +7,7 @@
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "core/sys_delegate.h"
+#include "devserver/gamedata/content_paths.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"
 #include "engine/engine.h"
@@ -39,19 +40,20 @@ class EscortRobberyLoopbackTest : public testing::ModeLoopbackTest
 protected:
     void SetUp() override
     {
-        StartLoopback("robbery-device",
-                      [this](devserver::DevServerOptions& o)
-                      {
-                          o.levelFolder = std::filesystem::path("res") / "levels";
-                          o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
-                                               {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
-                          o.clock = [clock = serverMs] { return clock->load(); };
-                      },
-                      [](devserver::DevServer& s)
-                      {
-                          RegisterGrant(s, {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 8, 2, 0, 1, 2500}},
-                                        [](devserver::PlayerState& p) { p.silver = 20000; });
-                      });
+        StartLoopback(
+            "robbery-device",
+            [this](devserver::DevServerOptions& o)
+            {
+                o.features.Of<devserver::ContentPaths>().levelFolder = std::filesystem::path("res") / "levels";
+                o.features.Of<devserver::PlayerStart>().starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
+                                                                           {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
+                o.clock = [clock = serverMs] { return clock->load(); };
+            },
+            [](devserver::DevServer& s)
+            {
+                RegisterGrant(s, {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 8, 2, 0, 1, 2500}},
+                              [](devserver::PlayerState& p) { p.silver = 20000; });
+            });
         MakeBattleParts();
         ASSERT_NO_FATAL_FAILURE(UseShippedContent());
         engine.CreateObject("atlasManager").AddComponent<AtlasManager>();

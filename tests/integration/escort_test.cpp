@@ -4,6 +4,7 @@
 // both passed its hours a click collects it into the received-items popup with the gold it paid.
 #include "api/zev_http_wrapper.h"
 #include "devserver/nationwar/escort_handlers.h"
+#include "devserver/store/player_store.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
@@ -38,14 +39,15 @@ class EscortLoopbackTest : public testing::ModeLoopbackTest
 protected:
     void SetUp() override
     {
-        StartLoopback("escort-device",
-                      [this](devserver::DevServerOptions& o)
-                      {
-                          o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
-                                               {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
-                          o.clock = [clock = serverMs] { return clock->load(); };
-                      },
-                      nullptr);
+        StartLoopback(
+            "escort-device",
+            [this](devserver::DevServerOptions& o)
+            {
+                o.features.Of<devserver::PlayerStart>().starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
+                                                                           {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
+                o.clock = [clock = serverMs] { return clock->load(); };
+            },
+            nullptr);
         MakeBattleParts();
         ASSERT_NO_FATAL_FAILURE(UseShippedContent());
         engine.CreateObject("atlasManager").AddComponent<AtlasManager>();

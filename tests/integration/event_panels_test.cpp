@@ -5,7 +5,9 @@
 #include "api/zev_http_wrapper.h"
 #include "core/sys_delegate.h"
 #include "devserver/city/main_data_sample.h"
+#include "devserver/events/carnival_handlers.h"
 #include "devserver/server/dev_server.h"
+#include "devserver/setup/game_setup.h"
 #include "devserver/store/database.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -74,8 +76,8 @@ protected:
                 sale.activityType = 17;
                 sale.title = "Zone flash sale";
                 sale.offers = {{1, 30, 500}};
-                o.carnival = {sale};
-                o.tomorrowGift.delayMs = TomorrowDelayMs;
+                o.features.Of<devserver::CarnivalOptions>().activities = {sale};
+                o.features.Of<devserver::TomorrowGiftOptions>().delayMs = TomorrowDelayMs;
                 o.clock = [clock] { return clock->load(); };
             },
             [](devserver::DevServer& s)

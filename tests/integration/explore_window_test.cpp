@@ -8,6 +8,7 @@
 #include "city/kit/window_kit.h"
 #include "core/sys_delegate.h"
 #include "devserver/server/dev_server.h"
+#include "devserver/store/player_store.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
@@ -47,9 +48,11 @@ protected:
     void SetUp() override
     {
         StartLoopback(
-            "explore-device", [this](devserver::DevServerOptions& o)
+            "explore-device",
+            [this](devserver::DevServerOptions& o)
             {
-                o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
+                o.features.Of<devserver::PlayerStart>().starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
+                                                                           {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
                 o.clock = [this] { return serverMs.load(); };
             },
             [](devserver::DevServer& s)

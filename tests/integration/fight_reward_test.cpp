@@ -3,6 +3,7 @@
 #include "api/zev_http_wrapper.h"
 #include "devserver/city/fight_reward_handlers.h"
 #include "devserver/server/dev_server.h"
+#include "devserver/store/player_store.h"
 #include "gamedata/state/zev_pay_cache.h"
 #include "loopback_testing.h"
 #include "protocol/messages/player_info.h"
@@ -24,9 +25,10 @@ protected:
         StartLoopback("fight-reward-device",
                       [](devserver::DevServerOptions& o)
                       {
-                          o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
-                                               {"wujiang_zhangfei", 8, 2, 0, 1, 2500},
-                                               {"wujiang_zhaoyun", 9, 3, 0, 1, 2800}};
+                          o.features.Of<devserver::PlayerStart>().starterGenerals = {
+                              {"wujiang_guanyu", 10, 2, 0, 1, 3000},
+                              {"wujiang_zhangfei", 8, 2, 0, 1, 2500},
+                              {"wujiang_zhaoyun", 9, 3, 0, 1, 2800}};
                       });
         ASSERT_TRUE(ConnectAndLogin("sun-quan"));
         ASSERT_TRUE(LoadMain());

@@ -40,7 +40,9 @@ protected:
     {
         const std::vector<devserver::GeneralRecord> generals{{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
         StartLoopback(
-            "soul-device", [generals](devserver::DevServerOptions& o) { o.starterGenerals = generals; },
+            "soul-device",
+            [generals](devserver::DevServerOptions& o)
+            { o.features.Of<devserver::PlayerStart>().starterGenerals = generals; },
             [generals](devserver::DevServer& s)
             { RegisterGrant(s, generals, [](devserver::PlayerState& state) { state.level = 12; }); });
     }

@@ -6,6 +6,7 @@
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "devserver/server/dev_server.h"
+#include "devserver/store/player_store.h"
 #include "loopback_testing.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/generals.h"
@@ -26,12 +27,13 @@ class ForgeLoopbackTest : public testing::LoopbackTest
 protected:
     void SetUp() override
     {
-        StartLoopback("forge-device",
-                      [this](devserver::DevServerOptions& o)
-                      {
-                          o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
-                          o.clock = [clock = clock] { return clock->load(); };
-                      });
+        StartLoopback(
+            "forge-device",
+            [this](devserver::DevServerOptions& o)
+            {
+                o.features.Of<devserver::PlayerStart>().starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
+                o.clock = [clock = clock] { return clock->load(); };
+            });
         ASSERT_TRUE(ConnectAndLogin("huang-zhong"));
         ASSERT_TRUE(LoadMain());
     }

@@ -3,6 +3,7 @@
 #include "api/generals/formation_api.h"
 #include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
+#include "devserver/store/player_store.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
@@ -32,8 +33,10 @@ protected:
     void SetUp() override
     {
         StartLoopback("formation-device",
-                      [](devserver::DevServerOptions& o) {
-                          o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
+                      [](devserver::DevServerOptions& o)
+                      {
+                          o.features.Of<devserver::PlayerStart>().starterGenerals = {
+                              {"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
                       });
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);

@@ -27,7 +27,7 @@ protected:
         StartLoopback(
             "growth-device",
             [](devserver::DevServerOptions& o) {
-                o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
+                o.features.Of<devserver::PlayerStart>().starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
             },
             [](devserver::DevServer& s)
             {

@@ -7,6 +7,7 @@
 #include "city/main/main_zev_ui_manager.h"
 #include "core/sys_delegate.h"
 #include "core/type_binders.h"
+#include "devserver/boot/login_handlers.h"
 #include "devserver/server/dev_server.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -47,10 +48,11 @@ class GuideWalkTest : public testing::LoopbackTest
 protected:
     void SetUp() override
     {
-        StartLoopback("guide-device",
-                      [](devserver::DevServerOptions& o) {
-                          o.guideRewards = {{1, 2, {{"item_guide_gift", 2}}, {}, 30}};
-                      });
+        StartLoopback(
+            "guide-device",
+            [](devserver::DevServerOptions& o) {
+                o.features.Of<devserver::LoginOptions>().guideRewards = {{1, 2, {{"item_guide_gift", 2}}, {}, 30}};
+            });
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();

@@ -10,6 +10,8 @@
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
+#include "devserver/gamedata/content_paths.h"
+#include "devserver/store/player_store.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/sprite.h"
@@ -44,8 +46,8 @@ protected:
         StartLoopback("gate-device",
                       [levels](devserver::DevServerOptions& o)
                       {
-                          o.levelFolder = levels;
-                          o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
+                          o.features.Of<devserver::ContentPaths>().levelFolder = levels;
+                          o.features.Of<devserver::PlayerStart>().starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
                                                {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
                       },
                       nullptr);

@@ -4,6 +4,8 @@
 // request the server answers with the run as it stands, and the end window's button leads back to the ladder, which
 // shows that run.
 #include "api/zev_http_wrapper.h"
+#include "devserver/gamedata/content_paths.h"
+#include "devserver/store/player_store.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "mode_loopback_testing.h"
@@ -32,8 +34,9 @@ protected:
             "guoguan-road-device",
             [](devserver::DevServerOptions& o)
             {
-                o.levelFolder = std::filesystem::path("res") / "levels";
-                o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
+                o.features.Of<devserver::ContentPaths>().levelFolder = std::filesystem::path("res") / "levels";
+                o.features.Of<devserver::PlayerStart>().starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
+                                                                           {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
             },
             nullptr);
         MakeBattleParts();

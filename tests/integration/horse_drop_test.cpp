@@ -2,6 +2,7 @@
 // is answered with its places, each of which leads to its window.
 #include "api/modes/campaign_api.h"
 #include "api/zev_http_wrapper.h"
+#include "devserver/gamedata/content_paths.h"
 #include "devserver/server/dev_server.h"
 #include "generals/equipment/horse_drop_zev_ui_manager.h"
 #include "loopback_testing.h"
@@ -21,8 +22,8 @@ class HorseDropLoopbackTest : public testing::LoopbackTest
 protected:
     void SetUp() override
     {
-        StartLoopback("horse-drop-device",
-                      [](devserver::DevServerOptions& o) { o.dropGuideTable = "res/tables/dropguide.csv"; });
+        StartLoopback("horse-drop-device", [](devserver::DevServerOptions& o)
+                      { o.features.Of<devserver::ContentPaths>().dropGuideTable = "res/tables/dropguide.csv"; });
     }
 };
 } // namespace

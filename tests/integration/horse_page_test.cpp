@@ -48,7 +48,9 @@ protected:
     {
         const std::vector<devserver::GeneralRecord> generals{{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
         StartLoopback(
-            "horse-device", [generals](devserver::DevServerOptions& o) { o.starterGenerals = generals; },
+            "horse-device",
+            [generals](devserver::DevServerOptions& o)
+            { o.features.Of<devserver::PlayerStart>().starterGenerals = generals; },
             [this, generals](devserver::DevServer& s)
             { RegisterGrant(s, generals, [this](devserver::PlayerState& state) { state.gold = startGold; }); });
     }

@@ -4,6 +4,7 @@
 // window, which reports the damage and leads back.
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
+#include "devserver/gamedata/content_paths.h"
 #include "devserver/modes/campaign_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/session_table.h"
@@ -43,8 +44,9 @@ protected:
             "idle-device",
             [](devserver::DevServerOptions& o)
             {
-                o.levelFolder = std::filesystem::path("res") / "levels";
-                o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
+                o.features.Of<devserver::ContentPaths>().levelFolder = std::filesystem::path("res") / "levels";
+                o.features.Of<devserver::PlayerStart>().starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
+                                                                           {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
             },
             [](devserver::DevServer& s)
             {

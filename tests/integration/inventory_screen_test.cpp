@@ -14,6 +14,7 @@
 #include "city/inventory/zev_package_sell_detail_prop.h"
 #include "core/sys_delegate.h"
 #include "devserver/server/dev_server.h"
+#include "devserver/store/player_store.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
@@ -45,10 +46,11 @@ class InventoryScreenTest : public testing::LoopbackTest
 protected:
     void SetUp() override
     {
-        StartLoopback("inventory-device",
-                      [](devserver::DevServerOptions& o) {
-                          o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
-                      });
+        StartLoopback(
+            "inventory-device",
+            [](devserver::DevServerOptions& o) {
+                o.features.Of<devserver::PlayerStart>().starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
+            });
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();

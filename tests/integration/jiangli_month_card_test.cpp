@@ -5,6 +5,7 @@
 #include "boot/desktop_sdk_host.h"
 #include "boot/gen_sdk_helper.h"
 #include "core/settings.h"
+#include "devserver/shop/payment_handlers.h"
 #include "engine/bridge/java_bridge.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -131,7 +132,7 @@ TEST_F(JiangLiMonthCardTest, AMonthCardBoughtFromItsPanelIsClaimedOnceAServerDay
     pay->ClickMonthCard();
     ASSERT_TRUE(RunUntil([&] { return !BridgeRecorder::CallsOf("pay").empty() && !wrapper->isRequiring(); }));
     const std::string serial = BridgeRecorder::CallsOf("pay")[0].args[7].AsString();
-    ASSERT_TRUE(server->MarkOrderPaid(serial));
+    ASSERT_TRUE(server->Service<devserver::PaymentPlatform>()->MarkOrderPaid(serial));
     engine.SetFocus(false); // back from the SDK's screens
     ASSERT_TRUE(RunUntil([&] { return wrapper->state.payCache->monthCard->remainDays == 30; }));
     // The purchase raised the VIP level: its popup opens over the recharge window first.

@@ -12,6 +12,7 @@
 #include "battle/view/end/zev_fight_record_list.h"
 #include "battle/view/screens/pvp_battle_zev_ui_manager.h"
 #include "core/msg_center.h"
+#include "devserver/gamedata/content_paths.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"
 #include "engine/engine.h"
@@ -54,14 +55,15 @@ class KingBattleLoopbackTest : public testing::LoopbackTest
 protected:
     void SetUp() override
     {
-        StartLoopback("king-battle-device",
-                      [](devserver::DevServerOptions& o)
-                      {
-                          o.levelFolder = std::filesystem::path("res") / "levels";
-                          o.starterGenerals = Generals;
-                      },
-                      [](devserver::DevServer& s)
-                      { RegisterGrant(s, Generals, [](devserver::PlayerState& p) { p.level = 30; }); });
+        StartLoopback(
+            "king-battle-device",
+            [](devserver::DevServerOptions& o)
+            {
+                o.features.Of<devserver::ContentPaths>().levelFolder = std::filesystem::path("res") / "levels";
+                o.features.Of<devserver::PlayerStart>().starterGenerals = Generals;
+            },
+            [](devserver::DevServer& s)
+            { RegisterGrant(s, Generals, [](devserver::PlayerState& p) { p.level = 30; }); });
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);
         engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();

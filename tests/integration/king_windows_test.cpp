@@ -8,6 +8,7 @@
 #include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/msg_center.h"
+#include "devserver/gamedata/content_paths.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"
 #include "engine/engine.h"
@@ -51,8 +52,8 @@ protected:
             "king-device",
             [](devserver::DevServerOptions& o)
             {
-                o.levelFolder = std::filesystem::path("res") / "levels";
-                o.starterGenerals = KingWindowsGenerals;
+                o.features.Of<devserver::ContentPaths>().levelFolder = std::filesystem::path("res") / "levels";
+                o.features.Of<devserver::PlayerStart>().starterGenerals = KingWindowsGenerals;
             },
             [](devserver::DevServer& s)
             { RegisterGrant(s, KingWindowsGenerals, [](devserver::PlayerState& p) { p.level = 30; }); });

@@ -7,6 +7,7 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/sys_delegate.h"
+#include "devserver/gamedata/content_paths.h"
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_store.h"
 #include "devserver/server/dev_server.h"
@@ -40,29 +41,30 @@ class LegionBossLoopbackTest : public testing::ModeLoopbackTest
 protected:
     void SetUp() override
     {
-        StartLoopback("legion-boss-device",
-                      [](devserver::DevServerOptions& o)
-                      {
-                          o.levelFolder = std::filesystem::path("res") / "levels";
-                          o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
-                                               {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
-                      },
-                      [](devserver::DevServer& s)
-                      {
-                          RegisterGrant(s, {}, [](devserver::PlayerState& state) { state.gold = 1000; });
-                          // The legion grows to the boss's unlock level at once.
-                          s.Register("testLegionUp",
-                                     [](devserver::RequestContext& context)
-                                     {
-                                         devserver::PlayerStore players(context.database);
-                                         const int64_t id = context.session.accountId.value_or(0);
-                                         devserver::LegionStore store(context.database, *players.CurrentZone(id));
-                                         auto legion = store.Find(**store.LegionOf(id));
-                                         (*legion)->level = devserver::LegionRules::UnlockBossLevel;
-                                         (void)store.Update(**legion);
-                                         return devserver::HandlerReply::Message(ServerAccept{});
-                                     });
-                      });
+        StartLoopback(
+            "legion-boss-device",
+            [](devserver::DevServerOptions& o)
+            {
+                o.features.Of<devserver::ContentPaths>().levelFolder = std::filesystem::path("res") / "levels";
+                o.features.Of<devserver::PlayerStart>().starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
+                                                                           {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
+            },
+            [](devserver::DevServer& s)
+            {
+                RegisterGrant(s, {}, [](devserver::PlayerState& state) { state.gold = 1000; });
+                // The legion grows to the boss's unlock level at once.
+                s.Register("testLegionUp",
+                           [](devserver::RequestContext& context)
+                           {
+                               devserver::PlayerStore players(context.database);
+                               const int64_t id = context.session.accountId.value_or(0);
+                               devserver::LegionStore store(context.database, *players.CurrentZone(id));
+                               auto legion = store.Find(**store.LegionOf(id));
+                               (*legion)->level = devserver::LegionRules::UnlockBossLevel;
+                               (void)store.Update(**legion);
+                               return devserver::HandlerReply::Message(ServerAccept{});
+                           });
+            });
         MakeBattleParts();
         ASSERT_NO_FATAL_FAILURE(UseShippedContent());
         SysDelegate::showWarning = [this](const Text&, const Text& content, const Text&, std::function<void()>, bool)

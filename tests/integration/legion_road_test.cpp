@@ -5,8 +5,12 @@
 // the legion window, picks his red packet and makes the day's donation.
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
+#include "battle/stage/battle_camera.h"
+#include "boot/init_behaviour.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "core/sys_delegate.h"
+#include "devserver/gamedata/content_paths.h"
+#include "devserver/legion/legion_member_handlers.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"
 #include "engine/engine.h"
@@ -24,8 +28,6 @@
 #include "legion/legion_zev_ui_manager.h"
 #include "legion/legionmemberdetail_zev_ui_manager.h"
 #include "legion/legionpacket_zev_ui_manager.h"
-#include "battle/stage/battle_camera.h"
-#include "boot/init_behaviour.h"
 #include "mode_loopback_testing.h"
 #include "modes/modes_install.h"
 #include "protocol/messages/legion.h"
@@ -57,7 +59,9 @@ protected:
     void SetUp() override
     {
         StartLoopback(
-            "legion-road-device", [](devserver::DevServerOptions& o) { o.levelFolder = std::filesystem::path("res") / "levels"; },
+            "legion-road-device",
+            [](devserver::DevServerOptions& o)
+            { o.features.Of<devserver::ContentPaths>().levelFolder = std::filesystem::path("res") / "levels"; },
             [](devserver::DevServer& s)
             {
                 RegisterGrant(s, {},
@@ -283,7 +287,7 @@ TEST_F(LegionRoadTest, AMemberDuelsAnotherPicksHisRedPacketAndDonates)
     accept->armyId = made->legionId;
     accept->accept = true;
     ASSERT_TRUE((Ask<ZevApprovalApplyReq, ZevApprovalApplyResp>(Requests::ApprovalApply.name, accept)));
-    ASSERT_TRUE(server->GiveLegionPacket("zhang-fei", 90, 2));
+    ASSERT_TRUE(server->Service<devserver::LegionPackets>()->Give("zhang-fei", 90, 2));
     ASSERT_TRUE(LoadMain()); // the founding's price in the cached record
 
     // The member page lists both, the other member's row with his packet, and the red dot is on.

@@ -6,6 +6,7 @@
 #include "battle/combat/battle_end_info.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "devserver/gamedata/content_paths.h"
 #include "devserver/legion/legion_store.h"
 #include "devserver/legion/legion_war_handlers.h"
 #include "devserver/server/dev_server.h"
@@ -51,7 +52,7 @@ protected:
             "legion-war-fight-device",
             [this](devserver::DevServerOptions& o)
             {
-                o.levelFolder = std::filesystem::path("res") / "levels";
+                o.features.Of<devserver::ContentPaths>().levelFolder = std::filesystem::path("res") / "levels";
                 o.clock = [clock = clock] { return clock->load(); };
             },
             [this](devserver::DevServer& s)

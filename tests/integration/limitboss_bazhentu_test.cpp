@@ -13,6 +13,8 @@
 #include "battle/level/level_behaviour_requests.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "devserver/gamedata/content_paths.h"
+#include "devserver/store/player_store.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
@@ -48,9 +50,10 @@ protected:
         StartLoopback("limitboss-shipped-device",
                       [](devserver::DevServerOptions& o)
                       {
-                          o.levelFolder = std::filesystem::path("res") / "levels";
-                          o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
-                                               {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
+                          o.features.Of<devserver::ContentPaths>().levelFolder =
+                              std::filesystem::path("res") / "levels";
+                          o.features.Of<devserver::PlayerStart>().starterGenerals = {
+                              {"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
                       });
         MakeBattleParts();
         ASSERT_NO_FATAL_FAILURE(UseShippedContent());

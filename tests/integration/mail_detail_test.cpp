@@ -77,7 +77,7 @@ protected:
         mail.itemId = item;
         mail.itemCount = count;
         mail.expired = expired;
-        auto id = server->SendMail("cao-cao", mail);
+        auto id = server->Service<devserver::MailDesk>()->Send("cao-cao", mail);
         EXPECT_TRUE(id);
         bool listed = false;
         ZevgetMailList(*wrapper, [&](const Ref<ZevPlayerMailInfo>&) { listed = true; }, [] {});

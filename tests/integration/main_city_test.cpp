@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "core/sys_delegate.h"
+#include "devserver/events/carnival_handlers.h"
 #include "devserver/server/dev_server.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -38,7 +39,8 @@ class MainCityLoopbackTest : public testing::LoopbackTest
 protected:
     void SetUp() override
     {
-        StartLoopback("main-city-device", [](devserver::DevServerOptions& o) { o.carnivalTitles = {"Lantern night"}; });
+        StartLoopback("main-city-device", [](devserver::DevServerOptions& o)
+                      { o.features.Of<devserver::CarnivalOptions>().titles = {"Lantern night"}; });
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();

@@ -370,7 +370,7 @@ TEST_F(MainDataOverTheWireTest, TheServersReplyFillsEveryOtherCacheWithWhatItSen
     // A mail in his mailbox: the main data lists the mails the server holds.
     devserver::MailToSend mail;
     mail.title = "welcome";
-    ASSERT_TRUE(server->SendMail("zhugeliang", mail));
+    ASSERT_TRUE(server->Service<devserver::MailDesk>()->Send("zhugeliang", mail));
     Text error = "unset";
     const Ref<ZevMainPBRespExt> reply = SyncMainInfo(&error);
     ASSERT_TRUE(reply) << error.str();

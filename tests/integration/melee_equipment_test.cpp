@@ -46,9 +46,11 @@ class MeleeEquipmentLoopbackTest : public testing::LoopbackTest
 protected:
     void SetUp() override
     {
-        StartLoopback("melee-device", [](devserver::DevServerOptions& o) { o.starterGenerals = Generals; },
-                      [](devserver::DevServer& s)
-                      { RegisterGrant(s, Generals, [](devserver::PlayerState& p) { p.level = 30; }); });
+        StartLoopback(
+            "melee-device",
+            [](devserver::DevServerOptions& o) { o.features.Of<devserver::PlayerStart>().starterGenerals = Generals; },
+            [](devserver::DevServer& s)
+            { RegisterGrant(s, Generals, [](devserver::PlayerState& p) { p.level = 30; }); });
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();

@@ -7,6 +7,8 @@
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/screens/pvp_battle_zev_ui_manager.h"
+#include "devserver/gamedata/content_paths.h"
+#include "devserver/modes/melee_match_handlers.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"
 #include "engine/engine.h"
@@ -46,8 +48,8 @@ protected:
             "melee-device",
             [](devserver::DevServerOptions& o)
             {
-                o.levelFolder = std::filesystem::path("res") / "levels";
-                o.starterGenerals = MeleeMatchGenerals;
+                o.features.Of<devserver::ContentPaths>().levelFolder = std::filesystem::path("res") / "levels";
+                o.features.Of<devserver::PlayerStart>().starterGenerals = MeleeMatchGenerals;
                 devserver::MeleeLastSeason last;
                 last.score = 420;
                 last.rank = 7;
@@ -56,7 +58,7 @@ protected:
                 last.totalWinCount = 12;
                 last.ranking = {{"Yunchang", "3", 900, 5, 30, {MeleeMatchGenerals[0]}},
                                 {"Yide", "2", 800, 4, 20, {MeleeMatchGenerals[1]}}};
-                o.meleeLastSeason = last;
+                o.features.Of<devserver::MeleeOptions>().lastSeason = last;
             },
             [](devserver::DevServer& s)
             {

@@ -8,6 +8,8 @@
 #include "battle/view/screens/pvp_battle_zev_ui_manager.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "devserver/gamedata/content_paths.h"
+#include "devserver/modes/melee_match_handlers.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"
 #include "engine/engine.h"
@@ -49,9 +51,10 @@ protected:
             "melee-series-device",
             [](devserver::DevServerOptions& o)
             {
-                o.levelFolder = std::filesystem::path("res") / "levels";
-                o.starterGenerals = MeleeSeriesGenerals;
-                o.meleeStandInFightPercents = {300, 50}; // the first opponent too strong, the next not
+                o.features.Of<devserver::ContentPaths>().levelFolder = std::filesystem::path("res") / "levels";
+                o.features.Of<devserver::PlayerStart>().starterGenerals = MeleeSeriesGenerals;
+                o.features.Of<devserver::MeleeOptions>().standInFightPercents = {
+                    300, 50}; // the first opponent too strong, the next not
             },
             [](devserver::DevServer& s)
             {

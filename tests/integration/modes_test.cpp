@@ -8,6 +8,7 @@
 #include "api/zev_http_wrapper.h"
 #include "core/sys_delegate.h"
 #include "devserver/server/dev_server.h"
+#include "devserver/store/player_store.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "gamedata/state/arena_caches.h"
@@ -42,9 +43,10 @@ protected:
         StartLoopback("modes-device",
                       [](devserver::DevServerOptions& o)
                       {
-                          o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
-                                               {"wujiang_zhangfei", 8, 2, 0, 1, 2500},
-                                               {"wujiang_zhaoyun", 9, 3, 0, 1, 2800}};
+                          o.features.Of<devserver::PlayerStart>().starterGenerals = {
+                              {"wujiang_guanyu", 10, 2, 0, 1, 3000},
+                              {"wujiang_zhangfei", 8, 2, 0, 1, 2500},
+                              {"wujiang_zhaoyun", 9, 3, 0, 1, 2800}};
                       });
         ASSERT_TRUE(ConnectAndLogin("zhuge-liang"));
         ASSERT_TRUE(LoadMain());

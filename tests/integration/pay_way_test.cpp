@@ -8,6 +8,7 @@
 #include "boot/pay_way_zev_ui_manager.h"
 #include "boot/zev_hunterer.h"
 #include "core/settings.h"
+#include "devserver/shop/payment_handlers.h"
 #include "engine/bridge/java_bridge.h"
 #include "engine/game_object.h"
 #include "engine/platform/application.h"
@@ -123,7 +124,7 @@ TEST_F(PayWayLoopbackTest, TheChosenWaysWebOrderOpensItsPageAndTheCheckRaisesThe
     EXPECT_TRUE(sdk->isInSubmit);
     EXPECT_TRUE(sdk->isInWebSubmit);
     EXPECT_EQ(Prefs::GetString(PayWayZevUIManager::LastTypeKey), "0");
-    ASSERT_TRUE(server->MarkOrderPaid(serial));
+    ASSERT_TRUE(server->Service<devserver::PaymentPlatform>()->MarkOrderPaid(serial));
     ZevHunterer::closeHunter(); // the page is closed
     ASSERT_TRUE(RunUntil([&] { return paid != nullptr; }));
     EXPECT_TRUE(paid->success);

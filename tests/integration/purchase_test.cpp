@@ -7,6 +7,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "boot/zev_hunterer.h"
 #include "core/settings.h"
+#include "devserver/shop/payment_handlers.h"
 #include "engine/bridge/bridge_inbox.h"
 #include "engine/bridge/java_bridge.h"
 #include "engine/game_object.h"
@@ -82,7 +83,7 @@ TEST_F(PurchaseLoopbackTest, TheSdksPayIsCompletedByTheFocusAndConfirmedUnderThe
     ASSERT_FALSE(serial.empty());
     ASSERT_EQ(BridgeRecorder::CallsOf("pay").size(), 1u);
     EXPECT_EQ(BridgeRecorder::CallsOf("pay")[0].args[7].AsString(), serial);
-    ASSERT_TRUE(server->MarkOrderPaid(serial));
+    ASSERT_TRUE(server->Service<devserver::PaymentPlatform>()->MarkOrderPaid(serial));
     engine.SetFocus(false); // the player comes back from the SDK's screens
     ASSERT_TRUE(RunUntil([&] { return paid != nullptr; }));
     EXPECT_TRUE(paid->success);
@@ -98,7 +99,7 @@ TEST_F(PurchaseLoopbackTest, TheOwnWebOrderOpensItsAddressAndTheClosedPageBrings
     EXPECT_EQ(Application::openedURLs().back(),
               "https://pay.test/order?cmd=createOrder&productId=gold_60&serverId=" + wrapper->ZevserverDbName.str() +
                   "&playerId=" + wrapper->state.playerInfo->playerId.str() + "&appId=app%201");
-    ASSERT_TRUE(server->MarkOrderPaid(serial));
+    ASSERT_TRUE(server->Service<devserver::PaymentPlatform>()->MarkOrderPaid(serial));
     ZevHunterer::closeHunter(); // the page is closed
     ASSERT_TRUE(RunUntil([&] { return paid != nullptr; }));
     EXPECT_TRUE(paid->success);
@@ -111,7 +112,7 @@ TEST_F(PurchaseLoopbackTest, AStoreReceiptIsKeptUntilTheReceiptCheckConfirmsIt)
     Enter(0, R"(, "isStandardClientPay": true, "checkOrderUrl": "checkReceiptOrder")");
     Buy();
     ASSERT_EQ(BridgeRecorder::CallsOf("pay").size(), 1u);
-    ASSERT_TRUE(server->AcceptReceipt("receipt-1", 1));
+    ASSERT_TRUE(server->Service<devserver::PaymentPlatform>()->AcceptReceipt("receipt-1", 1));
     BridgeInbox::Post("sdk", GenSDKHelper::SubmitCallback, "receipt-1");
     ASSERT_TRUE(RunUntil([&] { return paid != nullptr; }));
     EXPECT_TRUE(paid->success);

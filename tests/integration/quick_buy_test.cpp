@@ -8,6 +8,7 @@
 #include "boot/desktop_sdk_host.h"
 #include "boot/gen_sdk_helper.h"
 #include "core/settings.h"
+#include "devserver/shop/payment_handlers.h"
 #include "devserver/shop/quick_buy_handlers.h"
 #include "devserver/store/database.h"
 #include "engine/bridge/java_bridge.h"
@@ -129,7 +130,7 @@ TEST_F(QuickBuyLoopbackTest, TheDailyGiftPaidThroughThePaymentStartIsGrantedAtTh
     ZevStartPayment(*wrapper, item, [&](const Ref<ZevCheckOrderResp>& r) { paid = r; });
     ASSERT_TRUE(RunUntil([&] { return !BridgeRecorder::CallsOf("pay").empty() && !wrapper->isRequiring(); }));
     const std::string serial = BridgeRecorder::CallsOf("pay")[0].args[7].AsString();
-    ASSERT_TRUE(server->MarkOrderPaid(serial));
+    ASSERT_TRUE(server->Service<devserver::PaymentPlatform>()->MarkOrderPaid(serial));
     engine.SetFocus(false); // back from the SDK's screens
     ASSERT_TRUE(RunUntil([&] { return paid != nullptr; }));
     ASSERT_TRUE(paid->success);

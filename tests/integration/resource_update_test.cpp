@@ -99,7 +99,7 @@ struct ClientStart
             auto url = MakeRef<UrlInfo>();
             url->url = Text(server->Url() + "packs/" + name);
             url->size = static_cast<int64_t>(bytes.size());
-            server->Resources().ServePack(name, std::move(bytes));
+            server->Service<devserver::ResourceStore>()->ServePack(name, std::move(bytes));
             if ((status & 1) != 0 && name.starts_with("2.0.0"))
                 answer->updateFiles.Add(url);
             if ((status & 2) != 0 && name.starts_with("1.2.0"))
@@ -108,7 +108,7 @@ struct ClientStart
         answer->updateSavedFiles.Add(Saved("front/a.txt", "fa"));
         answer->updateSavedFiles.Add(Saved("front/b.txt", "fb"));
         answer->backUpdateSavedFiles.Add(Saved("back/c.txt", "bc"));
-        server->Resources().SetScenario(*answer);
+        server->Service<devserver::ResourceStore>()->SetScenario(*answer);
     }
     static std::vector<std::tuple<std::string, std::string, std::string>> Packs()
     {
@@ -207,20 +207,20 @@ TEST_F(ResourceUpdateLoopbackTest, AForegroundAndABackgroundUpdateThenANextStart
         EXPECT_EQ(Fs::ReadAllText(Paths::Persistent() / "basicInfos.txt"),
                   "front/a.txt,fa\r\nfront/b.txt,fb\r\nback/c.txt,bc\r\n");
         EXPECT_EQ(FileInfosFromJson(Prefs::GetString("unzipupdate_2.0.0")).fileNames.size(), 2u);
-        EXPECT_EQ(start.server->Resources().Gets("1.2.0-b1.zip"), 1);
+        EXPECT_EQ(start.server->Service<devserver::ResourceStore>()->Gets("1.2.0-b1.zip"), 1);
     }
     {
         ClientStart next;
         next.Scenario(0);
         ASSERT_TRUE(next.Connect());
         EXPECT_EQ(next.Check(), std::optional<bool>(true));
-        const auto check = next.server->Resources().LastCheck();
+        const auto check = next.server->Service<devserver::ResourceStore>()->LastCheck();
         ASSERT_TRUE(check);
         EXPECT_EQ(check->version.str(), "2.0.0");
         EXPECT_TRUE(check->hasBackUpdated);
         EXPECT_EQ(check->fileInfos.Count(), 3u);
         for (const auto& [name, entry, text] : ClientStart::Packs())
-            EXPECT_EQ(next.server->Resources().Gets(name), 0) << name;
+            EXPECT_EQ(next.server->Service<devserver::ResourceStore>()->Gets(name), 0) << name;
         EXPECT_TRUE(next.RunUntil([&] { return next.ManagerGone(); }));
     }
 }
@@ -234,12 +234,13 @@ TEST_F(ResourceUpdateLoopbackTest, ARunKilledPartWayResumesAfterItsLastFinishedP
         // The second pack stalls; the process is killed once the first is recorded.
         ClientStart start;
         start.Scenario(1);
-        start.server->Resources().SetFault("2.0.0-2.zip", devserver::PackFault{0, false, false, true});
+        start.server->Service<devserver::ResourceStore>()->SetFault("2.0.0-2.zip",
+                                                                    devserver::PackFault{0, false, false, true});
         if (!start.Connect())
             _exit(3);
         start.Manager().checkUpdateResources([](bool) { _exit(4); });
         start.RunUntil([] { return FileInfosFromJson(Prefs::GetString("updated_2.0.0")).fileNames.size() == 1; });
-        start.RunUntil([&] { return start.server->Resources().Gets("2.0.0-2.zip") > 0; });
+        start.RunUntil([&] { return start.server->Service<devserver::ResourceStore>()->Gets("2.0.0-2.zip") > 0; });
         raise(SIGKILL);
         _exit(5);
     }
@@ -256,8 +257,8 @@ TEST_F(ResourceUpdateLoopbackTest, ARunKilledPartWayResumesAfterItsLastFinishedP
     again.Scenario(1);
     ASSERT_TRUE(again.Connect());
     EXPECT_EQ(again.Check(), std::optional<bool>(true));
-    EXPECT_EQ(again.server->Resources().Gets("2.0.0-1.zip"), 0);
-    EXPECT_EQ(again.server->Resources().Gets("2.0.0-2.zip"), 1);
+    EXPECT_EQ(again.server->Service<devserver::ResourceStore>()->Gets("2.0.0-1.zip"), 0);
+    EXPECT_EQ(again.server->Service<devserver::ResourceStore>()->Gets("2.0.0-2.zip"), 1);
     EXPECT_EQ(Installed("front/a.txt"), std::string(200000, 'a'));
     EXPECT_EQ(Installed("front/b.txt"), "b");
     EXPECT_EQ(Prefs::GetString("resVersion"), "2.0.0");
@@ -273,10 +274,10 @@ TEST_F(ResourceUpdateLoopbackTest, APackThatNeverArrivesEndsTheCheckWithFalseAnd
     Settings::Reload();
     ClientStart start;
     start.Scenario(1);
-    start.server->Resources().SetFault("2.0.0-2.zip", devserver::PackFault{1000});
+    start.server->Service<devserver::ResourceStore>()->SetFault("2.0.0-2.zip", devserver::PackFault{1000});
     ASSERT_TRUE(start.Connect());
     EXPECT_EQ(start.Check(), std::optional<bool>(false));
-    EXPECT_EQ(start.server->Resources().Gets("2.0.0-2.zip"), 3);
+    EXPECT_EQ(start.server->Service<devserver::ResourceStore>()->Gets("2.0.0-2.zip"), 3);
     EXPECT_EQ(Prefs::GetString("resVersion"), "");
     EXPECT_FALSE(Fs::Exists(Paths::Persistent() / "basicInfos.txt"));
 }

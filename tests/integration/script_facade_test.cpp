@@ -9,6 +9,8 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/type_binders.h"
+#include "devserver/gamedata/content_paths.h"
+#include "devserver/store/player_store.h"
 #include "engine/game_object.h"
 #include "mode_loopback_testing.h"
 #include "protocol/codec.h"
@@ -35,9 +37,10 @@ protected:
         StartLoopback("script-facade-device",
                       [](devserver::DevServerOptions& o)
                       {
-                          o.levelFolder = std::filesystem::path("res") / "levels";
-                          o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
-                                               {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
+                          o.features.Of<devserver::ContentPaths>().levelFolder =
+                              std::filesystem::path("res") / "levels";
+                          o.features.Of<devserver::PlayerStart>().starterGenerals = {
+                              {"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
                       });
         MakeBattleParts();
         ASSERT_NO_FATAL_FAILURE(UseShippedContent());

@@ -1,6 +1,7 @@
 // The shipped probe script "Logic.modesProbe" through the script facade against the development server over
 // loopback: the tower's run started and its floor read, a floor's battle ended and the run moved on, and an
 // escort started, each seen in the facade's caches.
+#include "devserver/store/player_store.h"
 #include "gamedata/state/challenge_caches.h"
 #include "gamedata/state/event_caches.h"
 #include "loopback_testing.h"
@@ -24,8 +25,8 @@ protected:
         StartLoopback("script-modes-device",
                       [](devserver::DevServerOptions& o)
                       {
-                          o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
-                                               {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
+                          o.features.Of<devserver::PlayerStart>().starterGenerals = {
+                              {"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
                       });
         scripts = std::make_unique<testing::ScriptHost>(engine, *wrapper);
     }

@@ -8,6 +8,7 @@
 #include "boot/desktop_sdk_host.h"
 #include "boot/gen_sdk_helper.h"
 #include "core/settings.h"
+#include "devserver/shop/payment_handlers.h"
 #include "devserver/store/database.h"
 #include "engine/bridge/java_bridge.h"
 #include "engine/game_object.h"
@@ -86,7 +87,7 @@ TEST_F(ShopPurchaseTest, GoldBoughtThroughTheShopsPaymentStartIsCreditedWithItsV
     ASSERT_TRUE(RunUntil([&] { return !BridgeRecorder::CallsOf("pay").empty() && !wrapper->isRequiring(); }));
     const std::string serial = BridgeRecorder::CallsOf("pay")[0].args[7].AsString();
     EXPECT_EQ(BridgeRecorder::CallsOf("pay")[0].args[11].AsString(), "30"); // the price as a general decimal
-    ASSERT_TRUE(server->MarkOrderPaid(serial));
+    ASSERT_TRUE(server->Service<devserver::PaymentPlatform>()->MarkOrderPaid(serial));
     engine.SetFocus(false); // back from the SDK's screens
     ASSERT_TRUE(RunUntil([&] { return paid != nullptr; }));
     EXPECT_TRUE(paid->success);
@@ -118,7 +119,7 @@ TEST_F(ShopPurchaseTest, AReceiptLeftFromAnEarlierRunIsResentAndDroppedOnceListe
           });
     // The login's check offered it; the server does not know it yet, so it stays.
     ASSERT_EQ(ZevOrders::loadOrders().allOrders.size(), 1u);
-    ASSERT_TRUE(server->AcceptReceipt("receipt-earlier", 1));
+    ASSERT_TRUE(server->Service<devserver::PaymentPlatform>()->AcceptReceipt("receipt-earlier", 1));
     bool checked = false;
     ZevCheckOrder(*wrapper, [&](const Ref<ZevCheckOrderResp>&) { checked = true; });
     ASSERT_TRUE(RunUntil([&] { return checked; }));

@@ -7,6 +7,7 @@
 #include "boot/desktop_sdk_host.h"
 #include "boot/gen_sdk_helper.h"
 #include "core/settings.h"
+#include "devserver/shop/payment_handlers.h"
 #include "devserver/shop/vip_rules.h"
 #include "devserver/store/database.h"
 #include "engine/bridge/java_bridge.h"
@@ -153,7 +154,7 @@ TEST_F(ShopWindowsTest, GoldBoughtInTheRechargeWindowRaisesTheVipLevelAndAsksFor
     pay->ClickOnItem(gold);
     ASSERT_TRUE(RunUntil([&] { return !BridgeRecorder::CallsOf("pay").empty() && !wrapper->isRequiring(); }));
     const std::string serial = BridgeRecorder::CallsOf("pay")[0].args[7].AsString();
-    ASSERT_TRUE(server->MarkOrderPaid(serial));
+    ASSERT_TRUE(server->Service<devserver::PaymentPlatform>()->MarkOrderPaid(serial));
     engine.SetFocus(false); // back from the SDK's screens
 
     ASSERT_TRUE(Idle("ui_win_viplevelup"));

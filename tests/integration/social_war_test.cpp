@@ -5,6 +5,7 @@
 #include "devserver/nationwar/escort_handlers.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/social/mail_chat_handlers.h"
+#include "devserver/store/player_store.h"
 #include "gamedata/state/event_caches.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "loopback_testing.h"
@@ -33,8 +34,8 @@ protected:
         StartLoopback("social-war-device",
                       [this](devserver::DevServerOptions& o)
                       {
-                          o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
-                                               {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
+                          o.features.Of<devserver::PlayerStart>().starterGenerals = {
+                              {"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
                           o.clock = [clock = clock] { return clock->load(); };
                       });
     }
@@ -62,7 +63,7 @@ protected:
         mail.title = "trumpet";
         mail.itemId = "item_xiaohao_xiaolaba";
         mail.itemCount = 1;
-        auto id = server->SendMail(account, mail);
+        auto id = server->Service<devserver::MailDesk>()->Send(account, mail);
         ASSERT_TRUE(id);
         std::optional<int32_t> status;
         ZevclickMailAttachement(*wrapper, true, *id, [&](int32_t s) { status = s; }, nullptr);
@@ -91,7 +92,7 @@ TEST_F(SocialWarLoopbackTest, AMailSentByTheServerIsListedCollectedOnceAndDelete
     mail.title = "reward";
     mail.itemId = "item_gift_box";
     mail.itemCount = 2;
-    auto sent = server->SendMail("mail-reader", mail);
+    auto sent = server->Service<devserver::MailDesk>()->Send("mail-reader", mail);
     ASSERT_TRUE(sent);
     const int64_t id = *sent;
 

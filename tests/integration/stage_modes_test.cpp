@@ -7,6 +7,8 @@
 // Both fights go through the shipped launcher, the battle screen on the game clock and the shipped end windows.
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
+#include "devserver/gamedata/content_paths.h"
+#include "devserver/store/player_store.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
@@ -46,8 +48,9 @@ protected:
             "stage-modes-device",
             [](devserver::DevServerOptions& o)
             {
-                o.levelFolder = std::filesystem::path("res") / "levels";
-                o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
+                o.features.Of<devserver::ContentPaths>().levelFolder = std::filesystem::path("res") / "levels";
+                o.features.Of<devserver::PlayerStart>().starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
+                                                                           {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
             },
             nullptr);
         MakeBattleParts();

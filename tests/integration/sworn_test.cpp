@@ -8,6 +8,7 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "devserver/server/dev_server.h"
+#include "devserver/social/bonds_handlers.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/fs.h"
@@ -46,9 +47,12 @@ protected:
     void SetUp() override
     {
         StartLoopback(
-            "sworn-device", [](devserver::DevServerOptions& o) { o.sleepGivesBirth = true; },
-            [](devserver::DevServer& s)
-            { RegisterGrant(s, {{"wujiang_guanyu"}, {"wujiang_diaochan"}}, [](devserver::PlayerState& p) { p.gold = 500; }); });
+            "sworn-device",
+            [](devserver::DevServerOptions& o) { o.features.Of<devserver::BondsOptions>().sleepGivesBirth = true; },
+            [](devserver::DevServer& s) {
+                RegisterGrant(s, {{"wujiang_guanyu"}, {"wujiang_diaochan"}},
+                              [](devserver::PlayerState& p) { p.gold = 500; });
+            });
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();

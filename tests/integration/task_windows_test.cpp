@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "devserver/server/dev_server.h"
+#include "devserver/setup/game_setup.h"
 #include "devserver/store/database.h"
 #include "engine/bridge/java_bridge.h"
 #include "engine/engine.h"
@@ -66,8 +67,8 @@ protected:
             [this, clock = serverMs](devserver::DevServerOptions& o)
             {
                 o.dataFolder = dataRoot.Root() / "server";
-                o.giftChains.createRoleWaitsMs = {CreateRoleWaitMs, 60'000};
-                o.giftChains.onlineWaitsMs = {OnlineWaitMs, 60'000};
+                o.features.Of<devserver::GiftChainOptions>().createRoleWaitsMs = {CreateRoleWaitMs, 60'000};
+                o.features.Of<devserver::GiftChainOptions>().onlineWaitsMs = {OnlineWaitMs, 60'000};
                 o.clock = [clock] { return clock->load(); };
             },
             [](devserver::DevServer&) {});

@@ -3,6 +3,8 @@
 // the tower and on to the launcher, the server's level is fought on the game clock to the tower's end window, whose
 // answer moves the run on, and the end window's button leads back to the tower, reloaded on the next floor.
 #include "api/zev_http_wrapper.h"
+#include "devserver/gamedata/content_paths.h"
+#include "devserver/store/player_store.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
@@ -33,8 +35,9 @@ protected:
             "tower-road-device",
             [](devserver::DevServerOptions& o)
             {
-                o.levelFolder = std::filesystem::path("res") / "levels";
-                o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
+                o.features.Of<devserver::ContentPaths>().levelFolder = std::filesystem::path("res") / "levels";
+                o.features.Of<devserver::PlayerStart>().starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
+                                                                           {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
             },
             nullptr);
         MakeBattleParts();

@@ -10,7 +10,9 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/sys_delegate.h"
+#include "devserver/gamedata/content_paths.h"
 #include "devserver/server/dev_server.h"
+#include "devserver/store/player_store.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/fs.h"
@@ -50,14 +52,15 @@ class WarFightLoopbackTest : public testing::ModeLoopbackTest
 protected:
     void SetUp() override
     {
-        StartLoopback(
-            "war-fight-device",
-            [this](devserver::DevServerOptions& o)
-            {
-                o.levelFolder = std::filesystem::path("res") / "levels";
-                o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 10, 2, 0, 1, 2800}};
-                o.clock = [clock = clock] { return clock->load(); };
-            });
+        StartLoopback("war-fight-device",
+                      [this](devserver::DevServerOptions& o)
+                      {
+                          o.features.Of<devserver::ContentPaths>().levelFolder =
+                              std::filesystem::path("res") / "levels";
+                          o.features.Of<devserver::PlayerStart>().starterGenerals = {
+                              {"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 10, 2, 0, 1, 2800}};
+                          o.clock = [clock = clock] { return clock->load(); };
+                      });
         MakeBattleParts();
         ASSERT_NO_FATAL_FAILURE(UseShippedContent());
         CountryWarCityTableHelper::InitTable();

@@ -6,7 +6,9 @@
 #include "battle/stage/stage_hooks.h"
 #include "core/settings.h"
 #include "devserver/city/main_data_sample.h"
+#include "devserver/gamedata/content_paths.h"
 #include "devserver/server/dev_server.h"
+#include "devserver/store/player_store.h"
 #include "engine/base/ascii.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
@@ -200,8 +202,10 @@ protected:
         StartLoopback("window-templates-device",
                       [](devserver::DevServerOptions& options)
                       {
-                          options.starterGenerals = devserver::SampleStarterGenerals();
-                          options.actorTable = "res/tables/actor.csv"; // the generals' weapons name their models
+                          options.features.Of<devserver::PlayerStart>().starterGenerals =
+                              devserver::SampleStarterGenerals();
+                          options.features.Of<devserver::ContentPaths>().actorTable =
+                              "res/tables/actor.csv"; // the generals' weapons name their models
                       });
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);

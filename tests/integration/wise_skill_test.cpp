@@ -7,6 +7,7 @@
 #include "core/sys_delegate.h"
 #include "devserver/generals/wise_skill_handlers.h"
 #include "devserver/server/dev_server.h"
+#include "devserver/store/player_store.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "loopback_testing.h"
@@ -30,12 +31,13 @@ class WiseSkillLoopbackTest : public testing::LoopbackTest
 protected:
     void Start(bool initFails)
     {
-        StartLoopback("wise-device",
-                      [initFails](devserver::DevServerOptions& o)
-                      {
-                          o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
-                          o.wiseSkillInitFails = initFails;
-                      });
+        StartLoopback(
+            "wise-device",
+            [initFails](devserver::DevServerOptions& o)
+            {
+                o.features.Of<devserver::PlayerStart>().starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
+                o.features.Of<devserver::WiseSkillOptions>().initFails = initFails;
+            });
         ASSERT_TRUE(ConnectAndLogin("zhuge-liang"));
         ASSERT_TRUE(LoadMain());
     }

@@ -4,6 +4,7 @@
 #include "boot/start/zev_login_wrapper.h"
 #include "core/crypto/base64.h"
 #include "core/global_delegate.h"
+#include "devserver/boot/login_handlers.h"
 #include "engine/base/log.h"
 #include "engine/type_registry.h"
 #include "protocol/messages/account.h"
@@ -431,7 +432,7 @@ TEST_F(RealNameTest, TheFormIsSentThroughTheFacadeAndARefusalRestartsWithoutTheN
     StartServer(
         [](devserver::DevServerOptions& o)
         {
-            o.realNameCheck = true;
+            o.features.Of<devserver::LoginOptions>().realNameCheck = true;
             o.switches.notice = Text("maintenance at noon");
         });
     real = devserver::HandlerTable();

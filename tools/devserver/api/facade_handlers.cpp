@@ -27,20 +27,6 @@ namespace zev::devserver
 {
 namespace
 {
-Ref<ZevPlayerInfo> PlayerRecord(const PlayerState& state, const std::string& playerId)
-{
-    auto player = MakeRef<ZevPlayerInfo>();
-    player->playerId = Text(playerId);
-    player->nickName = Text(state.nickName);
-    player->Level = state.level;
-    player->gold = state.gold;
-    player->silver = state.silver;
-    player->power = state.power;
-    player->maxPower = state.maxPower;
-    player->todaySpendGold = TodaySpendGold(state);
-    return player;
-}
-
 // The logged-in player's stored state in his current zone.
 Result<PlayerState> LoadPlayer(RequestContext& context)
 {
@@ -59,7 +45,7 @@ Ref<ZevLoadTimeResp> BuildTimeRecord(const PlayerState& state, const std::string
     t->refreshTime = DayMs - intoDay;
     t->dayTime = static_cast<int32_t>(intoDay);
     t->serverTime = nowMs;
-    t->playerInfo = PlayerRecord(state, playerId);
+    t->playerInfo = PlayerRecordOf(state, playerId);
     StampGiftWeek(*t, nowMs);
     return t;
 }
@@ -116,7 +102,7 @@ void RegisterFacadeHandlers(HandlerTable& table)
                 reply.notice->noticeList.Add(Text(text));
             reply.notice->time = Text("");
             reply.time = BuildTimeRecord(*state, id, context.now);
-            reply.playerInfo = PlayerRecord(*state, id);
+            reply.playerInfo = PlayerRecordOf(*state, id);
             reply.success = true;
             return ReplyOf(reply);
         });

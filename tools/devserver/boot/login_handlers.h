@@ -16,6 +16,14 @@ class HandlerTable;
 /// realNameCheck the login replies carry the account's real-name state; without it, every account counts as a
 /// verified adult. A step that a "GuideStepFinished" finishes first earns its guideRewards, which the reply
 /// carries.
+/// The login's options: login replies carry each account's real-name state (otherwise every account is a verified
+/// adult), and what finishing a guide step earns the first time (none by default).
+struct LoginOptions
+{
+    bool realNameCheck = false;
+    std::vector<GuideStepReward> guideRewards;
+};
+
 void RegisterLoginHandlers(HandlerTable& table, bool realNameCheck = false,
                            std::vector<GuideStepReward> guideRewards = {});
 } // namespace zev::devserver

@@ -154,7 +154,7 @@ ReplyOf<FirstWuJiangList> GetFirstWujiangList(ServerAccept&, RequestContext& con
         info->name = Text(g.name);
         info->weaponHandType = g.weaponHandType;
         // The same model names as the general's equipment pieces in his detail, so the client finds them.
-        const std::string weapon = WeaponModels::Of(context.weaponModels, g.name);
+        const std::string weapon = WeaponModels::Of(context.Service<WeaponModels>(), g.name);
         info->weaponName = Text(weapon);
         info->assistWeaponName = Text(g.weaponHandType == 2 ? weapon : std::string());
         info->height = g.height;

@@ -189,8 +189,8 @@ TEST_F(RoleHandlersTest, TheSampleWorldsNewRoleStartsWithThePurseItsPaidStepsTak
 {
     DevServerOptions sample;
     UseSampleGame(sample);
-    starters = sample.starterGenerals;
-    newRole = sample.newRole;
+    starters = sample.features.Of<PlayerStart>().starterGenerals;
+    newRole = sample.features.Of<PlayerStart>().newRole;
     now = 1'767'225'600'000; // 2026-01-01, a fixed day
     RegisterQuickBuyHandlers(table);
     ASSERT_FALSE(Name("Mengde").IsError());

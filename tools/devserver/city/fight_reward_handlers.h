@@ -1,21 +1,13 @@
 #pragma once
 
+#include "devserver/server/devserver_fwd.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
 #include <string>
 
-namespace zev
-{
-struct ZevMainPBRespExt;
-} // namespace zev
-
 namespace zev::devserver
 {
-class Database;
-class HandlerTable;
-struct PlayerState;
-
 /// Refusals of "GetFightReward" (0 grants).
 inline constexpr int32_t FightRewardNoSuchStep = 1;
 inline constexpr int32_t FightRewardClaimed = 2;

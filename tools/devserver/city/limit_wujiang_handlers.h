@@ -1,21 +1,13 @@
 #pragma once
 
+#include "devserver/server/devserver_fwd.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
 #include <string>
 
-namespace zev
-{
-struct ZevMainPBRespExt;
-}
-
 namespace zev::devserver
 {
-class Database;
-class HandlerTable;
-struct PlayerState;
-
 /// The limited-general event's rules on the development server.
 namespace LimitRules
 {

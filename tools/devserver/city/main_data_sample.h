@@ -1,13 +1,9 @@
 #pragma once
 
+#include "devserver/server/devserver_fwd.h"
 #include "devserver/store/player_store.h"
 
 #include <vector>
-
-namespace zev
-{
-struct ZevMainPBRespExt;
-}
 
 namespace zev::devserver
 {

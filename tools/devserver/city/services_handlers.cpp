@@ -43,15 +43,7 @@ Result<int32_t> RenameCount(Database& db, const Player& p)
 
 Ref<ZevPlayerInfo> Record(const Player& p, int32_t renames)
 {
-    auto info = MakeRef<ZevPlayerInfo>();
-    info->playerId = Text(PlayerIdOf(p.accountId));
-    info->nickName = Text(p.state.nickName);
-    info->Level = p.state.level;
-    info->gold = p.state.gold;
-    info->silver = p.state.silver;
-    info->power = p.state.power;
-    info->maxPower = p.state.maxPower;
-    info->todaySpendGold = TodaySpendGold(p.state);
+    auto info = PlayerRecordOf(p);
     info->changenamePrice = renames == 0 ? 0 : RenamePrice;
     return info;
 }

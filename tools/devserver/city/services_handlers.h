@@ -1,22 +1,14 @@
 #pragma once
 
+#include "devserver/server/devserver_fwd.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace zev
-{
-struct ZevMainPBRespExt;
-} // namespace zev
-
 namespace zev::devserver
 {
-class Database;
-struct PlayerState;
-class HandlerTable;
-
 /// The scrolling notices (table server_notices, kind "scroll") added within the last `windowMs` before
 /// `nowMs`, oldest first; none when the table cannot be read (logged).
 [[nodiscard]] std::vector<std::string> RecentScrollNotices(Database& database, int64_t nowMs, int64_t windowMs);

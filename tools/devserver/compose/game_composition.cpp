@@ -19,6 +19,7 @@
 #include "devserver/events/donation_handlers.h"
 #include "devserver/events/event_handlers.h"
 #include "devserver/events/task_handlers.h"
+#include "devserver/gamedata/content_paths.h"
 #include "devserver/generals/book_handlers.h"
 #include "devserver/generals/equipment_handlers.h"
 #include "devserver/generals/fight_soul_handlers.h"
@@ -72,9 +73,12 @@
 #include "devserver/nationwar/war_situation_handlers.h"
 #include "devserver/resources/resource_handlers.h"
 #include "devserver/scripting/lua_handlers.h"
+#include "devserver/server/chat_bridge.h"
 #include "devserver/server/dev_server.h"
+#include "devserver/server/feature_services.h"
 #include "devserver/server/game.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/setup/game_setup.h"
 #include "devserver/shop/card_handlers.h"
 #include "devserver/shop/condition_gift_handlers.h"
 #include "devserver/shop/horse_soul_count_handlers.h"
@@ -90,6 +94,8 @@
 #include "devserver/social/paid_chat_handlers.h"
 #include "devserver/social/polled_chat_handlers.h"
 #include "devserver/store/database.h"
+#include "devserver/store/player_store.h"
+#include "engine/platform/paths.h"
 
 #include <memory>
 #include <string>
@@ -97,90 +103,53 @@
 
 namespace zev::devserver
 {
-namespace
+std::unique_ptr<Game> ComposeGame(HandlerTable& table, const FeatureOptions& options, ServerDoor& door)
 {
-class ComposedGame final : public Game
-{
-public:
-    explicit ComposedGame(const DevServerOptions& options) : weaponModels(WeaponModels::Load(options.actorTable)) {}
+    auto game = std::make_unique<Game>();
+    FeatureServices& services = game->services;
+    const ContentPaths& content = options.Get<ContentPaths>();
+    const std::filesystem::path& levels = content.levelFolder;
+    const LoginOptions& login = options.Get<LoginOptions>();
+    const MeleeOptions& melee = options.Get<MeleeOptions>();
+    const BondsOptions& bonds = options.Get<BondsOptions>();
+    const CarnivalOptions& carnival = options.Get<CarnivalOptions>();
 
-    ResourceStore& Resources() override { return resources; }
-    void AnswerPackGet(const std::string& name, httplib::Response& response) override
+    // What the tests and the platforms reach of the features, and what the features share, by type.
+    services.Add(std::make_shared<WeaponModels>(WeaponModels::Load(content.actorTable)));
+    services.Add(std::make_shared<PaymentPlatform>(door));
+    services.Add(std::make_shared<LegionPackets>(door));
+    services.Add(std::make_shared<MailDesk>(door));
+    services.Add(std::make_shared<DescendantOffers>(door));
+    const auto levelupStatuses = services.Add(std::make_shared<LevelupStatuses>());
+    const auto legionStatuses = services.Add(std::make_shared<LegionStatuses>());
+    const auto killItemStatuses = services.Add(std::make_shared<KillItemStatuses>());
+    const auto resources = services.Add(std::make_shared<ResourceStore>()); // locks itself: GETs run beside
+    const auto chatGrants = services.Add(std::make_shared<ChatGrants>());
+    game->gets.push_back({"/packs/([A-Za-z0-9._-]+)", [resources](const std::string& name, httplib::Response& response)
+                          { resources->AnswerGet(name, response); }});
+    game->onStop.emplace_back([resources] { resources->ReleaseStalls(); });
+    game->chatLineGate = [chatGrants](const std::string& zone, const std::string& playerId, int32_t group)
+    { return chatGrants->Take(zone, playerId, group); };
+    game->fillChatPlayer = [](Database& database, const std::string& zone, int64_t accountId, ChatPlayer& player)
     {
-        resources.AnswerGet(name, response);
-    }
-    void ReleasePackStalls() override { resources.ReleaseStalls(); }
-    ChatGrants& PaidChat() override { return *chatGrants; }
-    bool TakeChatLine(const std::string& zone, const std::string& playerId, int32_t group) override
-    {
-        return chatGrants->Take(zone, playerId, group);
-    }
-    const WeaponModels* Weapons() const override { return &weaponModels; }
-    std::optional<int32_t> LegionOf(Database& database, const std::string& zone, int64_t accountId) override
-    {
-        auto legion = LegionStore(database, zone).LegionOf(accountId);
-        return legion ? *legion : std::nullopt;
-    }
-    void QueueLevelupStatus(int32_t status) override { levelupStatuses->Queue(status); }
-    void QueueLegionStatus(std::string name, int32_t status) override
-    {
-        legionStatuses->Queue(std::move(name), status);
-    }
-    void QueueKillItemStatus(int32_t status) override { killItemStatuses->Queue(status); }
-    Result<void> MarkOrderPaid(Database& database, const std::string& serial) override
-    {
-        return devserver::MarkOrderPaid(database, serial);
-    }
-    Result<void> AcceptReceipt(Database& database, const std::string& receipt, int32_t productId) override
-    {
-        return devserver::AcceptReceipt(database, receipt, productId);
-    }
-    Result<int32_t> GiveLegionPacket(Database& database, int64_t accountId, int32_t gold, int32_t shares) override
-    {
-        return devserver::GiveLegionPacket(database, accountId, gold, shares);
-    }
-    Result<void> SetLegionWarStep(Database& database, const std::string& zone, int32_t legionId, int32_t step,
-                                  int64_t now, int64_t leaveMs) override
-    {
-        return devserver::SetLegionWarStep(database, zone, legionId, step, now, leaveMs);
-    }
-    Result<int64_t> SendMail(Database& database, int64_t accountId, const std::string& zone, const MailToSend& mail,
-                             int64_t now) override
-    {
-        return StoreMail(database, accountId, zone, mail, now);
-    }
-    Result<std::string> OfferDescendant(Database& database, int64_t accountId, int32_t sex, int32_t quality,
-                                        int64_t now) override
-    {
-        return OfferTrainedChild(database, accountId, sex, quality, now);
-    }
+        if (auto legion = LegionStore(database, zone).LegionOf(accountId); legion && *legion)
+            player.legionId = std::to_string(**legion);
+    };
 
-    const WeaponModels weaponModels; // read once, from the options' actor table
-    std::shared_ptr<LevelupStatuses> levelupStatuses = std::make_shared<LevelupStatuses>();
-    std::shared_ptr<LegionStatuses> legionStatuses = std::make_shared<LegionStatuses>();
-    std::shared_ptr<KillItemStatuses> killItemStatuses = std::make_shared<KillItemStatuses>();
-    ResourceStore resources; // locks itself: pack GETs run beside the requests
-    std::shared_ptr<ChatGrants> chatGrants = std::make_shared<ChatGrants>();
-};
-} // namespace
-
-std::unique_ptr<Game> ComposeGame(HandlerTable& table, const DevServerOptions& options)
-{
-    auto game = std::make_unique<ComposedGame>(options);
-    RegisterLoginHandlers(table, options.realNameCheck, options.guideRewards);
+    RegisterLoginHandlers(table, login.realNameCheck, login.guideRewards);
     RegisterZoneHandlers(table);
     RegisterRoleHandlers(table);
     RegisterMainDataHandlers(table);
     RegisterFacadeHandlers(table);
     RegisterServicesHandlers(table);
     RegisterInventoryHandlers(table);
-    RegisterLegionHandlers(table, game->legionStatuses);
-    RegisterLegionMemberHandlers(table, options.levelFolder, game->legionStatuses);
-    RegisterGeneralsHandlers(table, game->levelupStatuses);
-    RegisterEquipmentHandlers(table, game->levelupStatuses);
-    RegisterBookHandlers(table, game->levelupStatuses);
-    RegisterSkillHandlers(table, game->levelupStatuses);
-    RegisterGeneralActionsHandlers(table, game->killItemStatuses);
+    RegisterLegionHandlers(table, legionStatuses);
+    RegisterLegionMemberHandlers(table, levels, legionStatuses);
+    RegisterGeneralsHandlers(table, levelupStatuses);
+    RegisterEquipmentHandlers(table, levelupStatuses);
+    RegisterBookHandlers(table, levelupStatuses);
+    RegisterSkillHandlers(table, levelupStatuses);
+    RegisterGeneralActionsHandlers(table, killItemStatuses);
     RegisterHorseGiftHandlers(table);
     RegisterHorseBagHandlers(table);
     RegisterHorseHandlers(table);
@@ -190,75 +159,89 @@ std::unique_ptr<Game> ComposeGame(HandlerTable& table, const DevServerOptions& o
     RegisterRewardWuJiangHandlers(table);
     RegisterFormationHandlers(table);
     RegisterCampaignHandlers(table);
-    RegisterHorseDropHandlers(table, options.dropGuideTable, CampaignDropGuide(&HasSampleSpecialDrop));
-    RegisterSideCampaignHandlers(table, options.activityPveLeaveMs);
+    RegisterHorseDropHandlers(table, content.dropGuideTable, CampaignDropGuide(&HasSampleSpecialDrop));
+    RegisterSideCampaignHandlers(table, options.Get<ActivityPveOptions>().leaveMs);
     RegisterExploreHandlers(table);
-    RegisterTowerHandlers(table, options.levelFolder, options.towerChargeOpen);
+    RegisterTowerHandlers(table, levels, options.Get<TowerOptions>().chargeOpen);
     RegisterPvpHandlers(table);
-    RegisterKingHandlers(table, options.levelFolder);
+    RegisterKingHandlers(table, levels);
     RegisterBossHandlers(table);
-    RegisterStageModeHandlers(table, options.levelFolder);
+    RegisterStageModeHandlers(table, levels);
     RegisterRunModeHandlers(table);
     RegisterBaZhenTuHandlers(table);
     RegisterFightRewardHandlers(table);
-    RegisterResourceHandlers(table, game->resources);
+    RegisterResourceHandlers(table, *resources);
     RegisterLuaHandlers(table);
-    RegisterBattleHandlers(table, options.levelFolder);
-    RegisterBossStartHandlers(table, options.levelFolder);
-    RegisterBaZhenTuStartHandlers(table, options.levelFolder);
-    RegisterPvpBattleHandlers(table, options.levelFolder);
-    RegisterGuoGuanStartHandler(table, options.levelFolder);
-    RegisterAlwaysAttackStartHandler(table, options.levelFolder);
-    RegisterActivityPveStartHandler(table, options.levelFolder);
-    RegisterIdleHandlers(table, options.levelFolder);
-    RegisterWiseSkillHandlers(table, options.wiseSkillInitFails);
+    RegisterBattleHandlers(table, levels);
+    RegisterBossStartHandlers(table, levels);
+    RegisterBaZhenTuStartHandlers(table, levels);
+    RegisterPvpBattleHandlers(table, levels);
+    RegisterGuoGuanStartHandler(table, levels);
+    RegisterAlwaysAttackStartHandler(table, levels);
+    RegisterActivityPveStartHandler(table, levels);
+    RegisterIdleHandlers(table, levels);
+    RegisterWiseSkillHandlers(table, options.Get<WiseSkillOptions>().initFails);
     RegisterForgeHandlers(table);
     RegisterLimitWuJiangHandlers(table);
     RegisterTavernHandlers(table);
     RegisterFightSoulHandlers(table);
-    RegisterMailChatHandlers(table, options.mainCity.chatLines);
-    RegisterNationWarHandlers(table, options.levelFolder);
-    RegisterBondsHandlers(table, options.sleepGivesBirth, options.descendantGrowMs);
-    RegisterDefenceHandlers(table, options.levelFolder);
+    RegisterMailChatHandlers(table, options.Get<MainCityWorld>().chatLines);
+    RegisterNationWarHandlers(table, levels);
+    RegisterBondsHandlers(table, bonds.sleepGivesBirth, bonds.descendantGrowMs);
+    RegisterDefenceHandlers(table, levels);
     RegisterBaGuaHandlers(table);
     RegisterWarSituationHandlers(table);
-    RegisterCrossPvpHandlers(table, options.levelFolder);
-    SetCrossOppFightPercents(options.crossOppFightPercents);
+    RegisterCrossPvpHandlers(table, levels);
+    SetCrossOppFightPercents(options.Get<CrossPvpOptions>().oppFightPercents);
     RegisterEscortHandlers(table);
     RegisterConquestMapHandlers(table);
     RegisterPaymentHandlers(table);
     RegisterStoreHandlers(table);
     RegisterPayGiftHandlers(table);
     RegisterConditionGiftHandlers(table);
-    RegisterEscortBattleHandler(table, options.levelFolder);
-    RegisterConquestBarrierHandlers(table, options.levelFolder);
+    RegisterEscortBattleHandler(table, levels);
+    RegisterConquestBarrierHandlers(table, levels);
     RegisterConquestStateHandlers(table);
     RegisterMeleeHandlers(table);
     RegisterHorseSoulCountHandlers(table);
     RegisterCountryTaskHandlers(table);
-    RegisterEventHandlers(table, options.giftChains);
+    RegisterEventHandlers(table, options.Get<GiftChainOptions>());
     RegisterDonationHandlers(table, true); // the donation events run all the time
     RegisterTaskHandlers(table);
     RegisterConquestTitleHandlers(table);
-    RegisterFriendHandlers(table, options.levelFolder);
-    RegisterPaidChatHandlers(table, game->chatGrants);
-    RegisterPolledChatHandlers(table, options.mainCity.chatLines);
-    RegisterMeleeMatchHandlers(table, options.levelFolder, options.meleeOpenDelayMs);
-    SetMeleeStandInFightPercents(options.meleeStandInFightPercents);
-    SetMeleeLastSeason(options.meleeLastSeason);
+    RegisterFriendHandlers(table, levels);
+    RegisterPaidChatHandlers(table, chatGrants);
+    RegisterPolledChatHandlers(table, options.Get<MainCityWorld>().chatLines);
+    RegisterMeleeMatchHandlers(table, levels, melee.openDelayMs);
+    SetMeleeStandInFightPercents(melee.standInFightPercents);
+    SetMeleeLastSeason(melee.lastSeason);
     RegisterConquestVisitHandlers(table);
     RegisterLegionWarHandlers(table);
-    RegisterLegionWarFightHandlers(table, options.levelFolder);
+    RegisterLegionWarFightHandlers(table, levels);
     RegisterCardHandlers(table);
     RegisterQuickBuyHandlers(table);
     RegisterConquestAwardHandlers(table);
-    RegisterTestBattleHandlers(table, options.levelFolder);
-    RegisterTomorrowGiftHandlers(options.tomorrowGift);
+    RegisterTestBattleHandlers(table, levels);
+    RegisterTomorrowGiftHandlers(options.Get<TomorrowGiftOptions>());
     RegisterCarnivalHandlers(table,
-                             options.carnival.empty() ? CarnivalOfTitles(options.carnivalTitles) : options.carnival);
+                             carnival.activities.empty() ? CarnivalOfTitles(carnival.titles) : carnival.activities);
     RegisterLegionTechHandlers(table);
-    RegisterLegionBossHandlers(table, options.levelFolder);
+    RegisterLegionBossHandlers(table, levels);
     RegisterDevStateHandlers(table);
     return game;
+}
+
+Result<DevServerOptions> DevServerOptions::FromSettings()
+{
+    auto constants = SessionConstants::FromSettings();
+    if (!constants)
+        return constants.error();
+    DevServerOptions options;
+    options.constants = std::move(*constants);
+    ContentPaths& content = options.features.Of<ContentPaths>();
+    content.levelFolder = Paths::Packaged() / "levels";
+    content.dropGuideTable = Paths::Packaged() / "tables" / "dropguide.csv";
+    content.actorTable = Paths::Packaged() / "tables" / "actor.csv";
+    return options;
 }
 } // namespace zev::devserver

@@ -10,6 +10,7 @@
 #include "devserver/events/event_handlers.h"
 #include "devserver/events/task_handlers.h"
 #include "devserver/gamedata/descendant_state.h"
+#include "devserver/gamedata/develop_state.h"
 #include "devserver/gamedata/inventory_stock.h"
 #include "devserver/generals/fight_soul_handlers.h"
 #include "devserver/generals/forge_handlers.h"
@@ -33,6 +34,7 @@
 #include "devserver/modes/tower_handlers.h"
 #include "devserver/nationwar/escort_handlers.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/server/session_table.h"
 #include "devserver/server/wire.h"
 #include "devserver/shop/card_handlers.h"
@@ -158,29 +160,12 @@ Ref<ZevMainPBRespExt> BuildMainData(const PlayerState& state, const std::string&
 {
     auto ext = MakeRef<ZevMainPBRespExt>();
     ext->resp = MakeRef<ZevMainPBResponse>();
-    auto player = MakeRef<ZevPlayerInfo>();
-    player->playerId = Text(playerId);
-    player->nickName = Text(state.nickName);
-    player->Level = state.level;
-    player->gold = state.gold;
-    player->silver = state.silver;
-    player->power = state.power;
-    player->maxPower = state.maxPower;
-    player->todaySpendGold = TodaySpendGold(state);
-    ext->resp->playerInfo = player;
+    ext->resp->playerInfo = PlayerRecordOf(state, playerId);
     ext->resp->formation = MakeRef<ZevFormation>();
     ext->resp->formation->bossID = Text(""); // none: written empty, as every formation the server sends
     for (const auto& g : state.generals)
     {
-        auto general = MakeRef<WuJiangBase>();
-        general->name = Text(g.name);
-        general->level = g.level;
-        general->star = g.star;
-        general->isWuJiang = true;
-        general->fight = g.fight;
-        general->breakLevel = g.breakLevel;
-        general->weaponBreakLevel = general->armBreakLevel = general->accBreakLevel = g.breakLevel;
-        general->weaponLevel = general->armLevel = general->accLevel = g.equipLevel;
+        auto general = SummaryOf(g);
         // The first five generals gained make the battle team.
         if (ext->resp->formation->wuJiangs.Count() < MaxTeamSize)
             ext->resp->formation->wuJiangs.Add(general->name);

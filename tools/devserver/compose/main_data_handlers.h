@@ -1,21 +1,14 @@
 #pragma once
 
 #include "core/ref.h"
+#include "devserver/server/devserver_fwd.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
-namespace zev
-{
-struct ZevMainPBRespExt;
-}
-
 namespace zev::devserver
 {
-class HandlerTable;
-struct PlayerState;
-
 /// The main data reply of a player: his id, his account record, his generals and the default rules, and the fixed
 /// sample of every other cached part.
 [[nodiscard]] Ref<ZevMainPBRespExt> BuildMainData(const PlayerState& state, const std::string& playerId = {});

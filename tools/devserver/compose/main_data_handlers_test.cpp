@@ -240,7 +240,10 @@ TEST_F(MainDataSyncTest, ASessionThatHasNotLoggedInIsRefused)
 class StarterTeamSyncTest : public MainDataSyncTest
 {
 protected:
-    void Adjust(DevServerOptions& options) override { options.starterGenerals = SampleStarterGenerals(); }
+    void Adjust(DevServerOptions& options) override
+    {
+        options.features.Of<PlayerStart>().starterGenerals = SampleStarterGenerals();
+    }
 };
 
 TEST_F(StarterTeamSyncTest, ANewPlayerStartsWithTheTeamAndAStoredOneKeepsHisOwn)

@@ -1,21 +1,14 @@
 #pragma once
 
+#include "devserver/server/devserver_fwd.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace zev
-{
-struct ZevMainPBRespExt;
-} // namespace zev
-
 namespace zev::devserver
 {
-class Database;
-struct PlayerState;
-
 /// The highest chat type a sample state sets; 0 is the sample's own (no chat window).
 inline constexpr int32_t MaxSampleChatType = 6;
 

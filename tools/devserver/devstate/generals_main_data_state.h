@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/server/devserver_fwd.h"
 #include "engine/base/result.h"
 
 #include <cstddef>
@@ -7,16 +8,8 @@
 #include <string>
 #include <vector>
 
-namespace zev
-{
-struct ZevMainPBRespExt;
-} // namespace zev
-
 namespace zev::devserver
 {
-class Database;
-struct PlayerState;
-
 /// The most generals one sample bond joins.
 inline constexpr std::size_t MaxSampleBondGenerals = 5;
 /// The id of the sample's own bond is the server's one destiny id; a bond of a sample state takes the next.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/server/devserver_fwd.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
@@ -7,16 +8,8 @@
 #include <string_view>
 #include <vector>
 
-namespace zev
-{
-struct ZevMainPBRespExt;
-} // namespace zev
-
 namespace zev::devserver
 {
-class Database;
-struct PlayerState;
-
 /// Whether NAME is a card of {"cards": [NAME, ...]}: "month" or "lifetime".
 [[nodiscard]] bool IsSampleCardName(std::string_view name);
 

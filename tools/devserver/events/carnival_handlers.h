@@ -35,5 +35,13 @@ struct RequestContext;
 /// claims of the six goal kinds and the tasks' "GetDailyTaskGift", each row taken once and paying its gold into the
 /// stored player; the rankings of the zone's stored players; "getSigleActivity", whose Base64 payload is the
 /// serialised request of the type it names.
+/// The carnival's options: its activities with their rows, or else one accumulation activity per title; neither:
+/// the carnival is off.
+struct CarnivalOptions
+{
+    std::vector<std::string> titles;
+    std::vector<CarnivalActivity> activities;
+};
+
 void RegisterCarnivalHandlers(HandlerTable& table, std::vector<CarnivalActivity> activities);
 } // namespace zev::devserver

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/server/devserver_fwd.h"
 #include "devserver/setup/game_setup.h"
 #include "engine/base/result.h"
 
@@ -7,17 +8,8 @@
 #include <string>
 #include <vector>
 
-namespace zev
-{
-struct ZevMainPBRespExt;
-}
-
 namespace zev::devserver
 {
-class Database;
-class HandlerTable;
-struct PlayerState;
-
 /// The timed events on the player's stored state: the look-for and hunt-soul gifts (one step reached, one
 /// not), the call-out gift and free power, each taken once, and cai-shen and ju-bao-pen, a ladder of three draws
 /// each paying its gold and winning its own, recorded one by one (table player_claims); the new-role and online

@@ -5,6 +5,7 @@
 // descendant replies carry. Times are milliseconds of the descendants' clock.
 
 #include "core/ref.h"
+#include "devserver/server/devserver_fwd.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
@@ -20,16 +21,13 @@ struct MarriageGeneraldata;
 struct Mentor;
 struct TrainBookInfo;
 struct WuJiangBase;
-struct ZevMainPBRespExt;
 struct ZevSysInfo;
 struct ZevWuJiang;
 } // namespace zev
 
 namespace zev::devserver
 {
-class Database;
 struct PlayerScope;
-struct PlayerState;
 
 namespace descendant_rules
 {

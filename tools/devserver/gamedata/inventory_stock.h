@@ -2,6 +2,7 @@
 
 #include "core/ref.h"
 #include "core/text.h"
+#include "devserver/server/devserver_fwd.h"
 #include "devserver/server/player_scope.h"
 #include "engine/base/result.h"
 
@@ -14,14 +15,12 @@ namespace zev
 {
 struct ZevHorseBase;
 struct ZevHorseSoul;
-struct ZevMainPBRespExt;
 struct ZevPackageItemInfo;
 struct ZevPlayerInfo;
 } // namespace zev
 
 namespace zev::devserver
 {
-class Database;
 struct HandlerReply;
 struct NewRoleStart;
 struct RequestContext;

@@ -2,6 +2,7 @@
 
 #include "core/list.h"
 #include "core/ref.h"
+#include "devserver/server/devserver_fwd.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
@@ -10,15 +11,10 @@
 namespace zev
 {
 struct FightSoulItem;
-struct ZevMainPBRespExt;
 } // namespace zev
 
 namespace zev::devserver
 {
-class Database;
-class HandlerTable;
-struct PlayerState;
-
 namespace souls
 {
 inline constexpr int32_t MaxLevel = 10;

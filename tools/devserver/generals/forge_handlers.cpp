@@ -151,7 +151,8 @@ Result<Forge> LoadForge(RequestContext& context)
             continue;
         Weapon w;
         w.wujiang = general.name;
-        w.weapon = WeaponModels::Of(context.weaponModels, general.name); // his own weapon, as the sample tables name it
+        w.weapon = WeaponModels::Of(context.Service<WeaponModels>(),
+                                    general.name); // his own weapon, as the sample tables name it
         if (auto saved = SaveWeapon(db, f, w); !saved)
             return saved.error();
         f.weapons.push_back(std::move(w));

@@ -178,8 +178,7 @@ TEST_F(ForgeHandlersTest, ForgingWithoutTheStonesIsRefused)
 
 TEST_F(ForgeHandlersTest, AGeneralsForgeWeaponIsHisOwnWeaponAsTheShippedTablesNameIt)
 {
-    const WeaponModels models = WeaponModels::Load("res/tables/actor.csv"); // the tests run from the root
-    weaponModels = &models;
+    services.Add(std::make_shared<WeaponModels>(WeaponModels::Load("res/tables/actor.csv")));
     const ExclusiveForgeResp forge = List();
     ASSERT_EQ(forge.exclusiveWeapons.Count(), 1u);
     EXPECT_EQ(forge.exclusiveWeapons[0]->weaponName, Text("equip_dao_guanyu"));

@@ -1,20 +1,13 @@
 #pragma once
 
+#include "devserver/server/devserver_fwd.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
 #include <string>
 
-namespace zev
-{
-struct ZevMainPBRespExt;
-}
-
 namespace zev::devserver
 {
-class Database;
-class HandlerTable;
-
 /// "ChangeFormation" stores the player's main formation (his own generals only, at most five; the strategist
 /// skills and the boss as sent) and answers it.
 void RegisterFormationHandlers(HandlerTable& table);

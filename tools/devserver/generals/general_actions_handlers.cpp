@@ -16,15 +16,6 @@
 
 namespace zev::devserver
 {
-std::optional<int32_t> KillItemStatuses::Take()
-{
-    if (waiting.empty())
-        return std::nullopt;
-    const int32_t status = waiting.front();
-    waiting.pop_front();
-    return status;
-}
-
 namespace
 {
 Failure NotOwned(const Text& name)

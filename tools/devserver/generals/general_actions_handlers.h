@@ -1,7 +1,8 @@
 #pragma once
 
+#include "devserver/server/status_queue.h"
+
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 
@@ -10,14 +11,8 @@ namespace zev::devserver
 class HandlerTable;
 
 /// Statuses the next battle-spirit potion uses answer, in order (0 used, 2 refused, 4 used with a new step).
-class KillItemStatuses final
+class KillItemStatuses final : public StatusQueue
 {
-public:
-    void Queue(int32_t status) { waiting.push_back(status); }
-    [[nodiscard]] std::optional<int32_t> Take();
-
-private:
-    std::deque<int32_t> waiting;
 };
 
 /// The detail window's actions on the player's own generals: a battle-spirit potion ("UseWuJiangKillItem",

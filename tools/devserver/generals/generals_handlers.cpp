@@ -260,15 +260,6 @@ template <class Request, class Reply> void Fixed(HandlerTable& table, const Requ
 }
 } // namespace
 
-std::optional<int32_t> LevelupStatuses::Take()
-{
-    if (waiting.empty())
-        return std::nullopt;
-    const int32_t status = waiting.front();
-    waiting.pop_front();
-    return status;
-}
-
 void RegisterGeneralsHandlers(HandlerTable& table, std::shared_ptr<LevelupStatuses> statuses)
 {
     table.RegisterTyped<ZevWuJiangReq>(Requests::WuJiangDetail, &Detail);

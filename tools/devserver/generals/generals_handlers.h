@@ -1,7 +1,8 @@
 #pragma once
 
+#include "devserver/server/status_queue.h"
+
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,15 +13,9 @@ class HandlerTable;
 
 /// Statuses queued by a test for the next level-up replies ("WuJiangLevelup", "WuJiangAutoLevelOnce",
 /// "WuJiangAutoLevelup"), first in first out: such a reply carries the status and the general as it is,
-/// and nothing is spent. Not thread-safe: the server holds it under its lock.
-class LevelupStatuses final
+/// and nothing is spent.
+class LevelupStatuses final : public StatusQueue
 {
-public:
-    void Queue(int32_t status) { waiting.push_back(status); }
-    [[nodiscard]] std::optional<int32_t> Take();
-
-private:
-    std::deque<int32_t> waiting;
 };
 
 /// The general-developing requests. A general's detail, levelling and star-up ("WuJiangBreakup": gold, up to

@@ -7,7 +7,6 @@
 #include "devserver/generals/skill_handlers.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/store/player_store.h"
-#include "engine/platform/fs.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals.h"
@@ -20,7 +19,6 @@
 
 #include <gtest/gtest.h>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,19 +27,6 @@ namespace zev::devserver
 namespace
 {
 namespace G = GrowthRules;
-
-/// The row keys of the shipped "skill" table, the skills the client's pages can show.
-std::set<std::string> ShippedSkillKeys()
-{
-    std::set<std::string> keys;
-    std::istringstream lines(Fs::ReadAllText("res/tables/skill.csv").value_or(""));
-    std::string line;
-    std::getline(lines, line); // the header
-    while (std::getline(lines, line))
-        if (!line.empty())
-            keys.insert(line.substr(0, line.find(',')));
-    return keys;
-}
 
 class GrowthHandlersTest : public HandlerFixture
 {
@@ -350,7 +335,7 @@ TEST_F(GrowthHandlersTest, EverySkillAndTalentOfTheMainDataNamesARowOfTheShipped
     ASSERT_TRUE(players.Save(*session.accountId, *players.CurrentZone(*session.accountId), start));
 
     const auto main = Ask<ZevMainPBRespExt>("syncMainInfo", ZevMainPBReq{});
-    const std::set<std::string> shipped = ShippedSkillKeys();
+    const std::set<std::string> shipped = ShippedRowKeys("res/tables/skill.csv");
     ASSERT_EQ(main.wuJiangDetails.Count(), start.generals.size());
     for (const Ref<ZevWuJiang>& detail : main.wuJiangDetails)
     {

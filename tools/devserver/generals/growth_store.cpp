@@ -86,7 +86,7 @@ Result<Growth> Growth::Of(PlayerScope player, RequestContext& context)
 {
     Growth growth;
     growth.player = std::move(player);
-    growth.weaponModels = context.weaponModels;
+    growth.weaponModels = context.Service<WeaponModels>();
     auto shared = LoadValues(context.database, growth.player.accountId, growth.player.zone, PlayerRow);
     if (!shared)
         return shared.error();

@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "devserver/gamedata/develop_state.h"
 #include "devserver/gamedata/inventory_stock.h"
+#include "devserver/server/devserver_fwd.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
@@ -15,7 +16,6 @@
 
 namespace zev
 {
-struct ZevMainPBRespExt;
 struct ZevPackageItemInfo;
 struct ZevWuJiang;
 } // namespace zev

@@ -6,6 +6,7 @@
 #include "core/ref.h"
 #include "devserver/gamedata/develop_state.h"
 #include "devserver/gamedata/inventory_stock.h"
+#include "devserver/server/devserver_fwd.h"
 #include "engine/base/result.h"
 
 #include <array>
@@ -20,13 +21,11 @@ struct ZevHorseBase;
 struct ZevHorseDetailPB;
 struct ZevHorseTalentCustom;
 struct ZevHorseTalentInfo;
-struct ZevMainPBRespExt;
 struct ZevWuJiang;
 } // namespace zev
 
 namespace zev::devserver
 {
-class Database;
 struct RequestContext;
 
 namespace stable

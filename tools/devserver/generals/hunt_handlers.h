@@ -1,22 +1,14 @@
 #pragma once
 
 #include "devserver/generals/fight_soul_handlers.h"
+#include "devserver/server/devserver_fwd.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
 #include <string>
 
-namespace zev
-{
-struct ZevMainPBRespExt;
-} // namespace zev
-
 namespace zev::devserver
 {
-class Database;
-class HandlerTable;
-struct PlayerState;
-
 /// The gold hunts. "DoHuntHorse" and "DoHuntSoul" act on the player's stored state: a one-hunt is free once a
 /// day (the first one at once), otherwise each hunt costs gold (type 2 when short); the results come from fixed
 /// pools in turn, counted per player, so a test knows what the next hunt brings. Horse hunts store fodder,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/server/devserver_fwd.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
@@ -9,15 +10,10 @@
 namespace zev
 {
 struct ZevLoadTimeResp;
-struct ZevMainPBRespExt;
 } // namespace zev
 
 namespace zev::devserver
 {
-class Database;
-class HandlerTable;
-struct PlayerState;
-
 /// The recruitment requests. "DoLookFor" acts on the player's stored state: each draw costs gold (silver for a
 /// silver draw) and brings the next general of the draw pool the player lacks, or a star for one he has; the
 /// gold draws are counted. A gold single is free once a day and a silver single a few times a day, ten minutes

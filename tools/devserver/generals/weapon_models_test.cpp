@@ -15,7 +15,6 @@
 
 #include <gtest/gtest.h>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,19 +23,6 @@ namespace zev::devserver
 namespace
 {
 constexpr const char* ActorTable = "res/tables/actor.csv";
-
-/// The row keys of the shipped "equip_mod" table, the models the client can equip.
-std::set<std::string> ShippedEquipModKeys()
-{
-    std::set<std::string> keys;
-    std::istringstream lines(Fs::ReadAllText("res/tables/equip_mod.csv").value_or(""));
-    std::string line;
-    std::getline(lines, line); // the header
-    while (std::getline(lines, line))
-        if (!line.empty())
-            keys.insert(line.substr(0, line.find(',')));
-    return keys;
-}
 
 class WeaponModelsTest : public HandlerFixture
 {
@@ -61,10 +47,9 @@ protected:
 
 TEST_F(WeaponModelsTest, TheSampleGeneralsWeaponPiecesNameTheirShippedEquipModKeys)
 {
-    const WeaponModels models = WeaponModels::Load(ActorTable);
-    weaponModels = &models;
+    services.Add(std::make_shared<WeaponModels>(WeaponModels::Load(ActorTable)));
     const auto main = Ask<ZevMainPBRespExt>("syncMainInfo", ZevMainPBReq{});
-    const std::set<std::string> shipped = ShippedEquipModKeys();
+    const std::set<std::string> shipped = ShippedRowKeys("res/tables/equip_mod.csv");
     struct Case
     {
         const char* general;
@@ -93,15 +78,14 @@ TEST_F(WeaponModelsTest, TheSampleGeneralsWeaponPiecesNameTheirShippedEquipModKe
 
 TEST_F(WeaponModelsTest, TheFirstGeneralListNamesItsWeaponsByTheirShippedEquipModKeys)
 {
-    const WeaponModels models = WeaponModels::Load(ActorTable);
-    weaponModels = &models;
+    services.Add(std::make_shared<WeaponModels>(WeaponModels::Load(ActorTable)));
     RegisterZoneHandlers(table);
     RegisterRoleHandlers(table);
     ZevLoginZoneRequest zone;
     zone.zone = Text("zone1");
     ASSERT_FALSE(Answer("doChooseZone", Serialize(zone)).IsError());
     const auto list = Ask<FirstWuJiangList>("getPlayerFirstWujiangList", ServerAccept{});
-    const std::set<std::string> shipped = ShippedEquipModKeys();
+    const std::set<std::string> shipped = ShippedRowKeys("res/tables/equip_mod.csv");
     struct Case
     {
         const char* general;
@@ -134,7 +118,7 @@ TEST(WeaponModelsTableTest, EveryWeaponRowOfTheShippedEquipModIsTheModelOfItsGen
 {
     const WeaponModels models = WeaponModels::Load(ActorTable);
     int32_t generalRows = 0;
-    for (const std::string& key : ShippedEquipModKeys())
+    for (const std::string& key : ShippedRowKeys("res/tables/equip_mod.csv"))
     {
         // "equip_<job>_<short name>"; a key without both parts names no general's weapon.
         const std::size_t job = key.find('_');

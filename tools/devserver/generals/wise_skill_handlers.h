@@ -11,6 +11,12 @@ class HandlerTable;
 /// server is told to fail it); "ActivateWiseSkill", "IntensifyWiseSkill" and "AdvanceWiseSkill" spend the
 /// player's items and change the stored skill, with a non-zero code (and nothing changed) when an item is
 /// short or the skill is not in the state the step needs.
+/// The strategist skills' option: "InitWiseSkill" answers code -1 (the client then keeps its data unloaded).
+struct WiseSkillOptions
+{
+    bool initFails = false;
+};
+
 void RegisterWiseSkillHandlers(HandlerTable& table, bool initFails = false);
 
 namespace WiseSkillRules

@@ -3,14 +3,13 @@
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_store.h"
 #include "devserver/legion/legion_tech_handlers.h"
-#include "devserver/server/handler_limits.h"
+#include "devserver/modes/battle_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_store.h"
 #include "engine/base/log.h"
-#include "protocol/message_json.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/legion_war.h"
@@ -22,8 +21,6 @@
 
 #include <algorithm>
 #include <ctime>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -356,21 +353,6 @@ ReplyOf<ZevLegionBossItem> ReloadLegionBossItem(ZevReloadLegionBossItemReq& req,
                        });
 }
 
-ReplyOf<LevelInfo> LevelReply(const std::filesystem::path& levelFolder)
-{
-    const std::filesystem::path path = levelFolder / BossLevel;
-    std::error_code ec;
-    if (levelFolder.empty() || !std::filesystem::is_regular_file(path, ec) ||
-        std::filesystem::file_size(path, ec) > MaxLevelBytes)
-        return HandlerReply::Error(ServerCode::unkownError, std::string("no boss level ") + BossLevel);
-    std::ifstream in(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto file = MessageFromJsonText<PBLevelInfo>(text, BossLevel);
-    if (!file || !(*file)->firstLevelInfo)
-        return HandlerReply::Error(ServerCode::unkownError, file ? "an empty boss level" : file.error().message);
-    return ReplyOf(*(*file)->firstLevelInfo);
-}
-
 ReplyOf<LevelInfo> StartLegionBoss(ZevStartLegionBossReq& req, RequestContext& context,
                              const std::filesystem::path& levelFolder)
 {
@@ -393,7 +375,7 @@ ReplyOf<LevelInfo> StartLegionBoss(ZevStartLegionBossReq& req, RequestContext& c
                            if (HurtOf(*hurts, c->self.accountId, LegionBossDayOf(context.now)).attacks >=
                                LegionBossRules::AttacksPerDay)
                                return HandlerReply::Error(ServerCode::unkownError, "no attack left today");
-                           return LevelReply(levelFolder);
+                           return LevelSourceReply(levelFolder, BossLevel);
                        });
 }
 

@@ -854,14 +854,17 @@ Ref<ZevLegionMember> MakeLegionMember(LegionStore& store, PlayerStore& players, 
     return member;
 }
 
+void LegionStatuses::Queue(std::string name, int32_t status)
+{
+    std::lock_guard lock(mutex);
+    waiting[std::move(name)].Queue(status);
+}
+
 std::optional<int32_t> LegionStatuses::Take(const std::string& name)
 {
+    std::lock_guard lock(mutex);
     auto found = waiting.find(name);
-    if (found == waiting.end() || found->second.empty())
-        return std::nullopt;
-    const int32_t status = found->second.front();
-    found->second.pop_front();
-    return status;
+    return found == waiting.end() ? std::nullopt : found->second.Take();
 }
 
 void AddLegionRules(ZevSysInfo& rules)

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "core/ref.h"
+#include "devserver/server/status_queue.h"
 
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -46,12 +47,16 @@ struct LegionRules
 };
 
 /// Test hook's queue: the next replies of a request name answer these statuses and change nothing.
-struct LegionStatuses
+/// A test queues from its own thread while the handlers take, so it locks itself.
+class LegionStatuses final
 {
-    std::map<std::string, std::deque<int32_t>, std::less<>> waiting;
+public:
+    void Queue(std::string name, int32_t status);
+    [[nodiscard]] std::optional<int32_t> Take(const std::string& name);
 
-    void Queue(std::string name, int32_t status) { waiting[std::move(name)].push_back(status); }
-    std::optional<int32_t> Take(const std::string& name);
+private:
+    std::mutex mutex;
+    std::map<std::string, StatusQueue, std::less<>> waiting;
 };
 
 /// The legion's day for its daily counts ("2026-12-29", the UTC day of `nowMs` on the server's clock).

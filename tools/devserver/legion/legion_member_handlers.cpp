@@ -5,6 +5,7 @@
 #include "devserver/legion/legion_store.h"
 #include "devserver/legion/legion_tech_handlers.h"
 #include "devserver/modes/battle_handlers.h"
+#include "devserver/server/feature_services.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
@@ -323,5 +324,18 @@ Result<int32_t> GiveLegionPacket(Database& database, int64_t accountId, int32_t 
     if (!*legion)
         return MakeError("the account is in no legion");
     return store.AddPacket(**legion, accountId, gold, shares);
+}
+Result<int32_t> LegionPackets::Give(std::string_view account, int32_t gold, int32_t shares)
+{
+    return door.RunFor<int32_t>(
+        [&](DoorContext& server) -> Result<int32_t>
+        {
+            auto accountId = server.accounts.IdOf(account);
+            if (!accountId)
+                return accountId.error();
+            if (!*accountId)
+                return MakeError("no account " + std::string(account));
+            return GiveLegionPacket(server.database, **accountId, gold, shares);
+        });
 }
 } // namespace zev::devserver

@@ -11,7 +11,8 @@ namespace zev::devserver
 {
 class Database;
 class HandlerTable;
-struct LegionStatuses;
+class LegionStatuses;
+class ServerDoor;
 
 /// "LegionBattle" (a duel with another member of the caller's legion on the folder's "level_pvp.json"; 2 when
 /// either is not in the legion, 1 past the day's duels), "pickPacket" (a share of a member's red packet: the
@@ -24,4 +25,16 @@ void RegisterLegionMemberHandlers(HandlerTable& table, std::filesystem::path lev
 
 /// Test hook: the member of that account in his current zone sends a red packet of `gold` in `shares`; its id.
 [[nodiscard]] Result<int32_t> GiveLegionPacket(Database& database, int64_t accountId, int32_t gold, int32_t shares);
+
+/// The legion members' red packets as a test hands them out on the running server (which must be started).
+class LegionPackets final
+{
+public:
+    explicit LegionPackets(ServerDoor& door) : door(door) {}
+    /// The member of that account sends a red packet of `gold` in `shares`; its id.
+    [[nodiscard]] Result<int32_t> Give(std::string_view account, int32_t gold, int32_t shares);
+
+private:
+    ServerDoor& door;
+};
 } // namespace zev::devserver

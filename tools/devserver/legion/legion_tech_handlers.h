@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/server/devserver_fwd.h"
 #include "engine/base/result.h"
 
 #include <array>
@@ -7,17 +8,8 @@
 #include <string>
 #include <string_view>
 
-namespace zev
-{
-struct ZevMainPBRespExt;
-} // namespace zev
-
 namespace zev::devserver
 {
-class Database;
-class HandlerTable;
-struct PlayerState;
-
 /// One legion technology's rule: its top level, the legion level that opens it, the experience every level
 /// needs and the bonus each level adds.
 struct LegionTechRule

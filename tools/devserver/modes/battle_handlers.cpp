@@ -120,4 +120,12 @@ Result<Ref<LevelInfo>> ReadLevelSource(const std::filesystem::path& levelFolder,
         return MakeError(name + " holds no level");
     return (*file)->firstLevelInfo;
 }
+
+ReplyOf<LevelInfo> LevelSourceReply(const std::filesystem::path& levelFolder, const std::string& name)
+{
+    auto level = ReadLevelSource(levelFolder, name);
+    if (!level)
+        return HandlerReply::Error(ServerCode::unkownError, level.error().message);
+    return ReplyOf(**level);
+}
 } // namespace zev::devserver

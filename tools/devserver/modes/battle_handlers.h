@@ -31,4 +31,6 @@ void RegisterBattleHandlers(HandlerTable& table, std::filesystem::path levelFold
 /// The first level of the folder's level source `name` (a plain file name the server chooses, never a
 /// client's text); an error names what is missing or unreadable.
 [[nodiscard]] Result<Ref<LevelInfo>> ReadLevelSource(const std::filesystem::path& levelFolder, const std::string& name);
+/// The same as a battle start's reply: an error (code 923) names what is missing or unreadable.
+[[nodiscard]] ReplyOf<LevelInfo> LevelSourceReply(const std::filesystem::path& levelFolder, const std::string& name);
 } // namespace zev::devserver

@@ -1,11 +1,11 @@
 #include "devserver/modes/bazhentu_handlers.h"
 
-#include "devserver/server/handler_limits.h"
+#include "devserver/modes/battle_handlers.h"
+#include "devserver/modes/stage_end_reply.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/database.h"
-#include "protocol/message_json.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/main_data.h"
@@ -16,8 +16,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 
@@ -151,27 +149,6 @@ Ref<ZevBaZhenTuResp> Screen(const PlayerScope& p, const Maze& m)
     return screen;
 }
 
-Ref<ZevBattleEndRespExt> EndReply(const PlayerScope& p, bool won, int32_t silver,
-                                  const List<Ref<KillWuJiangItem>>& kills)
-{
-    auto ext = MakeRef<ZevBattleEndRespExt>();
-    ext->resp = MakeRef<ZevBattleEndResp>();
-    ext->resp->isWin = won;
-    ext->resp->moneyAdd = silver;
-    ext->resp->playerOldLevel = ext->resp->playerNewLevel = p.state.level;
-    if (!kills.IsNull())
-        for (const auto& kill : kills)
-            if (kill)
-            {
-                auto general = MakeRef<ZevBattleEndWuJiang>();
-                general->name = kill->wuJiang;
-                general->killNum = kill->killCount;
-                ext->resp->wuJiangs.Add(general);
-            }
-    ext->playerInfo = PlayerRecordOf(p);
-    return ext;
-}
-
 const ModeState<Maze> MazeMode{&LoadMaze, &SaveMaze};
 
 // The UTC day of a time in ms.
@@ -298,20 +275,6 @@ ReplyOf<ZevBattleEndRespExt> BaZhenTuSaoDang(ZevBaZhenTuSaoDangReq& req, Request
                            return ReplyOf(*EndReply(p, true, silver, {}));
                        });
 }
-ReplyOf<LevelInfo> FightLevelReply(const std::filesystem::path& levelFolder)
-{
-    const std::filesystem::path path = levelFolder / FightLevel;
-    std::error_code ec;
-    if (levelFolder.empty() || !std::filesystem::is_regular_file(path, ec) ||
-        std::filesystem::file_size(path, ec) > MaxLevelBytes)
-        return HandlerReply::Error(ServerCode::unkownError, std::string("no ba-zhen-tu level ") + FightLevel);
-    std::ifstream in(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto file = MessageFromJsonText<PBLevelInfo>(text, FightLevel);
-    if (!file)
-        return HandlerReply::Error(ServerCode::unkownError, file.error().message);
-    return ReplyOf(*(*file)->firstLevelInfo);
-}
 } // namespace
 
 void RegisterBaZhenTuStartHandlers(HandlerTable& table, std::filesystem::path levelFolder)
@@ -329,7 +292,7 @@ void RegisterBaZhenTuStartHandlers(HandlerTable& table, std::filesystem::path le
                                        return HandlerReply::Error(BazhentuNoSuchLevel, "no such gate");
                                    if (m.Passed(req.guanQiaId))
                                        return HandlerReply::Error(BazhentuLockedStage, "the gate is passed already");
-                                   return FightLevelReply(levelFolder);
+                                   return LevelSourceReply(levelFolder, FightLevel);
                                });
         });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/server/devserver_fwd.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
@@ -7,17 +8,8 @@
 #include <functional>
 #include <string>
 
-namespace zev
-{
-struct ZevMainPBRespExt;
-}
-
 namespace zev::devserver
 {
-class Database;
-class HandlerTable;
-struct PlayerState;
-
 /// Ba-zhen-tu: eight layers of eight gates, each guarded by a stand-in formation under one condition (some of them
 /// naming generals); ten fights a day; every layer reached is answered at its index, the current one last; a
 /// layer's chest is claimable once all eight gates are passed, and only then the next layer opens. Praying for a

@@ -1,22 +1,14 @@
 #pragma once
 
+#include "devserver/server/devserver_fwd.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
-namespace zev
-{
-struct ZevMainPBRespExt;
-}
-
 namespace zev::devserver
 {
-class Database;
-class HandlerTable;
-struct PlayerState;
-
 /// The xianren, demon-king and limit-boss modes: always open here, three fights a day each, the damage of every
 /// fight added to the player's total, which ranks the zone's players; silver for the damage dealt; attack and
 /// life buffs bought for gold up to their limit; the xianren stages swept by level once the player's level

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/server/devserver_fwd.h"
 #include "devserver/server/handler_table.h"
 #include "engine/base/result.h"
 
@@ -11,8 +12,7 @@
 namespace zev
 {
 struct ZevDropGuideResp;
-struct ZevMainPBRespExt;
-}
+} // namespace zev
 
 namespace zev::devserver
 {

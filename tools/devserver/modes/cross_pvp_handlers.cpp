@@ -1,5 +1,6 @@
 #include "devserver/modes/cross_pvp_handlers.h"
 
+#include "devserver/modes/team_text.h"
 #include "devserver/server/handler_limits.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
@@ -24,7 +25,6 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,7 +47,6 @@ constexpr int32_t StandInRank = 60;
 constexpr const char* StandInPrefix = "cross_bot_";
 constexpr const char* CrossPvpStandInZone = "2";
 constexpr std::uintmax_t CrossPvpMaxLevelBytes = 1 << 20;
-constexpr int64_t FirstPlayerNumber = 100000; // as the account store numbers player ids
 
 // Statuses of the replies that carry one.
 constexpr int32_t Refused = 1;        // no gold, or a bad team set
@@ -91,7 +90,7 @@ std::filesystem::path& LevelFolder()
     return folder;
 }
 
-using Teams = std::vector<std::vector<std::string>>;
+using Teams = TeamNames;
 
 struct Cross
 {
@@ -120,33 +119,6 @@ struct Cross
     }
     [[nodiscard]] int64_t Cooldown(int64_t now) const { return std::max<int64_t>(0, nextFight - now); }
 };
-
-std::string EncodeTeams(const Teams& teams)
-{
-    std::string text;
-    for (const auto& team : teams)
-    {
-        for (std::size_t i = 0; i < team.size(); ++i)
-            text += (i ? "," : "") + team[i];
-        text += "\n";
-    }
-    return text;
-}
-
-Teams DecodeTeams(const std::string& text)
-{
-    Teams teams;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);)
-    {
-        std::vector<std::string> names;
-        std::istringstream parts(line);
-        for (std::string name; std::getline(parts, name, ',');)
-            names.push_back(name);
-        teams.push_back(std::move(names));
-    }
-    return teams;
-}
 
 Result<Cross> LoadCrossOf(Database& db, int64_t accountId, const std::string& zone, int64_t now)
 {
@@ -243,29 +215,10 @@ List<Ref<ZevFormation>> TeamRecords(const Teams& teams)
 // Three named teams of the player's own generals, each with one at least and none in two of them.
 std::optional<Teams> Checked(const PlayerScope& p, const List<Ref<ZevFormation>>& sent)
 {
-    if (sent.IsNull() || sent.Count() != TeamCount)
+    std::optional<Teams> checked = CheckedTeams(p, sent, TeamCount, true);
+    if (!checked)
         return std::nullopt;
-    Teams teams;
-    std::set<std::string> placed;
-    for (const auto& formation : sent)
-    {
-        if (!formation || formation->name.IsNullOrEmpty())
-            return std::nullopt;
-        std::vector<std::string> names;
-        for (const Text& name : formation->wuJiangs)
-        {
-            names.push_back(name.str());
-            if (name.IsNullOrEmpty())
-                continue;
-            const bool owned =
-                std::ranges::any_of(p.state.generals, [&](const GeneralRecord& g) { return g.name == name.str(); });
-            if (!owned || !placed.insert(name.str()).second)
-                return std::nullopt;
-        }
-        if (std::ranges::all_of(names, [](const std::string& n) { return n.empty(); }))
-            return std::nullopt;
-        teams.push_back(std::move(names));
-    }
+    const Teams& teams = *checked;
     // Stored in the order of the team names, as the client sorts them.
     std::vector<std::pair<std::string, std::vector<std::string>>> named;
     for (std::size_t i = 0; i < teams.size(); ++i)
@@ -294,20 +247,6 @@ Ref<ZevCrossPvpInfo> InfoOf(const Cross& c, int64_t now)
     for (int32_t gold : {10, 20, 40})
         info->goldCostList.Add(gold);
     return info;
-}
-
-std::optional<int64_t> AccountOfPlayerId(const std::string& playerId)
-{
-    int64_t number = 0;
-    for (const char ch : playerId)
-    {
-        if (ch < '0' || ch > '9' || number > (INT64_MAX - 9) / 10)
-            return std::nullopt;
-        number = number * 10 + (ch - '0');
-    }
-    if (playerId.empty() || number <= FirstPlayerNumber)
-        return std::nullopt;
-    return number - FirstPlayerNumber;
 }
 
 struct Entry

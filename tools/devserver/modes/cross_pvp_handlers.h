@@ -17,6 +17,13 @@ class HandlerTable;
 /// last-season podium of three sample generals and the worship of each place once a day. The state lives in the
 /// server's database per account and zone. It answers "getWorshipReward" and "InitCrossPVPFightRecord" for the
 /// arena too. Its times are the request's clock.
+/// The cross-server fight's option, for tests: the general fights of the opponents picked for a player, in
+/// percent of their stored fights, by pick number.
+struct CrossPvpOptions
+{
+    std::vector<int32_t> oppFightPercents;
+};
+
 void RegisterCrossPvpHandlers(HandlerTable& table, std::filesystem::path levelFolder = {});
 /// A test option: the general fights of the opponents that "selectCrossPvpOpp" picks for a player, in percent of
 /// their stored fights, by pick number (1 first); a pick past the list, or an empty list, is left as stored. Set after

@@ -1,22 +1,14 @@
 #pragma once
 
+#include "devserver/server/devserver_fwd.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
-namespace zev
-{
-struct ZevMainPBRespExt;
-}
-
 namespace zev::devserver
 {
-class Database;
-class HandlerTable;
-struct PlayerState;
-
 /// Exploration as the window plays it back: "StartExplore" keeps the start on the request's clock and answers per
 /// general a departure and three events in the sample cities, the last ones a few seconds before the end;
 /// "LoadExploreResp" answers the time left; "GetExploreReward" pays the summed rewards once the time is over;

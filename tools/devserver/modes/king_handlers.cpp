@@ -1,5 +1,6 @@
 #include "devserver/modes/king_handlers.h"
 
+#include "devserver/modes/team_text.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/store/account_store.h"
@@ -21,7 +22,6 @@
 #include <iterator>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,7 +41,6 @@ constexpr int32_t KingNoCount = 930;
 constexpr int64_t KingCooldownMs = 600 * 1000;
 constexpr const char* KingBotPrefix = "king_bot_";
 constexpr std::uintmax_t KingMaxLevelBytes = 1 << 20;
-constexpr int64_t FirstPlayerNumber = 100000; // as the account store numbers player ids
 
 std::filesystem::path& LevelFolder()
 {
@@ -49,7 +48,7 @@ std::filesystem::path& LevelFolder()
     return folder;
 }
 
-using Formations = std::vector<std::vector<std::string>>;
+using Formations = TeamNames;
 
 struct King
 {
@@ -61,33 +60,6 @@ struct King
     [[nodiscard]] int32_t Left() const { return std::max(0, DailyBattles + bought - used); }
     [[nodiscard]] int64_t Cooldown(int64_t now) const { return std::max<int64_t>(0, nextFight - now); }
 };
-
-std::string Encode(const Formations& formations)
-{
-    std::string text;
-    for (const auto& formation : formations)
-    {
-        for (std::size_t i = 0; i < formation.size(); ++i)
-            text += (i ? "," : "") + formation[i];
-        text += "\n";
-    }
-    return text;
-}
-
-Formations Decode(const std::string& text)
-{
-    Formations formations;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);)
-    {
-        std::vector<std::string> names;
-        std::istringstream parts(line);
-        for (std::string name; std::getline(parts, name, ',');)
-            names.push_back(name);
-        formations.push_back(std::move(names));
-    }
-    return formations;
-}
 
 Result<King> LoadKingOf(Database& db, int64_t accountId, const std::string& zone)
 {
@@ -103,7 +75,7 @@ Result<King> LoadKingOf(Database& db, int64_t accountId, const std::string& zone
         k.rank = static_cast<int32_t>(SqlInt(row[0]));
         k.used = static_cast<int32_t>(SqlInt(row[1]));
         k.bought = static_cast<int32_t>(SqlInt(row[2]));
-        k.formations = Decode(SqlText(row[3]));
+        k.formations = DecodeTeams(SqlText(row[3]));
         k.nextFight = SqlInt(row[4]);
     }
     return k;
@@ -116,12 +88,12 @@ Result<King> LoadKing(Database& db, const PlayerScope& p)
 
 Result<void> SaveKing(Database& db, const PlayerScope& p, const King& k)
 {
-    return db.Execute(
-        "INSERT INTO king_players (account_id, zone, rank, used, bought, formations, next_fight) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone) DO UPDATE "
-        "SET rank = excluded.rank, used = excluded.used, bought = excluded.bought, "
-        "formations = excluded.formations, next_fight = excluded.next_fight",
-        {p.accountId, p.zone, int64_t{k.rank}, int64_t{k.used}, int64_t{k.bought}, Encode(k.formations), k.nextFight});
+    return db.Execute("INSERT INTO king_players (account_id, zone, rank, used, bought, formations, next_fight) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone) DO UPDATE "
+                      "SET rank = excluded.rank, used = excluded.used, bought = excluded.bought, "
+                      "formations = excluded.formations, next_fight = excluded.next_fight",
+                      {p.accountId, p.zone, int64_t{k.rank}, int64_t{k.used}, int64_t{k.bought},
+                       EncodeTeams(k.formations), k.nextFight});
 }
 
 Ref<ZevWangZheInfo> Info(const King& k, int64_t now)
@@ -153,30 +125,7 @@ List<Ref<ZevFormation>> FormationRecords(const Formations& formations)
 // Three formations of the player's own generals, each with one at least and none in two of them.
 std::optional<Formations> Checked(const PlayerScope& p, const List<Ref<ZevFormation>>& sent)
 {
-    if (sent.IsNull() || sent.Count() != FormationCount)
-        return std::nullopt;
-    Formations formations;
-    std::set<std::string> placed;
-    for (const auto& formation : sent)
-    {
-        if (!formation)
-            return std::nullopt;
-        std::vector<std::string> names;
-        for (const Text& name : formation->wuJiangs)
-        {
-            names.push_back(name.str());
-            if (name.IsNullOrEmpty())
-                continue;
-            const bool owned =
-                std::ranges::any_of(p.state.generals, [&](const GeneralRecord& g) { return g.name == name.str(); });
-            if (!owned || !placed.insert(name.str()).second)
-                return std::nullopt;
-        }
-        if (std::ranges::all_of(names, [](const std::string& n) { return n.empty(); }))
-            return std::nullopt;
-        formations.push_back(std::move(names));
-    }
-    return formations;
+    return CheckedTeams(p, sent, FormationCount, false);
 }
 
 const ModeState<King> KingMode{&LoadKing, &SaveKing};
@@ -220,20 +169,6 @@ Ref<ZevWangZheOpp> Opponent(const PlayerScope& p, int32_t rank)
         opp->formations.Add(formation);
     }
     return opp;
-}
-
-std::optional<int64_t> AccountOfPlayerId(const std::string& playerId)
-{
-    int64_t number = 0;
-    for (const char c : playerId)
-    {
-        if (c < '0' || c > '9' || number > (INT64_MAX - 9) / 10)
-            return std::nullopt;
-        number = number * 10 + (c - '0');
-    }
-    if (playerId.empty() || number <= FirstPlayerNumber)
-        return std::nullopt;
-    return number - FirstPlayerNumber;
 }
 
 /// Another player's king entry as the windows show it: his formations, named "1" to "3", and their generals.

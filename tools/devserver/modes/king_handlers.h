@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/server/devserver_fwd.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
@@ -8,15 +9,12 @@
 
 namespace zev
 {
-struct ZevMainPBRespExt;
 struct ZevRankReq;
 struct ZevRankResp;
 } // namespace zev
 
 namespace zev::devserver
 {
-class Database;
-class HandlerTable;
 struct HandlerReply;
 template <class T> struct ReplyOf;
 struct PlayerState;

@@ -20,6 +20,16 @@ class HandlerTable;
 /// level ("level_pvp.json"), a score with grades, the match's fight records, a daily battle target with its box.
 /// The mode opens `openDelayMs` after a player's first visit (0: at once) and stays open for thirty days, so tests
 /// reach both the closed and the open state; the times are the request's clock.
+/// The melee's options: how long after a player's first visit it opens (0: at once); for tests, the stand-in
+/// opponents' strength in percent of the player's by stand-in number, and last season's result and ranking (none:
+/// no last season).
+struct MeleeOptions
+{
+    int64_t openDelayMs = 0;
+    std::vector<int32_t> standInFightPercents;
+    std::optional<MeleeLastSeason> lastSeason;
+};
+
 void RegisterMeleeMatchHandlers(HandlerTable& table, std::filesystem::path levelFolder = {}, int64_t openDelayMs = 0);
 /// The stand-in opponents' general fights, in percent of the caller's, by stand-in number (1 first); a stand-in
 /// past the list, or an empty list, fights as the caller's generals do. Set after the registration.

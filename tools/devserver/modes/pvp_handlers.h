@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/server/devserver_fwd.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
@@ -8,16 +9,11 @@
 
 namespace zev
 {
-struct ZevMainPBRespExt;
 struct ZevSysInfo;
 } // namespace zev
 
 namespace zev::devserver
 {
-class Database;
-class HandlerTable;
-struct PlayerState;
-
 /// The arena and the rankings. Every player of a zone holds one arena rank, given at the bottom on his first
 /// visit; the ranks no player holds are held by stand-in opponents ("bot_" and the rank). Five fights a day, more
 /// bought for gold; a won fight against a better rank swaps the two ranks and sends a rank mail. Ranks, fights,

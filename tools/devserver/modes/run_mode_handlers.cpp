@@ -1,13 +1,12 @@
 #include "devserver/modes/run_mode_handlers.h"
 
+#include "devserver/modes/battle_handlers.h"
 #include "devserver/modes/joined_lines.h"
-#include "devserver/server/handler_limits.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
-#include "protocol/message_json.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
@@ -26,8 +25,6 @@
 #include "protocol/requests/tower.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -178,23 +175,7 @@ int32_t Climb(PlayerScope& p, Run& r, int32_t from)
 }
 
 constexpr const char* AlwaysAttackLevel = "level_1_1.json";
-constexpr std::uintmax_t MaxAlwaysAttackLevelBytes = 4u << 20; // level sources are small; a bigger file is not one
 constexpr int32_t FallenGeneral = 929;
-
-ReplyOf<LevelInfo> AlwaysAttackLevelReply(const std::filesystem::path& levelFolder)
-{
-    const std::filesystem::path path = levelFolder / AlwaysAttackLevel;
-    std::error_code ec;
-    if (levelFolder.empty() || !std::filesystem::is_regular_file(path, ec) ||
-        std::filesystem::file_size(path, ec) > MaxAlwaysAttackLevelBytes)
-        return HandlerReply::Error(ServerCode::unkownError, std::string("no level ") + AlwaysAttackLevel);
-    std::ifstream in(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto file = MessageFromJsonText<PBLevelInfo>(text, AlwaysAttackLevel);
-    if (!file)
-        return HandlerReply::Error(ServerCode::unkownError, file.error().message);
-    return ReplyOf(*(*file)->firstLevelInfo);
-}
 
 // A chapter's battle: a run under way goes on; otherwise a run left today starts one (930 without). A general
 // who fell in this run cannot fight again (929). The run's team is the line-up of its first battle.
@@ -223,7 +204,7 @@ ReplyOf<LevelInfo> AlwaysAttackBattle(ZevAlwaysAttackBattleReq& req, RequestCont
                                                               "a fallen general cannot fight: " + name.str());
                                r.team.try_emplace(name.str());
                            }
-                           return AlwaysAttackLevelReply(levelFolder);
+                           return LevelSourceReply(levelFolder, AlwaysAttackLevel);
                        });
 }
 
@@ -630,21 +611,6 @@ ReplyOf<ZevRewardGuoGuanResp> RewardGuoGuan(ServerAccept&, RequestContext& conte
 
 constexpr const char* GuoGuanLevel = "level_1_1.json";
 
-ReplyOf<LevelInfo> GuoGuanLevelReply(const std::filesystem::path& levelFolder)
-{
-    const std::filesystem::path path = levelFolder / GuoGuanLevel;
-    std::error_code ec;
-    if (levelFolder.empty() || !std::filesystem::is_regular_file(path, ec) ||
-        std::filesystem::file_size(path, ec) > MaxLevelBytes)
-        return HandlerReply::Error(ServerCode::unkownError, std::string("no level ") + GuoGuanLevel);
-    std::ifstream in(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto file = MessageFromJsonText<PBLevelInfo>(text, GuoGuanLevel);
-    if (!file)
-        return HandlerReply::Error(ServerCode::unkownError, file.error().message);
-    return ReplyOf(*(*file)->firstLevelInfo);
-}
-
 // The start of a stage: only the track's current one, fought on the first campaign level.
 ReplyOf<LevelInfo> GuoGuanBattle(ZevGuoGuanBattleReq& req, RequestContext& context, const std::filesystem::path& levelFolder)
 {
@@ -657,7 +623,7 @@ ReplyOf<LevelInfo> GuoGuanBattle(ZevGuoGuanBattleReq& req, RequestContext& conte
                                return HandlerReply::Error(RunModeNoSuchLevel, "not the track's current stage");
                            if (hard && !t.HardOpen())
                                return HandlerReply::Error(RunModeLockedStage, "the hard track is not open");
-                           return GuoGuanLevelReply(levelFolder);
+                           return LevelSourceReply(levelFolder, GuoGuanLevel);
                        });
 }
 

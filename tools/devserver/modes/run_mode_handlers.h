@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ref.h"
+#include "devserver/server/devserver_fwd.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
@@ -12,7 +13,6 @@ namespace zev
 struct ZevAlwaysAttackInfo;
 struct ZevAlwaysAttackSaoDangResp;
 struct ZevGetPassChapterRewardResp;
-struct ZevMainPBRespExt;
 struct ZevPveChapterRewardReq;
 struct ZevRankReq;
 struct ZevRankResp;
@@ -20,8 +20,6 @@ struct ZevRankResp;
 
 namespace zev::devserver
 {
-class Database;
-class HandlerTable;
 struct HandlerReply;
 template <class T> struct ReplyOf;
 struct RequestContext;

@@ -1,8 +1,8 @@
 #include "devserver/modes/side_campaign_handlers.h"
 
 #include "devserver/gamedata/inventory_stock.h"
+#include "devserver/modes/battle_handlers.h"
 #include "devserver/modes/stage_end_reply.h"
-#include "devserver/server/handler_limits.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/server/session_table.h"
@@ -11,7 +11,6 @@
 #include "devserver/store/database.h"
 #include "devserver/store/player_store.h"
 #include "engine/base/log.h"
-#include "protocol/message_json.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/generals_detail.h"
@@ -24,8 +23,6 @@
 #include "protocol/requests/campaign.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -444,21 +441,6 @@ ReplyOf<ActivityPveBattleResp> ActivityPlay(RequestContext& context, const Text&
     return ActivityResult(context, o, general, leaveMs);
 }
 
-ReplyOf<LevelInfo> ActivityLevelReply(const std::filesystem::path& levelFolder)
-{
-    const std::filesystem::path path = levelFolder / ActivityLevel;
-    std::error_code ec;
-    if (levelFolder.empty() || !std::filesystem::is_regular_file(path, ec) ||
-        std::filesystem::file_size(path, ec) > MaxLevelBytes)
-        return HandlerReply::Error(ServerCode::unkownError, std::string("no level ") + ActivityLevel);
-    std::ifstream in(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto file = MessageFromJsonText<PBLevelInfo>(text, ActivityLevel);
-    if (!file)
-        return HandlerReply::Error(ServerCode::unkownError, file.error().message);
-    return ReplyOf(*(*file)->firstLevelInfo);
-}
-
 // The start of a stage: the checks of the end, then the first campaign level.
 ReplyOf<LevelInfo> ActivityPveBattle(StartActivityPveReq& req, RequestContext& context,
                                const std::filesystem::path& levelFolder)
@@ -483,7 +465,7 @@ ReplyOf<LevelInfo> ActivityPveBattle(StartActivityPveReq& req, RequestContext& c
         return ServerFailure(context.name, Error{0, "the activity attempts cannot be read"});
     if (pay.code != 0)
         return HandlerReply::Error(pay.code, "no shared attempt and no ticket left");
-    return ActivityLevelReply(levelFolder);
+    return LevelSourceReply(levelFolder, ActivityLevel);
 }
 
 ReplyOf<ZevLieZhuanBattleResp> LieZhuanBattleEnd(ZevLieZhuanEndReq& req, RequestContext& context)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/server/devserver_fwd.h"
 #include "devserver/setup/game_setup.h"
 #include "engine/base/result.h"
 
@@ -7,17 +8,8 @@
 #include <filesystem>
 #include <string>
 
-namespace zev
-{
-struct ZevMainPBRespExt;
-}
-
 namespace zev::devserver
 {
-class Database;
-class HandlerTable;
-struct PlayerState;
-
 /// The stamina that one fight or sweep of a biography stage costs.
 inline constexpr int32_t BiographyStagePower = 6;
 
@@ -29,6 +21,12 @@ inline constexpr const char* ActivityTicket = "item_activitypve_ticket";
 /// and passes live in the server's database per account and zone. The activity features three generals; its
 /// stages also need the player's level and one of the attempts all stages share, or a ticket once those are
 /// used; `leaveMs` is the time left it reports.
+/// The activity PVE's option, for tests: its time left, in milliseconds, as "ActivityPveDetail" reports it.
+struct ActivityPveOptions
+{
+    int64_t leaveMs = DefaultActivityLeaveMs;
+};
+
 void RegisterSideCampaignHandlers(HandlerTable& table, int64_t leaveMs = DefaultActivityLeaveMs);
 /// "ActivityPveBattle": the stage's checks, then the level folder's first level.
 void RegisterActivityPveStartHandler(HandlerTable& table, std::filesystem::path levelFolder);

@@ -1,22 +1,14 @@
 #pragma once
 
+#include "devserver/server/devserver_fwd.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
-namespace zev
-{
-struct ZevMainPBRespExt;
-} // namespace zev
-
 namespace zev::devserver
 {
-class Database;
-class HandlerTable;
-struct PlayerState;
-
 /// Qunxiong and hengsao: two chapters of three stages each, five fights a day per chapter, a stage opened by
 /// passing the one before. A qunxiong stage is passed by a won battle and swept once passed; a hengsao stage
 /// keeps the player's best kill count, which ranks the zone's players per stage, and is swept once fought. The

@@ -1,12 +1,11 @@
 #include "devserver/modes/tower_handlers.h"
 
 #include "devserver/generals/fight_soul_handlers.h"
-#include "devserver/server/handler_limits.h"
+#include "devserver/modes/battle_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/database.h"
-#include "protocol/message_json.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/main_data.h"
@@ -19,8 +18,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -305,21 +302,6 @@ ReplyOf<ZevTongTianChongFengResp> TongTianChongFeng(ServerAccept&, RequestContex
             return reply;
         });
 }
-ReplyOf<LevelInfo> TowerLevelReply(const std::filesystem::path& levelFolder)
-{
-    const std::filesystem::path path = levelFolder / TowerLevel;
-    std::error_code ec;
-    if (levelFolder.empty() || !std::filesystem::is_regular_file(path, ec) ||
-        std::filesystem::file_size(path, ec) > MaxLevelBytes)
-        return HandlerReply::Error(ServerCode::unkownError, std::string("no tower level ") + TowerLevel);
-    std::ifstream in(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto file = MessageFromJsonText<PBLevelInfo>(text, TowerLevel);
-    if (!file)
-        return HandlerReply::Error(ServerCode::unkownError, file.error().message);
-    return ReplyOf(*(*file)->firstLevelInfo);
-}
-
 // A floor is fought inside a run: without one under way a run left starts it (the client offers the challenge
 // while runs remain), none left answers 930; a fallen general named answers 929.
 ReplyOf<LevelInfo> TongTianBattle(ZevTongTianBattleReq& req, RequestContext& context,
@@ -341,7 +323,7 @@ ReplyOf<LevelInfo> TongTianBattle(ZevTongTianBattleReq& req, RequestContext& con
                            for (const auto& name : req.wuJiangs)
                                if (run.dead.contains(name.str()))
                                    return HandlerReply::Error(NoRun, "a fallen general cannot fight: " + name.str());
-                           return TowerLevelReply(levelFolder);
+                           return LevelSourceReply(levelFolder, TowerLevel);
                        });
 }
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/server/devserver_fwd.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
@@ -7,17 +8,8 @@
 #include <functional>
 #include <string>
 
-namespace zev
-{
-struct ZevMainPBRespExt;
-} // namespace zev
-
 namespace zev::devserver
 {
-class Database;
-class HandlerTable;
-struct PlayerState;
-
 /// The escort on four stored slots per player (the fourth needs VIP 5) and the stored convoy choices (each
 /// type at grades 0 to 2, for 2, 4 and 8 hours).
 namespace escort

@@ -26,7 +26,7 @@ protected:
         ASSERT_TRUE(port) << port.error().message;
         client = std::make_unique<httplib::Client>("127.0.0.1", *port);
         client->set_read_timeout(std::chrono::seconds(5));
-        server->Resources().ServePack("1.0.1-1.zip", std::vector<uint8_t>(body.begin(), body.end()));
+        server->Service<ResourceStore>()->ServePack("1.0.1-1.zip", std::vector<uint8_t>(body.begin(), body.end()));
     }
 
     const std::string body = "0123456789abcdef";
@@ -42,33 +42,33 @@ TEST_F(PackServingTest, PacksAreServedByGetWithSwitchableFaults)
     EXPECT_EQ(whole->body, body);
     EXPECT_EQ(client->Get("/packs/none.zip")->status, 404);
 
-    server->Resources().SetFault("1.0.1-1.zip", PackFault{2});
+    server->Service<ResourceStore>()->SetFault("1.0.1-1.zip", PackFault{2});
     EXPECT_EQ(client->Get("/packs/1.0.1-1.zip")->status, 404);
     EXPECT_EQ(client->Get("/packs/1.0.1-1.zip")->status, 404);
     EXPECT_EQ(client->Get("/packs/1.0.1-1.zip")->status, 200);
 
-    server->Resources().SetFault("1.0.1-1.zip", PackFault{0, true});
+    server->Service<ResourceStore>()->SetFault("1.0.1-1.zip", PackFault{0, true});
     auto truncated = client->Get("/packs/1.0.1-1.zip");
     EXPECT_EQ(truncated->status, 200);
     EXPECT_EQ(truncated->body, body.substr(0, 8));
 
-    server->Resources().SetFault("1.0.1-1.zip", PackFault{0, false, true});
+    server->Service<ResourceStore>()->SetFault("1.0.1-1.zip", PackFault{0, false, true});
     auto partial = client->Get("/packs/1.0.1-1.zip");
     EXPECT_EQ(partial->status, 206);
     EXPECT_EQ(partial->body, body.substr(0, 8));
     EXPECT_EQ(partial->get_header_value("Content-Range"), "bytes 0-7/16");
-    EXPECT_EQ(server->Resources().Gets("1.0.1-1.zip"), 6);
+    EXPECT_EQ(server->Service<ResourceStore>()->Gets("1.0.1-1.zip"), 6);
 }
 
 TEST_F(PackServingTest, AStalledPackNeverCompletesUntilReleased)
 {
-    server->Resources().SetFault("1.0.1-1.zip", PackFault{0, false, false, true});
+    server->Service<ResourceStore>()->SetFault("1.0.1-1.zip", PackFault{0, false, false, true});
     std::thread release(
         [this]
         {
-            while (server->Resources().Gets("1.0.1-1.zip") == 0)
+            while (server->Service<ResourceStore>()->Gets("1.0.1-1.zip") == 0)
                 std::this_thread::yield();
-            server->Resources().ReleaseStalls();
+            server->Service<ResourceStore>()->ReleaseStalls();
         });
     auto stalled = client->Get("/packs/1.0.1-1.zip");
     release.join();
@@ -79,7 +79,7 @@ TEST_F(PackServingTest, OnlySafePackNamesAreRouted)
 {
     EXPECT_EQ(client->Get("/packs/..%2Fdevserver.sqlite")->status, 404);
     EXPECT_EQ(client->Get("/packs/a/b.zip")->status, 404);
-    EXPECT_EQ(server->Resources().Gets("a/b.zip"), 0);
+    EXPECT_EQ(server->Service<ResourceStore>()->Gets("a/b.zip"), 0);
 }
 } // namespace
 } // namespace zev::devserver

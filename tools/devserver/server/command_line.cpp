@@ -41,8 +41,9 @@ void ApplyCommandLine(const CommandLine& line, DevServerOptions& options)
     options.port = line.port;
     options.dataFolder = line.data;
     options.switches.submitTag = line.reviewTag;
-    options.newRole.level = line.newRoleLevel;
-    options.newRole.stagesPassed = line.stagesPassed;
+    NewRoleStart& newRole = options.features.Of<PlayerStart>().newRole;
+    newRole.level = line.newRoleLevel;
+    newRole.stagesPassed = line.stagesPassed;
     options.switches.hasPrologue = line.prologue;
     options.switches.isTest = line.testMode;
 }
@@ -146,8 +147,9 @@ Result<CommandLine> ParseCommandLine(std::span<const char* const> arguments)
 
 std::string StartOptionsLine(const DevServerOptions& options)
 {
+    const NewRoleStart& newRole = options.features.Get<PlayerStart>().newRole;
     return "--review-tag " + std::to_string(options.switches.submitTag) + " --new-role-level " +
-           std::to_string(options.newRole.level) + " --stages-passed " + std::to_string(options.newRole.stagesPassed) +
+           std::to_string(newRole.level) + " --stages-passed " + std::to_string(newRole.stagesPassed) +
            (options.switches.hasPrologue ? " --prologue" : "") + (options.switches.isTest ? " --test-mode" : "");
 }
 

@@ -1,7 +1,9 @@
-#include "devserver/server/command_line.h"
-
 #include "devserver/city/main_data_sample.h"
+#include "devserver/events/carnival_handlers.h"
+#include "devserver/server/command_line.h"
 #include "devserver/server/dev_server.h"
+#include "devserver/setup/game_setup.h"
+#include "devserver/store/player_store.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -49,17 +51,17 @@ TEST(CommandLineTest, ANewRoleStartsWithTheSampleTeamAndTheGivenLevelAndStages)
     EXPECT_EQ(line->stagesPassed, 5);
     DevServerOptions options;
     ApplyCommandLine(*line, options);
-    EXPECT_EQ(options.newRole.level, 40);
-    EXPECT_EQ(options.newRole.stagesPassed, 5);
+    EXPECT_EQ(options.features.Of<PlayerStart>().newRole.level, 40);
+    EXPECT_EQ(options.features.Of<PlayerStart>().newRole.stagesPassed, 5);
     EXPECT_EQ(options.port, 7);
     EXPECT_EQ(options.switches.submitTag, 3);
     // The sample game as zev's in-process server plays it.
     const auto team = SampleStarterGenerals();
-    ASSERT_EQ(options.starterGenerals.size(), team.size());
+    ASSERT_EQ(options.features.Of<PlayerStart>().starterGenerals.size(), team.size());
     for (std::size_t i = 0; i < team.size(); ++i)
-        EXPECT_EQ(options.starterGenerals[i].name, team[i].name);
-    EXPECT_FALSE(options.carnival.empty());
-    EXPECT_TRUE(options.tomorrowGift.delayMs);
+        EXPECT_EQ(options.features.Of<PlayerStart>().starterGenerals[i].name, team[i].name);
+    EXPECT_FALSE(options.features.Of<CarnivalOptions>().activities.empty());
+    EXPECT_TRUE(options.features.Of<TomorrowGiftOptions>().delayMs);
 
     const auto defaults = Parse({});
     ASSERT_TRUE(defaults);

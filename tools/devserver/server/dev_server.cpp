@@ -14,7 +14,6 @@
 #include "devserver/store/database.h"
 #include "devserver/store/log_keeper.h"
 #include "engine/base/log.h"
-#include "engine/platform/paths.h"
 #include "protocol/requests/login.h"
 
 #include <algorithm>
@@ -28,7 +27,6 @@
 #include <httplib.h>
 #include <mutex>
 #include <optional>
-#include <random>
 #include <shared_mutex>
 #include <strings.h>
 #include <thread>
@@ -131,19 +129,6 @@ std::string BodyDigest(std::span<const uint8_t> body)
 }
 } // namespace
 
-Result<DevServerOptions> DevServerOptions::FromSettings()
-{
-    auto constants = SessionConstants::FromSettings();
-    if (!constants)
-        return constants.error();
-    DevServerOptions options;
-    options.constants = std::move(*constants);
-    options.levelFolder = Paths::Packaged() / "levels";
-    options.dropGuideTable = Paths::Packaged() / "tables" / "dropguide.csv";
-    options.actorTable = Paths::Packaged() / "tables" / "actor.csv";
-    return options;
-}
-
 std::vector<ZoneRecord> DevServerOptions::DefaultZones()
 {
     return {
@@ -153,7 +138,7 @@ std::vector<ZoneRecord> DevServerOptions::DefaultZones()
     };
 }
 
-struct DevServer::Impl
+struct DevServer::Impl final : ServerDoor
 {
     explicit Impl(DevServerOptions opts)
         : options(std::move(opts)), sessions(options.maxSessions, options.maxAnonymousSessions, options.logins)
@@ -166,7 +151,7 @@ struct DevServer::Impl
             options.switches.notice = Text("");
         if (options.switches.activity.IsNull())
             options.switches.activity = Text("");
-        game = ComposeGame(table, options);
+        game = ComposeGame(table, options.features, *this);
         RegisterValidationHandlers(table, validationLogs);
         composed = table.CheckOneOwnerEach();
         if (composed)
@@ -315,19 +300,18 @@ struct DevServer::Impl
                              Session& session, const HeaderList& headers, std::string_view remote,
                              const PreparedHash* prepared)
     {
-        return RequestContext{name,
-                              message,
-                              session,
-                              store,
-                              db,
-                              remote,
-                              headers,
-                              &options.starterGenerals,
-                              &options.newRole,
-                              &options.stamina,
-                              prepared,
-                              game->Weapons(),
-                              Now()};
+        return RequestContext{
+            name,           message,        session,  store,           db,   remote, headers, &start.starterGenerals,
+            &start.newRole, &start.stamina, prepared, &game->services, Now()};
+    }
+
+    Result<void> Run(const std::function<Result<void>(DoorContext&)>& step) override
+    {
+        std::lock_guard lock(mutex);
+        if (!database)
+            return MakeError("the server is not started");
+        DoorContext context{*database, *accounts, Now()};
+        return step(context);
     }
 
     // The one clock's time, in milliseconds.
@@ -423,16 +407,16 @@ struct DevServer::Impl
         ChatPlayer player;
         if (auto state = PlayerStore(*database).Load(*session->accountId, zone))
             player.nickName = state->nickName;
-        if (auto legion = game->LegionOf(*database, zone, *session->accountId))
-            player.legionId = std::to_string(*legion);
+        game->fillChatPlayer(*database, zone, *session->accountId, player);
         return player;
     }
 
     DevServerOptions options;
+    const PlayerStart& start = options.features.Get<PlayerStart>(); // read by every request, changed by none
     FairMutex mutex;              // guards everything below but the HTTP server itself; granted in arrival order
     std::shared_mutex tableGuard; // held shared by the answers on readers, alone (with `mutex`) by table changes
     HandlerTable table;
-    std::unique_ptr<Game> game; // the features, composed into the table once
+    std::unique_ptr<Game> game; // the features, composed into the table once; their services reach the server here
     Result<void> composed;      // a request with two owners in the registration above fails the start
     NextReplies nextReplies;
     std::shared_ptr<ValidationLogs> validationLogs = std::make_shared<ValidationLogs>();
@@ -460,7 +444,7 @@ DevServer::DevServer(DevServerOptions options) : impl(std::make_unique<Impl>(std
                                               { return self->ChatPlayerOf(zone, playerId); },
                                               "chat", impl->options.chat, [self] { return self->Now(); });
     impl->chat->SetLineGate([self](const std::string& zone, const std::string& playerId, int32_t group)
-                            { return self->game->TakeChatLine(zone, playerId, group); });
+                            { return self->game->chatLineGate(zone, playerId, group); });
 }
 
 DevServer::~DevServer()
@@ -475,9 +459,9 @@ Result<int> DevServer::Start()
         return MakeError("the development server is already running on port " + std::to_string(impl->port));
     if (!impl->composed)
         return impl->composed.error();
-    if (auto checked = impl->options.newRole.Check(); !checked)
+    if (auto checked = impl->start.newRole.Check(); !checked)
         return checked.error();
-    if (auto checked = impl->options.stamina.Check(); !checked)
+    if (auto checked = impl->start.stamina.Check(); !checked)
         return checked.error();
     {
         std::lock_guard lock(impl->mutex);
@@ -545,8 +529,9 @@ Result<int> DevServer::Start()
                      if (reply.status == 200)
                          res.set_content(std::string(reply.body.begin(), reply.body.end()), ContentType);
                  });
-    server->Get("/packs/([A-Za-z0-9._-]+)", [self](const httplib::Request& req, httplib::Response& res)
-                { self->game->AnswerPackGet(req.matches[1], res); });
+    for (const GetRoute& route : impl->game->gets)
+        server->Get(route.pattern, [answer = route.answer](const httplib::Request& req, httplib::Response& res)
+                    { answer(req.matches.size() > 1 ? req.matches[1].str() : std::string(), res); });
     // What a new role and the first connect start from, as the command line that sets it: a session run against
     // this server checks its "server" section with it before it plays.
     server->Get(std::string(StartOptionsPath), [self](const httplib::Request&, httplib::Response& res)
@@ -595,7 +580,8 @@ void DevServer::Stop()
     // stop() does nothing before the accept loop has begun, so wait for it first (bounded).
     for (int i = 0; i < 5000 && !impl->server->is_running() && !impl->listenEnded; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    impl->game->ReleasePackStalls();
+    for (const auto& letGo : impl->game->onStop)
+        letGo();
     impl->server->Wake();
     impl->server->stop();
     if (impl->thread.joinable())
@@ -621,11 +607,6 @@ int DevServer::ChatPort() const
     return IsRunning() ? impl->chat->Port() : 0;
 }
 
-ChatGrants& DevServer::PaidChat()
-{
-    return impl->game->PaidChat();
-}
-
 ChatBridge& DevServer::Chat()
 {
     return *impl->chat;
@@ -646,9 +627,9 @@ std::string DevServer::Url() const
     return "http://" + std::string(Host) + ":" + std::to_string(impl->port) + "/";
 }
 
-ResourceStore& DevServer::Resources()
+const FeatureServices& DevServer::Services() const
 {
-    return impl->game->Resources();
+    return impl->game->services;
 }
 
 bool DevServer::Register(std::string name, Handler handler, Access access)
@@ -669,101 +650,6 @@ void DevServer::SetNextReply(std::string name, ReplyOverride reply)
 {
     std::lock_guard lock(impl->mutex);
     impl->nextReplies.Set(std::move(name), std::move(reply));
-}
-
-void DevServer::QueueLevelupStatus(int32_t status)
-{
-    std::lock_guard lock(impl->mutex);
-    impl->game->QueueLevelupStatus(status);
-}
-
-void DevServer::QueueLegionStatus(std::string name, int32_t status)
-{
-    std::lock_guard lock(impl->mutex);
-    impl->game->QueueLegionStatus(std::move(name), status);
-}
-
-void DevServer::QueueKillItemStatus(int32_t status)
-{
-    std::lock_guard lock(impl->mutex);
-    impl->game->QueueKillItemStatus(status);
-}
-Result<int64_t> DevServer::SendMail(std::string_view account, const MailToSend& mail)
-{
-    std::lock_guard lock(impl->mutex);
-    if (!impl->database)
-        return MakeError("the server is not started");
-    auto rows = impl->database->Query("SELECT id FROM accounts WHERE name = ?", {std::string(account)});
-    if (!rows)
-        return rows.error();
-    if (rows->empty())
-        return MakeError("no account " + std::string(account));
-    const int64_t accountId = SqlInt((*rows)[0][0]);
-    auto zone = PlayerStore(*impl->database).CurrentZone(accountId);
-    if (!zone)
-        return zone.error();
-    return impl->game->SendMail(*impl->database, accountId, *zone, mail, impl->Now());
-}
-
-Result<std::string> DevServer::OfferDescendant(std::string_view account, int32_t sex, int32_t quality)
-{
-    std::lock_guard lock(impl->mutex);
-    if (!impl->database)
-        return MakeError("the server is not started");
-    auto rows = impl->database->Query("SELECT id FROM accounts WHERE name = ?", {std::string(account)});
-    if (!rows)
-        return rows.error();
-    int64_t accountId = 0;
-    if (rows->empty())
-    {
-        // A password nobody knows: the account only owns the offered child.
-        std::random_device random;
-        const std::string digest = std::to_string(random()) + std::to_string(random()) + std::to_string(random());
-        auto made = impl->accounts->Register(account, digest, "", "");
-        if (!made)
-            return made.error();
-        accountId = made->account.id;
-    }
-    else
-        accountId = SqlInt((*rows)[0][0]);
-    return impl->game->OfferDescendant(*impl->database, accountId, sex, quality, impl->Now());
-}
-
-Result<void> DevServer::MarkOrderPaid(const std::string& serial)
-{
-    std::lock_guard lock(impl->mutex);
-    if (!impl->database)
-        return MakeError("the server is not started");
-    return impl->game->MarkOrderPaid(*impl->database, serial);
-}
-
-Result<void> DevServer::AcceptReceipt(const std::string& receipt, int32_t productId)
-{
-    std::lock_guard lock(impl->mutex);
-    if (!impl->database)
-        return MakeError("the server is not started");
-    return impl->game->AcceptReceipt(*impl->database, receipt, productId);
-}
-
-Result<int32_t> DevServer::GiveLegionPacket(std::string_view account, int32_t gold, int32_t shares)
-{
-    std::lock_guard lock(impl->mutex);
-    if (!impl->database)
-        return MakeError("the server is not started");
-    auto rows = impl->database->Query("SELECT id FROM accounts WHERE name = ?", {std::string(account)});
-    if (!rows)
-        return rows.error();
-    if (rows->empty())
-        return MakeError("no account " + std::string(account));
-    return impl->game->GiveLegionPacket(*impl->database, SqlInt((*rows)[0][0]), gold, shares);
-}
-
-Result<void> DevServer::SetLegionWarStep(const std::string& zone, int32_t legionId, int32_t step, int64_t leaveMs)
-{
-    std::lock_guard lock(impl->mutex);
-    if (!impl->database)
-        return MakeError("the server is not started");
-    return impl->game->SetLegionWarStep(*impl->database, zone, legionId, step, impl->Now(), leaveMs);
 }
 
 std::vector<uint8_t> DevServer::LastValidationBytes() const

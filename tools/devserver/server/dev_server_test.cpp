@@ -8,6 +8,7 @@
 #include "devserver/server/wire.h"
 #include "devserver/social/mail_chat_handlers.h"
 #include "devserver/store/database.h"
+#include "devserver/store/player_store.h"
 #include "engine/base/log.h"
 #include "protocol/codec.h"
 #include "protocol/messages/campaign.h"
@@ -736,7 +737,7 @@ TEST(DevServerReadersTest, ASetUpPlayersMainDataIsAnsweredOnAReaderAndSeesTheLat
     DevServerOptions options;
     options.constants = testing::FixtureSessionConstants();
     options.dataFolder = temp.path() / "data";
-    options.starterGenerals = {{"wujiang_guanyu"}, {"wujiang_zhangfei"}};
+    options.features.Of<PlayerStart>().starterGenerals = {{"wujiang_guanyu"}, {"wujiang_zhangfei"}};
     DevServer server(options);
     auto port = server.Start();
     ASSERT_TRUE(port) << port.error().message;
@@ -775,7 +776,7 @@ TEST(DevServerReadersTest, ASetUpPlayersMainDataIsAnsweredOnAReaderAndSeesTheLat
 
     MailToSend mail;
     mail.title = "from the writer";
-    ASSERT_TRUE(server.SendMail("zhaoyun", mail));
+    ASSERT_TRUE(server.Service<MailDesk>()->Send("zhaoyun", mail));
     const ZevMainPBRespExt third = sync();
     EXPECT_EQ(server.AnsweredOnReaders(), 2u);
     const auto titles = [](const ZevMainPBRespExt& ext)

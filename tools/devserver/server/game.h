@@ -1,11 +1,12 @@
 #pragma once
 
-#include "engine/base/result.h"
+#include "devserver/server/feature_services.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
+#include <vector>
 
 namespace httplib
 {
@@ -14,55 +15,37 @@ struct Response;
 
 namespace zev::devserver
 {
-class ChatGrants;
 class Database;
+class FeatureOptions;
 class HandlerTable;
-class ResourceStore;
-class WeaponModels;
-struct DevServerOptions;
-struct MailToSend;
+struct ChatPlayer;
 
-/// The game's features as the server holds them: what its test hooks and the chat bridge reach of them. The
-/// server knows no feature; the composition (compose/) makes this and registers every feature's requests. Used
-/// under the server's lock, but Resources(), which locks itself.
-class Game
+/// A GET path a feature answers beside the requests (cpp-httplib's pattern; its first group is handed over).
+struct GetRoute
 {
-public:
-    virtual ~Game() = default;
-
-    /// The resource check's scenario and the packs served by GET.
-    [[nodiscard]] virtual ResourceStore& Resources() = 0;
-    /// Answers a GET of the pack of that name.
-    virtual void AnswerPackGet(const std::string& name, httplib::Response& response) = 0;
-    /// Lets every stalled pack download go on (the server stops).
-    virtual void ReleasePackStalls() = 0;
-    /// The paid chat lines accepted for the chat bridge and the silenced players.
-    [[nodiscard]] virtual ChatGrants& PaidChat() = 0;
-    /// Takes the paid chat line the player may send to that group (false: none accepted, or he is silenced).
-    [[nodiscard]] virtual bool TakeChatLine(const std::string& zone, const std::string& playerId, int32_t group) = 0;
-    /// The generals' weapon models the requests see.
-    [[nodiscard]] virtual const WeaponModels* Weapons() const = 0;
-    /// The legion of the account in that zone, for the chat bridge; none without one.
-    [[nodiscard]] virtual std::optional<int32_t> LegionOf(Database& database, const std::string& zone,
-                                                          int64_t accountId) = 0;
-
-    virtual void QueueLevelupStatus(int32_t status) = 0;
-    virtual void QueueLegionStatus(std::string name, int32_t status) = 0;
-    virtual void QueueKillItemStatus(int32_t status) = 0;
-    [[nodiscard]] virtual Result<void> MarkOrderPaid(Database& database, const std::string& serial) = 0;
-    [[nodiscard]] virtual Result<void> AcceptReceipt(Database& database, const std::string& receipt,
-                                                     int32_t productId) = 0;
-    [[nodiscard]] virtual Result<int32_t> GiveLegionPacket(Database& database, int64_t accountId, int32_t gold,
-                                                           int32_t shares) = 0;
-    [[nodiscard]] virtual Result<void> SetLegionWarStep(Database& database, const std::string& zone, int32_t legionId,
-                                                        int32_t step, int64_t now, int64_t leaveMs) = 0;
-    [[nodiscard]] virtual Result<int64_t> SendMail(Database& database, int64_t accountId, const std::string& zone,
-                                                   const MailToSend& mail, int64_t now) = 0;
-    [[nodiscard]] virtual Result<std::string> OfferDescendant(Database& database, int64_t accountId, int32_t sex,
-                                                              int32_t quality, int64_t now) = 0;
+    std::string pattern;
+    std::function<void(const std::string& match, httplib::Response& response)> answer;
 };
 
-/// Registers every feature's requests in `table` from the options, each name once, and keeps what the features
-/// share with the server. Defined by the composition, the one file that knows every feature.
-[[nodiscard]] std::unique_ptr<Game> ComposeGame(HandlerTable& table, const DevServerOptions& options);
+/// What the composed features give the server: the services their tests and other features reach by type, and
+/// the few answers the server's own parts ask of them. The server knows no feature; the composition (compose/)
+/// makes this once, before the server answers, and nothing changes it afterwards.
+struct Game
+{
+    FeatureServices services;
+    std::vector<GetRoute> gets;
+    /// Run when the server stops, before it waits for its connections (a held download lets go).
+    std::vector<std::function<void()>> onStop;
+    /// Takes the line the player may send to that chat group (false: he may not); every line passes by default.
+    std::function<bool(const std::string& zone, const std::string& playerId, int32_t group)> chatLineGate =
+        [](const std::string&, const std::string&, int32_t) { return true; };
+    /// Adds what the features know of a chat bridge player (his group beside the zone's); nothing by default.
+    std::function<void(Database& database, const std::string& zone, int64_t accountId, ChatPlayer& player)>
+        fillChatPlayer = [](Database&, const std::string&, int64_t, ChatPlayer&) {};
+};
+
+/// Registers every feature's requests in `table`, each name once, from their options records; the services the
+/// features offer reach the running server through `door`. Defined by the composition, the one file that knows
+/// every feature.
+[[nodiscard]] std::unique_ptr<Game> ComposeGame(HandlerTable& table, const FeatureOptions& options, ServerDoor& door);
 } // namespace zev::devserver

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/server/feature_services.h"
 #include "protocol/codec.h"
 #include "protocol/request_descriptor.h"
 
@@ -23,7 +24,6 @@ struct StaminaRule;
 class AccountStore;
 class Database;
 struct Session;
-class WeaponModels;
 
 /// A refusal or failure a handler answers: a server error code (900 .. 1154) with an optional text (the client shows
 /// the code when the text is empty).
@@ -102,10 +102,12 @@ struct RequestContext
     const NewRoleStart* newRole = nullptr;                       // what a new role starts with (the server's option)
     const StaminaRule* stamina = nullptr; // a new player's stamina and its cap (the server's option; defaults without)
     const PreparedHash* preparedHash = nullptr; // the request's password, hashed before the lock (when it has one)
-    const WeaponModels* weaponModels = nullptr; // the generals' weapon models (the server's; none without)
+    const FeatureServices* services = nullptr;  // what the features offer each other (the server's; none without)
     int64_t now = 0; // the request's time in milliseconds, read once from the server's one clock
 
     [[nodiscard]] StaminaRule Stamina() const;
+    /// The service of that type a feature offers; null without one (or without the server's services).
+    template <class T> [[nodiscard]] const T* Service() const { return services ? services->Find<T>() : nullptr; }
 
     [[nodiscard]] std::string_view Header(std::string_view headerName) const { return FindHeader(headers, headerName); }
 };

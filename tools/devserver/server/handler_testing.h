@@ -7,15 +7,31 @@
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_store.h"
+#include "engine/platform/fs.h"
 #include "protocol/codec.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace zev::devserver
 {
+/// The row keys (first cells) of a shipped table such as "res/tables/skill.csv": what the client can look up.
+inline std::set<std::string> ShippedRowKeys(const std::string& table)
+{
+    std::set<std::string> keys;
+    std::istringstream lines(Fs::ReadAllText(table).value_or(""));
+    std::string line;
+    std::getline(lines, line); // the header
+    while (std::getline(lines, line))
+        if (!line.empty())
+            keys.insert(line.substr(0, line.find(',')));
+    return keys;
+}
+
 /// An in-memory server database with its zones, the session of one logged-in account, and the handlers a test
 /// registers in `table`, each request answered in its own transaction as the server answers it.
 class HandlerFixture : public ::testing::Test
@@ -53,8 +69,8 @@ protected:
     HandlerReply Answer(const HandlerTable& from, std::string_view name, const std::vector<uint8_t>& body,
                         const HeaderList& headers = {})
     {
-        RequestContext context{name,    body,      session,  *accounts, *database, "127.0.0.1",
-                               headers, &starters, &newRole, &stamina,  nullptr,   weaponModels, now};
+        RequestContext context{name,      body,     session,  *accounts, *database, "127.0.0.1", headers,
+                               &starters, &newRole, &stamina, nullptr,   &services, now};
         const auto* entry = from.Find(name);
         EXPECT_NE(entry, nullptr) << name;
         return entry ? AnswerInTransaction(entry->handler, context) : HandlerReply::Error(922);
@@ -79,7 +95,7 @@ protected:
     std::vector<GeneralRecord> starters; // a new player's generals, as the server's option gives them
     StaminaRule stamina;                 // a new player's stamina and its cap
     NewRoleStart newRole; // what a role that "confirmNickName" makes starts with; fresh unless a test says
-    const WeaponModels* weaponModels = nullptr; // the generals' weapon models, when a test gives them
+    FeatureServices services;        // what the features offer each other (the weapon models), when a test gives them
     int64_t now = 1'767'268'800'000; // the server's one clock in ms (2026-01-01 12:00 UTC); tests move it
 };
 } // namespace zev::devserver

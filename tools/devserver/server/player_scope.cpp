@@ -49,18 +49,23 @@ GeneralRecord* PlayerScope::Find(std::string_view name)
     return nullptr;
 }
 
-Ref<ZevPlayerInfo> PlayerRecordOf(const PlayerScope& p)
+Ref<ZevPlayerInfo> PlayerRecordOf(const PlayerState& state, const std::string& playerId)
 {
     auto info = MakeRef<ZevPlayerInfo>();
-    info->playerId = Text(PlayerIdOf(p.accountId));
-    info->nickName = Text(p.state.nickName);
-    info->Level = p.state.level;
-    info->gold = p.state.gold;
-    info->silver = p.state.silver;
-    info->power = p.state.power;
-    info->maxPower = p.state.maxPower;
-    info->todaySpendGold = TodaySpendGold(p.state);
+    info->playerId = Text(playerId);
+    info->nickName = Text(state.nickName);
+    info->Level = state.level;
+    info->gold = state.gold;
+    info->silver = state.silver;
+    info->power = state.power;
+    info->maxPower = state.maxPower;
+    info->todaySpendGold = TodaySpendGold(state);
     return info;
+}
+
+Ref<ZevPlayerInfo> PlayerRecordOf(const PlayerScope& p)
+{
+    return PlayerRecordOf(p.state, PlayerIdOf(p.accountId));
 }
 
 } // namespace zev::devserver

@@ -82,6 +82,8 @@ std::invoke_result_t<Act&, PlayerScope&, State&> ActOnPlayer(std::string_view re
 
 /// The player record a reply carries.
 [[nodiscard]] Ref<ZevPlayerInfo> PlayerRecordOf(const PlayerScope& player);
+/// The same of a stored state under that player id.
+[[nodiscard]] Ref<ZevPlayerInfo> PlayerRecordOf(const PlayerState& state, const std::string& playerId);
 } // namespace zev::devserver
 
 template <class State, class Act>

@@ -38,13 +38,22 @@ constexpr LeftOut NotAnswered[] = {
 
 struct ComposedTable
 {
+    // The table alone: no server runs behind it.
+    struct NoServer final : ServerDoor
+    {
+        Result<void> Run(const std::function<Result<void>(DoorContext&)>&) override
+        {
+            return MakeError("no server runs behind this table");
+        }
+    };
     HandlerTable table;
+    NoServer door;
     std::unique_ptr<Game> game;
 
     ComposedTable()
     {
         LogCapture quiet;
-        game = ComposeGame(table, DevServerOptions{});
+        game = ComposeGame(table, FeatureOptions{}, door);
         RegisterValidationHandlers(table, std::make_shared<ValidationLogs>());
     }
 };

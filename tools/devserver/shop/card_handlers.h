@@ -1,20 +1,13 @@
 #pragma once
 
+#include "devserver/server/devserver_fwd.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
 #include <string>
 
-namespace zev
-{
-struct ZevMainPBRespExt;
-} // namespace zev
-
 namespace zev::devserver
 {
-class Database;
-class HandlerTable;
-
 /// The paid cards and the growth fund on table player_cards, kept by the server day of the request's clock (days
 /// counted in UTC). A paid recharge item of gift type 1 grants a month card (30 days more,
 /// its gift pack offered), type 5 the lifetime card (its gift pack offered), type 2 marks the growth fund bought;

@@ -1,21 +1,13 @@
 #pragma once
 
+#include "devserver/server/devserver_fwd.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
 #include <string>
 
-namespace zev
-{
-struct ZevMainPBRespExt;
-}
-
 namespace zev::devserver
 {
-class Database;
-class HandlerTable;
-struct PlayerState;
-
 /// One condition pack of the development server, with its tiers; each tier is bought as the recharge product of
 /// its trade id (see PayProducts) and then claimed once with "getConditionalReward" and its item id.
 inline constexpr const char* ConditionPackId = "cg_growth";

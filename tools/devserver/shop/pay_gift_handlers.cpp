@@ -22,20 +22,6 @@ namespace
 {
 constexpr int32_t Received = 2;
 
-Ref<ZevPlayerInfo> Record(const PlayerScope& p)
-{
-    auto info = MakeRef<ZevPlayerInfo>();
-    info->playerId = Text(PlayerIdOf(p.accountId));
-    info->nickName = Text(p.state.nickName);
-    info->Level = p.state.level;
-    info->gold = p.state.gold;
-    info->silver = p.state.silver;
-    info->power = p.state.power;
-    info->maxPower = p.state.maxPower;
-    info->todaySpendGold = TodaySpendGold(p.state);
-    return info;
-}
-
 Result<bool> Claimed(Database& db, const PlayerScope& p, std::string_view kind, const std::string& key)
 {
     auto rows = db.Query("SELECT 1 FROM player_claims WHERE account_id = ? AND zone = ? AND kind = ? AND key = ?",
@@ -62,7 +48,7 @@ template <class Reply, class F> ReplyOf<Reply> ClaimOnce(RequestContext& context
             !kept)
             return ServerFailure(context.name, kept.error());
     Reply reply;
-    answer(reply, Record(*p), !*before);
+    answer(reply, PlayerRecordOf(*p), !*before);
     return reply;
 }
 

@@ -1,5 +1,6 @@
 #include "devserver/shop/payment_handlers.h"
 
+#include "devserver/server/feature_services.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/server/session_table.h"
@@ -52,15 +53,7 @@ Result<int64_t> VipPoints(Database& db, const Player& p)
 
 Ref<ZevPlayerInfo> Record(const Player& p, int64_t vipPoints)
 {
-    auto info = MakeRef<ZevPlayerInfo>();
-    info->playerId = Text(PlayerIdOf(p.accountId));
-    info->nickName = Text(p.state.nickName);
-    info->Level = p.state.level;
-    info->gold = p.state.gold;
-    info->silver = p.state.silver;
-    info->power = p.state.power;
-    info->maxPower = p.state.maxPower;
-    info->todaySpendGold = TodaySpendGold(p.state);
+    auto info = PlayerRecordOf(p);
     FillVipRecord(*info, vipPoints);
     return info;
 }
@@ -332,5 +325,14 @@ Result<void> AcceptReceipt(Database& database, const std::string& receipt, int32
 Handler PaidOrderCheck()
 {
     return TypedHandler<ZevCheckOrderReq>(&CheckOrder);
+}
+Result<void> PaymentPlatform::MarkOrderPaid(const std::string& serial)
+{
+    return door.Run([&](DoorContext& server) { return devserver::MarkOrderPaid(server.database, serial); });
+}
+
+Result<void> PaymentPlatform::AcceptReceipt(const std::string& receipt, int32_t productId)
+{
+    return door.Run([&](DoorContext& server) { return devserver::AcceptReceipt(server.database, receipt, productId); });
 }
 } // namespace zev::devserver

@@ -10,6 +10,7 @@ namespace zev::devserver
 {
 class Database;
 class HandlerTable;
+class ServerDoor;
 
 /// One recharge product of the development server: its id, the item id the client shows, its price and gold.
 struct PayProduct
@@ -44,4 +45,18 @@ void RegisterPaymentHandlers(HandlerTable& table);
 [[nodiscard]] Result<void> MarkOrderPaid(Database& database, const std::string& serial);
 /// The platform accepts that receipt for the product; the player who presents it first gets it.
 [[nodiscard]] Result<void> AcceptReceipt(Database& database, const std::string& receipt, int32_t productId);
+
+/// The payment and store platforms as a test plays them against the running server (which must be started).
+class PaymentPlatform final
+{
+public:
+    explicit PaymentPlatform(ServerDoor& door) : door(door) {}
+    /// The payment platform reports the order of that serial number paid.
+    [[nodiscard]] Result<void> MarkOrderPaid(const std::string& serial);
+    /// The store platform accepts that receipt for the product.
+    [[nodiscard]] Result<void> AcceptReceipt(const std::string& receipt, int32_t productId);
+
+private:
+    ServerDoor& door;
+};
 } // namespace zev::devserver

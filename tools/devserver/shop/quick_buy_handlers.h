@@ -1,22 +1,14 @@
 #pragma once
 
+#include "devserver/server/devserver_fwd.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
-namespace zev
-{
-struct ZevMainPBRespExt;
-} // namespace zev
-
 namespace zev::devserver
 {
-class Database;
-class HandlerTable;
-struct PlayerState;
-
 /// The quick buys' rules: what one power purchase gives, the money tree's prices, and the daily gift's product.
 namespace QuickBuyRules
 {

@@ -77,15 +77,7 @@ Result<void> ApplyAutomaticRefresh(Database& db, const PlayerScope& p, const std
 
 Ref<ZevPlayerInfo> Record(Database& db, const PlayerScope& p)
 {
-    auto info = MakeRef<ZevPlayerInfo>();
-    info->playerId = Text(PlayerIdOf(p.accountId));
-    info->nickName = Text(p.state.nickName);
-    info->Level = p.state.level;
-    info->gold = p.state.gold;
-    info->silver = p.state.silver;
-    info->power = p.state.power;
-    info->maxPower = p.state.maxPower;
-    info->todaySpendGold = TodaySpendGold(p.state);
+    auto info = PlayerRecordOf(p);
     // Every reply's record replaces the client's whole one: without it the VIP level would read 0.
     if (auto points = StoredVipPoints(db, p.accountId, p.zone))
         FillVipRecord(*info, *points);

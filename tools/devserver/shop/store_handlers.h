@@ -1,22 +1,14 @@
 #pragma once
 
+#include "devserver/server/devserver_fwd.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
-namespace zev
-{
-struct ZevMainPBRespExt;
-} // namespace zev
-
 namespace zev::devserver
 {
-class Database;
-class HandlerTable;
-struct PlayerState;
-
 /// The game-currency stores and purchases on table player_store_buys: "InitStore"
 /// (the store of a type with what the player bought of it), "RefreshStore" (the store's goods on sale again
 /// for its refresh price in gold), "buyStoreItem" (a good of a stored store for its price in gold, once until

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/server/devserver_fwd.h"
 #include "devserver/setup/game_setup.h"
 #include "engine/base/result.h"
 
@@ -11,12 +12,10 @@ namespace zev
 {
 struct ConditionalRewardResp;
 struct ZevConditionGiftReq;
-struct ZevMainPBRespExt;
 } // namespace zev
 
 namespace zev::devserver
 {
-class Database;
 struct HandlerReply;
 template <class T> struct ReplyOf;
 struct PlayerState;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/server/devserver_fwd.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
@@ -8,16 +9,12 @@
 
 namespace zev
 {
-struct ZevMainPBRespExt;
 struct ZevPlayerInfo;
 struct ZevSysInfo;
 } // namespace zev
 
 namespace zev::devserver
 {
-class Database;
-struct PlayerState;
-
 /// The VIP levels: the recharge total (gold bought, the stored points) each level takes. The rule record lists
 /// them as its `vipLevelInfos`, and every level the server answers is read from that list.
 namespace VipRules

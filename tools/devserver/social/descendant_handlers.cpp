@@ -3,9 +3,11 @@
 #include "devserver/gamedata/descendant_state.h"
 #include "devserver/gamedata/develop_state.h"
 #include "devserver/gamedata/inventory_stock.h"
+#include "devserver/server/feature_services.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/shop/vip_rules.h"
+#include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/equipment.h"
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <random>
 
 namespace zev::devserver
 {
@@ -597,5 +600,27 @@ void RegisterDescendantHandlers(HandlerTable& table, int64_t growMs)
     Add<SearchPartnerReq>(table, Requests::SearchMarriageObject, &Search);
     Add<SearchPartnerReq>(table, Requests::SearchSpecificObject, &FindById);
     Add<MarriageReq>(table, Requests::GetMarriage, &Marry);
+}
+Result<std::string> DescendantOffers::Offer(std::string_view account, int32_t sex, int32_t quality)
+{
+    return door.RunFor<std::string>(
+        [&](DoorContext& server) -> Result<std::string>
+        {
+            auto accountId = server.accounts.IdOf(account);
+            if (!accountId)
+                return accountId.error();
+            if (!*accountId)
+            {
+                // A password nobody knows: the account only owns the offered child.
+                std::random_device random;
+                const std::string digest =
+                    std::to_string(random()) + std::to_string(random()) + std::to_string(random());
+                auto made = server.accounts.Register(account, digest, "", "");
+                if (!made)
+                    return made.error();
+                *accountId = made->account.id;
+            }
+            return OfferTrainedChild(server.database, **accountId, sex, quality, server.now);
+        });
 }
 } // namespace zev::devserver

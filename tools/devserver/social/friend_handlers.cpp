@@ -34,28 +34,14 @@ namespace zev::devserver
 {
 namespace
 {
-constexpr int64_t FirstPlayerNumber = 100000; // as the account store numbers player ids
 constexpr int32_t UnknownPlayer = 923;
 /// The lowest VIP level that may speak in the world and VIP channels.
 constexpr int32_t LimitVipLevel = 1;
 
-/// The account of a player id the account store gave out; nothing for any other text.
-std::optional<int64_t> AccountOfPlayer(const std::string& playerId)
-{
-    int64_t number = 0;
-    const auto [end, ec] = std::from_chars(playerId.data(), playerId.data() + playerId.size(), number);
-    if (ec != std::errc() || end != playerId.data() + playerId.size() || number <= FirstPlayerNumber)
-        return std::nullopt;
-    const int64_t account = number - FirstPlayerNumber;
-    if (PlayerIdOf(account) != playerId)
-        return std::nullopt;
-    return account;
-}
-
 /// The stored player of that id in the zone; nothing when the zone has no such player.
 Result<std::optional<PlayerState>> StoredPlayer(Database& db, const std::string& zone, const std::string& playerId)
 {
-    const std::optional<int64_t> account = AccountOfPlayer(playerId);
+    const std::optional<int64_t> account = AccountOfPlayerId(playerId);
     if (!account)
         return std::optional<PlayerState>();
     auto exists = db.Query("SELECT 1 FROM accounts WHERE id = ?", {*account});
@@ -154,7 +140,7 @@ ReplyOf<ZevPlayerBaseInfo> FriendDetail(ZevSingleReq& req, RequestContext& conte
         return ServerFailure(context.name, target.error().message);
     if (!*target)
         return HandlerReply::Error(UnknownPlayer, "no such player in this zone");
-    auto profile = ProfileOf(context.database, p->zone, *AccountOfPlayer(req.playerId.str()), **target, 0);
+    auto profile = ProfileOf(context.database, p->zone, *AccountOfPlayerId(req.playerId.str()), **target, 0);
     if (!profile)
         return ServerFailure(context.name, profile.error().message);
     return ReplyOf(**profile);

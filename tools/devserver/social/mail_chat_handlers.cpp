@@ -1,11 +1,13 @@
 #include "devserver/social/mail_chat_handlers.h"
 
 #include "devserver/gamedata/inventory_stock.h"
+#include "devserver/server/feature_services.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/server/session_table.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
+#include "devserver/store/player_store.h"
 #include "protocol/messages/chat.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/legion_war.h"
@@ -506,5 +508,21 @@ Handler PlainChat(std::vector<ChatLineRecord> seedLines)
     auto seed = std::make_shared<const std::vector<ChatLineRecord>>(std::move(seedLines));
     return TypedHandler<ZevDoChatReq>([seed](ZevDoChatReq& req, RequestContext& context)
                                       { return Chat(req, context, *seed); });
+}
+Result<int64_t> MailDesk::Send(std::string_view account, const MailToSend& mail)
+{
+    return door.RunFor<int64_t>(
+        [&](DoorContext& server) -> Result<int64_t>
+        {
+            auto accountId = server.accounts.IdOf(account);
+            if (!accountId)
+                return accountId.error();
+            if (!*accountId)
+                return MakeError("no account " + std::string(account));
+            auto zone = PlayerStore(server.database).CurrentZone(**accountId);
+            if (!zone)
+                return zone.error();
+            return StoreMail(server.database, **accountId, *zone, mail, server.now);
+        });
 }
 } // namespace zev::devserver

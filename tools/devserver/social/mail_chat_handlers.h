@@ -1,23 +1,18 @@
 #pragma once
 
+#include "devserver/server/devserver_fwd.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/setup/game_setup.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
-
-namespace zev
-{
-struct ZevMainPBRespExt;
-} // namespace zev
 
 namespace zev::devserver
 {
-class Database;
-class HandlerTable;
-struct PlayerState;
+class ServerDoor;
 
 /// A mail the server hands a player, with at most one attachment stack.
 struct MailToSend
@@ -35,6 +30,18 @@ struct MailToSend
 /// server's clock); that id.
 [[nodiscard]] Result<int64_t> StoreMail(Database& database, int64_t accountId, const std::string& zone,
                                         const MailToSend& mail, int64_t now);
+
+/// The mails the running server (which must be started) hands its players from outside a request.
+class MailDesk final
+{
+public:
+    explicit MailDesk(ServerDoor& door) : door(door) {}
+    /// Hands the mail to the player of that account in his current zone, sent now on the server's clock; its id.
+    [[nodiscard]] Result<int64_t> Send(std::string_view account, const MailToSend& mail);
+
+private:
+    ServerDoor& door;
+};
 
 /// The player's mails (table player_mails): "RefreshMail", "readMail" (status 1), "clickMailAttachement" (the
 /// stack granted once, status 2; a second time Status_Fail), "getAllMailAttachement", "deleteMail" and

@@ -3,6 +3,7 @@
 #include "devserver/store/database.h"
 #include "devserver/store/store.h"
 
+#include <charconv>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -83,6 +84,18 @@ std::string PlayerIdOf(int64_t accountId)
     return std::to_string(FirstPlayerNumber + accountId);
 }
 
+std::optional<int64_t> AccountOfPlayerId(std::string_view playerId)
+{
+    int64_t number = 0;
+    const auto [end, ec] = std::from_chars(playerId.data(), playerId.data() + playerId.size(), number);
+    if (ec != std::errc() || end != playerId.data() + playerId.size() || number <= FirstPlayerNumber)
+        return std::nullopt;
+    const int64_t account = number - FirstPlayerNumber;
+    if (PlayerIdOf(account) != playerId)
+        return std::nullopt;
+    return account;
+}
+
 Result<void> AccountStore::Prepare(const std::vector<ZoneRecord>& defaultZones)
 {
     if (auto migrated = MigrateSchema(database); !migrated)
@@ -98,6 +111,14 @@ Result<void> AccountStore::Prepare(const std::vector<ZoneRecord>& defaultZones)
             !added)
             return added.error();
     return {};
+}
+
+Result<std::optional<int64_t>> AccountStore::IdOf(std::string_view name)
+{
+    auto rows = database.Query("SELECT id FROM accounts WHERE name = ?", {std::string(name)});
+    if (!rows)
+        return rows.error();
+    return rows->empty() ? std::nullopt : std::optional<int64_t>(SqlInt(rows->front()[0]));
 }
 
 Result<std::vector<uint8_t>> AccountStore::SaltOf(std::string_view name)

@@ -3,6 +3,7 @@
 #include "engine/base/result.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,8 @@ struct PreparedHash
 
 /// The player id of an account, as its login and its main data name it.
 [[nodiscard]] std::string PlayerIdOf(int64_t accountId);
+/// The account of a player id that PlayerIdOf gave out; none for any other text.
+[[nodiscard]] std::optional<int64_t> AccountOfPlayerId(std::string_view playerId);
 
 /// Accounts, their roles in the zones and the zone list, kept in the server's database. Passwords
 /// are kept only as salted PBKDF2 hashes of the digest text the client sends. Not thread-safe.
@@ -84,6 +87,8 @@ public:
     [[nodiscard]] Result<void> Rename(int64_t accountId, std::string_view name, std::string_view passwordDigest,
                                       const PreparedHash* prepared = nullptr);
     [[nodiscard]] Result<AccountRecord> Find(int64_t accountId);
+    /// The id of the named account; none for a name no account has.
+    [[nodiscard]] Result<std::optional<int64_t>> IdOf(std::string_view name);
     [[nodiscard]] Result<std::vector<AccountZone>> ZonesFor(int64_t accountId);
     /// Remembers the zone the account entered last (the login reply's lastZone).
     [[nodiscard]] Result<void> SetLastZone(int64_t accountId, std::string_view zone);

@@ -92,6 +92,17 @@ struct NewRoleStart
     [[nodiscard]] Result<void> Check() const;
 };
 
+/// What a player the zone has not seen yet starts with, as the server's options give it: his generals (none by
+/// default; `zev` starts its server with the sample team), his stamina and its cap, and what a role that
+/// "confirmNickName" creates starts with (a fresh level-1 player by default), kept as the player's stored state so
+/// that every later request answers from it.
+struct PlayerStart
+{
+    std::vector<GeneralRecord> starterGenerals;
+    NewRoleStart newRole;
+    StaminaRule stamina;
+};
+
 /// Takes `cost` of the player's stamina; false, with nothing taken, when he has less.
 [[nodiscard]] bool SpendPower(PlayerState& state, int32_t cost);
 

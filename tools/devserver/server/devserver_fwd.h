@@ -1,0 +1,15 @@
+#pragma once
+
+// What most feature headers name only by reference: the main data they add their part to, the database and table
+// they work on, and the stored player.
+namespace zev
+{
+struct ZevMainPBRespExt;
+} // namespace zev
+
+namespace zev::devserver
+{
+class Database;
+class HandlerTable;
+struct PlayerState;
+} // namespace zev::devserver
