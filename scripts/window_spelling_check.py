@@ -4,7 +4,9 @@
 The feature libraries (the city and everything above it, up to the guide) reach the facade, the toast, the
 localized texts and a refusal's status key through the window kit (`src/city/kit/window_kit.h`) only. This check
 fails, naming file and line, on the spellings the kit replaced: the facade's singleton called directly, the city's
-old toast and text helpers, a file's own `Loc`/`LocFormat`/`Toast`, and a "<Name>Status_<n>" key built by hand.
+old toast and text helpers, a file's own `Loc`/`LocFormat`/`Toast`, a "<Name>Status_<n>" key built by hand, and a
+request sent by its descriptor (a sender of the window's own, `mode_request::` or the facade's generic request):
+every request a window sends is a named operation of the facade under `src/api/<domain>/`.
 Tests are not window code and may reach the singleton to set a case up.
 
 Usage: window_spelling_check.py SRC_DIR
@@ -25,6 +27,8 @@ RULES = [
      "a window file defines no Loc, LocFormat or Toast of its own: use the kit's"),
     (re.compile(r"Status_\"\s*\+\s*std::to_string\(|\"_\"\s*\+\s*std::to_string\([\w>.-]*[sS]tatus\)"),
      "a status key is kit::StatusKey(name, status)"),
+    (re.compile(r"\bRequestDescriptor\s*<|\bmode_request::|\bPassThrough\s*\(|\bZevHttpRequest\b"),
+     "a window sends through the facade's named operation (src/api/<domain>/), never a descriptor of its own"),
 ]
 
 
