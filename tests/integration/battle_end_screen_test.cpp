@@ -16,6 +16,7 @@
 #include "engine/platform/paths.h"
 #include "loopback_testing.h"
 #include "protocol/messages/battle.h"
+#include "protocol/requests/battle.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
 #include "ui/ui_controller.h"
@@ -107,7 +108,7 @@ protected:
         auto request = MakeRef<ZevStartPVEPB>();
         request->daguanID = chapter;
         request->xiaoguanID = stage;
-        level->StartLevel<ZevStartPVEPB>(Text("PVEBattle"), request);
+        level->StartLevel(Requests::PVEBattle, request);
         int32_t fightFrames = 0;
         for (int32_t frame = 0; frame < 30 * 200 && !end; ++frame)
         {

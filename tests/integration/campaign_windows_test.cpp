@@ -42,6 +42,7 @@
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/startup.h"
+#include "protocol/requests/battle.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
 #include "ui/name_map_helper.h"
@@ -125,11 +126,10 @@ protected:
         ModeLoopbackTest::TearDown();
     }
 
-    /// The campaign's fight: "PVEBattle" unless another request is named.
-    template <class Start = ZevStartPVEPB>
-    std::shared_ptr<BattleEndInfo> Fight(const Ref<Start>& start, const char* url = "PVEBattle")
+    /// The campaign's fight: "PVEBattle".
+    std::shared_ptr<BattleEndInfo> Fight(const Ref<ZevStartPVEPB>& start)
     {
-        return ModeLoopbackTest::Fight(url, start);
+        return ModeLoopbackTest::Fight(Requests::PVEBattle, start);
     }
     bool PassStages(const char* hook = "testPassCampaign")
     {

@@ -25,6 +25,7 @@
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/challenge.h"
+#include "protocol/requests/battle.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
 #include "ui/ui_controller.h"
@@ -122,7 +123,7 @@ TEST_F(GuoGuanLoopbackTest, ALostStageLosesTheLineUpAndCarriesTheEnemiesStateToT
     start->current = current;
     for (const char* stepping : {"ui_win_b", "ui_win_c"}) // the launcher and the battle screen
         ASSERT_TRUE(OpenOver(stepping));
-    const std::shared_ptr<BattleEndInfo> end = Fight("GuoGuanBattle", start);
+    const std::shared_ptr<BattleEndInfo> end = Fight(Requests::GuoGuanBattle, start);
     ASSERT_TRUE(end);
     EXPECT_FALSE(end->isWin);
     ASSERT_NE(end->info.AsShared<ZevGuoGuanBattleReq>(), nullptr) << "the result carries its start message";

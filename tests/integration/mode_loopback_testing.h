@@ -58,9 +58,10 @@ protected:
 
     /// Runs the level the server answers to the start message, as the launcher and the battle screen do: the
     /// loaded level's start action, the battle's start, and the screen's time limit after 90 s of fighting.
-    template <class Start> std::shared_ptr<BattleEndInfo> Fight(std::string_view url, const Ref<Start>& start)
+    template <class Start>
+    std::shared_ptr<BattleEndInfo> Fight(const RequestDescriptor<Start, LevelInfo>& request, const Ref<Start>& start)
     {
-        return RunLevel([this, url, &start] { level->StartLevel<Start>(Text(std::string(url)), start); });
+        return RunLevel([this, &request, &start] { level->StartLevel(request, start); });
     }
     /// The same with the start given as a call; null when no end came within 200 s.
     std::shared_ptr<BattleEndInfo> RunLevel(const std::function<void()>& start);
