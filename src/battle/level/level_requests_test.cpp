@@ -61,7 +61,10 @@ TEST_F(LevelRequestsTest, AServerRunStartGoesOutThroughTheFacadeWithItsDescripto
 // A level starts only by a descriptor whose record is the request's: a name, or another start's descriptor, does
 // not compile.
 template <class D, class R>
-concept Starts = requires(LevelBehaviour& level, const D& start, Ref<R> request) { level.StartLevel(start, request); };
+concept Starts = requires(LevelBehaviour& level, const D& start, Ref<R> request)
+{
+    level.StartLevel(start, request);
+};
 static_assert(Starts<std::remove_cvref_t<decltype(Requests::PVEBattle)>, ZevStartPVEPB>);
 static_assert(!Starts<Text, ZevStartPVEPB>);
 static_assert(!Starts<std::remove_cvref_t<decltype(Requests::TestPVEBattle)>, ZevStartPVEPB>);

@@ -49,8 +49,7 @@ template <class T> Result<Variant> Decode(std::span<const uint8_t> bytes)
 }
 
 // A descriptor's name is a whole string literal, so its data ends with the terminator the row's text needs.
-template <const auto& start>
-constexpr BattleStartRequest Row(const char* skipKey = "skipTips", bool forScripts = true)
+template <const auto& start> constexpr BattleStartRequest Row(const char* skipKey = "skipTips", bool forScripts = true)
 {
     using T = typename std::remove_cvref_t<decltype(start)>::Request;
     return {start.name.data(), skipKey, &IsA<T>, &Request<start>, &Decode<T>, forScripts, false};

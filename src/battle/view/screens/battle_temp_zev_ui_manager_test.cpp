@@ -126,8 +126,8 @@ TEST_F(LauncherTest, AServerRunStartGoesOutByTheDescriptorItsNamePicksAndOnlyWit
 TEST(BattleStartTable, EveryStartAShippedScriptNamesIsARowOfTheScriptsTable)
 {
     std::vector<std::string> known;
-    for (const auto& rows : {EarlyStartRequests(), std::span<const BattleStartRequest>(&FriendStartRequest(), 1),
-                             LateStartRequests()})
+    for (const auto& rows :
+         {EarlyStartRequests(), std::span<const BattleStartRequest>(&FriendStartRequest(), 1), LateStartRequests()})
         for (const BattleStartRequest& row : rows)
             if (row.forScripts)
                 known.emplace_back(row.url);
