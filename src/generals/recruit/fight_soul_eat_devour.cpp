@@ -162,7 +162,7 @@ void EatSoulWindow::Zeveatsoul()
                        {
                            const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
                            for (int32_t id : ids)
-                               WuJiangDetailHooks::useItem(facade->ZevserverDbName, facade->ZevserverName,
+                               WuJiangDetailHooks::useItem(facade->ZevServerDbName(), facade->ZevServerName(),
                                                            player.playerId, player.nickName, Text(""),
                                                            Text("FightSoul_" + std::to_string(id)), Text(""), 1);
                        }
