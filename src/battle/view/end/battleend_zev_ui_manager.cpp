@@ -155,7 +155,7 @@ void battleendZevUIManager::SendResult(Action onFinished)
         if (GenSDKHelper* sdk = GenSDKHelper::instance())
         {
             const Ref<ZevPlayerInfo>& player = facade->ZevPlayerInfo();
-            sdk->submitPVEMission(SdkRole{facade->ZevserverDbName, facade->ZevserverName, sdk->userId,
+            sdk->submitPVEMission(SdkRole{facade->ZevServerDbName(), facade->ZevServerName(), sdk->userId,
                                           player ? player->playerId : Text(""), player ? player->nickName : Text("")},
                                   facade->ZevCurrentDaGuanIndex(), facade->ZevCurrentXiaoGuanIndex());
         }
