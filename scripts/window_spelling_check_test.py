@@ -31,6 +31,10 @@ CASES = [
     ("events/l.cpp", "void L(ZevHttpWrapper& f)\n{\n    mode_request::PassThrough(f, Requests::X, q, r, nullptr);\n}\n",
      "events/l.cpp:3"),
     ("generals/m.cpp", "void M(ZevHttpWrapper& f) { f.ZevHttpRequest(Requests::X, q, r, nullptr); }\n", "generals/m.cpp:1"),
+    ("city/o.cpp", "int O(ZevHttpWrapper* facade)\n{\n    return facade->state.playerInfo->gold;\n}\n", "city/o.cpp:3"),
+    ("shop/p.cpp", "Text P(const ZevHttpWrapper& facade) { return facade.ZevserverName; }\n", "shop/p.cpp:1"),
+    ("shop/q.cpp", "Text Q(const ZevHttpWrapper& facade) { return facade.ZevServerName(); }\n", None),
+    ("shop/r_testing.h", "inline void R(ZevHttpWrapper* facade) { facade->state.playerInfo->gold = 9; }\n", None),
     ("social/n.cpp", "void N(ZevHttpWrapper& f) { ZevSingleApply(f, id, reply, nullptr); }\n", None),
     ("guide/i.cpp", "// ZevHttpWrapper::instance() was the old spelling\n" + CLEAN, None),
 ]
