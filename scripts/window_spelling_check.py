@@ -4,8 +4,12 @@
 The feature libraries (the city and everything above it, up to the guide) reach the facade, the toast, the
 localized texts and a refusal's status key through the window kit (`src/city/kit/window_kit.h`) only. This check
 fails, naming file and line, on the spellings the kit replaced: the facade's singleton called directly, the city's
-old toast and text helpers, a file's own `Loc`/`LocFormat`/`Toast`, and a "<Name>Status_<n>" key built by hand.
-Tests are not window code and may reach the singleton to set a case up.
+old toast and text helpers, a file's own `Loc`/`LocFormat`/`Toast`, a "<Name>Status_<n>" key built by hand, and a
+request sent by its descriptor (a sender of the window's own, `mode_request::` or the facade's generic request):
+every request a window sends is a named operation of the facade under `src/api/<domain>/`; and the facade's state
+or zone fields read as members rather than through its readers.
+Tests are not window code and may reach the singleton to set a case up; their fixtures (`*_testing.h`) may set the
+facade's fields.
 
 Usage: window_spelling_check.py SRC_DIR
 """
@@ -25,7 +29,12 @@ RULES = [
      "a window file defines no Loc, LocFormat or Toast of its own: use the kit's"),
     (re.compile(r"Status_\"\s*\+\s*std::to_string\(|\"_\"\s*\+\s*std::to_string\([\w>.-]*[sS]tatus\)"),
      "a status key is kit::StatusKey(name, status)"),
+    (re.compile(r"\bRequestDescriptor\s*<|\bmode_request::|\bPassThrough\s*\(|\bZevHttpRequest\b"),
+     "a window sends through the facade's named operation (src/api/<domain>/), never a descriptor of its own"),
 ]
+# Test fixtures (`*_testing.h`) set a case up in the facade's fields; window code reads them through the readers.
+FIELD_RULE = (re.compile(r"\b(facade|wrapper|Facade\(\)|instance\(\))(->|\.)(state\.|Zevserver(Db)?Name\b)"),
+              "a window reads the facade's fields through its readers (State(), ZevPlayerInfo(), ZevServerName(), ...)")
 
 
 def window_files(src):
@@ -42,11 +51,12 @@ def window_files(src):
 def check(src):
     faults = []
     for path in window_files(src):
+        rules = RULES if path.endswith("_testing.h") else RULES + [FIELD_RULE]
         with open(path, encoding="utf-8") as f:
             for number, line in enumerate(f, 1):
                 if line.lstrip().startswith("//"):
                     continue
-                for pattern, why in RULES:
+                for pattern, why in rules:
                     if pattern.search(line):
                         faults.append(f"{os.path.relpath(path, src)}:{number}: {why}: {line.strip()}")
     return faults

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""window_spelling_check.py against a made-up source tree: each replaced spelling in a window library fails naming
-its file and line; the kit itself, tests, libraries below the city and the kit's own calls pass."""
+"""window_spelling_check.py against a made-up source tree: each replaced spelling (and a request a window sends by its
+descriptor) in a window library fails naming its file and line; the kit itself, tests, libraries below the city
+and the kit's own calls pass."""
 
 import os
 import subprocess
@@ -25,6 +26,16 @@ CASES = [
     ("city/kit/window_kit.cpp", "ZevHttpWrapper* Facade() { return ZevHttpWrapper::instance(); }\n", None),
     ("generals/g_test.cpp", "TEST(G, H) { ZevHttpWrapper::instance(); }\n", None),
     ("battle/h.cpp", "void H() { ZevHttpWrapper::instance(); }\n", None),
+    ("legion/k.h", "template <class Q, class R>\nvoid Request(const RequestDescriptor<Q, R>& d, Ref<Q> q);\n",
+     "legion/k.h:2"),
+    ("events/l.cpp", "void L(ZevHttpWrapper& f)\n{\n    mode_request::PassThrough(f, Requests::X, q, r, nullptr);\n}\n",
+     "events/l.cpp:3"),
+    ("generals/m.cpp", "void M(ZevHttpWrapper& f) { f.ZevHttpRequest(Requests::X, q, r, nullptr); }\n", "generals/m.cpp:1"),
+    ("city/o.cpp", "int O(ZevHttpWrapper* facade)\n{\n    return facade->state.playerInfo->gold;\n}\n", "city/o.cpp:3"),
+    ("shop/p.cpp", "Text P(const ZevHttpWrapper& facade) { return facade.ZevserverName; }\n", "shop/p.cpp:1"),
+    ("shop/q.cpp", "Text Q(const ZevHttpWrapper& facade) { return facade.ZevServerName(); }\n", None),
+    ("shop/r_testing.h", "inline void R(ZevHttpWrapper* facade) { facade->state.playerInfo->gold = 9; }\n", None),
+    ("social/n.cpp", "void N(ZevHttpWrapper& f) { ZevSingleApply(f, id, reply, nullptr); }\n", None),
     ("guide/i.cpp", "// ZevHttpWrapper::instance() was the old spelling\n" + CLEAN, None),
 ]
 

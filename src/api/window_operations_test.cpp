@@ -5,7 +5,10 @@
 #include "api/events/carnival_windows_api.h"
 #include "api/facade_fields.h"
 #include "api/generals/generals_windows_api.h"
+#include "api/generals/horse_page_api.h"
 #include "api/modes/battle_view_api.h"
+#include "api/social/friends_api.h"
+#include "api/social/legion_api.h"
 #include "api/social/social_windows_api.h"
 #include "protocol/messages/account.h"
 #include "protocol/messages/battle.h"
@@ -111,6 +114,78 @@ TEST_F(WindowOperationsTest, TheRequestCarriesWhatTheOperationIsGiven)
     ASSERT_TRUE(quit);
     EXPECT_EQ(quit->accStr.str(), "p1"); // the server learns who leaves
     Settle("gamequit");
+}
+
+TEST_F(WindowOperationsTest, TheLegionFriendHorseAndEventSendsGoOutUnderTheirNamesWithWhatTheyAreGiven)
+{
+    wrapper->state.playerInfo->playerId = Text("p1");
+    const struct
+    {
+        const char* url;
+        std::function<void(ZevHttpWrapper&)> send;
+        std::function<std::string(const ScriptedServer&)> body;
+        std::string want;
+    } cases[] = {
+        {"RefuseOnce", [](ZevHttpWrapper& f) { ZevRefuseOnce(f, Text("p2"), nullptr); },
+         [](const ScriptedServer& s) { return s.Request<ZevSingleReq>("RefuseOnce")->playerId.str(); }, "p2"},
+        // Refusing every application is the single refusal with no player.
+        {"RefuseOnce", [](ZevHttpWrapper& f) { ZevRefuseAll(f, nullptr); },
+         [](const ScriptedServer& s) { return s.Request<ZevSingleReq>("RefuseOnce")->playerId.str(); }, ""},
+        {"SearchFriend", [](ZevHttpWrapper& f) { ZevSearchFriend(f, Text("liu"), nullptr); },
+         [](const ScriptedServer& s) { return s.Request<ZevSingleReq>("SearchFriend")->playerId.str(); }, "liu"},
+        {"donate",
+         [](ZevHttpWrapper& f)
+         {
+             auto req = MakeRef<ZevDonateReq>();
+             req->armyId = 7;
+             ZevLegionDonate(f, req, nullptr);
+         },
+         [](const ScriptedServer& s) { return std::to_string(s.Request<ZevDonateReq>("donate")->armyId); }, "7"},
+        {"InitLegionTech", [](ZevHttpWrapper& f) { ZevInitLegionTech(f, nullptr); },
+         [](const ScriptedServer& s) { return s.Request<ServerAccept>("InitLegionTech")->accStr.str(); }, ""},
+        {"horseDetail",
+         [](ZevHttpWrapper& f)
+         {
+             auto req = MakeRef<ZevHorseDetailReq>();
+             req->horseId = 3;
+             ZevHorseDetail(f, req, nullptr);
+         },
+         [](const ScriptedServer& s) { return std::to_string(s.Request<ZevHorseDetailReq>("horseDetail")->horseId); },
+         "3"},
+        // The builds say who builds.
+        {"BuildSnowMan", [](ZevHttpWrapper& f) { ZevBuildSnowMan(f, nullptr); },
+         [](const ScriptedServer& s) { return s.Request<ServerAccept>("BuildSnowMan")->accStr.str(); }, "p1"},
+        {"allOfTheArmedForcesDonate", [](ZevHttpWrapper& f) { ZevAllOfTheArmedForcesDonate(f, nullptr); },
+         [](const ScriptedServer& s) { return s.Request<ServerAccept>("allOfTheArmedForcesDonate")->accStr.str(); },
+         "p1"},
+        {"GetNewLianXuGift",
+         [](ZevHttpWrapper& f)
+         {
+             auto req = MakeRef<rightActivityClickReq>();
+             req->giftID = 9;
+             ZevGetNewLianXuGift(f, req, nullptr);
+         },
+         [](const ScriptedServer& s)
+         { return std::to_string(s.Request<rightActivityClickReq>("GetNewLianXuGift")->giftID); },
+         "9"},
+    };
+    for (const auto& c : cases)
+    {
+        c.send(*wrapper);
+        ASSERT_TRUE(SentAs(c.url)) << c.url;
+        EXPECT_EQ(c.body(*server), c.want) << c.url;
+        Settle(c.url);
+    }
+}
+
+TEST_F(WindowOperationsTest, AWindowsOwnSendHandsANullReplyToTheCaller)
+{
+    int calls = 0;
+    ZevCheckApplies(*wrapper, [&](const Ref<ZevInitApplyResp>& reply) { calls += reply ? 10 : 1; });
+    SentAs("CheckApplies");
+    server->Reply<ZevInitApplyResp>("CheckApplies", Ref<ZevInitApplyResp>());
+    Frames(2);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(WindowOperationsTest, APowerGiftCopiesThePlayerRecordBeforeTheCallerHearsIt)

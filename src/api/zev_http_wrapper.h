@@ -371,6 +371,11 @@ public:
     [[nodiscard]] bool ZevShowPVEActivity(int32_t difficulty) const;
 
     // Accessors.
+    /// The player state to read (its caches, records and isInited); it changes only through the operations.
+    [[nodiscard]] const PlayerState& State() const { return state; }
+    /// The zone the player entered: its database name and the name shown for it.
+    [[nodiscard]] const Text& ZevServerDbName() const { return ZevserverDbName; }
+    [[nodiscard]] const Text& ZevServerName() const { return ZevserverName; }
     [[nodiscard]] const Ref<zev::ZevPlayerInfo>& ZevPlayerInfo() const { return state.playerInfo; }
     [[nodiscard]] const Ref<zev::ZevSysInfo>& ZevSysInfo() const { return state.sysInfo; }
     /// What the general records' fight power and growth checks read of the facade.

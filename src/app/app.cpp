@@ -459,14 +459,14 @@ void ReportMainData(ZevHttpWrapper& wrapper, const MainSync& sync, Client::Libra
 {
     ZevMainPBRespExt cached;
     cached.resp = sync.data;
-    cached.wuJiangs = wrapper.state.wuJCache->wuJiangs;
+    cached.wuJiangs = wrapper.State().wuJCache->wuJiangs;
     std::fprintf(out, "zev: main data: %s (player id %s, from the facade's caches)\n",
                  Shown(Text(FormatMainSummary(cached))).c_str(), Shown(wrapper.ZevPlayerInfo()->playerId).c_str());
     // The battle team's fight power as the windows show it: destinies, guild techs and the team factor included.
     int64_t teamFight = 0;
     int32_t teamSize = 0;
-    for (const auto& name : wrapper.state.wuJCache->formation->wuJiangs)
-        if (const auto general = wrapper.state.wuJCache->ZevFindWuJiangInfo(name); general && general->isWuJiang)
+    for (const auto& name : wrapper.State().wuJCache->formation->wuJiangs)
+        if (const auto general = wrapper.State().wuJCache->ZevFindWuJiangInfo(name); general && general->isWuJiang)
         {
             teamFight += general->Fight(wrapper.WuJiangSource());
             ++teamSize;

@@ -309,7 +309,7 @@ void GenSDKHelper::ReportSpend(const SdkRole& role, int32_t amount, const Text& 
 void GenSDKHelper::ReportSpend(int32_t amount, const Text& reason)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    ReportSpend(amount, reason, facade && facade->state.playerInfo ? facade->state.playerInfo->gold : 0);
+    ReportSpend(amount, reason, facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0);
 }
 void GenSDKHelper::ReportItemUse(const Text& itemId, int32_t amount)
 {
@@ -586,15 +586,15 @@ SdkRole GenSDKHelper::PlayerRole()
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (facade)
     {
-        role.serverId = facade->ZevserverDbName;
-        role.serverName = facade->ZevserverName;
+        role.serverId = facade->ZevServerDbName();
+        role.serverName = facade->ZevServerName();
     }
     if (const GenSDKHelper* sdk = instance())
         role.userId = sdk->userId;
-    if (facade && facade->state.playerInfo)
+    if (facade && facade->ZevPlayerInfo())
     {
-        role.playerId = facade->state.playerInfo->playerId;
-        role.playerName = facade->state.playerInfo->nickName;
+        role.playerId = facade->ZevPlayerInfo()->playerId;
+        role.playerName = facade->ZevPlayerInfo()->nickName;
     }
     return role;
 }

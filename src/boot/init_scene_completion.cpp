@@ -78,7 +78,7 @@ void BindCompletionHooks()
     {
         const bool exists = SceneObjects::Exists("ZevNewGuideController");
         const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-        const std::string server = facade ? facade->ZevserverDbName.str() : std::string();
+        const std::string server = facade ? facade->ZevServerDbName().str() : std::string();
         if (!server.empty() && server.find('-') == std::string::npos)
             return exists;
         const GenSDKHelper* sdk = GenSDKHelper::instance();
@@ -92,7 +92,7 @@ void BindCompletionHooks()
     SysDelegate::serverDbName = []
     {
         const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-        return facade ? facade->ZevserverDbName : Text("");
+        return facade ? facade->ZevServerDbName() : Text("");
     };
     InitScenePart::BindLocalStr();
 }

@@ -186,7 +186,7 @@ Routine ZevBattleLoading::ShowRoutine(std::function<void()> callback)
 
     const Text line = DrawCell("tips", "tip", RowCount("tips"));
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    const bool testZone = facade && facade->ZevserverDbName.str().find('-') != std::string::npos;
+    const bool testZone = facade && facade->ZevServerDbName().str().find('-') != std::string::npos;
     if (tip)
     {
         tip->gameObject().SetActive(!testZone && !line.IsNull());

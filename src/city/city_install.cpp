@@ -41,7 +41,7 @@ void InstallCityHooks()
     StateHooks::serverName = []
     {
         const ZevHttpWrapper* facade = kit::Facade();
-        return facade ? facade->ZevserverName : Text();
+        return facade ? facade->ZevServerName() : Text();
     };
     SceneHooks::hideMainBackground = []
     {

@@ -1,5 +1,6 @@
 #include "legion/add_legion_zev_ui_manager.h"
 
+#include "api/social/legion_api.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/kit/window_kit.h"
 #include "core/msg_center.h"
@@ -280,7 +281,9 @@ void AddLegionWindow::OnLegionDetail(const Ref<ZevLegion>& legion)
     }
     auto request = MakeRef<ZevLegionDetailReq>();
     request->legionId = legion->id;
-    Request(Requests::LegionDetail, request,
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevAskLegionDetail(
+            *facade, request,
             WhileAlive(*this,
                        [this, legion](const Ref<ZevLegionDetailResp>& reply)
                        {
@@ -333,25 +336,28 @@ void AddLegionWindow::OnAddZevClick(const Variant&)
         });
     if (target->isApplied)
     {
-        Request(Requests::CancelAddLegion, request,
-                WhileAlive(*this,
-                           [this, backOnWarning](const Ref<ZevAddLegionInfo>& reply)
-                           {
-                               if (!reply)
-                                   return;
-                               if (reply->legionId >= 1)
-                               {
-                                   backOnWarning(Text("hasAddLegion"));
-                                   return;
-                               }
-                               info->appliedIds = reply->appliedIds;
-                               ZevBindAppliedCount();
-                               ZevBindDetail();
-                               ZevRefreshRows();
-                           }));
+        if (ZevHttpWrapper* facade = kit::Facade())
+            zev::ZevCancelAddLegion(*facade, request,
+                                    WhileAlive(*this,
+                                               [this, backOnWarning](const Ref<ZevAddLegionInfo>& reply)
+                                               {
+                                                   if (!reply)
+                                                       return;
+                                                   if (reply->legionId >= 1)
+                                                   {
+                                                       backOnWarning(Text("hasAddLegion"));
+                                                       return;
+                                                   }
+                                                   info->appliedIds = reply->appliedIds;
+                                                   ZevBindAppliedCount();
+                                                   ZevBindDetail();
+                                                   ZevRefreshRows();
+                                               }));
         return;
     }
-    Request(Requests::AddLegion, request,
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevAddLegion(
+            *facade, request,
             WhileAlive(*this,
                        [this, backOnWarning, target](const Ref<ZevLegionAddResp>& reply)
                        {

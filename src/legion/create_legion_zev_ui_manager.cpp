@@ -1,5 +1,6 @@
 #include "legion/create_legion_zev_ui_manager.h"
 
+#include "api/social/legion_api.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
@@ -138,7 +139,9 @@ void createLegionZevUIManager::Send(const std::string& name, const std::string& 
     request->name = Text(name);
     request->flag = flagName;
     request->decalaration = ZevWordFilter::FilterInvalid(Text(declaration));
-    Request(Requests::CreateLegion, request,
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevCreateLegion(
+            *facade, request,
             WhileAlive(*this,
                        [this, name](const Ref<ZevCreateLegionResp>& reply)
                        {

@@ -1,5 +1,6 @@
 #include "legion/donate_zev_ui_manager.h"
 
+#include "api/social/legion_api.h"
 #include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -120,7 +121,9 @@ void DonateWindow::ZevDonate(int32_t type)
     request->playerId = PlayerId();
     request->donateType = type;
     request->armyId = legionInfo->id;
-    Request(Requests::Donate, request,
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevLegionDonate(
+            *facade, request,
             WhileAlive(
                 *this,
                 [this, kind](const Ref<ZevDonateResp>& reply)

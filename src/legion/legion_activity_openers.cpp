@@ -1,5 +1,6 @@
 #include "legion/legion_activity_openers.h"
 
+#include "api/social/legion_api.h"
 #include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "legion/legion_common.h"
@@ -25,19 +26,20 @@ void OpenLegionBoss(UIManager& from, const Ref<ZevLegionInfo>& legion, const Ref
         kit::ToastText(kit::LocFormat("legionboss_leveltoolow", {std::to_string(unlock)}));
         return;
     }
-    Request(Requests::InitLegionBoss, MakeRef<ServerAccept>(),
-            WhileAlive(from,
-                       [&from, &legion, &self](const Ref<ZevLegionBoss>& reply)
-                       {
-                           if (!reply)
-                               return;
-                           UIManager::Pars pars = UIManager::Pars::New();
-                           pars.Add(Variant::Shared(reply));
-                           pars.Add(Variant::Shared(legion));
-                           pars.Add(Variant::Shared(self));
-                           from.ZevShowWindowWithOthersHide(Handle<GameObject>(from.gameObject()),
-                                                            Text("ui_win_legionboss"), pars, true, nullptr);
-                       }));
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevInitLegionBoss(*facade, WhileAlive(from,
+                                                   [&from, &legion, &self](const Ref<ZevLegionBoss>& reply)
+                                                   {
+                                                       if (!reply)
+                                                           return;
+                                                       UIManager::Pars pars = UIManager::Pars::New();
+                                                       pars.Add(Variant::Shared(reply));
+                                                       pars.Add(Variant::Shared(legion));
+                                                       pars.Add(Variant::Shared(self));
+                                                       from.ZevShowWindowWithOthersHide(
+                                                           Handle<GameObject>(from.gameObject()),
+                                                           Text("ui_win_legionboss"), pars, true, nullptr);
+                                                   }));
 }
 
 void OpenLegionWar(UIManager& from, const Ref<ZevLegionInfo>& legion, const Ref<ZevSelfInfo>& self)
@@ -51,18 +53,19 @@ void OpenLegionWar(UIManager& from, const Ref<ZevLegionInfo>& legion, const Ref<
     }
     auto request = MakeRef<ZevLegionWarReq>();
     request->legionId = legion->id;
-    Request(Requests::InitLegionWar, request,
-            WhileAlive(from,
-                       [&from, &legion, &self](const Ref<ZevInitLegionWarResp>& reply)
-                       {
-                           if (!reply)
-                               return;
-                           UIManager::Pars pars = UIManager::Pars::New();
-                           pars.Add(Variant::Shared(legion));
-                           pars.Add(Variant::Shared(self));
-                           pars.Add(Variant::Shared(reply));
-                           from.ZevShowWindow(Handle<GameObject>(from.gameObject()), Text("ui_win_legionWar"), pars,
-                                              false, nullptr);
-                       }));
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevInitLegionWar(*facade, request,
+                              WhileAlive(from,
+                                         [&from, &legion, &self](const Ref<ZevInitLegionWarResp>& reply)
+                                         {
+                                             if (!reply)
+                                                 return;
+                                             UIManager::Pars pars = UIManager::Pars::New();
+                                             pars.Add(Variant::Shared(legion));
+                                             pars.Add(Variant::Shared(self));
+                                             pars.Add(Variant::Shared(reply));
+                                             from.ZevShowWindow(Handle<GameObject>(from.gameObject()),
+                                                                Text("ui_win_legionWar"), pars, false, nullptr);
+                                         }));
 }
 } // namespace zev::legion

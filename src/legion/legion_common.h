@@ -1,10 +1,8 @@
 #pragma once
 
 // What the legion windows share: widget look-ups by container index, texts, the one-button warning of
-// components that are not windows, actions carried in window parameters, and the requests with all four
-// flags on.
+// components that are not windows and actions carried in window parameters.
 
-#include "api/mode_request.h"
 #include "api/zev_http_wrapper.h"
 #include "city/kit/window_kit.h"
 #include "core/list.h"
@@ -60,15 +58,6 @@ void Warning(const Text& content, std::function<void()> onSure = {});
 using kit::Facade;
 /// The player's id, or empty before the main data arrived.
 [[nodiscard]] Text PlayerId();
-
-/// Sends a legion request through the facade with its descriptor's flags and no error action.
-template <class ReqT, class RespT>
-void Request(const RequestDescriptor<ReqT, RespT>& descriptor, std::type_identity_t<Ref<ReqT>> request,
-             std::type_identity_t<std::function<void(const Ref<RespT>&)>> onFinished)
-{
-    if (ZevHttpWrapper* facade = Facade())
-        mode_request::PassThrough(*facade, descriptor, std::move(request), std::move(onFinished), nullptr);
-}
 
 /// A window parameter that carries a callback of any signature, and the callback back (empty when the
 /// parameter carries none of that signature).

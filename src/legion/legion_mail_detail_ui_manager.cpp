@@ -1,5 +1,6 @@
 #include "legion/legion_mail_detail_ui_manager.h"
 
+#include "api/social/legion_api.h"
 #include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -81,25 +82,26 @@ void LegionMailDetailUIManager::OnSendMailZevClick()
         Warning(kit::Loc(refusal.str()));
         return;
     }
-    Request(Requests::SendLegionMail, MailOf(*legionInfo, selfInfo.get(), myInfo.get(), text),
-            WhileAlive(*this,
-                       [this](const Ref<ZevSendMailResp>& reply)
-                       {
-                           if (!reply)
-                               return;
-                           legionInfo->hasSendMail = reply->hasSendMail;
-                           ZevCheckBtn();
-                           if (reply->status == 3)
-                               kit::Toast("SendMailStatus_3");
-                           else if (reply->status == 0)
-                           {
-                               kit::Toast("SendMailStatus_0");
-                               if (OnFinish)
-                                   OnFinish(legionInfo);
-                           }
-                           else
-                               Warning(kit::Loc(kit::StatusKey("SendMailStatus", reply->status)));
-                       }));
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevSendLegionMail(*facade, MailOf(*legionInfo, selfInfo.get(), myInfo.get(), text),
+                               WhileAlive(*this,
+                                          [this](const Ref<ZevSendMailResp>& reply)
+                                          {
+                                              if (!reply)
+                                                  return;
+                                              legionInfo->hasSendMail = reply->hasSendMail;
+                                              ZevCheckBtn();
+                                              if (reply->status == 3)
+                                                  kit::Toast("SendMailStatus_3");
+                                              else if (reply->status == 0)
+                                              {
+                                                  kit::Toast("SendMailStatus_0");
+                                                  if (OnFinish)
+                                                      OnFinish(legionInfo);
+                                              }
+                                              else
+                                                  Warning(kit::Loc(kit::StatusKey("SendMailStatus", reply->status)));
+                                          }));
 }
 
 ZEV_REGISTER_TYPE(LegionMailDetailUIManager);

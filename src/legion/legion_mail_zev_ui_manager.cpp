@@ -1,5 +1,6 @@
 #include "legion/legion_mail_zev_ui_manager.h"
 
+#include "api/social/legion_api.h"
 #include "city/kit/window_kit.h"
 #include "core/text.h"
 #include "engine/base/weak.h"
@@ -81,8 +82,9 @@ void legionMailZevUIManager::OnSendMailZevClick(const Variant&)
         ZevShowWarning(kit::Loc("tip"), kit::Loc(refusal.str()), kit::Loc("sure"), nullptr, false);
         return;
     }
-    Request(Requests::SendLegionMail, MailOf(*legionInfo, selfInfo.get(), myInfo.get(), text),
-            Weak(*this, &legionMailZevUIManager::OnSendMailReply));
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevSendLegionMail(*facade, MailOf(*legionInfo, selfInfo.get(), myInfo.get(), text),
+                               Weak(*this, &legionMailZevUIManager::OnSendMailReply));
 }
 
 void legionMailZevUIManager::OnSendMailReply(const Ref<ZevSendMailResp>& reply)

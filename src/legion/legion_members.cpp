@@ -1,5 +1,6 @@
 // The member page of the legion window: the rows, the member detail, the duel and the red packets.
 
+#include "api/social/legion_api.h"
 #include "api/social/social_windows_api.h"
 #include "battle/level/level_behaviour.h"
 #include "boot/gen_sdk_helper.h"
@@ -153,18 +154,17 @@ void LegionWindow::OnMemberBtnZevClick(const Ref<ZevLegionMember>& member)
         ShowFriendBattle();
         return;
     }
-    auto request = MakeRef<ZevSingleReq>();
-    request->playerId = member->playerId;
-    Request(Requests::FriendDetail, request,
-            WhileAlive(*this,
-                       [this, id](const Ref<ZevPlayerBaseInfo>& reply)
-                       {
-                           if (!reply)
-                               return;
-                           players[id] = reply;
-                           oppInfo = reply;
-                           ShowFriendBattle();
-                       }));
+    if (ZevHttpWrapper* facade = Facade())
+        zev::ZevFriendDetail(*facade, member->playerId,
+                             WhileAlive(*this,
+                                        [this, id](const Ref<ZevPlayerBaseInfo>& reply)
+                                        {
+                                            if (!reply)
+                                                return;
+                                            players[id] = reply;
+                                            oppInfo = reply;
+                                            ShowFriendBattle();
+                                        }));
 }
 
 void LegionWindow::ZevDoBattle(const Ref<ZevPlayerBaseInfo>&, const Ref<ZevPlayerBaseInfo>& opponent)
@@ -239,51 +239,53 @@ void LegionWindow::OnMemberPacketZevClick(const Ref<ZevLegionMember>& member)
     request->armyId = legionInfo ? legionInfo->id : 0;
     request->memberId = member->playerId;
     request->packetId = member->packets[0]->id;
-    Request(Requests::PickPacket, request,
-            WhileAlive(
-                *this,
-                [this, member, goldBefore](const Ref<ZevLegionPacketResp>& reply)
-                {
-                    if (!reply)
-                        return;
-                    if (reply->member)
-                    {
-                        member->CopyFrom(reply->member);
-                        ZevDoUpdateMember(member);
-                    }
-                    else
-                        ZevDoDeleteMember(member);
-                    const int32_t status = reply->status;
-                    if (status == ZevLegionPacketStatus::Status_Success)
-                    {
-                        Pars pars = Pars::New();
-                        pars.Add(Variant(member->nickName.str()));
-                        pars.Add(Variant(reply->gold));
-                        pars.Add(Variant(reply->pickedCount));
-                        pars.Add(Variant(reply->allCount));
-                        pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevLegionPacketLog>>>(reply->logs)));
-                        pars.Add(Variant(reply->totalGold));
-                        ZevShowWindow(Self(), Text("ui_win_legionpacket"), pars, false, nullptr);
-                        ZevHttpWrapper* f = Facade();
-                        if (f && f->ZevPlayerInfo() && reply->playerInfo)
-                        {
-                            f->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
-                            const int32_t gold = f->ZevPlayerInfo()->gold;
-                            if (gold > goldBefore)
-                                if (GenSDKHelper* sdk = GenSDKHelper::instance())
-                                    sdk->give(GenSDKHelper::PlayerRole(), gold - goldBefore, Text("PickPacket"), gold);
-                        }
-                        ZevUpdateMemberHint();
-                        return;
-                    }
-                    if (status == ZevLegionPacketStatus::Status_NotInArmy)
-                    {
-                        ZevShowWarning(kit::Loc("tip"), kit::Loc("pickPacket_2"), kit::Loc("sure"),
-                                       WhileAlive(*this, [this] { ZevReturnBack(Self(), nullptr); }), false);
-                        return;
-                    }
-                    ZevShowWarning(kit::Loc("tip"), kit::Loc(kit::StatusKey("pickPacket", status)), kit::Loc("sure"),
-                                   nullptr, false);
-                }));
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevPickPacket(
+            *facade, request,
+            WhileAlive(*this,
+                       [this, member, goldBefore](const Ref<ZevLegionPacketResp>& reply)
+                       {
+                           if (!reply)
+                               return;
+                           if (reply->member)
+                           {
+                               member->CopyFrom(reply->member);
+                               ZevDoUpdateMember(member);
+                           }
+                           else
+                               ZevDoDeleteMember(member);
+                           const int32_t status = reply->status;
+                           if (status == ZevLegionPacketStatus::Status_Success)
+                           {
+                               Pars pars = Pars::New();
+                               pars.Add(Variant(member->nickName.str()));
+                               pars.Add(Variant(reply->gold));
+                               pars.Add(Variant(reply->pickedCount));
+                               pars.Add(Variant(reply->allCount));
+                               pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevLegionPacketLog>>>(reply->logs)));
+                               pars.Add(Variant(reply->totalGold));
+                               ZevShowWindow(Self(), Text("ui_win_legionpacket"), pars, false, nullptr);
+                               ZevHttpWrapper* f = Facade();
+                               if (f && f->ZevPlayerInfo() && reply->playerInfo)
+                               {
+                                   f->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
+                                   const int32_t gold = f->ZevPlayerInfo()->gold;
+                                   if (gold > goldBefore)
+                                       if (GenSDKHelper* sdk = GenSDKHelper::instance())
+                                           sdk->give(GenSDKHelper::PlayerRole(), gold - goldBefore, Text("PickPacket"),
+                                                     gold);
+                               }
+                               ZevUpdateMemberHint();
+                               return;
+                           }
+                           if (status == ZevLegionPacketStatus::Status_NotInArmy)
+                           {
+                               ZevShowWarning(kit::Loc("tip"), kit::Loc("pickPacket_2"), kit::Loc("sure"),
+                                              WhileAlive(*this, [this] { ZevReturnBack(Self(), nullptr); }), false);
+                               return;
+                           }
+                           ZevShowWarning(kit::Loc("tip"), kit::Loc(kit::StatusKey("pickPacket", status)),
+                                          kit::Loc("sure"), nullptr, false);
+                       }));
 }
 } // namespace zev

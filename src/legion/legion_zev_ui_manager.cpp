@@ -1,5 +1,6 @@
 #include "legion/legion_zev_ui_manager.h"
 
+#include "api/social/legion_api.h"
 #include "city/kit/window_kit.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "engine/base/weak.h"
@@ -237,7 +238,8 @@ void LegionWindow::LoadLog()
     auto request = MakeRef<ZevLegionLogReq>();
     request->playerId = PlayerId();
     request->armyId = legionInfo->id;
-    Request(Requests::CheckLegionLog, request, Weak(*this, &LegionWindow::OnLegionLogReply));
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevCheckLegionLog(*facade, request, Weak(*this, &LegionWindow::OnLegionLogReply));
 }
 
 void LegionWindow::OnLegionLogReply(const Ref<ZevLegionLogResp>& reply)
@@ -268,7 +270,8 @@ void LegionWindow::LoadApplies()
     auto request = MakeRef<ZevLegionApplyReq>();
     request->playerId = PlayerId();
     request->armyId = legionInfo->id;
-    Request(Requests::CheckLegionApply, request, Weak(*this, &LegionWindow::OnLegionApplyReply));
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevCheckLegionApply(*facade, request, Weak(*this, &LegionWindow::OnLegionApplyReply));
 }
 
 void LegionWindow::OnLegionApplyReply(const Ref<ZevLegionApplyResp>& reply)
@@ -299,7 +302,9 @@ void LegionWindow::ZevDoApply(const Ref<ZevApplyRecord>& record, bool accept)
     request->playerId = record->playerId;
     request->armyId = legionInfo->id;
     request->accept = accept;
-    Request(Requests::ApprovalApply, request,
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevApprovalApply(
+            *facade, request,
             WhileAlive(*this,
                        [this, record, accept](const Ref<ZevApprovalApplyResp>& reply)
                        {
@@ -393,7 +398,8 @@ void LegionWindow::OnLegionPVPZevClick(const Variant&)
 
 void LegionWindow::OnLegionTecZevClick(const Variant&)
 {
-    Request(Requests::InitLegionTech, MakeRef<ServerAccept>(), Weak(*this, &LegionWindow::OnLegionTechReply));
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevInitLegionTech(*facade, Weak(*this, &LegionWindow::OnLegionTechReply));
 }
 
 void LegionWindow::OnLegionTechReply(const Ref<ZevLegionTechResp>& reply)

@@ -1,5 +1,6 @@
 #include "legion/legiondec_zev_ui_manager.h"
 
+#include "api/social/legion_api.h"
 #include "city/kit/window_kit.h"
 #include "engine/base/utf16.h"
 #include "engine/base/weak.h"
@@ -78,7 +79,8 @@ void legiondecZevUIManager::OnSureBtnZevClick(const Variant&)
     request->playerId = PlayerId();
     request->armyId = legionInfo->id;
     request->decalaration = ZevWordFilter::FilterInvalid(Text(text));
-    Request(Requests::ChangeDec, request, Weak(*this, &legiondecZevUIManager::OnChangeDecReply));
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevChangeDec(*facade, request, Weak(*this, &legiondecZevUIManager::OnChangeDecReply));
 }
 
 void legiondecZevUIManager::OnChangeDecReply(const Ref<ZevChangeDecResp>& reply)

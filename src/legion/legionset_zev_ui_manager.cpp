@@ -1,5 +1,6 @@
 #include "legion/legionset_zev_ui_manager.h"
 
+#include "api/social/legion_api.h"
 #include "city/kit/window_kit.h"
 #include "engine/base/utf16.h"
 #include "engine/base/weak.h"
@@ -215,7 +216,8 @@ void Panel::OnSureBtnZevClick()
     request->addCond = legionInfo->addLegionCond;
     request->needLevel = legionInfo->needLevel;
     request->declaration = ZevWordFilter::FilterInvalid(Text(text));
-    Request(Requests::LegionSet, request, Weak(*this, &Panel::OnLegionSetReply));
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevLegionSet(*facade, request, Weak(*this, &Panel::OnLegionSetReply));
 }
 
 void Panel::OnLegionSetReply(const Ref<LegionSetResp>& reply)

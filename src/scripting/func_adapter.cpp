@@ -207,7 +207,7 @@ bool HasPower(int32_t needPower)
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
         return top->CheckPower(needPower);
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade && facade->state.playerInfo && facade->state.playerInfo->power >= needPower;
+    return facade && facade->ZevPlayerInfo() && facade->ZevPlayerInfo()->power >= needPower;
 }
 
 void PveRequestBegin(UIManager* uiObj, const Ref<ZevXiaoGuan>& xiaoguanData, const Ref<ZevFormation>& formation)
@@ -537,9 +537,9 @@ const auto funcAdapterBinding =
                                          ZevHttpWrapper& facade = Facade();
                                          if (!info)
                                              return;
-                                         if (!facade.state.playerInfo)
+                                         if (!facade.ZevPlayerInfo())
                                              facade.state.playerInfo = MakeRef<ZevPlayerInfo>();
-                                         facade.state.playerInfo->CopyFrom(info);
+                                         facade.ZevPlayerInfo()->CopyFrom(info);
                                      }))
         .Function("SetLayer", Op(+[](GameObject* go, int32_t layer)
                                  { LocalUtils::Utils::SetLayer(Handle<GameObject>(go), layer); }))

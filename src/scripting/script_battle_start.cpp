@@ -53,7 +53,7 @@ void HttpAdapter::startLevel(const Text& url, const std::vector<uint8_t>& datas)
         throw std::runtime_error("HttpAdapter.startLevel(\"" + url.str() + "\"): " + request.error().message);
     if (!LevelBehaviour::instance())
         Debuger::Log("HttpAdapter: no battle level to start \"" + url.str() + "\"", LogLevel::Error);
-    row->start(request.value(), row->url);
+    row->start(request.value());
 }
 
 void HttpAdapter::ZevOnLuaBattleEnd(const Variant& obj)

@@ -145,7 +145,7 @@ void BindMailSignPvp(AdapterClass& cls)
                                            [](HttpAdapter& a, int32_t day, Bytes data)
                                            {
                                                const Ref<SignResp> reply = Decode<SignResp>(data);
-                                               a.Facade().state.signCache->ZevUpdateSignInitResp(day, reply);
+                                               a.Facade().State().signCache->ZevUpdateSignInitResp(day, reply);
                                            }));
     FromBytes<TotalSignReward, void>(cls, "updateTotalSignReward",
                                      [](S& s, const Ref<TotalSignReward>& r)

@@ -46,7 +46,7 @@ using Pars = UIController::Pars;
 
 const ZevPlayerInfo* Player(const W& facade)
 {
-    return facade.state.playerInfo.get();
+    return facade.ZevPlayerInfo().get();
 }
 
 bool GoldEnough(const W& facade, int32_t needGold)

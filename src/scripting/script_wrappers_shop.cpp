@@ -244,9 +244,9 @@ void OnSubmit(W& facade, const std::vector<Text>& pars)
             gold = parsed;
     }
     PayOrder report;
-    report.serverId = facade.ZevserverDbName;
-    report.serverName = facade.ZevserverName;
-    if (const Ref<ZevPlayerInfo>& player = facade.state.playerInfo)
+    report.serverId = facade.ZevServerDbName();
+    report.serverName = facade.ZevServerName();
+    if (const Ref<ZevPlayerInfo>& player = facade.ZevPlayerInfo())
     {
         report.playerId = player->playerId;
         report.playerName = player->nickName;

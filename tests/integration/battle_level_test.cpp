@@ -14,6 +14,7 @@
 #include "engine/game_object.h"
 #include "loopback_testing.h"
 #include "protocol/messages/battle.h"
+#include "protocol/requests/battle.h"
 #include "protocol/transport/http_behaviour.h"
 #include "protocol/transport/www_adapter.h"
 #include "testing/scoped_data_root.h"
@@ -105,7 +106,7 @@ TEST_F(BattleLevelOverTheWireTest, AStageOfTheServerIsSetUpAndAnUnknownOneShowsT
     auto owner = std::make_shared<int>(0);
     bus->Subscribe(MsgDef::Notify_LevelLoaded,
                    MsgAction::Bind(owner, &loaded, [&loaded](const Variant& payload) { loaded.push_back(payload); }));
-    level->StartLevel<ZevStartPVEPB>(Text("PVEBattle"), Stage(1, 1));
+    level->StartLevel(Requests::PVEBattle, Stage(1, 1));
     ASSERT_TRUE(RunUntil([&] { return !loaded.empty(); }));
     const Ref<LevelInfo> info = loaded[0].AsList()[2].AsShared<LevelInfo>();
     ASSERT_TRUE(info);
@@ -118,7 +119,7 @@ TEST_F(BattleLevelOverTheWireTest, AStageOfTheServerIsSetUpAndAnUnknownOneShowsT
     std::string warning;
     SysDelegate::showWarning = [&warning](const Text&, const Text& content, const Text&, std::function<void()>, bool)
     { warning = content.str(); };
-    level->StartLevel<ZevStartPVEPB>(Text("PVEBattle"), Stage(9, 99));
+    level->StartLevel(Requests::PVEBattle, Stage(9, 99));
     ASSERT_TRUE(RunUntil([&] { return !warning.empty(); }));
     EXPECT_EQ(warning.rfind("服务器错误 ", 0), 0u) << warning;
     EXPECT_FALSE(level->leveling);

@@ -43,6 +43,7 @@
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/startup.h"
+#include "protocol/requests/battle.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
 #include "ui/name_map_helper.h"

@@ -25,6 +25,7 @@ namespace zev
 {
 class Soldier;
 struct LevelInfo;
+template <class Req, class Resp> struct RequestDescriptor;
 struct PBLevelInfo;
 struct WarriorData;
 
@@ -48,8 +49,9 @@ public:
     [[nodiscard]] static int32_t RoadWidthOf(int32_t mode);
 
     // Entry points; every one reaches LevelResponse.
-    /// A server-run level: the request is sent after the short loading lead-in (level_behaviour_requests.h).
-    template <class T> void StartLevel(const Text& url, Ref<T> request);
+    /// A server-run level: the start request (a descriptor of the protocol whose record is the request's type, so a
+    /// wrong name or record does not compile) is sent after the short loading lead-in (level_behaviour_requests.h).
+    template <class T> void StartLevel(const RequestDescriptor<T, LevelInfo>& start, Ref<T> request);
     void StartLocalLevel(Ref<LevelInfo> level);
     void LuaStartLevel(std::vector<uint8_t> datas, std::string pb);
     void StartSeqLevel(Ref<LevelInfo> level, bool keepScene);
@@ -92,7 +94,7 @@ public:
 
     bool keepScene = false;
     Variant info; ///< the request (or script bytes) that started the level
-    Text url;
+    Text url;     ///< the name of the request that started it, empty for a level the server did not run
     /// The running set-up, and how many start actions the battle window has called.
     RoutineHandle setup;
     int32_t startRequests = 0;
@@ -117,7 +119,7 @@ public:
     void TakeCommands();
     void MoveEndlessRoad(float b) override;
 
-    template <class T> void RequestLevel(const Text& url, Ref<T> request);
+    template <class T> void RequestLevel(const RequestDescriptor<T, LevelInfo>& start, Ref<T> request);
 
     // Victory, defeat and the result (level_game_over.cpp).
     /// 112: counters, lists and the mode's rule; 113: the body goes to the pool.

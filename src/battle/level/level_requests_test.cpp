@@ -13,6 +13,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <type_traits>
 
 namespace zev
 {
@@ -43,7 +44,7 @@ TEST_F(LevelRequestsTest, AServerRunStartGoesOutThroughTheFacadeWithItsDescripto
     auto start = MakeRef<ZevStartPVEPB>();
     start->daguanID = 3;
     start->xiaoguanID = 4;
-    level->StartLevel<ZevStartPVEPB>(Text(Requests::PVEBattle.name), start);
+    level->StartLevel(Requests::PVEBattle, start);
     ASSERT_TRUE(engine.RunUntil([&] { return server->Open("PVEBattle") != nullptr; }, 60));
 
     const auto sent = server->Open("PVEBattle");
@@ -73,7 +74,7 @@ TEST_F(LevelRequestsTest, TheStaminaAStartHoldsIsReportedWhenTheServerGrantsTheS
         SCOPED_TRACE(c.name);
         BridgeRecorder::Clear();
         GenSDKHelper::HoldBattleStartUse(Text("Power"), 6);
-        level->StartLevel<ZevStartPVEPB>(Text(Requests::PVEBattle.name), MakeRef<ZevStartPVEPB>());
+        level->StartLevel(Requests::PVEBattle, MakeRef<ZevStartPVEPB>());
         ASSERT_TRUE(engine.RunUntil([&] { return server->Open("PVEBattle") != nullptr; }, 60));
         EXPECT_TRUE(BridgeRecorder::CallsOf("useItem").empty()) << "nothing is spent before the server answers";
         if (c.granted)
@@ -99,14 +100,16 @@ TEST_F(LevelRequestsTest, TheStaminaAStartHoldsIsReportedWhenTheServerGrantsTheS
     }
 }
 
-TEST_F(LevelRequestsTest, AStartNamedByNoRequestOfTheProtocolIsSaidAndNeverSent)
+// A level starts only by a descriptor whose record is the request's: a name, or another start's descriptor, does
+// not compile.
+template <class D, class R>
+concept Starts = requires(LevelBehaviour& level, const D& start, Ref<R> request)
 {
-    LogCapture log;
-    level->StartLevel<ZevStartPVEPB>(Text("PVEBatle"), MakeRef<ZevStartPVEPB>());
-    engine.RunFrames(30);
-    EXPECT_TRUE(server->sent.empty());
-    EXPECT_TRUE(log.Contains(LogType::Error, "\"PVEBatle\" is no request of the protocol"));
-}
+    level.StartLevel(start, request);
+};
+static_assert(Starts<std::remove_cvref_t<decltype(Requests::PVEBattle)>, ZevStartPVEPB>);
+static_assert(!Starts<Text, ZevStartPVEPB>);
+static_assert(!Starts<std::remove_cvref_t<decltype(Requests::TestPVEBattle)>, ZevStartPVEPB>);
 
 TEST_F(LevelRequestsTest, TheValidationRecordGoesOutThroughTheFacadeAsTheBattleIdsIt)
 {

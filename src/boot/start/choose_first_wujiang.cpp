@@ -226,7 +226,7 @@ void ChooseFirstWujiang::ZevAfterConfirm(const Text& error, const Text& accStr)
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     const GenSDKHelper* bridge = GenSDKHelper::instance();
     Pars pars = Pars::New();
-    pars.Add(Variant(facade ? facade->ZevserverDbName.str() : std::string()));
+    pars.Add(Variant(facade ? facade->ZevServerDbName().str() : std::string()));
     pars.Add(Variant(bridge ? bridge->Channel().str() : std::string("os")));
     ZevTransTo(Handle<GameObject>(gameObject()), Text("ui_win_prologue"), pars, true, nullptr);
 }

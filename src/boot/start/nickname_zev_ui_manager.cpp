@@ -143,8 +143,8 @@ void nicknameZevUIManager::ZevAfterSetNickName(const Text& name, const Text& err
     if (GenSDKHelper* bridge = GenSDKHelper::instance())
     {
         SdkRole role;
-        role.serverId = facade ? facade->ZevserverDbName : zone;
-        role.serverName = facade ? facade->ZevserverName : Text("");
+        role.serverId = facade ? facade->ZevServerDbName() : zone;
+        role.serverName = facade ? facade->ZevServerName() : Text("");
         role.userId = bridge->userId;
         role.playerId = bridge->playerId;
         role.playerName = name;

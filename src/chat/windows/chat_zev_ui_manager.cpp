@@ -398,7 +398,7 @@ void chatZevUIManager::OnSpeakZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
     const int32_t level = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
-    const int32_t unlock = facade->state.sysInfo ? facade->state.sysInfo->unlockChat : 0;
+    const int32_t unlock = facade->ZevSysInfo() ? facade->ZevSysInfo()->unlockChat : 0;
     if (level < unlock)
     {
         kit::ToastText(kit::LocFormat("ChatUnlock", FormatArg(unlock)));

@@ -201,14 +201,14 @@ IMMessage GenIMSDKHelper::OwnMessage(const Text& text, int32_t type, ZevNewChatT
 {
     IMMessage message = TransMessage(text, Text(""), RegenAttachMessage(), type, 0, 0, chatType, targetNickname);
     const ZevHttpWrapper* facade = kit::Facade();
-    if (facade && facade->state.playerInfo)
+    if (facade && facade->ZevPlayerInfo())
     {
-        const ZevPlayerInfo& me = *facade->state.playerInfo;
+        const ZevPlayerInfo& me = *facade->ZevPlayerInfo();
         message.info.playerId = me.playerId;
         message.info.nickname = me.nickName;
         message.info.headTexture = me.headTexture;
         message.info.vipLevel = me.VipLevel;
-        message.info.serverId = facade->ZevserverDbName;
+        message.info.serverId = facade->ZevServerDbName();
     }
     message.info.sendTime = ServerClock();
     return message;
@@ -241,7 +241,7 @@ void GenIMSDKHelper::AddFriendMsg(const IMMessage& message)
 {
     _chatHistoryMessage.push_back(message);
     const ZevHttpWrapper* facade = kit::Facade();
-    const bool mine = facade && facade->state.playerInfo && message.info.playerId == facade->state.playerInfo->playerId;
+    const bool mine = facade && facade->ZevPlayerInfo() && message.info.playerId == facade->ZevPlayerInfo()->playerId;
     const std::string partner = (mine ? _currentPrivatChatPlayerId : message.info.playerId).str();
     std::vector<IMMessage>& history = _friendsChatMessage[partner];
     if (history.size() >= MaxFriendMessages)

@@ -117,7 +117,7 @@ std::string ZevChatMessageItem::ZevGetNameStr(const ChatRecord& record)
     if (auto* facade = kit::Facade())
     {
         const auto& me = facade->ZevPlayerInfo();
-        mine = me && c.playerId == me->playerId && c.zone == facade->ZevserverDbName;
+        mine = me && c.playerId == me->playerId && c.zone == facade->ZevServerDbName();
     }
     if (mine)
         return isPrivate

@@ -279,7 +279,7 @@ void ZevChatWindow::ZevInitChatInfo()
                        }
                        const ZevHttpWrapper* f = ChatWindowFacade();
                        const Ref<ZevPlayerBaseInfo>& me = info->playerInfo;
-                       manager->enterGame(f ? f->ZevserverDbName : Text(""), legionId, me ? me->playerID : Text(""),
+                       manager->enterGame(f ? f->ZevServerDbName() : Text(""), legionId, me ? me->playerID : Text(""),
                                           me ? me->playerName : Text(""), me ? me->vipLevel : 0);
                    });
     ZevGetChatInitInfo(*facade, std::move(onReply), nullptr);
@@ -586,7 +586,7 @@ bool ZevChatWindow::ZevCheckClickTime()
 bool ZevChatWindow::CheckVipLevel()
 {
     const ZevHttpWrapper* facade = ChatWindowFacade();
-    const int32_t vip = facade && facade->state.playerInfo ? facade->state.playerInfo->VipLevel : 0;
+    const int32_t vip = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->VipLevel : 0;
     if (vip >= _limitVipLevel)
         return true;
     if (!SysDelegate::showAlertView)
@@ -631,8 +631,8 @@ void ZevChatWindow::ZevOnSendBtnZevClick()
         return;
     }
     const ZevHttpWrapper* facade = ChatWindowFacade();
-    const int32_t level = facade && facade->state.playerInfo ? facade->state.playerInfo->Level : 0;
-    const int32_t unlock = facade && facade->state.sysInfo ? facade->state.sysInfo->unlockChat : 0;
+    const int32_t level = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
+    const int32_t unlock = facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->unlockChat : 0;
     if (level < unlock)
     {
         kit::ToastText(kit::LocFormat("ChatUnlock", FormatArg(unlock)));
@@ -777,14 +777,14 @@ void ZevChatWindow::ZevCheckCallOutGift(const Ref<ZevChatInfo>& reply)
 bool ZevChatWindow::IsMe(const Text& playerId) const
 {
     const ZevHttpWrapper* facade = ChatWindowFacade();
-    return facade && facade->state.playerInfo && !playerId.IsNullOrEmpty() &&
-           facade->state.playerInfo->playerId == playerId;
+    return facade && facade->ZevPlayerInfo() && !playerId.IsNullOrEmpty() &&
+           facade->ZevPlayerInfo()->playerId == playerId;
 }
 
 bool ZevChatWindow::SameZone(const ChatRecord& record) const
 {
     const ZevHttpWrapper* facade = ChatWindowFacade();
-    return record.content && facade && record.content->zone == facade->ZevserverDbName;
+    return record.content && facade && record.content->zone == facade->ZevServerDbName();
 }
 
 void ZevChatWindow::ZevOnPrivatChatItemZevClick(const Ref<ChatRecord>& record)
@@ -896,7 +896,7 @@ void ZevChatWindow::ZevOnBlockBtnZevClick()
     ZevHttpWrapper* facade = ChatWindowFacade();
     ZEV_FAIL_NULL(facade);
     const ChatContent& sender = *ClickStrangerMsg->content;
-    const Text serverId = sender.zone.IsNullOrEmpty() ? facade->ZevserverDbName : sender.zone;
+    const Text serverId = sender.zone.IsNullOrEmpty() ? facade->ZevServerDbName() : sender.zone;
     const Text blockedId = sender.playerId;
     ZevBlockPlayer(*facade, blockedId, serverId,
                    WhileAlive(*this,

@@ -56,7 +56,7 @@ bool Refuse(int32_t level, int32_t stageId, const char* levelKey, const char* st
         kit::ToastText(kit::LocFormat(levelKey, level));
         return true;
     }
-    if (stageKey && facade->state.CurrentLevelId() < stageId)
+    if (stageKey && facade->CurrentLevelId() < stageId)
     {
         kit::ToastText(kit::LocFormat(stageKey, ZevCheckStatusHelper::ZevLevelTitle(stageId)));
         return true;
@@ -113,7 +113,7 @@ void BaseZevUIManager::ZevDoEnable()
     {
         const Ref<ZevPlayerInfo> player = facade->ZevPlayerInfo();
         const Ref<ZevSysInfo> rules = facade->ZevSysInfo();
-        const int32_t stage = facade->state.CurrentLevelId();
+        const int32_t stage = facade->CurrentLevelId();
         bottomList->ForeachEnable([player, rules, stage](GameObject& button)
                                   { return IsButtonUnlocked(button.name, *player, *rules, stage); },
                                   WhileAlive(*this,

@@ -321,7 +321,7 @@ void ZevTopWindowContent::AddGold(const Handle<GameObject>&)
         const ZevHttpWrapper* facade = kit::Facade();
         const Ref<ZevPlayerInfo> player = Player();
         if (facade && player)
-            sdk->submit(facade->ZevserverDbName, facade->ZevserverName, player->playerId, player->nickName,
+            sdk->submit(facade->ZevServerDbName(), facade->ZevServerName(), player->playerId, player->nickName,
                         player->Level, player->VipLevel);
         return;
     }

@@ -215,8 +215,8 @@ void packageZevUIManager::OnReceiveHorseTalentBtnZevClick(const Variant&)
     ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !state->currentItem)
         return;
-    const int32_t unlock = facade->state.sysInfo ? facade->state.sysInfo->unlockTalentPlayerLevel : 0;
-    const int32_t level = facade->state.playerInfo ? facade->state.playerInfo->Level : 0;
+    const int32_t unlock = facade->ZevSysInfo() ? facade->ZevSysInfo()->unlockTalentPlayerLevel : 0;
+    const int32_t level = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
     if (level < unlock)
     {
         kit::ToastText(kit::LocFormat("canNotCustomTalentTips", unlock));

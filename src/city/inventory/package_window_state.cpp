@@ -203,7 +203,7 @@ void PackageWindowState::ZevUpdateCurrentItem()
         if (soul || HasPrefix(id, "jiangling_"))
         {
             const Text name(id.view().substr(soul ? 5 : 10));
-            const Ref<WuJiangBase> wuJiang = facade->state.wuJCache->ZevFindWuJiangInfo(name);
+            const Ref<WuJiangBase> wuJiang = facade->State().wuJCache->ZevFindWuJiangInfo(name);
             fresh = soul ? ZevtransSoulToPackageItem(wuJiang) : ZevtransJianglingToPackageItem(wuJiang);
             if (fresh && fresh->count <= 0)
                 fresh = nullptr;

@@ -108,7 +108,7 @@ bool ZevPackageBottomView::IsUnlocked(std::string_view buttonName)
     if (!facade || !facade->ZevPlayerInfo() || !facade->ZevSysInfo())
         return true;
     const int32_t level = facade->ZevPlayerInfo()->Level;
-    const int32_t stage = facade->state.CurrentLevelId();
+    const int32_t stage = facade->CurrentLevelId();
     const ZevSysInfo& rules = *facade->ZevSysInfo();
     if (buttonName == "Package")
         return level >= rules.otherLevel && stage >= rules.otherLevelId;
@@ -165,7 +165,7 @@ void ZevPackageBottomView::OnHorseZevClick()
         kit::ToastText(kit::LocFormat("wangzheClick", rules.unlockHorseLevel));
         return;
     }
-    if (facade->state.CurrentLevelId() < rules.unlockHorseLevelId)
+    if (facade->CurrentLevelId() < rules.unlockHorseLevelId)
     {
         kit::ToastText(
             kit::LocFormat("hengsaoClickLevelId", ZevCheckStatusHelper::ZevLevelTitle(rules.unlockHorseLevelId)));

@@ -34,7 +34,7 @@ using kit::Facade;
 Ref<CreateRoleRewardResp> CreateRoleGift()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade ? facade->state.payCache->createRoleRewardResp : nullptr;
+    return facade ? facade->State().payCache->createRoleRewardResp : nullptr;
 }
 
 bool ShownInHierarchy(const Handle<GameObject>& object)

@@ -96,21 +96,21 @@ bool FreePowerRuns()
 bool MonthCardGift()
 {
     const ZevHttpWrapper* facade = Facade();
-    const auto& card = facade ? facade->state.payCache->ZevGetMonthCard() : nullptr;
+    const auto& card = facade ? facade->State().payCache->ZevGetMonthCard() : nullptr;
     return card && card->monthCardGiftStatus != 0;
 }
 
 bool DailyPayGift()
 {
     const ZevHttpWrapper* facade = Facade();
-    const auto& gift = facade ? facade->state.payCache->dailyPayGiftResp : nullptr;
+    const auto& gift = facade ? facade->State().payCache->dailyPayGiftResp : nullptr;
     return gift && gift->timesup;
 }
 
 bool SpendGoldGift()
 {
     const ZevHttpWrapper* facade = Facade();
-    const auto& gift = facade ? facade->state.payCache->spendgoldGiftResp : nullptr;
+    const auto& gift = facade ? facade->State().payCache->spendgoldGiftResp : nullptr;
     return gift && gift->timesup;
 }
 

@@ -256,9 +256,8 @@ Routine mainZevUIManager::WaitBlackDown(Handle<mainZevUIManager> self, Ref<ZevMa
     // The chat set-up comes with the chat row; its level gate is kept here. The chat asks after the city's own
     // side requests, so that they keep their place in the queue.
     window->ZevDoInit(onFinished);
-    if (const ZevHttpWrapper* facade = Facade(); facade && reply->playerInfo &&
-                                                 facade->state.sysInfo &&
-                                                 reply->playerInfo->Level >= facade->state.sysInfo->unlockChat)
+    if (const ZevHttpWrapper* facade = Facade(); facade && reply->playerInfo && facade->ZevSysInfo() &&
+                                                 reply->playerInfo->Level >= facade->ZevSysInfo()->unlockChat)
         CityHooks::initChatInfo();
 }
 
@@ -269,7 +268,8 @@ void mainZevUIManager::ReportEntry()
     if (!sdk || !facade || !resp || !resp->playerInfo)
         return;
     const ZevPlayerInfo& player = *resp->playerInfo;
-    const SdkRole role{facade->ZevserverDbName, facade->ZevserverName, sdk->userId, player.playerId, player.nickName};
+    const SdkRole role{facade->ZevServerDbName(), facade->ZevServerName(), sdk->userId, player.playerId,
+                       player.nickName};
     sdk->enterGame(role, player.Level, player.VipLevel, facade->PlayerFields().RegTime);
 }
 

@@ -151,7 +151,7 @@ void changenameZevUIManager::OnConfirmNickNameZevClick(const Variant&)
                                     if (ZevPaySdk* sdk = StateHooks::paySdk; sdk && sdk->is3rdSubmit())
                                     {
                                         if (f && player)
-                                            sdk->submit(f->ZevserverDbName, f->ZevserverName, player->playerId,
+                                            sdk->submit(f->ZevServerDbName(), f->ZevServerName(), player->playerId,
                                                         player->nickName, player->Level, player->VipLevel);
                                         return;
                                     }

@@ -119,11 +119,11 @@ void mainplayerinfoZevUIManager::BindPlayer()
     if (!facade || !facade->ZevPlayerInfo())
         return;
     const ZevPlayerInfo& p = *facade->ZevPlayerInfo();
-    const int32_t maxLevel = facade->state.sysInfo ? facade->state.sysInfo->maxWuJiangLevel : 0;
-    const int32_t maxVip = facade->state.sysInfo ? facade->state.sysInfo->maxVipLevel : 0;
+    const int32_t maxLevel = facade->ZevSysInfo() ? facade->ZevSysInfo()->maxWuJiangLevel : 0;
+    const int32_t maxVip = facade->ZevSysInfo() ? facade->ZevSysInfo()->maxVipLevel : 0;
     SetText(playerName, p.nickName.str());
     SetText(level, ZevStarHelper::ZevLevelFormat(p.Level).str());
-    SetText(zone, Format("S.{0}", {facade->ZevserverDbName}));
+    SetText(zone, Format("S.{0}", {facade->ZevServerDbName()}));
     BindHead();
     const bool atMax = p.Level >= maxLevel;
     if (ui::Slider* bar = expBar.Get())
@@ -269,7 +269,7 @@ void mainplayerinfoZevUIManager::onUserBtnZevClick(const Variant&)
     if (!sdk || !facade || !facade->ZevPlayerInfo())
         return;
     const ZevPlayerInfo& p = *facade->ZevPlayerInfo();
-    sdk->userCenter(SdkRole{facade->ZevserverDbName, facade->ZevserverName, sdk->userId, p.playerId, p.nickName},
+    sdk->userCenter(SdkRole{facade->ZevServerDbName(), facade->ZevServerName(), sdk->userId, p.playerId, p.nickName},
                     p.Level, p.VipLevel);
 }
 

@@ -41,8 +41,8 @@ void ReportLevelUpToSdk()
     if (!sdk || !facade || !facade->ZevPlayerInfo())
         return;
     const ZevPlayerInfo& p = *facade->ZevPlayerInfo();
-    sdk->levelUp(SdkRole{facade->ZevserverDbName, facade->ZevserverName, sdk->userId, p.playerId, p.nickName}, p.Level,
-                 p.VipLevel);
+    sdk->levelUp(SdkRole{facade->ZevServerDbName(), facade->ZevServerName(), sdk->userId, p.playerId, p.nickName},
+                 p.Level, p.VipLevel);
 }
 
 void playerlevelupZevUIManager::ZevInitOther()

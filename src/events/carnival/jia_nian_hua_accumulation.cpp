@@ -2,7 +2,6 @@
 
 #include "api/city/inventory_api.h"
 #include "api/events/tasks_api.h"
-#include "api/mode_request.h"
 #include "api/zev_http_wrapper.h"
 #include "city/kit/window_kit.h"
 #include "engine/base/weak.h"
@@ -68,8 +67,8 @@ template <class D> void JiaNianHuaAccumulation<D>::OnGetBtnClick(const Ref<First
     const List<Text> names = GetAllWuJiangNames(*facade);
     const auto request = carnival::ClickRequest(record->activityID, row->giftID);
     const Handle<JiaNianHuaAccumulation> self(*this);
-    mode_request::PassThrough(
-        *facade, D::ClaimRequest, request,
+    D::Claim(
+        *facade, request,
         [self, row, record, names](const Ref<ZevGetHuoDongGiftResp>& reply)
         {
             if (!reply)

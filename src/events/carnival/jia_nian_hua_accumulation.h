@@ -1,10 +1,10 @@
 #pragma once
 
+#include "api/events/carnival_windows_api.h"
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "events/carnival/carnival_panel_support.h"
 #include "events/carnival/first_activity_list.h"
-#include "protocol/requests/recharge.h"
 
 namespace zev
 {
@@ -32,7 +32,7 @@ class daychongzhiZevUIManager final : public JiaNianHuaAccumulation<daychongzhiZ
 public:
     static constexpr const char* ClassName = "daychongzhiZevUIManager";
     static constexpr const char* WindowTemplate = "ui_win_daychongzhi";
-    static constexpr const auto& ClaimRequest = Requests::GetNewDailyPayGift;
+    static constexpr auto Claim = &ZevGetNewDailyPayGift;
     static Ref<FirstActivity>& Record() { return JiaNianHuaState::dachongzhiItems; }
     void BindDayChongZhiGift() { BindGift(); }
     void InitDayChongZhiGift() { BindGift(); }
@@ -43,7 +43,7 @@ class dayxiaofeiZevUIManager final : public JiaNianHuaAccumulation<dayxiaofeiZev
 public:
     static constexpr const char* ClassName = "dayxiaofeiZevUIManager";
     static constexpr const char* WindowTemplate = "ui_win_dayxiaofei";
-    static constexpr const auto& ClaimRequest = Requests::GetNewSpendGoldGift;
+    static constexpr auto Claim = &ZevGetNewSpendGoldGift;
     static Ref<FirstActivity>& Record() { return JiaNianHuaState::daixiaofeiItems; }
     void BindDayXiaoFeiGift() { BindGift(); }
     void InitDayXiaoFeiGift() { BindGift(); }
@@ -54,7 +54,7 @@ class leijixiaofeiZevUIManager final : public JiaNianHuaAccumulation<leijixiaofe
 public:
     static constexpr const char* ClassName = "leijixiaofeiZevUIManager";
     static constexpr const char* WindowTemplate = "ui_win_leijixiaofei";
-    static constexpr const auto& ClaimRequest = Requests::GetNewAccConsumptionGift;
+    static constexpr auto Claim = &ZevGetNewAccConsumptionGift;
     static Ref<FirstActivity>& Record() { return JiaNianHuaState::leijixiaofeiItems; }
     void BindleijixiaofeiGift() { BindGift(); }
     void InitleijixiaofeiGift() { BindGift(); }
@@ -65,7 +65,7 @@ class leijichongzhiZevUIManager final : public JiaNianHuaAccumulation<leijichong
 public:
     static constexpr const char* ClassName = "leijichongzhiZevUIManager";
     static constexpr const char* WindowTemplate = "ui_win_leijichongzhi";
-    static constexpr const auto& ClaimRequest = Requests::GetNewAccPayGift;
+    static constexpr auto Claim = &ZevGetNewAccPayGift;
     static Ref<FirstActivity>& Record() { return JiaNianHuaState::leijichongzhiItems; }
     void BindleijichongzhiGift() { BindGift(); }
     void InitleijichongzhiGift() { BindGift(); }
@@ -76,7 +76,7 @@ class leijidengluZevUIManager final : public JiaNianHuaAccumulation<leijidengluZ
 public:
     static constexpr const char* ClassName = "leijidengluZevUIManager";
     static constexpr const char* WindowTemplate = "ui_win_leijidenglu";
-    static constexpr const auto& ClaimRequest = Requests::GetNewAccLoginGift;
+    static constexpr auto Claim = &ZevGetNewAccLoginGift;
     static Ref<FirstActivity>& Record() { return JiaNianHuaState::leijidengluItems; }
     void BindleijidengluGift() { BindGift(); }
     void InitleijidengluGift() { BindGift(); }
@@ -87,7 +87,7 @@ class lianxuchongzhiZevUIManager final : public JiaNianHuaAccumulation<lianxucho
 public:
     static constexpr const char* ClassName = "lianxuchongzhiZevUIManager";
     static constexpr const char* WindowTemplate = "ui_win_lianxuchongzhi";
-    static constexpr const auto& ClaimRequest = Requests::GetNewLianXuGift;
+    static constexpr auto Claim = &ZevGetNewLianXuGift;
     static Ref<FirstActivity>& Record() { return JiaNianHuaState::lianxuchongzhiItems; }
     void BindlianxuchongzhiGift() { BindGift(); }
     void InitlianxuchongzhiGift() { BindGift(); }

@@ -1,7 +1,6 @@
 #include "events/carnival/jia_nian_hua_purchase.h"
 
 #include "api/city/inventory_api.h"
-#include "api/mode_request.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
@@ -82,8 +81,8 @@ template <class D> void JiaNianHuaPurchase<D>::OnGetBtnClick(const Ref<FourthSin
             return;
         const List<Text> names = GetAllWuJiangNames(*f);
         const auto request = carnival::ClickRequest(record->activityID, row->giftID);
-        mode_request::PassThrough(
-            *f, D::BuyRequest, request,
+        D::Buy(
+            *f, request,
             [self, row, record, names](const Ref<QiangGouGiftResp>& reply)
             {
                 if (!reply)

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "api/events/carnival_windows_api.h"
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "events/carnival/carnival_panel_support.h"
 #include "events/carnival/fourth_activity_list.h"
-#include "protocol/requests/carnival.h"
 
 namespace zev
 {
@@ -30,7 +30,7 @@ class xianshiZevUIManager final : public JiaNianHuaPurchase<xianshiZevUIManager>
 public:
     static constexpr const char* ClassName = "xianshiZevUIManager";
     static constexpr const char* WindowTemplate = "ui_win_xianshi";
-    static constexpr const auto& BuyRequest = Requests::GetPlayerLimitTimeGift;
+    static constexpr auto Buy = &ZevGetPlayerLimitTimeGift;
     static constexpr bool UpdatesZoneCount = false;
     static Ref<FourthActivity>& Record() { return JiaNianHuaState::xianshiItems; }
     void BindXianShiGift() { BindGift(); }
@@ -42,7 +42,7 @@ class dayxianshiZevUIManager final : public JiaNianHuaPurchase<dayxianshiZevUIMa
 public:
     static constexpr const char* ClassName = "dayxianshiZevUIManager";
     static constexpr const char* WindowTemplate = "ui_win_dayxianshi";
-    static constexpr const auto& BuyRequest = Requests::GetPlayerLimitTimeDailyGift;
+    static constexpr auto Buy = &ZevGetPlayerLimitTimeDailyGift;
     static constexpr bool UpdatesZoneCount = false;
     static Ref<FourthActivity>& Record() { return JiaNianHuaState::dayxianshiItems; }
     void BindDayXianShiGift() { BindGift(); }
@@ -54,7 +54,7 @@ class dayqianggouZevUIManager final : public JiaNianHuaPurchase<dayqianggouZevUI
 public:
     static constexpr const char* ClassName = "dayqianggouZevUIManager";
     static constexpr const char* WindowTemplate = "ui_win_dayqianggou";
-    static constexpr const auto& BuyRequest = Requests::GetLimitTimeZoneGift;
+    static constexpr auto Buy = &ZevGetLimitTimeZoneGift;
     static constexpr bool UpdatesZoneCount = true;
     static Ref<FourthActivity>& Record() { return JiaNianHuaState::dayqianggouItems; }
     void BindDayQiangGouGift() { BindGift(); }

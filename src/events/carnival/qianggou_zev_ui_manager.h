@@ -1,9 +1,9 @@
 #pragma once
 
+#include "api/events/carnival_windows_api.h"
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "events/carnival/jia_nian_hua_purchase.h"
-#include "protocol/requests/carnival.h"
 
 namespace zev
 {
@@ -14,7 +14,7 @@ class qianggouZevUIManager final : public JiaNianHuaPurchase<qianggouZevUIManage
 public:
     static constexpr const char* ClassName = "qianggouZevUIManager";
     static constexpr const char* WindowTemplate = "ui_win_qianggou";
-    static constexpr const auto& BuyRequest = Requests::GetLimitTimeZoneAccGift;
+    static constexpr auto Buy = &ZevGetLimitTimeZoneAccGift;
     static constexpr bool UpdatesZoneCount = true;
     static Ref<FourthActivity>& Record() { return JiaNianHuaState::qianggouItems; }
 

@@ -1,5 +1,6 @@
 #include "events/donation/da_yan_san_jun_zev_ui_manager.h"
 
+#include "api/events/carnival_windows_api.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "events/donation/donation_window_impl.h"
@@ -9,6 +10,17 @@
 
 namespace zev
 {
+void DaYanSanJunTraits::Donate(ZevHttpWrapper& facade, std::function<void(const Ref<BuildResp>&)> onReply)
+{
+    ZevAllOfTheArmedForcesDonate(facade, std::move(onReply));
+}
+
+void DaYanSanJunTraits::Claim(ZevHttpWrapper& facade, Ref<ClaimReq> request,
+                              std::function<void(const Ref<ClaimResp>&)> onReply)
+{
+    ZevAllOfTheArmedForcesActivityReward(facade, std::move(request), std::move(onReply));
+}
+
 void DaYanSanJunTraits::SetHint(ZevHttpWrapper& facade, Ref<Info> hint)
 {
     facade.SetDaYanSanJunHint(std::move(hint));

@@ -4,9 +4,9 @@
 #include "events/donation/da_yan_san_jun_donate_reward_prop.h"
 #include "events/donation/da_yan_san_jun_reward_prop.h"
 #include "events/donation/donation_window.h"
-#include "protocol/requests/carnival.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,13 +32,14 @@ struct DaYanSanJunTraits
     using RewardProp = DaYanSanJunRewardProp;
     using DonateProp = DaYanSanJunDonateRewardProp;
     static constexpr const char* GroupName = " DaYanSanJun";
-    static constexpr const auto& DonateRequest = Requests::AllOfTheArmedForcesDonate;
-    static constexpr const auto& ClaimRequest = Requests::AllOfTheArmedForcesActivityReward;
     static constexpr const char* TimeOutKey = "Snowman_Timesout";
     static constexpr int32_t RuleType = 33;
     static constexpr int32_t RankType = 14;
     static constexpr size_t FirstRowObject = 6;
     static void SetHint(ZevHttpWrapper& facade, Ref<Info> hint);
+    static void Donate(ZevHttpWrapper& facade, std::function<void(const Ref<BuildResp>&)> onReply);
+    static void Claim(ZevHttpWrapper& facade, Ref<ClaimReq> request,
+                      std::function<void(const Ref<ClaimResp>&)> onReply);
 };
 
 /// The army donation event "ui_win_DaYanSanJun": its stage picture is a texture (texture 0) per stage, with the

@@ -23,10 +23,10 @@ struct ZevRewardItem;
 struct WuJiangBase;
 /// The snowman, army and straw-boat donation windows: every held donatable item is handed in after a
 /// confirmation, the common total fills a bar along four target boxes and a stage picture, the boxes are claimed,
-/// the event counts down and the donors' ranking opens. `Traits` names the event's records, rows, requests and
-/// keys, or its own Donate and Claim sends; each event's window derives and shows its own stage picture. Holds the
-/// record its opener passed and edits it from its own replies. Its members are defined in donation_window_impl.h,
-/// instantiated by each event's window.
+/// the event counts down and the donors' ranking opens. `Traits` names the event's records, rows, keys and its
+/// Donate and Claim sends (through the facade's operations); each event's window derives and shows its own stage
+/// picture. Holds the record its opener passed and edits it from its own replies. Its members are defined in
+/// donation_window_impl.h, instantiated by each event's window.
 template <class Traits> class DonationWindow : public UIManager
 {
 public:

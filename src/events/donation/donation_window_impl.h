@@ -4,7 +4,6 @@
 
 #include "api/city/inventory_api.h"
 #include "api/generals/generals_api.h"
-#include "api/mode_request.h"
 #include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
@@ -236,15 +235,7 @@ template <class Traits> void DonationWindow<Traits>::SendDonation()
                            ShowItems(reply->rewards);
                        TakeCommon(reply->playerInfo, reply->packageItems, reply->infos);
                    });
-    if constexpr (requires { &Traits::Donate; })
-        Traits::Donate(*facade, std::move(onReply));
-    else
-    {
-        auto request = MakeRef<ServerAccept>();
-        if (const Ref<ZevPlayerInfo>& player = facade->ZevPlayerInfo())
-            request->accStr = player->playerId;
-        mode_request::PassThrough(*facade, Traits::DonateRequest, request, std::move(onReply), nullptr);
-    }
+    Traits::Donate(*facade, std::move(onReply));
 }
 
 template <class Traits> void DonationWindow<Traits>::ClickTargetReward(int32_t id)
@@ -284,10 +275,7 @@ template <class Traits> void DonationWindow<Traits>::ClickTargetReward(int32_t i
                                       }
                                   TakeCommon(reply->playerInfo, reply->packageItems, reply->infos);
                               });
-    if constexpr (requires { &Traits::Claim; })
-        Traits::Claim(*facade, std::move(request), std::move(onReply));
-    else
-        mode_request::PassThrough(*facade, Traits::ClaimRequest, request, std::move(onReply), nullptr);
+    Traits::Claim(*facade, std::move(request), std::move(onReply));
 }
 
 template <class Traits> void DonationWindow<Traits>::ShowItems(const List<Ref<ZevRewardItem>>& items)

@@ -1,5 +1,6 @@
 #include "events/donation/snowman_zev_ui_manager.h"
 
+#include "api/events/carnival_windows_api.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/assets/asset.h"
 #include "engine/type_registry.h"
@@ -10,6 +11,17 @@
 
 namespace zev
 {
+void SnowmanTraits::Donate(ZevHttpWrapper& facade, std::function<void(const Ref<BuildResp>&)> onReply)
+{
+    ZevBuildSnowMan(facade, std::move(onReply));
+}
+
+void SnowmanTraits::Claim(ZevHttpWrapper& facade, Ref<ClaimReq> request,
+                          std::function<void(const Ref<ClaimResp>&)> onReply)
+{
+    ZevRewardSnowMan(facade, std::move(request), std::move(onReply));
+}
+
 void SnowmanTraits::SetHint(ZevHttpWrapper& facade, Ref<Info> hint)
 {
     facade.SetSnowmanHint(std::move(hint));

@@ -3,8 +3,8 @@
 #include "events/donation/donation_window.h"
 #include "events/donation/snowman_donate_reward_prop.h"
 #include "events/donation/snowman_reward_prop.h"
-#include "protocol/requests/carnival.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,13 +29,14 @@ struct SnowmanTraits
     using RewardProp = SnowmanRewardProp;
     using DonateProp = SnowmanDonateRewardProp;
     static constexpr const char* GroupName = " Snowman";
-    static constexpr const auto& DonateRequest = Requests::BuildSnowMan;
-    static constexpr const auto& ClaimRequest = Requests::RewardSnowMan;
     static constexpr const char* TimeOutKey = "Snowman_TimeOut";
     static constexpr int32_t RuleType = 25;
     static constexpr int32_t RankType = 15;
     static constexpr size_t FirstRowObject = 7;
     static void SetHint(ZevHttpWrapper& facade, Ref<Info> hint);
+    static void Donate(ZevHttpWrapper& facade, std::function<void(const Ref<BuildResp>&)> onReply);
+    static void Claim(ZevHttpWrapper& facade, Ref<ClaimReq> request,
+                      std::function<void(const Ref<ClaimResp>&)> onReply);
 };
 
 /// The snowman donation event "ui_win_Snowman": its stage picture is a skeleton (object 6) whose data is swapped

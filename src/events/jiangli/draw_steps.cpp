@@ -84,7 +84,7 @@ bool ZevCheckExploreVisitVIP(int32_t needVip)
     if (vip >= needVip)
         return true;
     ZevCheckStatusHelper::ZevShowVip(Text(Format(kit::Loc("jubaopenvip"), {FormatArg(needVip)})), nullptr,
-                                     facade ? facade->state.playerInfo : nullptr);
+                                     facade ? facade->ZevPlayerInfo() : nullptr);
     return false;
 }
 

@@ -105,7 +105,7 @@ void LifeTimeCardGiftZevUIManager::OnLingquBtnZevClick(const Variant&)
         {
             const ZevPlayerInfo* player = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo().get() : nullptr;
             if (player)
-                StateHooks::paySdk->submit(facade->ZevserverDbName, facade->ZevserverName, player->playerId,
+                StateHooks::paySdk->submit(facade->ZevServerDbName(), facade->ZevServerName(), player->playerId,
                                            player->nickName, player->Level, player->VipLevel);
             return;
         }

@@ -36,7 +36,7 @@ void BuyThroughPay(UIManager& from, void (payZevUIManager::*pick)())
         const ZevHttpWrapper* facade = kit::Facade();
         const ZevPlayerInfo* player = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo().get() : nullptr;
         if (player && StateHooks::paySdk)
-            StateHooks::paySdk->submit(facade->ZevserverDbName, facade->ZevserverName, player->playerId,
+            StateHooks::paySdk->submit(facade->ZevServerDbName(), facade->ZevServerName(), player->playerId,
                                        player->nickName, player->Level, player->VipLevel);
         return;
     }

@@ -100,8 +100,8 @@ void ReportGain(const ClaimNote& note, const std::string& reason)
     const int32_t gold = player ? player->gold : 0;
     if (gold <= note.gold)
         return;
-    sdk->give(SdkRole{facade->ZevserverDbName, facade->ZevserverName, sdk->userId, player ? player->playerId : Text(""),
-                      player ? player->nickName : Text("")},
+    sdk->give(SdkRole{facade->ZevServerDbName(), facade->ZevServerName(), sdk->userId,
+                      player ? player->playerId : Text(""), player ? player->nickName : Text("")},
               gold - note.gold, Text(reason), gold);
 }
 

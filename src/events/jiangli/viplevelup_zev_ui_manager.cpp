@@ -57,9 +57,9 @@ void viplevelupZevUIManager::ZevDoInitShow(const Pars& objs, Action onFinished)
     ZevHttpWrapper* facade = kit::Facade();
     const ZevPlayerInfo* player = Player();
     if (GenSDKHelper* sdk = GenSDKHelper::instance(); sdk && facade && player)
-        sdk->vipLevelup(
-            SdkRole{facade->ZevserverDbName, facade->ZevserverName, sdk->userId, player->playerId, player->nickName},
-            player->Level, player->VipLevel);
+        sdk->vipLevelup(SdkRole{facade->ZevServerDbName(), facade->ZevServerName(), sdk->userId, player->playerId,
+                                player->nickName},
+                        player->Level, player->VipLevel);
     if (facade)
         facade->ZevUpdateCache(nullptr, nullptr);
     const std::size_t count = objs ? objs.Count() : 0;

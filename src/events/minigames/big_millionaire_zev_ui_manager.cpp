@@ -240,7 +240,7 @@ void BigMillionaireWindow::ZevLoadValue()
                             Weak(*this, &BigMillionaireWindow::OnBigMillionaireBoxRewardZevClick));
 
     const ZevHttpWrapper* facade = kit::Facade();
-    const Ref<ZevPlayerInfo> player = facade ? facade->state.playerInfo : nullptr;
+    const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
     const bool unlocked = player && player->Level >= board.unlockLevel;
     ZevButtonHelper::ZevSetButtonEnabledOrange(throwBtnGo.Get(), unlocked && left > 0, true);
     ZevButtonHelper::ZevSetButtonEnabledOrange(throwTenBtnGo.Get(), unlocked && left > 9, true);
@@ -261,7 +261,7 @@ void BigMillionaireWindow::Throw(bool ten)
     ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !curResp)
         return;
-    const Ref<ZevPlayerInfo> player = facade->state.playerInfo;
+    const Ref<ZevPlayerInfo> player = facade->ZevPlayerInfo();
     if (!player || player->Level < curResp->unlockLevel)
     {
         kit::ToastText(kit::LocFormat("bigmillionaire_levelNotEnounghTips", curResp->unlockLevel));

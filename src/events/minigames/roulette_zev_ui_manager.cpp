@@ -44,7 +44,7 @@ using LocalUtils::Animations::MyTween;
 Ref<ZevPlayerInfo> Player()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    return facade ? facade->state.playerInfo : nullptr;
+    return facade ? facade->ZevPlayerInfo() : nullptr;
 }
 
 bool CheckGold(int32_t need)

@@ -333,7 +333,7 @@ WuJiangDetailAddVal WuJiangDetailBreakdown::ZevLoadDetailAddVal(const ZevWuJiang
 {
     const ZevHttpWrapper* facade = kit::Facade();
     const List<Ref<LegionTechInfo>> techs =
-        facade ? facade->state.wuJCache->ZevcheckLegionTechInfoList() : List<Ref<LegionTechInfo>>();
+        facade ? facade->State().wuJCache->ZevcheckLegionTechInfoList() : List<Ref<LegionTechInfo>>();
     return Sum(wuJiang, shown, records, ZevDestinyHelper::ZevGetDestinies(wuJiang.name, true), techs);
 }
 } // namespace zev

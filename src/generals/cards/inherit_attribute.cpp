@@ -294,7 +294,7 @@ WuJiangAttribute WuJiangInheritPreview::GetWuJiangAttributeInfo(const ZevWuJiang
 {
     const ZevHttpWrapper* facade = kit::Facade();
     const List<Ref<LegionTechInfo>> techs =
-        facade ? facade->state.wuJCache->ZevcheckLegionTechInfoList() : List<Ref<LegionTechInfo>>();
+        facade ? facade->State().wuJCache->ZevcheckLegionTechInfoList() : List<Ref<LegionTechInfo>>();
     return GetWuJiangAttributeInfo(wuJiang, records, ZevDestinyHelper::ZevGetDestinies(wuJiang.name, true), techs);
 }
 } // namespace zev

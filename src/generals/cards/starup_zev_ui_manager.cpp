@@ -390,7 +390,7 @@ void StarupPage::ReportSoulUse(int32_t amount) const
     if (!facade || !facade->ZevPlayerInfo())
         return;
     const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
-    WuJiangDetailHooks::useItem(facade->ZevserverDbName, facade->ZevserverName, player.playerId, player.nickName,
+    WuJiangDetailHooks::useItem(facade->ZevServerDbName(), facade->ZevServerName(), player.playerId, player.nickName,
                                 Text(""), Text("Soul_" + wuJiang->name.str()), Text(""), amount);
 }
 

@@ -258,7 +258,7 @@ void WujiangDetailWindow::OnMagicWeaponBtnZevClick(const Variant& sender)
     if (!rules || RefuseLevel(rules->unLockMagicWeaponLevel, "magicWeaponUnlock") || !Current())
         return;
     // Its refusal names the stage id itself, not the stage's title.
-    if (facade->state.CurrentLevelId() < rules->unLockMagicWeaponLevelId)
+    if (facade->CurrentLevelId() < rules->unLockMagicWeaponLevelId)
     {
         kit::ToastText(kit::LocFormat("magicWeaponUnlockLevelId", rules->unLockMagicWeaponLevelId));
         return;

@@ -89,7 +89,7 @@ bool WujiangDetailWindow::Refuse(int32_t level, int32_t stageId, const char* lev
         kit::ToastText(kit::LocFormat(levelKey, level));
         return true;
     }
-    if (facade->state.CurrentLevelId() < stageId)
+    if (facade->CurrentLevelId() < stageId)
     {
         kit::ToastText(kit::LocFormat(stageKey, ZevCheckStatusHelper::ZevLevelTitle(stageId)));
         return true;
@@ -213,8 +213,9 @@ void WujiangDetailWindow::OnLevelupReply(int32_t status, bool, int32_t yaoshuiID
     if (const ZevHttpWrapper* facade = Facade(); facade && facade->ZevPlayerInfo())
     {
         const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
-        WuJiangDetailHooks::useItem(facade->ZevserverDbName, facade->ZevserverName, player.playerId, player.nickName,
-                                    Text(""), Text("JingYanYaoShui_" + std::to_string(yaoshuiID)), Text(""), 1);
+        WuJiangDetailHooks::useItem(facade->ZevServerDbName(), facade->ZevServerName(), player.playerId,
+                                    player.nickName, Text(""), Text("JingYanYaoShui_" + std::to_string(yaoshuiID)),
+                                    Text(""), 1);
     }
     ZevPropUpdate();
     if (UI3DFX* effect = uiFx.Get())

@@ -65,7 +65,7 @@ void WuJiangDetailPage::ReportPageSpend(int32_t amount, const Text& reason, int3
         return;
     const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
     GenSDKHelper::ReportSpend(
-        SdkRole{facade->ZevserverDbName, facade->ZevserverName, Text(""), player.playerId, player.nickName}, amount,
+        SdkRole{facade->ZevServerDbName(), facade->ZevServerName(), Text(""), player.playerId, player.nickName}, amount,
         reason, balance);
 }
 

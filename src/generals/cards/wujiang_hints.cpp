@@ -13,7 +13,7 @@ bool ZevAnyWuJiangHint()
     const ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade, false);
     const auto& source = facade->WuJiangSource();
-    for (const auto& general : facade->state.wuJCache->wuJiangs)
+    for (const auto& general : facade->State().wuJCache->wuJiangs)
         if (general && general->Hint(source))
             return true;
     return false;

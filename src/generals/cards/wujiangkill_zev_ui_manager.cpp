@@ -191,8 +191,9 @@ void wujiangkillZevUIManager::OnPotionStatus(int32_t status, int32_t potionId)
     if (const ZevHttpWrapper* facade = kit::Facade(); facade && facade->ZevPlayerInfo())
     {
         const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
-        WuJiangDetailHooks::useItem(facade->ZevserverDbName, facade->ZevserverName, player.playerId, player.nickName,
-                                    Text(""), Text("ZhanZirIr_" + std::to_string(potionId)), Text(""), 1);
+        WuJiangDetailHooks::useItem(facade->ZevServerDbName(), facade->ZevServerName(), player.playerId,
+                                    player.nickName, Text(""), Text("ZhanZirIr_" + std::to_string(potionId)), Text(""),
+                                    1);
     }
     ZevUpdateValue();
     if (updateWuJiang)

@@ -32,7 +32,7 @@ using kit::Facade;
 // ZevGetWuJiang, without making a text of the name again).
 bool IsOwned(const ZevHttpWrapper& facade, const Text& name)
 {
-    const auto general = facade.state.wuJCache->ZevFindWuJiangInfo(name);
+    const auto general = facade.State().wuJCache->ZevFindWuJiangInfo(name);
     return general && general->isWuJiang;
 }
 
@@ -182,11 +182,11 @@ float ZevDestinyHelper::FightRate(const Text& wuJiang, float factionSkillFightRa
     for (const auto& destiny : ZevGetDestinies(wuJiang, true))
         if (destiny->currentdestinyLv)
             rate += static_cast<float>(destiny->currentdestinyLv->fight);
-    if (const ZevHttpWrapper* facade = Facade(); facade && !facade->state.wuJCache->legionInfos.IsNullOrEmpty())
+    if (const ZevHttpWrapper* facade = Facade(); facade && !facade->State().wuJCache->legionInfos.IsNullOrEmpty())
     {
         static const Text techTable(ZevLegionTechTbl::tblName);
         const auto table = ResTableContainer::GetTable(techTable); // once for all the techs
-        for (const auto& tech : facade->state.wuJCache->legionInfos)
+        for (const auto& tech : facade->State().wuJCache->legionInfos)
             if (tech)
                 rate += ZevLegionTechTbl::getAddFight(table.get(), tech->type, tech->level);
     }

@@ -54,7 +54,7 @@ void ReportEquipSilver(int32_t amount)
     if (!facade || !facade->ZevPlayerInfo())
         return;
     const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
-    WuJiangDetailHooks::useItem(facade->ZevserverDbName, facade->ZevserverName, player.playerId, player.nickName,
+    WuJiangDetailHooks::useItem(facade->ZevServerDbName(), facade->ZevServerName(), player.playerId, player.nickName,
                                 Text(""), Text("Silver"), Text(""), amount);
 }
 
@@ -236,7 +236,7 @@ void EquipUpgradePage::ZevBindValue()
     ZevButtonHelper::ZevSetButtonEnabledOrange(autoLevelupBtn.Get(), can, !can);
 
     const ZevHttpWrapper* facade = kit::Facade();
-    const Ref<ZevSysInfo> rules = facade ? facade->state.sysInfo : nullptr;
+    const Ref<ZevSysInfo> rules = facade ? facade->ZevSysInfo() : nullptr;
     const bool atTop = rules && now.level >= rules->maxEquipLevel;
     const Handle<GameObject> beforeObject =
         before_item.Get() ? Handle<GameObject>(before_item.Get()->gameObject()) : Handle<GameObject>();
@@ -262,9 +262,9 @@ void EquipUpgradePage::ZevLoadTab()
 bool EquipUpgradePage::ZevCanLevelUp() const
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !wuJiang || !wuJiang->detail || !facade->state.sysInfo || !facade->ZevPlayerInfo())
+    if (!facade || !wuJiang || !wuJiang->detail || !facade->ZevSysInfo() || !facade->ZevPlayerInfo())
         return false;
-    const ZevSysInfo& rules = *facade->state.sysInfo;
+    const ZevSysInfo& rules = *facade->ZevSysInfo();
     const EquipPiece piece = ZevPiece(*wuJiang, equipType);
     return facade->ZevPlayerInfo()->Level >= rules.equipupLevel && facade->CurrentLevelId() >= rules.equipupLevelId &&
            piece.equip && piece.equip->detail && piece.equip->detail->level < wuJiang->detail->level;
@@ -273,9 +273,9 @@ bool EquipUpgradePage::ZevCanLevelUp() const
 bool EquipUpgradePage::ZevCheckEquipUp()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !wuJiang || !wuJiang->detail || !facade->state.sysInfo || !facade->ZevPlayerInfo())
+    if (!facade || !wuJiang || !wuJiang->detail || !facade->ZevSysInfo() || !facade->ZevPlayerInfo())
         return false;
-    const ZevSysInfo& rules = *facade->state.sysInfo;
+    const ZevSysInfo& rules = *facade->ZevSysInfo();
     if (facade->ZevPlayerInfo()->Level < rules.equipupLevel)
     {
         kit::ToastText(kit::LocFormat("equipupUnlock", rules.equipupLevel));

@@ -59,7 +59,7 @@ bool EnoughSilver(int64_t cost)
     if (cost <= std::numeric_limits<int32_t>::max())
         return !top || top->CheckSilver(static_cast<int32_t>(cost));
     const ZevHttpWrapper* facade = Facade();
-    if (facade && facade->state.playerInfo && facade->state.playerInfo->silver >= cost)
+    if (facade && facade->ZevPlayerInfo() && facade->ZevPlayerInfo()->silver >= cost)
         return true;
     if (top)
         (void)top->CheckSilver(std::numeric_limits<int32_t>::max());

@@ -254,8 +254,8 @@ void ExclusiveForgeWindow::ZevDoShowUI()
     bool anyOpen = false;
     for (const auto& weapon : ZevGetExclusiveWeaponList(*facade))
         anyOpen = anyOpen || (weapon && weapon->weaponState >= 0);
-    const Ref<ZevPlayerInfo>& player = facade->state.playerInfo;
-    const Ref<ZevSysInfo>& rules = facade->state.sysInfo;
+    const Ref<ZevPlayerInfo>& player = facade->ZevPlayerInfo();
+    const Ref<ZevSysInfo>& rules = facade->ZevSysInfo();
     SetActive(_weaponDisplayObj, anyOpen && player && rules && player->Level >= rules->unLockWeaponDisplayLevel);
     LoadExclusiveWeaponListInfo();
 }

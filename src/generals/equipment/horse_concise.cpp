@@ -1,5 +1,6 @@
 #include "api/city/inventory_api.h"
 #include "api/generals/generals_api.h"
+#include "api/generals/horse_page_api.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/kit/window_kit.h"
 #include "core/format.h"
@@ -132,30 +133,31 @@ void HorsePage::SingleConcise()
     const bool paysGold = !stone;
     auto req = MakeRef<ZevHorseConciseReq>();
     req->wuJiang = wuJiang->name;
-    Request(Requests::HorseConcise, req,
-            WhileAlive(*this,
-                       [this, paysGold](const Ref<ZevHorseConciseResp>& resp)
-                       {
-                           if (!resp)
-                               return;
-                           // A refused refine leaves the this as it was, as
-                           // the quick cycle does.
-                           if (!Succeeded(resp->status))
-                           {
-                               Warn(kit::StatusKey("horseconcise", resp->status));
-                               return;
-                           }
-                           isInHorseConcise = true;
-                           LoadConciseBtnL(false);
-                           if (!IsAwake(wuJiang->horse) && ReplyAwake(resp))
-                               kit::Toast("horseAwakeSuccess");
-                           UpdateStone(resp->item);
-                           horseConciseDetail = resp->horse;
-                           CopyPlayer(resp->playerInfo);
-                           if (paysGold)
-                               ReportGold();
-                           ZevBindConciseAttribute();
-                       }));
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevHorseConcise(*facade, req,
+                             WhileAlive(*this,
+                                        [this, paysGold](const Ref<ZevHorseConciseResp>& resp)
+                                        {
+                                            if (!resp)
+                                                return;
+                                            // A refused refine leaves the this as it was, as
+                                            // the quick cycle does.
+                                            if (!Succeeded(resp->status))
+                                            {
+                                                Warn(kit::StatusKey("horseconcise", resp->status));
+                                                return;
+                                            }
+                                            isInHorseConcise = true;
+                                            LoadConciseBtnL(false);
+                                            if (!IsAwake(wuJiang->horse) && ReplyAwake(resp))
+                                                kit::Toast("horseAwakeSuccess");
+                                            UpdateStone(resp->item);
+                                            horseConciseDetail = resp->horse;
+                                            CopyPlayer(resp->playerInfo);
+                                            if (paysGold)
+                                                ReportGold();
+                                            ZevBindConciseAttribute();
+                                        }));
 }
 
 void HorsePage::OnContinueConciseBtnZevClick()
@@ -205,22 +207,23 @@ void HorsePage::OnSaveConciseBtnZevClick()
         return;
     auto req = MakeRef<SaveConciseReq>();
     req->wuJiang = wuJiang->name;
-    Request(Requests::SaveConcise, req,
-            WhileAlive(*this,
-                       [this](const Ref<SaveConciseResp>& resp)
-                       {
-                           if (!resp)
-                               return;
-                           if (!Succeeded(resp->status))
-                           {
-                               Warn(kit::StatusKey("horseconcise", resp->status));
-                               return;
-                           }
-                           UpdateConciseGeneral(resp->wuJiang);
-                           ZevUpdateValue();
-                           ZevClearConciseArrtibute();
-                           kit::Toast("horse_saveSuccess");
-                       }));
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevSaveConcise(*facade, req,
+                            WhileAlive(*this,
+                                       [this](const Ref<SaveConciseResp>& resp)
+                                       {
+                                           if (!resp)
+                                               return;
+                                           if (!Succeeded(resp->status))
+                                           {
+                                               Warn(kit::StatusKey("horseconcise", resp->status));
+                                               return;
+                                           }
+                                           UpdateConciseGeneral(resp->wuJiang);
+                                           ZevUpdateValue();
+                                           ZevClearConciseArrtibute();
+                                           kit::Toast("horse_saveSuccess");
+                                       }));
 }
 
 void HorsePage::OnquickconciseBtnZevClick()
@@ -391,7 +394,8 @@ Routine HorsePage::QuickConsise(Handle<HorsePage> self, bool isAutoAwake)
             page->isConsiseOver = true;
         }
     };
-    Request(Requests::HorseConcise, req, std::move(onReply), std::move(onError));
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevHorseConcise(*facade, req, std::move(onReply), std::move(onError));
     const auto waiting = [self] { return self && self->cycleWaiting; };
     co_await WaitWhile(waiting);
 }

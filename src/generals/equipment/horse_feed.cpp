@@ -1,4 +1,5 @@
 #include "api/generals/generals_api.h"
+#include "api/generals/horse_page_api.h"
 #include "city/kit/window_kit.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/weak.h"
@@ -90,23 +91,24 @@ void HorsePage::OnFodderZevClick(const Ref<ZevFodder>& fodder)
     auto req = MakeRef<ZevEatFodderReq>();
     req->wuJiang = wuJiang->name;
     req->fodderName = fodder->fodderName;
-    Request(Requests::EatFodder, req,
-            AcceptedReply<ZevEatFodderResp>(*this, "eatfodder",
-                                            [this, fodder](const Ref<ZevEatFodderResp>& resp)
-                                            {
-                                                if (resp->fodder)
-                                                    fodder->CopyFrom(resp->fodder);
-                                                UpdateFedGeneral(resp->wuJiang);
-                                                if (resp->isLevelup)
-                                                {
-                                                    kit::Toast("horselevelupSuccess");
-                                                    OneatHorseBtnZevClick();
-                                                }
-                                                if (ZevHorseFodderList* list = fodderList.Get())
-                                                    list->ZevRefresh();
-                                                ZevUpdateValue();
-                                                LoadHorse(true, false);
-                                            }));
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevEatFodder(*facade, req,
+                          AcceptedReply<ZevEatFodderResp>(*this, "eatfodder",
+                                                          [this, fodder](const Ref<ZevEatFodderResp>& resp)
+                                                          {
+                                                              if (resp->fodder)
+                                                                  fodder->CopyFrom(resp->fodder);
+                                                              UpdateFedGeneral(resp->wuJiang);
+                                                              if (resp->isLevelup)
+                                                              {
+                                                                  kit::Toast("horselevelupSuccess");
+                                                                  OneatHorseBtnZevClick();
+                                                              }
+                                                              if (ZevHorseFodderList* list = fodderList.Get())
+                                                                  list->ZevRefresh();
+                                                              ZevUpdateValue();
+                                                              LoadHorse(true, false);
+                                                          }));
 }
 
 void HorsePage::HorseLevelUp(bool islevelMax)
@@ -136,24 +138,25 @@ void HorsePage::HorseLevelUp(bool islevelMax)
     auto req = MakeRef<ZevAutoEatFodderReq>();
     req->wuJiang = wuJiang->name;
     req->isLevelUpMax = islevelMax;
-    Request(Requests::AutoEatFodder, req,
-            AcceptedReply<ZevAutoEatFodderResp>(*this, "eatfodder",
-                                                [this](const Ref<ZevAutoEatFodderResp>& resp)
-                                                {
-                                                    horseResp->fodders =
-                                                        resp->fodders ? resp->fodders : List<Ref<ZevFodder>>::New();
-                                                    if (ZevHorseFodderList* list = fodderList.Get())
-                                                    {
-                                                        list->UpdateList(horseResp->fodders, 0, false);
-                                                        list->Reposition();
-                                                    }
-                                                    UpdateFedGeneral(resp->wuJiang);
-                                                    ZevUpdateValue();
-                                                    LoadHorse(true, false);
-                                                    OneatHorseBtnZevClick();
-                                                    if (resp->isLevelup)
-                                                        kit::Toast("horselevelupSuccess");
-                                                }));
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevAutoEatFodder(*facade, req,
+                              AcceptedReply<ZevAutoEatFodderResp>(
+                                  *this, "eatfodder",
+                                  [this](const Ref<ZevAutoEatFodderResp>& resp)
+                                  {
+                                      horseResp->fodders = resp->fodders ? resp->fodders : List<Ref<ZevFodder>>::New();
+                                      if (ZevHorseFodderList* list = fodderList.Get())
+                                      {
+                                          list->UpdateList(horseResp->fodders, 0, false);
+                                          list->Reposition();
+                                      }
+                                      UpdateFedGeneral(resp->wuJiang);
+                                      ZevUpdateValue();
+                                      LoadHorse(true, false);
+                                      OneatHorseBtnZevClick();
+                                      if (resp->isLevelup)
+                                          kit::Toast("horselevelupSuccess");
+                                  }));
 }
 
 void HorsePage::LoadHorseBreakupValue()
@@ -230,20 +233,21 @@ void HorsePage::OnHorseBreakUpZevClick()
     }
     auto req = MakeRef<ZevHorseBreakupReq>();
     req->wuJiang = wuJiang->name;
-    Request(Requests::HorseBreakup, req,
-        AcceptedReply<ZevHorseBreakupResp>(*this, "horsebreakup",
-                                           [this](const Ref<ZevHorseBreakupResp>& resp)
-                                           {
-                                               horseResp->horses =
-                                                   resp->horses ? resp->horses : List<Ref<ZevHorseBase>>::New();
-                                               UpdateFedGeneral(resp->wuJiang);
-                                               ZevUpdateValue();
-                                               LoadHorse(true, false);
-                                               if (gameObject().activeInHierarchy())
-                                                   StartRoutine("ShowHorseUp", ShowHorseUp(Handle<HorsePage>(*this)));
-                                               LoadHorseBreakupValue();
-                                               OneatHorseBtnZevClick();
-                                           }));
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevHorseBreakup(*facade, req,
+                             AcceptedReply<ZevHorseBreakupResp>(
+                                 *this, "horsebreakup",
+                                 [this](const Ref<ZevHorseBreakupResp>& resp)
+                                 {
+                                     horseResp->horses = resp->horses ? resp->horses : List<Ref<ZevHorseBase>>::New();
+                                     UpdateFedGeneral(resp->wuJiang);
+                                     ZevUpdateValue();
+                                     LoadHorse(true, false);
+                                     if (gameObject().activeInHierarchy())
+                                         StartRoutine("ShowHorseUp", ShowHorseUp(Handle<HorsePage>(*this)));
+                                     LoadHorseBreakupValue();
+                                     OneatHorseBtnZevClick();
+                                 }));
 }
 
 Routine HorsePage::ShowHorseUp(Handle<HorsePage> self)

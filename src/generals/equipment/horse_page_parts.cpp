@@ -1,5 +1,6 @@
 #include "generals/equipment/horse_page_parts.h"
 
+#include "api/generals/horse_page_api.h"
 #include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/sys_delegate.h"
@@ -89,6 +90,6 @@ void RequestInitHorse(std::function<void(const Ref<ZevInitHorseResp>&)> onFinish
     auto req = MakeRef<ServerAccept>();
     if (const Ref<ZevPlayerInfo>& player = facade->ZevPlayerInfo())
         req->accStr = player->playerId;
-    Request(Requests::InitHorse, req, std::move(onFinished));
+    ZevInitHorse(*facade, req, std::move(onFinished));
 }
 } // namespace zev::horseparts

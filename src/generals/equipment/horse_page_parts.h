@@ -1,8 +1,7 @@
 #pragma once
 
-// Shared by the horse page's files: widget writes, the horse's table row, dialogs, the generic requests.
+// Shared by the horse page's files: widget writes, the horse's table row, dialogs, the reply guard.
 
-#include "api/mode_request.h"
 #include "api/zev_http_wrapper.h"
 #include "city/kit/window_kit.h"
 #include "core/format.h"
@@ -86,15 +85,6 @@ public:
     BlockerGuard& operator=(const BlockerGuard&) = delete;
 };
 
-/// A horse request through the facade with its descriptor's flags.
-template <class ReqT, class RespT>
-void Request(const RequestDescriptor<ReqT, RespT>& request, std::type_identity_t<Ref<ReqT>> req,
-             std::type_identity_t<std::function<void(const Ref<RespT>&)>> onFinished,
-             std::function<void()> onError = nullptr)
-{
-    if (ZevHttpWrapper* facade = kit::Facade())
-        mode_request::PassThrough(*facade, request, std::move(req), std::move(onFinished), std::move(onError));
-}
 /// A reply handler for a request a page sends: onAccepted runs only while the page lives and the reply came
 /// with status 0; a refusal warns with the key `<refusal>_<status>` instead.
 template <class RespT, class PageT, class F>

@@ -1,4 +1,5 @@
 #include "api/generals/generals_api.h"
+#include "api/generals/horse_page_api.h"
 #include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
 #include "engine/base/weak.h"
@@ -243,18 +244,19 @@ void HorsePage::OnHorseZevClick(const Ref<ZevHorseItemVal>& value)
     {
         auto req = MakeRef<ZevHorseDetailReq>();
         req->horseId = value->horse->horseId;
-        Request(Requests::HorseDetail, req,
-                [self](const Ref<ZevHorseDetailPB>& candidate)
-                {
-                    HorsePage* page = self.Get();
-                    if (!page || !candidate)
-                        return;
-                    page->LoadBtnStatus();
-                    if (ZevHorseList* list = page->horseList.Get())
-                        list->ZevRefresh();
-                    if (page->gameObject().activeInHierarchy())
-                        page->StartRoutineAlongside("Compare", Compare(self, candidate));
-                });
+        if (ZevHttpWrapper* facade = kit::Facade())
+            zev::ZevHorseDetail(*facade, req,
+                                [self](const Ref<ZevHorseDetailPB>& candidate)
+                                {
+                                    HorsePage* page = self.Get();
+                                    if (!page || !candidate)
+                                        return;
+                                    page->LoadBtnStatus();
+                                    if (ZevHorseList* list = page->horseList.Get())
+                                        list->ZevRefresh();
+                                    if (page->gameObject().activeInHierarchy())
+                                        page->StartRoutineAlongside("Compare", Compare(self, candidate));
+                                });
     }
     if (canUnloadHorse() || !HasHorse())
     {
@@ -349,33 +351,35 @@ void HorsePage::OnEquiphorseBtnZevClick()
         auto req = MakeRef<ZevEquipHorseReq>();
         req->wuJiang = wuJiang->name;
         req->horseId = value->horse->horseId;
-        Request(Requests::EquipHorse, req,
-            AcceptedReply<ZevEquipHorseResp>(*this, "equiphorse",
-                                             [this, value](const Ref<ZevEquipHorseResp>& resp)
-                                             {
-                                                 RemoveFromStall(value);
-                                                 CopyIntoOverview(horseResp, resp->horse);
-                                                 UpdateStalledGeneral(resp->wuJiang);
-                                                 UpdateStalledGeneral(resp->anotherWuJiang);
-                                                 ShowRiderChanged();
-                                                 ZevClearHorseTalentChooseStatus();
-                                             }));
+        if (ZevHttpWrapper* facade = kit::Facade())
+            zev::ZevEquipHorse(*facade, req,
+                               AcceptedReply<ZevEquipHorseResp>(*this, "equiphorse",
+                                                                [this, value](const Ref<ZevEquipHorseResp>& resp)
+                                                                {
+                                                                    RemoveFromStall(value);
+                                                                    CopyIntoOverview(horseResp, resp->horse);
+                                                                    UpdateStalledGeneral(resp->wuJiang);
+                                                                    UpdateStalledGeneral(resp->anotherWuJiang);
+                                                                    ShowRiderChanged();
+                                                                    ZevClearHorseTalentChooseStatus();
+                                                                }));
         return;
     }
     if (!canUnloadHorse())
         return;
     auto req = MakeRef<ZevUnloadHorseReq>();
     req->wuJiang = wuJiang->name;
-    Request(Requests::UnloadHorse, req,
-            AcceptedReply<ZevUnloadHorseResp>(*this, "unloadhorse",
-                                              [this](const Ref<ZevUnloadHorseResp>& resp)
-                                              {
-                                                  UpdateStalledGeneral(resp->wuJiang);
-                                                  CopyIntoOverview(horseResp, resp->horse);
-                                                  if (horseResp)
-                                                      SortHorseList(horseResp->horses);
-                                                  ShowRiderChanged();
-                                              }));
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevUnloadHorse(*facade, req,
+                            AcceptedReply<ZevUnloadHorseResp>(*this, "unloadhorse",
+                                                              [this](const Ref<ZevUnloadHorseResp>& resp)
+                                                              {
+                                                                  UpdateStalledGeneral(resp->wuJiang);
+                                                                  CopyIntoOverview(horseResp, resp->horse);
+                                                                  if (horseResp)
+                                                                      SortHorseList(horseResp->horses);
+                                                                  ShowRiderChanged();
+                                                              }));
 }
 
 void HorsePage::OnchangehorseBtnZevClick()
@@ -386,39 +390,40 @@ void HorsePage::OnchangehorseBtnZevClick()
     auto req = MakeRef<ZevEquipHorseReq>();
     req->wuJiang = wuJiang->name;
     req->horseId = value->horse->horseId;
-    Request(Requests::ChangeHorse, req,
-        AcceptedReply<ZevChangeHorseResp>(*this, "changehorse",
-                                          [this, value](const Ref<ZevChangeHorseResp>& resp)
-                                          {
-                                              value->isChecked = false;
-                                              if (resp->unLoadHorse)
-                                                  value->horse->CopyFrom(resp->unLoadHorse);
-                                              if (ZevHorseList* list = horseList.Get())
-                                                  list->ZevUpdateValue(value);
-                                              if (horseResp && horseResp->horses)
-                                                  for (const auto& h : horseResp->horses)
-                                                  {
-                                                      if (!h)
-                                                          continue;
-                                                      if (resp->unLoadHorse && h->horseId == value->horse->horseId)
-                                                          h->CopyFrom(resp->unLoadHorse);
-                                                      else if (resp->loadHorse &&
-                                                               h->horseId == resp->loadHorse->horseId)
-                                                          h->CopyFrom(resp->loadHorse);
-                                                  }
-                                              UpdateStalledGeneral(resp->wuJiang);
-                                              UpdateStalledGeneral(resp->anotherWuJiang);
-                                              if (horseResp)
-                                                  SortHorseList(horseResp->horses);
-                                              curHorseStatus = 0;
-                                              LoadCurHorseStatusPanel();
-                                              ZevUpdateValue();
-                                              ZevClearHorseTalentChooseStatus();
-                                              LoadHorse(false, false);
-                                              RestAttribute();
-                                              ZevClearConciseArrtibute();
-                                              CloseHorseStall();
-                                          }));
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevChangeHorse(*facade, req,
+                            AcceptedReply<ZevChangeHorseResp>(
+                                *this, "changehorse",
+                                [this, value](const Ref<ZevChangeHorseResp>& resp)
+                                {
+                                    value->isChecked = false;
+                                    if (resp->unLoadHorse)
+                                        value->horse->CopyFrom(resp->unLoadHorse);
+                                    if (ZevHorseList* list = horseList.Get())
+                                        list->ZevUpdateValue(value);
+                                    if (horseResp && horseResp->horses)
+                                        for (const auto& h : horseResp->horses)
+                                        {
+                                            if (!h)
+                                                continue;
+                                            if (resp->unLoadHorse && h->horseId == value->horse->horseId)
+                                                h->CopyFrom(resp->unLoadHorse);
+                                            else if (resp->loadHorse && h->horseId == resp->loadHorse->horseId)
+                                                h->CopyFrom(resp->loadHorse);
+                                        }
+                                    UpdateStalledGeneral(resp->wuJiang);
+                                    UpdateStalledGeneral(resp->anotherWuJiang);
+                                    if (horseResp)
+                                        SortHorseList(horseResp->horses);
+                                    curHorseStatus = 0;
+                                    LoadCurHorseStatusPanel();
+                                    ZevUpdateValue();
+                                    ZevClearHorseTalentChooseStatus();
+                                    LoadHorse(false, false);
+                                    RestAttribute();
+                                    ZevClearConciseArrtibute();
+                                    CloseHorseStall();
+                                }));
 }
 
 void HorsePage::ShowRiderChanged()

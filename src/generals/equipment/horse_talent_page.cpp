@@ -1,5 +1,6 @@
 #include "api/city/inventory_api.h"
 #include "api/generals/generals_api.h"
+#include "api/generals/horse_page_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
@@ -221,7 +222,9 @@ void HorsePage::ZevHorseTalentRefreshReq(std::function<void()> onFinished)
     for (const int32_t pos : *selectedTalentIds)
         req->lockTalentIds.Add(pos);
     req->refreshCount = 1;
-    Request(Requests::RefreshHorseTalent, req,
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevHorsePageRefreshTalent(
+            *facade, req,
             WhileAlive(*this,
                        [this, onFinished = std::move(onFinished)](const Ref<ZevHorseTalentRefreshResp>& resp)
                        {
@@ -291,20 +294,21 @@ void HorsePage::KeepRefresh()
     auto req = MakeRef<ZevHorseTalentRefreshSureReq>();
     req->talentResultId = result->talentResultId;
     req->wuJiang = wuJiang->name;
-    Request(Requests::SureTalent, req,
-        WhileAlive(*this,
-                   [this](const Ref<ZevHorseTalentRefreshSureResp>& resp)
-                   {
-                       if (!resp || !resp->success || !resp->wuJiang)
-                           return;
-                       if (ZevHttpWrapper* facade = kit::Facade())
-                           ZevupdateWuJiang(*facade, resp->wuJiang);
-                       if (wuJiang && wuJiang != resp->wuJiang)
-                           wuJiang->CopyFrom(resp->wuJiang);
-                       ZevUpdateValue();
-                       ZevUpdateTalentInfos();
-                       isInHorseTalentRefresh = false;
-                   }));
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevHorsePageSureTalent(*facade, req,
+                                    WhileAlive(*this,
+                                               [this](const Ref<ZevHorseTalentRefreshSureResp>& resp)
+                                               {
+                                                   if (!resp || !resp->success || !resp->wuJiang)
+                                                       return;
+                                                   if (ZevHttpWrapper* facade = kit::Facade())
+                                                       ZevupdateWuJiang(*facade, resp->wuJiang);
+                                                   if (wuJiang && wuJiang != resp->wuJiang)
+                                                       wuJiang->CopyFrom(resp->wuJiang);
+                                                   ZevUpdateValue();
+                                                   ZevUpdateTalentInfos();
+                                                   isInHorseTalentRefresh = false;
+                                               }));
 }
 
 void HorsePage::OnCancelBtnZevClick()

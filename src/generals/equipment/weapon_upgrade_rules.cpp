@@ -30,7 +30,7 @@ Facts Read()
     Facts facts;
     const ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade, facts);
-    facts.rules = facade->state.sysInfo.get();
+    facts.rules = facade->ZevSysInfo().get();
     facts.playerLevel = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
     facts.stage = facade->CurrentLevelId();
     return facts;
@@ -162,7 +162,7 @@ const char* BreakUpFxName(int32_t b)
 Ref<ZevSkill> UnlockedSkill(const ZevWuJiang& w, int32_t b)
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    const ZevSysInfo* rules = facade ? facade->state.sysInfo.get() : nullptr;
+    const ZevSysInfo* rules = facade ? facade->ZevSysInfo().get() : nullptr;
     if (!rules)
         return nullptr;
     if (b == rules->unlockSkill0)

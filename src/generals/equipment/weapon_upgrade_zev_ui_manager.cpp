@@ -203,9 +203,9 @@ void WeaponUpgradePage::ZevLoadValue()
 void WeaponUpgradePage::ZevBindValue()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    if (!wuJiang || !facade || !facade->state.sysInfo)
+    if (!wuJiang || !facade || !facade->ZevSysInfo())
         return;
-    const ZevSysInfo& rules = *facade->state.sysInfo;
+    const ZevSysInfo& rules = *facade->ZevSysInfo();
     const EquipPiece piece = ZevPiece(*wuJiang, equipType);
     if (!piece.equip || !piece.equip->detail)
         return;

@@ -45,7 +45,7 @@ using kit::Facade;
 Ref<ZevPlayerInfo> HuntPlayer()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade ? facade->state.playerInfo : nullptr;
+    return facade ? facade->ZevPlayerInfo() : nullptr;
 }
 
 void PlaySkeleton(const Handle<SkeletonPlayer>& skeleton, bool loop, const char* name)

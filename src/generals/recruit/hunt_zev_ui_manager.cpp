@@ -21,8 +21,8 @@ void huntZevUIManager::ZevInitOther()
             fx = Handle<Component>(*first);
     if (const ZevHttpWrapper* facade = kit::Facade())
     {
-        info = facade->state.playerInfo;
-        sysInfo = facade->state.sysInfo;
+        info = facade->ZevPlayerInfo();
+        sysInfo = facade->ZevSysInfo();
         levelId = facade->CurrentLevelId();
     }
 }

@@ -38,7 +38,7 @@ using kit::Facade;
 Ref<ZevPlayerInfo> DrawsPlayer()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade ? facade->state.playerInfo : nullptr;
+    return facade ? facade->ZevPlayerInfo() : nullptr;
 }
 
 bool CheckGold(int32_t need)

@@ -47,7 +47,7 @@ using kit::Facade;
 Ref<ZevPlayerInfo> Player()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade ? facade->state.playerInfo : nullptr;
+    return facade ? facade->ZevPlayerInfo() : nullptr;
 }
 
 void SetSprite(const Handle<ui::Sprite>& sprite, std::string_view name)

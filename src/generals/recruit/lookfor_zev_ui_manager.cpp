@@ -49,7 +49,7 @@ using kit::Facade;
 Ref<ZevPlayerInfo> LookforPlayer()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade ? facade->state.playerInfo : nullptr;
+    return facade ? facade->ZevPlayerInfo() : nullptr;
 }
 
 void PlayFx(const Handle<UI3DFX>& fx)

@@ -283,8 +283,8 @@ void SummonWindow::OnCloseBtnZevClick(const Variant&)
 void SummonWindow::Rebuild(const List<Ref<WuJiangBase>>& owned)
 {
     const ZevHttpWrapper* facade = Facade();
-    wujiangs = SummonRoster::ZevGetAllWuJiang(owned, facade ? facade->state.sysInfo.get() : nullptr,
-                                              facade ? facade->state.wuJCache.get() : nullptr);
+    wujiangs = SummonRoster::ZevGetAllWuJiang(owned, facade ? facade->ZevSysInfo().get() : nullptr,
+                                              facade ? facade->State().wuJCache.get() : nullptr);
     SummonRoster::ZevSortList(wujiangs);
 }
 
@@ -370,7 +370,7 @@ void SummonWindow::ZevLoadWuJiangDetail(const Ref<WuJiangBase>& wuJ)
         if (ZevSummonSkillProp* cell = skills[i].Get())
             cell->ZevBindValue(Text(stem + std::to_string(i)), ZevSummonSkillProp::NaturalLogo, 65);
     const ZevHttpWrapper* facade = Facade();
-    const int32_t maxStar = facade && facade->state.sysInfo ? facade->state.sysInfo->maxWuJiangStar : 0;
+    const int32_t maxStar = facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->maxWuJiangStar : 0;
     const SummonRoster::Progress progress = SummonRoster::SoulProgress(*wuJ, maxStar);
     SetText(soulCount, progress.text);
     SetBar(slider, progress.slider);

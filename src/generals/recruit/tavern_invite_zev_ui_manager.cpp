@@ -45,7 +45,7 @@ bool CheckMoney(int32_t need, bool gold)
     if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
         return gold ? bar->CheckGold(need) : bar->CheckSilver(need);
     const ZevHttpWrapper* facade = Facade();
-    const Ref<ZevPlayerInfo> player = facade ? facade->state.playerInfo : nullptr;
+    const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
     return player && (gold ? player->gold : player->silver) >= need;
 }
 

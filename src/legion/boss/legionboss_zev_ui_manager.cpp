@@ -1,5 +1,6 @@
 #include "legion/boss/legionboss_zev_ui_manager.h"
 
+#include "api/social/legion_api.h"
 #include "battle/view/end/zev_hurt_rank_list.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/cached_open.h"
@@ -273,7 +274,8 @@ void LegionBossWindow::ZevReloadBoss()
     auto request = MakeRef<ZevReloadLegionBossItemReq>();
     request->legionId = legionInfo ? legionInfo->id : 0;
     request->bossId = currentBoss->bossId;
-    Request(Requests::ReloadLegionBossItem, request, Weak(*this, &LegionBossWindow::OnLegionBossItemReply));
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevReloadLegionBossItem(*facade, request, Weak(*this, &LegionBossWindow::OnLegionBossItemReply));
 }
 
 void LegionBossWindow::OnLegionBossItemReply(const Ref<ZevLegionBossItem>& reply)
@@ -310,7 +312,8 @@ void LegionBossWindow::OnactivebtnZevClick(const Variant&)
     auto request = MakeRef<ZevActiveLegionBossReq>();
     request->legionId = legionInfo ? legionInfo->id : 0;
     request->bossId = currentBoss->bossId;
-    Request(Requests::ActiveLegionBoss, request, Weak(*this, &LegionBossWindow::OnActiveLegionBossReply));
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevActiveLegionBoss(*facade, request, Weak(*this, &LegionBossWindow::OnActiveLegionBossReply));
 }
 
 void LegionBossWindow::OnActiveLegionBossReply(const Ref<ZevActiveLegionBossResp>& reply)

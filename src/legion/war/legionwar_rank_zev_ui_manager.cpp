@@ -56,7 +56,7 @@ void LegionWarRankZevUIManager::ZevLoadValue(const Ref<ZevLegionWarRankResp>& re
     if (!list)
         return;
     const ZevHttpWrapper* facade = Facade();
-    list->myLegionID = Text((facade ? facade->ZevserverDbName.str() : std::string()) + "#" +
+    list->myLegionID = Text((facade ? facade->ZevServerDbName().str() : std::string()) + "#" +
                             std::to_string(myLegionInfo ? myLegionInfo->id : 0));
     list->UpdateList(reply ? reply->items : List<Ref<LegionWarRankItem>>::New(), 0, false);
     list->Reposition();

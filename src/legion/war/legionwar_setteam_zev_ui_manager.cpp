@@ -1,5 +1,6 @@
 #include "legion/war/legionwar_setteam_zev_ui_manager.h"
 
+#include "api/social/legion_api.h"
 #include "city/kit/window_kit.h"
 #include "core/list.h"
 #include "engine/base/log.h"
@@ -289,8 +290,9 @@ void LegionWarSetTeamWindow::OnAddBtnZevClick(const Variant&)
 
 void LegionWarSetTeamWindow::OnCheckBtnZevClick(const Variant&)
 {
-    Request(Requests::LegionWarChangeFormation, ZevGetReq(),
-            Weak(*this, &LegionWarSetTeamWindow::OnLegionWarChangeFormationReply));
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevLegionWarChangeFormation(*facade, ZevGetReq(),
+                                         Weak(*this, &LegionWarSetTeamWindow::OnLegionWarChangeFormationReply));
 }
 
 void LegionWarSetTeamWindow::OnLegionWarChangeFormationReply(const Ref<ZevLegionWarChangeFormationResp>& reply)

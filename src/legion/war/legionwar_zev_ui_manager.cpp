@@ -1,5 +1,6 @@
 #include "legion/war/legionwar_zev_ui_manager.h"
 
+#include "api/social/legion_api.h"
 #include "city/kit/window_kit.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
@@ -158,7 +159,8 @@ void LegionWarWindow::ZevRefreshValue()
 {
     auto request = MakeRef<ZevLegionWarReq>();
     request->legionId = legionInfo ? legionInfo->id : 0;
-    Request(Requests::InitLegionWar, request, Weak(*this, &LegionWarWindow::OnInitLegionWarReply));
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevInitLegionWar(*facade, request, Weak(*this, &LegionWarWindow::OnInitLegionWarReply));
 }
 
 void LegionWarWindow::OnInitLegionWarReply(const Ref<ZevInitLegionWarResp>& reply)
@@ -423,8 +425,9 @@ void LegionWarWindow::ZevChangeFormation(const Ref<ZevLegionWarChangeFormationRe
 {
     if (!request)
         return;
-    Request(Requests::LegionWarChangeFormation, request,
-            Weak(*this, &LegionWarWindow::OnLegionWarChangeFormationReply));
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevLegionWarChangeFormation(*facade, request,
+                                         Weak(*this, &LegionWarWindow::OnLegionWarChangeFormationReply));
 }
 
 void LegionWarWindow::OnLegionWarChangeFormationReply(const Ref<ZevLegionWarChangeFormationResp>& reply)
@@ -478,11 +481,13 @@ void LegionWarWindow::CheckFormation()
             kit::Toast("legionwar_register_3");
             return;
         }
-        Request(Requests::LegionWarRegister, request, Weak(*this, &LegionWarWindow::OnLegionWarRegisterReply));
+        if (ZevHttpWrapper* facade = kit::Facade())
+            zev::ZevLegionWarRegister(*facade, request, Weak(*this, &LegionWarWindow::OnLegionWarRegisterReply));
         return;
     }
-    if (step == ZevLegionWarStep::Fight)
-        Request(Requests::LegionWarGetBattleTeam, request, Weak(*this, &LegionWarWindow::OnLegionWarAllTeamReply));
+    ZevHttpWrapper* facade = kit::Facade();
+    if (facade && step == ZevLegionWarStep::Fight)
+        zev::ZevLegionWarGetBattleTeam(*facade, request, Weak(*this, &LegionWarWindow::OnLegionWarAllTeamReply));
 }
 
 void LegionWarWindow::OnLegionWarRegisterReply(const Ref<ZevLegionWarRegisterResp>& reply)
@@ -640,22 +645,25 @@ void LegionWarWindow::OnWarRecordBtnZevClick(const Variant&)
     }
     auto request = MakeRef<ZevLegionWarReq>();
     request->legionId = legionInfo ? legionInfo->id : 0;
-    Request(Requests::LegionWarFightRecord, request,
-            WhileAlive(*this,
-                       [this](const Ref<ZevLegionWarFightRecordResp>& reply)
-                       {
-                           if (!reply)
-                               return;
-                           Pars pars = Pars::New();
-                           pars.Add(Variant::Shared(reply));
-                           pars.Add(Variant::Shared(myLegionWarInfo));
-                           ZevShowWindow(Self(), Text("ui_win_legionWarBattleRecord"), pars, false, nullptr);
-                       }));
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevLegionWarFightRecords(*facade, request,
+                                      WhileAlive(*this,
+                                                 [this](const Ref<ZevLegionWarFightRecordResp>& reply)
+                                                 {
+                                                     if (!reply)
+                                                         return;
+                                                     Pars pars = Pars::New();
+                                                     pars.Add(Variant::Shared(reply));
+                                                     pars.Add(Variant::Shared(myLegionWarInfo));
+                                                     ZevShowWindow(Self(), Text("ui_win_legionWarBattleRecord"), pars,
+                                                                   false, nullptr);
+                                                 }));
 }
 
 void LegionWarWindow::OnRankBtnZevClick(const Variant&)
 {
-    Request(Requests::LegionWarRank, MakeRef<ServerAccept>(), Weak(*this, &LegionWarWindow::OnLegionWarRankReply));
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevLegionWarRank(*facade, Weak(*this, &LegionWarWindow::OnLegionWarRankReply));
 }
 
 void LegionWarWindow::OnLegionWarRankReply(const Ref<ZevLegionWarRankResp>& reply)

@@ -1,5 +1,6 @@
 #include "legion/war/legionwarselect_zev_ui_manager.h"
 
+#include "api/social/legion_api.h"
 #include "boot/zev_battle_loading.h"
 #include "city/kit/cached_open.h"
 #include "city/kit/window_kit.h"
@@ -344,56 +345,58 @@ void LegionWarSelectWindow::OnTiaoZhanZevClick(const Variant&)
     }
     CloseBattleWindow();
     const Handle<LegionWarSelectWindow> self(*this);
-    Request(Requests::StartLegionWar, ZevgetStartLegionWarReq(),
-            [self](const Ref<ZevStartLegionWarResp>& reply)
-            {
-                LegionWarSelectWindow* w = self.Get();
-                if (!w || !reply)
-                    return;
-                if (reply->status == ZevStartLegionWarStatus::WrongDate)
-                {
-                    w->Leave();
-                    return;
-                }
-                if (reply->status != ZevStartLegionWarStatus::Success)
-                {
-                    kit::Toast("legionwar_startLegionWarStatus" + std::to_string(reply->status));
-                    if (reply->allTeam)
-                        w->allTeam = reply->allTeam;
-                    w->ZevLoadValue();
-                    return;
-                }
-                Pars pars = Pars::New();
-                pars.Add(Variant::Shared(reply->levelInfo));
-                pars.Add(Variant(w->enemyTeam->playerId.str()));
-                pars.Add(Variant(w->enemyTeam->nickName.str()));
-                pars.Add(Variant(w->enemyTeam->headTexture.str()));
-                pars.Add(Variant::Shared(w->ZevgetStartLegionWarReq()));
-                auto launch = [self, pars]
-                {
-                    LegionWarSelectWindow* win = self.Get();
-                    if (!win)
-                    {
-                        HideBattleLoading();
-                        return;
-                    }
-                    UIManager* current = CurrentWindow();
-                    win->ZevShowWindowWithOthersHide(
-                        Handle<GameObject>(current ? current->gameObject() : win->gameObject()),
-                        Text("ui_win_BattleTemp"), pars, true, nullptr);
-                };
-                if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                    loading->ZevResetShow(std::move(launch));
-                else
-                    launch();
-            });
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevStartLegionWar(*facade, ZevgetStartLegionWarReq(),
+                               [self](const Ref<ZevStartLegionWarResp>& reply)
+                               {
+                                   LegionWarSelectWindow* w = self.Get();
+                                   if (!w || !reply)
+                                       return;
+                                   if (reply->status == ZevStartLegionWarStatus::WrongDate)
+                                   {
+                                       w->Leave();
+                                       return;
+                                   }
+                                   if (reply->status != ZevStartLegionWarStatus::Success)
+                                   {
+                                       kit::Toast("legionwar_startLegionWarStatus" + std::to_string(reply->status));
+                                       if (reply->allTeam)
+                                           w->allTeam = reply->allTeam;
+                                       w->ZevLoadValue();
+                                       return;
+                                   }
+                                   Pars pars = Pars::New();
+                                   pars.Add(Variant::Shared(reply->levelInfo));
+                                   pars.Add(Variant(w->enemyTeam->playerId.str()));
+                                   pars.Add(Variant(w->enemyTeam->nickName.str()));
+                                   pars.Add(Variant(w->enemyTeam->headTexture.str()));
+                                   pars.Add(Variant::Shared(w->ZevgetStartLegionWarReq()));
+                                   auto launch = [self, pars]
+                                   {
+                                       LegionWarSelectWindow* win = self.Get();
+                                       if (!win)
+                                       {
+                                           HideBattleLoading();
+                                           return;
+                                       }
+                                       UIManager* current = CurrentWindow();
+                                       win->ZevShowWindowWithOthersHide(
+                                           Handle<GameObject>(current ? current->gameObject() : win->gameObject()),
+                                           Text("ui_win_BattleTemp"), pars, true, nullptr);
+                                   };
+                                   if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+                                       loading->ZevResetShow(std::move(launch));
+                                   else
+                                       launch();
+                               });
 }
 
 void LegionWarSelectWindow::ZevReloadValue()
 {
     auto request = MakeRef<ZevLegionWarReq>();
     request->legionId = legionInfo ? legionInfo->id : 0;
-    Request(Requests::RefreshLegionDetail, request, Weak(*this, &LegionWarSelectWindow::OnRefreshLegionDetailReply));
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevRefreshLegionDetail(*facade, request, Weak(*this, &LegionWarSelectWindow::OnRefreshLegionDetailReply));
 }
 
 void LegionWarSelectWindow::OnRefreshLegionDetailReply(const Ref<ZevRefreshLegionDetailResp>& reply)

@@ -181,7 +181,7 @@ void View::DoEnable(Type curType, std::function<void()> onFinished)
         return;
     }
     const int32_t level = facade->ZevPlayerInfo()->Level;
-    const int32_t stageId = facade->state.CurrentLevelId();
+    const int32_t stageId = facade->CurrentLevelId();
     const Ref<ZevSysInfo> rules = facade->ZevSysInfo();
     bottomList->ForeachEnable([level, stageId, rules](GameObject& button)
                               { return IsShown(button.name.c_str(), level, *rules, stageId); },
@@ -278,7 +278,7 @@ void View::ClickEntry(Type entryType)
         kit::ToastText(kit::LocFormat(e.lockedKey, FormatArg(required)));
         return;
     }
-    if (entryType == Type::HengSao && facade->state.CurrentLevelId() < rules.huodongLevelId)
+    if (entryType == Type::HengSao && facade->CurrentLevelId() < rules.huodongLevelId)
     {
         kit::ToastText(kit::LocFormat("hengsaoClickLevelId",
                                       FormatArg(ZevCheckStatusHelper::ZevLevelTitle(rules.huodongLevelId))));

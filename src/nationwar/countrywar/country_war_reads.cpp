@@ -58,7 +58,7 @@ bool InStartCity(const CountryWarFormation& team)
 Text MainBossId()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    const Ref<ZevFormation>& main = facade ? facade->state.wuJCache->formation : Ref<ZevFormation>();
+    const Ref<ZevFormation>& main = facade ? facade->State().wuJCache->formation : Ref<ZevFormation>();
     return main ? main->bossID : Text("");
 }
 } // namespace zev

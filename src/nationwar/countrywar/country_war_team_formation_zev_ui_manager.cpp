@@ -278,7 +278,7 @@ void CountryWarTeamFormationWindow::OnOptimizeBtnZevClick(const Variant&)
     }
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
-    const int32_t unlock = facade->state.sysInfo ? facade->state.sysInfo->unLockOptimize : 0;
+    const int32_t unlock = facade->ZevSysInfo() ? facade->ZevSysInfo()->unLockOptimize : 0;
     const int32_t level = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
     if (level < unlock)
     {

@@ -237,7 +237,7 @@ void payZevUIManager::OnVipBtnZevClick(const Variant&)
         const ZevPlayerInfo* player = PayPlayer();
         const ZevHttpWrapper* facade = kit::Facade();
         if (ZevPaySdk* sdk = StateHooks::paySdk; sdk && player && facade)
-            sdk->submit(facade->ZevserverDbName, facade->ZevserverName, player->playerId, player->nickName,
+            sdk->submit(facade->ZevServerDbName(), facade->ZevServerName(), player->playerId, player->nickName,
                         player->Level, player->VipLevel);
         return;
     }

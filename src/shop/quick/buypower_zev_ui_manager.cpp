@@ -80,7 +80,7 @@ void buypowerZevUIManager::ZevDoAfterEnable()
 void buypowerZevUIManager::ZevAfterReloadValue()
 {
     if (ZevHttpWrapper* facade = Facade())
-        buyResp = facade->state.payCache->ZevGetBuyPower();
+        buyResp = facade->State().payCache->ZevGetBuyPower();
     InitValue();
 }
 

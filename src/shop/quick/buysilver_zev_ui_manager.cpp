@@ -141,7 +141,7 @@ void buysilverZevUIManager::OnDestroy()
 void buysilverZevUIManager::ZevAfterReloadValue()
 {
     if (ZevHttpWrapper* facade = Facade())
-        buySilver = facade->state.payCache->ZevGetBuySilver();
+        buySilver = facade->State().payCache->ZevGetBuySilver();
     ZevBindValue();
 }
 

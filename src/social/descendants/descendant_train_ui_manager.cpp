@@ -137,7 +137,7 @@ void DescendantTrainUIManager::Show(const Ref<Descendant>& d, ChangeStage change
         if (auto* window = controller ? dynamic_cast<DescendantZevUIManager*>(controller->uiManager.Get()) : nullptr)
             trainBookInfo = window->TrainBookInfo();
         if (const ZevHttpWrapper* facade = kit::Facade())
-            sysInfo = facade->state.sysInfo;
+            sysInfo = facade->ZevSysInfo();
     }
     KeepShown(d, std::move(change), std::move(closeAction), needShow);
     BindValue();

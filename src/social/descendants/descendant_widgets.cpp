@@ -68,7 +68,7 @@ void OnClick(const Handle<OnClickWrapper>& button, std::function<void(Handle<Gam
 int32_t VipLevel()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    return facade && facade->state.playerInfo ? facade->state.playerInfo->VipLevel : 0;
+    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->VipLevel : 0;
 }
 
 Text BookCell(const Text& bookID, const char* column)

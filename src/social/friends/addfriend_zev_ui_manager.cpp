@@ -1,5 +1,7 @@
 #include "social/friends/addfriend_zev_ui_manager.h"
 
+#include "api/social/friends_api.h"
+#include "api/social/mail_chat_api.h"
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
 #include "core/format.h"
@@ -8,7 +10,6 @@
 #include "engine/type_registry.h"
 #include "engine/ui/input.h"
 #include "protocol/messages/social.h"
-#include "protocol/requests/social.h"
 #include "resources/object_cache.h"
 #include "social/friends/zev_add_friend_list.h"
 #include "social/friends/zev_player_record_row.h"
@@ -51,39 +52,40 @@ void addfriendZevUIManager::LoadList()
 {
     if (addFriends)
         return;
-    detail::FriendRequest(
-        Requests::RefreshFriend, MakeRef<ServerAccept>(),
-        WhileAlive(*this,
-                   [this](const Ref<ZevRefreshFriendResp>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       auto loaded = WhileAlive(*this,
-                                                [this, reply]
-                                                {
-                                                    addFriends = reply->players ? reply->players
-                                                                                : List<Ref<ZevPlayerRecord>>::New();
-                                                    Fill();
-                                                });
-                       if (ObjectCache* cache = ObjectCache::instance())
-                           cache->CacheAssets(false, "friends", nullptr, std::move(loaded), {"ui_item_addfriend"});
-                       else
-                           loaded();
-                   }));
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevRefreshFriend(
+            *facade,
+            WhileAlive(*this,
+                       [this](const Ref<ZevRefreshFriendResp>& reply)
+                       {
+                           if (!reply)
+                               return;
+                           auto loaded = WhileAlive(*this,
+                                                    [this, reply]
+                                                    {
+                                                        addFriends = reply->players ? reply->players
+                                                                                    : List<Ref<ZevPlayerRecord>>::New();
+                                                        Fill();
+                                                    });
+                           if (ObjectCache* cache = ObjectCache::instance())
+                               cache->CacheAssets(false, "friends", nullptr, std::move(loaded), {"ui_item_addfriend"});
+                           else
+                               loaded();
+                       }));
 }
 
 void addfriendZevUIManager::OnRefreshZevClick(const Variant&)
 {
-    detail::FriendRequest(Requests::RefreshFriend, MakeRef<ServerAccept>(),
-                          WhileAlive(*this,
-                                     [this](const Ref<ZevRefreshFriendResp>& reply)
-                                     {
-                                         if (!reply)
-                                             return;
-                                         addFriends =
-                                             reply->players ? reply->players : List<Ref<ZevPlayerRecord>>::New();
-                                         Fill();
-                                     }));
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevRefreshFriend(*facade, WhileAlive(*this,
+                                                  [this](const Ref<ZevRefreshFriendResp>& reply)
+                                                  {
+                                                      if (!reply)
+                                                          return;
+                                                      addFriends = reply->players ? reply->players
+                                                                                  : List<Ref<ZevPlayerRecord>>::New();
+                                                      Fill();
+                                                  }));
 }
 
 void addfriendZevUIManager::onSearchZevClick(const Variant&)
@@ -95,23 +97,24 @@ void addfriendZevUIManager::onSearchZevClick(const Variant&)
         kit::Toast("NullSearchFriendInput");
         return;
     }
-    detail::FriendRequest(Requests::SearchFriend, detail::SingleOf(Text(text)),
-                          WhileAlive(*this,
-                                     [this, text](const Ref<ZevSearchResult>& reply)
-                                     {
-                                         if (!reply)
-                                             return;
-                                         if (reply->status == 0)
-                                         {
-                                             addFriends = List<Ref<ZevPlayerRecord>>::New();
-                                             if (reply->record)
-                                                 addFriends.Add(reply->record);
-                                             Fill();
-                                             return;
-                                         }
-                                         const std::string key = kit::StatusKey("FriendStatus", reply->status);
-                                         kit::ToastText(kit::LocFormat(key, FormatArg(text)));
-                                     }));
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevSearchFriend(*facade, Text(text),
+                             WhileAlive(*this,
+                                        [this, text](const Ref<ZevSearchResult>& reply)
+                                        {
+                                            if (!reply)
+                                                return;
+                                            if (reply->status == 0)
+                                            {
+                                                addFriends = List<Ref<ZevPlayerRecord>>::New();
+                                                if (reply->record)
+                                                    addFriends.Add(reply->record);
+                                                Fill();
+                                                return;
+                                            }
+                                            const std::string key = kit::StatusKey("FriendStatus", reply->status);
+                                            kit::ToastText(kit::LocFormat(key, FormatArg(text)));
+                                        }));
 }
 
 void addfriendZevUIManager::ZevApplyFriend(const Ref<ZevPlayerRecord>& record)
@@ -119,13 +122,15 @@ void addfriendZevUIManager::ZevApplyFriend(const Ref<ZevPlayerRecord>& record)
     if (!record)
         return;
     const Text id = record->playerId;
-    detail::FriendRequest(Requests::SingleApply, detail::SingleOf(id),
-                          WhileAlive(*this,
-                                     [this, id](const Ref<ZevSingleApplyResp>&)
-                                     {
-                                         detail::RemovePlayer(addFriends, id);
-                                         Fill();
-                                     }));
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevSingleApply(*facade, id,
+                            WhileAlive(*this,
+                                       [this, id](const Ref<ZevSingleApplyResp>&)
+                                       {
+                                           detail::RemovePlayer(addFriends, id);
+                                           Fill();
+                                       }),
+                            nullptr);
 }
 
 void addfriendZevUIManager::OnApplyOnceZevClick(const Variant&)
@@ -139,13 +144,14 @@ void addfriendZevUIManager::OnApplyOnceZevClick(const Variant&)
     for (const Ref<ZevPlayerRecord>& record : addFriends)
         if (record)
             req->targetIds.Add(record->playerId);
-    detail::FriendRequest(Requests::MultApply, req,
-                          WhileAlive(*this,
-                                     [this](const Ref<ZevMultApplyResp>&)
-                                     {
-                                         addFriends = List<Ref<ZevPlayerRecord>>::New();
-                                         Fill();
-                                     }));
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevMultApplyFriends(*facade, req,
+                                 WhileAlive(*this,
+                                            [this](const Ref<ZevMultApplyResp>&)
+                                            {
+                                                addFriends = List<Ref<ZevPlayerRecord>>::New();
+                                                Fill();
+                                            }));
 }
 
 void addfriendZevUIManager::ZevFriendDetail(const Text& id)

@@ -6,7 +6,6 @@
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "protocol/messages/social.h"
-#include "protocol/requests/social.h"
 #include "resources/object_cache.h"
 #include "social/friends/zev_apply_friend_list.h"
 #include "social/friends/zev_player_record_row.h"
@@ -58,24 +57,28 @@ void applyfriendZevUIManager::ZevLoadList()
         ZevcheckApplyFriendBtn();
         return;
     }
-    detail::FriendRequest(Requests::CheckApplies, MakeRef<ServerAccept>(),
-        WhileAlive(*this,
-                   [this](const Ref<ZevInitApplyResp>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       auto loaded = WhileAlive(*this,
-                                                [this, reply]
-                                                {
-                                                    applyFriends = reply->applies ? reply->applies
-                                                                                  : List<Ref<ZevPlayerRecord>>::New();
-                                                    Fill();
-                                                });
-                       if (ObjectCache* cache = ObjectCache::instance())
-                           cache->CacheAssets(false, "friends", nullptr, std::move(loaded), {"ui_item_applyfriend"});
-                       else
-                           loaded();
-                   }));
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevCheckApplies(*facade, WhileAlive(*this,
+                                                 [this](const Ref<ZevInitApplyResp>& reply)
+                                                 {
+                                                     if (!reply)
+                                                         return;
+                                                     auto loaded =
+                                                         WhileAlive(*this,
+                                                                    [this, reply]
+                                                                    {
+                                                                        applyFriends =
+                                                                            reply->applies
+                                                                                ? reply->applies
+                                                                                : List<Ref<ZevPlayerRecord>>::New();
+                                                                        Fill();
+                                                                    });
+                                                     if (ObjectCache* cache = ObjectCache::instance())
+                                                         cache->CacheAssets(false, "friends", nullptr,
+                                                                            std::move(loaded), {"ui_item_applyfriend"});
+                                                     else
+                                                         loaded();
+                                                 }));
 }
 
 bool applyfriendZevUIManager::ZevhasApplies() const
@@ -91,56 +94,58 @@ void applyfriendZevUIManager::ZevcheckApplyFriendBtn()
 }
 
 template <class RespT>
-void applyfriendZevUIManager::AnswerOne(const RequestDescriptor<ZevSingleReq, RespT>& request,
-                                        const Ref<ZevPlayerRecord>& record)
+void applyfriendZevUIManager::AnswerOne(AnswerSend<RespT> send, const Ref<ZevPlayerRecord>& record)
 {
     if (!record)
         return;
     const Text id = record->playerId;
-    detail::FriendRequest(request, detail::SingleOf(id),
-                                               WhileAlive(*this,
-                                                          [this, id](const Ref<RespT>&)
-                                                          {
-                                                              detail::RemovePlayer(applyFriends, id);
-                                                              Fill();
-                                                          }));
+    if (ZevHttpWrapper* facade = kit::Facade())
+        send(*facade, id,
+             WhileAlive(*this,
+                        [this, id](const Ref<RespT>&)
+                        {
+                            detail::RemovePlayer(applyFriends, id);
+                            Fill();
+                        }),
+             nullptr);
 }
 
 void applyfriendZevUIManager::ZevAgreeFriend(const Ref<ZevPlayerRecord>& record)
 {
-    AnswerOne(Requests::SingleAgree, record);
+    AnswerOne(zev::ZevSingleAgree, record);
 }
 
 void applyfriendZevUIManager::ZevRefuseFriend(const Ref<ZevPlayerRecord>& record)
 {
-    AnswerOne(Requests::RefuseOnce, record);
+    AnswerOne(zev::ZevRefuseOnce, record);
 }
 
-template <class ReqT, class RespT> void applyfriendZevUIManager::AnswerAll(const RequestDescriptor<ReqT, RespT>& request)
+template <class RespT> void applyfriendZevUIManager::AnswerAll(AnswerAllSend<RespT> send)
 {
     if (!ZevhasApplies())
     {
         kit::Toast("NoFriendToApply");
         return;
     }
-    detail::FriendRequest(request, MakeRef<ReqT>(),
-                                               WhileAlive(*this,
-                                                          [this](const Ref<RespT>&)
-                                                          {
-                                                              applyFriends = List<Ref<ZevPlayerRecord>>::New();
-                                                              Fill();
-                                                          }));
+    if (ZevHttpWrapper* facade = kit::Facade())
+        send(*facade,
+             WhileAlive(*this,
+                        [this](const Ref<RespT>&)
+                        {
+                            applyFriends = List<Ref<ZevPlayerRecord>>::New();
+                            Fill();
+                        }),
+             nullptr);
 }
 
 void applyfriendZevUIManager::OnAgreeOnceZevClick(const Variant&)
 {
-    AnswerAll(Requests::AgreeAll);
+    AnswerAll(zev::ZevAgreeAll);
 }
 
 void applyfriendZevUIManager::OnRefuseOnceZevClick(const Variant&)
 {
-    // Refusing every application is the single refusal without a player: its body is empty, as before.
-    AnswerAll(Requests::RefuseOnce);
+    AnswerAll(zev::ZevRefuseAll);
 }
 
 void applyfriendZevUIManager::ZevFriendDetail(const Text& id)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/social/friends_api.h"
 #include "core/list.h"
 #include "core/ref.h"
 #include "core/text.h"
@@ -13,9 +14,7 @@
 namespace zev
 {
 class ZevApplyFriendList;
-template <class Req, class Resp> struct RequestDescriptor;
 struct ZevPlayerBaseInfo;
-struct ZevSingleReq;
 struct ZevPlayerRecord;
 /// The applications window "ui_win_applyfriend": accept or refuse one application or all of them.
 class applyfriendZevUIManager final : public UIManager
@@ -43,8 +42,10 @@ public:
 
 private:
     void Fill();
-    template <class RespT>
-    void AnswerOne(const RequestDescriptor<ZevSingleReq, RespT>& request, const Ref<ZevPlayerRecord>& record);
-    template <class ReqT, class RespT> void AnswerAll(const RequestDescriptor<ReqT, RespT>& request);
+    // The facade's operation that answers one application, or all of them.
+    template <class RespT> using AnswerSend = void (*)(ZevHttpWrapper&, const Text&, FriendReply<RespT>, FriendError);
+    template <class RespT> using AnswerAllSend = void (*)(ZevHttpWrapper&, FriendReply<RespT>, FriendError);
+    template <class RespT> void AnswerOne(AnswerSend<RespT> send, const Ref<ZevPlayerRecord>& record);
+    template <class RespT> void AnswerAll(AnswerAllSend<RespT> send);
 };
 } // namespace zev

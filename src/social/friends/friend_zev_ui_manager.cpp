@@ -567,7 +567,7 @@ void friendZevUIManager::ZevOnChat(const Ref<Friend>& record)
     ChatContent& content = *ClickStrangerMsg->content;
     content.playerId = record->playerId;
     content.nickName = record->nickName;
-    content.zone = facade ? facade->ZevserverDbName : Text("");
+    content.zone = facade ? facade->ZevServerDbName() : Text("");
     content.friendPlayerId = playerId;
     SetText(title, kit::LocFormat("ChatWith", FormatArg(StrFriend(record->nickName))));
     record->isSelected = true;
@@ -651,7 +651,7 @@ void friendZevUIManager::OnSendMessageZevClick(const Variant&)
         return;
     }
     const ZevHttpWrapper* facade = kit::Facade();
-    const int32_t unlock = facade && facade->state.sysInfo ? facade->state.sysInfo->unlockChat : 0;
+    const int32_t unlock = facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->unlockChat : 0;
     const int32_t level = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
     if (level < unlock)
     {

@@ -99,7 +99,7 @@ void friendbattleZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished
     ZevInitWiseSkillData(myInfo->wiseskillDatas, oppInfo->wiseskillDatas, ZevWiseskillDesPanelOffset::Friend);
     const ZevHttpWrapper* facade = kit::Facade();
     const Ref<ZevFormation> formation =
-        facade && facade->state.wuJCache ? facade->state.wuJCache->formation : Ref<ZevFormation>();
+        facade && facade->State().wuJCache ? facade->State().wuJCache->formation : Ref<ZevFormation>();
     InitBossItemInfo(formation ? formation->bossID : Text(""), oppInfo->bossID);
     doBattle = *action;
     const bool counted = pars.Count() == 5;

@@ -19,13 +19,6 @@ namespace
 
 namespace detail
 {
-Ref<ZevSingleReq> SingleOf(const Text& id)
-{
-    auto req = MakeRef<ZevSingleReq>();
-    req->playerId = id;
-    return req;
-}
-
 void RemovePlayer(List<Ref<ZevPlayerRecord>>& records, const Text& id)
 {
     if (!records)

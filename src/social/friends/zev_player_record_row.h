@@ -1,6 +1,6 @@
 #pragma once
 
-#include "api/mode_request.h"
+#include "api/social/social_windows_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/kit/window_kit.h"
 #include "core/list.h"
@@ -10,7 +10,6 @@
 #include "engine/game_object.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/social.h"
-#include "protocol/requests/social.h"
 #include "ui/lists/zev_list_base.h"
 #include "ui/template_containers.h"
 #include "ui/ui_manager.h"
@@ -39,15 +38,6 @@ public:
 
 namespace detail
 {
-/// A request of the friend windows through the facade, with its descriptor's flags and no error callback.
-template <class ReqT, class RespT>
-void FriendRequest(const RequestDescriptor<ReqT, RespT>& request, std::type_identity_t<Ref<ReqT>> req,
-                   std::type_identity_t<std::function<void(const Ref<RespT>&)>> onFinished)
-{
-    if (ZevHttpWrapper* facade = kit::Facade())
-        mode_request::PassThrough(*facade, request, std::move(req), std::move(onFinished), nullptr);
-}
-
 /// The list component on the template's first object, added when the template has none.
 template <class L> Handle<L> AddList(const GameObject& root)
 {
@@ -68,7 +58,6 @@ template <class L> void Show(const Handle<L>& list, const List<Ref<ZevPlayerReco
     }
 }
 
-[[nodiscard]] Ref<ZevSingleReq> SingleOf(const Text& id);
 /// Removes every record of that player, from the last to the first.
 void RemovePlayer(List<Ref<ZevPlayerRecord>>& records, const Text& id);
 /// The text, empty for none.
@@ -98,15 +87,16 @@ template <class W> void OpenPlayerDetail(W& window, const Text& id)
         open(found->second);
         return;
     }
-    FriendRequest(Requests::FriendDetail, SingleOf(id),
-                  [self, id, open](const Ref<ZevPlayerBaseInfo>& profile)
-                  {
-                      W* w = self.Get();
-                      if (!w || !profile)
-                          return;
-                      w->players.emplace(TextOf(id), profile);
-                      open(w->players[TextOf(id)]);
-                  });
+    if (ZevHttpWrapper* facade = kit::Facade())
+        zev::ZevFriendDetail(*facade, id,
+                             [self, id, open](const Ref<ZevPlayerBaseInfo>& profile)
+                             {
+                                 W* w = self.Get();
+                                 if (!w || !profile)
+                                     return;
+                                 w->players.emplace(TextOf(id), profile);
+                                 open(w->players[TextOf(id)]);
+                             });
 }
 } // namespace detail
 } // namespace zev

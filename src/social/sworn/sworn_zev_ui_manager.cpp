@@ -256,7 +256,7 @@ void SwornZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
                                                            InitValue();
                                                            if (!prestigePassed)
                                                                if (ZevHttpWrapper* f = Facade())
-                                                                   prestigeInfo = f->state.wuJCache->prestigeInfo;
+                                                                   prestigeInfo = f->State().wuJCache->prestigeInfo;
                                                            ZevLoad3D(initSwornResp->detail);
                                                        });
                                 if (ObjectCache* cache = ObjectCache::instance())
@@ -888,7 +888,7 @@ void SwornZevUIManager::OnPrestigeLevelUpBtnZevClick(const Variant&)
                                        return;
                                    ZevHttpWrapper* f = Facade();
                                    if (!prestigeInfo && f)
-                                       prestigeInfo = f->state.wuJCache->prestigeInfo;
+                                       prestigeInfo = f->State().wuJCache->prestigeInfo;
                                    const Ref<PrestigeInfo> now = prestigeInfo ? prestigeInfo : reply->prestigeInfo;
                                    const int32_t olds[] = {old->prestige, old->crit, old->defCrit};
                                    for (size_t i = 0; i < 3; ++i)

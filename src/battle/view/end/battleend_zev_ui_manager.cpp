@@ -26,6 +26,7 @@
 #include "protocol/messages/battle.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"
+#include "protocol/requests/battle.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
@@ -154,7 +155,7 @@ void battleendZevUIManager::SendResult(Action onFinished)
         if (GenSDKHelper* sdk = GenSDKHelper::instance())
         {
             const Ref<ZevPlayerInfo>& player = facade->ZevPlayerInfo();
-            sdk->submitPVEMission(SdkRole{facade->ZevserverDbName, facade->ZevserverName, sdk->userId,
+            sdk->submitPVEMission(SdkRole{facade->ZevServerDbName(), facade->ZevServerName(), sdk->userId,
                                           player ? player->playerId : Text(""), player ? player->nickName : Text("")},
                                   facade->ZevCurrentDaGuanIndex(), facade->ZevCurrentXiaoGuanIndex());
         }
@@ -389,11 +390,11 @@ void battleendZevUIManager::startLevel()
     {
         const Variant& start = info->info;
         if (auto pve = start.AsShared<ZevStartPVEPB>())
-            level->StartLevel<ZevStartPVEPB>(info->url, pve);
+            level->StartLevel(Requests::PVEBattle, pve);
         else if (auto lieZhuan = start.AsShared<ZevStartLieZhuanReq>())
-            level->StartLevel<ZevStartLieZhuanReq>(info->url, lieZhuan);
+            level->StartLevel(Requests::LieZhuanBattle, lieZhuan);
         else if (auto qunXiong = start.AsShared<ZevStartQunXiongReq>())
-            level->StartLevel<ZevStartQunXiongReq>(info->url, qunXiong);
+            level->StartLevel(Requests::StartQunXiong, qunXiong);
     }
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }

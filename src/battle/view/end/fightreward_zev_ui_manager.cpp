@@ -136,7 +136,7 @@ void fightrewardZevUIManager::OnClaimed(const Ref<ZevFightRewardItem>& item, int
         if (sdk && goldAfter > goldBefore)
         {
             const Ref<ZevPlayerInfo>& player = facade->ZevPlayerInfo();
-            sdk->give(SdkRole{facade->ZevserverDbName, facade->ZevserverName, sdk->userId,
+            sdk->give(SdkRole{facade->ZevServerDbName(), facade->ZevServerName(), sdk->userId,
                               player ? player->playerId : Text(""), player ? player->nickName : Text("")},
                       goldAfter - goldBefore, Text("FightReward_" + std::to_string(item->needFight)), goldAfter);
         }

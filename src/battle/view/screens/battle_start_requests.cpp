@@ -13,6 +13,7 @@
 #include "protocol/requests/social.h"
 
 #include <string>
+#include <type_traits>
 
 namespace zev
 {
@@ -23,18 +24,20 @@ template <class T> bool IsA(const Variant& value)
     return value.AsShared<T>() != nullptr;
 }
 
-template <class T> void Request(const Variant& value, const char* url)
+// The row's own descriptor sends the start, so its record type and name are the row's.
+template <const auto& start> void Request(const Variant& value)
 {
+    using T = typename std::remove_cvref_t<decltype(start)>::Request;
     if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
         facade->state.isInited = false;
     if (LevelBehaviour* level = LevelBehaviour::instance())
-        level->StartLevel<T>(Text(url), value.AsShared<T>());
+        level->StartLevel(start, value.AsShared<T>());
 }
 
-void Friend(const Variant& value, const char* url)
+void Friend(const Variant& value)
 {
     if (LevelBehaviour* level = LevelBehaviour::instance())
-        level->StartLevel<ZevSingleReq>(Text(url), value.AsShared<ZevSingleReq>());
+        level->StartLevel(Requests::FriendBattle, value.AsShared<ZevSingleReq>());
 }
 
 template <class T> Result<Variant> Decode(std::span<const uint8_t> bytes)
@@ -46,40 +49,39 @@ template <class T> Result<Variant> Decode(std::span<const uint8_t> bytes)
 }
 
 // A descriptor's name is a whole string literal, so its data ends with the terminator the row's text needs.
-template <class T>
-constexpr BattleStartRequest Row(const RequestDescriptor<T, LevelInfo>& request, const char* skipKey = "skipTips",
-                                 bool forScripts = true)
+template <const auto& start> constexpr BattleStartRequest Row(const char* skipKey = "skipTips", bool forScripts = true)
 {
-    return {request.name.data(), skipKey, &IsA<T>, &Request<T>, &Decode<T>, forScripts, false};
+    using T = typename std::remove_cvref_t<decltype(start)>::Request;
+    return {start.name.data(), skipKey, &IsA<T>, &Request<start>, &Decode<T>, forScripts, false};
 }
 
 constexpr BattleStartRequest Early[] = {
-    Row<TiaozhanShouchengData>(Requests::EnterDefenceCityFight),
-    Row<TiaozhanGuajiData>(Requests::EnterFight),
-    Row<ZevAlwaysAttackBattleReq>(Requests::AlwaysAttackBattle),
-    Row<ZevGuoGuanBattleReq>(Requests::GuoGuanBattle),
-    Row<ZevStartHengSaoReq>(Requests::StartHengSao),
-    Row<ZevStartLieZhuanReq>(Requests::LieZhuanBattle),
-    Row<StartActivityPveReq>(Requests::ActivityPveBattle),
-    Row<ZevStartMoWangReq>(Requests::StartMoWang),
-    Row<ZevStartPVEPB>(Requests::PVEBattle),
-    Row<ZevStartQunXiongReq>(Requests::StartQunXiong),
-    Row<StartXianRenReq>(Requests::StartXianRen),
-    Row<ZevStartLegionBossReq>(Requests::StartLegionBoss),
+    Row<Requests::EnterDefenceCityFight>(),
+    Row<Requests::EnterFight>(),
+    Row<Requests::AlwaysAttackBattle>(),
+    Row<Requests::GuoGuanBattle>(),
+    Row<Requests::StartHengSao>(),
+    Row<Requests::LieZhuanBattle>(),
+    Row<Requests::ActivityPveBattle>(),
+    Row<Requests::StartMoWang>(),
+    Row<Requests::PVEBattle>(),
+    Row<Requests::StartQunXiong>(),
+    Row<Requests::StartXianRen>(),
+    Row<Requests::StartLegionBoss>(),
 };
 constexpr BattleStartRequest FriendRow = {
     Requests::FriendBattle.name.data(), "skipTips", &IsA<ZevSingleReq>, &Friend, &Decode<ZevSingleReq>, true, true};
 constexpr BattleStartRequest Late[] = {
-    Row<ZevHuBaoBattleReq>(Requests::HuBaoBattle),
-    Row<ZevStartPVPReq>(Requests::PVPBattle, "skipReduceCountTips"),
-    Row<ZevreqConquerBattleBegin>(Requests::ReqZlzyBattleBegin, "skipReduceCountTips"),
-    Row<ZevTongTianBattleReq>(Requests::TongTianBattle),
-    Row<ZevStartLimitBossReq>(Requests::StartLimitBoss),
-    Row<ZveBaZhenTuFightReq>(Requests::BaZhenTuFightStart),
+    Row<Requests::HuBaoBattle>(),
+    Row<Requests::PVPBattle>("skipReduceCountTips"),
+    Row<Requests::ReqZlzyBattleBegin>("skipReduceCountTips"),
+    Row<Requests::TongTianBattle>(),
+    Row<Requests::StartLimitBoss>(),
+    Row<Requests::BaZhenTuFightStart>(),
     // The launcher's alone: scripts reach these through the raw path.
-    Row<PVPReq>(Requests::TestPVPVBattle, "skipTips", false),
-    Row<PVEReq>(Requests::TestPVEBattle, "skipTips", false),
-    Row<ZevStartGlobalPVEPB>(Requests::StartGeneralBattle, "skipTips", false),
+    Row<Requests::TestPVPVBattle>("skipTips", false),
+    Row<Requests::TestPVEBattle>("skipTips", false),
+    Row<Requests::StartGeneralBattle>("skipTips", false),
 };
 } // namespace
 

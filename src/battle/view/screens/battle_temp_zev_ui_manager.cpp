@@ -124,11 +124,12 @@ bool BattleTempZevUIManager::StartServerLevel(const Text& url, const Variant& re
         Debuger::Log("BattleTempZevUIManager: no battle level to start \"" + url.str() + "\"", LogLevel::Error);
         return false;
     }
+    // The name picks the row, and so the descriptor that sends; the record must be that row's.
     for (const auto& rows : {EarlyStartRequests(), LateStartRequests()})
         for (const BattleStartRequest& row : rows)
-            if (row.matches(request))
+            if (url.str() == row.url && row.matches(request))
             {
-                row.start(request, url.str().c_str());
+                row.start(request);
                 return true;
             }
     Debuger::Log("BattleTempZevUIManager: \"" + url.str() + "\" carries no battle start request", LogLevel::Error);
@@ -148,20 +149,20 @@ bool BattleTempZevUIManager::StartLevel()
         if (row.matches(req))
         {
             SetSkipText(row.skipKey);
-            row.start(req, row.url);
+            row.start(req);
             return true;
         }
     if (const BattleStartRequest& friendRow = FriendStartRequest(); count == 4 && friendRow.matches(req))
     {
         // Straight to the level: a friend battle does not reload the main data.
-        friendRow.start(req, friendRow.url);
+        friendRow.start(req);
         return level != nullptr;
     }
     for (const BattleStartRequest& row : LateStartRequests())
         if (row.matches(req))
         {
             SetSkipText(row.skipKey);
-            row.start(req, row.url);
+            row.start(req);
             return true;
         }
     const auto levelInfo = req.AsShared<LevelInfo>();

@@ -36,9 +36,9 @@ public:
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
     void ZevLevelLoaded(const Variant& msg);
 
-    /// A server-run battle from a start request of one of the launcher's types, sent under `url` by the battle
-    /// level (LevelBehaviour::StartLevel of the request's exact type); false, and logged, without a battle level
-    /// or for a request of any other type.
+    /// A server-run battle from a start request the launcher knows by the name `url`, sent by that start's
+    /// descriptor from the battle level (LevelBehaviour::StartLevel); false, and logged, without a battle level,
+    /// for a name that is no battle start or for a record not of that start's type.
     static bool StartServerLevel(const Text& url, const Variant& request);
 
 private:

@@ -1,7 +1,9 @@
 #include "battle/level/level_behaviour.h"
 #include "battle/view/screens/battle_base_zev_ui_manager.h"
+#include "battle/view/screens/battle_start_requests.h"
 #include "battle/view/screens/battle_temp_zev_ui_manager.h"
 #include "battle/view/screens/screens_testing.h"
+#include "engine/base/log.h"
 #include "engine/type_registry.h"
 #include "gamedata/prefs/local_player_data.h"
 #include "protocol/messages/battle.h"
@@ -9,7 +11,13 @@
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/social.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <regex>
+#include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -84,6 +92,60 @@ TEST_F(LauncherTest, EachStartRequestGoesToItsRequestNameWithItsSkipText)
         controller->uiManager->ZevReturnBack(Handle<GameObject>(controller->uiManager->gameObject()), {});
         Settle();
     }
+}
+
+TEST_F(LauncherTest, AServerRunStartGoesOutByTheDescriptorItsNamePicksAndOnlyWithThatStartsRecord)
+{
+    const struct
+    {
+        const char* url;
+        Variant request;
+        const char* sent; ///< what the level sends, empty when nothing starts
+    } cases[] = {
+        {"PVEBattle", Msg<ZevStartPVEPB>(), "PVEBattle"},
+        {"reqZlzyBattleBegin", Msg<ZevreqConquerBattleBegin>(), "reqZlzyBattleBegin"},
+        // A start's name with another start's record, a name no start has, and the friend battle (the launcher's
+        // own path) start nothing.
+        {"PVEBattle", Msg<ZevStartLieZhuanReq>(), ""},
+        {"PVEBatle", Msg<ZevStartPVEPB>(), ""},
+        {"FriendBattle", Msg<ZevSingleReq>(), ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.url) + " -> " + c.sent);
+        const LogCapture log;
+        level->url = Text();
+        EXPECT_EQ(BattleTempZevUIManager::StartServerLevel(Text(c.url), c.request), *c.sent != '\0');
+        EXPECT_EQ(level->url.str(), c.sent);
+        EXPECT_EQ(log.Contains(LogType::Error, "carries no battle start request"), *c.sent == '\0');
+    }
+}
+
+// The scripts name their battle starts by text; each name a shipped script starts a level with must be a start the
+// table knows (and so a descriptor), or the script's battle would go out raw.
+TEST(BattleStartTable, EveryStartAShippedScriptNamesIsARowOfTheScriptsTable)
+{
+    std::vector<std::string> known;
+    for (const auto& rows :
+         {EarlyStartRequests(), std::span<const BattleStartRequest>(&FriendStartRequest(), 1), LateStartRequests()})
+        for (const BattleStartRequest& row : rows)
+            if (row.forScripts)
+                known.emplace_back(row.url);
+    const std::regex start(R"re(startLevel\(\s*"([^"]+)")re");
+    int named = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("res/packs"))
+    {
+        if (entry.path().extension() != ".lua")
+            continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string script = text.str();
+        for (std::sregex_iterator it(script.begin(), script.end(), start), end; it != end; ++it, ++named)
+            EXPECT_NE(std::find(known.begin(), known.end(), (*it)[1].str()), known.end())
+                << entry.path() << " starts \"" << (*it)[1] << "\"";
+    }
+    EXPECT_GT(named, 0) << "the shipped scripts were not found";
 }
 
 TEST_F(LauncherTest, AFriendBattleNeedsExactlyFourParameters)

@@ -21,6 +21,7 @@
 #include "modes/challenge/boss_battle_end.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "protocol/messages/battle.h"
+#include "protocol/requests/battle.h"
 #include "resources/object_cache.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
@@ -282,11 +283,11 @@ void ActivityPvebattleendZevUIManager::startLevel()
     {
         const Variant& start = info->info;
         if (auto pve = start.AsShared<ZevStartPVEPB>())
-            level->StartLevel<ZevStartPVEPB>(info->url, pve);
+            level->StartLevel(Requests::PVEBattle, pve);
         else if (auto lieZhuan = start.AsShared<ZevStartLieZhuanReq>())
-            level->StartLevel<ZevStartLieZhuanReq>(info->url, lieZhuan);
+            level->StartLevel(Requests::LieZhuanBattle, lieZhuan);
         else if (auto qunXiong = start.AsShared<ZevStartQunXiongReq>())
-            level->StartLevel<ZevStartQunXiongReq>(info->url, qunXiong);
+            level->StartLevel(Requests::StartQunXiong, qunXiong);
     }
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }

@@ -77,7 +77,7 @@ void rankZevUIManager::ZevLoadValue(int32_t index)
 {
     const ZevHttpWrapper* facade = kit::Facade();
     const int32_t level = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
-    const int32_t unlock = facade && facade->state.sysInfo ? facade->state.sysInfo->unlockWangZheLevel : 0;
+    const int32_t unlock = facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->unlockWangZheLevel : 0;
     const GenSDKHelper* sdk = GenSDKHelper::instance();
     const bool rechargeHidden = sdk && sdk->HideSubmit();
     tabIds = List<int32_t>::New();
