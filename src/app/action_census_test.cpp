@@ -59,10 +59,12 @@ const TypeInfo* WindowClass(std::string_view window)
     return nullptr;
 }
 
-/// Whether a step checks what the tap before it did: a window or a page that must open.
+/// Whether a step checks what the tap before it did: a window or a page that must open, or a button of the alert
+/// the tap raised (a tap lands only on an alert that is shown).
 bool Checks(const SessionStep& step)
 {
-    return step.kind == SessionStep::Kind::Expect || step.kind == SessionStep::Kind::Page;
+    return step.kind == SessionStep::Kind::Expect || step.kind == SessionStep::Kind::Page ||
+           (step.kind == SessionStep::Kind::Tap && step.target.starts_with("alertview/"));
 }
 
 /// Whether a step only lets time pass, so that the step after it still checks the tap before it.
@@ -699,7 +701,6 @@ const std::vector<UnpressedActions>& UnpressedList()
         {"choosePayWayZevUIManager", NotYet, NotOpened, {"OnCloseBtnZevClick", "OnapBtnZevClick", "OnwcBtnZevClick"}},
         {"chooseheadZevUIManager", NotYet, LeftByCloseStep, {"OnCloseZevClick"}},
         {"createLegionZevUIManager", NotYet, LeftByCloseStep, {"OnCloseZevClick"}},
-        {"createLegionZevUIManager", NotYet, NotChecked, {"OncreatelegionZevClick"}},
         {"dailyTaskZevUIManager", NotYet, LeftByCloseStep, {"OncloseZevClick"}},
         {"dailyconsumejlZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
         {"dailypayjlZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
@@ -805,7 +806,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnExpZevClick", "OnLegionRuleZevClick", "OnShowDescZevClick", "OnStoreZevClick"}},
         {"legionbossZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
         {"legionbossZevUIManager", NotYet, NotPressed, {"OnRewardZevClick"}},
-        {"legionbossZevUIManager", NotYet, NotChecked, {"OnactivebtnZevClick"}},
         {"legiondecZevUIManager", NotYet, NotOpened, {"OnCloseZevClick", "OnSureBtnZevClick"}},
         {"legionmemberdetailZevUIManager",
          NotYet,
