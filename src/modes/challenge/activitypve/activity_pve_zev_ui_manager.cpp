@@ -327,6 +327,9 @@ void ActivityPveZevUIManager::ZevLoad3DModel(const Ref<ActivityItem>& detail)
                                          if (!model)
                                              return;
                                          obj = Handle<GameObject>(*model);
+                                         // Closed while its model loaded: the next load recycles it unplayed.
+                                         if (!gameObject().activeInHierarchy())
+                                             return;
                                          StartRoutine("DoAni", DoAni(AnimatorOf(*model), actions));
                                          if (ZevUI3DHelper* h = ZevUI3DHelper::instance())
                                          {
