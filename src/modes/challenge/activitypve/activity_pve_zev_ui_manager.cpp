@@ -327,10 +327,10 @@ void ActivityPveZevUIManager::ZevLoad3DModel(const Ref<ActivityItem>& detail)
                                          if (!model)
                                              return;
                                          obj = Handle<GameObject>(*model);
-                                         // Closed while its model loaded: the next load recycles it unplayed.
-                                         if (!gameObject().activeInHierarchy())
-                                             return;
-                                         StartRoutine("DoAni", DoAni(AnimatorOf(*model), actions));
+                                         // A model that comes after the window was hidden idles from the next
+                                         // load.
+                                         if (gameObject().activeInHierarchy())
+                                             StartRoutine("DoAni", DoAni(AnimatorOf(*model), actions));
                                          if (ZevUI3DHelper* h = ZevUI3DHelper::instance())
                                          {
                                              h->LoadWuJiangFx(model, name, 7, Text(""));
