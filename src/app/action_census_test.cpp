@@ -199,13 +199,15 @@ struct CellAction
 };
 
 // The cell and direct clicks the shipped sessions must keep pressing, each with the step after it checking what it
-// did: the campaign's star chest and the claims, each followed by the popup of what it granted.
+// did: the campaign's star chest and the claims, each followed by the popup of what it granted, and the legion
+// research, by the experience it floats.
 const CellAction CellActions[] = {
     {"ui_win_pve", "starRewards/normalReward/box0", "a chapter's first star chest", std::nullopt},
     {"ui_win_logingift", "ui_item_logingift/btnGet", "the day's login gift", std::nullopt},
     {"ui_win_levelgift", "ui_item_levelgift/btnGet", "a level gift the role has reached", std::nullopt},
     {"ui_win_monthcard", "card/lingquBtn", "the month card's claim of the day", std::nullopt},
     {"ui_win_leijiLoginGift", "ui_item_leijiLoginGift/btn", "an accumulated-login gift", std::nullopt},
+    {"ui_win_legiontech", "ways/research", "a legion technology researched for gold", std::nullopt},
     {"ui_win_jiangli", "ui_item_jiangli/tab", "a reward centre tab",
      Binding{"jiangliZevUIManager", "ZevOnJiangLiItemZevClick"}},
 };
@@ -782,7 +784,6 @@ const std::vector<UnpressedActions>& UnpressedList()
           "OnSureBtnZevClick"}},
         {"legionmemberdetailZevUIManager", NotYet, LeftByCloseStep, {"OnCloseZevClick", "OnQuitBtnZevClick"}},
         {"legionpacketZevUIManager", NotYet, NotPressed, {"OnSureBtnZevClick"}},
-        {"legiontechZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
         {"legionwarbattleendZevUIManager", NotYet, NotPressed, {"OnHurtInfoBtnZevClick", "OnToStrongZevClick"}},
         {"legionwarselectZevUIManager", NotYet, LeftByCloseStep, {"OnBattleWindowCloseZevClick", "OnCloseBtnZevClick"}},
         {"legionwarselectZevUIManager", NotYet, NotPressed, {"OnShadowZevClick"}},
