@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace zev
 {
@@ -58,10 +59,12 @@ const TypeInfo* WindowClass(std::string_view window)
     return nullptr;
 }
 
-/// Whether a step checks what the tap before it did: a window or a page that must open.
+/// Whether a step checks what the tap before it did: a window or a page that must open, or a button of the alert
+/// the tap raised (a tap lands only on an alert that is shown).
 bool Checks(const SessionStep& step)
 {
-    return step.kind == SessionStep::Kind::Expect || step.kind == SessionStep::Kind::Page;
+    return step.kind == SessionStep::Kind::Expect || step.kind == SessionStep::Kind::Page ||
+           (step.kind == SessionStep::Kind::Tap && step.target.starts_with("alertview/"));
 }
 
 /// Whether a step only lets time pass, so that the step after it still checks the tap before it.
@@ -71,11 +74,34 @@ bool OnlyWaits(const SessionStep& step)
            step.kind == SessionStep::Kind::Focus;
 }
 
-/// Every window action a shipped session's tap presses, with whether some press of it is followed, past any waits,
-/// by a step that checks its effect. Only handlers the window's class answers count.
-std::map<Action, bool> PressedActions()
+/// One tap of a shipped session: the path without its rows' indexes, the action its widget's name raises, and
+/// whether the steps after it, past any waits, begin with one that checks its effect.
+struct Press
 {
-    std::map<Action, bool> pressed;
+    std::string path;
+    std::optional<Action> action;
+    bool checked = false;
+};
+
+/// A path without the "[N]" and "[=TEXT]" of its segments: "…/grid/ui_item_logingift/btnGet".
+std::string WithoutRows(std::string_view path)
+{
+    std::string plain;
+    for (std::size_t start = 0; start <= path.size();)
+    {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view segment = path.substr(start, end - start);
+        if (start > 0)
+            plain += '/';
+        plain += segment.substr(0, segment.find('['));
+        start = end + 1;
+    }
+    return plain;
+}
+
+std::vector<Press> ShippedPresses()
+{
+    std::vector<Press> presses;
     for (const auto& session : testing::ShippedSessions())
     {
         const auto script = ReadSessionScript(session);
@@ -87,19 +113,151 @@ std::map<Action, bool> PressedActions()
         {
             if (steps[i].kind != SessionStep::Kind::Tap)
                 continue;
-            const std::optional<Action> action = ActionOf(steps[i].target);
-            const TypeInfo* type = action ? WindowClass(action->window) : nullptr;
-            if (!type || !type->FindHandler(action->handler, Case::Insensitive))
-                continue;
             std::size_t next = i + 1;
             while (next < steps.size() && OnlyWaits(steps[next]))
                 ++next;
-            bool& checked = pressed[*action];
-            checked = checked || (next < steps.size() && Checks(steps[next]));
+            presses.push_back(Press{WithoutRows(steps[i].target), ActionOf(steps[i].target),
+                                    next < steps.size() && Checks(steps[next])});
         }
+    }
+    return presses;
+}
+
+/// Every window action a shipped session's tap presses, with whether some press of it is checked. Only handlers
+/// the window's class answers count.
+std::map<Action, bool> PressedActions()
+{
+    std::map<Action, bool> pressed;
+    for (const Press& press : ShippedPresses())
+    {
+        const TypeInfo* type = press.action ? WindowClass(press.action->window) : nullptr;
+        if (!type || !type->FindHandler(press.action->handler, Case::Insensitive))
+            continue;
+        bool& checked = pressed[*press.action];
+        checked = checked || press.checked;
     }
     return pressed;
 }
+
+/// One click handler as its window class registers it: the class's registered name and the handler's.
+struct Binding
+{
+    std::string windowClass;
+    std::string handler;
+
+    auto operator<=>(const Binding&) const = default;
+};
+
+/// Whether the type is a window class: one built on the window manager.
+bool IsWindowClass(const TypeInfo& type)
+{
+    for (const TypeInfo* t = type.base(); t; t = t->base())
+        if (t->name == "UIManager")
+            return true;
+    return false;
+}
+
+/// Every click handler the window classes register: a handler whose name ends in "ZevClick", as a tap's event is
+/// named.
+std::set<Binding> RegisteredClicks()
+{
+    constexpr std::string_view click = "ZevClick";
+    std::set<Binding> bindings;
+    for (const TypeInfo* type : TypeRegistry::AllTypes())
+    {
+        if (!IsWindowClass(*type))
+            continue;
+        for (const HandlerInfo& handler : type->handlers)
+            if (handler.name.size() >= click.size() &&
+                AsciiEqualsIgnoreCase(std::string_view(handler.name).substr(handler.name.size() - click.size()), click))
+                bindings.insert(Binding{type->name, handler.name});
+    }
+    return bindings;
+}
+
+/// The class and the handler, as registered, that answer the action: the window's class or a base of it.
+std::optional<Binding> BindingOf(const Action& action)
+{
+    const TypeInfo* type = WindowClass(action.window);
+    const HandlerInfo* found = type ? type->FindHandler(action.handler, Case::Insensitive) : nullptr;
+    for (const TypeInfo* t = type; t && found; t = t->base())
+        for (const HandlerInfo& handler : t->handlers)
+            if (&handler == found)
+                return Binding{t->name, handler.name};
+    return std::nullopt;
+}
+
+/// A click that a list cell or a window's own button wrapper takes, which no handler's name gives: the nearest
+/// window of the tap's path, the path's end without rows' indexes, and the registered handler the cell raises when
+/// it raises one (the reward centre's tab rows raise the window's tab handler).
+struct CellAction
+{
+    const char* window;
+    const char* pathEnd;
+    const char* what;
+    std::optional<Binding> raises;
+};
+
+// The cell and direct clicks the shipped sessions must keep pressing, each with the step after it checking what it
+// did: the campaign's star chest and the claims, each followed by the popup of what it granted, and the legion
+// research, by the experience it floats.
+const CellAction CellActions[] = {
+    {"ui_win_pve", "starRewards/normalReward/box0", "a chapter's first star chest", std::nullopt},
+    {"ui_win_logingift", "ui_item_logingift/btnGet", "the day's login gift", std::nullopt},
+    {"ui_win_levelgift", "ui_item_levelgift/btnGet", "a level gift the role has reached", std::nullopt},
+    {"ui_win_monthcard", "card/lingquBtn", "the month card's claim of the day", std::nullopt},
+    {"ui_win_leijiLoginGift", "ui_item_leijiLoginGift/btn", "an accumulated-login gift", std::nullopt},
+    {"ui_win_legiontech", "ways/research", "a legion technology researched for gold", std::nullopt},
+    {"ui_win_jiangli", "ui_item_jiangli/tab", "a reward centre tab",
+     Binding{"jiangliZevUIManager", "ZevOnJiangLiItemZevClick"}},
+};
+
+/// The nearest window named on a path ("ui_win_…"), or "".
+std::string NearestWindow(std::string_view path)
+{
+    const std::size_t at = path.rfind("ui_win_");
+    return at == std::string_view::npos ? std::string() : std::string(path.substr(at, path.find('/', at) - at));
+}
+
+bool Takes(const CellAction& cell, const Press& press)
+{
+    return NearestWindow(press.path) == cell.window && press.path.ends_with(std::string("/") + cell.pathEnd);
+}
+
+/// Every registered click handler a shipped session presses, by its widget's name or as a cell that raises it, with
+/// whether some press of it is checked.
+std::map<Binding, bool> PressedBindings()
+{
+    std::map<Binding, bool> pressed;
+    for (const Press& press : ShippedPresses())
+    {
+        std::optional<Binding> binding = press.action ? BindingOf(*press.action) : std::nullopt;
+        for (const CellAction& cell : CellActions)
+            if (!binding && cell.raises && Takes(cell, press))
+                binding = cell.raises;
+        if (!binding)
+            continue;
+        bool& checked = pressed[*binding];
+        checked = checked || press.checked;
+    }
+    return pressed;
+}
+
+/// Why a registered click handler is pressed by no shipped session, or by none with a check after it.
+enum class Unpressed
+{
+    NotYet, ///< a player presses it, and no session does yet: its reason starts "not pressed yet: " or "not
+            ///< checked yet: "
+    Debug,  ///< a debug button or screen: nothing a player may press
+};
+
+struct UnpressedActions
+{
+    const char* windowClass;
+    Unpressed why;
+    const char* reason;
+    std::vector<const char*> handlers;
+};
 
 TEST(ActionCensusTest, ATapRaisesTheHandlerOfItsWidgetOnTheNearestWindowOfItsPath)
 {
@@ -134,16 +292,16 @@ TEST(ActionCensusTest, ATapRaisesTheHandlerOfItsWidgetOnTheNearestWindowOfItsPat
 // The actions whose presses the shipped sessions must keep, each with the step after it checking what it did: the
 // sweeps, buys, declarations and the reward windows' openers that once passed unpressed.
 const Action CheckedActions[] = {
-    {"ui_win_pvexiaoguandetail", "OnSaoDangZevClick"},   // a passed stage's sweep
-    {"ui_win_meleepvp", "OnFightDecZevClick"},           // the melee's declaration
-    {"ui_win_buygift", "OnPayBtnZevClick"},              // the day's gift bought
-    {"ui_win_wujiangdetail", "OnStarupZevClick"},        // a general's star-up page
-    {"ui_win_legion", "OnLegionTecZevClick"},            // the legion research's window
-    {"ui_win_huntsoul", "OngoldhuntsoulZevClick"},       // a hunt for gold
-    {"ui_win_hunthorse", "OngoldhunthorsetenZevClick"},  // ten horse hunts for gold
-    {"ui_win_bigMillionaire", "OnthrowBtnZevClick"},     // a throw of the dice
-    {"ui_win_rewardwujiang", "OnRewardBtnZevClick"},     // the reward general's day of soul stones
-    {"ui_win_onlinegift", "OnLingquBtnZevClick"},        // an online gift claimed before its time
+    {"ui_win_pvexiaoguandetail", "OnSaoDangZevClick"},  // a passed stage's sweep
+    {"ui_win_meleepvp", "OnFightDecZevClick"},          // the melee's declaration
+    {"ui_win_buygift", "OnPayBtnZevClick"},             // the day's gift bought
+    {"ui_win_wujiangdetail", "OnStarupZevClick"},       // a general's star-up page
+    {"ui_win_legion", "OnLegionTecZevClick"},           // the legion research's window
+    {"ui_win_huntsoul", "OngoldhuntsoulZevClick"},      // a hunt for gold
+    {"ui_win_hunthorse", "OngoldhunthorsetenZevClick"}, // ten horse hunts for gold
+    {"ui_win_bigMillionaire", "OnthrowBtnZevClick"},    // a throw of the dice
+    {"ui_win_rewardwujiang", "OnRewardBtnZevClick"},    // the reward general's day of soul stones
+    {"ui_win_onlinegift", "OnLingquBtnZevClick"},       // an online gift claimed before its time
 };
 
 TEST(ActionCensusTest, EveryListedActionIsAHandlerOfItsWindowPressedByAShippedSessionAndChecked)
@@ -163,6 +321,619 @@ TEST(ActionCensusTest, EveryListedActionIsAHandlerOfItsWindowPressedByAShippedSe
         ASSERT_NE(found, pressed.end()) << "no shipped session presses it";
         EXPECT_TRUE(found->second) << "no press of it is followed by a step that checks its effect";
     }
+}
+
+const std::vector<UnpressedActions>& UnpressedList();
+
+TEST(ActionCensusTest, EveryClickAWindowClassBindsIsPressedAndCheckedOrListedWithItsReason)
+{
+    // The tests run from the repository's root.
+    const std::map<Binding, bool> pressed = PressedBindings();
+    const std::set<Binding> registered = RegisteredClicks();
+    ASSERT_FALSE(registered.empty());
+    std::set<Binding> listed;
+    for (const UnpressedActions& group : UnpressedList())
+    {
+        SCOPED_TRACE(group.windowClass);
+        const std::string_view reason = group.reason;
+        EXPECT_TRUE(group.why != Unpressed::NotYet || reason.starts_with("not pressed yet: ") ||
+                    reason.starts_with("not checked yet: "))
+            << reason;
+        EXPECT_FALSE(reason.empty());
+        for (const char* handler : group.handlers)
+        {
+            const Binding binding{group.windowClass, handler};
+            EXPECT_TRUE(listed.insert(binding).second) << handler << " listed twice";
+            EXPECT_TRUE(registered.contains(binding)) << handler << ": no window class binds it";
+            const auto found = pressed.find(binding);
+            EXPECT_FALSE(found != pressed.end() && found->second)
+                << handler << ": a shipped session presses and checks it, so it is stale on the list";
+        }
+    }
+    std::string unlisted;
+    for (const Binding& binding : registered)
+    {
+        const auto found = pressed.find(binding);
+        if ((found == pressed.end() || !found->second) && !listed.contains(binding))
+            unlisted += "\n" + binding.windowClass + " " + binding.handler +
+                        (found == pressed.end() ? " unpressed" : " unchecked");
+    }
+    EXPECT_EQ(unlisted, "") << "click handlers no shipped session presses with a check after, and not listed";
+}
+
+TEST(ActionCensusTest, EveryCellActionIsPressedByAShippedSessionAndChecked)
+{
+    const std::vector<Press> presses = ShippedPresses();
+    const std::set<Binding> registered = RegisteredClicks();
+    for (const CellAction& cell : CellActions)
+    {
+        SCOPED_TRACE(std::string(cell.window) + " " + cell.pathEnd + ": " + cell.what);
+        EXPECT_TRUE(!cell.raises || registered.contains(*cell.raises)) << "no window class binds the handler it raises";
+        bool taken = false;
+        bool checked = false;
+        for (const Press& press : presses)
+            if (Takes(cell, press))
+            {
+                taken = true;
+                checked = checked || press.checked;
+            }
+        EXPECT_TRUE(taken) << "no shipped session presses it";
+        EXPECT_TRUE(checked) << "no press of it is followed by a step that checks its effect";
+    }
+}
+
+// The reasons the list gives most.
+constexpr const char* NotOpened = "not pressed yet: no shipped session opens a window of this class";
+constexpr const char* LeftByCloseStep = "not pressed yet: the sessions leave the window by the close step, which goes "
+                                        "back as the window manager does, not by this button";
+constexpr const char* NotPressed = "not pressed yet: a session opens the window and does not press this button";
+constexpr const char* NotChecked = "not checked yet: a session presses it, and no step after it checks what it did";
+
+// The one list of the click handlers that window classes register and no shipped session presses with a check after
+// it, window class by window class, each with its reason. A handler a session comes to press and check is stale
+// here and fails the census, as does one no class registers any more.
+const std::vector<UnpressedActions>& UnpressedList()
+{
+    using enum Unpressed;
+    static const std::vector<UnpressedActions> list = {
+        {"ActivityPveZevUIManager", NotYet, NotPressed, {"OnRuleBtnZevClick"}},
+        {"ActivityPvebattleendZevUIManager", NotYet, NotPressed, {"OnreFightZevClick"}},
+        {"BaGuaYinYangZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnAutoLevelUpBtnZevClick", "OnChangeOverBtnZevClick", "OnFightBaZhenTuZevClick", "OnLevelUpBtnZevClick",
+          "OnLevelUpOneBtnZevClick", "OnRuleZevClick", "OnSuccessStretchZevClick"}},
+        {"BaGuaYinYangZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick", "OnLevelupCloseZevClick"}},
+        {"BaZhenTuFormationZevUIManager",
+         NotYet,
+         LeftByCloseStep,
+         {"OnCloseBtnZevClick", "OnwiseSkillcloseBtnZevClick"}},
+        {"BaZhenTuFormationZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnLimitBtnZevClick", "OnOptimizeBtnZevClick", "OnStretchZevClick", "OnSureZevClick"}},
+        {"BaZhenTuZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnLastStoreyBtnZevClick", "OnNextStoreyBtnZevClick", "OnPrayBtnZevClick", "OnRewardBtnZevClick",
+          "OnRuleZevClick"}},
+        {"BaseZevUIManager",
+         NotYet,
+         NotOpened,
+         {"OnExclusiveForgeZevClick", "OnHomeZevClick", "OnLieZhuanZevClick", "onCloseBtnZevClick"}},
+        {"BattleBaseZevUIManager", NotYet, NotOpened, {"OnSkipZevClick"}},
+        {"BattleEndManager",
+         NotYet,
+         NotPressed,
+         {"OnEquipupZevClick", "OnLevelupZevClick", "OnSkillupZevClick", "OnStarupZevClick", "OnToStrongZevClick",
+          "OnWeaponupZevClick", "OnfightsoulZevClick"}},
+        {"CaoChuanJieJianZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnBulidSonwmanZevClick", "OnRankBtnZevClick", "OnRuleBtnZevClick", "OnShowRewardZevClick"}},
+        {"CaoChuanJieJianZevUIManager", NotYet, LeftByCloseStep, {"OnCloseDetailBtnZevClick"}},
+        {"ChangeLanguageZevUIManager", NotYet, NotOpened, {"OnBtnCloseZevClick"}},
+        {"ChooseFirstWujiang",
+         NotYet,
+         NotOpened,
+         {"OnConfirmNickNameZevClick", "Onwujiang1ZevClick", "Onwujiang2ZevClick", "Onwujiang3ZevClick"}},
+        {"ChooseLegionFlagZevUIManager", NotYet, LeftByCloseStep, {"OnCloseZevClick"}},
+        {"ConditionGiftZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnDetailBtnZevClick", "OnPayBtnZevClick", "OnShowSkillBtnZevClick"}},
+        {"ConquerAppointTitleZevUIManager",
+         NotYet,
+         LeftByCloseStep,
+         {"OncloseManagerBtnZevClick", "OncloseManagerStretchZevClick"}},
+        {"ConquerBarrierZevUIManager", NotYet, NotPressed, {"OnSureshowBtnZevClick", "OnshadowshowZevClick"}},
+        {"ConquerBarrierdetailZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"ConquerBarrierdetailZevUIManager", NotYet, NotPressed, {"OnZhenRongZevClick"}},
+        {"ConquerCenterDetailZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnGetJianglingBtnZevClick", "OnQuickAppointTipBtnZevClick", "OnlevelUpZevClick", "OnshadowSuccessZevClick",
+          "OnwujiangTeamDetailZevClick"}},
+        {"ConquerLookForZevUIManager",
+         NotYet,
+         LeftByCloseStep,
+         {"OnCloseBtnZevClick", "OnCloseLookForZevClick", "OnCloseQuestionZevClick", "OnCloseRestTimeZevClick"}},
+        {"ConquerLookForZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnGoldLookForBtnZevClick", "OnLookForZevClick", "OnSliverLookForBtnZevClick"}},
+        {"ConquerStateAwardZevUIManager", NotYet, NotPressed, {"OnstateBtnZevClick"}},
+        {"ConquerZevUIManager",
+         NotYet,
+         LeftByCloseStep,
+         {"OnCloseBtnZevClick", "OnCloseStateDetailBtnZevClick", "OnCloseStateUpZevClick"}},
+        {"ConquerZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnGetAllAwardBtnZevClick", "OnGetAllRewardZevClick", "OnGetAwardBtnZevClick", "OnGetRewardZevClick",
+          "OnLevelUpBtnZevClick", "OnQuickAppointTipBtnZevClick", "OnStateLevelUpZevClick", "OnStateRewardBtnZevClick",
+          "OnSureshowBtnZevClick", "OnZhengZhanZevClick", "OnappointBtnZevClick", "OnexchangeBtnZevClick",
+          "OnshadowshowZevClick"}},
+        {"CountryDailyTaskZevUIManager", NotYet, LeftByCloseStep, {"OnReturnBackZevClick"}},
+        {"CountryTaskZevUIManager", NotYet, LeftByCloseStep, {"OnReturnBackZevClick"}},
+        {"CountryWarBattleEndZevUIManager", NotYet, NotPressed, {"OnToStrongZevClick"}},
+        {"CountryWarEncounterZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"CountryWarEncounterZevUIManager", NotYet, NotPressed, {"OnFightBtnZevClick", "OnGiveUpBtnZevClick"}},
+        {"CountryWarEventDetailZevUIManager", NotYet, NotPressed, {"OnCheckBtnZevClick"}},
+        {"CountryWarFightRewardZevUIManager", NotYet, NotPressed, {"OnOpenBtnZevClick"}},
+        {"CountryWarStrikeResultZevUIManager", NotYet, NotPressed, {"OnSureBtnZevClick"}},
+        {"CountryWarTeamFormationZevUIManager", NotYet, NotPressed, {"OnOptimizeBtnZevClick"}},
+        {"CountryWarZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"CreateRoleRewardZevUIManager", NotYet, NotPressed, {"OnLingquBtnZevClick", "OnRewardBtnZevClick"}},
+        {"CrossPvpFormationZevUIManager", NotYet, NotPressed, {"OnChangeFormationZevClick", "OnOptimizeBtnZevClick"}},
+        {"CrossPvpFormationZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"CrossPvpOppZevUIManager", NotYet, NotPressed, {"OnCancelHostingFightZevClick", "OnChangPVPOppBtnZevClick"}},
+        {"CrossPvpOppZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"CrossPvpZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnCancelHostingFightZevClick", "OnFightRecordZevClick", "OnResetCDZevClick", "OnResetZevClick",
+          "OnStoreBtnZevClick", "OnWorship1ZevClick", "OnWorship2ZevClick", "OnWorship3ZevClick"}},
+        {"CrossPvpZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"DaYanSanJunZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnBulidSonwmanZevClick", "OnRankBtnZevClick", "OnShowRewardZevClick"}},
+        {"DaYanSanJunZevUIManager", NotYet, LeftByCloseStep, {"OnCloseDetailBtnZevClick"}},
+        {"DayPayLittleZevUIManager", NotYet, NotPressed, {"OnPayBtnZevClick"}},
+        {"DescendantZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnBuyPosCountBtnZevClick", "OnSwornBtnZevClick", "OnruleBtnZevClick"}},
+        {"ExclusiveForgeZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnAddBtnZevClick", "OnConfirmQuenchingBtnZevClick", "OnFastForgeBtnZevClick", "OnForgeBtnZevClick",
+          "OnForgeCompleteBtnZevClick", "OnQuenchingBtnZevClick", "OnReduceBtnZevClick", "OnRuleBtnZevClick",
+          "OnShadeZevClick", "OnSweepBtnZevClick"}},
+        {"ExclusiveForgeZevUIManager",
+         NotYet,
+         LeftByCloseStep,
+         {"OnCloseBtnZevClick", "OnCloseQuenchingMaterialWindowBtnZevClick", "OnRuleCloseZevClick"}},
+        {"GiftGivingZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick", "OnbackgroundZevClick"}},
+        {"GiftGivingZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnMaxCountZevClick", "OnTavernZevClick", "OnUseAddZevClick", "OnUseReduceZevClick", "OnconfirmUseZevClick",
+          "onNumCountZevClick"}},
+        {"GlobalPVEDetailZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"GlobalPVEDetailZevUIManager", NotYet, NotPressed, {"OnZhenRongZevClick"}},
+        {"GuoGuanDetailZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"GuoGuanDetailZevUIManager", NotYet, NotPressed, {"OnResetZevClick"}},
+        {"GuoGuanZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"GuoGuanZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnDituZevClick", "OnGiftRewardZevClick", "OnGiftZevClick", "OnRankBtnZevClick", "OnResetZevClick",
+          "OnRewardZevClick", "OnRuleZevClick", "OnhardModelZevClick", "OnnormalModelZevClick",
+          "OnshoppingBtnZevClick"}},
+        {"HorseTalentBatchRefreshZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnCancelBtnZevClick", "OnRefreshBtnZevClick", "OnSureBtnZevClick"}},
+        {"HuntWindowBase", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"LegionActivityZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"LegionActivityZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnLegionHuntingZevClick", "OnLegionPVEZevClick", "OnLegionPVPZevClick"}},
+        {"LegionWarMemberTeamZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"LegionWarRankZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"LegionwarRecordDetailZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"LifeTimeCardGiftZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"LifeTimeCardGiftZevUIManager", NotYet, NotPressed, {"OnLingquBtnZevClick", "OnShowSkillBtnZevClick"}},
+        {"MainChangePasswordZevUIManager", NotYet, NotPressed, {"OnCancelZevClick", "OnConfirmZevClick"}},
+        {"MasterApprenticesZevUIManager", NotYet, NotPressed, {"OnBuyPosCountBtnZevClick", "OnRuleBtnZevClick"}},
+        {"MeleePvpDetailZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnEquipSoulBtnZevClick", "OnequiphorseBtnZevClick", "OnquickEquipSoulBtnZevClick", "OnsoulStretchZevClick"}},
+        {"MeleePvpDetailZevUIManager", NotYet, LeftByCloseStep, {"OnsoulCloseBtnZevClick"}},
+        {"MeleePvpRankZevUIManager", NotYet, NotPressed, {"OnstretchZevClick"}},
+        {"MeleePvpZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnCancelHostingFightZevClick", "OnResultSureZevClick", "OnRuleZevClick", "OnStoreBtnZevClick",
+          "OnchangeFormationZevClick", "OnupgradeStretchZevClick"}},
+        {"MeleePvpformationZevUIManager",
+         NotYet,
+         LeftByCloseStep,
+         {"OnCloseBtnZevClick", "OnwiseSkillcloseBtnZevClick"}},
+        {"MeleePvpformationZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnOptimizeBtnZevClick", "OnSureZevClick", "OnlimitBtnZevClick", "OnstretchZevClick", "OnyijianZevClick"}},
+        {"MeleePvpformationZevUIManager", NotYet, NotChecked, {"OnchangeEquipBtnZevClick"}},
+        {"PVETestZevUIManager",
+         Debug,
+         "the debug screen that fights a chosen test level: nothing in the program opens it, by design",
+         {"OnBeginFhtZevClick", "OnCloseBtnZevClick", "OnPveCheckZevClick"}},
+        {"PVPPlayerDetailBaseZevUIManager", NotYet, NotOpened, {"OnFormationZevClick"}},
+        {"PayWayZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnAlipayZevClick", "OnConfirmBtnZevClick", "OnUPcashZevClick", "OnWeChatZevClick"}},
+        {"PveChapterRewardZevUIManager", NotYet, NotPressed, {"OnSureBtnZevClick"}},
+        {"SnowmanZevUIManager", NotYet, NotPressed, {"OnBulidSonwmanZevClick", "OnShowRewardZevClick"}},
+        {"SnowmanZevUIManager", NotYet, LeftByCloseStep, {"OnCloseDetailBtnZevClick"}},
+        {"SwornZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnCheckDescendantZevClick", "OnDailyTalkZevClick", "OnDetailZevClick", "OnDrinkOnceZevClick",
+          "OnDrinkOrSleepZevClick", "OnDrinkTenthZevClick", "OnLevelSuccessStretchZevClick",
+          "OnPrestigeLevelUpBtnZevClick", "OnResultZevClick", "OnRuleZevClick", "OnShadowZevClick"}},
+        {"SwornZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick", "OnCloseDescendantZevClick"}},
+        {"TavernInviteZevUIManager",
+         NotYet,
+         LeftByCloseStep,
+         {"OnBtnCloseFuncTipZevClick", "OnCloseBtnZevClick", "OnCloseZevClick"}},
+        {"TavernInviteZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnCancelZevClick", "OnDrinkBtnZevClick", "OnFeastBtnZevClick", "OnRuleZevClick", "OnShadeZevClick",
+          "OnSureZevClick"}},
+        {"TomorrowGiftZevUIManager", NotYet, NotPressed, {"OnReceiveZevClick", "OnShowSkillBtnZevClick"}},
+        {"WiseSkillZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnActiveBtnZevClick", "OnAddBtnZevClick", "OnAdvanceBtnZevClick", "OnConfirmBtnZevClick",
+          "OnIntensifyBtnZevClick", "OnIntesifySuccessShadeBtnZevClick", "OnIntesifyWindowShadeBtnZevClick",
+          "OnLevelUpOnceBtnZevClick", "OnOneKeyIntensifyBtnZevClick", "OnRuleBtnZevClick"}},
+        {"WiseSkillZevUIManager",
+         NotYet,
+         LeftByCloseStep,
+         {"OnCloseIntesifyWindowBtnZevClick", "OnLevelupCloseZevClick"}},
+        {"WuJiangInheritZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnBuyBtnZevClick", "OnInheritBtnZevClick", "OnLeftAddBtnZevClick", "OnLeftWuJiangBtnZevClick",
+          "OnRightAddBtnZevClick", "OnRightWuJiangBtnZevClick", "OnRuleBtnZevClick", "OnSelectedPanelShadeZevClick"}},
+        {"WuJiangInheritZevUIManager",
+         NotYet,
+         LeftByCloseStep,
+         {"OnRuleCloseZevClick", "OnSelectedPanelCloseBtnZevClick"}},
+        {"WuJiangTalentSkillZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"WuJiangTalentSkillZevUIManager", NotYet, NotPressed, {"OnLevelUpZevClick"}},
+        {"activityxiaoguandetailZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"activityxiaoguandetailZevUIManager", NotYet, NotPressed, {"OnZhenRongZevClick"}},
+        {"addLegionZevUIManager", NotYet, NotPressed, {"OnAddZevClick", "OnSearchZevClick", "OnShowDescZevClick"}},
+        {"addLegionZevUIManager", NotYet, LeftByCloseStep, {"OnCloseZevClick"}},
+        {"addfriendZevUIManager", NotYet, NotPressed, {"OnApplyOnceZevClick", "OnRefreshZevClick", "onSearchZevClick"}},
+        {"alwaysAttackformationZevUIManager",
+         NotYet,
+         LeftByCloseStep,
+         {"OnCloseBtnZevClick", "OnwiseSkillcloseBtnZevClick"}},
+        {"alwaysAttackformationZevUIManager", NotYet, NotPressed, {"OnOptimizeBtnZevClick", "OnSureZevClick"}},
+        {"alwaysattackZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick", "OnRulerCloseBtnZevClick"}},
+        {"alwaysattackZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnRestartZevClick", "OnRulerStretchZevClick", "OnRulerZevClick", "OnstoreZevClick"}},
+        {"alwaysattackbattleendZevUIManager", NotYet, NotPressed, {"OnFightZevClick"}},
+        {"alwaysattackdaguandetailZevUIManager", NotYet, NotPressed, {"OnTiaoZhanZevClick"}},
+        {"alwaysattacksaodangZevUIManager", NotYet, NotPressed, {"OnsureZevClick"}},
+        {"applyfriendZevUIManager", NotYet, NotPressed, {"OnAgreeOnceZevClick", "OnRefuseOnceZevClick"}},
+        {"battleZevUIManager", NotYet, NotPressed, {"OnSkipZevClick", "OnautoReleaseZevClick"}},
+        {"battleendZevUIManager", NotYet, NotPressed, {"OnreFightZevClick"}},
+        {"bigMillionaireZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnRankBtnZevClick", "OnRewardBtnZevClick", "OnthrowTenBtnZevClick"}},
+        {"bindZevUIManager", NotYet, NotPressed, {"OnCancelZevClick"}},
+        {"bindZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"buyConsumeGoodZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnAddZevClick", "OnBuyBtnZevClick", "OnMaxNumZevClick", "OnReduceZevClick", "onBuyCountZevClick"}},
+        {"buypowerZevUIManager", NotYet, NotPressed, {"OnBuyBtnZevClick"}},
+        {"buysilverZevUIManager", NotYet, NotPressed, {"OnBuyBtnZevClick", "OnBuyTenBtnZevClick", "OnStretchZevClick"}},
+        {"changenameZevUIManager", NotYet, NotPressed, {"OnConfirmNickNameZevClick", "OnRandomNickNameZevClick"}},
+        {"chatZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnAddFriendZevClick", "OnBattleZevClick", "OnBlockZevClick", "OnDetailZevClick"}},
+        {"chatZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBackZevClick"}},
+        {"chatZevUIManager", NotYet, NotChecked, {"OnSelectChatZevClick"}},
+        {"choosePayWayZevUIManager", NotYet, NotOpened, {"OnCloseBtnZevClick", "OnapBtnZevClick", "OnwcBtnZevClick"}},
+        {"createLegionZevUIManager", NotYet, LeftByCloseStep, {"OnCloseZevClick"}},
+        {"donateZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"donateZevUIManager", NotYet, NotPressed, {"OnItem0BtnZevClick", "OnItem1BtnZevClick", "OnItem2BtnZevClick"}},
+        {"donaterankZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"dropguideZevUIManager", NotYet, LeftByCloseStep, {"OnBackBtnZevClick", "OnCloseBtnZevClick"}},
+        {"dropguideZevUIManager", NotYet, NotPressed, {"OnSaoDangZevClick", "OnTiaoZhanZevClick"}},
+        {"eatsoulZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnEatBtnZevClick", "OnEquipBtnZevClick", "OnSelectBtnZevClick", "OnSuccessStretchZevClick"}},
+        {"eatsoulZevUIManager", NotYet, LeftByCloseStep, {"OnSuccessCloseZevClick"}},
+        {"eatwatermelonZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnEatBtnZevClick", "OnRuleStretchZevClick", "OnSuccessSureZevClick", "OnSureZevClick"}},
+        {"exploreZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnCurrentDaguanZevClick", "OnExploreStretchZevClick", "OnRuleZevClick", "OnVisitAgainBtnZevClick",
+          "OnVisitBtnZevClick", "OnVisitStretchZevClick"}},
+        {"exploreZevUIManager",
+         NotYet,
+         LeftByCloseStep,
+         {"OnGuanQiaCloseBtnZevClick", "OnRuleCloseZevClick", "OnVisitCloseZevClick"}},
+        {"exploreformationZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"exploregradeZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"firstpaygiftZevUIManager", NotYet, NotPressed, {"OnPayBtnZevClick", "OnShowSkillBtnZevClick"}},
+        {"freepowerZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"freepowerZevUIManager", NotYet, NotPressed, {"OnSleepBtnZevClick", "OnSureZevClick"}},
+        {"friendZevUIManager", NotYet, LeftByCloseStep, {"OnChatCloseBtnZevClick"}},
+        {"friendZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnGainOnceZevClick", "OnRewardOnceZevClick", "OnSendMessageZevClick"}},
+        {"friendbattleZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"goaltaskZevUIManager", NotYet, NotPressed, {"OnBoxZevClick", "OnRuleZevClick"}},
+        {"guajiZevUIManager",
+         Debug,
+         "the idle battle's debug button: it asks the server for a debug fight of fixed generals",
+         {"OngmBtnZevClick"}},
+        {"guajibossbattleZevUIManager", NotYet, NotPressed, {"OnSkipZevClick", "OnautoReleaseZevClick"}},
+        {"hengsaoZevUIManager",
+         NotYet,
+         LeftByCloseStep,
+         {"OnCloseBtnZevClick", "OnRuleCloseZevClick", "OnRulerCloseBtnZevClick"}},
+        {"hengsaoZevUIManager", NotYet, NotPressed, {"OnQiXingZevClick", "OnRuleZevClick", "OnRulerStretchZevClick"}},
+        {"hengsaoxiaoguanZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"hengsaoxiaoguandetailZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"hengsaoxiaoguandetailZevUIManager", NotYet, NotPressed, {"OnSaoDangZevClick", "OnZhenRongZevClick"}},
+        {"horseconciseZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnautoawakeselectBtnZevClick", "OncritaddZevClick", "OncritreduceZevClick", "OncritselectBtnZevClick",
+          "OnlifeaddZevClick", "OnlifereduceZevClick", "OnlifeselectBtnZevClick", "OnmagaddZevClick",
+          "OnmagreduceZevClick", "OnmagselectBtnZevClick", "OnphyaddZevClick", "OnphyreduceZevClick",
+          "OnphyselectBtnZevClick", "OnsureBtnZevClick"}},
+        {"horsepackageZevUIManager",
+         NotYet,
+         NotOpened,
+         {"OnCloseDecomposeBtnZevClick", "OnSureDecomposeBtnZevClick", "OncompoundZevClick", "OndecomposeZevClick"}},
+        {"hubaoZevUIManager",
+         NotYet,
+         LeftByCloseStep,
+         {"OnCloseBtnZevClick", "OnRuleCloseZevClick", "OnVipCloseZevClick"}},
+        {"hubaoZevUIManager", NotYet, NotPressed, {"OnStoreZevClick", "OnVipBtnZevClick", "OnVipStretchZevClick"}},
+        {"hubaodetailZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"hubaoitemdetailZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"hubaorobrecordZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"hubaosearchZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"hubaosearchZevUIManager", NotYet, NotPressed, {"OnSearchZevClick"}},
+        {"huodongZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnlogingiftBtnZevClick", "OnmonthcardBtnZevClick", "OnpaygiftBtnZevClick"}},
+        {"hurtinfoZevUIManager", NotYet, NotPressed, {"OnenemyDetailZevClick"}},
+        {"jianianhuaruleZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"jubaopenZevUIManager", NotYet, NotPressed, {"OnGetBtnZevClick"}},
+        {"legionMailZevUIManager", NotYet, NotOpened, {"OnClearMailZevClick", "OnCloseZevClick", "OnSendMailZevClick"}},
+        {"legionWarBattleRecordZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"legionWarSetTeamZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"legionWarSituationZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"legionWarZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnAddBottomTeamBtnZevClick", "OnAddMiddleTeamBtnZevClick", "OnAddUpTeamBtnZevClick", "OnruleBtnZevClick"}},
+        {"legionWarZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"legionZevUIManager", NotYet, LeftByCloseStep, {"OnCloseZevClick"}},
+        {"legionZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnExpZevClick", "OnLegionRuleZevClick", "OnShowDescZevClick", "OnStoreZevClick"}},
+        {"legionbossZevUIManager", NotYet, NotPressed, {"OnRewardZevClick"}},
+        {"legiondecZevUIManager", NotYet, NotOpened, {"OnCloseZevClick", "OnSureBtnZevClick"}},
+        {"legionmemberdetailZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnCheifBtnZevClick", "OnDimissBtnZevClick", "OnSoldierBtnZevClick", "OnSubCheifBtnZevClick",
+          "OnSureBtnZevClick"}},
+        {"legionmemberdetailZevUIManager", NotYet, LeftByCloseStep, {"OnCloseZevClick", "OnQuitBtnZevClick"}},
+        {"legionpacketZevUIManager", NotYet, NotPressed, {"OnSureBtnZevClick"}},
+        {"legionwarbattleendZevUIManager", NotYet, NotPressed, {"OnHurtInfoBtnZevClick", "OnToStrongZevClick"}},
+        {"legionwarselectZevUIManager", NotYet, LeftByCloseStep, {"OnBattleWindowCloseZevClick", "OnCloseBtnZevClick"}},
+        {"legionwarselectZevUIManager", NotYet, NotPressed, {"OnShadowZevClick"}},
+        {"liezhuanxiaoguandetailZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"liezhuanxiaoguandetailZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnResetZevClick", "OnSaoDangZevClick", "OnZhenRongZevClick"}},
+        {"limitbossbattleZevUIManager", NotYet, NotPressed, {"OnSkipZevClick", "OnautoReleaseZevClick"}},
+        {"limitbossformationZevUIManager",
+         NotYet,
+         LeftByCloseStep,
+         {"OnCloseBtnZevClick", "OnwiseSkillcloseBtnZevClick"}},
+        {"limitbossformationZevUIManager", NotYet, NotPressed, {"OnOptimizeBtnZevClick", "OnSureZevClick"}},
+        {"limitwujiangZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"limitwujiangZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnContinueZevClick", "OnLimitWuJiangBtnZevClick", "OnRewardZevClick", "OnRuleZevClick",
+          "OnShowSkillBtnZevClick"}},
+        {"lookforZevUIManager", NotYet, LeftByCloseStep, {"OnbackgroundZevClick"}},
+        {"lookforZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnlookforZevClick", "OnlookfortenZevClick", "OnsilverlookforZevClick", "OnsilverlookfortenZevClick"}},
+        {"mailmainZevUIManager", NotYet, NotPressed, {"OnallAttachZevClick", "OnalldeleteZevClick"}},
+        {"mainZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnSecretStoreZevClick", "OnShrinkZevClick", "OnZhangfeiZevClick", "OnaddsilverZevClick", "OnaddtiliZevClick",
+          "OndialogstretchZevClick", "OndialogsureZevClick", "OnmowangZevClick", "OnvipRightZevClick",
+          "OnvipZevClick"}},
+        {"mainplayerinfoZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnCopyBtnZevClick", "OnMusicBtnZevClick", "OnQualityBtnZevClick", "OnSoundBtnZevClick",
+          "OncancelBtnZevClick", "OnnickNameStretchZevClick", "onUserBtnZevClick"}},
+        {"mainplayerinfoZevUIManager", NotYet, LeftByCloseStep, {"OnnickNameCloseBtnZevClick"}},
+        {"monthcardgiftZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"monthcardgiftZevUIManager", NotYet, NotPressed, {"OnDetailsBtnZevClick", "OnLingquBtnZevClick"}},
+        {"mowangZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnAttackZevClick", "OnLifeZevClick", "OnRankZevClick", "OnRewardZevClick", "OnRuleZevClick"}},
+        {"mowangZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"nicknameZevUIManager", NotYet, NotPressed, {"OnRandomNickNameZevClick"}},
+        {"packageZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnBatchDecomposeZevClick", "OnBatchUseBtnZevClick", "OnReceiveHorseTalentBtnZevClick", "OnSellBtnZevClick",
+          "OnStretchZevClick", "OnSureBatchDecomposeZevClick", "OnSureChooseRewardZevClick",
+          "OnSureDecomposeBtnZevClick", "OnUseBtnZevClick", "OncompoundZevClick", "OnconfirmBatchUseZevClick",
+          "OnconfirmSellZevClick", "OndecomposeZevClick", "OnuseStretchZevClick"}},
+        {"packageZevUIManager",
+         NotYet,
+         LeftByCloseStep,
+         {"OnCloseBtnZevClick", "OnCloseChooseBtnZevClick", "OnCloseChooseRewardZevClick",
+          "OnCloseDecomposeBtnZevClick", "OnCloseHorseTalentBtnZevClick", "OnsellDetailCloseZevClick",
+          "OnuseDetailCloseZevClick"}},
+        {"payZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnLeftBtnZevClick", "OnRightBtnZevClick", "OnStretchZevClick", "OnVipBtnZevClick"}},
+        {"playerlevelupZevUIManager", NotYet, LeftByCloseStep, {"OncloseZevClick"}},
+        {"playerlevelupunlockZevUIManager", NotYet, NotOpened, {"OnGotoZevClick", "OnStretchZevClick"}},
+        {"prologueZevUIManager", NotYet, LeftByCloseStep, {"Onbackground1ZevClick"}},
+        {"pveZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnLeftBtnZevClick", "OnPassRewardBtnZevClick", "OnRightBtnZevClick", "OnRuleBtnZevClick"}},
+        {"pveformationZevUIManager", NotYet, NotPressed, {"OnOptimizeBtnZevClick", "OnSureZevClick"}},
+        {"pveformationZevUIManager", NotYet, LeftByCloseStep, {"OnwiseSkillcloseBtnZevClick"}},
+        {"pvexiaoguandetailZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnResetZevClick", "OnTiaoZhanZevClick", "OnZhenRongZevClick"}},
+        {"pvpZevUIManager", NotYet, NotPressed, {"OnBuyZevClick", "OnstoreZevClick"}},
+        {"pvpbattleZevUIManager", NotYet, NotPressed, {"OnSkipZevClick", "OnautoReleaseZevClick"}},
+        {"pvpbattleendZevUIManager", NotYet, NotPressed, {"OnSureBtnZevClick", "OnhighestStretchZevClick"}},
+        {"pvpdetailZevUIManager", NotYet, NotPressed, {"OnChangeZevClick"}},
+        {"qunxiongZevUIManager",
+         NotYet,
+         LeftByCloseStep,
+         {"OnCloseBtnZevClick", "OnRuleCloseZevClick", "OnRulerCloseBtnZevClick"}},
+        {"qunxiongZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnDaGuan1ZevClick", "OnDaGuan2ZevClick", "OnDaGuan3ZevClick", "OnRuleZevClick", "OnRulerStretchZevClick"}},
+        {"qunxiongxiaoguanZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"qunxiongxiaoguandetailZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"qunxiongxiaoguandetailZevUIManager", NotYet, NotPressed, {"OnSaoDangZevClick", "OnZhenRongZevClick"}},
+        {"rouletteZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnRefreshBtnZevClick", "OnRewardZevClick", "OnRouletteBtnZevClick", "OnRouletteTenBtnZevClick"}},
+        {"saodangZevUIManager", NotYet, NotPressed, {"OnResetZevClick", "OnSaoDang10ZevClick"}},
+        {"shouchengbattleZevUIManager", NotYet, NotPressed, {"OnautoReleaseZevClick"}},
+        {"showskillZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnActiveSkillZevClick", "OnAutoSkill1ZevClick", "OnAutoSkill2ZevClick", "OnGradeBtnZevClick"}},
+        {"showskillZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"signZevUIManager", NotYet, NotPressed, {"OnSureBtnZevClick", "OnTotalSignBtnZevClick"}},
+        {"startZevUIManager", NotYet, NotChecked, {"OnAnonLoginZevClick", "OnselectBtnZevClick", "oncloseZevClick"}},
+        {"startZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnCancelZevClick", "OnFacebookLoginGameZevClick", "OnLanguageBtnZevClick", "OnLoginGameZevClick",
+          "OnLoginZevClick", "OnRealNameBtnZevClick", "OnRegBtnZevClick", "OnRegisterZevClick", "OnageBtnZevClick",
+          "OnageSureZevClick", "OnmanualSureZevClick", "OnprivacyBtnZevClick", "OnprivacyInfoSureZevClick",
+          "OnrecordBtnZevClick", "OntipsSureZevClick", "OnuserBtnZevClick"}},
+        {"startZevUIManager", NotYet, LeftByCloseStep, {"OnRealNameCloseBtnZevClick"}},
+        {"storeZevUIManager", NotYet, LeftByCloseStep, {"OnDetailCloseZevClick", "OnSellCloseBtnZevClick"}},
+        {"storeZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnRefreshBtnZevClick", "OnSellBtnZevClick", "OnStretchZevClick", "OnconfirmBuyBtnZevClick"}},
+        {"summonZevUIManager", NotYet, LeftByCloseStep, {"OnBackgroundZevClick"}},
+        {"summonZevUIManager", NotYet, NotPressed, {"OnSummonBtnZevClick"}},
+        {"tongtianZevUIManager",
+         NotYet,
+         LeftByCloseStep,
+         {"OnCloseBtnZevClick", "OnRewardCloseZevClick", "OnRuleCloseZevClick"}},
+        {"tongtianZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnResetZevClick", "OnRewardStretchZevClick", "OnRuleZevClick", "OnSureZevClick"}},
+        {"tongtianbattleendZevUIManager", NotYet, NotPressed, {"OnFightZevClick"}},
+        {"tongtiandetailZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"tongtiandetailZevUIManager", NotYet, NotPressed, {"OnTiaoZhanZevClick"}},
+        {"tongtianformationZevUIManager",
+         NotYet,
+         LeftByCloseStep,
+         {"OnCloseBtnZevClick", "OnwiseSkillcloseBtnZevClick"}},
+        {"tongtianformationZevUIManager", NotYet, NotPressed, {"OnOptimizeBtnZevClick", "OnSureZevClick"}},
+        {"unhunterZevUIManager", NotYet, NotOpened, {"OnCloseZevClick"}},
+        {"updatebugZevUIManager", NotYet, LeftByCloseStep, {"OnCloseZevClick"}},
+        {"updatebugZevUIManager", NotYet, NotChecked, {"OnFailZevClick"}},
+        {"viplevelupZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"wangzheZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnBuyZevClick", "OnEnemyBtnZevClick", "OnOptimizeBtnZevClick", "OnRuleBtnZevClick", "OnStoreBtnZevClick"}},
+        {"wangzheZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"wangzhehostilityZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"wangzheoppZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"wangzheoppZevUIManager", NotYet, NotPressed, {"OnFightBtnZevClick", "OnResearchZevClick"}},
+        {"wangzheoppformationZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"wangzhevsZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"wangzhevsZevUIManager", NotYet, NotPressed, {"OnOppDetailZevClick"}},
+        {"wujiangdetailZevUIManager",
+         NotYet,
+         LeftByCloseStep,
+         {"OnBackgroundZevClick", "OnCloseAttributeDetailZevClick", "OnCloseBtnZevClick", "OnCloseExpAddZevClick",
+          "OnCloseFavorability_BtnZevClick", "OnCloseWujiangkillDetailZevClick", "OnKillCloseZevClick"}},
+        {"wujiangdetailZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnCancelSworn_BtnZevClick", "OnFavorability_BtnZevClick", "OnFormationBtnZevClick", "OnGift_BtnZevClick",
+          "OnKillStretchZevClick", "OnKillUpBtnZevClick", "OnKillUpDetailBtnZevClick", "OnLevelUpOneBtnZevClick",
+          "OnLockWuJiangZevClick", "OnMagicWeaponBtnZevClick", "OnShowSkillBtnZevClick", "OnSoulBtnZevClick",
+          "OnSureSworn_BtnZevClick", "OnautoLevelUpBtnZevClick", "OnwujiangdetailBtnZevClick"}},
+        {"xianrenZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnAttackZevClick", "OnGuanqiaStretchZevClick", "OnLifeZevClick", "OnRewardZevClick", "OnRuleZevClick"}},
+        {"xianrenZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick", "OnGuanqiaCloseZevClick"}},
+        {"xianrenxiaoguandetailZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"xianrenxiaoguandetailZevUIManager",
+         NotYet,
+         NotPressed,
+         {"OnSaoDangZevClick", "OnStretchZevClick", "OnSureBtnZevClick", "OnZhenRongZevClick"}},
+    };
+    return list;
 }
 } // namespace
 } // namespace zev

@@ -365,7 +365,10 @@ void WujiangDetailWindow::ZevLoad3D(const Ref<ZevWuJiang>& wuJiang)
                                              return;
                                          obj = Handle<GameObject>(*model);
                                          StopRoutine("DoAni");
-                                         StartRoutine("DoAni", DoAni(AnimatorOf(*model), actions));
+                                         // A model that comes after the window was hidden idles from the next
+                                         // load.
+                                         if (gameObject().activeInHierarchy())
+                                             StartRoutine("DoAni", DoAni(AnimatorOf(*model), actions));
                                          h->LoadWuJiangFx(model, name, star);
                                          h->SetPosition(model, Vector3{0, 0, 0});
                                          MakeTurnable(*model);

@@ -81,7 +81,10 @@ void LimitWujiangWindow::ZevLoad3DWuJiang()
                                              return;
                                          obj = Handle<GameObject>(*model);
                                          StopRoutine("DoAni");
-                                         StartRoutine("DoAni", LimitShowcase::DoAni(AnimatorOf(*model), actions));
+                                         // A model that comes after the window was hidden idles from the next
+                                         // load.
+                                         if (gameObject().activeInHierarchy())
+                                             StartRoutine("DoAni", LimitShowcase::DoAni(AnimatorOf(*model), actions));
                                          h->LoadWuJiangFx(model, name, 5, Text(""));
                                          h->SetPosition(model, Vector3{0, 0, 0}, false);
                                          MakeTurnable(*model);

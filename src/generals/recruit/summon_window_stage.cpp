@@ -124,7 +124,9 @@ void SummonWindow::ZevLoad3DWuJiang(const Ref<WuJiangBase>& wuJ)
             w->showRandomAction = true;
             w->StopRoutine("DoAni");
             auto mayRun = [self] { return self && self->showRandomAction; };
-            w->StartRoutine("DoAni", SummonStage::ActionCycle(AnimatorOf(*model), actions, mayRun));
+            // A model that comes after the window was hidden idles from the next load.
+            if (w->gameObject().activeInHierarchy())
+                w->StartRoutine("DoAni", SummonStage::ActionCycle(AnimatorOf(*model), actions, mayRun));
             h->LoadWuJiangFx(model, name, 5, Text(""));
             h->SetPosition(model, Vector3{0, 0, 0}, true);
         },

@@ -327,7 +327,10 @@ void ActivityPveZevUIManager::ZevLoad3DModel(const Ref<ActivityItem>& detail)
                                          if (!model)
                                              return;
                                          obj = Handle<GameObject>(*model);
-                                         StartRoutine("DoAni", DoAni(AnimatorOf(*model), actions));
+                                         // A model that comes after the window was hidden idles from the next
+                                         // load.
+                                         if (gameObject().activeInHierarchy())
+                                             StartRoutine("DoAni", DoAni(AnimatorOf(*model), actions));
                                          if (ZevUI3DHelper* h = ZevUI3DHelper::instance())
                                          {
                                              h->LoadWuJiangFx(model, name, 7, Text(""));

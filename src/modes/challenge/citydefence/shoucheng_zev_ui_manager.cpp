@@ -406,7 +406,9 @@ void shouchengZevUIManager::Load3DWuJiang()
                    {
                        if (!model)
                            return;
-                       StartRoutine("DoAni", DoAni(AnimatorOf(*model), actions, IdleBreaks{false, 2, 1}));
+                       // A model that comes after the window was hidden idles from the next load.
+                       if (gameObject().activeInHierarchy())
+                           StartRoutine("DoAni", DoAni(AnimatorOf(*model), actions, IdleBreaks{false, 2, 1}));
                        if (ZevUI3DHelper* h = ZevUI3DHelper::instance())
                        {
                            h->LoadWuJiangFx(model, name, 5);
