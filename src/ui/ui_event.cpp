@@ -41,9 +41,8 @@ const char* Suffix(UIEvent::Trigger trigger)
 
 void HideHints(bool pointerEffect)
 {
-    if (SysDelegate::hideFloatHint)
-        SysDelegate::hideFloatHint();
-    if (pointerEffect && SysDelegate::HideGoToEffect)
+    SysDelegate::hideFloatHint();
+    if (pointerEffect)
         SysDelegate::HideGoToEffect();
 }
 } // namespace
@@ -71,7 +70,7 @@ Text UIEvent::CheckWindowName() const
 
 void UIEvent::PlaySound() const
 {
-    if (!soundName.empty() && SysDelegate::playUISound)
+    if (!soundName.empty())
         SysDelegate::playUISound(Text(soundName));
 }
 
@@ -93,8 +92,7 @@ void UIEvent::OnClick()
     }
     else
         return;
-    if (SysDelegate::OnClick)
-        SysDelegate::OnClick(Handle<GameObject>(gameObject()), EventName());
+    SysDelegate::OnClick(Handle<GameObject>(gameObject()), EventName());
 }
 
 void UIEvent::OnDoubleClick()
@@ -102,8 +100,7 @@ void UIEvent::OnDoubleClick()
     if (!enabled() || trigger != Trigger::OnDoubleClick)
         return;
     PlaySound();
-    if (SysDelegate::OnDoubleClick)
-        SysDelegate::OnDoubleClick(Handle<GameObject>(gameObject()), EventName());
+    SysDelegate::OnDoubleClick(Handle<GameObject>(gameObject()), EventName());
 }
 
 void UIEvent::OnSubmit()
@@ -111,8 +108,7 @@ void UIEvent::OnSubmit()
     if (!enabled() || trigger != Trigger::OnSubmit)
         return;
     PlaySound();
-    if (SysDelegate::OnSubmit)
-        SysDelegate::OnSubmit(Handle<GameObject>(gameObject()), EventName());
+    SysDelegate::OnSubmit(Handle<GameObject>(gameObject()), EventName());
 }
 
 void UIEvent::OnSelect(bool selected)
@@ -120,8 +116,7 @@ void UIEvent::OnSelect(bool selected)
     if (!enabled() || trigger != Trigger::OnSelect)
         return;
     PlaySound();
-    if (SysDelegate::OnSelect)
-        SysDelegate::OnSelect(Handle<GameObject>(gameObject()), EventName(), selected);
+    SysDelegate::OnSelect(Handle<GameObject>(gameObject()), EventName(), selected);
 }
 
 void UIEvent::OnHover(bool isOver)
@@ -131,14 +126,12 @@ void UIEvent::OnHover(bool isOver)
     if (trigger == Trigger::OnHover && isOver)
     {
         PlaySound();
-        if (SysDelegate::OnHover)
-            SysDelegate::OnHover(Handle<GameObject>(gameObject()), EventName());
+        SysDelegate::OnHover(Handle<GameObject>(gameObject()), EventName());
     }
     else if (trigger == Trigger::OnLeave && !isOver)
     {
         PlaySound();
-        if (SysDelegate::OnLeave)
-            SysDelegate::OnLeave(Handle<GameObject>(gameObject()), EventName());
+        SysDelegate::OnLeave(Handle<GameObject>(gameObject()), EventName());
     }
 }
 
@@ -149,14 +142,12 @@ void UIEvent::OnPress(bool isPressed)
     if (trigger == Trigger::OnPress && isPressed)
     {
         PlaySound();
-        if (SysDelegate::OnPress)
-            SysDelegate::OnPress(Handle<GameObject>(gameObject()), EventName());
+        SysDelegate::OnPress(Handle<GameObject>(gameObject()), EventName());
     }
     else if (trigger == Trigger::OnRelease && !isPressed)
     {
         PlaySound();
-        if (SysDelegate::OnRelease)
-            SysDelegate::OnRelease(Handle<GameObject>(gameObject()), EventName());
+        SysDelegate::OnRelease(Handle<GameObject>(gameObject()), EventName());
     }
 }
 
@@ -165,8 +156,7 @@ void UIEvent::OnInput(const std::string& text)
     if (!enabled() || trigger != Trigger::OnInput)
         return;
     PlaySound();
-    if (SysDelegate::OnInput)
-        SysDelegate::OnInput(Handle<GameObject>(gameObject()), EventName(), Text(text));
+    SysDelegate::OnInput(Handle<GameObject>(gameObject()), EventName(), Text(text));
 }
 
 void UIEvent::OnKey(int32_t key)
@@ -174,8 +164,7 @@ void UIEvent::OnKey(int32_t key)
     if (!enabled() || trigger != Trigger::OnKey)
         return;
     PlaySound();
-    if (SysDelegate::OnKey)
-        SysDelegate::OnKey(Handle<GameObject>(gameObject()), EventName(), key);
+    SysDelegate::OnKey(Handle<GameObject>(gameObject()), EventName(), key);
 }
 
 void OnClickWrapper::OnClick()
@@ -186,7 +175,7 @@ void OnClickWrapper::OnClick()
         return;
     HideHints(true);
     onClick(Handle<GameObject>(gameObject()));
-    if (!soundName.empty() && SysDelegate::playUISound)
+    if (!soundName.empty())
         SysDelegate::playUISound(Text(soundName));
 }
 

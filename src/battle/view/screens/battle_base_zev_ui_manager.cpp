@@ -220,14 +220,10 @@ void BattleBaseZevUIManager::ZevDeActive()
 
 void BattleBaseZevUIManager::ZevDoEnable()
 {
-    if (SysDelegate::clearMainScene)
-        SysDelegate::clearMainScene();
-    else
-        Debuger::Log("BattleBaseZevUIManager: no main city scene to release", LogLevel::Info);
+    SysDelegate::clearMainScene();
     gameObject().SetActive(true);
     SubscribeCurrent(true);
-    if (SysDelegate::HideTopWindow)
-        SysDelegate::HideTopWindow();
+    SysDelegate::HideTopWindow();
     for (const Handle<ZevFightWuJiang>& card : fightWuJiangs)
         if (card)
             card->ZevReset();
@@ -602,7 +598,7 @@ void BattleBaseZevUIManager::HideBattleLoading()
 {
     if (ZevBattleLoading* loading = ZevBattleLoading::instance())
         loading->ZevHide();
-    else if (SysDelegate::hideBattleLoading)
+    else
         SysDelegate::hideBattleLoading();
 }
 

@@ -543,7 +543,7 @@ void battleZevUIManager::ZevBattleEnd(const Variant& msg)
         gameObject().SetActive(false);
         const Pars pars = RDH();
         auto open = WhileAlive(*this, [this, pars] { ShowEnd("ui_win_battleend", pars); });
-        if (info->isWin && GlobalDelegate::debate)
+        if (info->isWin)
             GlobalDelegate::debate(Text(key.str() + "_END"), {}, open, Text(), false);
         else
             open();
