@@ -116,24 +116,27 @@ void ZevBattleLoading::ZevResetShow(std::function<void()> callback)
         const Handle<ResourceUpdateManager> download(*update);
         const Localization* texts = Localization::instance();
         const Text content = texts ? texts->GetString(Text("DownTips"), {megabytes}) : Text("DownTips");
-        SysDelegate::showAlertView(
-            Localized("Hint"), content, Localized("LatterDown"),
-            [download]
-            {
-                if (ResourceUpdateManager* u = download.Get())
+        if (SysDelegate::showAlertView)
+            SysDelegate::showAlertView(
+                Localized("Hint"), content, Localized("LatterDown"),
+                [download]
                 {
-                    u->bCloseBackDownTips = true;
-                    u->SetShowBlackUpdate(false);
-                    u->bBeginBackDown = true;
-                }
-            },
-            Localized("BeginDown"),
-            [download]
-            {
-                if (ResourceUpdateManager* u = download.Get())
-                    u->bBeginBackDown = true;
-            },
-            false, true, false, nullptr);
+                    if (ResourceUpdateManager* u = download.Get())
+                    {
+                        u->bCloseBackDownTips = true;
+                        u->SetShowBlackUpdate(false);
+                        u->bBeginBackDown = true;
+                    }
+                },
+                Localized("BeginDown"),
+                [download]
+                {
+                    if (ResourceUpdateManager* u = download.Get())
+                        u->bBeginBackDown = true;
+                },
+                false, true, false, nullptr);
+        else
+            LogError("ZevBattleLoading: no alert view to offer the background download");
     }
     else if (PressLabel)
         PressLabel->gameObject().SetActive(false);

@@ -189,7 +189,7 @@ void UIController::Refuse(std::string_view why)
 
 void UIController::ApplyTopBarRule(UIManager& window, bool side, int32_t depthOffset) const
 {
-    const bool hasBar = SysDelegate::hasTopWindow();
+    const bool hasBar = SysDelegate::hasTopWindow && SysDelegate::hasTopWindow();
     if (window.resetTopWindow && hasBar)
     {
         SysDelegate::ShowTopWindowContent(side, depthOffset);

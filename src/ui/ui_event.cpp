@@ -41,8 +41,9 @@ const char* Suffix(UIEvent::Trigger trigger)
 
 void HideHints(bool pointerEffect)
 {
-    SysDelegate::hideFloatHint();
-    if (pointerEffect)
+    if (SysDelegate::hideFloatHint)
+        SysDelegate::hideFloatHint();
+    if (pointerEffect && SysDelegate::HideGoToEffect)
         SysDelegate::HideGoToEffect();
 }
 } // namespace
@@ -70,7 +71,7 @@ Text UIEvent::CheckWindowName() const
 
 void UIEvent::PlaySound() const
 {
-    if (!soundName.empty())
+    if (!soundName.empty() && SysDelegate::playUISound)
         SysDelegate::playUISound(Text(soundName));
 }
 
@@ -92,7 +93,8 @@ void UIEvent::OnClick()
     }
     else
         return;
-    SysDelegate::OnClick(Handle<GameObject>(gameObject()), EventName());
+    if (SysDelegate::OnClick)
+        SysDelegate::OnClick(Handle<GameObject>(gameObject()), EventName());
 }
 
 void UIEvent::OnDoubleClick()
@@ -100,7 +102,8 @@ void UIEvent::OnDoubleClick()
     if (!enabled() || trigger != Trigger::OnDoubleClick)
         return;
     PlaySound();
-    SysDelegate::OnDoubleClick(Handle<GameObject>(gameObject()), EventName());
+    if (SysDelegate::OnDoubleClick)
+        SysDelegate::OnDoubleClick(Handle<GameObject>(gameObject()), EventName());
 }
 
 void UIEvent::OnSubmit()
@@ -108,7 +111,8 @@ void UIEvent::OnSubmit()
     if (!enabled() || trigger != Trigger::OnSubmit)
         return;
     PlaySound();
-    SysDelegate::OnSubmit(Handle<GameObject>(gameObject()), EventName());
+    if (SysDelegate::OnSubmit)
+        SysDelegate::OnSubmit(Handle<GameObject>(gameObject()), EventName());
 }
 
 void UIEvent::OnSelect(bool selected)
@@ -116,7 +120,8 @@ void UIEvent::OnSelect(bool selected)
     if (!enabled() || trigger != Trigger::OnSelect)
         return;
     PlaySound();
-    SysDelegate::OnSelect(Handle<GameObject>(gameObject()), EventName(), selected);
+    if (SysDelegate::OnSelect)
+        SysDelegate::OnSelect(Handle<GameObject>(gameObject()), EventName(), selected);
 }
 
 void UIEvent::OnHover(bool isOver)
@@ -126,12 +131,14 @@ void UIEvent::OnHover(bool isOver)
     if (trigger == Trigger::OnHover && isOver)
     {
         PlaySound();
-        SysDelegate::OnHover(Handle<GameObject>(gameObject()), EventName());
+        if (SysDelegate::OnHover)
+            SysDelegate::OnHover(Handle<GameObject>(gameObject()), EventName());
     }
     else if (trigger == Trigger::OnLeave && !isOver)
     {
         PlaySound();
-        SysDelegate::OnLeave(Handle<GameObject>(gameObject()), EventName());
+        if (SysDelegate::OnLeave)
+            SysDelegate::OnLeave(Handle<GameObject>(gameObject()), EventName());
     }
 }
 
@@ -142,12 +149,14 @@ void UIEvent::OnPress(bool isPressed)
     if (trigger == Trigger::OnPress && isPressed)
     {
         PlaySound();
-        SysDelegate::OnPress(Handle<GameObject>(gameObject()), EventName());
+        if (SysDelegate::OnPress)
+            SysDelegate::OnPress(Handle<GameObject>(gameObject()), EventName());
     }
     else if (trigger == Trigger::OnRelease && !isPressed)
     {
         PlaySound();
-        SysDelegate::OnRelease(Handle<GameObject>(gameObject()), EventName());
+        if (SysDelegate::OnRelease)
+            SysDelegate::OnRelease(Handle<GameObject>(gameObject()), EventName());
     }
 }
 
@@ -156,7 +165,8 @@ void UIEvent::OnInput(const std::string& text)
     if (!enabled() || trigger != Trigger::OnInput)
         return;
     PlaySound();
-    SysDelegate::OnInput(Handle<GameObject>(gameObject()), EventName(), Text(text));
+    if (SysDelegate::OnInput)
+        SysDelegate::OnInput(Handle<GameObject>(gameObject()), EventName(), Text(text));
 }
 
 void UIEvent::OnKey(int32_t key)
@@ -164,7 +174,8 @@ void UIEvent::OnKey(int32_t key)
     if (!enabled() || trigger != Trigger::OnKey)
         return;
     PlaySound();
-    SysDelegate::OnKey(Handle<GameObject>(gameObject()), EventName(), key);
+    if (SysDelegate::OnKey)
+        SysDelegate::OnKey(Handle<GameObject>(gameObject()), EventName(), key);
 }
 
 void OnClickWrapper::OnClick()
@@ -175,7 +186,7 @@ void OnClickWrapper::OnClick()
         return;
     HideHints(true);
     onClick(Handle<GameObject>(gameObject()));
-    if (!soundName.empty())
+    if (!soundName.empty() && SysDelegate::playUISound)
         SysDelegate::playUISound(Text(soundName));
 }
 

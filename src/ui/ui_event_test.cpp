@@ -58,7 +58,6 @@ TEST_F(WidgetEventTest, AWidgetOfAWindowBelowTheCurrentOneIsDropped)
 
 TEST_F(WidgetEventTest, AnEventWithoutAHandlerIsSilent)
 {
-    SysDelegate::hasTopWindow = [] { return false; }; // the city's top bar is no part of these windows
     LogCapture log;
     Events().SimulateClick(Button("ui_win_home", "NoneBtn"));
     EXPECT_TRUE(Home().handled.empty());

@@ -9,6 +9,7 @@
 #include "battle/level/level_behaviour.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"
+#include "battle/view/hud/zev_fight_wu_jiang.h"
 #include "boot/init_behaviour.h"
 #include "core/crypto/session_keys.h"
 #include "core/crypto/session_keys_testing.h"
@@ -71,6 +72,7 @@ protected:
     void SetUp() override
     {
         SysDelegate::Clear();
+        ZevFightWuJiangSkillReads::BindUnitPassThroughs(); // the cards read their units as the program's do
         SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
         testing::SignRequests();
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),

@@ -160,7 +160,8 @@ void LevelBehaviour::LevelResponse(const Text& err, Ref<LevelInfo> level)
         {
             auto onSure = []
             {
-                GlobalDelegate::returnHome();
+                if (GlobalDelegate::returnHome)
+                    GlobalDelegate::returnHome();
             };
             SysDelegate::showWarning(Text("错误"), Text("服务器错误 " + err.str()), Text("确定"), onSure, false);
         }

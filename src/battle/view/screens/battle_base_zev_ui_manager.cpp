@@ -220,10 +220,14 @@ void BattleBaseZevUIManager::ZevDeActive()
 
 void BattleBaseZevUIManager::ZevDoEnable()
 {
-    SysDelegate::clearMainScene();
+    if (SysDelegate::clearMainScene)
+        SysDelegate::clearMainScene();
+    else
+        Debuger::Log("BattleBaseZevUIManager: no main city scene to release", LogLevel::Info);
     gameObject().SetActive(true);
     SubscribeCurrent(true);
-    SysDelegate::HideTopWindow();
+    if (SysDelegate::HideTopWindow)
+        SysDelegate::HideTopWindow();
     for (const Handle<ZevFightWuJiang>& card : fightWuJiangs)
         if (card)
             card->ZevReset();
@@ -598,7 +602,7 @@ void BattleBaseZevUIManager::HideBattleLoading()
 {
     if (ZevBattleLoading* loading = ZevBattleLoading::instance())
         loading->ZevHide();
-    else
+    else if (SysDelegate::hideBattleLoading)
         SysDelegate::hideBattleLoading();
 }
 

@@ -543,7 +543,7 @@ void battleZevUIManager::ZevBattleEnd(const Variant& msg)
         gameObject().SetActive(false);
         const Pars pars = RDH();
         auto open = WhileAlive(*this, [this, pars] { ShowEnd("ui_win_battleend", pars); });
-        if (info->isWin)
+        if (info->isWin && GlobalDelegate::debate)
             GlobalDelegate::debate(Text(key.str() + "_END"), {}, open, Text(), false);
         else
             open();
