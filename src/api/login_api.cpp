@@ -74,7 +74,7 @@ void ZevHttpWrapper::SendDirect(ApiRequest request, detail::AnyCallback onRespon
 
 void ZevHttpWrapper::ZevGenLogin(Ref<ZevGenLoginReq> req, LoginFinished onFinished, Action onError)
 {
-    const Text url = ApiHooks::LoginUrl ? ApiHooks::LoginUrl() : Text("");
+    const Text url = ApiHooks::LoginUrl();
     SendLogin<ZevGenLoginReq>(*this, DirectRequest<ZevGenLoginReq, UserLoginResponse>(url, std::move(req), Direct),
                               std::move(onFinished), std::move(onError));
 }

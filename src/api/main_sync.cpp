@@ -17,11 +17,6 @@ namespace zev
 {
 namespace
 {
-Text Get(const std::function<Text()>& getter)
-{
-    return getter ? getter() : Text("");
-}
-
 template <class T> void CopyIntoCached(const Ref<T>& cached, const Ref<T>& given)
 {
     if (cached && given)
@@ -67,12 +62,12 @@ void ZevHttpWrapper::ZevDoLoadMain(std::function<void(const Ref<ZevMainPBRespons
         return;
     }
     auto req = MakeRef<ZevMainPBReq>();
-    req->channel = Get(ApiHooks::Channel);
-    req->sub_channel = Get(ApiHooks::SubChannel);
-    req->plat = Get(ApiHooks::Plat);
-    req->udid = Get(ApiHooks::Udid);
+    req->channel = ApiHooks::Channel();
+    req->sub_channel = ApiHooks::SubChannel();
+    req->plat = ApiHooks::Plat();
+    req->udid = ApiHooks::Udid();
     req->languagekey = Text(LocalPrefs::GetString("LocalLanguage"));
-    req->area = Get(ApiHooks::Position);
+    req->area = ApiHooks::Position();
     std::function<void(const Ref<ZevMainPBRespExt>&)> handler = FoldWhileAlive<ZevMainPBRespExt>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevMainPBRespExt>& reply)

@@ -118,20 +118,10 @@ struct WaitingHook
     const char* feature;
 };
 constexpr WaitingHook WaitingHooks[] = {
-    {"SysDelegate.logUnlockedAchievementItem", "publisher SDK achievements (SDK bridge platform handlers)"},
     {"SysDelegate.loadResRoot", "table root record type of the resource layer (ResRoot)"},
     {"ApiHooks.ShowContinueRewardFlag", "main city's continuous-login reward flag (events)"},
     // Seams that zev leaves empty on purpose: the caller answers itself when they are.
     {"SysDelegate.ShowChatWindow", "none: nothing calls it (the chat overlay shows itself)"},
-    {"ZoneHooks.openWindow", "none: runs without a window manager (the start window opens through it)"},
-    {"ZoneHooks.resetMain", "none: runs without a window manager (the start window resets home through it)"},
-    {"CityHooks.fxIsPlaying", "window effects other than the UI3DFX played directly (effects)"},
-    {"CityHooks.fxPlay", "window effects other than the UI3DFX played directly (effects)"},
-    {"CityHooks.findFx", "window effects other than the UI3DFX played directly (effects)"},
-    {"ZevFightWuJiangSkillReads.isReady", "none: the unit's own main-skill pass-throughs answer"},
-    {"ZevFightWuJiangSkillReads.readyRate", "none: the unit's own main-skill pass-throughs answer"},
-    {"ZevFightWuJiangSkillReads.canInterrupt", "none: the unit's own main-skill pass-throughs answer"},
-    {"ZevFightWuJiangSkillReads.release", "none: the unit's own main-skill pass-throughs answer"},
     {"LocalizationHooks.languageSource", "none: the language files are read from the packaged folder"},
     {"WPHostHooks.doLogin", "none: a Windows Phone host binds it (the desktop has none)"},
     {"WPHostHooks.doPay", "none: a Windows Phone host binds it (the desktop has none)"},
@@ -310,8 +300,8 @@ TEST_F(AppRunTest, EveryHookEmptyAtTheMainCityWaitsForAFeatureOnTheList)
         {"LimitWuJiangOfferHooks.isOpen", "src/shop/shop_install.cpp:"},
         {"UISelfTween.screenMetrics", "src/ui/ui_hooks.cpp:"},
         {"WPHostHooks.doLogin", "empty on purpose: a Windows Phone host binds it"},
-        {"ZoneHooks.openWindow", "empty on purpose: for runs without a window manager: the start window opens "
-                                 "through it"},
+        {"ZoneHooks.openWindow", "src/boot/boot_hooks.cpp:"},
+        {"ZevFightWuJiangSkillReads.release", "src/battle/battle_hooks.cpp:"},
     };
     for (const auto& want : binders)
         EXPECT_TRUE(stateOf(want.hook).starts_with(want.binder)) << want.hook << ": " << stateOf(want.hook);

@@ -69,12 +69,6 @@ struct OnPurpose
 };
 constexpr OnPurpose EmptyOnPurpose[] = {
     {"SysDelegate.ShowChatWindow", "nothing calls it: the chat overlay shows itself"},
-    {"ZoneHooks.openWindow", "for runs without a window manager: the start window opens through it"},
-    {"ZoneHooks.resetMain", "for runs without a window manager: the start window resets home through it"},
-    {"ZevFightWuJiangSkillReads.isReady", "the unit's own main-skill pass-throughs answer"},
-    {"ZevFightWuJiangSkillReads.readyRate", "the unit's own main-skill pass-throughs answer"},
-    {"ZevFightWuJiangSkillReads.canInterrupt", "the unit's own main-skill pass-throughs answer"},
-    {"ZevFightWuJiangSkillReads.release", "the unit's own main-skill pass-throughs answer"},
     {"LocalizationHooks.languageSource", "the language files are read from the packaged folder"},
     {"WPHostHooks.doLogin", "a Windows Phone host binds it: the desktop has none"},
     {"WPHostHooks.doPay", "a Windows Phone host binds it: the desktop has none"},

@@ -108,7 +108,7 @@ struct WatchedPost
     Ref<AbstractWWWAdapter> operator()(const std::string& url, std::span<const uint8_t> bytes,
                                        const HttpHeaders& headers) const
     {
-        Ref<AbstractWWWAdapter> adapter = inner ? inner(url, bytes, headers) : nullptr;
+        Ref<AbstractWWWAdapter> adapter = inner(url, bytes, headers);
         RequestLog::State::Exchange exchange;
         const auto named = std::find_if(headers.begin(), headers.end(), [](const auto& h) { return h.first == "URL"; });
         exchange.name = named == headers.end() ? std::string("?") : named->second;
@@ -129,7 +129,9 @@ RequestLog::RequestLog() : state(std::make_shared<State>()) {}
 
 void RequestLog::Watch()
 {
-    if (!SysDelegate::wwwPost || SysDelegate::wwwPost.target<WatchedPost>())
+    // Called at each boot step: the transport binds its post at one of them, over the watch, and the next step
+    // watches that post.
+    if (SysDelegate::wwwPost.target<WatchedPost>())
         return;
     SysDelegate::wwwPost = WatchedPost{std::move(SysDelegate::wwwPost), state};
 }

@@ -138,19 +138,22 @@ std::optional<std::string> EnterZoneThroughStartWindow(Engine& engine, RequestLo
     WarningCatcher warning;
     std::string taken;
     const bool managed = UIController::instance() != nullptr;
+    // Without a window manager the window the zone leads to is only noted; the bindings come back after.
+    struct Restore
+    {
+        decltype(ZoneHooks::openWindow) openWindow = ZoneHooks::openWindow;
+        decltype(ZoneHooks::resetMain) resetMain = ZoneHooks::resetMain;
+        ~Restore()
+        {
+            ZoneHooks::openWindow = std::move(openWindow);
+            ZoneHooks::resetMain = std::move(resetMain);
+        }
+    } restore;
     if (!managed)
     {
         ZoneHooks::openWindow = [&](const Text& name, const std::vector<Text>&) { taken = name.str(); };
         ZoneHooks::resetMain = [&](const Text& name, bool) { taken = name.str(); };
     }
-    struct Unbind
-    {
-        ~Unbind()
-        {
-            ZoneHooks::openWindow = {};
-            ZoneHooks::resetMain = {};
-        }
-    } unbind;
 
     // The start window opens the server's notice over itself; a player closes it before entering.
     StepUntil(engine, Settled, maxFrames);

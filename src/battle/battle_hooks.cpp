@@ -5,6 +5,7 @@
 #include "battle/stage/fx_manager.h"
 #include "battle/units/animation_behaviour.h"
 #include "battle/view/effects/battle_watch.h"
+#include "battle/view/hud/zev_fight_wu_jiang.h"
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "battle/view/screens/battle_taps.h"
 #include "battle/view/screens/battle_temp_zev_ui_manager.h"
@@ -70,5 +71,6 @@ void InstallBattleHooks()
             effects->HaltAll();
     };
     BattleScreenHooks::countryWarTotalWuJiangCount = [] { return CountryWarTeamWuJiangCount; };
+    ZevFightWuJiangSkillReads::BindUnitPassThroughs();
 }
 } // namespace zev

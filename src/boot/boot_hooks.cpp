@@ -1,12 +1,15 @@
 #include "boot/boot_hooks.h"
 
 #include "boot/gen_sdk_helper.h"
+#include "boot/start/zone_hooks.h"
 #include "core/global_delegate.h"
 #include "gamedata/tables/localization_hooks.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/battle_units.h"
 #include "resources/resource_manager.h"
 #include "resources/update/update_ui_manager.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_manager.h"
 
 namespace zev
 {
@@ -27,6 +30,27 @@ void InstallBootHooks()
     {
         const GenSDKHelper* bridge = GenSDKHelper::instance();
         return bridge && bridge->IsTest();
+    };
+    InstallZoneWindowHooks();
+}
+
+void InstallZoneWindowHooks()
+{
+    // The role window opens over the start window; the home window replaces the whole stack.
+    ZoneHooks::openWindow = [](const Text& window, const std::vector<Text>& pars)
+    {
+        UIController* windows = UIController::instance();
+        if (!windows)
+            return;
+        auto list = UIManager::Pars::New();
+        for (const Text& p : pars)
+            list.Add(Variant(p.str()));
+        windows->ShowWindowWithOthersHide(Handle<GameObject>(), window, list, true, nullptr);
+    };
+    ZoneHooks::resetMain = [](const Text& window, bool before3D)
+    {
+        if (UIController* windows = UIController::instance())
+            windows->ResetMain(window, before3D, nullptr);
     };
 }
 } // namespace zev

@@ -3,6 +3,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "core/crypto/request_sign.h"
 #include "core/settings.h"
+#include "core/sys_delegate.h"
 #include "engine/bridge/bridge_inbox.h"
 #include "engine/bridge/java_bridge.h"
 #include "protocol/requests/platform.h"
@@ -41,6 +42,8 @@ void AnswerSettingFlag(const char* method)
 
 void InstallDesktopSdkHost()
 {
+    // The desktop has no publisher SDK to unlock achievements with: an item that would unlock one is not reported.
+    SysDelegate::logUnlockedAchievementItem = [](const Text&) {};
     AnswerSetting("channel", "channel", "os");
     AnswerSetting("subChannel", "subchannel", "");
     AnswerSetting("platform", "platform", "os");

@@ -417,8 +417,7 @@ void GenSDKHelper::doSubmitSuccess(const Variant& msg)
     const Text result(msg.kind() == Variant::Kind::String ? msg.AsString() : std::string());
     if (isStandIOSSubmit())
     {
-        if (SysDelegate::hideLoading)
-            SysDelegate::hideLoading();
+        SysDelegate::hideLoading();
         if (isPlatformSubmit || PayType < 1 || PayType > 4)
         {
             if (!result.IsNullOrEmpty() && onSubmitback)
@@ -427,7 +426,7 @@ void GenSDKHelper::doSubmitSuccess(const Variant& msg)
             return;
         }
     }
-    if (submitShowLoading() && SysDelegate::hideLoading)
+    if (submitShowLoading())
         SysDelegate::hideLoading();
     if (onSubmitback && result.str() != "-1")
         onSubmitback(result);
@@ -460,8 +459,7 @@ void GenSDKHelper::ResetSession()
 {
     if (MsgCenter* bus = static_cast<MsgCenter*>(MsgCenter::instance()))
         bus->Broadcast(SysMsgDef::Notify_Battle_Recyle);
-    if (SysDelegate::clearStatus)
-        SysDelegate::clearStatus();
+    SysDelegate::clearStatus();
     if (HttpBehaviour* http = HttpBehaviour::instance())
         http->SetServer(InitManager::instance() ? InitManager::instance()->LoginURL() : ConfiguredLoginAddress());
 }
@@ -474,7 +472,7 @@ void GenSDKHelper::DoGameQuit(const Variant& needHint)
         alert->ShowQuit(Weak(*this, &GenSDKHelper::doQuit));
         return;
     }
-    if (ask && SysDelegate::showAlertView)
+    if (ask)
     {
         auto confirm = Weak(*this, &GenSDKHelper::doQuit);
         SysDelegate::showAlertView(Text(""), Text("quitSec"), Text("cancel"), nullptr, Text("quitBtn"), confirm, false,
@@ -523,8 +521,7 @@ void GenSDKHelper::OnMicrosoftCheck(const Variant& order)
         return;
     isMicrosoftPay = false;
     isInSubmit = false;
-    if (SysDelegate::hideLoading)
-        SysDelegate::hideLoading();
+    SysDelegate::hideLoading();
     if (onSubmitback)
         onSubmitback(Text(order.kind() == Variant::Kind::String ? order.AsString() : std::string()));
 }

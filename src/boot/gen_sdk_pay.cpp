@@ -99,11 +99,8 @@ void GenSDKHelper::KeepPayBack(PayBack onBack)
 
 void GenSDKHelper::OrderWarning() const
 {
-    if (SysDelegate::showWarning)
-        SysDelegate::showWarning(Localization::Localize(Text("error")), Localization::Localize(Text("doordererror")),
-                                 Localization::Localize(Text("sure")), nullptr, false);
-    else
-        LogWarning("GenSDKHelper: the order request failed and no warning can be shown");
+    SysDelegate::showWarning(Localization::Localize(Text("error")), Localization::Localize(Text("doordererror")),
+                             Localization::Localize(Text("sure")), nullptr, false);
 }
 
 void GenSDKHelper::doABWebSubmit(const PayOrder& values, PayBack onBack)
@@ -215,7 +212,7 @@ void GenSDKHelper::doPlatformSubmit(const PayOrder& values, PayBack onBack)
 {
     isInSubmit = true;
     KeepPayBack(std::move(onBack));
-    if ((isStandIOSSubmit() || submitShowLoading()) && SysDelegate::showLoading)
+    if (isStandIOSSubmit() || submitShowLoading())
         SysDelegate::showLoading();
     activity.CallWith("pay", {BoxedPayText(values.serverId), BoxedPayText(values.serverName), BoxedPayText(userId),
                               BoxedPayText(values.playerId), BoxedPayText(values.playerName), Variant(values.level),

@@ -243,8 +243,7 @@ void InitScene::ClearStatus(const Handle<GameObject>& bootHandle)
     for (const std::string_view name : ResetObjects)
         SceneObjects::DestroyRoots(world, name);
 
-    if (SysDelegate::hideShadow)
-        SysDelegate::hideShadow();
+    SysDelegate::hideShadow();
     SysDelegate::hideFloatHint = nullptr;
     LocalPlayerData::SetCurrentZoneName(Text(""));
     if (facade)

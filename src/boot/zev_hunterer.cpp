@@ -49,8 +49,7 @@ void ZevHunterer::closeHunter()
     if (loadingShown)
     {
         loadingShown = false;
-        if (SysDelegate::hideLoading)
-            SysDelegate::hideLoading();
+        SysDelegate::hideLoading();
     }
     if (OnCloseWindow)
     {
@@ -75,7 +74,7 @@ void ZevHunterer::loadUrl(std::string_view)
     windows->ShowWindow(Handle<GameObject>(), Text("ui_win_unhunter"), pars, true,
                         []
                         {
-                            if (loadingShown || !SysDelegate::showLoading)
+                            if (loadingShown)
                                 return;
                             loadingShown = true;
                             SysDelegate::showLoading();

@@ -13,9 +13,27 @@ namespace zev
 {
 Component* FindWindowFx(GameObject& object)
 {
-    if (CityHooks::findFx)
-        return CityHooks::findFx(object);
-    return object.GetComponentInChildren<UI3DFX>(true);
+    return CityHooks::findFx(object);
+}
+
+void BindUI3DFXWindowEffects(HookBinder where)
+{
+    CityHooks::findFx.Bind([](GameObject& object) -> Component* { return object.GetComponentInChildren<UI3DFX>(true); },
+                           where);
+    CityHooks::fxIsPlaying.Bind(
+        [](Component& fx)
+        {
+            const auto* effect = dynamic_cast<UI3DFX*>(&fx);
+            return effect && effect->IsPlaying();
+        },
+        where);
+    CityHooks::fxPlay.Bind(
+        [](Component& fx)
+        {
+            if (auto* effect = dynamic_cast<UI3DFX*>(&fx))
+                effect->Play();
+        },
+        where);
 }
 
 auto CityHooks::Members()
@@ -81,15 +99,7 @@ std::function<void()> ParAction(const Variant& par)
 
 void PlayFxOnce(Component* fx)
 {
-    if (!fx)
-        return;
-    if (!CityHooks::fxPlay)
-    {
-        if (auto* effect = dynamic_cast<UI3DFX*>(fx); effect && !effect->IsPlaying())
-            effect->Play();
-        return;
-    }
-    if (CityHooks::fxIsPlaying && CityHooks::fxIsPlaying(*fx))
+    if (!fx || CityHooks::fxIsPlaying(*fx))
         return;
     CityHooks::fxPlay(*fx);
 }

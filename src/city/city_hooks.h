@@ -44,7 +44,7 @@ struct CityHooks final
     inline static Hook<void()> initChatInfo;
     /// Whether payments go through the platform SDK (the VIP-rights route needs it).
     inline static Hook<bool()> isPlatformSubmit;
-    /// A window effect: whether it plays, and play it (empty: the effect is a UI3DFX, played directly).
+    /// A window effect: whether it plays, and play it (the program's effects are UI3DFX, played directly).
     inline static Hook<bool(Component& fx)> fxIsPlaying;
     inline static Hook<void(Component& fx)> fxPlay;
     /// The first window effect on or under an object, or null.
@@ -77,8 +77,11 @@ void HideReceivedItems(Handle<GameObject> viewObj);
 /// The action a window parameter carries, or an empty one.
 [[nodiscard]] std::function<void()> ParAction(const Variant& par);
 
-/// The first window effect on or under an object (the hook's answer when filled), or null.
+/// The first window effect on or under an object (the hook's answer), or null.
 [[nodiscard]] Component* FindWindowFx(GameObject& object);
+
+/// Binds the window-effect hooks to the UI3DFX under an object, played directly: the program's window effects.
+void BindUI3DFXWindowEffects(HookBinder where = HookBinder::Here());
 
 /// Plays a window effect unless it is playing already.
 void PlayFxOnce(Component* fx);

@@ -28,6 +28,7 @@ void InstallCityHooks()
     // Every window shows and hides the received-items popup through these two.
     CityHooks::showReceivedItems = ShowReceivedItemPopup;
     CityHooks::hideReceivedItems = HideReceivedItemPopup;
+    BindUI3DFXWindowEffects();
     CityHooks::isPlatformSubmit = []
     {
         const GenSDKHelper* bridge = GenSDKHelper::instance();

@@ -65,6 +65,7 @@ protected:
             return;
         api.Start();
         facade->state.sysInfo = MakeRef<ZevSysInfo>();
+        BindUI3DFXWindowEffects();
 
         StateHooks::showFloat = [this](const Text& hint, float, float) { toasts.push_back(hint.str()); };
         dialogs.RecordAlerts();

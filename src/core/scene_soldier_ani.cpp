@@ -55,10 +55,7 @@ void ReadList(SceneSoldierAni& component, const Variant& value)
 
 void SceneSoldierAni::OnEnable()
 {
-    if (CoreDelegate::playSceneSoldierAni)
-        CoreDelegate::playSceneSoldierAni(Handle<GameObject>(gameObject()), ssList);
-    else
-        LogWarning("SceneSoldierAni on " + gameObject().name + ": no scene soldier player");
+    CoreDelegate::playSceneSoldierAni(Handle<GameObject>(gameObject()), ssList);
 }
 
 ZEV_REGISTER_TYPE(SceneSoldierAni).Property("ssList", &WriteList, &ReadList);

@@ -263,8 +263,7 @@ void ZevNewGuideController::PlaySound(const Text& sound)
     ObjectCache* cache = ObjectCache::instance();
     if (!cache)
     {
-        if (SysDelegate::playUISound)
-            SysDelegate::playUISound(sound);
+        SysDelegate::playUISound(sound);
         return;
     }
     auto play = [name = sound.str()]

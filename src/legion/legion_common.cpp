@@ -61,7 +61,7 @@ void Warning(const Text& content, std::function<void()> onSure)
 {
     if (ZevAlertView* alert = ZevAlertView::instance())
         alert->ZevShowWarning(kit::Loc("tip"), content, kit::Loc("sure"), std::move(onSure));
-    else if (SysDelegate::showWarning)
+    else
         SysDelegate::showWarning(kit::Loc("tip"), content, kit::Loc("sure"), std::move(onSure), false);
 }
 

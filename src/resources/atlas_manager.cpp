@@ -49,7 +49,7 @@ void AtlasManager::LoadAtlas(const Text& atlasName, AtlasCallback onFinished)
 
 void AtlasManager::clear()
 {
-    if (!SysDelegate::NeedSaveMem || !SysDelegate::NeedSaveMem())
+    if (!SysDelegate::NeedSaveMem())
         return;
     if (ui::UiSystem* ui = ui::UiSystem::Current())
         for (const auto& [name, atlas] : atlasMap)

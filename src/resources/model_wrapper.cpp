@@ -353,7 +353,7 @@ Component* ModelWrapper::EquipWeapon(GameObject& gb, const WeaponData& wepData, 
     binder->transform().SetLocalScale(
         {ScaleCell(weapon, "scaleX"), ScaleCell(weapon, "scaleY"), ScaleCell(weapon, "scaleZ")});
     const Text fxName = Cell("equip_mod", weapon, "fxName");
-    if (QualityManager::WeaponFx() && !fxName.IsNullOrEmpty() && SysDelegate::playLocalFx)
+    if (QualityManager::WeaponFx() && !fxName.IsNullOrEmpty())
     {
         auto halt = [] { return !QualityManager::WeaponFx(); };
         SysDelegate::playLocalFx(fxName, Handle<Transform>(binder->transform()), nullptr, halt, nullptr);

@@ -157,7 +157,7 @@ void ZevAtlasHelper::ZevBindWiseSkillIconSprite(const Text& skillId, ui::Sprite*
 
 void ZevAtlasHelper::ZevBindWiseSkillTypeSprite(int32_t skillId, ui::Sprite* sprite, bool)
 {
-    const int32_t type = SysDelegate::getWiseSkillType ? SysDelegate::getWiseSkillType(skillId) : 0;
+    const int32_t type = SysDelegate::getWiseSkillType(skillId);
     const char* spriteName = type == 0 ? "ui_com_jsj01" : type == 1 ? "ui_com_jsj03" : type == 2 ? "ui_com_jsj02" : "";
     ZevBindSprite(sprite, Text("atlas_wiseskill"), Text(spriteName), false);
 }

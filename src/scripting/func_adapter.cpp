@@ -522,7 +522,7 @@ const auto funcAdapterBinding =
         .Function("ShowTopWindow",
                   Op(+[](bool before3D)
                      {
-                         if (!SysDelegate::hasTopWindow || !SysDelegate::hasTopWindow())
+                         if (!SysDelegate::hasTopWindow())
                              return;
                          UIController* controller = UIController::instance();
                          SysDelegate::ShowTopWindowContent(before3D, controller ? controller->CalcDepthOffset() : 0);

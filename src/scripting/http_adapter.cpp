@@ -32,18 +32,15 @@ using ByteResponseAction = HttpAdapter::HttpByteResponseAction;
 
 Text Localized(const Text& key)
 {
-    return SysDelegate::getLocalStr ? SysDelegate::getLocalStr(key) : key;
+    return SysDelegate::getLocalStr(key);
 }
 
 // The failure that reached us: the warning, the busy indicator and its collider down, the log.
 void ReportFailure(const Text& url, const Text& error)
 {
-    if (SysDelegate::showWarning)
-        SysDelegate::showWarning(Localized(Text("error")), Localized(error), Localized(Text("sure")), nullptr, false);
-    if (SysDelegate::hideLoading)
-        SysDelegate::hideLoading();
-    if (SysDelegate::hideLoadCollider)
-        SysDelegate::hideLoadCollider();
+    SysDelegate::showWarning(Localized(Text("error")), Localized(error), Localized(Text("sure")), nullptr, false);
+    SysDelegate::hideLoading();
+    SysDelegate::hideLoadCollider();
     Debuger::LogFormat("Url: {0}  收到的服务器消息为空,错误码 {1}", {url.str(), error.str(), LogLevel::Error});
 }
 

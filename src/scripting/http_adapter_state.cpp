@@ -81,13 +81,11 @@ void BindServices(AdapterClass& cls)
     // The city's services through its hooks: the bridge reaches features only by what they fill.
     cls.Getter<Component*>("TopWindowContent",
                            [](HttpAdapter&) -> Component* {
-                               return ScriptFacadeHooks::topWindowContent ? ScriptFacadeHooks::topWindowContent()
-                                                                          : nullptr;
+                               return ScriptFacadeHooks::topWindowContent();
                            })
         .Getter<Component*>("MainSceneLoader",
                             [](HttpAdapter&) -> Component* {
-                                return ScriptFacadeHooks::mainSceneLoader ? ScriptFacadeHooks::mainSceneLoader()
-                                                                          : nullptr;
+                                return ScriptFacadeHooks::mainSceneLoader();
                             })
         .Getter<ZevUI3DHelper*>("UI3DHelper", [](HttpAdapter&) { return ZevUI3DHelper::instance(); })
         .Getter<ZevBattleLoading*>("BattleLoading", [](HttpAdapter&) { return ZevBattleLoading::instance(); })
@@ -228,7 +226,7 @@ void BindReadOnlyValues(AdapterClass& cls)
     // The campaign window's class-wide chapter, whether or not a facade exists; 0 without the campaign.
     cls.Getter<int32_t>(
         "currentSelectDaGuan", [](HttpAdapter&)
-        { return ScriptFacadeHooks::currentSelectDaGuan ? ScriptFacadeHooks::currentSelectDaGuan() : 0; });
+        { return ScriptFacadeHooks::currentSelectDaGuan(); });
 }
 
 void BindLookups(AdapterClass& cls)

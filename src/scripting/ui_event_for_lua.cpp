@@ -55,12 +55,10 @@ void UIEventForLua::OnClick()
 {
     if (!enabled() || trigger != Trigger::OnClick || !ui::AcceptClick(clickStartTime))
         return;
-    if (!soundName.empty() && SysDelegate::playUISound)
+    if (!soundName.empty())
         SysDelegate::playUISound(Text(soundName));
-    if (SysDelegate::hideFloatHint)
-        SysDelegate::hideFloatHint();
-    if (SysDelegate::HideGoToEffect)
-        SysDelegate::HideGoToEffect();
+    SysDelegate::hideFloatHint();
+    SysDelegate::HideGoToEffect();
     if (onClick)
         onClick(Handle<GameObject>(gameObject()));
     else if (hasLuaScript)

@@ -32,12 +32,6 @@ using LocalUtils::Utils;
 
 namespace
 {
-void Call(const std::function<void()>& hook)
-{
-    if (hook)
-        hook();
-}
-
 bool IsWindowClass(const TypeInfo* type)
 {
     int depth = 0;
@@ -198,11 +192,10 @@ void UIController::ApplyTopBarRule(UIManager& window, bool side, int32_t depthOf
     const bool hasBar = SysDelegate::hasTopWindow && SysDelegate::hasTopWindow();
     if (window.resetTopWindow && hasBar)
     {
-        if (SysDelegate::ShowTopWindowContent)
-            SysDelegate::ShowTopWindowContent(side, depthOffset);
+        SysDelegate::ShowTopWindowContent(side, depthOffset);
     }
     else if (window.hideTopWindow && hasBar)
-        Call(SysDelegate::HideTopWindow);
+        SysDelegate::HideTopWindow();
 }
 
 void UIController::DestroyWindows(const std::vector<Ref<WindowRecord>>& records, const Handle<GameObject>& keep)
@@ -317,7 +310,7 @@ void UIController::Discard(const std::shared_ptr<Change>& change)
     if (changeWindow == change->window)
         changeWindow = nullptr;
     for (int32_t i = 0; i < change->loadingRaises; ++i)
-        Call(SysDelegate::hideLoading);
+        SysDelegate::hideLoading();
     if (change->restoreStack)
         Windows = change->savedStack;
     isShowingWindow = false;
@@ -463,20 +456,19 @@ void UIController::onReConnect(const Variant&)
     {
         auto text = [](const char* key)
         { return SysDelegate::getLocalStr ? SysDelegate::getLocalStr(Text(key)) : Text(key); };
-        if (SysDelegate::showWarning)
-            SysDelegate::showWarning(
-                text("networking_cannotConnect"), text("quitSec"), text("quitBtn"),
-                []
-                {
-                    if (Engine* engine = Engine::Current())
-                        engine->RequestQuit();
-                },
-                false);
+        SysDelegate::showWarning(
+            text("networking_cannotConnect"), text("quitSec"), text("quitBtn"),
+            []
+            {
+                if (Engine* engine = Engine::Current())
+                    engine->RequestQuit();
+            },
+            false);
         return;
     }
     if (auto* bus = MsgCenter::instance())
         bus->Broadcast(SysMsgDef::Notify_Battle_Recyle);
-    Call(SysDelegate::clearStatus);
+    SysDelegate::clearStatus();
     // The next login goes to the server this session was opened with, however it was given
     // (configuration or the program's own option); re-reading "LoginURL" could blank it.
     if (HttpBehaviour* http = HttpBehaviour::instance(); http && !http->sessionURL.IsNullOrEmpty())
@@ -494,7 +486,7 @@ void UIController::onReConnect(const Variant&)
             cache->ClearGroup(changeWindow->GetGroupName().str(), false);
         Free(Handle<GameObject>(changeWindow->gameObject()));
         changeWindow = nullptr;
-        Call(SysDelegate::hideLoadAll);
+        SysDelegate::hideLoadAll();
     }
 }
 

@@ -19,12 +19,6 @@ using LocalUtils::Utils;
 
 namespace
 {
-void CallIfSet(const std::function<void()>& hook)
-{
-    if (hook)
-        hook();
-}
-
 Handle<GameObject> ObjectOf(const Handle<UIManager>& window)
 {
     return window ? Handle<GameObject>(window->gameObject()) : Handle<GameObject>();
@@ -136,7 +130,7 @@ bool UIController::Change::Activate(UIController& manager, UIManager* behaviour,
     window = Handle<UIManager>(*behaviour);
     if (raiseLoading)
     {
-        CallIfSet(SysDelegate::showLoading);
+        SysDelegate::showLoading();
         loadingRaises = 1;
     }
     behaviour->doactive();
@@ -182,7 +176,7 @@ void UIController::Change::Settle(UIController& manager, bool freePrevious) cons
     manager.uiManager = window;
     if (manager.currentWindow == manager.MainWindow)
         manager.Windows.clear();
-    CallIfSet(SysDelegate::hideLoadCollider);
+    SysDelegate::hideLoadCollider();
     completion();
 }
 
@@ -200,7 +194,7 @@ void UIController::DoTransTo(std::shared_ptr<Change> change)
     if (!change->OpenOverCurrent(*this, *instance, true))
         return;
     if (change->destoryOld)
-        CallIfSet(SysDelegate::HideChatWindow);
+        SysDelegate::HideChatWindow();
     StartInit(change, change->pars, Next(*this, &UIController::AfterTransInit, change));
 }
 
@@ -229,17 +223,16 @@ void UIController::ShowNewWindow(const std::shared_ptr<Change>& change, std::fun
     PlaceUnderRoot(*instance, change->side);
     window->ShowUI();
     window->doEnable();
-    CallIfSet(SysDelegate::hideLoading);
+    SysDelegate::hideLoading();
     change->loadingRaises = 0;
     if (window->ShowShadow)
     {
-        if (SysDelegate::showShadow)
-            SysDelegate::showShadow(change->side, change->depthOffset);
+        SysDelegate::showShadow(change->side, change->depthOffset);
     }
     else
-        CallIfSet(SysDelegate::hideShadow);
+        SysDelegate::hideShadow();
     ApplyTopBarRule(*window, change->side, change->depthOffset);
-    CallIfSet(SysDelegate::showLoadCollider);
+    SysDelegate::showLoadCollider();
     PlayOpen(change->instance, window->ShowWindowAni, std::move(then));
 }
 
@@ -283,7 +276,7 @@ void UIController::DoShowWithOthersHide(std::shared_ptr<Change> change)
                 change->toHide.emplace_back(*hidden);
     if (!change->OpenOverCurrent(*this, *instance, false))
         return;
-    CallIfSet(SysDelegate::HideChatWindow);
+    SysDelegate::HideChatWindow();
     StartInit(change, change->pars, Next(*this, &UIController::AfterHideInit, change));
 }
 
@@ -397,9 +390,9 @@ void UIController::DoReturnBack(const Handle<GameObject>& sender, int32_t level,
     target->doEnable();
     if (wasInactive)
         target->ZevdoUnhide();
-    if (target->ShowShadow && SysDelegate::showShadow)
+    if (target->ShowShadow)
         SysDelegate::showShadow(change->side, change->depthOffset);
-    CallIfSet(SysDelegate::hideLoadCollider);
+    SysDelegate::hideLoadCollider();
     PlayBack(ObjectOf(change->previous), leaving->BackWindowAni, Next(*this, &UIController::BackCompletion, change));
 }
 
@@ -442,11 +435,11 @@ void UIController::AfterBackInit(std::shared_ptr<Change> change)
     PlaceUnderRoot(*instance, change->side);
     window->ShowUI();
     window->doEnable();
-    if (window->ShowShadow && SysDelegate::showShadow)
+    if (window->ShowShadow)
         SysDelegate::showShadow(change->side, change->depthOffset);
-    CallIfSet(SysDelegate::hideLoading);
+    SysDelegate::hideLoading();
     change->loadingRaises = 0;
-    CallIfSet(SysDelegate::showLoadCollider);
+    SysDelegate::showLoadCollider();
     const bool animate = change->previous && change->previous->BackWindowAni;
     PlayBack(ObjectOf(change->previous), animate, Next(*this, &UIController::BackCompletion, change));
 }
@@ -461,7 +454,7 @@ void UIController::BackCompletion(std::shared_ptr<Change> change)
     }
     UIManager* leaving = change->previous.Get();
     if (!target->ShowShadow && leaving && leaving->ShowShadow)
-        CallIfSet(SysDelegate::hideShadow);
+        SysDelegate::hideShadow();
     ApplyTopBarRule(*target, change->side, change->depthOffset);
     target->AfterEnable();
     if (change->recreated)
@@ -471,7 +464,7 @@ void UIController::BackCompletion(std::shared_ptr<Change> change)
     currentWindow = change->name;
     currentDepthOffset = change->depthOffset;
     before3D = change->side;
-    CallIfSet(SysDelegate::hideLoadCollider);
+    SysDelegate::hideLoadCollider();
     change->completion();
 }
 
@@ -504,7 +497,7 @@ void UIController::ResetMain(const Text& mainWindow, bool side, Action onFinishe
     isShowingWindow = true;
     MainWindow = mainWindow;
     const Handle<GameObject> leaving = ObjectOf(uiManager);
-    CallIfSet(SysDelegate::showLoading);
+    SysDelegate::showLoading();
     clearWindow();
     LoadMain(side,
              WhileAlive(*this,
@@ -517,7 +510,7 @@ void UIController::ResetMain(const Text& mainWindow, bool side, Action onFinishe
                                 Free(leaving);
                             if (onFinished)
                                 onFinished();
-                            CallIfSet(SysDelegate::hideLoading);
+                            SysDelegate::hideLoading();
                             isShowingWindow = false;
                         }),
              1); // the reset's raise, lowered by a discard if the home window never continues

@@ -1,5 +1,7 @@
 #include "mode_loopback_testing.h"
 
+#include "battle/view/hud/zev_fight_wu_jiang.h"
+
 #include "app/session_script.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/screens/battle_base_zev_ui_manager.h"
@@ -75,6 +77,7 @@ void ModeLoopbackTest::MakeBattleParts()
     engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
     engine.CreateObject("FXManager").AddComponent<FXManager>();
     level = &engine.CreateObject("Level").AddComponent<LevelBehaviour>();
+    ZevFightWuJiangSkillReads::BindUnitPassThroughs(); // the cards read their units as the program's do
     MsgCenter::instance()->Subscribe(
         MsgDef::Notify_BattleEnd,
         MsgAction::Bind(endToken, &battleEnd, [this](const Variant& v) { battleEnd = v.AsShared<BattleEndInfo>(); }));

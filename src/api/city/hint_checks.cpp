@@ -424,7 +424,7 @@ bool ZevHasHuoDong(const ZevHttpWrapper& facade)
 bool ZevHasJiangCe(const ZevHttpWrapper& /*facade*/)
 {
     // The generals' layer answers for its own cards.
-    return HintHooks::hasJiangCe && HintHooks::hasJiangCe();
+    return HintHooks::hasJiangCe();
 }
 
 bool ZevHasBox(const ZevHttpWrapper& facade)

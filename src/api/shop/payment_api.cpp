@@ -72,12 +72,6 @@ void BroadcastPlayerChanged()
         bus->Broadcast(MsgDef::Notify_PlayerInfoChanged);
 }
 
-// A bridge answer; false while the bridge is not bound (tests, tools).
-bool Flag(const Hook<bool()>& answer)
-{
-    return answer && answer();
-}
-
 // Only a reply that is applied and reports success is a payment to report.
 void ReportIfPaid(ZevHttpWrapper& facade, const Ref<ZevCheckOrderResp>& resp)
 {
@@ -156,11 +150,6 @@ void ZevPay(ZevHttpWrapper& facade, const Ref<ZevGiftItem>& item, const Text& or
                                           values.point = Decimal(item->count);
                                           values.notifyId = reply->notifyId;
                                           values.gameSign = reply->gameSign;
-                                          if (!ApiHooks::Submit)
-                                          {
-                                              LogError("ZevPay: no SDK bridge to pay order " + values.order.str());
-                                              return;
-                                          }
                                           // The SDK answers later, maybe after the facade is gone.
                                           Handle<ZevHttpWrapper> self(w);
                                           ApiHooks::Submit(values,
@@ -177,7 +166,7 @@ void ZevPay(ZevHttpWrapper& facade, const Ref<ZevGiftItem>& item, const Text& or
 void ZevonPayBack(ZevHttpWrapper& facade, const Text& param)
 {
     facade.checkWaitTime = 30;
-    if ((Flag(ApiHooks::IsStandIOSSubmit) || Flag(ApiHooks::IsOpenPayment)) && !param.IsNullOrEmpty())
+    if ((ApiHooks::IsStandIOSSubmit() || ApiHooks::IsOpenPayment()) && !param.IsNullOrEmpty())
     {
         ZevOrders orders = ZevOrders::loadOrders();
         orders.addOrder(Text(""), param);
@@ -191,7 +180,7 @@ void ZevonPayBack(ZevHttpWrapper& facade, const Text& param)
 // The check's request name of the moment; without one nothing can be checked.
 Text CheckName()
 {
-    Text name = ApiHooks::CheckOrderUrl ? ApiHooks::CheckOrderUrl() : Text();
+    Text name = ApiHooks::CheckOrderUrl();
     if (name.IsNullOrEmpty())
         LogWarning("order check: the SDK bridge names no check request; nothing is sent");
     return name;
@@ -201,8 +190,8 @@ void ZevCheckOrder(ZevHttpWrapper& facade, CheckOrderAction onFinished)
 {
     const bool busy = static_cast<bool>(onFinished);
     const bool receiptPath =
-        Flag(ApiHooks::IsOpenPayment) ||
-        (Flag(ApiHooks::IsStandIOSSubmit) && (Flag(ApiHooks::IsPlatformSubmit) || !Flag(ApiHooks::IsWebSubmit)));
+        ApiHooks::IsOpenPayment() ||
+        (ApiHooks::IsStandIOSSubmit() && (ApiHooks::IsPlatformSubmit() || !ApiHooks::IsWebSubmit()));
     if (!receiptPath)
     {
         CommonCheckOrder(facade, std::move(onFinished), busy);

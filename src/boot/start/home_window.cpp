@@ -3,7 +3,6 @@
 #include "boot/gen_sdk_helper.h"
 #include "boot/start/zone_hooks.h"
 #include "core/settings.h"
-#include "ui/ui_controller.h"
 
 namespace zev
 {
@@ -23,9 +22,6 @@ HomeWindow HomeWindowFor(const Text& zoneDbName)
 
 void GoHome(const HomeWindow& home)
 {
-    if (ZoneHooks::resetMain)
-        ZoneHooks::resetMain(home.name, home.before3D);
-    else if (UIController* windows = UIController::instance())
-        windows->ResetMain(home.name, home.before3D, nullptr);
+    ZoneHooks::resetMain(home.name, home.before3D);
 }
 } // namespace zev

@@ -18,7 +18,7 @@ struct HomeWindow
 /// database name holding "-"): the configured "mainWindow" with "mainWindowBefore3d".
 [[nodiscard]] HomeWindow HomeWindowFor(const Text& zoneDbName);
 
-/// Makes the window the window manager's new home, replacing the whole stack (through ZoneHooks::resetMain
-/// when it is filled).
+/// Makes the window the window manager's new home, replacing the whole stack (through ZoneHooks::resetMain,
+/// which the boot binds to the window manager).
 void GoHome(const HomeWindow& home);
 } // namespace zev

@@ -150,11 +150,6 @@ void nicknameZevUIManager::ZevAfterSetNickName(const Text& name, const Text& err
         role.playerName = name;
         bridge->createRole(role, reply->regTime);
     }
-    if (!ZoneHooks::checkGuide)
-    {
-        Leave(false);
-        return;
-    }
     auto checked = WhileAlive(*this, [this]() { Leave(false); });
     auto failed = WhileAlive(*this, [this]() { Leave(true); });
     ZoneHooks::checkGuide(checked, failed);

@@ -321,7 +321,7 @@ void prologueZevUIManager::ToNaming()
 bool prologueZevUIManager::ShowZhangfei(const Handle<GameObject>& obj) const
 {
     GameObject* card = obj.Get();
-    return card && PrologueHooks::isSkillReady && PrologueHooks::isSkillReady(*card);
+    return card && PrologueHooks::isSkillReady(*card);
 }
 
 ZEV_REGISTER_TYPE(prologueZevUIManager)

@@ -6,6 +6,7 @@
 #include "api/api_hooks.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/boot_chain_testing.h"
+#include "boot/boot_hooks.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/start/home_window.h"
 #include "boot/start/nickname_zev_ui_manager.h"
@@ -46,6 +47,9 @@ protected:
     {
         initSceneClass = "InitScene";
         packs = ZEV_BOOT_TEST_PACKS;
+        InstallZoneWindowHooks();
+        // The guide lives above this library: here it passes at once.
+        ZoneHooks::checkGuide = [](std::function<void()> onSuccess, std::function<void()>) { onSuccess(); };
         StartServer(
             [this](devserver::DevServerOptions& o)
             {

@@ -394,8 +394,7 @@ void startZevUIManager::ReLogin()
     _hideNotice = true;
     LocalPrefs::SetBool(IsLoginKey, false);
     LocalPrefs::SetString(PlayerIdKey, Text(""));
-    if (SysDelegate::clearStatus)
-        SysDelegate::clearStatus();
+    SysDelegate::clearStatus();
     ZevOnRestart();
 }
 

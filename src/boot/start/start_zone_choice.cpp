@@ -146,10 +146,7 @@ void startZevUIManager::ZevAfterChooseZone(const Text& zone, const Text& error, 
         return;
     }
     auto enter = Weak(*this, &startZevUIManager::ZevEnterMain);
-    if (ZoneHooks::checkGuide)
-        ZoneHooks::checkGuide(enter, nullptr);
-    else
-        enter();
+    ZoneHooks::checkGuide(enter, nullptr);
 }
 
 void startZevUIManager::ZevEnterMain()
@@ -162,18 +159,7 @@ void startZevUIManager::ZevEnterMain()
 
 void startZevUIManager::ZevOpenRoleWindow(const Text& window, const std::vector<Text>& pars)
 {
-    if (ZoneHooks::openWindow)
-    {
-        ZoneHooks::openWindow(window, pars);
-        return;
-    }
-    UIController* windows = UIController::instance();
-    if (!windows)
-        return;
-    auto list = Pars::New();
-    for (const Text& p : pars)
-        list.Add(Variant(p.str()));
-    windows->ShowWindowWithOthersHide(Handle<GameObject>(gameObject()), window, list, true, nullptr);
+    ZoneHooks::openWindow(window, pars);
 }
 
 void startZevUIManager::ZevOnNickBack(const Variant&)

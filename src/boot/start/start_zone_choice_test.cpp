@@ -51,6 +51,8 @@ protected:
         ZoneHooks::resetMain = [this](const Text& name, bool before3D)
         { opened.push_back(name.str() + (before3D ? " before3D" : "")); };
         ZoneHooks::setShowSysNotice = [this] { ++sysNotices; };
+        // The guide lives above this library: here it passes at once.
+        ZoneHooks::checkGuide = [](std::function<void()> onSuccess, std::function<void()>) { onSuccess(); };
         ApiHooks::ShowWarning = [this](const Text& title, const Text& content, const Text&, std::function<void()>)
         { warnings.push_back(title.str() + "/" + content.str()); };
         Type(window->account, "cao-cao");
@@ -212,8 +214,8 @@ TEST_F(ZoneChoiceTest, AnExistingRoleEntersTheMainCityAfterTheGuideCheck)
     EXPECT_EQ(opened, (std::vector<std::string>{"ui_win_main"}));
     EXPECT_EQ(sysNotices, 1);
 
-    // Without a guide controller the main city follows at once.
-    ZoneHooks::checkGuide = nullptr;
+    // A guide that passes at once lets the main city follow at once.
+    ZoneHooks::checkGuide = [](std::function<void()> onSuccess, std::function<void()>) { onSuccess(); };
     opened.clear();
     Click(*window, "gotoGame");
     EXPECT_EQ(opened, (std::vector<std::string>{"ui_win_main"}));

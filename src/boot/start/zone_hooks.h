@@ -10,7 +10,7 @@
 namespace zev
 {
 /// What entering a zone asks of the layers above the boot layer and of the window manager. The owning layers
-/// fill these; an empty window hook falls back to the window manager, any other empty hook is skipped. Hooks
+/// fill these (the boot binds the window hooks to the window manager); an empty hook is skipped. Hooks
 /// filled under an Engine end with it. Main thread only.
 struct ZoneHooks final
 {

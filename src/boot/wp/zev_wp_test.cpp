@@ -242,7 +242,7 @@ TEST(WPHostHooksTest, TheHostsEntryPointsAreListedWithTheLineThatSetThemAndEndWi
         EXPECT_EQ(logins, 1);
         LogCapture log;
         wrapper.Pay("zone", "user", "goods", [](const JovPayResult&) {});
-        EXPECT_TRUE(log.Contains(LogType::Warning, "the host binds no payment; nothing starts"));
+        EXPECT_TRUE(log.Contains(LogType::Warning, "empty hook WPHostHooks.doPay"));
     }
     EXPECT_TRUE(FindListedHook("WPHostHooks", "doLogin")->empty) << "the host's entry points end with their Engine";
 }

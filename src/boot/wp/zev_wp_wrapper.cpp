@@ -106,26 +106,19 @@ void ZevWPWrapper::AfterAwake()
 void ZevWPWrapper::BeginLogin(AfterLogin onLogin)
 {
     afterLogin = std::move(onLogin);
-    if (const auto& login = WPHostHooks::doLogin)
-        login();
-    else
-        LogWarning("ZevWPWrapper: the host binds no login; nothing starts");
+    WPHostHooks::doLogin(); // a host without one: the empty hook says so, and nothing starts
 }
 
 void ZevWPWrapper::Pay(const std::string& gameZone, const std::string& userId, const std::string& goodId,
                        AfterPay afterJovPay)
 {
     afterPay = std::move(afterJovPay);
-    if (const auto& pay = WPHostHooks::doPay)
-        pay(gameZone, userId, goodId);
-    else
-        LogWarning("ZevWPWrapper: the host binds no payment; nothing starts");
+    WPHostHooks::doPay(gameZone, userId, goodId); // a host without one: the empty hook says so
 }
 
 void ZevWPWrapper::EnterGame()
 {
-    if (const auto& enter = WPHostHooks::doEnterGame)
-        enter();
+    WPHostHooks::doEnterGame();
 }
 
 void ZevWPWrapper::Update()

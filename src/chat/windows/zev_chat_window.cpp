@@ -589,8 +589,6 @@ bool ZevChatWindow::CheckVipLevel()
     const int32_t vip = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->VipLevel : 0;
     if (vip >= _limitVipLevel)
         return true;
-    if (!SysDelegate::showAlertView)
-        return false;
     SysDelegate::showAlertView(kit::Loc("tip"), kit::LocFormat("chat_limitVipLevel", FormatArg(_limitVipLevel)),
                                kit::Loc("cancel"), std::function<void()>(), kit::Loc("sure"),
                                std::function<void()>(
@@ -606,8 +604,6 @@ bool ZevChatWindow::CheckVipLevel()
 
 void ZevChatWindow::ZevShowAlertView(const char* key)
 {
-    if (!SysDelegate::showAlertView)
-        return;
     std::function<void()> toStore =
         WhileAlive(*this,
                    [this]

@@ -342,7 +342,7 @@ void ZevTopWindowContent::AddPower(const Handle<GameObject>&)
 
 void ZevTopWindowContent::VIPRight(const Handle<GameObject>&)
 {
-    if (!CityHooks::isPlatformSubmit || !CityHooks::isPlatformSubmit())
+    if (!CityHooks::isPlatformSubmit())
         return;
     UIManager* window = CurrentWindow();
     if (!window)

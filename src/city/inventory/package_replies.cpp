@@ -190,10 +190,9 @@ void OnDecompose(const Ref<PackageWindowState>& state, const Ref<ZevHorseDecompo
 {
     if (!state || !req || !reply || reply->status != 0)
         return;
-    if (SysDelegate::logUnlockedAchievementItem)
-        for (const auto& horse : reply->horse)
-            if (horse)
-                SysDelegate::logUnlockedAchievementItem(horse->horseName);
+    for (const auto& horse : reply->horse)
+        if (horse)
+            SysDelegate::logUnlockedAchievementItem(horse->horseName);
     kit::Toast("horsepackage_decomposesuccess");
     auto& horses = state->horses;
     const auto found = std::find_if(horses.begin(), horses.end(),

@@ -320,7 +320,7 @@ void mainZevUIManager::ZevRecycle()
     Transform* root = UI3DRoot();
     if (!root)
         return;
-    const bool saveMem = SysDelegate::NeedSaveMem && SysDelegate::NeedSaveMem();
+    const bool saveMem = SysDelegate::NeedSaveMem();
     const std::vector<Transform*> children = root->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
     {
@@ -390,7 +390,7 @@ bool mainZevUIManager::CanSelect(const GameObject& obj) const
         !enableListen,
         !enabled(),
         ZevinShowWindow(),
-        CityHooks::chatWindowOverCity && CityHooks::chatWindowOverCity(),
+        CityHooks::chatWindowOverCity(),
         alert && alert->ZevOpened(),
     };
     return std::none_of(std::begin(refused), std::end(refused), [](bool r) { return r; });

@@ -378,8 +378,7 @@ void mainZevUIManager::RunMainBars()
 // The block has a bound: a bar that never reports (its object went away mid-slide) must not lock every window.
 Routine mainZevUIManager::DoWhenUnlock(Handle<mainZevUIManager> self)
 {
-    if (SysDelegate::showLoadCollider)
-        SysDelegate::showLoadCollider();
+    SysDelegate::showLoadCollider();
     const float started = Time::realTime();
     float slide = 0;
     if (const mainZevUIManager* window = self.Get())
@@ -422,8 +421,7 @@ void mainZevUIManager::ReleaseBlock()
         return;
     blockRunning = false;
     StopRoutine("DoWhenUnlock");
-    if (SysDelegate::hideLoadCollider)
-        SysDelegate::hideLoadCollider();
+    SysDelegate::hideLoadCollider();
 }
 
 float mainZevUIManager::UnlockBlockGrace()

@@ -232,8 +232,7 @@ Routine mainZevUIManager::WaitBlackDown(Handle<mainZevUIManager> self, Ref<ZevMa
         if (!shown)
         {
             shown = true;
-            if (SysDelegate::hideLoading)
-                SysDelegate::hideLoading();
+            SysDelegate::hideLoading();
             if (ZevBattleLoading* loading = ZevBattleLoading::instance())
                 loading->ZevResetShow(nullptr);
         }
@@ -438,7 +437,7 @@ void mainZevUIManager::OnjianianhuaZevClick(const Variant& sender)
 void mainZevUIManager::ChainFollowUp()
 {
     UIManager::ZevDoAfterChangeWindow();
-    const bool canGuide = SysDelegate::hasNewGuide && SysDelegate::hasNewGuide();
+    const bool canGuide = SysDelegate::hasNewGuide();
     if (canGuide && statics().shrinked && bottomList)
         bottomList->DirectSlideIn([] { statics().shrinked = false; });
 }

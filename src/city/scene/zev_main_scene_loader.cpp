@@ -226,7 +226,7 @@ void ZevMainSceneLoader::LoadCamera()
 
 void ZevMainSceneLoader::clear()
 {
-    const bool saveMem = SysDelegate::NeedSaveMem && SysDelegate::NeedSaveMem();
+    const bool saveMem = SysDelegate::NeedSaveMem();
     if (!saveMem || isLoad2dMain)
     {
         ShowScene(false);

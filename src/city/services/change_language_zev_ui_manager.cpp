@@ -131,10 +131,8 @@ void ChangeLanguageZevUIManager::ChooseLanguage(const Text& code)
                 return;
             LocalPrefs::SetString(LanguageKey, code);
             LocalPrefs::SaveToDisk();
-            if (SysDelegate::showLoading)
-                SysDelegate::showLoading();
-            if (SysDelegate::showLoadCollider)
-                SysDelegate::showLoadCollider();
+            SysDelegate::showLoading();
+            SysDelegate::showLoadCollider();
             window->StartRoutine("QuitAfterSave", QuitAfterSave(self));
         },
         false);

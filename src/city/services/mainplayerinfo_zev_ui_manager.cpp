@@ -73,8 +73,7 @@ void LogOutLocally()
 {
     if (auto* bus = MsgCenter::instance())
         bus->Broadcast(SysMsgDef::Notify_Battle_Recyle);
-    if (SysDelegate::clearStatus)
-        SysDelegate::clearStatus();
+    SysDelegate::clearStatus();
     ZevForgetSession(LoginAddress());
     if (UIController* controller = UIController::instance())
         controller->ResetMain(Text("ui_win_start"), true, nullptr);

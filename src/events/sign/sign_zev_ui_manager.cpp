@@ -205,8 +205,7 @@ void signZevUIManager::ShowReward(const Ref<ZevRewardItem>& item)
     SetActive(rewardPanel, true);
     if (ZevRewardItemProp* cell = rewardItemProp.Get())
         cell->BindValue(item, false);
-    if (SysDelegate::logUnlockedAchievementItem)
-        SysDelegate::logUnlockedAchievementItem(item->itemName);
+    SysDelegate::logUnlockedAchievementItem(item->itemName);
     if (item->itemName.str().starts_with("wujiang_"))
     {
         auto names = List<Text>::New();

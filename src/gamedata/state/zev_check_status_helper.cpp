@@ -250,8 +250,6 @@ void ZevCheckStatusHelper::ShowRefusal(const CheckResult& result)
     case CheckOffer::Buy:
         break;
     }
-    if (!SysDelegate::showAlertView)
-        return;
     // Buying comes first (the cancel position); the VIP upgrade is the other way to lift the limit.
     auto buy = [onUpdate = result.onUpdate, itemId = result.buyItemId]
     {
@@ -270,8 +268,6 @@ bool ZevCheckStatusHelper::Passes(const CheckResult& result)
 
 void ZevCheckStatusHelper::ZevShowVip(const Text& tip, Action onUpdate, Ref<ZevPlayerInfo> player)
 {
-    if (!SysDelegate::showAlertView)
-        return;
     auto vipUp = [onUpdate, player] { VipUpRoute(onUpdate, player); };
     SysDelegate::showAlertView(Loc("tip"), tip, Loc("cancel"), nullptr, Loc("vipup"), vipUp, false, false, false,
                                nullptr);

@@ -20,7 +20,7 @@ namespace
 {
 bool IsTestMode()
 {
-    return LocalizationHooks::testMode && LocalizationHooks::testMode();
+    return LocalizationHooks::testMode();
 }
 
 std::optional<std::vector<uint8_t>> ReadPackagedLanguage(std::string_view language)

@@ -117,8 +117,7 @@ void ShowWujiangWindow::ZevDoEnable()
 void ShowWujiangWindow::ZevDoShowUI()
 {
     UIManager::ZevDoShowUI();
-    if (SysDelegate::playUISound)
-        SysDelegate::playUISound(Text("sound_choujiang"));
+    SysDelegate::playUISound(Text("sound_choujiang"));
 }
 
 void ShowWujiangWindow::ZevDoDisable()

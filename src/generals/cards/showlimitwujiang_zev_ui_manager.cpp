@@ -182,7 +182,7 @@ bool ShowLimitWujiangWindow::ZevShowHuoDong() const
     case 5:
     case 6:
     case 8:
-        return LimitWuJiangOfferHooks::isOpen && LimitWuJiangOfferHooks::isOpen(curType);
+        return LimitWuJiangOfferHooks::isOpen(curType);
     default:
         return false;
     }

@@ -148,7 +148,7 @@ Routine ShowSkillWindow::loadValue(Action onFinished)
               autoSkill2Effect, autoSkill2DetailName, autoSkill2DetailDesp, autoSkill2DetailEffect);
     ZevselectSkill(ZevSkillType::Skill_Active);
     loaded = false;
-    maxGrade = SkillShowHooks::getMaxGrade ? SkillShowHooks::getMaxGrade(name) : -1;
+    maxGrade = SkillShowHooks::getMaxGrade(name);
     nowGrade = 0;
     nowSkillId = 0;
     Transform* button = FindNamed(transform(), "GradeBtn");
@@ -157,7 +157,7 @@ Routine ShowSkillWindow::loadValue(Action onFinished)
         button->gameObject().SetActive(false);
     if (ui::Label* label = button ? FirstLabel(*button) : nullptr)
         gradeLabel = Handle<ui::Label>(*label);
-    const bool started = SkillShowHooks::showSkill && SkillShowHooks::showSkill(name, 0, 0);
+    const bool started = SkillShowHooks::showSkill(name, 0, 0);
     if (!started)
     {
         // Without warrior data no preview level loads: waiting for it would hold the window until the

@@ -490,8 +490,7 @@ Routine SkillUpgradePage::ShowBreakSuccess(Handle<SkillUpgradePage> self)
         SetText(*label, std::to_string(BreakCapLevel(old.BreakLevel())));
     for (const auto* sprite : {&self->breakSuccessFromStar, &self->breakSuccessToStar})
         ZevStarHelper::ZevBindItemFrame(sprite->Get(), old.BreakLevel(), true);
-    if (SysDelegate::playUISound)
-        SysDelegate::playUISound(Text("music_succeed"));
+    SysDelegate::playUISound(Text("music_succeed"));
     SetActive(self->breakSuccessWindow, true);
     SetActive(self->shadow, true);
     if (SkeletonPlayer* fx = self->breakSuccessFx.Get())

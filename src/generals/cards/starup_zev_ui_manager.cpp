@@ -533,8 +533,7 @@ Routine StarupPage::ShowSuccess(Handle<StarupPage> self)
     co_await WaitSeconds(0.5f);
     if (!self)
         co_return;
-    if (SysDelegate::playUISound)
-        SysDelegate::playUISound(Text("music_succeed"));
+    SysDelegate::playUISound(Text("music_succeed"));
     SetActive(self->success, true);
     if (UI3DFX* fx = self->successFx.Get())
         fx->Play();

@@ -202,8 +202,7 @@ Routine WuJiangTalentSkillWindow::ShowSuccess(Handle<WuJiangTalentSkillWindow> s
 {
     if (!self)
         co_return;
-    if (SysDelegate::playUISound)
-        SysDelegate::playUISound(Text("music_succeed"));
+    SysDelegate::playUISound(Text("music_succeed"));
     SetActive(self->_levelUpSuccessObj, true);
     if (SkeletonPlayer* fx = self->_levelupSuccessFx.Get())
         SkeletonReplay::For(*fx).playAnimation(false);

@@ -285,8 +285,7 @@ void WujiangDetailWindow::ZevAfterStarUp()
     cache->CacheAssets(false, ZevgroupName().str(), nullptr,
                        [self]
                        {
-                           if (SysDelegate::playUISound)
-                               SysDelegate::playUISound(Text(StarSound));
+                           SysDelegate::playUISound(Text(StarSound));
                            ZevUI3DHelper* h = ZevUI3DHelper::instance();
                            if (self && self->obj && h)
                                h->PlayLocal(Text(StarFx), self->obj->transform());
@@ -418,8 +417,7 @@ Routine WujiangDetailWindow::ShowLevelUpSuccess(Handle<WujiangDetailWindow> self
 {
     if (!self)
         co_return;
-    if (SysDelegate::playUISound)
-        SysDelegate::playUISound(Text("music_succeed"));
+    SysDelegate::playUISound(Text("music_succeed"));
     SetActive(self->success, true);
     float startTime = Time::realTime();
     while (self && self->success && Time::realTime() - startTime < 0.5f)

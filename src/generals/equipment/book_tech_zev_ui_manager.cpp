@@ -217,11 +217,10 @@ void BookTechZevUIManager::OnBookZevClick(const Ref<ZevBookTech>& book)
         const int32_t held = OwnedMaterialCount(bookName);
         if (held > 0)
         {
-            if (SysDelegate::showAlertView)
-                SysDelegate::showAlertView(
-                    kit::Loc("tip"), Text(Format(kit::Loc("isactivebookTech"), {techName, held})), kit::Loc("cancel"),
-                    nullptr, kit::Loc("sure"), Weak(*this, &BookTechZevUIManager::SendActivation), false, true, false,
-                    nullptr);
+            SysDelegate::showAlertView(
+                kit::Loc("tip"), Text(Format(kit::Loc("isactivebookTech"), {techName, held})), kit::Loc("cancel"),
+                nullptr, kit::Loc("sure"), Weak(*this, &BookTechZevUIManager::SendActivation), false, true, false,
+                nullptr);
         }
         else
             kit::ToastText(kit::LocFormat("booktech_activestatus_2", techName));

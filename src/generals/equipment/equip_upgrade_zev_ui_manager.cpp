@@ -64,8 +64,7 @@ using EquipUpgradePage = EquipUpgradeZevUIManager;
 
 void PlayUI(const char* sound)
 {
-    if (SysDelegate::playUISound)
-        SysDelegate::playUISound(Text(sound));
+    SysDelegate::playUISound(Text(sound));
 }
 
 void Play(const Handle<UI3DFX>& effect)

@@ -42,16 +42,13 @@ void CopyAptitudes(const ZevHorseDetailPB& from, ZevHorseBase& to)
 
 void Warn(const std::string& key)
 {
-    if (SysDelegate::showWarning)
-        SysDelegate::showWarning(Localization::Localize(Text("warning")), Localization::Localize(Text(key)),
-                                 Localization::Localize(Text("sure")), nullptr, false);
+    SysDelegate::showWarning(Localization::Localize(Text("warning")), Localization::Localize(Text(key)),
+                             Localization::Localize(Text("sure")), nullptr, false);
 }
 
 void Alert(const Text& title, const Text& content, const Text& cancelTitle, std::function<void()> onCancel,
            std::function<void()> onSure)
 {
-    if (!SysDelegate::showAlertView)
-        return;
     const Text cancel = cancelTitle.IsNullOrEmpty() ? Text("") : Localization::Localize(cancelTitle);
     SysDelegate::showAlertView(Localization::Localize(title), Localization::Localize(content), cancel,
                                std::move(onCancel), Localization::Localize(Text("sure")), std::move(onSure), false,
@@ -64,8 +61,6 @@ void ConfirmTalentReplace(const Ref<ZevWuJiang>& wuJiang, const std::vector<int3
     std::string text = kit::Loc("horseTalent_RefreshReplaceTips");
     if (wuJiang && wuJiang->horse && LosesTopTalent(wuJiang->horse->horseTalent, locked))
         text += kit::Loc("horseTalentContainsUltima");
-    if (!SysDelegate::showAlertView)
-        return;
     SysDelegate::showAlertView(Localization::Localize(Text("tip")), Text(text), Localization::Localize(Text("cancel")),
                                nullptr, Localization::Localize(Text("sure")), std::move(onSure), false, false, true,
                                nullptr);
@@ -73,14 +68,12 @@ void ConfirmTalentReplace(const Ref<ZevWuJiang>& wuJiang, const std::vector<int3
 
 BlockerGuard::BlockerGuard()
 {
-    if (SysDelegate::showLoadCollider)
-        SysDelegate::showLoadCollider();
+    SysDelegate::showLoadCollider();
 }
 
 BlockerGuard::~BlockerGuard()
 {
-    if (SysDelegate::hideLoadCollider)
-        SysDelegate::hideLoadCollider();
+    SysDelegate::hideLoadCollider();
 }
 
 void RequestInitHorse(std::function<void(const Ref<ZevInitHorseResp>&)> onFinished)

@@ -49,8 +49,7 @@ namespace weaponup
 {
 void PlayUI(const char* sound)
 {
-    if (SysDelegate::playUISound)
-        SysDelegate::playUISound(Text(sound));
+    SysDelegate::playUISound(Text(sound));
 }
 
 void SetScale(const Handle<GameObject>& object, float s)

@@ -469,7 +469,7 @@ void lookforZevUIManager::ZevOnRespSuccess(const Ref<ZevLookForResp>& reply)
         if (!myInitResp->isSilverFree)
             StartRoutine("ShowSilverTime", ShowSilverTime(Handle<lookforZevUIManager>(*this)));
     }
-    if (SysDelegate::logUnlockedAchievementItem && reply)
+    if (reply)
         for (const auto& item : reply->wuJiangs)
             if (item)
                 SysDelegate::logUnlockedAchievementItem(item->name);

@@ -283,8 +283,7 @@ Routine ConquerBattleendWindow::ShowKillFx()
     Play(smokeFx);
     co_await Pause(KillDelaySec);
     Play(killFx);
-    if (SysDelegate::playUISound)
-        SysDelegate::playUISound(Text("sound_zhan"));
+    SysDelegate::playUISound(Text("sound_zhan"));
     co_await Pause(StepSec);
     co_await Pause(StepSec);
     if (ZevBattleEndPVEWuJiangList* generals = wujiangList.Get())

@@ -452,8 +452,7 @@ void ConquerLookForWindow::ShowReward(const List<Ref<ZevRewardItem>>& items, boo
     {
         if (!item)
             continue;
-        if (SysDelegate::logUnlockedAchievementItem)
-            SysDelegate::logUnlockedAchievementItem(item->itemName);
+        SysDelegate::logUnlockedAchievementItem(item->itemName);
         fightSouls += StartsWith(item->itemName, "fightsoul_") ? 1 : 0;
     }
     const Handle<ConquerLookForWindow> self(*this);

@@ -312,7 +312,7 @@ bool CountryWarHelper::CheckCountryWarStatus()
     const Text sure = Localization::Localize(Text("sure"));
     if (ZevAlertView* alert = ZevAlertView::instance())
         alert->ZevShowWarning(title, content, sure, leave, false);
-    else if (SysDelegate::showWarning)
+    else
         SysDelegate::showWarning(title, content, sure, leave, false);
     return false;
 }

@@ -67,9 +67,9 @@ void BlockInput(bool on)
 {
     if (ZevLoading* loading = ZevLoading::instance())
         on ? loading->ShowCollider() : loading->HideCollider();
-    else if (on && SysDelegate::showLoadCollider)
+    else if (on)
         SysDelegate::showLoadCollider();
-    else if (!on && SysDelegate::hideLoadCollider)
+    else
         SysDelegate::hideLoadCollider();
 }
 
@@ -297,7 +297,7 @@ void CountryWarWindow::CheckFormationRevive(const Ref<CountryWarFormation>& team
         return;
     if (ZevAlertView* alert = ZevAlertView::instance())
         alert->ZevShowWarning(kit::Loc("tip"), kit::Loc("countryWar_reviveTips"), kit::Loc("sure"), nullptr, false);
-    else if (SysDelegate::showWarning)
+    else
         SysDelegate::showWarning(kit::Loc("tip"), kit::Loc("countryWar_reviveTips"), kit::Loc("sure"), nullptr, false);
 }
 

@@ -22,11 +22,6 @@ namespace zev
 {
 namespace
 {
-Text Getter(const SysDelegate::TextGetter& getter)
-{
-    return getter ? getter() : Text("");
-}
-
 template <class T> std::vector<std::shared_ptr<T>> ToVector(const List<Ref<T>>& list)
 {
     std::vector<std::shared_ptr<T>> out;
@@ -98,13 +93,13 @@ void ResourceUpdateManager::checkUpdateResources(std::function<void(bool)> onFin
 {
     auto req = MakeRef<CheckResourceReq>();
     req->version = Text(checkVersion());
-    req->udid = Getter(SysDelegate::udid);
-    req->zoneTag = Getter(SysDelegate::zoneTag);
-    req->channel = Getter(SysDelegate::channel);
-    req->platform = Getter(SysDelegate::platform);
-    req->idfa = Getter(SysDelegate::idfa);
-    req->imei = Getter(SysDelegate::imei);
-    req->androidid = Getter(SysDelegate::androidid);
+    req->udid = SysDelegate::udid();
+    req->zoneTag = SysDelegate::zoneTag();
+    req->channel = SysDelegate::channel();
+    req->platform = SysDelegate::platform();
+    req->idfa = SysDelegate::idfa();
+    req->imei = SysDelegate::imei();
+    req->androidid = SysDelegate::androidid();
     req->hasBackUpdated = BackUpdateDone();
     req->installVersion = Text(installVersion());
     req->fileInfos = List<Ref<SavedFileInfo>>::New();
@@ -163,7 +158,7 @@ void ResourceUpdateManager::OnCheckResource(const std::shared_ptr<CheckResourceR
         BroadcastTips(UpTips{UpTips::AppUpdate, storeUrl,
                              [storeUrl](bool confirmed)
                              {
-                                 if (confirmed && SysDelegate::DownFromAppStore)
+                                 if (confirmed)
                                      SysDelegate::DownFromAppStore(Text(storeUrl));
                              },
                              ""});

@@ -263,7 +263,7 @@ Routine ResourceUpdateManager::unSingleFile(std::shared_ptr<Client::Library::Unz
 void ResourceUpdateManager::downloadBackUpdateResource(std::vector<std::shared_ptr<UrlInfo>> urls,
                                                        std::vector<std::shared_ptr<SavedFileInfo>> backUpdateFiles)
 {
-    if (SysDelegate::allowBackUpdate && SysDelegate::allowBackUpdate())
+    if (SysDelegate::allowBackUpdate())
     {
         StartRoutine("doDownloadBackUpdateResource",
                      doDownloadBackUpdateResource(std::move(urls), std::move(backUpdateFiles)));

@@ -13,11 +13,8 @@ namespace
 {
 void OrderWarning()
 {
-    if (SysDelegate::showWarning)
-        SysDelegate::showWarning(Localization::Localize(Text("error")), Localization::Localize(Text("doordererror")),
-                                 Localization::Localize(Text("sure")), nullptr, false);
-    else
-        LogWarning("payment: the server did not create the order and no warning can be shown");
+    SysDelegate::showWarning(Localization::Localize(Text("error")), Localization::Localize(Text("doordererror")),
+                             Localization::Localize(Text("sure")), nullptr, false);
 }
 } // namespace
 

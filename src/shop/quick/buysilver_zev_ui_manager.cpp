@@ -212,8 +212,7 @@ void buysilverZevUIManager::BuySilver(int32_t count)
     if (AudioManager* audio = AudioManager::instance())
         audio->PlayUI("sound_yqs");
     shaking = true;
-    if (SysDelegate::showLoadCollider)
-        SysDelegate::showLoadCollider();
+    SysDelegate::showLoadCollider();
     if (SkeletonPlayer* player = tree.Get(); player && player->valid())
     {
         SkeletonReplay::For(*player).playAnimation(false, "play", Weak(*this, &buysilverZevUIManager::OnShaken));
@@ -253,8 +252,7 @@ void buysilverZevUIManager::LowerBlocker()
     if (!shaking)
         return;
     shaking = false;
-    if (SysDelegate::hideLoadCollider)
-        SysDelegate::hideLoadCollider();
+    SysDelegate::hideLoadCollider();
 }
 
 void buysilverZevUIManager::ZevLoadValue(const Ref<ZevBuySilverResp>& reply)

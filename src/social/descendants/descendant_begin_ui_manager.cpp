@@ -74,8 +74,7 @@ DescendantZevUIManager* Window()
 
 void Warn(const char* key)
 {
-    if (SysDelegate::showWarning)
-        SysDelegate::showWarning(kit::Loc("tip"), kit::Loc(key), kit::Loc("sure"), nullptr, false);
+    SysDelegate::showWarning(kit::Loc("tip"), kit::Loc(key), kit::Loc("sure"), nullptr, false);
 }
 
 void Aptitudes(const Descendant& d, std::initializer_list<Handle<ui::Label>> labels, float ratio = 1.0f)
@@ -346,7 +345,7 @@ void DescendantBeginUIManager::OnApprenticeBtn()
         kit::Toast("Descendant_WujiangApprenticeFull");
         return;
     }
-    if (!SysDelegate::showAlertView || !descendant)
+    if (!descendant)
         return;
     const Text generalName = clickWujiang->name;
     const Text shownName = ZevDropHelper::ZevDropTitle(generalName);
@@ -381,13 +380,12 @@ void DescendantBeginUIManager::OnApprenticeBtn()
                                                                       if (changeStage)
                                                                           changeStage(false);
                                                                   });
-                                   if (SysDelegate::showAlertView)
-                                       SysDelegate::showAlertView(
-                                           kit::Loc("Descendant_congratulation"),
-                                           Fmt("descendant_ApprenticeSuccess",
-                                               {descendant ? Str(descendant->name) : std::string(), Str(shownName)}),
-                                           Text(), nullptr, kit::Loc("Descendant_openTrain"), onward, false, false,
-                                           false, onward);
+                                   SysDelegate::showAlertView(
+                                       kit::Loc("Descendant_congratulation"),
+                                       Fmt("descendant_ApprenticeSuccess",
+                                           {descendant ? Str(descendant->name) : std::string(), Str(shownName)}),
+                                       Text(), nullptr, kit::Loc("Descendant_openTrain"), onward, false, false,
+                                       false, onward);
                                }));
                    }),
         false, false, false, nullptr);

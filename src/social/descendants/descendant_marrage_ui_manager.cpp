@@ -464,9 +464,8 @@ void DescendantMarrageUIManager::OnInputToFindList()
     const std::string typed = input ? input->value() : std::string();
     if (typed.empty())
     {
-        if (SysDelegate::showWarning)
-            SysDelegate::showWarning(kit::Loc("tip"), kit::Loc("Descendant_inputFindID"), kit::Loc("sure"), nullptr,
-                                     false);
+        SysDelegate::showWarning(kit::Loc("tip"), kit::Loc("Descendant_inputFindID"), kit::Loc("sure"), nullptr,
+                                 false);
         return;
     }
     ReMoveFindItem();
@@ -624,10 +623,9 @@ Routine DescendantMarrageUIManager::ShowAni(Handle<DescendantMarrageUIManager> s
         if (w->updateDescendant)
             w->updateDescendant(married);
     };
-    if (SysDelegate::showAlertView)
-        SysDelegate::showAlertView(kit::Loc("Descendant_congratulation"),
-                                   Fmt("Descendant_MarriageSuccess", {Str(partnerName)}), Text(), nullptr,
-                                   kit::Loc("sure"), done, false, false, false, done);
+    SysDelegate::showAlertView(kit::Loc("Descendant_congratulation"),
+                               Fmt("Descendant_MarriageSuccess", {Str(partnerName)}), Text(), nullptr,
+                               kit::Loc("sure"), done, false, false, false, done);
 }
 
 ZEV_REGISTER_TYPE(DescendantMarrageUIManager).Base<DescendantStageManager>();

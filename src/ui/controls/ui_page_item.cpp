@@ -36,14 +36,12 @@ void UIPageItem::InitShow(bool show)
 
 void UIPageItem::OnClick()
 {
-    if (SysDelegate::playUISound)
-        SysDelegate::playUISound("sound_b_1");
+    SysDelegate::playUISound("sound_b_1");
     if (canCheck)
         OnChecked(true, false);
     else if (tips)
         tips(pageIndex);
-    if (SysDelegate::HideGoToEffect)
-        SysDelegate::HideGoToEffect();
+    SysDelegate::HideGoToEffect();
 }
 
 void UIPageItem::OnChecked(bool isChecked, bool force)

@@ -18,15 +18,15 @@ void ZevHudTextItemBase::SetZevowner(ZevHUDText* value)
 Vector3 ZevHudTextItemBase::TakeReference()
 {
     Transform* target = owner ? owner->ZevTarget() : nullptr;
-    Component* unit = target && HudDelegate::findSoldier ? HudDelegate::findSoldier(target->gameObject()) : nullptr;
+    Component* unit = target ? HudDelegate::findSoldier(target->gameObject()) : nullptr;
     soldier = unit ? Handle<Component>(*unit) : Handle<Component>();
     if (unit)
     {
-        Vector3 ground = HudDelegate::soldierPos ? HudDelegate::soldierPos(*unit) : Vector3();
+        Vector3 ground = HudDelegate::soldierPos(*unit);
         ground.z = 0;
         return ground;
     }
-    return HudDelegate::battleCameraPos ? HudDelegate::battleCameraPos() : Vector3();
+    return HudDelegate::battleCameraPos();
 }
 
 void ZevHudTextItemBase::ZevShow(const Pars& pars)

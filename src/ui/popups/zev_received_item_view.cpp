@@ -286,7 +286,7 @@ void ZevReceivedItemView::ZevBindValue(const Items& items)
     storeType.clear();
     for (const Ref<ZevRewardItem>& item : items)
     {
-        if (item && SysDelegate::logUnlockedAchievementItem)
+        if (item)
             SysDelegate::logUnlockedAchievementItem(item->itemName);
         if (StartsWith(item, "money_jjc"))
             storeType = "jjc";

@@ -90,8 +90,7 @@ void ZevRuleView::Hide()
 {
     gameObject().SetActive(false);
     UIController* controller = UIController::instance();
-    if (controller && controller->uiManager && controller->uiManager->TypeName() == "ConquerZevUIManager" &&
-        SysDelegate::setEnabelMapMove)
+    if (controller && controller->uiManager && controller->uiManager->TypeName() == "ConquerZevUIManager")
         SysDelegate::setEnabelMapMove(true);
 }
 

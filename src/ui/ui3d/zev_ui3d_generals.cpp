@@ -133,7 +133,7 @@ void ZevUI3DHelper::DoLoad3DModel(const Text& groupName, const Text& name, int32
             GameObject* live = modelHandle.Get();
             if (!helper || !live)
                 return;
-            if (showShadow && UnitDelegate::decoratePlaneShadow)
+            if (showShadow)
                 UnitDelegate::decoratePlaneShadow(*live, 0.03f);
             helper->InitObj(live, pos, rotate, scale, bDelayShow);
             if (onFinished)
@@ -158,8 +158,7 @@ void ZevUI3DHelper::Load3DAniModel(const Text& name, int32_t weaponHandType, con
         if (helper && model)
         {
             ModelWrapper::BindState(*model, 1, name, aniName, 0.1f);
-            if (UnitDelegate::play)
-                UnitDelegate::play(*model, 1, true, false);
+            UnitDelegate::play(*model, 1, true, false);
             helper->SetPosition(model, pos);
         }
         if (onFinished)

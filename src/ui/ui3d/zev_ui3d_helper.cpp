@@ -144,14 +144,12 @@ void ZevUI3DHelper::SetPosition(GameObject* obj, Vector3 pos, bool bDelayShow)
         return;
     if (!bDelayShow)
         obj->transform().SetPosition(pos);
-    if (UnitDelegate::setShadowHeight)
-        UnitDelegate::setShadowHeight(*obj, pos.y + 0.03f);
+    UnitDelegate::setShadowHeight(*obj, pos.y + 0.03f);
 }
 
 Routine ZevUI3DHelper::DelayShow(Handle<GameObject> obj)
 {
-    if (SysDelegate::showLoading)
-        SysDelegate::showLoading();
+    SysDelegate::showLoading();
     co_await WaitSeconds(0.5f);
     // An object destroyed during the wait is not moved, but the indicator still goes.
     if (GameObject* live = obj.Get())
@@ -160,8 +158,7 @@ Routine ZevUI3DHelper::DelayShow(Handle<GameObject> obj)
         if (GameObject* root = Root())
             live->transform().SetParent(&root->transform(), true);
     }
-    if (SysDelegate::hideLoading)
-        SysDelegate::hideLoading();
+    SysDelegate::hideLoading();
 }
 
 void ZevUI3DHelper::HideAll3DModel()

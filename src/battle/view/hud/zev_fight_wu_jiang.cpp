@@ -30,19 +30,17 @@ constexpr ui::Color Grey{100.0f / 255.0f, 100.0f / 255.0f, 100.0f / 255.0f, 1};
 
 bool ReadyOf(const Soldier& unit)
 {
-    return ZevFightWuJiangSkillReads::isReady ? ZevFightWuJiangSkillReads::isReady(unit) : unit.IsMainSkillReady();
+    return ZevFightWuJiangSkillReads::isReady(unit);
 }
 
 float RateOf(const Soldier& unit)
 {
-    return ZevFightWuJiangSkillReads::readyRate ? ZevFightWuJiangSkillReads::readyRate(unit)
-                                                : unit.MainSkillReadyRate();
+    return ZevFightWuJiangSkillReads::readyRate(unit);
 }
 
 bool CanInterruptOf(const Soldier& unit)
 {
-    return ZevFightWuJiangSkillReads::canInterrupt ? ZevFightWuJiangSkillReads::canInterrupt(unit)
-                                                   : unit.CanInterruptEnemyMainSkillRightNow();
+    return ZevFightWuJiangSkillReads::canInterrupt(unit);
 }
 
 void Broadcast(int32_t id, const Variant& info = Variant())
@@ -206,10 +204,7 @@ void ZevFightWuJiang::ZevReleaseSkill()
 {
     if (Soldier* unit = soldier.Get())
     {
-        if (ZevFightWuJiangSkillReads::release)
-            ZevFightWuJiangSkillReads::release(*unit);
-        else
-            unit->TryReleaseMainSkill();
+        ZevFightWuJiangSkillReads::release(*unit);
     }
     ZevDoReset();
     if (isPrologue)
@@ -441,6 +436,14 @@ void ZevFightWuJiang::FillPrologueHooks()
 }
 
 ZEV_REGISTER_TYPE(ZevFightWuJiang);
+
+void ZevFightWuJiangSkillReads::BindUnitPassThroughs(HookBinder where)
+{
+    isReady.Bind([](const Soldier& unit) { return unit.IsMainSkillReady(); }, where);
+    readyRate.Bind([](const Soldier& unit) { return unit.MainSkillReadyRate(); }, where);
+    canInterrupt.Bind([](const Soldier& unit) { return unit.CanInterruptEnemyMainSkillRightNow(); }, where);
+    release.Bind([](Soldier& unit) { unit.TryReleaseMainSkill(); }, where);
+}
 
 const bool ZevFightWuJiangSkillReads::resetWithEngine = ResetWithEngine<ZevFightWuJiangSkillReads>("ZevFightWuJiangSkillReads");
 } // namespace zev

@@ -19,15 +19,18 @@ class GameObject;
 class OnClickWrapper;
 class Soldier;
 class UI3DFX;
-/// How a card reads and fires its unit's main skill. Unfilled, the unit's own pass-throughs answer
-/// (Soldier::IsMainSkillReady, MainSkillReadyRate, CanInterruptEnemyMainSkillRightNow, TryReleaseMainSkill).
-/// Hooks filled under an Engine end with it.
+/// How a card reads and fires its unit's main skill. The program binds the unit's own pass-throughs
+/// (Soldier::IsMainSkillReady, MainSkillReadyRate, CanInterruptEnemyMainSkillRightNow, TryReleaseMainSkill)
+/// through BindUnitPassThroughs; a test may replace them. Hooks filled under an Engine end with it.
 struct ZevFightWuJiangSkillReads final
 {
     inline static Hook<bool(const Soldier&)> isReady;
     inline static Hook<float(const Soldier&)> readyRate;
     inline static Hook<bool(const Soldier&)> canInterrupt;
     inline static Hook<void(Soldier&)> release;
+
+    /// Binds all four to the unit's own pass-throughs, for the caller's line.
+    static void BindUnitPassThroughs(HookBinder where = HookBinder::Here());
 
     static auto Members() { return ZEV_HOOKS(isReady, readyRate, canInterrupt, release); }
     ZEV_HOOKS_REGISTERED_IN_SOURCE;

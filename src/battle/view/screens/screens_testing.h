@@ -85,6 +85,7 @@ protected:
         WriteWindows("Recorded", recorded, true);
 
         UIDelegate::UseMarkChangedHelper();
+        ZevFightWuJiangSkillReads::BindUnitPassThroughs();
         SysDelegate::showAlertView = [this](const Text&, const Text& content, const Text&, std::function<void()>,
                                             const Text&, std::function<void()> onSure, bool, bool, bool,
                                             std::function<void()>)

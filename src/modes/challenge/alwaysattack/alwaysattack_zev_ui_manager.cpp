@@ -366,7 +366,7 @@ void alwaysattackZevUIManager::ZevDoFight(const List<Text>& wuJiangs)
 void alwaysattackZevUIManager::OnRestartZevClick(const Variant&)
 {
     const Ref<ZevAlwaysAttackInfo> info = initResp ? initResp->alwaysAttackInfo : nullptr;
-    if (!info || !info->CanRestart(AlwaysAttackVipRuns(RunsAllowed())) || !SysDelegate::showAlertView)
+    if (!info || !info->CanRestart(AlwaysAttackVipRuns(RunsAllowed())))
         return;
     const Handle<alwaysattackZevUIManager> self(*this);
     SysDelegate::showAlertView(

@@ -319,7 +319,7 @@ void tongtianZevUIManager::OnResetZevClick(const Variant&)
 {
     const ZevHttpWrapper* facade = Facade();
     const Ref<ZevTongTianInfo> info = facade ? ZevGetTongTianInfo(*facade) : nullptr;
-    if (!info || !info->CanRestart(TongTianVipRuns(RunsAllowed())) || !SysDelegate::showAlertView)
+    if (!info || !info->CanRestart(TongTianVipRuns(RunsAllowed())))
         return;
     const Handle<tongtianZevUIManager> self(*this);
     SysDelegate::showAlertView(
