@@ -1,9 +1,8 @@
 #include "mode_loopback_testing.h"
 
-#include "battle/view/hud/zev_fight_wu_jiang.h"
-
 #include "app/session_script.h"
 #include "battle/combat/battle_end_info.h"
+#include "battle/view/hud/zev_fight_wu_jiang.h"
 #include "battle/view/screens/battle_base_zev_ui_manager.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"
