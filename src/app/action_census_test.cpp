@@ -638,7 +638,7 @@ const std::vector<UnpressedActions>& UnpressedList()
         {"alwaysattackdaguandetailZevUIManager", NotYet, NotPressed, {"OnTiaoZhanZevClick"}},
         {"alwaysattacksaodangZevUIManager", NotYet, NotPressed, {"OnsureZevClick"}},
         {"applyfriendZevUIManager", NotYet, NotPressed, {"OnAgreeOnceZevClick", "OnRefuseOnceZevClick"}},
-        {"battleZevUIManager", NotYet, NotPressed, {"OnSkipZevClick", "OnautoReleaseZevClick"}},
+        {"battleZevUIManager", NotYet, NotPressed, {"OnautoReleaseZevClick"}},
         {"battleendZevUIManager", NotYet, NotPressed, {"OnreFightZevClick"}},
         {"bigMillionaireZevUIManager",
          NotYet,

@@ -168,7 +168,7 @@ void EatSoulWindow::Zeveatsoul()
                                                           const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
                                                           for (int32_t id : ids)
                                                               WuJiangDetailHooks::useItem(
-                                                                  facade->ZevserverDbName, facade->ZevserverName,
+                                                                  facade->ZevServerDbName(), facade->ZevServerName(),
                                                                   player.playerId, player.nickName, Text(""),
                                                                   Text("FightSoul_" + std::to_string(id)), Text(""), 1);
                                                       }
