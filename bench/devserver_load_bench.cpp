@@ -13,7 +13,9 @@
 #include "core/crypto/session_keys_testing.h"
 #include "core/crypto/xxtea.h"
 #include "core/utf8_lossy.h"
+#include "devserver/gamedata/content_paths.h"
 #include "devserver/server/dev_server.h"
+#include "devserver/store/player_store.h"
 #include "devserver/server/wire.h"
 #include "protocol/codec.h"
 #include "protocol/messages/battle.h"
@@ -366,12 +368,13 @@ void RunLoad(benchmark::State& state, Road road)
         DevServerOptions options;
         options.constants = testing::FixtureSessionConstants();
         options.dataFolder = data.path(); // on disk, as a developer's server runs
-        options.levelFolder = ZEV_BENCH_LEVELS;
-        options.starterGenerals = {{"wujiang_guanyu"}, {"wujiang_zhangfei"}, {"wujiang_zhaoyun"}};
+        options.features.Of<ContentPaths>().levelFolder = ZEV_BENCH_LEVELS;
+        PlayerStart& start = options.features.Of<PlayerStart>();
+        start.starterGenerals = {{"wujiang_guanyu"}, {"wujiang_zhangfei"}, {"wujiang_zhaoyun"}};
         if (road == Road::Tour)
         {
-            options.newRole.level = 40; // the tour's "server" section
-            options.newRole.stagesPassed = 5;
+            start.newRole.level = 40; // the tour's "server" section
+            start.newRole.stagesPassed = 5;
         }
         DevServer server(options);
         const auto port = server.Start();
