@@ -48,8 +48,15 @@ public:
     void SetPrefabName(const std::string& objName) { _prefabName = objName; }
     void SetEmptyIfNotFull(bool needFullEmpty) { _addEmptyIfNotFull = needFullEmpty; }
     // Hides the list's own InitUpdateList() on purpose: the script binding takes this one's address.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
     // NOLINTNEXTLINE(clang-diagnostic-overloaded-virtual)
     void InitUpdateList(const std::vector<Variant>& datas, int32_t index);
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
     void UpdateValue(const Variant& data) { ZevUpdateValue(data); }
     void Refresh() { ZevRefresh(); }
     void RepositionList() { Reposition(); }

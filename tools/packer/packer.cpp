@@ -148,7 +148,7 @@ Result<Bundle> ReadBundle(const fs::path& packFile, const fs::path& source, bool
     if (auto checked = CheckPackName(*name, "bundle name"); !checked)
         return SourceError(packFile, checked.error().message);
 
-    Bundle bundle{AsciiLower(*name), {}, ResourcePackWriter(AsciiLower(*name))};
+    Bundle bundle{AsciiLower(*name), {}, ResourcePackWriter(AsciiLower(*name)), {}};
     if (const auto dependencies = root.find("dependencies"); dependencies != root.end())
     {
         if (!dependencies->is_array())

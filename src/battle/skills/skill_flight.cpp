@@ -238,7 +238,12 @@ Routine SoldierSkill::DoSkillFly(std::weak_ptr<SoldierSkill> weak, Handle<Soldie
         co_return;
     Soldier& u = *self->owner;
     const SkillData& d = *self->sData;
-    Flight f{weak, target, targetPos, d.scopeType, flySpeed};
+    Flight f;
+    f.weak = weak;
+    f.target = target;
+    f.targetPos = targetPos;
+    f.scope = d.scopeType;
+    f.flySpeed = flySpeed;
     auto state = std::make_shared<FlightState>();
     state->flying = true;
     state->sweeps = f.scope == SkillData::SCOPE_FLY_COLLIDER_BOX;

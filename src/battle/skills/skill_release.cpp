@@ -402,7 +402,7 @@ StateRoutine SoldierSkill::DoSkill(std::shared_ptr<SoldierSkill> self, int32_t r
         co_return;
     Soldier& u = *sk.owner;
     SoldierSkill* const main = u.skills ? u.skills->MainSkill() : nullptr;
-    ReleaseRun r{sk, u, *sk.sData, BattleField::Current(), routineId, main, main == &sk};
+    ReleaseRun r{sk, u, *sk.sData, BattleField::Current(), routineId, main, main == &sk, 0, {}, false};
     Open(r);
     if (sk.canNotSkill())
     {

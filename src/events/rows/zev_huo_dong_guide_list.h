@@ -8,7 +8,7 @@
 
 namespace zev
 {
-class ZevHuoDongGuideItem;
+struct ZevHuoDongGuideItem;
 
 class ZevHuoDongGuideList final : public ListOf<Ref<ZevHuoDongGuideItem>, ZevHuoDongGuideItemProp>
 {

@@ -246,7 +246,7 @@ Result<void> Unzip::State::UnpackArchive(ZipEntryReader& reader, const std::stri
         }
         if (auto closed = staging.CloseFile(); !closed)
             return closed.error();
-        files.push_back({entry.name, size, Md5HexOf(digest.Finish())});
+        files.push_back({entry.name, size, Md5HexOf(digest.Finish()), {}});
         Reached(UnpackPoint::EntryWritten, packName, ++written);
     }
 

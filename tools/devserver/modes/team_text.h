@@ -15,7 +15,7 @@ struct ZevFormation;
 
 namespace zev::devserver
 {
-class PlayerScope;
+struct PlayerScope;
 
 /// The teams of a player as a mode stores them: one line a team, its generals' names separated by commas.
 using TeamNames = std::vector<std::vector<std::string>>;
