@@ -1,7 +1,9 @@
-// An arena fight over loopback with the shipped content, with no stand-in on the road: the arena opened from the king
-// window's PVP tab bar, an opponent picked, the formation screen's fight button, the launcher's "PVPBattle", the PVP
-// battle screen fighting the level to its end, the end window's "PVPBattleEnd" and, after "sure", the arena again with
-// the new rank. The beaten player then avenges the lost defence from the revenge button of his fight records.
+// An arena fight over loopback with the shipped windows and content: the arena opened from the king window's PVP tab
+// bar, an opponent picked, the formation screen's fight button, the launcher's "PVPBattle", the PVP battle screen
+// fighting the level to its end, the end window's "PVPBattleEnd" and, after "sure", the arena again with the new rank.
+// The beaten player then avenges the lost defence from the revenge button of his fight records. The buttons are
+// pressed through their windows' handlers, over the test packs' plain main window; `res/sessions/fight_pvp.json`
+// fights the arena by taps from the main city.
 
 #include "api/generals/wise_skill_api.h"
 #include "api/modes/pvp_api.h"
