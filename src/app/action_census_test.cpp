@@ -4,6 +4,7 @@
 #include "engine/type_registry.h"
 #include "ui/ui_controller.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -332,9 +333,11 @@ TEST(ActionCensusTest, EveryClickAWindowClassBindsIsPressedAndCheckedOrListedWit
     const std::set<Binding> registered = RegisteredClicks();
     ASSERT_FALSE(registered.empty());
     std::set<Binding> listed;
+    std::map<std::string_view, std::size_t> byReason;
     for (const UnpressedActions& group : UnpressedList())
     {
         SCOPED_TRACE(group.windowClass);
+        byReason[group.why == Unpressed::Debug ? "debug" : group.reason] += group.handlers.size();
         const std::string_view reason = group.reason;
         EXPECT_TRUE(group.why != Unpressed::NotYet || reason.starts_with("not pressed yet: ") ||
                     reason.starts_with("not checked yet: "))
@@ -359,6 +362,28 @@ TEST(ActionCensusTest, EveryClickAWindowClassBindsIsPressedAndCheckedOrListedWit
                         (found == pressed.end() ? " unpressed" : " unchecked");
     }
     EXPECT_EQ(unlisted, "") << "click handlers no shipped session presses with a check after, and not listed";
+    // The figures the project's status page quotes.
+    std::size_t checked = 0;
+    for (const Binding& binding : registered)
+        if (const auto found = pressed.find(binding); found != pressed.end() && found->second)
+            ++checked;
+    std::size_t notYet = 0;
+    std::size_t closeStep = 0;
+    std::size_t unopened = 0;
+    for (const auto& [reason, count] : byReason)
+    {
+        if (reason == "debug")
+            continue;
+        notYet += count;
+        if (reason.starts_with("not pressed yet: the sessions leave the window by the close step"))
+            closeStep += count;
+        if (reason.starts_with("not pressed yet: no shipped session opens a window"))
+            unopened += count;
+    }
+    std::printf("action census: %zu click handlers, %zu pressed with a check after; %zu listed as not pressed or "
+                "checked yet (%zu close buttons the close step stands for, %zu of windows no session opens), %zu "
+                "debug\n",
+                registered.size(), checked, notYet, closeStep, unopened, byReason["debug"]);
 }
 
 TEST(ActionCensusTest, EveryCellActionIsPressedByAShippedSessionAndChecked)
@@ -805,10 +830,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          NotPressed,
          {"OnRefreshBtnZevClick", "OnRewardZevClick", "OnRouletteBtnZevClick", "OnRouletteTenBtnZevClick"}},
         {"shouchengbattleZevUIManager", NotYet, NotPressed, {"OnautoReleaseZevClick"}},
-        {"showskillZevUIManager",
-         NotYet,
-         "not pressed yet: the window hides it for a general whose preview has no grades, as the sample's have none",
-         {"OnGradeBtnZevClick"}},
         {"signZevUIManager", NotYet, NotPressed, {"OnSureBtnZevClick", "OnTotalSignBtnZevClick"}},
         {"startZevUIManager", NotYet, NotChecked, {"OnAnonLoginZevClick", "OnselectBtnZevClick", "oncloseZevClick"}},
         {"startZevUIManager",
