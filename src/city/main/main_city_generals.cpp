@@ -445,18 +445,23 @@ void mainZevUIManager::ZevPlayAni(GameObject& obj, int32_t aniIndex)
     if (!animation || !animation->HasAni(aniIndex))
         return; // nothing to play: the greeting never blocks a tap
     aniMap[id] = true;
-    Handle<mainZevUIManager> self(*this);
     Handle<AnimationBehaviour> player(*animation);
-    animation->PlayAnimationOnce(
-        aniIndex, nullptr, nullptr,
-        [self, player, id]
-        {
-            if (mainZevUIManager* window = self.Get())
-                window->aniMap[id] = false;
-            if (AnimationBehaviour* a = player.Get(); a && a->Has(Stand))
-                a->Play(Stand, false, true);
-        },
-        false, 1.0f);
+    animation->PlayAnimationOnce(aniIndex, nullptr, nullptr,
+                                 WhileAliveOr(
+                                     *this,
+                                     [this, player, id]
+                                     {
+                                         aniMap[id] = false;
+
+                                         if (AnimationBehaviour* a = player.Get(); a && a->Has(Stand))
+                                             a->Play(Stand, false, true);
+                                     },
+                                     [player]
+                                     {
+                                         if (AnimationBehaviour* a = player.Get(); a && a->Has(Stand))
+                                             a->Play(Stand, false, true);
+                                     }),
+                                 false, 1.0f);
 }
 
 void mainZevUIManager::ZevSayHello(const Text& wuJiangName)

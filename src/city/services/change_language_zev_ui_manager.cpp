@@ -64,14 +64,20 @@ void ChangeLanguageZevUIManager::ZevInitOther()
 
 void ChangeLanguageZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
-    Handle<ChangeLanguageZevUIManager> self(*this);
-    auto cached = [self, onFinished]
-    {
-        if (ChangeLanguageZevUIManager* window = self.Get())
-            window->ShowView();
-        if (onFinished)
-            onFinished();
-    };
+    auto cached = WhileAliveOr(
+        *this,
+        [this, onFinished]
+        {
+            ShowView();
+
+            if (onFinished)
+                onFinished();
+        },
+        [onFinished]
+        {
+            if (onFinished)
+                onFinished();
+        });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, ZevgroupName().str(), nullptr, cached, {CellName});
     else
