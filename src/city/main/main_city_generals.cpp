@@ -604,19 +604,12 @@ void mainZevUIManager::ZevDoZhangFei(const Variant&)
     ZevBattleLoading* loading = ZevBattleLoading::instance();
     if (!loading)
         return;
-    Handle<mainZevUIManager> self(*this);
-    loading->ZevResetShow(
-        [self]
+    loading->ZevResetShow(WhileAliveOr(
+        *this,
+        [this]
         {
-            mainZevUIManager* window = self.Get();
-            if (!window)
-            {
-                if (ZevBattleLoading* shown = ZevBattleLoading::instance())
-                    shown->ZevHide();
-                return;
-            }
-            window->ZevChangeWindow(
-                Handle<GameObject>(window->gameObject()), Text("ui_win_pve"), UIManager::Pars(), false,
+            ZevChangeWindow(
+                Handle<GameObject>(gameObject()), Text("ui_win_pve"), UIManager::Pars(), false,
                 []
                 {
                     UIController* controller = UIController::instance();
@@ -626,6 +619,11 @@ void mainZevUIManager::ZevDoZhangFei(const Variant&)
                     current->ZevTransTo(Handle<GameObject>(current->gameObject()), Text("ui_win_BattleTemp"),
                                         UIManager::Pars{Variant(3), Variant(false)}, true, nullptr);
                 });
-        });
+        },
+        []
+        {
+            if (ZevBattleLoading* shown = ZevBattleLoading::instance())
+                shown->ZevHide();
+        }));
 }
 } // namespace zev

@@ -287,13 +287,14 @@ void mainZevUIManager::ZevDoUnlock()
     ZevLoadWiseskillHintItem();
     ButtonList* bottom = bottomList.Get();
     if (bottom && bottom->hasNewUnlock(rule(&mainZevUIManager::ZevbottomEnableFunc)))
-        bottom->DirectSlideIn(
-            [self]
+        bottom->DirectSlideIn(WhileAliveOr(
+            *this,
+            [this]
             {
                 statics().shrinked = false;
-                if (mainZevUIManager* window = self.Get())
-                    window->RunMainBars();
-            });
+                RunMainBars();
+            },
+            [] { statics().shrinked = false; }));
     else
         RunMainBars();
 }
