@@ -175,17 +175,23 @@ void limitwujiangZevUIManager::InitValue(Action onFinished)
             onFinished();
         return;
     }
-    Handle<limitwujiangZevUIManager> self(*this);
-    auto keep = [self, onFinished](const Ref<ZevLimitWuJiangResp>& state)
-    {
-        if (limitwujiangZevUIManager* window = self.Get(); window && state)
+    auto keep = WhileAliveOr(
+        *this,
+        [this, onFinished](const Ref<ZevLimitWuJiangResp>& state)
         {
-            window->myResp = state;
-            window->ZevLoadValue();
-        }
-        if (onFinished)
-            onFinished();
-    };
+            if (state)
+            {
+                myResp = state;
+                ZevLoadValue();
+            }
+            if (onFinished)
+                onFinished();
+        },
+        [onFinished](auto&&...)
+        {
+            if (onFinished)
+                onFinished();
+        });
     ZevInitLimitWuJiang(*facade, std::move(keep), nullptr);
 }
 

@@ -142,17 +142,23 @@ void TavernInviteZevUIManager::ZevInitValue(Action onFinished)
             onFinished();
         return;
     }
-    Handle<TavernInviteZevUIManager> self(*this);
-    auto keep = [self, onFinished](const Ref<ZevTavernInviteResp>& state)
-    {
-        if (TavernInviteZevUIManager* window = self.Get(); window && state)
+    auto keep = WhileAliveOr(
+        *this,
+        [this, onFinished](const Ref<ZevTavernInviteResp>& state)
         {
-            window->myResp = state;
-            window->ZevLoadValue();
-        }
-        if (onFinished)
-            onFinished();
-    };
+            if (state)
+            {
+                myResp = state;
+                ZevLoadValue();
+            }
+            if (onFinished)
+                onFinished();
+        },
+        [onFinished](auto&&...)
+        {
+            if (onFinished)
+                onFinished();
+        });
     ZevInitTavernInvite(*facade, std::move(keep), nullptr);
 }
 
