@@ -178,26 +178,25 @@ void activityxiaoguandetailZevUIManager::ZevOnFormationFight(const VariantList& 
 
 void activityxiaoguandetailZevUIManager::FightThroughCover(int32_t levels, Variant payload)
 {
-    const Handle<activityxiaoguandetailZevUIManager> self(*this);
-    auto onCover = [self, levels, payload = std::move(payload)]
-    {
-        activityxiaoguandetailZevUIManager* w = self.Get();
-        if (!w)
+    auto onCover = WhileAliveOr(
+        *this,
+        [this, levels, payload = std::move(payload)]
+        {
+            UIController* controller = UIController::instance();
+            UIManager* top = controller ? controller->uiManager.Get() : nullptr;
+            ZevReturnBack(Handle<GameObject>(top && levels > 1 ? top->gameObject() : gameObject()), levels,
+                          [payload]
+                          {
+                              if (auto* bus = MsgCenter::instance())
+                                  bus->Broadcast(MsgDef::Notify_StartFightClick, payload);
+                          });
+        },
+        []
         {
             // Gone while the cover rose: no battle.
             if (ZevBattleLoading* loading = ZevBattleLoading::instance())
                 loading->ZevHide();
-            return;
-        }
-        UIController* controller = UIController::instance();
-        UIManager* top = controller ? controller->uiManager.Get() : nullptr;
-        w->ZevReturnBack(Handle<GameObject>(top && levels > 1 ? top->gameObject() : w->gameObject()), levels,
-                         [payload]
-                         {
-                             if (auto* bus = MsgCenter::instance())
-                                 bus->Broadcast(MsgDef::Notify_StartFightClick, payload);
-                         });
-    };
+        });
     if (ZevBattleLoading* loading = ZevBattleLoading::instance())
         loading->ZevResetShow(std::move(onCover));
     else
