@@ -125,23 +125,20 @@ void ChangeLanguageZevUIManager::ChooseLanguage(const Text& code)
 {
     if (LocalPrefs::GetString(LanguageKey) == code.view())
         return;
-    Handle<ChangeLanguageZevUIManager> self(*this);
     auto back = WhileAlive(*this, [this] { ZevReturnBack(Handle<GameObject>(gameObject()), nullptr); });
-    ZevShowAlertView(
-        kit::Loc("changelanTitle"), kit::LocFormat("changelanTips", DisplayName(code)), kit::Loc("cancel"), back,
-        kit::Loc("sure"),
-        [self, code]
-        {
-            ChangeLanguageZevUIManager* window = self.Get();
-            if (!window)
-                return;
-            LocalPrefs::SetString(LanguageKey, code);
-            LocalPrefs::SaveToDisk();
-            SysDelegate::showLoading();
-            SysDelegate::showLoadCollider();
-            window->StartRoutine("QuitAfterSave", QuitAfterSave(self));
-        },
-        false);
+    ZevShowAlertView(kit::Loc("changelanTitle"), kit::LocFormat("changelanTips", DisplayName(code)), kit::Loc("cancel"),
+                     back, kit::Loc("sure"),
+                     WhileAlive(*this,
+                                [this, code]
+                                {
+                                    LocalPrefs::SetString(LanguageKey, code);
+                                    LocalPrefs::SaveToDisk();
+                                    SysDelegate::showLoading();
+                                    SysDelegate::showLoadCollider();
+                                    StartRoutine("QuitAfterSave",
+                                                 QuitAfterSave(Handle<ChangeLanguageZevUIManager>(*this)));
+                                }),
+                     false);
 }
 
 Routine ChangeLanguageZevUIManager::QuitAfterSave(Handle<ChangeLanguageZevUIManager> self)
