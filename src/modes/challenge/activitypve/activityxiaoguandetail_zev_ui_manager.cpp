@@ -68,14 +68,19 @@ void activityxiaoguandetailZevUIManager::ZevDoInitShow(const Pars& pars, Action 
                          ZevWiseskillDesPanelOffset::Liezhuan);
     BindBossItemSprite(BattleBossId());
     onUpdate = count > 3 ? ParAction(pars[3]) : nullptr;
-    const Handle<activityxiaoguandetailZevUIManager> self(*this);
-    auto cached = [self, onFinished = std::move(onFinished)]
-    {
-        if (activityxiaoguandetailZevUIManager* w = self.Get())
-            w->LoadValue(w->wuJiangName, w->xiaoguanData, w->formation);
-        if (onFinished)
-            onFinished();
-    };
+    auto cached = WhileAliveOr(
+        *this,
+        [this, onFinished]
+        {
+            LoadValue(wuJiangName, xiaoguanData, formation);
+            if (onFinished)
+                onFinished();
+        },
+        [onFinished]
+        {
+            if (onFinished)
+                onFinished();
+        });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(cached), {"ui_item_drop"});
     else
