@@ -8,10 +8,14 @@ old toast and text helpers, a file's own `Loc`/`LocFormat`/`Toast`, a "<Name>Sta
 request sent by its descriptor (a sender of the window's own, `mode_request::` or the facade's generic request):
 every request a window sends is a named operation of the facade under `src/api/<domain>/`; and the facade's state
 or zone fields read as members rather than through its readers.
+A callback that may outlive its window is guarded by `WhileAlive(*this, ...)` (`WhileAliveOr` where it must still
+answer or finish once the window is gone), never by a handle of the window written by hand; the files that still
+hold one are named in PENDING_LIST until they are rewritten, and a file on the list that no longer holds one fails
+so that the list only shrinks.
 Tests are not window code and may reach the singleton to set a case up; their fixtures (`*_testing.h`) may set the
 facade's fields.
 
-Usage: window_spelling_check.py SRC_DIR
+Usage: window_spelling_check.py SRC_DIR [PENDING_LIST]
 """
 
 import os
@@ -36,6 +40,16 @@ RULES = [
 FIELD_RULE = (re.compile(r"\b(facade|wrapper|Facade\(\)|instance\(\))(->|\.)(state\.|Zevserver(Db)?Name\b)"),
               "a window reads the facade's fields through its readers (State(), ZevPlayerInfo(), ZevServerName(), ...)")
 
+GUARD_RULE = (re.compile(r"\bHandle<[\w:]+>\s+\w+\s*[({]\s*\*this\s*[)}]"),
+              "a callback is guarded by WhileAlive(*this, ...) or WhileAliveOr(*this, ...), not a handle written by hand")
+
+
+def read_pending(path):
+    if not path:
+        return set()
+    with open(path, encoding="utf-8") as f:
+        return {line.strip() for line in f if line.strip() and not line.startswith("#")}
+
 
 def window_files(src):
     for lib in WINDOW_LIBRARIES:
@@ -48,25 +62,36 @@ def window_files(src):
                     yield os.path.join(dirpath, name)
 
 
-def check(src):
+def check(src, pending=frozenset()):
     faults = []
+    guarded = set()
     for path in window_files(src):
+        rel = os.path.relpath(path, src)
         rules = RULES if path.endswith("_testing.h") else RULES + [FIELD_RULE]
+        if rel in pending:
+            guarded.add(rel)
+        else:
+            rules = rules + [GUARD_RULE]
         with open(path, encoding="utf-8") as f:
             for number, line in enumerate(f, 1):
                 if line.lstrip().startswith("//"):
                     continue
                 for pattern, why in rules:
                     if pattern.search(line):
-                        faults.append(f"{os.path.relpath(path, src)}:{number}: {why}: {line.strip()}")
+                        faults.append(f"{rel}:{number}: {why}: {line.strip()}")
+    for rel in sorted(pending):
+        path = os.path.join(src, rel)
+        text = open(path, encoding="utf-8").read() if rel in guarded else ""
+        if not GUARD_RULE[0].search(text):
+            faults.append(f"{rel}:1: holds no hand-written guard now: take it off the pending list")
     return faults
 
 
 def main():
-    if len(sys.argv) != 2 or not os.path.isdir(sys.argv[1]):
+    if len(sys.argv) not in (2, 3) or not os.path.isdir(sys.argv[1]):
         print(__doc__.strip().splitlines()[-1], file=sys.stderr)
         return 2
-    faults = check(sys.argv[1])
+    faults = check(sys.argv[1], read_pending(sys.argv[2] if len(sys.argv) == 3 else None))
     for fault in faults:
         print(fault)
     return 1 if faults else 0

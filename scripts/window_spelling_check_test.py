@@ -37,6 +37,19 @@ CASES = [
     ("shop/r_testing.h", "inline void R(ZevHttpWrapper* facade) { facade->state.playerInfo->gold = 9; }\n", None),
     ("social/n.cpp", "void N(ZevHttpWrapper& f) { ZevSingleApply(f, id, reply, nullptr); }\n", None),
     ("guide/i.cpp", "// ZevHttpWrapper::instance() was the old spelling\n" + CLEAN, None),
+    ("modes/s.cpp", "void S::A()\n{\n    const Handle<S> self(*this);\n    Later([self] { if (self) self->B(); });\n}\n",
+     "modes/s.cpp:3"),
+    ("modes/t.cpp", "void T::A()\n{\n    Later(WhileAlive(*this, [this] { B(); }));\n}\n", None),
+    ("battle/u.cpp", "void U::A()\n{\n    Handle<U> self(*this);\n}\n", None),
+]
+
+GUARDED = "void V::A()\n{\n    Handle<V> self(*this);\n}\n"
+# (the window files, the pending list, the line the check must name or None when it must pass)
+PENDING_CASES = [
+    ({"city/v.cpp": GUARDED}, "# why\ncity/v.cpp\n", None),
+    ({"city/v.cpp": GUARDED, "city/w.cpp": GUARDED}, "city/v.cpp\n", "city/w.cpp:3"),
+    ({"city/v.cpp": "void V::A() {}\n"}, "city/v.cpp\n", "city/v.cpp:1"),
+    ({}, "city/gone.cpp\n", "city/gone.cpp:1"),
 ]
 
 
@@ -57,6 +70,20 @@ def main():
                 failures.append(f"{rel}: should pass, got {result.returncode}: {result.stdout}")
             if want is not None and (result.returncode != 1 or not result.stdout.startswith(want + ":")):
                 failures.append(f"{rel}: should fail at {want}, got {result.returncode}: {result.stdout}")
+    for files, pending, want in PENDING_CASES:
+        with tempfile.TemporaryDirectory() as tree:
+            for rel, text in files.items():
+                os.makedirs(os.path.dirname(os.path.join(tree, rel)), exist_ok=True)
+                with open(os.path.join(tree, rel), "w", encoding="utf-8") as f:
+                    f.write(text)
+            listed = os.path.join(tree, "pending.txt")
+            with open(listed, "w", encoding="utf-8") as f:
+                f.write(pending)
+            result = subprocess.run([sys.executable, SCRIPT, tree, listed], capture_output=True, text=True)
+            if want is None and result.returncode != 0:
+                failures.append(f"{pending!r}: should pass, got {result.returncode}: {result.stdout}")
+            if want is not None and (result.returncode != 1 or not result.stdout.startswith(want + ":")):
+                failures.append(f"{pending!r}: should fail at {want}, got {result.returncode}: {result.stdout}")
     for failure in failures:
         print(failure)
     return 1 if failures else 0

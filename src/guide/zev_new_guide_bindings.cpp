@@ -7,6 +7,7 @@
 #include "boot/start/zone_hooks.h"
 #include "core/sys_delegate.h"
 #include "core/type_binders.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/world.h"
@@ -43,13 +44,12 @@ void ZevNewGuideController::RegisterHooks()
         if (self)
             self->ChangeWindow(window);
     };
-    LoginHooks::initGuide = [self]
-    {
-        if (!self)
-            return;
-        self->SetGuideHelper(ZevNewGuideHelpler::instance());
-        self->InitGuide();
-    };
+    LoginHooks::initGuide = WhileAlive(*this,
+                                       [this]
+                                       {
+                                           SetGuideHelper(ZevNewGuideHelpler::instance());
+                                           InitGuide();
+                                       });
     ZoneHooks::checkGuide = [self](std::function<void()> onSuccess, std::function<void()> onError)
     {
         if (self)
@@ -62,15 +62,15 @@ void ZevNewGuideController::RegisterHooks()
         if (self)
             self->ResetGuide();
     };
-    PrologueHooks::guideChangeWindow = [self](const Text& windowName)
-    {
-        if (!self)
-            return;
-        GameObject* object = self->gameObject().world().Find(windowName.view());
-        UIManager* window = object ? object->GetComponent<UIManager>() : nullptr;
-        if (window)
-            self->ChangeWindow(window);
-    };
+    PrologueHooks::guideChangeWindow = WhileAlive(*this,
+                                                  [this](const Text& windowName)
+                                                  {
+                                                      GameObject* object = gameObject().world().Find(windowName.view());
+                                                      UIManager* window =
+                                                          object ? object->GetComponent<UIManager>() : nullptr;
+                                                      if (window)
+                                                          ChangeWindow(window);
+                                                  });
 }
 
 // Calls into the window.

@@ -114,19 +114,22 @@ void LegionWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
     const List<Ref<ZevLegionActivity>> activities = ZevLegionActivities();
     for (const Ref<ZevLegionActivity>& activity : activities)
         ZevAddAsset(assets, activity->Texture);
-    const Handle<LegionWindow> self(*this);
-    CacheThen(std::move(assets),
-              [self, onFinished]
-              {
-                  if (LegionWindow* w = self.Get())
-                  {
-                      w->ZevBindSelfInfo();
-                      if (UIPageTable* table = w->pageTable.Get())
-                          table->Check(0, false);
-                  }
-                  if (onFinished)
-                      onFinished();
-              });
+    CacheThen(std::move(assets), WhileAliveOr(
+                                     *this,
+                                     [this, onFinished]
+                                     {
+                                         ZevBindSelfInfo();
+                                         if (UIPageTable* table = pageTable.Get())
+                                             table->Check(0, false);
+
+                                         if (onFinished)
+                                             onFinished();
+                                     },
+                                     [onFinished]
+                                     {
+                                         if (onFinished)
+                                             onFinished();
+                                     }));
 }
 
 void LegionWindow::ZevDoAfterEnable()

@@ -140,21 +140,25 @@ void packageZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
     if (ZevHttpWrapper* facade = Facade())
         ZevlistPackageItems(
             *facade, [&items](const Ref<ZevPackagePlayerItems>& listed) { items = listed; }, nullptr);
-    Handle<packageZevUIManager> self(*this);
-    auto cached = [self, items, onFinished = std::move(onFinished)]
-    {
-        if (packageZevUIManager* window = self.Get())
+    auto cached = WhileAliveOr(
+        *this,
+        [this, items, onFinished]
         {
-            window->currentType = ETABTYPE::ALL;
-            window->state->pageIndex = 0;
-            window->state->currentItem = nullptr;
-            window->state->all = items;
-            window->state->ZevinitInfo(true);
-            window->LoadHint();
-        }
-        if (onFinished)
-            onFinished();
-    };
+            currentType = ETABTYPE::ALL;
+            state->pageIndex = 0;
+            state->currentItem = nullptr;
+            state->all = items;
+            state->ZevinitInfo(true);
+            LoadHint();
+
+            if (onFinished)
+                onFinished();
+        },
+        [onFinished]
+        {
+            if (onFinished)
+                onFinished();
+        });
     ObjectCache* cache = ObjectCache::instance();
     if (!cache)
     {

@@ -445,18 +445,23 @@ void mainZevUIManager::ZevPlayAni(GameObject& obj, int32_t aniIndex)
     if (!animation || !animation->HasAni(aniIndex))
         return; // nothing to play: the greeting never blocks a tap
     aniMap[id] = true;
-    Handle<mainZevUIManager> self(*this);
     Handle<AnimationBehaviour> player(*animation);
-    animation->PlayAnimationOnce(
-        aniIndex, nullptr, nullptr,
-        [self, player, id]
-        {
-            if (mainZevUIManager* window = self.Get())
-                window->aniMap[id] = false;
-            if (AnimationBehaviour* a = player.Get(); a && a->Has(Stand))
-                a->Play(Stand, false, true);
-        },
-        false, 1.0f);
+    animation->PlayAnimationOnce(aniIndex, nullptr, nullptr,
+                                 WhileAliveOr(
+                                     *this,
+                                     [this, player, id]
+                                     {
+                                         aniMap[id] = false;
+
+                                         if (AnimationBehaviour* a = player.Get(); a && a->Has(Stand))
+                                             a->Play(Stand, false, true);
+                                     },
+                                     [player]
+                                     {
+                                         if (AnimationBehaviour* a = player.Get(); a && a->Has(Stand))
+                                             a->Play(Stand, false, true);
+                                     }),
+                                 false, 1.0f);
 }
 
 void mainZevUIManager::ZevSayHello(const Text& wuJiangName)
@@ -599,19 +604,12 @@ void mainZevUIManager::ZevDoZhangFei(const Variant&)
     ZevBattleLoading* loading = ZevBattleLoading::instance();
     if (!loading)
         return;
-    Handle<mainZevUIManager> self(*this);
-    loading->ZevResetShow(
-        [self]
+    loading->ZevResetShow(WhileAliveOr(
+        *this,
+        [this]
         {
-            mainZevUIManager* window = self.Get();
-            if (!window)
-            {
-                if (ZevBattleLoading* shown = ZevBattleLoading::instance())
-                    shown->ZevHide();
-                return;
-            }
-            window->ZevChangeWindow(
-                Handle<GameObject>(window->gameObject()), Text("ui_win_pve"), UIManager::Pars(), false,
+            ZevChangeWindow(
+                Handle<GameObject>(gameObject()), Text("ui_win_pve"), UIManager::Pars(), false,
                 []
                 {
                     UIController* controller = UIController::instance();
@@ -621,6 +619,11 @@ void mainZevUIManager::ZevDoZhangFei(const Variant&)
                     current->ZevTransTo(Handle<GameObject>(current->gameObject()), Text("ui_win_BattleTemp"),
                                         UIManager::Pars{Variant(3), Variant(false)}, true, nullptr);
                 });
-        });
+        },
+        []
+        {
+            if (ZevBattleLoading* shown = ZevBattleLoading::instance())
+                shown->ZevHide();
+        }));
 }
 } // namespace zev

@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "core/sys_delegate.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/time.h"
@@ -273,12 +274,11 @@ void mainZevUIManager::ZevDoUnlock()
         };
     };
     if (ButtonList* bar = secondBottomList.Get())
-        bar->ForeachEnable(rule(&mainZevUIManager::ZevSecondBottomEnableFunc),
-                           [self]
-                           {
-                               if (mainZevUIManager* window = self.Get())
-                                   window->secondBottomEnable = true;
-                           });
+        bar->ForeachEnable(rule(&mainZevUIManager::ZevSecondBottomEnableFunc), WhileAlive(*this,
+                                                                                          [this]
+                                                                                          {
+                                                                                              secondBottomEnable = true;
+                                                                                          }));
     else
         secondBottomEnable = true;
     if (ButtonList* bar = conditionGiftList.Get())
@@ -287,13 +287,14 @@ void mainZevUIManager::ZevDoUnlock()
     ZevLoadWiseskillHintItem();
     ButtonList* bottom = bottomList.Get();
     if (bottom && bottom->hasNewUnlock(rule(&mainZevUIManager::ZevbottomEnableFunc)))
-        bottom->DirectSlideIn(
-            [self]
+        bottom->DirectSlideIn(WhileAliveOr(
+            *this,
+            [this]
             {
                 statics().shrinked = false;
-                if (mainZevUIManager* window = self.Get())
-                    window->RunMainBars();
-            });
+                RunMainBars();
+            },
+            [] { statics().shrinked = false; }));
     else
         RunMainBars();
 }
@@ -328,29 +329,25 @@ void mainZevUIManager::RunMainBars()
             window->bottomEnable = true;
         });
     run(rightList.Get(), rule(&mainZevUIManager::ZevrightEnableFunc),
-        [self]
-        {
-            mainZevUIManager* window = self.Get();
-            if (!window)
-                return;
-            window->rightEnable = true;
-            if (window->rightList)
-                for (UI3DFX* fx : window->rightList->gameObject().GetComponentsInChildren<UI3DFX>())
-                    if (!fx->IsPlaying())
-                        fx->Play();
-        });
+        WhileAlive(*this,
+                   [this]
+                   {
+                       rightEnable = true;
+                       if (rightList)
+                           for (UI3DFX* fx : rightList->gameObject().GetComponentsInChildren<UI3DFX>())
+                               if (!fx->IsPlaying())
+                                   fx->Play();
+                   }));
     run(topRightList.Get(), rule(&mainZevUIManager::ZevtopRightEnableFunc),
-        [self]
-        {
-            mainZevUIManager* window = self.Get();
-            if (!window)
-                return;
-            window->topRightEnable = true;
-            window->BindCreateRoleGift();
-            const ZevHttpWrapper* facade = Facade();
-            if (window->activityPveTitle && facade && !facade->PlayerFields().activityPveTitle.IsNull())
-                window->activityPveTitle->SetText(facade->PlayerFields().activityPveTitle.str());
-        });
+        WhileAlive(*this,
+                   [this]
+                   {
+                       topRightEnable = true;
+                       BindCreateRoleGift();
+                       const ZevHttpWrapper* facade = Facade();
+                       if (activityPveTitle && facade && !facade->PlayerFields().activityPveTitle.IsNull())
+                           activityPveTitle->SetText(facade->PlayerFields().activityPveTitle.str());
+                   }));
     run(bottomLeftList.Get(), rule(&mainZevUIManager::ZevbottomLeftEnableFunc),
         [self]
         {

@@ -188,23 +188,23 @@ void mainZevUIManager::LoadMainData(Action onFinished)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
-    Handle<mainZevUIManager> self(*this);
     facade->ZevLoadMain(
-        [self, onFinished](const Ref<ZevMainPBResponse>& reply)
-        {
-            mainZevUIManager* window = self.Get();
-            ZevHttpWrapper* wrapper = Facade();
-            if (!window || !reply || !reply->playerInfo || !wrapper)
-                return;
-            const bool showLoading = reply->playerInfo->Level >= wrapper->PlayerFields().showBlackDownLimitLevel;
-            ResourceUpdateManager* update = ResourceUpdateManager::instance();
-            if (update && !update->bCloseBackDownTips)
-            {
-                update->SetShowBlackUpdate(showLoading);
-                update->bBeginBackDown = !showLoading;
-            }
-            window->StartRoutine(WaitBlackDown(self, reply, onFinished, showLoading));
-        },
+        WhileAlive(*this,
+                   [this, onFinished](const Ref<ZevMainPBResponse>& reply)
+                   {
+                       ZevHttpWrapper* wrapper = Facade();
+                       if (!reply || !reply->playerInfo || !wrapper)
+                           return;
+                       const bool showLoading =
+                           reply->playerInfo->Level >= wrapper->PlayerFields().showBlackDownLimitLevel;
+                       ResourceUpdateManager* update = ResourceUpdateManager::instance();
+                       if (update && !update->bCloseBackDownTips)
+                       {
+                           update->SetShowBlackUpdate(showLoading);
+                           update->bBeginBackDown = !showLoading;
+                       }
+                       StartRoutine(WaitBlackDown(Handle<mainZevUIManager>(*this), reply, onFinished, showLoading));
+                   }),
         WhileAlive(*this, [this, onFinished] { OnMainDataFailed(onFinished); }));
 }
 
@@ -393,22 +393,19 @@ void mainZevUIManager::SendActivityList()
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
-    Handle<mainZevUIManager> self(*this);
-    SendActivityListRequest(
-        [self](const Ref<TotalDataResp>& reply)
-        {
-            mainZevUIManager* window = self.Get();
-            if (!window)
-                return;
-            if (reply && reply->leftdata && reply->leftdata->leftsingledata.Count() > 0)
-            {
-                window->popupsAsked.emplace_back("ui_win_jianianhua");
-                window->ZevTransTo(Handle<GameObject>(window->gameObject()), Text("ui_win_jianianhua"),
-                                   Of(Variant::Shared(reply)), false, nullptr);
-            }
-            else if (window->gameObject().activeInHierarchy())
-                window->StartRoutine("DoChangeWindow", DoChangeWindow(self));
-        });
+    SendActivityListRequest(WhileAlive(*this,
+                                       [this](const Ref<TotalDataResp>& reply)
+                                       {
+                                           if (reply && reply->leftdata && reply->leftdata->leftsingledata.Count() > 0)
+                                           {
+                                               popupsAsked.emplace_back("ui_win_jianianhua");
+                                               ZevTransTo(Handle<GameObject>(gameObject()), Text("ui_win_jianianhua"),
+                                                          Of(Variant::Shared(reply)), false, nullptr);
+                                           }
+                                           else if (gameObject().activeInHierarchy())
+                                               StartRoutine("DoChangeWindow",
+                                                            DoChangeWindow(Handle<mainZevUIManager>(*this)));
+                                       }));
 }
 
 void mainZevUIManager::SendActivityListRequest(std::function<void(const Ref<TotalDataResp>&)> onReply)

@@ -64,14 +64,20 @@ void ChangeLanguageZevUIManager::ZevInitOther()
 
 void ChangeLanguageZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
-    Handle<ChangeLanguageZevUIManager> self(*this);
-    auto cached = [self, onFinished]
-    {
-        if (ChangeLanguageZevUIManager* window = self.Get())
-            window->ShowView();
-        if (onFinished)
-            onFinished();
-    };
+    auto cached = WhileAliveOr(
+        *this,
+        [this, onFinished]
+        {
+            ShowView();
+
+            if (onFinished)
+                onFinished();
+        },
+        [onFinished]
+        {
+            if (onFinished)
+                onFinished();
+        });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, ZevgroupName().str(), nullptr, cached, {CellName});
     else
@@ -119,23 +125,20 @@ void ChangeLanguageZevUIManager::ChooseLanguage(const Text& code)
 {
     if (LocalPrefs::GetString(LanguageKey) == code.view())
         return;
-    Handle<ChangeLanguageZevUIManager> self(*this);
     auto back = WhileAlive(*this, [this] { ZevReturnBack(Handle<GameObject>(gameObject()), nullptr); });
-    ZevShowAlertView(
-        kit::Loc("changelanTitle"), kit::LocFormat("changelanTips", DisplayName(code)), kit::Loc("cancel"), back,
-        kit::Loc("sure"),
-        [self, code]
-        {
-            ChangeLanguageZevUIManager* window = self.Get();
-            if (!window)
-                return;
-            LocalPrefs::SetString(LanguageKey, code);
-            LocalPrefs::SaveToDisk();
-            SysDelegate::showLoading();
-            SysDelegate::showLoadCollider();
-            window->StartRoutine("QuitAfterSave", QuitAfterSave(self));
-        },
-        false);
+    ZevShowAlertView(kit::Loc("changelanTitle"), kit::LocFormat("changelanTips", DisplayName(code)), kit::Loc("cancel"),
+                     back, kit::Loc("sure"),
+                     WhileAlive(*this,
+                                [this, code]
+                                {
+                                    LocalPrefs::SetString(LanguageKey, code);
+                                    LocalPrefs::SaveToDisk();
+                                    SysDelegate::showLoading();
+                                    SysDelegate::showLoadCollider();
+                                    StartRoutine("QuitAfterSave",
+                                                 QuitAfterSave(Handle<ChangeLanguageZevUIManager>(*this)));
+                                }),
+                     false);
 }
 
 Routine ChangeLanguageZevUIManager::QuitAfterSave(Handle<ChangeLanguageZevUIManager> self)

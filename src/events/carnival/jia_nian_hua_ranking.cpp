@@ -89,18 +89,23 @@ template <class D> void JiaNianHuaRanking<D>::OnDetailZevClick(const Ref<SecondS
         return OpenDetail(val);
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
-    const Handle<JiaNianHuaRanking> self(*this);
-    ZevRankPlayerDetail(
-        *facade, 6, val->playerBaseInfo->playerID,
-        [self, val](const Ref<ZevRankPlayerDetailResp>& detail)
-        {
-            if (!detail || !val->playerBaseInfo)
-                return;
-            val->playerBaseInfo->UpdatePlayerInfo(detail);
-            if (JiaNianHuaRanking* panel = self.Get())
-                panel->OpenDetail(val);
-        },
-        nullptr);
+    ZevRankPlayerDetail(*facade, 6, val->playerBaseInfo->playerID,
+                        WhileAliveOr(
+                            *this,
+                            [this, val](const Ref<ZevRankPlayerDetailResp>& detail)
+                            {
+                                if (!detail || !val->playerBaseInfo)
+                                    return;
+                                val->playerBaseInfo->UpdatePlayerInfo(detail);
+                                OpenDetail(val);
+                            },
+                            [val](const Ref<ZevRankPlayerDetailResp>& detail)
+                            {
+                                if (!detail || !val->playerBaseInfo)
+                                    return;
+                                val->playerBaseInfo->UpdatePlayerInfo(detail);
+                            }),
+                        nullptr);
 }
 
 template <class D> void JiaNianHuaRanking<D>::OpenDetail(const Ref<SecondSingleActivity>& val)

@@ -275,21 +275,27 @@ void jianianhuaZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
         hasType = true;
         type = pars[1].AsInt(0);
     }
-    const Handle<jianianhuaZevUIManager> self(*this);
     auto selectIn = [hasType, type](const Ref<TotalDataResp>& reply) -> Ref<LeftSingledata>
     {
         if (hasType)
             return LeftDataFind::FindLeftSingledataType(reply->leftdata, type);
         return reply->leftdata->leftsingledata[0];
     };
-    auto notOpen = [self](Action finished)
-    {
-        if (finished)
-            finished();
-        if (jianianhuaZevUIManager* hub = self.Get())
-            hub->ZevReturnBack(Handle<GameObject>(hub->gameObject()), nullptr);
-        kit::Toast("jianianhua_notopen");
-    };
+    auto notOpen = WhileAliveOr(
+        *this,
+        [this](Action finished)
+        {
+            if (finished)
+                finished();
+            ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+            kit::Toast("jianianhua_notopen");
+        },
+        [](Action finished)
+        {
+            if (finished)
+                finished();
+            kit::Toast("jianianhua_notopen");
+        });
     auto loaded = WhileAlive(
         *this,
         [this, given, selectIn, notOpen, onFinished = std::move(onFinished)]() mutable

@@ -141,14 +141,19 @@ void CallOutGiftZevUIManager::OnGoBtnZevClick(const Variant&)
     UIController* controller = UIController::instance();
     UIManager* current = controller ? controller->uiManager.Get() : nullptr;
     const Text content = myResp->content;
-    const Handle<CallOutGiftZevUIManager> self(*this);
-    auto toChat = [self, content]
-    {
-        if (ZevChatWindow* chat = ZevChatWindow::instance())
-            chat->ZevCall(1, content);
-        if (CallOutGiftZevUIManager* panel = self.Get())
-            panel->ZevLoadCallOutGift();
-    };
+    auto toChat = WhileAliveOr(
+        *this,
+        [this, content]
+        {
+            if (ZevChatWindow* chat = ZevChatWindow::instance())
+                chat->ZevCall(1, content);
+            ZevLoadCallOutGift();
+        },
+        [content]
+        {
+            if (ZevChatWindow* chat = ZevChatWindow::instance())
+                chat->ZevCall(1, content);
+        });
     if (current)
         current->ZevReturnBack(Handle<GameObject>(current->gameObject()), std::move(toChat));
     else

@@ -61,18 +61,24 @@ void CreateRoleRewardWindow::ZevInitOther()
 void CreateRoleRewardWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     onUpdate = pars && pars.Count() > 0 ? ParAction(pars[0]) : std::function<void()>();
-    const Handle<CreateRoleRewardWindow> self(*this);
-    auto loaded = [self, onFinished = std::move(onFinished)]
-    {
-        if (onFinished)
-            onFinished();
-        CreateRoleRewardWindow* w = self.Get();
-        ZevHttpWrapper* facade = kit::Facade();
-        if (!w || !facade)
-            return;
-        w->myResp = GetCreateRoleGift(*facade);
-        w->ZevLoadValue();
-    };
+    auto loaded = WhileAliveOr(
+        *this,
+        [this, onFinished]
+        {
+            if (onFinished)
+                onFinished();
+
+            ZevHttpWrapper* facade = kit::Facade();
+            if (!facade)
+                return;
+            myResp = GetCreateRoleGift(*facade);
+            ZevLoadValue();
+        },
+        [onFinished]
+        {
+            if (onFinished)
+                onFinished();
+        });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_receiveditem"});
     else

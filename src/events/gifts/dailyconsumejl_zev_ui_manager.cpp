@@ -29,21 +29,27 @@ void dailyconsumejlZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinish
             onUpdate = std::move(action);
     const UIController* controller = UIController::instance();
     const int32_t base = controller ? controller->CalcDepthOffset() : 0;
-    const Handle<dailyconsumejlZevUIManager> self(*this);
     spendgoldZevUIManager::Show(window.Get(), panelObj.Get(), onUpdate,
-                                [self, base, onFinished = std::move(onFinished)](GameObject* object)
-                                {
-                                    if (dailyconsumejlZevUIManager* frame = self.Get(); frame && object)
+                                WhileAliveOr(
+                                    *this,
+                                    [this, base, onFinished](GameObject* object)
                                     {
-                                        frame->panelObj = Handle<GameObject>(*object);
-                                        if (const auto* panel = object->GetComponent<spendgoldZevUIManager>())
-                                            for (std::size_t i = 0; i < panel->panels.size(); ++i)
-                                                if (ui::Panel* p = panel->panels[i].Get())
-                                                    p->depth = base + static_cast<int32_t>(i);
-                                    }
-                                    if (onFinished)
-                                        onFinished();
-                                });
+                                        if (object)
+                                        {
+                                            panelObj = Handle<GameObject>(*object);
+                                            if (const auto* panel = object->GetComponent<spendgoldZevUIManager>())
+                                                for (std::size_t i = 0; i < panel->panels.size(); ++i)
+                                                    if (ui::Panel* p = panel->panels[i].Get())
+                                                        p->depth = base + static_cast<int32_t>(i);
+                                        }
+                                        if (onFinished)
+                                            onFinished();
+                                    },
+                                    [onFinished](auto&&...)
+                                    {
+                                        if (onFinished)
+                                            onFinished();
+                                    }));
 }
 
 void dailyconsumejlZevUIManager::ZevDoAfterEnable()

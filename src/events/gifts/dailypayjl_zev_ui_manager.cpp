@@ -33,21 +33,27 @@ void dailypayjlZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
         onUpdate = ParAction(pars[0]);
     const UIController* controller = UIController::instance();
     const int32_t depth = controller ? controller->CalcDepthOffset() : 0;
-    const Handle<dailypayjlZevUIManager> self(*this);
     dailypayZevUIManager::Show(container.Get(), panelObj.Get(), onUpdate,
-                               [self, depth, onFinished = std::move(onFinished)](GameObject* panel)
-                               {
-                                   if (dailypayjlZevUIManager* window = self.Get(); window && panel)
+                               WhileAliveOr(
+                                   *this,
+                                   [this, depth, onFinished](GameObject* panel)
                                    {
-                                       window->panelObj = Handle<GameObject>(*panel);
-                                       if (auto* shown = panel->GetComponent<ZevJiangLiUIBaseCore>())
-                                           for (std::size_t i = 0; i < shown->panels.size(); ++i)
-                                               if (ui::Panel* p = shown->panels[i].Get())
-                                                   p->depth = depth + static_cast<int32_t>(i);
-                                   }
-                                   if (onFinished)
-                                       onFinished();
-                               });
+                                       if (panel)
+                                       {
+                                           panelObj = Handle<GameObject>(*panel);
+                                           if (auto* shown = panel->GetComponent<ZevJiangLiUIBaseCore>())
+                                               for (std::size_t i = 0; i < shown->panels.size(); ++i)
+                                                   if (ui::Panel* p = shown->panels[i].Get())
+                                                       p->depth = depth + static_cast<int32_t>(i);
+                                       }
+                                       if (onFinished)
+                                           onFinished();
+                                   },
+                                   [onFinished](auto&&...)
+                                   {
+                                       if (onFinished)
+                                           onFinished();
+                                   }));
 }
 
 void dailypayjlZevUIManager::ZevDoAfterEnable()

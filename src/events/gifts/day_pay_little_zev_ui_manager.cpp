@@ -50,15 +50,19 @@ void DayPayLittleZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished
 {
     if (pars && pars.Count() > 0)
         onUpdate = ParAction(pars[0]);
-    const Handle<DayPayLittleZevUIManager> self(*this);
-    CacheGroup(Group,
-               [self, onFinished = std::move(onFinished)]
-               {
-                   if (DayPayLittleZevUIManager* window = self.Get())
-                       window->ZevAfterReloadValue();
-                   if (onFinished)
-                       onFinished();
-               });
+    CacheGroup(Group, WhileAliveOr(
+                          *this,
+                          [this, onFinished]
+                          {
+                              ZevAfterReloadValue();
+                              if (onFinished)
+                                  onFinished();
+                          },
+                          [onFinished]
+                          {
+                              if (onFinished)
+                                  onFinished();
+                          }));
 }
 
 void DayPayLittleZevUIManager::ZevDoEnable()

@@ -215,20 +215,20 @@ void jubaopenZevUIManager::OnGetBtnZevClick(const Variant&)
         return;
     if (events::PlayerGold() < myResp->needGold)
     {
-        const Handle<jubaopenZevUIManager> self(*this);
-        ZevShowAlertView(
-            kit::Loc("tip"), kit::Loc("buy_gold"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
-            [self]
-            {
-                const GenSDKHelper* sdk = GenSDKHelper::instance();
-                jubaopenZevUIManager* window = self.Get();
-                if (!window || (sdk && sdk->HideSubmit()))
-                    return;
-                auto pars = Pars::New();
-                pars.Add(ActionPar(window->onUpdate));
-                window->ZevTransTo(Handle<GameObject>(window->gameObject()), Text("ui_win_pay"), pars, true, nullptr);
-            },
-            false);
+        ZevShowAlertView(kit::Loc("tip"), kit::Loc("buy_gold"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
+                         WhileAlive(*this,
+                                    [this]
+                                    {
+                                        const GenSDKHelper* sdk = GenSDKHelper::instance();
+
+                                        if (sdk && sdk->HideSubmit())
+                                            return;
+                                        auto pars = Pars::New();
+                                        pars.Add(ActionPar(onUpdate));
+                                        ZevTransTo(Handle<GameObject>(gameObject()), Text("ui_win_pay"), pars, true,
+                                                   nullptr);
+                                    }),
+                         false);
         return;
     }
     ZevHttpWrapper* facade = kit::Facade();

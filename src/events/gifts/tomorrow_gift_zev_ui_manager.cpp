@@ -76,17 +76,21 @@ void TomorrowGiftWindow::ZevInitOther()
 void TomorrowGiftWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     curResp = pars && pars.Count() > 0 ? pars[0].AsShared<ZevConditionGiftResp>() : nullptr;
-    const Handle<TomorrowGiftWindow> self(*this);
-    auto loaded = [self, onFinished = std::move(onFinished)]
-    {
-        if (TomorrowGiftWindow* w = self.Get())
+    auto loaded = WhileAliveOr(
+        *this,
+        [this, onFinished]
         {
-            w->ZevBindValue();
-            w->ZevLoadGift();
-        }
-        if (onFinished)
-            onFinished();
-    };
+            ZevBindValue();
+            ZevLoadGift();
+
+            if (onFinished)
+                onFinished();
+        },
+        [onFinished]
+        {
+            if (onFinished)
+                onFinished();
+        });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, "TomorrowGift", nullptr, std::move(loaded), {"ui_item_receiveditem"});
     else

@@ -7,6 +7,7 @@
 #include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/fail.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "events/rows/row_widgets.h"
 #include "gamedata/state/state_hooks.h"
@@ -122,35 +123,49 @@ void LifeTimeCardGiftZevUIManager::OnLingquBtnZevClick(const Variant&)
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const ClaimNote note = NoteClaim();
-    const Handle<LifeTimeCardGiftZevUIManager> self(*this);
-    GetLifeTimeCardGift(
-        *facade,
-        [self, note](const Ref<RewardLifeTimeCardGiftResp>& resp)
-        {
-            if (LifeTimeCardGiftZevUIManager* window = self.Get())
-            {
-                if (resp && resp->success)
-                {
-                    ReportGain(note, "LifeTimeCardGift");
-                    ShowReceived(window->gameObject(), window->viewObj, resp->rewardItemList, note.names, false);
-                }
-                window->UpdateValue();
-            }
-            if (!resp || !resp->rewardItemList)
-                return;
-            auto fresh = List<Text>::New();
-            for (const Ref<ZevRewardItem>& item : resp->rewardItemList)
-                if (item && StartsWith(item->itemName, "wujiang_"))
-                {
-                    const bool owned = note.names && std::find(note.names.begin(), note.names.end(), item->itemName) !=
-                                                         note.names.end();
-                    if (!owned)
-                        fresh.Add(item->itemName);
-                }
-            if (fresh.Count() > 0)
-                ZevDestinyHelper::ZevShowUnlockedDestines(fresh);
-        },
-        nullptr);
+    GetLifeTimeCardGift(*facade,
+                        WhileAliveOr(
+                            *this,
+                            [this, note](const Ref<RewardLifeTimeCardGiftResp>& resp)
+                            {
+                                if (resp && resp->success)
+                                {
+                                    ReportGain(note, "LifeTimeCardGift");
+                                    ShowReceived(gameObject(), viewObj, resp->rewardItemList, note.names, false);
+                                }
+                                UpdateValue();
+
+                                if (!resp || !resp->rewardItemList)
+                                    return;
+                                auto fresh = List<Text>::New();
+                                for (const Ref<ZevRewardItem>& item : resp->rewardItemList)
+                                    if (item && StartsWith(item->itemName, "wujiang_"))
+                                    {
+                                        const bool owned = note.names && std::find(note.names.begin(), note.names.end(),
+                                                                                   item->itemName) != note.names.end();
+                                        if (!owned)
+                                            fresh.Add(item->itemName);
+                                    }
+                                if (fresh.Count() > 0)
+                                    ZevDestinyHelper::ZevShowUnlockedDestines(fresh);
+                            },
+                            [note](const Ref<RewardLifeTimeCardGiftResp>& resp)
+                            {
+                                if (!resp || !resp->rewardItemList)
+                                    return;
+                                auto fresh = List<Text>::New();
+                                for (const Ref<ZevRewardItem>& item : resp->rewardItemList)
+                                    if (item && StartsWith(item->itemName, "wujiang_"))
+                                    {
+                                        const bool owned = note.names && std::find(note.names.begin(), note.names.end(),
+                                                                                   item->itemName) != note.names.end();
+                                        if (!owned)
+                                            fresh.Add(item->itemName);
+                                    }
+                                if (fresh.Count() > 0)
+                                    ZevDestinyHelper::ZevShowUnlockedDestines(fresh);
+                            }),
+                        nullptr);
 }
 
 void LifeTimeCardGiftZevUIManager::OnShowSkillBtnZevClick(const Variant& sender)

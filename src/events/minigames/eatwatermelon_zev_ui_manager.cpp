@@ -112,15 +112,20 @@ void EatwatermelonWindow::ZevDoInitShow(const Pars&, Action onFinished)
     }
     std::vector<std::string> all = assets;
     all.insert(all.end(), actions.begin(), actions.end());
-    Handle<EatwatermelonWindow> self(*this);
-    auto cached = [self, onFinished]
-    {
-        if (EatwatermelonWindow* w = self.Get())
-            for (const Handle<GameObject>* part : {&w->timeObj, &w->successPanel, &w->eatBtn, &w->hint, &w->comboObj})
+    auto cached = WhileAliveOr(
+        *this,
+        [this, onFinished]
+        {
+            for (const Handle<GameObject>* part : {&timeObj, &successPanel, &eatBtn, &hint, &comboObj})
                 SetActive(*part, false);
-        if (onFinished)
-            onFinished();
-    };
+            if (onFinished)
+                onFinished();
+        },
+        [onFinished]
+        {
+            if (onFinished)
+                onFinished();
+        });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(cached), std::move(all));
     else

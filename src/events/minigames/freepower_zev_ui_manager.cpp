@@ -108,20 +108,17 @@ void FreepowerWindow::ZevDoInitShow(const Pars&, Action onFinished)
         wujiangs = ZevGetFreePowerWuJiangs(*facade);
     std::vector<std::string> assets{"ui_item_liezhuanwujiang", "ui_item_freepowerdialog"};
     ZevAssetHelper::ZevAddScene(assets, Text(SceneName), LightmapTime::Night);
-    Handle<FreepowerWindow> self(*this);
-    auto cached = [self, onFinished]
-    {
-        FreepowerWindow* w = self.Get();
-        if (!w)
-            return;
-        SetActive(w->successPanel, false);
-        if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-            helper->Load3DSence(Text(SceneName));
-        w->ZevLoadValue();
-        w->StartRoutine("Refresh", Refresh(self));
-        if (onFinished)
-            onFinished();
-    };
+    auto cached = WhileAlive(*this,
+                             [this, onFinished]
+                             {
+                                 SetActive(successPanel, false);
+                                 if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+                                     helper->Load3DSence(Text(SceneName));
+                                 ZevLoadValue();
+                                 StartRoutine("Refresh", Refresh(Handle<FreepowerWindow>(*this)));
+                                 if (onFinished)
+                                     onFinished();
+                             });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(cached), std::move(assets));
     else

@@ -179,20 +179,25 @@ void RouletteWindow::ZevInitValue(Action onFinished)
             onFinished();
         return;
     }
-    Handle<RouletteWindow> self(*this);
-    ZevInitRoulette(
-        *facade,
-        [self, onFinished](const Ref<ZevRouletteResp>& state)
-        {
-            if (RouletteWindow* w = self.Get(); w && state)
-            {
-                w->myResp = state;
-                w->ZevLoadValue();
-            }
-            if (onFinished)
-                onFinished();
-        },
-        nullptr);
+    ZevInitRoulette(*facade,
+                    WhileAliveOr(
+                        *this,
+                        [this, onFinished](const Ref<ZevRouletteResp>& state)
+                        {
+                            if (state)
+                            {
+                                myResp = state;
+                                ZevLoadValue();
+                            }
+                            if (onFinished)
+                                onFinished();
+                        },
+                        [onFinished](auto&&...)
+                        {
+                            if (onFinished)
+                                onFinished();
+                        }),
+                    nullptr);
 }
 
 void RouletteWindow::ZevLoadValue()

@@ -9,6 +9,7 @@
 #include "core/fail.h"
 #include "core/format.h"
 #include "core/sys_delegate.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "events/jiangli/panel_steps.h"
 #include "events/rows/row_widgets.h"
@@ -85,18 +86,22 @@ void signZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
     if (facade)
         ZevGetSignInitResp(
             *facade, [&state](const Ref<SignInitResp>& s) { state = s; }, nullptr);
-    const Handle<signZevUIManager> self(*this);
-    auto loaded = [self, state, onFinished = std::move(onFinished)]
-    {
-        if (signZevUIManager* w = self.Get())
+    auto loaded = WhileAliveOr(
+        *this,
+        [this, state, onFinished]
         {
-            SetActive(w->rewardPanel, false);
-            w->signInitResp = state;
-            w->InitValue();
-        }
-        if (onFinished)
-            onFinished();
-    };
+            SetActive(rewardPanel, false);
+            signInitResp = state;
+            InitValue();
+
+            if (onFinished)
+                onFinished();
+        },
+        [onFinished]
+        {
+            if (onFinished)
+                onFinished();
+        });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, "Sign", nullptr, std::move(loaded), {"ui_item_signReward"});
     else

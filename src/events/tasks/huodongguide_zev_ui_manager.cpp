@@ -85,14 +85,19 @@ void huodongguideZevUIManager::ZevInitOther()
 
 void huodongguideZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
-    const Handle<huodongguideZevUIManager> self(*this);
-    auto loaded = [self, onFinished = std::move(onFinished)]
-    {
-        if (huodongguideZevUIManager* w = self.Get())
-            w->ZevLoadValue();
-        if (onFinished)
-            onFinished();
-    };
+    auto loaded = WhileAliveOr(
+        *this,
+        [this, onFinished]
+        {
+            ZevLoadValue();
+            if (onFinished)
+                onFinished();
+        },
+        [onFinished]
+        {
+            if (onFinished)
+                onFinished();
+        });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, "HuoDongGuideGroup", nullptr, std::move(loaded), {"ui_item_huodongguide"});
     else

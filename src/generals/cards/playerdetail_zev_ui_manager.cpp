@@ -3,6 +3,7 @@
 #include "battle/units/animation_behaviour.h"
 #include "city/kit/window_kit.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/transform.h"
@@ -114,18 +115,22 @@ void playerdetailZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished
     ZevLoadOtherParam(pars);
     std::vector<std::string> assets;
     ZevCheckAssets(assets);
-    const Handle<playerdetailZevUIManager> self(*this);
-    auto cached = [self, onFinished]
-    {
-        if (playerdetailZevUIManager* w = self.Get())
+    auto cached = WhileAliveOr(
+        *this,
+        [this, onFinished]
         {
             if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
                 helper->Load3DSence(Text(SceneName));
-            w->ZevLoadValue();
-        }
-        if (onFinished)
-            onFinished();
-    };
+            ZevLoadValue();
+
+            if (onFinished)
+                onFinished();
+        },
+        [onFinished]
+        {
+            if (onFinished)
+                onFinished();
+        });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(cached), std::move(assets));
     else

@@ -392,25 +392,21 @@ void SkillUpgradePage::OnBreakupZevClick()
     const SkillSlot slot = SkillSlot::Of(*wuJiang, type, *facade->ZevSysInfo());
     oldWuJiang->CopyFrom(wuJiang);
     StopFX();
-    Handle<SkillUpgradePage> self(*this);
-    ZevSkillBreakup(
-        *facade, wuJiang->name, slot.BreakLevel(), type,
-        [self](int32_t status)
-        {
-            SkillUpgradePage* page = self.Get();
-            if (!page)
-                return;
-            if (status != 0)
-            {
-                kit::ToastStatus("SkillBreakupStatus", status);
-                return;
-            }
-            page->ZevLoadValue();
-            if (page->onPropUpdate)
-                page->onPropUpdate();
-            page->StartRoutine("ShowBreakSuccess", ShowBreakSuccess(self));
-        },
-        nullptr);
+    ZevSkillBreakup(*facade, wuJiang->name, slot.BreakLevel(), type,
+                    WhileAlive(*this,
+                               [this](int32_t status)
+                               {
+                                   if (status != 0)
+                                   {
+                                       kit::ToastStatus("SkillBreakupStatus", status);
+                                       return;
+                                   }
+                                   ZevLoadValue();
+                                   if (onPropUpdate)
+                                       onPropUpdate();
+                                   StartRoutine("ShowBreakSuccess", ShowBreakSuccess(Handle<SkillUpgradePage>(*this)));
+                               }),
+                    nullptr);
 }
 
 void SkillUpgradePage::OnAddZevClick()

@@ -430,24 +430,20 @@ void StarupPage::OnStarupZevClick()
         return;
     // The souls are priced when the request goes and reported once it is granted.
     const int32_t souls = wuJiang->nextStarupSoul;
-    Handle<StarupPage> self(*this);
-    ZevWuJiangStarup(
-        *facade, wuJiang->name, Star(),
-        [self, souls](int32_t status)
-        {
-            StarupPage* page = self.Get();
-            if (!page)
-                return;
-            if (status != 0)
-            {
-                kit::ToastStatus("wuJiangBreakupStatus", status);
-                return;
-            }
-            page->ReportSoulUse(souls);
-            page->ZevLoadValue();
-            page->StartRoutine("ShowSuccess", ShowSuccess(self));
-        },
-        nullptr);
+    ZevWuJiangStarup(*facade, wuJiang->name, Star(),
+                     WhileAlive(*this,
+                                [this, souls](int32_t status)
+                                {
+                                    if (status != 0)
+                                    {
+                                        kit::ToastStatus("wuJiangBreakupStatus", status);
+                                        return;
+                                    }
+                                    ReportSoulUse(souls);
+                                    ZevLoadValue();
+                                    StartRoutine("ShowSuccess", ShowSuccess(Handle<StarupPage>(*this)));
+                                }),
+                     nullptr);
 }
 
 void StarupPage::OnWujiangAwakeZevClick()

@@ -445,23 +445,23 @@ void WuJiangInheritWindow::SendPreview()
     auto req = MakeRef<WuJiangInheritReq>();
     req->leftWuJiangName = left.general->name;
     req->rightWuJiangName = right.general->name;
-    Handle<WuJiangInheritWindow> self(*this);
     ZevWuJiangInheritInfo(*facade, std::move(req),
-                          [self](const Ref<WuJiangInheritResp>& resp)
-                          {
-                              WuJiangInheritWindow* w = self.Get();
-                              if (!w || !resp)
-                                  return;
-                              if (resp->success)
-                              {
-                                  w->UpdateTempWeaponCache(resp->exclusiveWeaponsInfo);
-                                  w->bonus.isTempData = true;
-                                  w->left.later = w->Attributes(resp->leftWuJiang);
-                                  w->right.later = w->Attributes(resp->rightWuJiang);
-                                  w->StartRoutine(StartChangeAttributes(self, false));
-                              }
-                              w->LoadConfirmPanelInfo();
-                          });
+                          WhileAlive(*this,
+                                     [this](const Ref<WuJiangInheritResp>& resp)
+                                     {
+                                         if (!resp)
+                                             return;
+                                         if (resp->success)
+                                         {
+                                             UpdateTempWeaponCache(resp->exclusiveWeaponsInfo);
+                                             bonus.isTempData = true;
+                                             left.later = Attributes(resp->leftWuJiang);
+                                             right.later = Attributes(resp->rightWuJiang);
+                                             StartRoutine(
+                                                 StartChangeAttributes(Handle<WuJiangInheritWindow>(*this), false));
+                                         }
+                                         LoadConfirmPanelInfo();
+                                     }));
 }
 
 void WuJiangInheritWindow::LoadInfo(Side& side, const WuJiangAttribute& att)

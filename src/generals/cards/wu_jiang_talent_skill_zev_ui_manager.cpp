@@ -104,14 +104,20 @@ void WuJiangTalentSkillWindow::ZevDoInitShow(const Pars& pars, Action onFinished
     if (pars && pars.Count() > 1)
         _onUpdate = ParAction(pars[1]);
     _oldFightVal = FightNow();
-    Handle<WuJiangTalentSkillWindow> self(*this);
-    auto fill = [self, onFinished]
-    {
-        if (WuJiangTalentSkillWindow* w = self.Get())
-            w->LoadValue();
-        if (onFinished)
-            onFinished();
-    };
+    auto fill = WhileAliveOr(
+        *this,
+        [this, onFinished]
+        {
+            LoadValue();
+
+            if (onFinished)
+                onFinished();
+        },
+        [onFinished]
+        {
+            if (onFinished)
+                onFinished();
+        });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, ZevgroupName().str(), nullptr, fill, {});
     else

@@ -226,11 +226,11 @@ void WujiangDetailWindow::OnBookBtnZevClick(const Variant&)
     ZEV_FAIL_NULL(open);
     open(
         PageParent(), bookTechObj, initResp->detail, PropUpdate(self), [self] { return self.Get() != nullptr; },
-        [self](const Handle<GameObject>& page)
-        {
-            if (WujiangDetailWindow* w = self.Get())
-                w->bookTechObj = page;
-        });
+        WhileAlive(*this,
+                   [this](const Handle<GameObject>& page)
+                   {
+                       bookTechObj = page;
+                   }));
 }
 
 void WujiangDetailWindow::OnExclusiveForgeBtnZevClick(const Variant& sender)

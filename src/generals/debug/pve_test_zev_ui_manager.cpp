@@ -401,20 +401,23 @@ void PVETestZevUIManager::OnPveCheckZevClick(const Variant&)
 
 void PVETestZevUIManager::OnBeginFhtZevClick(const Variant&)
 {
-    const Handle<PVETestZevUIManager> self(*this);
-    auto onCover = [self]
-    {
-        PVETestZevUIManager* window = self.Get();
-        if (!window || window->gameObject().IsPendingDestroy())
+    auto onCover = WhileAliveOr(
+        *this,
+        [this]
+        {
+            if (gameObject().IsPendingDestroy())
+            {
+                HideLoading();
+                return;
+            }
+            const ui::Toggle* check = PveCheck.Get();
+            auto plan = std::make_shared<StartPlan>(StartPlan{Info, check && check->value(), InputTexts()});
+            ZevReturnBack(Handle<GameObject>(gameObject()), 1, [plan] { StartTestBattle(*plan); });
+        },
+        []
         {
             HideLoading();
-            return;
-        }
-        const ui::Toggle* check = window->PveCheck.Get();
-        auto plan = std::make_shared<StartPlan>(
-            StartPlan{window->Info, check && check->value(), window->InputTexts()});
-        window->ZevReturnBack(Handle<GameObject>(window->gameObject()), 1, [plan] { StartTestBattle(*plan); });
-    };
+        });
     if (ZevBattleLoading* loading = ZevBattleLoading::instance())
         loading->ZevResetShow(std::move(onCover));
     else

@@ -161,23 +161,26 @@ void BookTechZevUIManager::OnbookBreakupBtnZevClick()
         return kit::Toast("booktech_breakup_1");
     if (!currentBookTech->isActive || !currentBookTech->isBreakUp)
         return kit::Toast("booktech_breakup_2");
-    const Handle<BookTechZevUIManager> self(*this);
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
-    ZevBookBreakUp(
-        *facade, wuJiang->name, currentBookTech->techType, currentBookTech->level,
-        [self](const Ref<ZevBookTechIntensifyResp>& resp)
-        {
-            if (resp && resp->status)
-                kit::Toast("booktech_breakup_0");
-            if (BookTechZevUIManager* page = self.Get())
-            {
-                page->ZevUpdateValue();
-                PlayerChanged();
-                page->ZevUpdateBooktechDetail();
-            }
-        },
-        nullptr);
+    ZevBookBreakUp(*facade, wuJiang->name, currentBookTech->techType, currentBookTech->level,
+                   WhileAliveOr(
+                       *this,
+                       [this](const Ref<ZevBookTechIntensifyResp>& resp)
+                       {
+                           if (resp && resp->status)
+                               kit::Toast("booktech_breakup_0");
+
+                           ZevUpdateValue();
+                           PlayerChanged();
+                           ZevUpdateBooktechDetail();
+                       },
+                       [](const Ref<ZevBookTechIntensifyResp>& resp)
+                       {
+                           if (resp && resp->status)
+                               kit::Toast("booktech_breakup_0");
+                       }),
+                   nullptr);
 }
 
 } // namespace zev

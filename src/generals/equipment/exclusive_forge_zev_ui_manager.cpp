@@ -163,22 +163,27 @@ void ExclusiveForgeWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
     initWujiangName = Text("");
     if (pars.Count() > 0 && pars[0].kind() == Variant::Kind::String)
         initWujiangName = Text(pars[0].AsString());
-    Handle<ExclusiveForgeWindow> self(*this);
-    auto ready = [self, onFinished]
-    {
-        if (onFinished)
-            onFinished();
-        ExclusiveForgeWindow* window = self.Get();
-        if (!window)
-            return;
-        if (ui::Slider* slider = window->_inputSlider.Get())
+    auto ready = WhileAliveOr(
+        *this,
+        [this, onFinished]
         {
-            const Delegate<void(ui::ProgressBar*)> dragEnd(self, &ExclusiveForgeWindow::OnSliderDragEnd);
-            if (!slider->onDragEnd.Contains(dragEnd))
-                slider->onDragEnd.Add(dragEnd);
-        }
-        LocalUtils::Utils::SetLayer(window->_backgroundPanel, LayerManager::After3DUILayer());
-    };
+            if (onFinished)
+                onFinished();
+
+            if (ui::Slider* slider = _inputSlider.Get())
+            {
+                const Delegate<void(ui::ProgressBar*)> dragEnd(Handle<ExclusiveForgeWindow>(*this),
+                                                               &ExclusiveForgeWindow::OnSliderDragEnd);
+                if (!slider->onDragEnd.Contains(dragEnd))
+                    slider->onDragEnd.Add(dragEnd);
+            }
+            LocalUtils::Utils::SetLayer(_backgroundPanel, LayerManager::After3DUILayer());
+        },
+        [onFinished]
+        {
+            if (onFinished)
+                onFinished();
+        });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(ready),
                            {"ui_item_ExclusiveForgeWeapon", "ui_item_ExclusiveForgeAttribute",

@@ -81,14 +81,19 @@ void HorseDropWindow::ZevInitOther()
 void HorseDropWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     UpdateValue = pars && pars.Count() > 0 ? ParAction(pars[0]) : Action();
-    const Handle<HorseDropWindow> self(*this);
-    auto cached = [self, onFinished = std::move(onFinished)]
-    {
-        if (HorseDropWindow* w = self.Get())
-            w->ZevLoadHorses();
-        if (onFinished)
-            onFinished();
-    };
+    auto cached = WhileAliveOr(
+        *this,
+        [this, onFinished]
+        {
+            ZevLoadHorses();
+            if (onFinished)
+                onFinished();
+        },
+        [onFinished]
+        {
+            if (onFinished)
+                onFinished();
+        });
     ObjectCache* cache = ObjectCache::instance();
     if (!cache)
     {

@@ -239,24 +239,24 @@ void HorsePage::OnHorseZevClick(const Ref<ZevHorseItemVal>& value)
             if (other && other != value)
                 other->isChecked = false;
     value->isChecked = !value->isChecked;
-    const Handle<HorsePage> self(*this);
     if (canEquipHorse() || CanHorseChange())
     {
         auto req = MakeRef<ZevHorseDetailReq>();
         req->horseId = value->horse->horseId;
         if (ZevHttpWrapper* facade = kit::Facade())
             zev::ZevHorseDetail(*facade, req,
-                                [self](const Ref<ZevHorseDetailPB>& candidate)
-                                {
-                                    HorsePage* page = self.Get();
-                                    if (!page || !candidate)
-                                        return;
-                                    page->LoadBtnStatus();
-                                    if (ZevHorseList* list = page->horseList.Get())
-                                        list->ZevRefresh();
-                                    if (page->gameObject().activeInHierarchy())
-                                        page->StartRoutineAlongside("Compare", Compare(self, candidate));
-                                });
+                                WhileAlive(*this,
+                                           [this](const Ref<ZevHorseDetailPB>& candidate)
+                                           {
+                                               if (!candidate)
+                                                   return;
+                                               LoadBtnStatus();
+                                               if (ZevHorseList* list = horseList.Get())
+                                                   list->ZevRefresh();
+                                               if (gameObject().activeInHierarchy())
+                                                   StartRoutineAlongside("Compare",
+                                                                         Compare(Handle<HorsePage>(*this), candidate));
+                                           }));
     }
     if (canUnloadHorse() || !HasHorse())
     {

@@ -347,18 +347,19 @@ void WeaponUpgradePage::OnLevelupZevClick()
     if (!EquipCheckSilver(piece.equip->nextLevelMoney))
         return;
     ReportEquipSilver(piece.equip->nextLevelMoney);
-    const Handle<WeaponUpgradePage> self(*this);
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
-    ZevLevelupEquip(
-        *facade, wuJiang->name, piece.equip->detail->level, equipType,
-        [self](int32_t status)
-        {
-            if (WeaponUpgradePage* page = self.Get())
-                page->OnLevelupReply(status);
-            PlayUI("sound_forge");
-        },
-        nullptr);
+    ZevLevelupEquip(*facade, wuJiang->name, piece.equip->detail->level, equipType,
+                    WhileAliveOr(
+                        *this,
+                        [this](int32_t status)
+                        {
+                            OnLevelupReply(status);
+
+                            PlayUI("sound_forge");
+                        },
+                        [](auto&&...) { PlayUI("sound_forge"); }),
+                    nullptr);
 }
 
 void WeaponUpgradePage::OnAutoLevelupZevClick()
@@ -368,20 +369,25 @@ void WeaponUpgradePage::OnAutoLevelupZevClick()
     const EquipPiece piece = ZevPiece(*wuJiang, equipType);
     if (!EquipCheckSilver(piece.equip->nextLevelMoney))
         return;
-    const Handle<WeaponUpgradePage> self(*this);
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
-    ZevAutoLevelupEquip(
-        *facade, wuJiang->name, piece.equip->detail->level, equipType,
-        [self](const Ref<ZevEquipAutoLevelupResp>& resp)
-        {
-            if (!resp)
-                return;
-            ReportEquipSilver(resp->costMoney);
-            if (WeaponUpgradePage* page = self.Get())
-                page->OnLevelupReply(resp->status);
-        },
-        nullptr);
+    ZevAutoLevelupEquip(*facade, wuJiang->name, piece.equip->detail->level, equipType,
+                        WhileAliveOr(
+                            *this,
+                            [this](const Ref<ZevEquipAutoLevelupResp>& resp)
+                            {
+                                if (!resp)
+                                    return;
+                                ReportEquipSilver(resp->costMoney);
+                                OnLevelupReply(resp->status);
+                            },
+                            [](const Ref<ZevEquipAutoLevelupResp>& resp)
+                            {
+                                if (!resp)
+                                    return;
+                                ReportEquipSilver(resp->costMoney);
+                            }),
+                        nullptr);
 }
 
 void WeaponUpgradePage::OnAllLevelUpZevClick()

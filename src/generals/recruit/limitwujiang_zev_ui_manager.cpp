@@ -20,6 +20,7 @@
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/recruit/limit_wujiang_rules.h"
 #include "generals/recruit/lookfor_parts.h"
+#include "generals/recruit/opening_reply.h"
 #include "generals/recruit/zev_box_reward_prop.h"
 #include "generals/recruit/zev_point_rank_list.h"
 #include "protocol/messages/arena.h"
@@ -168,25 +169,9 @@ void limitwujiangZevUIManager::ZevAfterReloadValue()
 
 void limitwujiangZevUIManager::InitValue(Action onFinished)
 {
-    ZevHttpWrapper* facade = Facade();
-    if (!facade)
-    {
-        if (onFinished)
-            onFinished();
-        return;
-    }
-    Handle<limitwujiangZevUIManager> self(*this);
-    auto keep = [self, onFinished](const Ref<ZevLimitWuJiangResp>& state)
-    {
-        if (limitwujiangZevUIManager* window = self.Get(); window && state)
-        {
-            window->myResp = state;
-            window->ZevLoadValue();
-        }
-        if (onFinished)
-            onFinished();
-    };
-    ZevInitLimitWuJiang(*facade, std::move(keep), nullptr);
+    KeepOpeningReply<ZevLimitWuJiangResp>(*this, std::move(onFinished),
+                                          [](ZevHttpWrapper& facade, auto onReply)
+                                          { ZevInitLimitWuJiang(facade, std::move(onReply), nullptr); });
 }
 
 void limitwujiangZevUIManager::ZevDoEnable()

@@ -169,17 +169,21 @@ void lookforZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
     if (pars.Count() > 0)
         if (Action action = ParAction(pars[0]))
             backAction = std::move(action);
-    Handle<lookforZevUIManager> self(*this);
-    auto keep = [self, onFinished](const Ref<ZevLookForInitResp>& state)
-    {
-        if (lookforZevUIManager* window = self.Get())
+    auto keep = WhileAliveOr(
+        *this,
+        [this, onFinished](const Ref<ZevLookForInitResp>& state)
         {
-            window->myInitResp = state;
-            window->ZevDoRefreshUI();
-        }
-        if (onFinished)
-            onFinished();
-    };
+            myInitResp = state;
+            ZevDoRefreshUI();
+
+            if (onFinished)
+                onFinished();
+        },
+        [onFinished](auto&&...)
+        {
+            if (onFinished)
+                onFinished();
+        });
     if (ZevHttpWrapper* facade = Facade())
         InitLookFor(*facade, std::move(keep), nullptr);
     else if (onFinished)

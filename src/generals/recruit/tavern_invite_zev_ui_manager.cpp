@@ -18,6 +18,7 @@
 #include "gamedata/state/zev_check_status_helper.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/recruit/lookfor_parts.h"
+#include "generals/recruit/opening_reply.h"
 #include "generals/recruit/tavern_chat_reward_prop.h"
 #include "generals/recruit/tavern_invite_event_prop.h"
 #include "generals/recruit/tavern_rules.h"
@@ -135,25 +136,9 @@ void TavernInviteZevUIManager::ZevAfterReloadValue()
 
 void TavernInviteZevUIManager::ZevInitValue(Action onFinished)
 {
-    ZevHttpWrapper* facade = Facade();
-    if (!facade)
-    {
-        if (onFinished)
-            onFinished();
-        return;
-    }
-    Handle<TavernInviteZevUIManager> self(*this);
-    auto keep = [self, onFinished](const Ref<ZevTavernInviteResp>& state)
-    {
-        if (TavernInviteZevUIManager* window = self.Get(); window && state)
-        {
-            window->myResp = state;
-            window->ZevLoadValue();
-        }
-        if (onFinished)
-            onFinished();
-    };
-    ZevInitTavernInvite(*facade, std::move(keep), nullptr);
+    KeepOpeningReply<ZevTavernInviteResp>(*this, std::move(onFinished),
+                                          [](ZevHttpWrapper& facade, auto onReply)
+                                          { ZevInitTavernInvite(facade, std::move(onReply), nullptr); });
 }
 
 void TavernInviteZevUIManager::ZevLoadValue()

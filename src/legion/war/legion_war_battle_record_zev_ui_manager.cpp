@@ -58,20 +58,24 @@ void Records::ZevDoInitShow(const Pars& pars, Action onFinished)
     const size_t count = pars ? pars.Count() : 0;
     recordInfo = count > 0 ? pars[0].AsShared<ZevLegionWarFightRecordResp>() : nullptr;
     legionInfo = count > 1 ? pars[1].AsShared<ZevInitLegionWarResp>() : nullptr;
-    const Handle<Records> self(*this);
-    auto cached = [self, onFinished = std::move(onFinished)]
-    {
-        if (Records* w = self.Get())
+    auto cached = WhileAliveOr(
+        *this,
+        [this, onFinished]
         {
-            w->records = std::make_shared<ZevSetRecords>(
-                w->recordInfo ? w->recordInfo->records : List<Ref<ZevLegionWarFightRecord>>::New());
-            w->curPosTabIndex = 1;
-            w->curTypeTabIndex = 1;
-            w->ZevLoadValue();
-        }
-        if (onFinished)
-            onFinished();
-    };
+            records = std::make_shared<ZevSetRecords>(recordInfo ? recordInfo->records
+                                                                 : List<Ref<ZevLegionWarFightRecord>>::New());
+            curPosTabIndex = 1;
+            curTypeTabIndex = 1;
+            ZevLoadValue();
+
+            if (onFinished)
+                onFinished();
+        },
+        [onFinished]
+        {
+            if (onFinished)
+                onFinished();
+        });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(cached), {"ui_item_legionwarBattleRecord"});
     else

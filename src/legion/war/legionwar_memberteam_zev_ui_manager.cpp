@@ -58,15 +58,20 @@ void LegionWarMemberTeamWindow::ZevDoInitShow(const Pars& pars, Action onFinishe
     const size_t count = pars ? pars.Count() : 0;
     pageIndex = count > 0 ? pars[0].AsInt(1) : 1;
     info = count > 1 ? pars[1].AsShared<ZevLegionWarAllTeamManager>() : nullptr;
-    const Handle<LegionWarMemberTeamWindow> self(*this);
-    auto cached = [self, onFinished = std::move(onFinished)]
-    {
-        if (LegionWarMemberTeamWindow* w = self.Get())
-            if (UIPageTable* tabs = w->pageTable.Get())
-                tabs->Check(w->pageIndex, false);
-        if (onFinished)
-            onFinished();
-    };
+    auto cached = WhileAliveOr(
+        *this,
+        [this, onFinished]
+        {
+            if (UIPageTable* tabs = pageTable.Get())
+                tabs->Check(pageIndex, false);
+            if (onFinished)
+                onFinished();
+        },
+        [onFinished]
+        {
+            if (onFinished)
+                onFinished();
+        });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(cached), {"ui_item_playerWujiangTeam"});
     else

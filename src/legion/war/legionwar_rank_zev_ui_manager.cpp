@@ -38,15 +38,20 @@ void LegionWarRankZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinishe
     myResp = count > 0 ? pars[0].AsShared<ZevLegionWarRankResp>() : nullptr;
     myLegionInfo = count > 1 ? pars[1].AsShared<ZevLegionInfo>() : nullptr;
     myLegionInitData = count > 2 ? pars[2].AsShared<ZevInitLegionWarResp>() : nullptr;
-    const Handle<LegionWarRankZevUIManager> self(*this);
     Cache(Group, "ui_item_legionWarRank",
-          [self, onFinished = std::move(onFinished)]
-          {
-              if (auto* w = self.Get())
-                  w->ZevLoadValue(w->myResp);
-              if (onFinished)
-                  onFinished();
-          });
+          WhileAliveOr(
+              *this,
+              [this, onFinished]
+              {
+                  ZevLoadValue(myResp);
+                  if (onFinished)
+                      onFinished();
+              },
+              [onFinished]
+              {
+                  if (onFinished)
+                      onFinished();
+              }));
 }
 
 void LegionWarRankZevUIManager::ZevLoadValue(const Ref<ZevLegionWarRankResp>& reply)

@@ -109,19 +109,23 @@ void LegionWarSetTeamWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
     pageIndex = count > 2 ? pars[2].AsInt(1) : 1;
     ChangeFormation =
         count > 3 ? ParFunction<void(const Ref<ZevLegionWarChangeFormationReq>&)>(pars[3]) : ChangeAction();
-    const Handle<LegionWarSetTeamWindow> self(*this);
-    auto loaded = [self, onFinished = std::move(onFinished)]
-    {
-        if (onFinished)
-            onFinished();
-        LegionWarSetTeamWindow* w = self.Get();
-        if (!w)
-            return;
-        w->curAllTeamsInfo = std::make_shared<ZevLegionWarAllTeamManager>(w->info);
-        if (UIPageTable* tabs = w->pageTable.Get())
-            tabs->Check(w->pageIndex, false);
-        w->ZevloadValue();
-    };
+    auto loaded = WhileAliveOr(
+        *this,
+        [this, onFinished]
+        {
+            if (onFinished)
+                onFinished();
+
+            curAllTeamsInfo = std::make_shared<ZevLegionWarAllTeamManager>(info);
+            if (UIPageTable* tabs = pageTable.Get())
+                tabs->Check(pageIndex, false);
+            ZevloadValue();
+        },
+        [onFinished]
+        {
+            if (onFinished)
+                onFinished();
+        });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_legionWujiangTeam"});
     else

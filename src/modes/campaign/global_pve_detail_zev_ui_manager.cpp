@@ -110,13 +110,11 @@ void GlobalPVEDetailZevUIManager::ZevUpdateFight()
 
 void GlobalPVEDetailZevUIManager::StartThroughCover(int32_t levels, VariantList team)
 {
-    const Handle<GlobalPVEDetailZevUIManager> self(*this);
-    ThroughCover(levels,
-                 [self, team = std::move(team)]
-                 {
-                     if (GlobalPVEDetailZevUIManager* win = self.Get())
-                         win->SendFightReq(team);
-                 });
+    ThroughCover(levels, WhileAlive(*this,
+                                    [this, team = std::move(team)]
+                                    {
+                                        SendFightReq(team);
+                                    }));
 }
 
 void GlobalPVEDetailZevUIManager::OnTiaoZhanZevClick(const Variant&)

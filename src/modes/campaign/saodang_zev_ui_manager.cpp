@@ -150,18 +150,22 @@ void saodangZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
         team = main ? main->wuJiangs : List<Text>();
         break;
     }
-    const Handle<saodangZevUIManager> self(*this);
-    auto loaded = [self, team, onFinished]
-    {
-        if (saodangZevUIManager* w = self.Get())
+    auto loaded = WhileAliveOr(
+        *this,
+        [this, team, onFinished]
         {
-            w->InitValue();
-            SetActive(w->goAdd, false);
-            w->InitWujiangList(team);
-        }
-        if (onFinished)
-            onFinished();
-    };
+            InitValue();
+            SetActive(goAdd, false);
+            InitWujiangList(team);
+
+            if (onFinished)
+                onFinished();
+        },
+        [onFinished]
+        {
+            if (onFinished)
+                onFinished();
+        });
     modekit::CacheSweepRows(Group, std::move(loaded));
 }
 

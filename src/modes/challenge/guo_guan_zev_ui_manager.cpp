@@ -536,13 +536,12 @@ void GuoGuanZevUIManager::ZevDoFormationFight(const VariantList& pars)
         ZevresetGuoGuanWuJiang(*facade, wuJiangs, wiseSkillIds);
     if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(wuJiangs)))
         return;
-    const Handle<GuoGuanZevUIManager> self(*this);
     CoverThenReturn(*this, backLevel,
-                    [self, wuJiangs, wiseSkillIds]
-                    {
-                        if (GuoGuanZevUIManager* win = self.Get())
-                            win->ZevDoFight(wuJiangs, wiseSkillIds);
-                    });
+                    WhileAlive(*this,
+                               [this, wuJiangs, wiseSkillIds]
+                               {
+                                   ZevDoFight(wuJiangs, wiseSkillIds);
+                               }));
 }
 
 void GuoGuanZevUIManager::ZevDoFight(const List<Text>& wuJiangs, const List<Text>& wiseSkillIds)

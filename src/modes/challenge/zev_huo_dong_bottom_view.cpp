@@ -7,6 +7,7 @@
 #include "core/format.h"
 #include "core/util/utils.h"
 #include "engine/base/ascii.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -161,19 +162,23 @@ bool View::IsShown(const char* buttonName, int32_t level, const ZevSysInfo& rule
 void View::DoEnable(Type curType, std::function<void()> onFinished)
 {
     type = curType;
-    const Handle<View> self(*this);
-    auto complete = [self, curType, onFinished = std::move(onFinished)]
-    {
-        if (View* view = self.Get())
+    auto complete = WhileAliveOr(
+        *this,
+        [this, curType, onFinished]
         {
-            view->ZevShowSelect(curType);
-            view->ZevLoadHint();
-            if (UI3DFX* effect = view->fx.Get(); effect && !effect->IsPlaying())
+            ZevShowSelect(curType);
+            ZevLoadHint();
+            if (UI3DFX* effect = fx.Get(); effect && !effect->IsPlaying())
                 effect->Play();
-        }
-        if (onFinished)
-            onFinished();
-    };
+
+            if (onFinished)
+                onFinished();
+        },
+        [onFinished]
+        {
+            if (onFinished)
+                onFinished();
+        });
     const ZevHttpWrapper* facade = Facade();
     if (!bottomList || !facade || !facade->ZevPlayerInfo() || !facade->ZevSysInfo())
     {

@@ -2,6 +2,7 @@
 
 #include "city/kit/window_kit.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -71,14 +72,20 @@ void rankrewardZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
     rankLabel = count > 2 ? ParText(pars[2]) : Text("");
     if (title.IsNullOrEmpty())
         title = kit::Loc("mailmain_jiangli");
-    const Handle<rankrewardZevUIManager> self(*this);
-    auto loaded = [self, onFinished]
-    {
-        if (rankrewardZevUIManager* w = self.Get())
-            w->ZevLoadValue(w->rewardResp);
-        if (onFinished)
-            onFinished();
-    };
+    auto loaded = WhileAliveOr(
+        *this,
+        [this, onFinished]
+        {
+            ZevLoadValue(rewardResp);
+
+            if (onFinished)
+                onFinished();
+        },
+        [onFinished]
+        {
+            if (onFinished)
+                onFinished();
+        });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_rankreward"});
     else

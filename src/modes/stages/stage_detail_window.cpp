@@ -151,15 +151,14 @@ void StageDetailWindow::OpenFormationIfAttempts(int32_t left, const Ref<ZevForma
 
 std::function<void(bool)> StageDetailWindow::RefreshOnSuccess()
 {
-    const Handle<StageDetailWindow> self(*this);
-    return [self](bool success)
-    {
-        StageDetailWindow* w = self.Get();
-        if (!w || !success)
-            return;
-        w->ZevChangeValue();
-        stages::UpdateTopBar();
-    };
+    return WhileAlive(*this,
+                      [this](bool success)
+                      {
+                          if (!success)
+                              return;
+                          ZevChangeValue();
+                          stages::UpdateTopBar();
+                      });
 }
 
 void StageDetailWindow::FightThroughCover(int32_t levels, Variant payload)

@@ -41,14 +41,19 @@ template <class Stages> void StageListWindow<Stages>::ZevDoInitShow(const Pars& 
 {
     currentXiaoGuan = nullptr;
     daGuanInfo = pars && pars.Count() > 0 ? pars[0].AsShared<Chapter>() : nullptr;
-    const Handle<StageListWindow> self(*this);
-    auto cached = [self, onFinished = std::move(onFinished)]
-    {
-        if (StageListWindow* w = self.Get())
-            w->ZevLoadValue();
-        if (onFinished)
-            onFinished();
-    };
+    auto cached = WhileAliveOr(
+        *this,
+        [this, onFinished]
+        {
+            ZevLoadValue();
+            if (onFinished)
+                onFinished();
+        },
+        [onFinished]
+        {
+            if (onFinished)
+                onFinished();
+        });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(cached),
                            std::vector<std::string>{Stages::Asset});

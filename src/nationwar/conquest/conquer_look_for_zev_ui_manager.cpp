@@ -239,17 +239,21 @@ void ConquerLookForWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
     ZevBindSliverLookforValue();
     GetRandomEvent();
     ObjectCache* cache = ObjectCache::instance();
-    const Handle<ConquerLookForWindow> self(*this);
-    auto cached = [self, onFinished = std::move(onFinished)]
-    {
-        if (onFinished)
-            onFinished();
-        if (ConquerLookForWindow* w = self.Get())
+    auto cached = WhileAliveOr(
+        *this,
+        [this, onFinished]
         {
-            const ZevSilverLookFor& silver = *w->initLookFor->silverLookFor;
-            w->ShowLookForAnimation(silver.visitStateID, silver.nextVisitStateID, silver.nextRecoverTime);
-        }
-    };
+            if (onFinished)
+                onFinished();
+
+            const ZevSilverLookFor& silver = *initLookFor->silverLookFor;
+            ShowLookForAnimation(silver.visitStateID, silver.nextVisitStateID, silver.nextRecoverTime);
+        },
+        [onFinished]
+        {
+            if (onFinished)
+                onFinished();
+        });
     if (!cache)
     {
         cached();

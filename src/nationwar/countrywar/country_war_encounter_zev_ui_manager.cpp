@@ -113,18 +113,23 @@ void CountryWarEncounterZevUIManager::OnFightBtnZevClick(const Variant&)
     req->formationName = HeldTeamName();
     if (m_FormationInfo && m_FormationInfo->formation && m_FormationInfo->formation->wuJiangs)
         req->wuJiangs = m_FormationInfo->formation->wuJiangs;
-    const Handle<CountryWarEncounterZevUIManager> self(*this);
-    ExecuteCountryWarPersonEvent(
-        *facade, req,
-        [self, req](const Ref<CountryWarStartPersonEventResp>& reply)
-        {
-            if (!reply)
-                return;
-            LogInfo(Format("开始战斗返回状态{0}", {FormatArg(reply->status)}));
-            if (auto* w = self.Get())
-                w->OnFight(reply, req);
-        },
-        nullptr);
+    ExecuteCountryWarPersonEvent(*facade, req,
+                                 WhileAliveOr(
+                                     *this,
+                                     [this, req](const Ref<CountryWarStartPersonEventResp>& reply)
+                                     {
+                                         if (!reply)
+                                             return;
+                                         LogInfo(Format("开始战斗返回状态{0}", {FormatArg(reply->status)}));
+                                         OnFight(reply, req);
+                                     },
+                                     [](const Ref<CountryWarStartPersonEventResp>& reply)
+                                     {
+                                         if (!reply)
+                                             return;
+                                         LogInfo(Format("开始战斗返回状态{0}", {FormatArg(reply->status)}));
+                                     }),
+                                 nullptr);
 }
 
 void CountryWarEncounterZevUIManager::OnFight(const Ref<CountryWarStartPersonEventResp>& reply,

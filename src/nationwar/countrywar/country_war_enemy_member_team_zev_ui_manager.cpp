@@ -86,39 +86,49 @@ void CountryWarEnemyMemberTeamZevUIManager::OnFightClick(const Ref<CountryWarPla
     if (!team || !facade || !ArmyTokenEnough())
         return;
     const Ref<CountryWarAttackReq> req = AttackReq(*team, true);
-    const Handle<CountryWarEnemyMemberTeamZevUIManager> self(*this);
-    CountryWarStartBattle(
-        *facade, req,
-        [self, team, req](const Ref<CountryWarStartBattleResp>& reply)
-        {
-            if (!reply)
-                return;
-            LogInfo(Format("开始战斗返回状态{0}", {FormatArg(reply->status)}));
-            if (auto* w = self.Get())
-                w->OnStartBattle(team, req, reply);
-        },
-        nullptr);
+    CountryWarStartBattle(*facade, req,
+                          WhileAliveOr(
+                              *this,
+                              [this, team, req](const Ref<CountryWarStartBattleResp>& reply)
+                              {
+                                  if (!reply)
+                                      return;
+                                  LogInfo(Format("开始战斗返回状态{0}", {FormatArg(reply->status)}));
+                                  OnStartBattle(team, req, reply);
+                              },
+                              [](const Ref<CountryWarStartBattleResp>& reply)
+                              {
+                                  if (!reply)
+                                      return;
+                                  LogInfo(Format("开始战斗返回状态{0}", {FormatArg(reply->status)}));
+                              }),
+                          nullptr);
 }
 
 void CountryWarEnemyMemberTeamZevUIManager::OnStartBattle(const Ref<CountryWarPlayerFormation>& team,
                                                           const Ref<CountryWarAttackReq>& req,
                                                           const Ref<CountryWarStartBattleResp>& reply)
 {
-    const Handle<CountryWarEnemyMemberTeamZevUIManager> self(*this);
     if (reply->status != 0)
     {
         const Ref<CountryWarCity> city = reply->city;
         const Ref<CountryWarFormation> formation = reply->formation;
-        ZevShowWarning(
-            kit::Loc("tip"), kit::Loc("countryWar_startBattleStatus" + std::to_string(reply->status)), kit::Loc("sure"),
-            [self, city, formation]
-            {
-                CountryWarHelper::UpdateCity(city);
-                CountryWarHelper::UpdateFormation(formation);
-                if (auto* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(Handle<GameObject>(w->gameObject())));
-            },
-            false);
+        ZevShowWarning(kit::Loc("tip"), kit::Loc("countryWar_startBattleStatus" + std::to_string(reply->status)),
+                       kit::Loc("sure"),
+                       WhileAliveOr(
+                           *this,
+                           [this, city, formation]
+                           {
+                               CountryWarHelper::UpdateCity(city);
+                               CountryWarHelper::UpdateFormation(formation);
+                               OnCloseBtnZevClick(Variant(Handle<GameObject>(gameObject())));
+                           },
+                           [city, formation]
+                           {
+                               CountryWarHelper::UpdateCity(city);
+                               CountryWarHelper::UpdateFormation(formation);
+                           }),
+                       false);
         return;
     }
     const Ref<LevelInfo> level = reply->levelInfo;
@@ -139,17 +149,23 @@ void CountryWarEnemyMemberTeamZevUIManager::OnStrikeClick(const Ref<CountryWarPl
     ZevHttpWrapper* facade = kit::Facade();
     if (!team || !facade || !ArmyTokenEnough())
         return;
-    const Handle<CountryWarEnemyMemberTeamZevUIManager> self(*this);
     CountryWarStrike(
         *facade, AttackReq(*team, false),
-        [self](const Ref<CountryWarAttackResp>& reply)
-        {
-            if (!reply)
-                return;
-            LogInfo(Format("突袭返回状态{0}", {FormatArg(reply->battleInfo ? reply->battleInfo->status : 0)}));
-            if (auto* w = self.Get())
-                w->OnStrike(reply);
-        },
+        WhileAliveOr(
+            *this,
+            [this](const Ref<CountryWarAttackResp>& reply)
+            {
+                if (!reply)
+                    return;
+                LogInfo(Format("突袭返回状态{0}", {FormatArg(reply->battleInfo ? reply->battleInfo->status : 0)}));
+                OnStrike(reply);
+            },
+            [](const Ref<CountryWarAttackResp>& reply)
+            {
+                if (!reply)
+                    return;
+                LogInfo(Format("突袭返回状态{0}", {FormatArg(reply->battleInfo ? reply->battleInfo->status : 0)}));
+            }),
         nullptr);
 }
 

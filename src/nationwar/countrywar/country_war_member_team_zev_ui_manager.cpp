@@ -1,6 +1,7 @@
 #include "nationwar/countrywar/country_war_member_team_zev_ui_manager.h"
 
 #include "city/kit/window_kit.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -45,15 +46,20 @@ void CountryWarMemberTeamZevUIManager::ZevDoInitShow(const Pars& pars, Action on
     m_MemberTeamResp = Param<CountryWarPlayerFormationResp>(pars, 1);
     if (!m_MemberTeamResp)
         m_MemberTeamResp = MakeRef<CountryWarPlayerFormationResp>();
-    const Handle<CountryWarMemberTeamZevUIManager> self(*this);
     CacheThen(ZevgroupName().str(), m_TeamItemTemplateName,
-              [self, onFinished = std::move(onFinished)]
-              {
-                  if (CountryWarMemberTeamZevUIManager* w = self.Get())
-                      w->BindValue();
-                  if (onFinished)
-                      onFinished();
-              });
+              WhileAliveOr(
+                  *this,
+                  [this, onFinished]
+                  {
+                      BindValue();
+                      if (onFinished)
+                          onFinished();
+                  },
+                  [onFinished]
+                  {
+                      if (onFinished)
+                          onFinished();
+                  }));
 }
 
 void CountryWarMemberTeamZevUIManager::BindValue()

@@ -62,24 +62,28 @@ void CountryWarRankWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
     m_RankBtnInfos = CountryWarRankBtnTbl::AllBtnInfos();
     if (!m_RankBtnInfos)
         m_RankBtnInfos = List<Ref<CountryWarRankBtnInfo>>::New();
-    const Handle<CountryWarRankWindow> self(*this);
-    auto loaded = [self, onFinished = std::move(onFinished)]
-    {
-        if (CountryWarRankWindow* w = self.Get())
+    auto loaded = WhileAliveOr(
+        *this,
+        [this, onFinished]
         {
-            w->m_CurCountryType = 1;
-            w->m_CurSummaryType = 3;
-            if (CountryWarRankBtnList* list = w->m_RankBtnList.Get())
+            m_CurCountryType = 1;
+            m_CurSummaryType = 3;
+            if (CountryWarRankBtnList* list = m_RankBtnList.Get())
             {
-                list->UpdateList(w->m_RankBtnInfos, 0, false);
+                list->UpdateList(m_RankBtnInfos, 0, false);
                 list->Reposition();
-                if (w->m_RankBtnInfos.Count() > 0)
-                    list->SetZevCheckedValue(w->m_RankBtnInfos[0]);
+                if (m_RankBtnInfos.Count() > 0)
+                    list->SetZevCheckedValue(m_RankBtnInfos[0]);
             }
-        }
-        if (onFinished)
-            onFinished();
-    };
+
+            if (onFinished)
+                onFinished();
+        },
+        [onFinished]
+        {
+            if (onFinished)
+                onFinished();
+        });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_rankBtn", "ui_item_CountryWarRankItem"});
     else

@@ -148,18 +148,24 @@ void CountryWarTeamFormationWindow::OnFormationBtnClick(const Ref<CountryWarForm
         return;
     }
     const int32_t price = CountryWarZevUIManager::m_ReviveCostGold;
-    const Handle<CountryWarTeamFormationWindow> self(*this);
-    ZevShowBuyCountAlertView(
-        kit::Loc("tip"), kit::Loc("countryWar_speedUpReviveTips"), price, kit::Loc("cancel"), nullptr, kit::Loc("sure"),
-        [self, team, price]
-        {
-            ZevTopWindowContent* top = ZevTopWindowContent::instance();
-            if (top && !top->CheckGold(price))
-                return;
-            if (CountryWarTeamFormationWindow* w = self.Get())
-                w->SendFastRevive(team);
-        },
-        false, Text("ui_com_yuanbao"));
+    ZevShowBuyCountAlertView(kit::Loc("tip"), kit::Loc("countryWar_speedUpReviveTips"), price, kit::Loc("cancel"),
+                             nullptr, kit::Loc("sure"),
+                             WhileAliveOr(
+                                 *this,
+                                 [this, team, price]
+                                 {
+                                     ZevTopWindowContent* top = ZevTopWindowContent::instance();
+                                     if (top && !top->CheckGold(price))
+                                         return;
+                                     SendFastRevive(team);
+                                 },
+                                 [price]
+                                 {
+                                     ZevTopWindowContent* top = ZevTopWindowContent::instance();
+                                     if (top && !top->CheckGold(price))
+                                         return;
+                                 }),
+                             false, Text("ui_com_yuanbao"));
 }
 
 void CountryWarTeamFormationWindow::SendFastRevive(const Ref<CountryWarFormation>& team)

@@ -98,14 +98,19 @@ void CountryTaskWindow::ZevDoAfterEnable()
 void CountryTaskWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     boxInfo = pars && pars.Count() > 0 ? pars[0].AsShared<ZevInitCountryTaskVitalityBox>() : nullptr;
-    const Handle<CountryTaskWindow> self(*this);
-    auto loaded = [self, onFinished = std::move(onFinished)]
-    {
-        if (CountryTaskWindow* w = self.Get())
-            w->SetVitalityBoxReward(w->boxInfo);
-        if (onFinished)
-            onFinished();
-    };
+    auto loaded = WhileAliveOr(
+        *this,
+        [this, onFinished]
+        {
+            SetVitalityBoxReward(boxInfo);
+            if (onFinished)
+                onFinished();
+        },
+        [onFinished]
+        {
+            if (onFinished)
+                onFinished();
+        });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(loaded),
                            {TaskBoxTemplate, "ui_win_receiveditemview", "ui_item_receiveditem"});

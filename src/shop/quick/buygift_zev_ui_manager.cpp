@@ -82,18 +82,21 @@ void buygiftZevUIManager::ZevdoCheckBuyGift(std::function<void()> onBound, std::
         return;
     }
     allWuJiangNames = GetAllWuJiangNames(*facade);
-    const Handle<buygiftZevUIManager> self(*this);
-    ZevcheckBuyGift(*facade,
-                    [self, onBound, onPopup](const Ref<ZevCheckBuyGiftResp>& answer)
-                    {
-                        if (buygiftZevUIManager* w = self.Get())
-                        {
-                            w->resp = answer;
-                            w->ZevBindValue(onPopup);
-                        }
-                        if (onBound)
-                            onBound();
-                    });
+    ZevcheckBuyGift(*facade, WhileAliveOr(
+                                 *this,
+                                 [this, onBound, onPopup](const Ref<ZevCheckBuyGiftResp>& answer)
+                                 {
+                                     resp = answer;
+                                     ZevBindValue(onPopup);
+
+                                     if (onBound)
+                                         onBound();
+                                 },
+                                 [onBound](auto&&...)
+                                 {
+                                     if (onBound)
+                                         onBound();
+                                 }));
 }
 
 void buygiftZevUIManager::ZevBindValue(const std::function<void()>& onPopup)

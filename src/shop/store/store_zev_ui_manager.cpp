@@ -225,21 +225,27 @@ void storeZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     if (pars && pars.Count() > 0 && !pars[0].AsString().empty())
         tabKey = Text(pars[0].AsString());
-    const Handle<storeZevUIManager> self(*this);
-    auto then = [self, onFinished]
-    {
-        if (storeZevUIManager* w = self.Get())
+    auto then = WhileAliveOr(
+        *this,
+        [this, onFinished]
         {
-            w->HideDetail();
-            w->LoadTab();
-            w->LoadHint();
-            w->LoadPackageItems();
-        }
-        if (onFinished)
-            onFinished();
-        if (ZevMainSceneLoader* loader = ZevMainSceneLoader::instance())
-            loader->ShowScene(true);
-    };
+            HideDetail();
+            LoadTab();
+            LoadHint();
+            LoadPackageItems();
+
+            if (onFinished)
+                onFinished();
+            if (ZevMainSceneLoader* loader = ZevMainSceneLoader::instance())
+                loader->ShowScene(true);
+        },
+        [onFinished]
+        {
+            if (onFinished)
+                onFinished();
+            if (ZevMainSceneLoader* loader = ZevMainSceneLoader::instance())
+                loader->ShowScene(true);
+        });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, then, {"ui_item_storeTab", "ui_item_store", "ui_item_package"});
     else

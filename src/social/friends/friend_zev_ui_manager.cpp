@@ -684,27 +684,23 @@ void friendZevUIManager::ZevSendChatRequestServer(const Text& msg, std::function
     req->time = Text(LocalNow());
     req->content = msg;
     req->chatType = ServerChatType;
-    const Handle<friendZevUIManager> self(*this);
-    ZevdoNewChat(
-        *facade, req,
-        [self, doFinish = std::move(doFinish)](const Ref<ZevChatInfo>& reply)
-        {
-            friendZevUIManager* w = self.Get();
-            if (!w)
-                return;
-            if (reply && reply->success)
-            {
-                w->_isFrequently = true;
-                w->StartRoutine("TimeSendingMsg", TimeSendingMsg(self));
-                if (doFinish)
-                    doFinish();
-            }
-            else
-                w->IsSendingMsg = false;
-            if (reply && reply->silenced)
-                kit::ToastText(kit::LocFormat("chatsilencedhour", FormatArg(reply->silenceHour)));
-        },
-        WhileAlive(*this, [this] { IsSendingMsg = false; }));
+    ZevdoNewChat(*facade, req,
+                 WhileAlive(*this,
+                            [this, doFinish = std::move(doFinish)](const Ref<ZevChatInfo>& reply)
+                            {
+                                if (reply && reply->success)
+                                {
+                                    _isFrequently = true;
+                                    StartRoutine("TimeSendingMsg", TimeSendingMsg(Handle<friendZevUIManager>(*this)));
+                                    if (doFinish)
+                                        doFinish();
+                                }
+                                else
+                                    IsSendingMsg = false;
+                                if (reply && reply->silenced)
+                                    kit::ToastText(kit::LocFormat("chatsilencedhour", FormatArg(reply->silenceHour)));
+                            }),
+                 WhileAlive(*this, [this] { IsSendingMsg = false; }));
 }
 
 Routine friendZevUIManager::TimeSendingMsg(Handle<friendZevUIManager> self)

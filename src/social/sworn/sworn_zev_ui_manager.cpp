@@ -618,28 +618,26 @@ void SwornZevUIManager::OnDrinkOrSleepZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
     oldFightVal = FightOfShown();
-    const Handle<SwornZevUIManager> self(*this);
-    SwornDrinkOrSleep(
-        *facade, initSwornResp->detail->name, 1,
-        [self](const Ref<SwornDrinkOrSleepResp>& reply)
-        {
-            SwornZevUIManager* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (reply->detail)
-                w->initSwornResp->detail = reply->detail;
-            w->initSwornResp->canLevelUpPrestige = reply->canLevelUpPrestige;
-            w->LoadValue(w->initSwornResp->detail);
-            if (const Ref<AfterSwornInfo> sworn = SwornOf(w->initSwornResp->detail))
-                w->currentSleepCount = sworn->curDailyDrinkOrSleepCount;
-            w->descendant = reply->descendant;
-            w->sleepVal = reply->val;
-            w->StopRoutine("ShowAni");
-            w->StartRoutine("ShowAni", w->ShowAni(self));
-            w->newFightVal = w->FightOfShown();
-            w->ZevShowFightAdd();
-        },
-        nullptr);
+    SwornDrinkOrSleep(*facade, initSwornResp->detail->name, 1,
+                      WhileAlive(*this,
+                                 [this](const Ref<SwornDrinkOrSleepResp>& reply)
+                                 {
+                                     if (!reply)
+                                         return;
+                                     if (reply->detail)
+                                         initSwornResp->detail = reply->detail;
+                                     initSwornResp->canLevelUpPrestige = reply->canLevelUpPrestige;
+                                     LoadValue(initSwornResp->detail);
+                                     if (const Ref<AfterSwornInfo> sworn = SwornOf(initSwornResp->detail))
+                                         currentSleepCount = sworn->curDailyDrinkOrSleepCount;
+                                     descendant = reply->descendant;
+                                     sleepVal = reply->val;
+                                     StopRoutine("ShowAni");
+                                     StartRoutine("ShowAni", ShowAni(Handle<SwornZevUIManager>(*this)));
+                                     newFightVal = FightOfShown();
+                                     ZevShowFightAdd();
+                                 }),
+                      nullptr);
 }
 
 void SwornZevUIManager::OnDrinkOnceZevClick(const Variant&)

@@ -137,24 +137,29 @@ void dropguideZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
     current = nullptr;
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
-    const Handle<dropguideZevUIManager> self(*this);
     // A failed request leaves the show step open: the framework's opening time-out discards the window.
     ZevDropGuide(
         *facade, itemName,
         WhileAlive(
             *this,
-            [this, self, onFinished = std::move(onFinished)](const Ref<ZevDropGuideResp>& reply) mutable
+            [this, onFinished = std::move(onFinished)](const Ref<ZevDropGuideResp>& reply) mutable
             {
                 if (!reply)
                     return;
                 resp = reply;
-                auto cached = [self, onFinished = std::move(onFinished)]
-                {
-                    if (dropguideZevUIManager* win = self.Get())
-                        win->ZevLoadValue(win->resp);
-                    if (onFinished)
-                        onFinished();
-                };
+                auto cached = WhileAliveOr(
+                    *this,
+                    [this, onFinished]
+                    {
+                        ZevLoadValue(resp);
+                        if (onFinished)
+                            onFinished();
+                    },
+                    [onFinished]
+                    {
+                        if (onFinished)
+                            onFinished();
+                    });
                 if (ObjectCache* cache = ObjectCache::instance())
                     cache->CacheAssets(false, Group, nullptr, std::move(cached), {"ui_item_dropguide", "ui_item_drop"});
                 else

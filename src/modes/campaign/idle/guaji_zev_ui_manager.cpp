@@ -96,12 +96,11 @@ void guajiZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
-    const Handle<guajiZevUIManager> self(*this);
     ZevEnterGuanQia(
         *facade, LineUp(),
         WhileAlive(
             *this,
-            [this, self, onFinished = std::move(onFinished)](const Ref<GuajiResp>& reply) mutable
+            [this, onFinished = std::move(onFinished)](const Ref<GuajiResp>& reply) mutable
             {
                 if (!reply)
                     return;
@@ -111,13 +110,19 @@ void guajiZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
                 ZevAddAsset(assets, ResTableFullNameWrapper::GetSceneFullName(Text(SceneName())));
                 lightMaps = List<Text>::New();
                 CheckAssets(assets);
-                auto cached = [self, reply, onFinished = std::move(onFinished)]
-                {
-                    if (guajiZevUIManager* win = self.Get())
-                        win->Loaded(reply);
-                    if (onFinished)
-                        onFinished();
-                };
+                auto cached = WhileAliveOr(
+                    *this,
+                    [this, reply, onFinished]
+                    {
+                        Loaded(reply);
+                        if (onFinished)
+                            onFinished();
+                    },
+                    [onFinished]
+                    {
+                        if (onFinished)
+                            onFinished();
+                    });
                 if (ObjectCache* cache = ObjectCache::instance())
                     cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
                 else

@@ -56,7 +56,6 @@ void guajibossbattleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFi
             onFinished();
         return;
     }
-    const Handle<guajibossbattleendZevUIManager> self(*this);
     auto next = std::make_shared<Action>(std::move(onFinished));
     // Without an answer the player would stay on the finished battle: a failure still shows the way back.
     ZevGuajiBossFightEnd(*facade, req,
@@ -81,13 +80,20 @@ void guajibossbattleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFi
                                         else
                                             ready();
                                     }),
-                         [self, next]
-                         {
-                             if (guajibossbattleendZevUIManager* w = self.Get())
-                                 SetActive(w->sureBtn, true);
-                             if (Action a = std::exchange(*next, nullptr))
-                                 a();
-                         });
+                         WhileAliveOr(
+                             *this,
+                             [this, next]
+                             {
+                                 SetActive(sureBtn, true);
+
+                                 if (Action a = std::exchange(*next, nullptr))
+                                     a();
+                             },
+                             [next]
+                             {
+                                 if (Action a = std::exchange(*next, nullptr))
+                                     a();
+                             }));
 }
 
 void guajibossbattleendZevUIManager::OnSureClick(const Variant&)

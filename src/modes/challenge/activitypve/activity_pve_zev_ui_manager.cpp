@@ -180,20 +180,25 @@ void ActivityPveZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
-    const Handle<ActivityPveZevUIManager> self(*this);
     InitActivityPve(
         *facade, wujiangName->wujiangName,
         WhileAlive(*this,
-                   [this, self, onFinished = std::move(onFinished)](const Ref<ActivityPveInitResp>& resp) mutable
+                   [this, onFinished = std::move(onFinished)](const Ref<ActivityPveInitResp>& resp) mutable
                    {
                        ActivityResp = resp;
-                       auto cached = [self, onFinished = std::move(onFinished)]
-                       {
-                           if (onFinished)
-                               onFinished();
-                           if (ActivityPveZevUIManager* win = self.Get())
-                               win->LoadValue();
-                       };
+                       auto cached = WhileAliveOr(
+                           *this,
+                           [this, onFinished]
+                           {
+                               if (onFinished)
+                                   onFinished();
+                               LoadValue();
+                           },
+                           [onFinished]
+                           {
+                               if (onFinished)
+                                   onFinished();
+                           });
                        if (ObjectCache* cache = ObjectCache::instance())
                            cache->CacheAssets(false, Group, nullptr, std::move(cached),
                                               {"ui_item_Activitywujiang", "ui_item_Activtyxiaoguan", "ui_item_drop"});

@@ -68,14 +68,19 @@ void activityxiaoguandetailZevUIManager::ZevDoInitShow(const Pars& pars, Action 
                          ZevWiseskillDesPanelOffset::Liezhuan);
     BindBossItemSprite(BattleBossId());
     onUpdate = count > 3 ? ParAction(pars[3]) : nullptr;
-    const Handle<activityxiaoguandetailZevUIManager> self(*this);
-    auto cached = [self, onFinished = std::move(onFinished)]
-    {
-        if (activityxiaoguandetailZevUIManager* w = self.Get())
-            w->LoadValue(w->wuJiangName, w->xiaoguanData, w->formation);
-        if (onFinished)
-            onFinished();
-    };
+    auto cached = WhileAliveOr(
+        *this,
+        [this, onFinished]
+        {
+            LoadValue(wuJiangName, xiaoguanData, formation);
+            if (onFinished)
+                onFinished();
+        },
+        [onFinished]
+        {
+            if (onFinished)
+                onFinished();
+        });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(cached), {"ui_item_drop"});
     else
@@ -178,26 +183,25 @@ void activityxiaoguandetailZevUIManager::ZevOnFormationFight(const VariantList& 
 
 void activityxiaoguandetailZevUIManager::FightThroughCover(int32_t levels, Variant payload)
 {
-    const Handle<activityxiaoguandetailZevUIManager> self(*this);
-    auto onCover = [self, levels, payload = std::move(payload)]
-    {
-        activityxiaoguandetailZevUIManager* w = self.Get();
-        if (!w)
+    auto onCover = WhileAliveOr(
+        *this,
+        [this, levels, payload = std::move(payload)]
+        {
+            UIController* controller = UIController::instance();
+            UIManager* top = controller ? controller->uiManager.Get() : nullptr;
+            ZevReturnBack(Handle<GameObject>(top && levels > 1 ? top->gameObject() : gameObject()), levels,
+                          [payload]
+                          {
+                              if (auto* bus = MsgCenter::instance())
+                                  bus->Broadcast(MsgDef::Notify_StartFightClick, payload);
+                          });
+        },
+        []
         {
             // Gone while the cover rose: no battle.
             if (ZevBattleLoading* loading = ZevBattleLoading::instance())
                 loading->ZevHide();
-            return;
-        }
-        UIController* controller = UIController::instance();
-        UIManager* top = controller ? controller->uiManager.Get() : nullptr;
-        w->ZevReturnBack(Handle<GameObject>(top && levels > 1 ? top->gameObject() : w->gameObject()), levels,
-                         [payload]
-                         {
-                             if (auto* bus = MsgCenter::instance())
-                                 bus->Broadcast(MsgDef::Notify_StartFightClick, payload);
-                         });
-    };
+        });
     if (ZevBattleLoading* loading = ZevBattleLoading::instance())
         loading->ZevResetShow(std::move(onCover));
     else

@@ -328,13 +328,12 @@ void alwaysattackZevUIManager::ZevDoFormationFight(const VariantList& pars)
     const List<Text> names = TextsOf(pars.empty() ? Variant() : pars[0]);
     const int32_t backLevel = pars.size() > 1 && pars[1].kind() == Variant::Kind::Int ? pars[1].AsInt() : 1;
     const List<Text> skills = TextsOf(pars.size() > 2 ? pars[2] : Variant());
-    const Handle<alwaysattackZevUIManager> self(*this);
     CoverThenReturn(*this, backLevel,
-                    [self, names, skills]
-                    {
-                        if (alwaysattackZevUIManager* window = self.Get())
-                            window->ZevDoFight(names, skills);
-                    });
+                    WhileAlive(*this,
+                               [this, names, skills]
+                               {
+                                   ZevDoFight(names, skills);
+                               }));
 }
 
 void alwaysattackZevUIManager::StartFight(const List<Text>& wuJiangs, const List<Text>& wiseSkillIds, bool withBoss)

@@ -192,30 +192,30 @@ void alwaysattackbattleendZevUIManager::ZevLoadValue(const Ref<ZevAlwaysAttackBa
     battleResp = resp ? resp : LocalLoss();
     const bool won = battleResp->isWin;
     battleEndRespInfo = GetBattleEndResp(won, NamesOf(battleResp->wuJiangs));
-    const Handle<alwaysattackbattleendZevUIManager> self(*this);
-    LoadBattleEndValue(battleEndRespInfo, std::move(onFinished),
-                       [self, won]
+    LoadBattleEndValue(
+        battleEndRespInfo, std::move(onFinished),
+        WhileAlive(*this,
+                   [this, won]
+                   {
+                       if (!won)
+                           return;
+                       const Ref<ZevAlwaysAttackBattleEndResp>& r = battleResp;
+                       if (ZevBattleEndItemList* items = itemList.Get())
                        {
-                           alwaysattackbattleendZevUIManager* w = self.Get();
-                           if (!w || !won)
-                               return;
-                           const Ref<ZevAlwaysAttackBattleEndResp>& r = w->battleResp;
-                           if (ZevBattleEndItemList* items = w->itemList.Get())
-                           {
-                               items->UpdateList(r->rewardItems, 0, false);
-                               items->Reposition();
-                           }
-                           SetText(w->silver, "x" + std::to_string(r->silver));
-                           if (ZevBattleEndAlwaysattackWuJiangList* row = w->wujiangList.Get())
-                           {
-                               row->UpdateList(r->wuJiangs, 0, false);
-                               row->Reposition();
-                               const ui::Grid* grid = row->grid.Get();
-                               const size_t count = r->wuJiangs ? r->wuJiangs.Count() : 0;
-                               row->transform().SetLocalPosition(RowPosition(grid ? grid->cellWidth : 0, count));
-                           }
-                           w->StartRoutine("ShowKillFx", ShowKillFx(self));
-                       });
+                           items->UpdateList(r->rewardItems, 0, false);
+                           items->Reposition();
+                       }
+                       SetText(silver, "x" + std::to_string(r->silver));
+                       if (ZevBattleEndAlwaysattackWuJiangList* row = wujiangList.Get())
+                       {
+                           row->UpdateList(r->wuJiangs, 0, false);
+                           row->Reposition();
+                           const ui::Grid* grid = row->grid.Get();
+                           const size_t count = r->wuJiangs ? r->wuJiangs.Count() : 0;
+                           row->transform().SetLocalPosition(RowPosition(grid ? grid->cellWidth : 0, count));
+                       }
+                       StartRoutine("ShowKillFx", ShowKillFx(Handle<alwaysattackbattleendZevUIManager>(*this)));
+                   }));
 }
 
 Routine alwaysattackbattleendZevUIManager::ShowKillFx(Handle<alwaysattackbattleendZevUIManager> self)

@@ -1,6 +1,7 @@
 #include "modes/challenge/alwaysattack/alwaysattackdaguandetail_zev_ui_manager.h"
 
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
@@ -46,14 +47,19 @@ void alwaysattackdaguandetailZevUIManager::ZevDoInitShow(const Pars& pars, Actio
     onFight = at(2).AsShared<FightCallback>();
     if (at(3).IsNumber())
         total = at(3).AsInt();
-    const Handle<alwaysattackdaguandetailZevUIManager> self(*this);
-    auto loaded = [self, onFinished = std::move(onFinished)]
-    {
-        if (alwaysattackdaguandetailZevUIManager* w = self.Get())
-            w->LoadValue(w->daguan, w->canFight);
-        if (onFinished)
-            onFinished();
-    };
+    auto loaded = WhileAliveOr(
+        *this,
+        [this, onFinished]
+        {
+            LoadValue(daguan, canFight);
+            if (onFinished)
+                onFinished();
+        },
+        [onFinished]
+        {
+            if (onFinished)
+                onFinished();
+        });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_drop"});
     else

@@ -2,6 +2,7 @@
 
 #include "battle/view/end/zev_battle_end_item_list.h"
 #include "battle/view/end/zev_battle_end_pve_wu_jiang_list.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "generals/cards/zev_destiny_helper.h"
@@ -42,14 +43,19 @@ void alwaysattacksaodangZevUIManager::ZevDoInitShow(const Pars& pars, Action onF
     const size_t count = pars ? pars.Count() : 0;
     resp = count > 0 ? pars[0].AsShared<ZevAlwaysAttackSaoDangResp>() : nullptr;
     allWuJiangNames = TextsOf(count > 1 ? pars[1] : Variant());
-    const Handle<alwaysattacksaodangZevUIManager> self(*this);
-    auto loaded = [self, onFinished = std::move(onFinished)]
-    {
-        if (alwaysattacksaodangZevUIManager* w = self.Get())
-            w->InitValue(w->resp);
-        if (onFinished)
-            onFinished();
-    };
+    auto loaded = WhileAliveOr(
+        *this,
+        [this, onFinished]
+        {
+            InitValue(resp);
+            if (onFinished)
+                onFinished();
+        },
+        [onFinished]
+        {
+            if (onFinished)
+                onFinished();
+        });
     modekit::CacheSweepRows(Group, std::move(loaded));
 }
 

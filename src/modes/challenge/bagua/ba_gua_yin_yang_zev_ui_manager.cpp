@@ -104,11 +104,10 @@ void BaGuaYinYangZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
-    const Handle<BaGuaYinYangZevUIManager> self(*this);
     ZevInitBaGuaYinYang(
         *facade,
         WhileAlive(*this,
-                   [this, self, onFinished = std::move(onFinished)](const Ref<ZevBaGuaYinYangInitResp>& resp) mutable
+                   [this, onFinished = std::move(onFinished)](const Ref<ZevBaGuaYinYangInitResp>& resp) mutable
                    {
                        if (!resp)
                            return;

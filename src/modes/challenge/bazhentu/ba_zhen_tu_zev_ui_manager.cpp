@@ -193,7 +193,6 @@ void BaZhenTuZevUIManager::ZevInitValue(Action onFinished)
             onFinished();
         return;
     }
-    const Handle<BaZhenTuZevUIManager> self(*this);
     const auto once = std::make_shared<Action>(std::move(onFinished));
     auto finish = [once]
     {
@@ -202,37 +201,39 @@ void BaZhenTuZevUIManager::ZevInitValue(Action onFinished)
         if (next)
             next();
     };
-    ZevInitBaZhenTu(
-        *facade,
-        [self, finish](const Ref<ZevBaZhenTuResp>& reply)
-        {
-            BaZhenTuZevUIManager* w = self.Get();
-            if (!w || !reply)
-                return finish();
-            w->myResp = reply;
-            w->myFormation = reply->formation;
-            const int32_t count = static_cast<int32_t>(reply->baZhenTuLayers.Count());
-            int32_t index = reply->curPassedStorey;
-            const int32_t last = std::min(layerMaxIndex, count - 1);
-            if (index < 0 || index > last)
-            {
-                const int32_t clamped = std::clamp(index, 0, std::max(0, last));
-                Debuger::Log("BaZhenTuZevUIManager: the reply's layer " + std::to_string(index) + " is not among its " +
-                                 std::to_string(count) + " layers; showing layer " + std::to_string(clamped),
-                             LogLevel::Warning);
-                index = clamped;
-            }
-            w->curLayerIndex = index;
-            w->layerResp = w->LayerAt(index);
-            w->arrayResp = FirstArray(w->layerResp);
-            w->ZevLoadValue(true, w->curLayerIndex, true);
-            if (w->arrayResp)
-                w->ZevOnSelectClick(w->arrayResp->id, w->arrayResp);
-            SetActive(w->mainWindow, true);
-            SetActive(w->firstWindow, false);
-            finish();
-        },
-        finish);
+    ZevInitBaZhenTu(*facade,
+                    WhileAliveOr(
+                        *this,
+                        [this, finish](const Ref<ZevBaZhenTuResp>& reply)
+                        {
+                            if (!reply)
+                                return finish();
+                            myResp = reply;
+                            myFormation = reply->formation;
+                            const int32_t count = static_cast<int32_t>(reply->baZhenTuLayers.Count());
+                            int32_t index = reply->curPassedStorey;
+                            const int32_t last = std::min(layerMaxIndex, count - 1);
+                            if (index < 0 || index > last)
+                            {
+                                const int32_t clamped = std::clamp(index, 0, std::max(0, last));
+                                Debuger::Log("BaZhenTuZevUIManager: the reply's layer " + std::to_string(index) +
+                                                 " is not among its " + std::to_string(count) +
+                                                 " layers; showing layer " + std::to_string(clamped),
+                                             LogLevel::Warning);
+                                index = clamped;
+                            }
+                            curLayerIndex = index;
+                            layerResp = LayerAt(index);
+                            arrayResp = FirstArray(layerResp);
+                            ZevLoadValue(true, curLayerIndex, true);
+                            if (arrayResp)
+                                ZevOnSelectClick(arrayResp->id, arrayResp);
+                            SetActive(mainWindow, true);
+                            SetActive(firstWindow, false);
+                            finish();
+                        },
+                        [finish](auto&&...) { return finish(); }),
+                    finish);
 }
 
 Ref<ZevBaZhenTuLayer> BaZhenTuZevUIManager::LayerAt(int32_t index) const

@@ -89,7 +89,6 @@ void shouchengbattleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFi
         if (a)
             a();
     };
-    const Handle<shouchengbattleendZevUIManager> self(*this);
     auto onReply = WhileAlive(
         *this,
         [this, finish](const Ref<ShouchengBattleEndResp>& resp)
@@ -111,15 +110,16 @@ void shouchengbattleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFi
             else
                 filled();
         });
-    auto onError = [self, finish]
-    {
-        if (shouchengbattleendZevUIManager* w = self.Get())
+    auto onError = WhileAliveOr(
+        *this,
+        [this, finish]
         {
-            w->ShowFail();
-            SetActive(w->sureBtn, true);
-        }
-        finish();
-    };
+            ShowFail();
+            SetActive(sureBtn, true);
+
+            finish();
+        },
+        [finish] { finish(); });
     ZevDefenceCityFightEnd(*facade, req, std::move(onReply), std::move(onError));
 }
 

@@ -85,7 +85,6 @@ void hengsaobattleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFini
             onFinished();
         return;
     }
-    const Handle<hengsaobattleendZevUIManager> self(*this);
     const Once once(std::move(onFinished));
     ZevSendHengSaoBattleEnd(*facade, ZevBuildRequest(*info),
                             WhileAlive(*this,
@@ -98,14 +97,20 @@ void hengsaobattleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFini
                                            else if (Action next = once.Take())
                                                next();
                                        }),
-                            [self, once]
-                            {
-                                // The facade has told the player; without the sure button there would be no way back.
-                                if (hengsaobattleendZevUIManager* w = self.Get())
-                                    SetActive(w->sureBtn, true);
-                                if (Action next = once.Pending() ? once.Take() : nullptr)
-                                    next();
-                            });
+                            WhileAliveOr(
+                                *this,
+                                [this, once]
+                                {
+                                    SetActive(sureBtn, true);
+
+                                    if (Action next = once.Pending() ? once.Take() : nullptr)
+                                        next();
+                                },
+                                [once]
+                                {
+                                    if (Action next = once.Pending() ? once.Take() : nullptr)
+                                        next();
+                                }));
 }
 
 void hengsaobattleendZevUIManager::LoadValue(const Ref<ZevHengSaoBattleEnd>& reply, Action onFinished)

@@ -7,6 +7,7 @@
 #include "city/city_hooks.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -43,15 +44,19 @@ void limitbossbattleZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinis
 {
     canAutoRelease = pars.Count() > 2 && pars[2].AsBool(false);
     showms = false;
-    const Handle<limitbossbattleZevUIManager> self(*this);
-    BattleBaseZevUIManager::ZevDoInitShow(pars,
-                                          [self, onFinished = std::move(onFinished)]
-                                          {
-                                              if (onFinished)
-                                                  onFinished();
-                                              if (limitbossbattleZevUIManager* w = self.Get())
-                                                  w->Zevinit();
-                                          });
+    BattleBaseZevUIManager::ZevDoInitShow(pars, WhileAliveOr(
+                                                    *this,
+                                                    [this, onFinished]
+                                                    {
+                                                        if (onFinished)
+                                                            onFinished();
+                                                        Zevinit();
+                                                    },
+                                                    [onFinished]
+                                                    {
+                                                        if (onFinished)
+                                                            onFinished();
+                                                    }));
 }
 
 void limitbossbattleZevUIManager::Zevinit()

@@ -275,13 +275,12 @@ void tongtianZevUIManager::ZevDoFormationFight(const VariantList& pars)
     if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(names)) ||
         !ZevCheckFightSoulCount())
         return;
-    const Handle<tongtianZevUIManager> self(*this);
     CoverThenReturn(*this, backLevel,
-                    [self, names, skills]
-                    {
-                        if (tongtianZevUIManager* tower = self.Get())
-                            tower->ZevDoFight(names, skills);
-                    });
+                    WhileAlive(*this,
+                               [this, names, skills]
+                               {
+                                   ZevDoFight(names, skills);
+                               }));
 }
 
 void tongtianZevUIManager::ZevStartFight(const List<Text>& wuJiangs, const List<Text>& wiseSkillIds)

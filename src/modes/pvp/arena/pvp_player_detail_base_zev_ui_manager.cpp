@@ -87,25 +87,24 @@ void PVPPlayerDetailBaseZevUIManager::ZevOnFormationFight(const VariantList& obj
 
 void PVPPlayerDetailBaseZevUIManager::FightBack(int32_t levels, const VariantList& obj)
 {
-    const Handle<PVPPlayerDetailBaseZevUIManager> self(*this);
     const List<Text> generals = TextsAt(obj, 0);
     const List<Text> skills = TextsAt(obj, 1);
-    auto onCover = [self, levels, generals, skills]
-    {
-        PVPPlayerDetailBaseZevUIManager* w = self.Get();
-        if (!w)
+    auto onCover = WhileAliveOr(
+        *this,
+        [this, levels, generals, skills]
+        {
+            // The fight is started from the arena window, which the way back leaves current.
+            UIManager* top = CurrentUIWindow();
+            const Ref<ZevPlayerBaseInfo> opp = oppInfo;
+            ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : gameObject()), levels,
+                          [opp, generals, skills] { StartFight(opp, generals, skills); });
+        },
+        []
         {
             // This window went while the cover rose: no battle.
             if (ZevBattleLoading* loading = ZevBattleLoading::instance())
                 loading->ZevHide();
-            return;
-        }
-        // The fight is started from the arena window, which the way back leaves current.
-        UIManager* top = CurrentUIWindow();
-        const Ref<ZevPlayerBaseInfo> opp = w->oppInfo;
-        w->ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : w->gameObject()), levels,
-                         [opp, generals, skills] { StartFight(opp, generals, skills); });
-    };
+        });
     if (ZevBattleLoading* loading = ZevBattleLoading::instance())
         loading->ZevResetShow(std::move(onCover));
     else

@@ -484,16 +484,17 @@ void pvpZevUIManager::OnPVPRecordZevClick(const Ref<ZevFightRecord>& record)
     }
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
-    const Handle<pvpZevUIManager> self(*this);
-    ZevRankPlayerDetail(
-        *facade, 1, record->oppInfo->playerID,
-        [self, record](const Ref<ZevRankPlayerDetailResp>& detail)
-        {
-            record->oppInfo->UpdatePlayerInfo(detail);
-            if (pvpZevUIManager* w = self.Get())
-                w->ZevShowRecord(record);
-        },
-        nullptr);
+    ZevRankPlayerDetail(*facade, 1, record->oppInfo->playerID,
+                        WhileAliveOr(
+                            *this,
+                            [this, record](const Ref<ZevRankPlayerDetailResp>& detail)
+                            {
+                                record->oppInfo->UpdatePlayerInfo(detail);
+                                ZevShowRecord(record);
+                            },
+                            [record](const Ref<ZevRankPlayerDetailResp>& detail)
+                            { record->oppInfo->UpdatePlayerInfo(detail); }),
+                        nullptr);
 }
 
 void pvpZevUIManager::ZevShowRecord(const Ref<ZevFightRecord>& record)

@@ -200,11 +200,10 @@ void CrossPvpOppZevUIManager::OnFightBtnZevClick(const Variant&)
     req->formations = myFormations;
     req->isRevenge = isRevenge;
     req->time = time;
-    const Handle<CrossPvpOppZevUIManager> self(*this);
     ZevStartCrossPvpBattle(
         *facade, req,
         WhileAlive(*this,
-                   [this, self](const Ref<ZevBattleResp>& reply)
+                   [this](const Ref<ZevBattleResp>& reply)
                    {
                        if (!reply)
                            return;
@@ -220,34 +219,34 @@ void CrossPvpOppZevUIManager::OnFightBtnZevClick(const Variant&)
                        const std::string name = oppNickName.str();
                        const std::string head = oppHeadTexture.str();
                        const int32_t back = revenging ? 2 : 1;
-                       auto onCover = [self, level, id, name, head, back]
-                       {
-                           CrossPvpOppZevUIManager* win = self.Get();
-                           if (!win)
+                       auto onCover = WhileAliveOr(
+                           *this,
+                           [this, level, id, name, head, back]
+                           {
+                               ZevReturnBack(Handle<GameObject>(gameObject()), back,
+                                             [level, id, name, head]
+                                             {
+                                                 UIManager* top = CurrentUIWindow();
+                                                 if (!top)
+                                                     return;
+                                                 UIManager::Pars pars = UIManager::Pars::New();
+                                                 pars.Add(Variant::Shared(level));
+                                                 pars.Add(Variant(id));
+                                                 pars.Add(Variant(name));
+                                                 pars.Add(Variant(head));
+                                                 pars.Add(Variant(0));
+                                                 pars.Add(Variant(0));
+                                                 top->ZevTransTo(Handle<GameObject>(top->gameObject()),
+                                                                 Text("ui_win_BattleTemp"), pars, true,
+                                                                 &pvp::CountHostedFight);
+                                             });
+                           },
+                           []
                            {
                                // The window went while the cover rose: no battle.
                                if (ZevBattleLoading* loading = ZevBattleLoading::instance())
                                    loading->ZevHide();
-                               return;
-                           }
-                           win->ZevReturnBack(Handle<GameObject>(win->gameObject()), back,
-                                              [level, id, name, head]
-                                              {
-                                                  UIManager* top = CurrentUIWindow();
-                                                  if (!top)
-                                                      return;
-                                                  UIManager::Pars pars = UIManager::Pars::New();
-                                                  pars.Add(Variant::Shared(level));
-                                                  pars.Add(Variant(id));
-                                                  pars.Add(Variant(name));
-                                                  pars.Add(Variant(head));
-                                                  pars.Add(Variant(0));
-                                                  pars.Add(Variant(0));
-                                                  top->ZevTransTo(Handle<GameObject>(top->gameObject()),
-                                                                  Text("ui_win_BattleTemp"), pars, true,
-                                                                  &pvp::CountHostedFight);
-                                              });
-                       };
+                           });
                        CoverThen(std::move(onCover));
                    }),
         Weak(*this, &CrossPvpOppZevUIManager::HostingFightError));

@@ -185,11 +185,10 @@ void MeleePvpZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
-    const Handle<MeleePvpZevUIManager> self(*this);
     ZevInitMeleePvp(
         *facade,
         WhileAlive(*this,
-                   [this, self, pars, onFinished](const Ref<ZevInitMeleePvpInfo>& reply)
+                   [this, pars, onFinished](const Ref<ZevInitMeleePvpInfo>& reply)
                    {
                        if (!reply)
                            return;
@@ -202,7 +201,7 @@ void MeleePvpZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
                        ZevCheckAssets(assets);
                        auto cached = WhileAlive(
                            *this,
-                           [this, self, pars, onFinished]
+                           [this, pars, onFinished]
                            {
                                if (!onFinished)
                                    return;
@@ -213,24 +212,24 @@ void MeleePvpZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
                                                        : &root.transform().GetChild(0)->gameObject();
                                ZevPVPBottomView::ZevShow(
                                    panel, EPVPType::Melee,
-                                   [self](GameObject& bar)
-                                   {
-                                       MeleePvpZevUIManager* ww = self.Get();
-                                       if (!ww)
-                                           return;
-                                       ww->PVPBottomViewObj = Handle<GameObject>(bar);
-                                       if (ZevMeleeFormationLimitList* list = ww->limitList.Get())
-                                       {
-                                           const Ref<ZevMeleePvpMode> mode =
-                                               ww->initMeleePvpInfo ? ww->initMeleePvpInfo->meleePvpMode : nullptr;
-                                           list->UpdateList(MeleePvpformationZevUIManager::MeleeModeToLimitMode(
-                                                                mode ? *mode : ZevMeleePvpMode()),
-                                                            0, false);
-                                           list->Reposition();
-                                       }
-                                       ww->ZevBindValue();
-                                       ww->StartRoutine("HostingRefreshOpp", HostingRefreshOpp(self));
-                                   });
+                                   WhileAlive(*this,
+                                              [this](GameObject& bar)
+                                              {
+                                                  PVPBottomViewObj = Handle<GameObject>(bar);
+                                                  if (ZevMeleeFormationLimitList* list = limitList.Get())
+                                                  {
+                                                      const Ref<ZevMeleePvpMode> mode =
+                                                          initMeleePvpInfo ? initMeleePvpInfo->meleePvpMode : nullptr;
+                                                      list->UpdateList(
+                                                          MeleePvpformationZevUIManager::MeleeModeToLimitMode(
+                                                              mode ? *mode : ZevMeleePvpMode()),
+                                                          0, false);
+                                                      list->Reposition();
+                                                  }
+                                                  ZevBindValue();
+                                                  StartRoutine("HostingRefreshOpp",
+                                                               HostingRefreshOpp(Handle<MeleePvpZevUIManager>(*this)));
+                                              }));
                            });
                        if (ObjectCache* cache = ObjectCache::instance())
                            cache->CacheAssets(false, SceneGroup, nullptr, std::move(cached), std::move(assets));

@@ -55,18 +55,24 @@ void rankZevUIManager::ZevInitOther()
 void rankZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const int32_t first = pars.Count() > 0 ? ParseInt32Or(pars[0].ToString(), 0) : 0;
-    const Handle<rankZevUIManager> self(*this);
     if (ZevRankList* list = rankList.Get())
         list->SetOnDetailZevClick(Weak(*this, &rankZevUIManager::ZevOnDetail));
     if (ZevRankBtnList* tabs = rankBtnList.Get())
         tabs->SetOnDetailZevClick(Weak(*this, &rankZevUIManager::ZevOnPageChanged));
-    auto loaded = [self, first, onFinished]
-    {
-        if (rankZevUIManager* w = self.Get())
-            w->ZevLoadValue(first);
-        if (onFinished)
-            onFinished();
-    };
+    auto loaded = WhileAliveOr(
+        *this,
+        [this, first, onFinished]
+        {
+            ZevLoadValue(first);
+
+            if (onFinished)
+                onFinished();
+        },
+        [onFinished]
+        {
+            if (onFinished)
+                onFinished();
+        });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_rankItem", "ui_item_rankBtn"});
     else

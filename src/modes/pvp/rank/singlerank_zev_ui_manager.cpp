@@ -108,16 +108,17 @@ void singlerankZevUIManager::OnDetailZevClick(const Ref<ZevRankPlayerInfo>& play
     }
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
-    const Handle<singlerankZevUIManager> self(*this);
-    ZevRankPlayerDetail(
-        *facade, type, player->playerBaseInfo->playerID,
-        [self, player](const Ref<ZevRankPlayerDetailResp>& detail)
-        {
-            player->playerBaseInfo->UpdatePlayerInfo(detail);
-            if (singlerankZevUIManager* w = self.Get())
-                w->OpenDetail(player);
-        },
-        nullptr);
+    ZevRankPlayerDetail(*facade, type, player->playerBaseInfo->playerID,
+                        WhileAliveOr(
+                            *this,
+                            [this, player](const Ref<ZevRankPlayerDetailResp>& detail)
+                            {
+                                player->playerBaseInfo->UpdatePlayerInfo(detail);
+                                OpenDetail(player);
+                            },
+                            [player](const Ref<ZevRankPlayerDetailResp>& detail)
+                            { player->playerBaseInfo->UpdatePlayerInfo(detail); }),
+                        nullptr);
 }
 
 void singlerankZevUIManager::OnCloseBtnZevClick(const Variant&)
