@@ -63,7 +63,7 @@ protected:
         };
         ASSERT_TRUE(ConnectAndLogin("sun-shangxiang"));
         ASSERT_TRUE(LoadMain());
-        OpenCity("ui_win_main");
+        OpenCity();
     }
 
     void TearDown() override

@@ -7,6 +7,7 @@
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"
 #include "boot/init_behaviour.h"
+#include "city/main/main_zev_ui_manager.h"
 #include "core/global_delegate.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -44,6 +45,7 @@ void ModeLoopbackTest::TearDown()
     UIController::checkWindowHook = {};
     LoopbackTest::TearDown();
     UIDelegate::Clear();
+    mainZevUIManager::ResetStatics();
     if (shipped)
     {
         ResTableContainer::SetRootLoader({});
@@ -64,10 +66,6 @@ void ModeLoopbackTest::UseShippedContent()
     UseShippedTables();
     engine.CreateObject("Init").AddComponent<InitBehaviour>();
     engine.CreateObject("BattleCamera").AddComponent<BattleCamera>();
-    std::string mapping = "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n";
-    for (const auto& [name, path] : resources->AssetMappingArray())
-        mapping += name + "," + path + "\r\n";
-    resources->LoadAssetMapping(mapping);
     UIDelegate::UseMarkChangedHelper();
 }
 
@@ -89,13 +87,15 @@ void ModeLoopbackTest::MakeBattleParts()
     };
 }
 
-void ModeLoopbackTest::OpenCity(const char* home)
+void ModeLoopbackTest::OpenCity()
 {
+    mainZevUIManager::ResetStatics();
+    mainZevUIManager::RegisterHooks();
     GameObject& root = engine.CreateObject("root");
     controller = &root.AddComponent<UIController>();
-    controller->MainWindow = Text(home);
+    controller->MainWindow = Text("ui_win_main");
     controller->RegisterEventHooks();
-    ASSERT_TRUE(Idle(home));
+    ASSERT_TRUE(Idle("ui_win_main", 600)) << "the current window is " << controller->currentWindow.str();
 }
 
 ::testing::AssertionResult ModeLoopbackTest::Play(std::string_view steps)

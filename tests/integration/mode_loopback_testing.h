@@ -32,12 +32,12 @@ protected:
     /// The message bus, the effects manager, the level, and a story stand-in that runs both of its steps at once.
     void MakeBattleParts();
     /// What the program has beside the windows, after `StartLoopback` and `MakeBattleParts`: the shipped packs with
-    /// their templates (the launcher and the battle screens among them) and a plain main window "ui_win_home", the
-    /// shipped configuration (with the loopback's address kept), table root and graphics level, the start-up
+    /// their templates (the launcher, the battle screens and the main city among them), the shipped configuration (with the loopback's address kept), table root and graphics level, the start-up
     /// behaviour and the battle's camera.
     void UseShippedContent();
-    /// The window manager with `home` as its main window, idle on it.
-    void OpenCity(const char* home = "ui_win_home");
+    /// The window manager with the shipped main city as its main window, its class-wide state fresh and its hooks
+    /// bound as the program binds them, idle on it once the main data has loaded.
+    void OpenCity();
 
     /// Plays session steps (a JSON array, written as a shipped session writes them) through the program's session
     /// player: a tap lands where a finger would, a fight goes through the shipped launcher, formation, battle screen
