@@ -16,6 +16,7 @@
 #include "battle/view/end/zev_fight_record_item.h"
 #include "battle/view/end/zev_fight_record_list.h"
 #include "battle/view/screens/pvp_battle_zev_ui_manager.h"
+#include "city/main/main_zev_ui_manager.h"
 #include "core/msg_center.h"
 #include "devserver/gamedata/content_paths.h"
 #include "devserver/server/dev_server.h"
@@ -90,11 +91,6 @@ protected:
         bool heard = false;
         audio->InitAudios([&heard] { heard = true; });
         ASSERT_TRUE(RunUntil([&heard] { return heard; }));
-        // The shipped templates and a plain main window.
-        std::string mapping = "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n";
-        for (const auto& [name, path] : manager->AssetMappingArray())
-            mapping += name + "," + path + "\r\n";
-        manager->LoadAssetMapping(mapping);
         UIDelegate::UseMarkChangedHelper();
     }
     void TearDown() override
@@ -143,12 +139,13 @@ protected:
         {
             GameObject& root = engine.CreateObject("root");
             controller = &root.AddComponent<UIController>();
-            controller->MainWindow = Text("ui_win_home");
+            mainZevUIManager::RegisterHooks();
+            controller->MainWindow = Text("ui_win_main");
             controller->RegisterEventHooks();
         }
         else if (controller->uiManager)
             controller->uiManager->ZevReturnHome(Handle<GameObject>(controller->uiManager->gameObject()), nullptr);
-        ASSERT_TRUE(Idle("ui_win_home"));
+        ASSERT_TRUE(Idle("ui_win_main"));
     }
     void Defend(std::vector<const char*> generals)
     {
