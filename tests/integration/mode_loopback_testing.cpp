@@ -78,13 +78,7 @@ void ModeLoopbackTest::MakeBattleParts()
     MsgCenter::instance()->Subscribe(
         MsgDef::Notify_BattleEnd,
         MsgAction::Bind(endToken, &battleEnd, [this](const Variant& v) { battleEnd = v.AsShared<BattleEndInfo>(); }));
-    GlobalDelegate::debate = [](const Text&, std::function<void()> init, std::function<void()> done, const Text&, bool)
-    {
-        if (init)
-            init();
-        if (done)
-            done();
-    };
+    ReadStoriesAtOnce();
 }
 
 void ModeLoopbackTest::OpenCity()
