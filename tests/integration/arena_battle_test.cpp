@@ -99,23 +99,6 @@ protected:
         const AudioSource* source = music->source(music->activeId());
         return source && source->clip ? source->clip->name : std::string();
     }
-    /// The path a session's tap names for the widget: its window's name, then each node down to it.
-    std::string PathOf(const GameObject& widget) const
-    {
-        std::string path;
-        for (const Transform* node = &widget.transform(); node; node = node->parent())
-        {
-            path = path.empty() ? node->gameObject().name : node->gameObject().name + "/" + path;
-            if (&node->gameObject() == &controller->uiManager->gameObject())
-                break;
-        }
-        return path;
-    }
-    /// A finger's tap on the widget, through the session player.
-    ::testing::AssertionResult TapOn(const GameObject& widget)
-    {
-        return Play(R"([{"waitSeconds": 0.5}, {"tap": ")" + PathOf(widget) + R"("}])");
-    }
     void Enter(const char* account)
     {
         ASSERT_TRUE(ConnectAndLogin(account));

@@ -27,6 +27,7 @@
 #include "resources/quality_manager.h"
 #include "resources/res_manager.h"
 #include "shipped_battle_content_testing.h"
+#include "ui/controls/button_list.h"
 #include "ui/ui_delegate.h"
 
 #include <cstdio>
@@ -46,6 +47,7 @@ void ModeLoopbackTest::TearDown()
     LoopbackTest::TearDown();
     UIDelegate::Clear();
     mainZevUIManager::ResetStatics();
+    ButtonList::Clear();
     if (shipped)
     {
         ResTableContainer::SetRootLoader({});
@@ -110,6 +112,20 @@ void ModeLoopbackTest::OpenCity()
     const std::string lines(said, saidSize);
     std::free(said);
     return played ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << lines;
+}
+
+::testing::AssertionResult ModeLoopbackTest::TapOn(const GameObject& widget)
+{
+    if (!controller || !controller->uiManager)
+        return ::testing::AssertionFailure() << "no current window to tap in";
+    std::string path;
+    for (const Transform* node = &widget.transform(); node; node = node->parent())
+    {
+        path = path.empty() ? node->gameObject().name : node->gameObject().name + "/" + path;
+        if (&node->gameObject() == &controller->uiManager->gameObject())
+            break;
+    }
+    return Play(R"([{"waitSeconds": 0.5}, {"tap": ")" + path + R"("}])");
 }
 
 bool ModeLoopbackTest::Idle(const char* window, int frames)

@@ -18,6 +18,7 @@
 namespace zev
 {
 struct BattleEndInfo;
+class GameObject;
 class ResManager;
 }
 
@@ -43,6 +44,10 @@ protected:
     /// player: a tap lands where a finger would, a fight goes through the shipped launcher, formation, battle screen
     /// and end window, and a refused request fails its step. On failure, the player's lines.
     ::testing::AssertionResult Play(std::string_view steps);
+
+    /// A finger's tap on the widget, through the session player, after the half second a session waits between
+    /// taps; the widget is named by its path under the current window, as a session names it.
+    ::testing::AssertionResult TapOn(const GameObject& widget);
 
     /// Whether the window became the current one and the manager is idle within the frames.
     bool Idle(const char* window, int frames = 300);
