@@ -127,8 +127,7 @@ void ZevNewGuideController::Hint(std::size_t target)
         timeSaved = true;
         Time::SetTimeScale(0);
     }
-    // The story dialogue fills the hook when it wakes; without one the hint shows at once.
-    if (currentGuideItem->dialogName.IsNullOrEmpty() || currentGuideItem->dialoged || !GlobalDelegate::debate)
+    if (currentGuideItem->dialogName.IsNullOrEmpty() || currentGuideItem->dialoged)
     {
         DoHint(target);
         return;

@@ -110,13 +110,6 @@ float ScaleCell(const Text& weapon, std::string_view column)
 {
     return Utils::TryParse(Cell("equip_mod", weapon, column), 1.0f);
 }
-
-bool HooksMissing(bool missing, std::string_view what)
-{
-    if (missing)
-        LogError(std::string("ModelWrapper: the battle's ") + std::string(what) + " hooks are not filled");
-    return missing;
-}
 } // namespace
 
 void ModelWrapper::PrepareResOfModel(const Text& characterName, std::vector<std::string>& list, bool withDefaultState,
@@ -256,8 +249,6 @@ void ModelWrapper::PrepareSpecialRes(std::vector<std::string>& resNames)
 {
     for (const char* name : {"sh_aim", "sh_banyuan", "sh_juxing", "sh_sanxing90", "sh_yuan", "sh_zhixian"})
         resNames.emplace_back(name);
-    if (HooksMissing(!UnitDelegate::addSpecialFxNames, "special-effect"))
-        return;
     auto names = List<Text>::New();
     UnitDelegate::addSpecialFxNames(names);
     for (const Text& name : names)
@@ -302,8 +293,6 @@ GameObject* ModelWrapper::CreateModel3D(const Text& characterName, int32_t camp,
 
 Component* ModelWrapper::BindAni(GameObject& gb, int32_t id, const Text& actionName, float fadeLength)
 {
-    if (HooksMissing(!UnitDelegate::decorateAnimation || !UnitDelegate::bindAniAndFx, "animation"))
-        return nullptr;
     Component* animation = UnitDelegate::decorateAnimation(gb);
     UnitDelegate::bindAniAndFx(gb, id, actionName, fadeLength, Text(), Text());
     return animation;
@@ -312,8 +301,6 @@ Component* ModelWrapper::BindAni(GameObject& gb, int32_t id, const Text& actionN
 Component* ModelWrapper::BindState(GameObject& gb, int32_t id, const Text& characterName, const Text& stateName,
                                    float fadeLength)
 {
-    if (HooksMissing(!UnitDelegate::decorateAnimation || !UnitDelegate::bindAniAndFx, "animation"))
-        return nullptr;
     const Text job = Cell("actor", characterName, "job");
     const Text action = ResTableFullNameWrapper::GetResFullNameFromStateTbl(job, stateName, ResType::Action);
     const Text effect = ResTableFullNameWrapper::GetResFullNameFromStateTbl(job, stateName, ResType::Fx);
@@ -324,8 +311,6 @@ Component* ModelWrapper::BindState(GameObject& gb, int32_t id, const Text& chara
 
 Component* ModelWrapper::EquipWeapon(GameObject& gb, const Text& wepFullName, bool isRightHand)
 {
-    if (HooksMissing(!UnitDelegate::decorateWeapon, "weapon"))
-        return nullptr;
     Transform* hand = Hand(gb, isRightHand);
     if (!hand)
     {
@@ -338,8 +323,6 @@ Component* ModelWrapper::EquipWeapon(GameObject& gb, const Text& wepFullName, bo
 Component* ModelWrapper::EquipWeapon(GameObject& gb, const WeaponData& wepData, bool isRightHand, int32_t camp,
                                      bool withColldier)
 {
-    if (HooksMissing(!UnitDelegate::decorateWeaponData, "weapon"))
-        return nullptr;
     Transform* hand = Hand(gb, isRightHand);
     if (!hand)
     {

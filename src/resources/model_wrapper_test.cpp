@@ -10,6 +10,7 @@
 #include "resources/zev_decorated_cache.h"
 
 #include <algorithm>
+#include <string>
 
 namespace zev
 {
@@ -187,11 +188,13 @@ TEST_F(ModelWrapperTest, WithoutTheBattlesComponentsBindingAndEquippingLogAndGiv
     GameObject* model = Create("wujiang_guanyu");
     ASSERT_NE(model, nullptr);
     UnitDelegate::decorateAnimation = {};
+    UnitDelegate::bindAniAndFx = {};
     UnitDelegate::decorateWeapon = {};
     LogCapture log;
     EXPECT_EQ(ModelWrapper::BindAni(*model, 1, Text("act"), 0.1f), nullptr);
     EXPECT_EQ(ModelWrapper::EquipWeapon(*model, Text("wep_sword"), true), nullptr);
-    EXPECT_EQ(log.Count(LogType::Error), 2);
+    for (const char* hook : {"decorateAnimation", "bindAniAndFx", "decorateWeapon"})
+        EXPECT_TRUE(log.Contains(LogType::Warning, std::string("empty hook UnitDelegate.") + hook)) << hook;
     FillStandIns();
     GameObject& bare = engine.CreateObject("bare");
     EXPECT_EQ(ModelWrapper::EquipWeapon(bare, Text("wep_sword"), true), nullptr); // no hand node

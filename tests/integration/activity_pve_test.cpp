@@ -13,6 +13,7 @@
 #include "engine/game_object.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "mode_loopback_testing.h"
+#include "modes/challenge/activitypve/activity_guan_qia_item.h"
 #include "modes/challenge/activitypve/activity_pve_zev_ui_manager.h"
 #include "modes/challenge/activitypve/activityxiaoguandetail_zev_ui_manager.h"
 #include "modes/modes_install.h"
@@ -20,6 +21,7 @@
 #include "protocol/messages/campaign.h"
 #include "shipped_battle_content_testing.h"
 #include "ui/ui_controller.h"
+#include "ui/ui_event.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -63,7 +65,7 @@ protected:
         };
         ASSERT_TRUE(ConnectAndLogin("sun-shangxiang"));
         ASSERT_TRUE(LoadMain());
-        OpenCity("ui_win_main");
+        OpenCity();
     }
 
     void TearDown() override
@@ -73,6 +75,15 @@ protected:
         mainZevUIManager::ResetStatics();
     }
 
+    /// The click wrapper of the window's row that shows `value`: its detail's, or its button's.
+    template <class Item, class Value>
+    static Handle<OnClickWrapper> Shown(const UIManager& window, const Value& value, bool detail = true)
+    {
+        for (Item* row : window.gameObject().GetComponentsInChildren<Item>())
+            if (row->ZevValue() == value)
+                return detail ? row->onDetailZevClick : row->onBtnZevClick;
+        return {};
+    }
     bool Asked(const std::string& name) const { return std::find(asked.begin(), asked.end(), name) != asked.end(); }
 
     std::vector<std::string> asked;
@@ -83,11 +94,8 @@ TEST_F(ShippedActivityPveLoopbackTest, TheMainCitysActivityButtonLeadsThroughASt
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     ASSERT_NE(facade, nullptr);
     EXPECT_TRUE(facade->ShowActivityPveActivity()) << "the main data reports the weekly activity open";
-    auto* city = dynamic_cast<mainZevUIManager*>(controller->uiManager.Get());
-    ASSERT_NE(city, nullptr);
-
-    city->OnActivitypveZevClick(Variant());
-    ASSERT_TRUE(Idle("ui_win_ActivityPve", 600)) << controller->currentWindow.str();
+    ASSERT_TRUE(Play(R"([{"tap": "ui_win_main/topwindow/topRight/bar/Activitypve"},
+                         {"expect": "ui_win_ActivityPve", "within": 600}])"));
     Main* main = Top<Main>();
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(RunUntil([main] { return main->ActivityResp && main->ActivityResp->detail; }, 600));
@@ -105,17 +113,20 @@ TEST_F(ShippedActivityPveLoopbackTest, TheMainCitysActivityButtonLeadsThroughASt
     ASSERT_FALSE(ZevGetWuJiang(*facade, Text("wujiang_zhaoyun")));
     main->OnActivityDetail(zhaoyun);
     ASSERT_TRUE(RunUntil([main] { return main->wujiangName && main->wujiangName->wujiangName == Text("wujiang_zhaoyun") &&
-                                         main->ActivityResp->detail && main->ActivityResp->detail->xiaoGuans.Count() > 0; },
+                                         main->ActivityResp->detail && main->ActivityResp->detail->xiaoGuans.Count() > 0 &&
+                                         main->ActivityResp->detail->xiaoGuans[0]->wuJiang == Text("wujiang_zhaoyun"); },
                          600));
 
     // The first stage's challenge opens its detail; its fight goes back and launches the stage.
     const Ref<ActivityXiaoGuan> first = main->ActivityResp->detail->xiaoGuans[0];
-    main->OnGuanQiaDetail(first);
+    const Handle<OnClickWrapper> challenge = Shown<ActivityGuanQiaItem>(*main, first, false);
+    ASSERT_TRUE(challenge);
+    ASSERT_TRUE(TapOn(challenge->gameObject()));
     ASSERT_TRUE(Idle("ui_win_activityxiaoguandetail", 600)) << controller->currentWindow.str();
     Detail* detail = Top<Detail>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->xiaoguanData, first);
-    detail->OnTiaoZhanZevClick(Variant());
+    ASSERT_TRUE(Play(R"([{"waitSeconds": 0.5}, {"tap": "ui_win_activityxiaoguandetail/Window/btns/TiaoZhan"}])"));
 
     ASSERT_TRUE(Idle("ui_win_battle", 1200)) << "no battle screen; the current window is "
                                              << controller->currentWindow.str();

@@ -1,9 +1,8 @@
-// An arena fight over loopback with the shipped windows and content: the arena opened from the king window's PVP tab
-// bar, an opponent picked, the formation screen's fight button, the launcher's "PVPBattle", the PVP battle screen
+// An arena fight over loopback with the shipped windows and content: the arena opened from the main city's button, an
+// opponent picked, the formation screen's fight button, the launcher's "PVPBattle", the PVP battle screen
 // fighting the level to its end, the end window's "PVPBattleEnd" and, after "sure", the arena again with the new rank.
-// The beaten player then avenges the lost defence from the revenge button of his fight records. The buttons are
-// pressed through their windows' handlers, over the test packs' plain main window; `res/sessions/fight_pvp.json`
-// fights the arena by taps from the main city.
+// The beaten player then avenges the lost defence from the revenge button of his fight records. Every button is
+// tapped as a finger would, through the session player, from the shipped main city on.
 
 #include "api/generals/wise_skill_api.h"
 #include "api/modes/pvp_api.h"
@@ -16,7 +15,7 @@
 #include "battle/view/end/zev_fight_record_item.h"
 #include "battle/view/end/zev_fight_record_list.h"
 #include "battle/view/screens/pvp_battle_zev_ui_manager.h"
-#include "core/msg_center.h"
+#include "city/main/main_zev_ui_manager.h"
 #include "devserver/gamedata/content_paths.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"
@@ -24,29 +23,23 @@
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/platform/paths.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"
 #include "gamedata/state/arena_caches.h"
 #include "generals/formation/pveformation_zev_ui_manager.h"
-#include "loopback_testing.h"
+#include "mode_loopback_testing.h"
 #include "modes/pvp/arena/pvp_player_detail_base_zev_ui_manager.h"
 #include "modes/pvp/arena/pvp_zev_ui_manager.h"
 #include "modes/pvp/arena/pvpdetail_zev_ui_manager.h"
 #include "modes/pvp/arena/pvphostilitydetail_zev_ui_manager.h"
 #include "modes/pvp/pvpbattleend_zev_ui_manager.h"
-#include "modes/pvp/zev_pvp_bottom_view.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "resources/audio_manager.h"
-#include "resources/object_cache.h"
-#include "resources/res_manager.h"
 #include "shipped_battle_content_testing.h"
 #include "ui/ui3d/ui3d_manager.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
 #include "ui/ui_controller.h"
-#include "ui/ui_delegate.h"
-#include "ui/ui_event.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -57,7 +50,7 @@ namespace zev
 {
 namespace
 {
-class ArenaBattleLoopbackTest : public testing::LoopbackTest
+class ArenaBattleLoopbackTest : public testing::ModeLoopbackTest
 {
 protected:
     void SetUp() override
@@ -73,15 +66,8 @@ protected:
                 RegisterGrant(s, {{"wujiang_guanyu", 10, 2, 0, 1, 3000}},
                               [](devserver::PlayerState& p) { p.level = 30; });
             });
-        std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
-                              std::filesystem::copy_options::recursive);
-        engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
-        level = &engine.CreateObject("Level").AddComponent<LevelBehaviour>();
-        manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
-        engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
-        manager->StartRoutine(manager->Init());
-        ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        testing::UseShippedBattleContent(engine);
+        MakeBattleParts();
+        ASSERT_NO_FATAL_FAILURE(UseShippedContent());
         // The UI 3D layer the opponents' generals stand in, with the battle's animation hooks the models play by.
         InstallBattleHooks();
         engine.CreateObject("UI3DRoot").AddComponent<UI3DManager>();
@@ -90,18 +76,6 @@ protected:
         bool heard = false;
         audio->InitAudios([&heard] { heard = true; });
         ASSERT_TRUE(RunUntil([&heard] { return heard; }));
-        // The shipped templates and a plain main window.
-        std::string mapping = "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n";
-        for (const auto& [name, path] : manager->AssetMappingArray())
-            mapping += name + "," + path + "\r\n";
-        manager->LoadAssetMapping(mapping);
-        UIDelegate::UseMarkChangedHelper();
-    }
-    void TearDown() override
-    {
-        LoopbackTest::TearDown();
-        UIDelegate::Clear();
-        testing::DropShippedBattleContent();
     }
 
     /// The names of the generals' models under the UI 3D root that play their stand clip.
@@ -125,30 +99,18 @@ protected:
         const AudioSource* source = music->source(music->activeId());
         return source && source->clip ? source->clip->name : std::string();
     }
-    bool Idle(const char* window, int frames = 600)
-    {
-        return RunUntil([this, window] { return controller->currentWindow == window && !controller->isShowingWindow; },
-                        frames);
-    }
-    template <class T> T* Top() const
-    {
-        return controller->uiManager ? dynamic_cast<T*>(controller->uiManager.Get()) : nullptr;
-    }
     void Enter(const char* account)
     {
         ASSERT_TRUE(ConnectAndLogin(account));
         ASSERT_TRUE(Grant());
         ASSERT_TRUE(LoadMain());
         if (!controller)
+            ASSERT_NO_FATAL_FAILURE(OpenCity());
+        else
         {
-            GameObject& root = engine.CreateObject("root");
-            controller = &root.AddComponent<UIController>();
-            controller->MainWindow = Text("ui_win_home");
-            controller->RegisterEventHooks();
-        }
-        else if (controller->uiManager)
             controller->uiManager->ZevReturnHome(Handle<GameObject>(controller->uiManager->gameObject()), nullptr);
-        ASSERT_TRUE(Idle("ui_win_home"));
+            ASSERT_TRUE(Idle("ui_win_main", 600));
+        }
     }
     void Defend(std::vector<const char*> generals)
     {
@@ -159,25 +121,11 @@ protected:
         ZevPVPChangeFormation(*wrapper, names, List<Text>::New(), [&] { set = true; }, nullptr);
         ASSERT_TRUE(RunUntil([&] { return set; }));
     }
-    /// The arena, from the PVP tab bar of the king window beside it.
+    /// The arena, from the main city's button.
     pvpZevUIManager* OpenArena()
     {
-        controller->uiManager->ZevShowWindow(Handle<GameObject>(controller->uiManager->gameObject()),
-                                             Text("ui_win_wangzhe"), UIManager::Pars::New(), false, nullptr);
-        EXPECT_TRUE(Idle("ui_win_wangzhe"));
-        GameObject& parent = controller->uiManager->gameObject();
-        ZevPVPBottomView* bar = nullptr;
-        RunUntil(
-            [&]
-            {
-                bar = parent.GetComponentInChildren<ZevPVPBottomView>(true);
-                return bar != nullptr;
-            });
-        EXPECT_TRUE(bar);
-        if (!bar)
-            return nullptr;
-        bar->OnPVPZevClick(Handle<GameObject>());
-        EXPECT_TRUE(Idle("ui_win_pvp"));
+        EXPECT_TRUE(Play(R"([{"waitSeconds": 0.5}, {"tap": "ui_win_main/bottomwindow/second/buttons/pvpLadder"},
+                             {"expect": "ui_win_pvp", "within": 600}])"));
         auto* arena = Top<pvpZevUIManager>();
         EXPECT_TRUE(arena && RunUntil([arena] { return arena->initInfo && arena->pvpInfo; }));
         return arena;
@@ -186,16 +134,20 @@ protected:
     /// the end window of the fought level; the start request the battle was fought for.
     Ref<ZevStartPVPReq> Challenge(PVPPlayerDetailBaseZevUIManager& detail)
     {
-        engine.RunFrames(20); // past the press guard of the fight button
-        detail.OnTiaoZhanZevClick(Variant());
-        EXPECT_TRUE(Idle("ui_win_pveformation"));
+        const Transform* fight = detail.transform().Find("Window/Tiaozhan");
+        if (!fight)
+            fight = detail.transform().Find("Window/TiaoZhan");
+        EXPECT_TRUE(fight);
+        if (!fight)
+            return nullptr;
+        EXPECT_TRUE(TapOn(fight->gameObject()));
+        EXPECT_TRUE(Idle("ui_win_pveformation", 600));
         auto* formation = Top<pveformationZevUIManager>();
         EXPECT_TRUE(formation);
         if (!formation)
             return nullptr;
         EXPECT_TRUE(RunUntil([this] { return ZevCheckWiseSkillResp(*wrapper) != nullptr; }));
-        engine.RunFrames(20);
-        formation->transform().Find("Window/FightBtn")->gameObject().GetComponent<UIEvent>()->OnClick();
+        EXPECT_TRUE(TapOn(formation->transform().Find("Window/FightBtn")->gameObject()));
         EXPECT_TRUE(Idle("ui_win_pvpbattle", 1200)) << "the launcher shows the arena level on the PVP battle screen";
         auto* screen = Top<pvpbattleZevUIManager>();
         EXPECT_TRUE(screen);
@@ -223,18 +175,14 @@ protected:
             return nullptr;
         EXPECT_TRUE(RunUntil([end] { return end->battleEndRespInfo != nullptr; }));
         won = end->battleEndRespInfo && end->battleEndRespInfo->isWin;
-        engine.RunFrames(20);
-        end->OnSureZevClick(Variant(Handle<GameObject>(end->gameObject())));
-        EXPECT_TRUE(Idle("ui_win_pvp")) << "after sure: " << controller->currentWindow.str();
+        EXPECT_TRUE(Play(R"([{"waitSeconds": 0.5}, {"tap": "ui_win_pvpbattleend/Window/btns/Sure"}])"));
+        EXPECT_TRUE(Idle("ui_win_pvp", 600)) << "after sure: " << controller->currentWindow.str();
         auto* arena = Top<pvpZevUIManager>();
         EXPECT_TRUE(arena && RunUntil([arena] { return arena->pvpInfo != nullptr; }));
         return arena;
     }
 
-    ResManager* manager = nullptr;
     AudioManager* audio = nullptr;
-    LevelBehaviour* level = nullptr;
-    UIController* controller = nullptr;
 };
 } // namespace
 
@@ -251,13 +199,14 @@ TEST_F(ArenaBattleLoopbackTest, AFightOnTheBattleScreenTakesTheRankAndTheBeatenP
     ASSERT_TRUE(arena);
     EXPECT_EQ(arena->pvpInfo->rank, 502);
     const int32_t challenges = arena->pvpInfo->leaveCount;
-    engine.RunFrames(20);
-    arena->OnOpponentZevClick(Variant());
-    ASSERT_TRUE(RunUntil([this] { return Top<pvpdetailZevUIManager>() && !controller->isShowingWindow; }, 600));
+    ASSERT_TRUE(Play(R"([{"waitSeconds": 0.5}, {"tap": "ui_win_pvp/window/window/buttons/Opponent"},
+                         {"expect": "ui_win_pvpdetail", "within": 600}])"));
     auto* opponents = Top<pvpdetailZevUIManager>();
     ASSERT_TRUE(opponents && opponents->opponents[0]->data);
     EXPECT_EQ(opponents->opponents[0]->data->playerID.str(), defenderId);
-    opponents->opponents[0]->OnDetail(Handle<GameObject>());
+    const Transform* card = opponents->opponents[0]->transform().Find("hit"); // the card's touch area
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(TapOn(card->gameObject()));
     // Only the picked player's general stands, also when the first card's models were still loading.
     EXPECT_TRUE(RunUntil([] { return !StandingGenerals().empty(); }));
     engine.RunFrames(60);
@@ -282,9 +231,8 @@ TEST_F(ArenaBattleLoopbackTest, AFightOnTheBattleScreenTakesTheRankAndTheBeatenP
     arena = OpenArena();
     ASSERT_TRUE(arena);
     EXPECT_EQ(arena->pvpInfo->rank, 502);
-    engine.RunFrames(20);
-    arena->OnFightRecordZevClick(Variant());
-    ASSERT_TRUE(Idle("ui_win_fightrecord"));
+    ASSERT_TRUE(Play(R"([{"waitSeconds": 0.5}, {"tap": "ui_win_pvp/window/window/buttons/FightRecord"},
+                         {"expect": "ui_win_fightrecord", "within": 600}])"));
     auto* records = Top<fightrecordZevUIManager>();
     ASSERT_TRUE(records && records->recordList);
     RunUntil([] { return false; }, 5);
@@ -297,7 +245,7 @@ TEST_F(ArenaBattleLoopbackTest, AFightOnTheBattleScreenTakesTheRankAndTheBeatenP
     EXPECT_FALSE(lost->ZevValue()->win || lost->ZevValue()->myChanllenge || lost->ZevValue()->revenged);
     ASSERT_TRUE(lost->revengeObj && lost->revengeObj->activeSelf());
     ASSERT_TRUE(lost->onRevengeBtnZevClick);
-    lost->onRevengeBtnZevClick->OnClick();
+    ASSERT_TRUE(TapOn(lost->onRevengeBtnZevClick->gameObject()));
     ASSERT_TRUE(RunUntil([this] { return Top<pvphostilitydetailZevUIManager>() && !controller->isShowingWindow; }, 600));
     auto* revenge = Top<pvphostilitydetailZevUIManager>();
     ASSERT_TRUE(revenge);

@@ -63,7 +63,7 @@ protected:
             OpenCity();
         else if (controller->uiManager)
             controller->uiManager->ZevReturnHome(Handle<GameObject>(controller->uiManager->gameObject()), nullptr);
-        ASSERT_TRUE(RunUntil([this] { return controller->currentWindow == "ui_win_home"; }));
+        ASSERT_TRUE(RunUntil([this] { return controller->currentWindow == "ui_win_main"; }));
     }
     /// The arena, through the PVP tab bar of the king window beside it, by a player's taps; the device's first
     /// visit shows the king window's rules.

@@ -72,7 +72,7 @@ TEST_F(BattleEndScreenLoopbackTest, AStageBattleEndsOnTheServerIsPresentedAndCon
     std::vector<std::string> stack;
     for (const auto& record : controller->Windows)
         stack.push_back(record->windowName.str());
-    EXPECT_EQ(stack, (std::vector<std::string>{"ui_win_home"})); // under the current chapter map
+    EXPECT_EQ(stack, (std::vector<std::string>{"ui_win_main"})); // under the current chapter map
     EXPECT_FALSE(level->leveling);                               // the end screen's leave recycled the battle
 }
 } // namespace

@@ -9,6 +9,7 @@
 #include "battle/view/screens/battle_zev_ui_manager.h"
 #include "battle/view/screens/pvp_battle_zev_ui_manager.h"
 #include "boot/init_behaviour.h"
+#include "city/main/main_zev_ui_manager.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/settings.h"
@@ -74,19 +75,15 @@ protected:
         manager->StartRoutine(manager->Init());
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
         UseShippedContent();
-        // The shipped templates (the launcher and both battle screens among them) and a plain main window.
-        std::string mapping = "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n";
-        for (const auto& [name, path] : manager->AssetMappingArray())
-            mapping += name + "," + path + "\r\n";
-        manager->LoadAssetMapping(mapping);
         UIDelegate::UseMarkChangedHelper();
         ASSERT_TRUE(ConnectAndLogin("battle-tester"));
         ASSERT_TRUE(LoadMain());
         GameObject& root = engine.CreateObject("root");
         controller = &root.AddComponent<UIController>();
-        controller->MainWindow = Text("ui_win_home");
+        mainZevUIManager::RegisterHooks();
+        controller->MainWindow = Text("ui_win_main");
         controller->RegisterEventHooks();
-        ASSERT_TRUE(Idle("ui_win_home"));
+        ASSERT_TRUE(Idle("ui_win_main"));
     }
     void TearDown() override
     {
@@ -162,9 +159,9 @@ protected:
     {
         MsgCenter::instance()->Broadcast(SysMsgDef::Notify_Battle_Recyle);
         UIManager* current = controller->uiManager.Get();
-        current->ZevTransTo(Handle<GameObject>(current->gameObject()), Text("ui_win_home"), UIManager::Pars::New(),
+        current->ZevTransTo(Handle<GameObject>(current->gameObject()), Text("ui_win_main"), UIManager::Pars::New(),
                             false, nullptr);
-        ASSERT_TRUE(Idle("ui_win_home"));
+        ASSERT_TRUE(Idle("ui_win_main"));
     }
 
     Variant started;

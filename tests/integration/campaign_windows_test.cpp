@@ -12,6 +12,7 @@
 #include "battle/view/end/battle_end_manager.h"
 #include "battle/view/end/battleend_zev_ui_manager.h"
 #include "battle/view/end/zev_battleend_lose_window.h"
+#include "city/main/main_zev_ui_manager.h"
 #include "devserver/gamedata/content_paths.h"
 #include "devserver/modes/campaign_handlers.h"
 #include "devserver/server/handler_table.h"
@@ -104,17 +105,6 @@ protected:
         engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
         manager->StartRoutine(manager->Init());
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        std::string mapping = "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n";
-        for (const char* name :
-             {"ui_win_battleend", "ui_win_battleend_pvewujiangContent", "ui_win_battleend_itemContent",
-              "ui_win_battleend_wujiangContent", "ui_win_battleend_alwaysattackwujiang", "ui_item_loseWuJiang"})
-            mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
-        for (const char* name :
-             {"ui_win_pve", "ui_item_pvedaguan", "ui_win_pvexiaoguandetail", "ui_item_drop", "ui_win_saodang",
-              "ui_win_pveChapterReward", "ui_win_liezhuan", "ui_item_liezhuanwujiang", "ui_item_liezhuanxiaoguan",
-              "ui_win_liezhuanxiaoguandetail"})
-            mapping += std::string(name) + ",Sources/Product/UI/Campaign/" + name + ".prefab\r\n";
-        manager->LoadAssetMapping(mapping);
         UIDelegate::UseMarkChangedHelper();
         MakeBattleParts();
         InstallModes();
@@ -350,9 +340,10 @@ TEST_F(CampaignWindowsLoopbackTest, AStarBoxAndTheDueChapterRewardAreTakenFromTh
     ASSERT_TRUE(LoadMain());
     GameObject& root = engine.CreateObject("root");
     controller = &root.AddComponent<UIController>();
-    controller->MainWindow = Text("ui_win_home");
+    mainZevUIManager::RegisterHooks();
+    controller->MainWindow = Text("ui_win_main");
     controller->RegisterEventHooks();
-    ASSERT_TRUE(Idle("ui_win_home"));
+    ASSERT_TRUE(Idle("ui_win_main"));
 
     // Every stage of chapter 1 passed and its reward due: the chapter reward window opens over the map by itself.
     pveZevUIManager::currentDaGuan = 1;

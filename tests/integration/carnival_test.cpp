@@ -82,14 +82,6 @@ protected:
         engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
         manager->StartRoutine(manager->Init());
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        std::string mapping = "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n"
-                              "ui_item_receiveditem,Sources/Product/UI/Popups/ui_item_receiveditem.prefab\r\n"
-                              "ui_win_receiveditemview,Sources/Product/UI/Popups/ui_win_receiveditemview.prefab\r\n"
-                              "activity4.lua,Sources/Product/Lua/activity4.lua.bytes\r\n";
-        for (const char* name : {"ui_win_jianianhua", "ui_item_jianianhua", "ui_win_leijichongzhi", "ui_win_activity4",
-                                 "ui_item_daychongzhi", "ui_item_welfarereward", "ui_win_leijixiaofei"})
-            mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
-        manager->LoadAssetMapping(mapping);
         engine.CreateObject("LuaHelper").AddComponent<LuaHelper>();
         engine.CreateObject("ProtoManager").AddComponent<ProtoManager>();
         UIController::checkWindowHook = [](const Text& name) { return name; };

@@ -106,7 +106,7 @@ protected:
 TEST_F(ConquestBarrierLoopbackTest, ABarrierIsChallengedFromItsDetailAndTheSkipReloadsTheBarrierWindow)
 {
     ASSERT_TRUE(ConnectAndLogin("conquest-barrier") && PassFirstStates() && LoadMain());
-    OpenCity("ui_win_main");
+    OpenCity();
     auto* main = dynamic_cast<mainZevUIManager*>(controller->uiManager.Get());
     ASSERT_NE(main, nullptr);
     main->OnZhuLuZevClick(Variant());

@@ -158,7 +158,7 @@ TEST_F(ConquestResultsLoopbackTest, AWonBarrierIsConfirmedBackToTheReloadedBarri
         won->actionPlayerCount = 3;
         ASSERT_TRUE(Win(won));
     }
-    OpenCity("ui_win_main");
+    OpenCity();
     Current<mainZevUIManager>()->OnZhuLuZevClick(Variant());
     ASSERT_TRUE(Idle("ui_win_conquer"));
     auto* map = Current<ConquerZevUIManager>();

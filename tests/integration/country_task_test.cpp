@@ -5,6 +5,7 @@
 #include "api/facade_fields.h"
 #include "api/nationwar/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/main/main_zev_ui_manager.h"
 #include "core/msg_center.h"
 #include "core/sys_delegate.h"
 #include "devserver/nationwar/nation_war_handlers.h"
@@ -69,14 +70,6 @@ protected:
         ResTableContainer::UnloadAll();
         ResTableContainer::LoadTables();
         CountryWarCityTableHelper::InitTable();
-        std::string mapping = "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n";
-        for (const char* name : {"ui_win_CountryWar", "ui_item_CountryWarCity", "ui_item_CountryWarWorldEvent",
-                                 "ui_win_CountryTask", "ui_item_CountryTaskReward", "ui_win_CountryDailyTask",
-                                 "ui_item_CountryDailyTask", "ui_item_TaskReward", "ui_win_CountryWarFightReward"})
-            mapping += std::string(name) + ",Sources/Product/UI/CountryWarMap/" + name + ".prefab\r\n";
-        mapping += "ui_win_receiveditemview,Sources/Product/UI/Popups/ui_win_receiveditemview.prefab\r\n";
-        mapping += "ui_item_receiveditem,Sources/Product/UI/Popups/ui_item_receiveditem.prefab\r\n";
-        manager->LoadAssetMapping(mapping);
         UIDelegate::UseMarkChangedHelper();
         engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
     }
@@ -126,9 +119,10 @@ TEST_F(CountryTaskLoopbackTest, ChestsAndADailyTaskAreClaimedAndTheGrantedFightB
     ASSERT_TRUE(ConnectAndLogin("cao-cao") && LoadMain());
     GameObject& root = engine.CreateObject("root");
     controller = &root.AddComponent<UIController>();
-    controller->MainWindow = Text("ui_win_home");
+    mainZevUIManager::RegisterHooks();
+    controller->MainWindow = Text("ui_win_main");
     controller->RegisterEventHooks();
-    ASSERT_TRUE(Idle("ui_win_home"));
+    ASSERT_TRUE(Idle("ui_win_main"));
     controller->uiManager->ZevShowWindow(Handle<GameObject>(controller->uiManager->gameObject()),
                                          Text("ui_win_CountryWar"), UIManager::Pars::New(), false, nullptr);
     ASSERT_TRUE(Idle("ui_win_CountryWar"));

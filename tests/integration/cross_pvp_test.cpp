@@ -67,7 +67,7 @@ protected:
             OpenCity();
         else if (controller->uiManager)
             controller->uiManager->ZevReturnHome(Handle<GameObject>(controller->uiManager->gameObject()), nullptr);
-        ASSERT_TRUE(RunUntil([this] { return controller->currentWindow == "ui_win_home"; }));
+        ASSERT_TRUE(RunUntil([this] { return controller->currentWindow == "ui_win_main"; }));
     }
     /// The main window once its opening reply is in.
     CrossPvpZevUIManager* OpenMain()
@@ -144,7 +144,7 @@ TEST_F(CrossPvpLoopbackTest, TeamsAreSavedAMatchIsPlayedOnTheBattleScreenAndTheD
 
     // A new main window shows the score change and the spent challenge.
     controller->uiManager->ZevReturnHome(Handle<GameObject>(controller->uiManager->gameObject()), nullptr);
-    ASSERT_TRUE(Idle("ui_win_home"));
+    ASSERT_TRUE(Idle("ui_win_main"));
     main = OpenMain();
     ASSERT_TRUE(main);
     const int32_t scoreAfter = main->crossPvpInfo->crossPvpInfo->pvpInfo->score;

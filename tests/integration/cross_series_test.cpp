@@ -76,7 +76,7 @@ protected:
             OpenCity();
         else if (controller->uiManager)
             controller->uiManager->ZevReturnHome(Handle<GameObject>(controller->uiManager->gameObject()), nullptr);
-        ASSERT_TRUE(RunUntil([this] { return controller->currentWindow == "ui_win_home"; }));
+        ASSERT_TRUE(RunUntil([this] { return controller->currentWindow == "ui_win_main"; }));
     }
     /// The main window once its opening reply is in.
     CrossPvpZevUIManager* OpenMain()

@@ -91,7 +91,7 @@ protected:
         std::ifstream file("res/packs/globalconfig/asset_mapping.txt", std::ios::binary);
         std::stringstream mapping;
         mapping << file.rdbuf();
-        manager->LoadAssetMapping(mapping.str() + "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n");
+        manager->LoadAssetMapping(mapping.str());
         UIController::checkWindowHook = [](const Text& name) { return name; };
         StateHooks::showFloat = [this](const Text& text, float, float) { toasts.push_back(text.str()); };
         SysDelegate::showAlertView = [this](const Text& title, const Text& content, const Text&, std::function<void()>,

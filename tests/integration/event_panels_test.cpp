@@ -91,14 +91,6 @@ protected:
         engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
         manager->StartRoutine(manager->Init());
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        std::string mapping = "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n"
-                              "ui_item_receiveditem,Sources/Product/UI/Popups/ui_item_receiveditem.prefab\r\n"
-                              "ui_win_receiveditemview,Sources/Product/UI/Popups/ui_win_receiveditemview.prefab\r\n";
-        for (const char* name : {"ui_win_jianianhua", "ui_item_jianianhua", "ui_win_qianggou", "ui_item_allshop",
-                                 "ui_item_welfarereward", "ui_win_sign", "ui_item_signReward", "ui_win_TomorrowGift",
-                                 "ui_win_dailyconsumejl", "ui_win_spendgold", "ui_item_huodonggift"})
-            mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
-        manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [](const Text& name) { return name; };
         StateHooks::showFloat = [](const Text&, float, float) {};
         LocalPlayerData::SetCurrentUser("lu-xun");

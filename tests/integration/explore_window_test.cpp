@@ -6,6 +6,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
+#include "city/main/main_zev_ui_manager.h"
 #include "core/sys_delegate.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"
@@ -66,12 +67,6 @@ protected:
         engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
         manager->StartRoutine(manager->Init());
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        std::string mapping = "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n";
-        for (const char* name : {"ui_win_explore", "ui_item_exploreevent", "ui_item_explorereward",
-                                 "ui_item_exploredaguan", "ui_win_exploreformation", "ui_win_exploregrade"})
-            mapping += std::string(name) + ",Sources/Product/UI/Explore/" + name + ".prefab\r\n";
-        mapping += "ui_item_formationwujiang,Sources/Product/UI/Windows/ui_item_formationwujiang.prefab\r\n";
-        manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [](const Text& name) { return name; };
         UIDelegate::UseMarkChangedHelper();
         // The sample chapters and the exploration's tables, as the shipped ones hold them.
@@ -173,9 +168,10 @@ TEST_F(ExploreWindowLoopbackTest, AJourneyIsStartedPlayedBackNearItsEndClaimedAn
     LocalPlayerData::SetBool("RuleDialog_11", false);
     GameObject& root = engine.CreateObject("root");
     controller = &root.AddComponent<UIController>();
-    controller->MainWindow = Text("ui_win_home");
+    mainZevUIManager::RegisterHooks();
+    controller->MainWindow = Text("ui_win_main");
     controller->RegisterEventHooks();
-    ASSERT_TRUE(Idle("ui_win_home"));
+    ASSERT_TRUE(Idle("ui_win_main"));
 
     // Opened by name: idle, with the server's three generals of the day.
     ASSERT_TRUE(OpenOver("ui_win_explore"));
@@ -206,7 +202,7 @@ TEST_F(ExploreWindowLoopbackTest, AJourneyIsStartedPlayedBackNearItsEndClaimedAn
 
     // Near the end on the server's clock; the window opened again reloads the record and plays the rest back.
     w->OnCloseBtnZevClick(Variant());
-    ASSERT_TRUE(Idle("ui_win_home"));
+    ASSERT_TRUE(Idle("ui_win_main"));
     serverMs += 2 * 3600 * 1000 - 8 * 1000;
     ASSERT_TRUE(OpenOver("ui_win_explore"));
     w = Top<exploreZevUIManager>();

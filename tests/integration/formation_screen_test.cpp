@@ -3,6 +3,7 @@
 #include "api/generals/formation_api.h"
 #include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/main/main_zev_ui_manager.h"
 #include "devserver/store/player_store.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -44,11 +45,6 @@ protected:
         engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
         manager->StartRoutine(manager->Init());
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        std::string mapping = "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n";
-        for (const char* name :
-             {"ui_win_pveformation", "ui_item_formationwujiang", "ui_item_WiseSkillFormation", "ui_item_AddWiseSkill"})
-            mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
-        manager->LoadAssetMapping(mapping);
         UIDelegate::UseMarkChangedHelper();
     }
     void TearDown() override
@@ -61,9 +57,10 @@ protected:
     {
         GameObject& root = engine.CreateObject("root");
         controller = &root.AddComponent<UIController>();
-        controller->MainWindow = Text("ui_win_home");
+        mainZevUIManager::RegisterHooks();
+        controller->MainWindow = Text("ui_win_main");
         controller->RegisterEventHooks();
-        return RunUntil([this] { return controller->currentWindow == "ui_win_home" && !controller->isShowingWindow; });
+        return RunUntil([this] { return controller->currentWindow == "ui_win_main" && !controller->isShowingWindow; });
     }
     pveformationZevUIManager* Screen() const
     {
@@ -119,7 +116,7 @@ TEST_F(FormationScreenLoopbackTest, ALineUpSavedThroughTheScreenComesBackWithThe
 
     screen->transform().Find("Window/FightBtn")->gameObject().GetComponent<UIEvent>()->OnClick();
     ASSERT_TRUE(
-        RunUntil([this] { return controller->currentWindow == "ui_win_home" && !controller->isShowingWindow; }));
+        RunUntil([this] { return controller->currentWindow == "ui_win_main" && !controller->isShowingWindow; }));
     ASSERT_TRUE(RunUntil([this] { return Screen() == nullptr; }));
 
     wrapper->ZevClear();

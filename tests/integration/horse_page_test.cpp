@@ -3,6 +3,7 @@
 // Its talents are refreshed with gold and kept.
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/main/main_zev_ui_manager.h"
 #include "core/sys_delegate.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"
@@ -106,16 +107,12 @@ protected:
         manager.StartRoutine(manager.Init());
         if (!RunUntil([&manager] { return manager.IsInitialized(); }))
             return false;
-        std::string mapping = "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n";
-        for (const char* name :
-             {HorseTalentBatchRefreshZevUIManager::WindowName, HorseTalentBatchRefreshZevUIManager::RowTemplate})
-            mapping += std::string(name) + ",Sources/Product/UI/WuJiangDetail/" + name + ".prefab\r\n";
-        manager.LoadAssetMapping(mapping);
         UIDelegate::UseMarkChangedHelper();
         controller = &engine.CreateObject("root").AddComponent<UIController>();
-        controller->MainWindow = Text("ui_win_home");
+        mainZevUIManager::RegisterHooks();
+        controller->MainWindow = Text("ui_win_main");
         controller->RegisterEventHooks();
-        return RunUntil([this] { return controller->currentWindow == "ui_win_home" && !controller->isShowingWindow; });
+        return RunUntil([this] { return controller->currentWindow == "ui_win_main" && !controller->isShowingWindow; });
     }
     void TearDown() override
     {

@@ -61,14 +61,6 @@ protected:
         engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
         manager->StartRoutine(manager->Init());
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        std::string mapping = "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n"
-                              "ui_item_receiveditem,Sources/Product/UI/Popups/ui_item_receiveditem.prefab\r\n"
-                              "ui_win_receiveditemview,Sources/Product/UI/Popups/ui_win_receiveditemview.prefab\r\n";
-        for (const char* name :
-             {"ui_win_jiangli", "ui_item_jiangli", "ui_win_monthcard", "ui_item_welfarereward", "ui_win_giftcode",
-              "ui_win_conditiongift", "ui_item_conditionGift", "ui_win_viplevelup"})
-            mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
-        manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [](const Text& name) { return name; };
         StateHooks::showFloat = [this](const Text& text, float, float) { toasts.push_back(text.str()); };
         BridgeRecorder::Clear();

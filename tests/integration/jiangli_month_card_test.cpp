@@ -63,13 +63,6 @@ protected:
         engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
         manager->StartRoutine(manager->Init());
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        std::string mapping = "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n"
-                              "ui_item_receiveditem,Sources/Product/UI/Popups/ui_item_receiveditem.prefab\r\n"
-                              "ui_win_receiveditemview,Sources/Product/UI/Popups/ui_win_receiveditemview.prefab\r\n";
-        for (const char* name : {"ui_win_jiangli", "ui_item_jiangli", "ui_win_monthcard", "ui_item_welfarereward",
-                                 "ui_win_pay", "ui_item_pay", "ui_item_pay_audit", "ui_win_viplevelup"})
-            mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
-        manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [](const Text& name) { return name; };
         StateHooks::showFloat = [](const Text&, float, float) {};
         BridgeRecorder::Clear();
@@ -165,7 +158,7 @@ TEST_F(JiangLiMonthCardTest, AMonthCardBoughtFromItsPanelIsClaimedOnceAServerDay
     // The next server day a new reward centre finds the reward open again.
     now += 6 * 3600 * 1000;
     controller->ReturnBack(Handle<GameObject>(controller->uiManager->gameObject()), nullptr);
-    ASSERT_TRUE(Idle("ui_win_home"));
+    ASSERT_TRUE(Idle("ui_win_main"));
     panel = OpenCentre();
     ASSERT_TRUE(panel);
     EXPECT_FALSE(panel->monthCardResp->received);

@@ -11,6 +11,7 @@
 #include "battle/view/end/zev_fight_record_item.h"
 #include "battle/view/end/zev_fight_record_list.h"
 #include "battle/view/screens/pvp_battle_zev_ui_manager.h"
+#include "city/main/main_zev_ui_manager.h"
 #include "core/msg_center.h"
 #include "devserver/gamedata/content_paths.h"
 #include "devserver/server/dev_server.h"
@@ -73,10 +74,6 @@ protected:
         manager->StartRoutine(manager->Init());
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
         testing::UseShippedBattleContent(engine);
-        std::string mapping = "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n";
-        for (const auto& [name, path] : manager->AssetMappingArray())
-            mapping += name + "," + path + "\r\n";
-        manager->LoadAssetMapping(mapping);
         UIDelegate::UseMarkChangedHelper();
     }
     void TearDown() override
@@ -106,12 +103,13 @@ protected:
         {
             GameObject& root = engine.CreateObject("root");
             controller = &root.AddComponent<UIController>();
-            controller->MainWindow = Text("ui_win_home");
+            mainZevUIManager::RegisterHooks();
+            controller->MainWindow = Text("ui_win_main");
             controller->RegisterEventHooks();
         }
         else if (controller->uiManager)
             controller->uiManager->ZevReturnHome(Handle<GameObject>(controller->uiManager->gameObject()), nullptr);
-        ASSERT_TRUE(Idle("ui_win_home"));
+        ASSERT_TRUE(Idle("ui_win_main"));
         auto formations = List<Ref<ZevFormation>>::New();
         for (const auto& general : Generals)
         {

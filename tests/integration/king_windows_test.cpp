@@ -72,7 +72,7 @@ protected:
             OpenCity();
         else if (controller->uiManager)
             controller->uiManager->ZevReturnHome(Handle<GameObject>(controller->uiManager->gameObject()), nullptr);
-        ASSERT_TRUE(RunUntil([this] { return controller->currentWindow == "ui_win_home"; }));
+        ASSERT_TRUE(RunUntil([this] { return controller->currentWindow == "ui_win_main"; }));
         // Three formations of one general each.
         auto formations = List<Ref<ZevFormation>>::New();
         for (const auto& general : KingWindowsGenerals)

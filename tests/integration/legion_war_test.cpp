@@ -4,6 +4,7 @@
 // and in the lane team window.
 #include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
+#include "city/main/main_zev_ui_manager.h"
 #include "devserver/legion/legion_store.h"
 #include "devserver/legion/legion_war_handlers.h"
 #include "devserver/server/dev_server.h"
@@ -83,15 +84,6 @@ protected:
         engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
         manager->StartRoutine(manager->Init());
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        std::string mapping = "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n";
-        for (const char* name :
-             {"ui_win_pveformation", "ui_item_formationwujiang", "ui_item_WiseSkillFormation", "ui_item_AddWiseSkill"})
-            mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
-        for (const char* name :
-             {"ui_win_legionWar", "ui_item_wujiangTeamDetail", "ui_win_legionWarSetTeam", "ui_item_legionWujiangTeam",
-              "ui_win_legionWarMemberTeam", "ui_item_playerWujiangTeam", "fx_ui_legionwar_lane"})
-            mapping += std::string(name) + ",Sources/Product/UI/Legion/" + name + ".prefab\r\n";
-        manager->LoadAssetMapping(mapping);
         UIDelegate::UseMarkChangedHelper();
     }
     void TearDown() override
@@ -190,9 +182,10 @@ TEST_F(LegionWarLoopbackTest, ARegisteredLegionSendsTeamsToTwoLanesAndSeesThemIn
 
     GameObject& root = engine.CreateObject("root");
     controller = &root.AddComponent<UIController>();
-    controller->MainWindow = Text("ui_win_home");
+    mainZevUIManager::RegisterHooks();
+    controller->MainWindow = Text("ui_win_main");
     controller->RegisterEventHooks();
-    ASSERT_TRUE(Idle("ui_win_home"));
+    ASSERT_TRUE(Idle("ui_win_main"));
     controller->uiManager->ZevShowWindow(Handle<GameObject>(controller->uiManager->gameObject()),
                                          Text("ui_win_legionWar"),
                                          {Variant::Shared(init->legionInfo->legionInfo),

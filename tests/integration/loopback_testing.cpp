@@ -2,6 +2,7 @@
 
 #include "city/city_hooks.h"
 #include "core/crypto/request_sign.h"
+#include "core/global_delegate.h"
 #include "core/msg_center.h"
 #include "core/settings.h"
 #include "core/sys_delegate.h"
@@ -33,6 +34,17 @@ void SignRequests()
 {
     SysDelegate::calcSign = [](const Text& session, const Text& zoneTag, const Text& key)
     { return Text(RequestSign(session.str(), zoneTag.str(), key.str())); };
+}
+
+void ReadStoriesAtOnce()
+{
+    GlobalDelegate::debate = [](const Text&, std::function<void()> init, std::function<void()> done, const Text&, bool)
+    {
+        if (init)
+            init();
+        if (done)
+            done();
+    };
 }
 
 void LoopbackTest::StartLoopback(const std::string& device,

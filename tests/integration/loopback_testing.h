@@ -25,6 +25,10 @@ SessionConstants LoopbackConstants();
 /// development server refuses every request of a session without it.
 void SignRequests();
 
+/// Answers every story dialogue as a player who reads it at once: its opening and its end run together. The shipped
+/// dialogue window's own behaviour is tested in `ui/dialog`.
+void ReadStoriesAtOnce();
+
 class LoopbackTest : public ::testing::Test
 {
 protected:

@@ -46,14 +46,6 @@ protected:
         engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
         manager->StartRoutine(manager->Init());
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        manager->LoadAssetMapping(
-            "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n"
-            "ui_win_maildetail,Sources/Product/UI/Windows/ui_win_maildetail.prefab\r\n"
-            "ui_win_mailmain,Sources/Product/UI/Windows/ui_win_mailmain.prefab\r\n"
-            "ui_win_mail_content,Sources/Product/UI/Windows/ui_win_mail_content.prefab\r\n"
-            "ui_win_mail_attachement,Sources/Product/UI/Windows/ui_win_mail_attachement.prefab\r\n"
-            "ui_win_receiveditemview,Sources/Product/UI/Popups/ui_win_receiveditemview.prefab\r\n"
-            "ui_item_receiveditem,Sources/Product/UI/Popups/ui_item_receiveditem.prefab\r\n");
         UIController::checkWindowHook = [](const Text& name) { return name; };
         StateHooks::showFloat = [this](const Text& text, float, float) { toasts.push_back(text.str()); };
         BridgeRecorder::Clear();
@@ -126,7 +118,7 @@ TEST_F(MailDetailLoopbackTest, AGoldMailIsCollectedReportedAndThenDeleted)
     EXPECT_TRUE(toasts.empty());
 
     window->onAttachZevClick(Variant()); // now the delete
-    ASSERT_TRUE(RunUntil([&] { return changed.size() == 2 && controller->currentWindow == "ui_win_home"; }));
+    ASSERT_TRUE(RunUntil([&] { return changed.size() == 2 && controller->currentWindow == "ui_win_main"; }));
     EXPECT_EQ(mail->status, Mail::Status_DontShow);
     EXPECT_EQ(BridgeRecorder::CallsOf("give").size(), 1u);
 }

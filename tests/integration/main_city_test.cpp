@@ -75,6 +75,7 @@ protected:
 
     mainZevUIManager* OpenMain()
     {
+        testing::ReadStoriesAtOnce(); // the city's first story line, before its entry pop-ups
         GameObject& root = engine.CreateObject("root");
         controller = &root.AddComponent<UIController>();
         controller->MainWindow = Text("ui_win_main");

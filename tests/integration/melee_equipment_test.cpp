@@ -3,6 +3,7 @@
 // fight soul is swapped and a horse changed in the detail window, and the formation's fight value follows when
 // the detail closes.
 #include "api/zev_http_wrapper.h"
+#include "city/main/main_zev_ui_manager.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"
 #include "engine/engine.h"
@@ -57,21 +58,16 @@ protected:
         engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
         manager->StartRoutine(manager->Init());
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        std::ifstream shipped("res/packs/globalconfig/asset_mapping.txt", std::ios::binary);
-        std::stringstream mapping;
-        mapping << shipped.rdbuf();
-        std::string text = mapping.str();
-        text += "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n";
-        manager->LoadAssetMapping(text);
         UIDelegate::UseMarkChangedHelper();
         ASSERT_TRUE(ConnectAndLogin("diao-chan"));
         ASSERT_TRUE(Grant());
         ASSERT_TRUE(LoadMain());
         GameObject& root = engine.CreateObject("root");
         controller = &root.AddComponent<UIController>();
-        controller->MainWindow = Text("ui_win_home");
+        mainZevUIManager::RegisterHooks();
+        controller->MainWindow = Text("ui_win_main");
         controller->RegisterEventHooks();
-        ASSERT_TRUE(RunUntil([this] { return controller->currentWindow == "ui_win_home"; }));
+        ASSERT_TRUE(RunUntil([this] { return controller->currentWindow == "ui_win_main"; }));
     }
     void TearDown() override
     {

@@ -56,7 +56,7 @@ protected:
         std::ifstream file("res/packs/globalconfig/asset_mapping.txt", std::ios::binary);
         std::stringstream mapping;
         mapping << file.rdbuf();
-        manager->LoadAssetMapping(mapping.str() + "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n");
+        manager->LoadAssetMapping(mapping.str());
         UIController::checkWindowHook = [](const Text& name) { return name; };
         // The confirmation is answered with its sure button.
         SysDelegate::showAlertView = [](const Text&, const Text&, const Text&, std::function<void()>, const Text&,

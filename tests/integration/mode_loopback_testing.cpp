@@ -7,6 +7,7 @@
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"
 #include "boot/init_behaviour.h"
+#include "city/main/main_zev_ui_manager.h"
 #include "core/global_delegate.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -26,6 +27,7 @@
 #include "resources/quality_manager.h"
 #include "resources/res_manager.h"
 #include "shipped_battle_content_testing.h"
+#include "ui/controls/button_list.h"
 #include "ui/ui_delegate.h"
 
 #include <cstdio>
@@ -44,6 +46,8 @@ void ModeLoopbackTest::TearDown()
     UIController::checkWindowHook = {};
     LoopbackTest::TearDown();
     UIDelegate::Clear();
+    mainZevUIManager::ResetStatics();
+    ButtonList::Clear();
     if (shipped)
     {
         ResTableContainer::SetRootLoader({});
@@ -64,10 +68,6 @@ void ModeLoopbackTest::UseShippedContent()
     UseShippedTables();
     engine.CreateObject("Init").AddComponent<InitBehaviour>();
     engine.CreateObject("BattleCamera").AddComponent<BattleCamera>();
-    std::string mapping = "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n";
-    for (const auto& [name, path] : resources->AssetMappingArray())
-        mapping += name + "," + path + "\r\n";
-    resources->LoadAssetMapping(mapping);
     UIDelegate::UseMarkChangedHelper();
 }
 
@@ -80,22 +80,18 @@ void ModeLoopbackTest::MakeBattleParts()
     MsgCenter::instance()->Subscribe(
         MsgDef::Notify_BattleEnd,
         MsgAction::Bind(endToken, &battleEnd, [this](const Variant& v) { battleEnd = v.AsShared<BattleEndInfo>(); }));
-    GlobalDelegate::debate = [](const Text&, std::function<void()> init, std::function<void()> done, const Text&, bool)
-    {
-        if (init)
-            init();
-        if (done)
-            done();
-    };
+    ReadStoriesAtOnce();
 }
 
-void ModeLoopbackTest::OpenCity(const char* home)
+void ModeLoopbackTest::OpenCity()
 {
+    mainZevUIManager::ResetStatics();
+    mainZevUIManager::RegisterHooks();
     GameObject& root = engine.CreateObject("root");
     controller = &root.AddComponent<UIController>();
-    controller->MainWindow = Text(home);
+    controller->MainWindow = Text("ui_win_main");
     controller->RegisterEventHooks();
-    ASSERT_TRUE(Idle(home));
+    ASSERT_TRUE(Idle("ui_win_main", 600)) << "the current window is " << controller->currentWindow.str();
 }
 
 ::testing::AssertionResult ModeLoopbackTest::Play(std::string_view steps)
@@ -116,6 +112,20 @@ void ModeLoopbackTest::OpenCity(const char* home)
     const std::string lines(said, saidSize);
     std::free(said);
     return played ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << lines;
+}
+
+::testing::AssertionResult ModeLoopbackTest::TapOn(const GameObject& widget)
+{
+    if (!controller || !controller->uiManager)
+        return ::testing::AssertionFailure() << "no current window to tap in";
+    std::string path;
+    for (const Transform* node = &widget.transform(); node; node = node->parent())
+    {
+        path = path.empty() ? node->gameObject().name : node->gameObject().name + "/" + path;
+        if (&node->gameObject() == &controller->uiManager->gameObject())
+            break;
+    }
+    return Play(R"([{"waitSeconds": 0.5}, {"tap": ")" + path + R"("}])");
 }
 
 bool ModeLoopbackTest::Idle(const char* window, int frames)

@@ -18,6 +18,7 @@
 namespace zev
 {
 struct BattleEndInfo;
+class GameObject;
 class ResManager;
 }
 
@@ -32,17 +33,21 @@ protected:
     /// The message bus, the effects manager, the level, and a story stand-in that runs both of its steps at once.
     void MakeBattleParts();
     /// What the program has beside the windows, after `StartLoopback` and `MakeBattleParts`: the shipped packs with
-    /// their templates (the launcher and the battle screens among them) and a plain main window "ui_win_home", the
-    /// shipped configuration (with the loopback's address kept), table root and graphics level, the start-up
+    /// their templates (the launcher, the battle screens and the main city among them), the shipped configuration (with the loopback's address kept), table root and graphics level, the start-up
     /// behaviour and the battle's camera.
     void UseShippedContent();
-    /// The window manager with `home` as its main window, idle on it.
-    void OpenCity(const char* home = "ui_win_home");
+    /// The window manager with the shipped main city as its main window, its class-wide state fresh and its hooks
+    /// bound as the program binds them, idle on it once the main data has loaded.
+    void OpenCity();
 
     /// Plays session steps (a JSON array, written as a shipped session writes them) through the program's session
     /// player: a tap lands where a finger would, a fight goes through the shipped launcher, formation, battle screen
     /// and end window, and a refused request fails its step. On failure, the player's lines.
     ::testing::AssertionResult Play(std::string_view steps);
+
+    /// A finger's tap on the widget, through the session player, after the half second a session waits between
+    /// taps; the widget is named by its path under the current window, as a session names it.
+    ::testing::AssertionResult TapOn(const GameObject& widget);
 
     /// Whether the window became the current one and the manager is idle within the frames.
     bool Idle(const char* window, int frames = 300);

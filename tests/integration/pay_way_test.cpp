@@ -7,6 +7,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "boot/pay_way_zev_ui_manager.h"
 #include "boot/zev_hunterer.h"
+#include "city/main/main_zev_ui_manager.h"
 #include "core/settings.h"
 #include "devserver/shop/payment_handlers.h"
 #include "engine/bridge/java_bridge.h"
@@ -53,8 +54,6 @@ protected:
         engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
         manager->StartRoutine(manager->Init());
         ASSERT_TRUE(RunUntil([manager] { return manager->IsInitialized(); }));
-        manager->LoadAssetMapping("ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n"
-                                  "ui_win_PayWay,Sources/Product/UI/Windows/ui_win_PayWay.prefab\r\n");
         UIDelegate::UseMarkChangedHelper();
         BridgeRecorder::Clear();
         InstallDesktopSdkHost();
@@ -67,9 +66,10 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return !wrapper->isRequiring(); }));
         GameObject& root = engine.CreateObject("root");
         controller = &root.AddComponent<UIController>();
-        controller->MainWindow = Text("ui_win_home");
+        mainZevUIManager::RegisterHooks();
+        controller->MainWindow = Text("ui_win_main");
         controller->RegisterEventHooks();
-        ASSERT_TRUE(RunUntil([this] { return controller->currentWindow == "ui_win_home"; }));
+        ASSERT_TRUE(RunUntil([this] { return controller->currentWindow == "ui_win_main"; }));
         goldBefore = wrapper->state.playerInfo->gold;
     }
 

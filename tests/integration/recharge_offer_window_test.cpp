@@ -47,7 +47,7 @@ TEST_F(RechargeOfferWindowTest, ALostBattlesOfferSaysSoItsGoOpensTheRechargeList
         UIManager* pay = Current();
         pay->ZevReturnBack(Handle<GameObject>(pay->gameObject()), nullptr);
         ASSERT_TRUE(Idle("ui_win_LuaUIAccumulate"));
-        ASSERT_TRUE(Tap(*Current(), "Close", "ui_win_home"));
+        ASSERT_TRUE(Tap(*Current(), "Close", "ui_win_main"));
         EXPECT_EQ(Current(), home);
     }
 }

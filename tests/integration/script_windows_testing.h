@@ -1,8 +1,9 @@
 #pragma once
 
-// The script windows' fixture: the shipped packs, mapping and scripts over a home window, a player of the
+// The script windows' fixture: the shipped packs, mapping and scripts over the shipped main city, a player of the
 // development server over loopback, and a finger's tap on a window's button.
 #include "api/zev_http_wrapper.h"
+#include "city/main/main_zev_ui_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
@@ -23,10 +24,8 @@
 #include "ui/ui_manager.h"
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 
 namespace zev::testing
@@ -35,7 +34,7 @@ class ScriptWindowsTest : public LoopbackTest
 {
 protected:
     /// Logs the account in on the device with its stored player changed by `grant`, loads the main data and opens
-    /// the home window.
+    /// the main city.
     void OpenHome(const std::string& device, const std::string& account,
                   std::function<void(devserver::PlayerState&)> grant)
     {
@@ -49,18 +48,15 @@ protected:
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
         UseSampleTableRoot();
         ResTableContainer::UnloadAll();
-        std::ifstream shipped("res/packs/globalconfig/asset_mapping.txt", std::ios::binary);
-        std::stringstream mapping;
-        mapping << shipped.rdbuf();
-        manager->LoadAssetMapping(mapping.str() + "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n");
         UIDelegate::UseMarkChangedHelper();
         ASSERT_TRUE(ConnectAndLogin(account) && Grant() && LoadMain());
         scripts = std::make_unique<ScriptHost>(engine, *wrapper);
         GameObject& root = engine.CreateObject("root");
         controller = &root.AddComponent<UIController>();
-        controller->MainWindow = Text("ui_win_home");
+        mainZevUIManager::RegisterHooks();
+        controller->MainWindow = Text("ui_win_main");
         controller->RegisterEventHooks();
-        ASSERT_TRUE(Idle("ui_win_home"));
+        ASSERT_TRUE(Idle("ui_win_main"));
     }
     void TearDown() override
     {

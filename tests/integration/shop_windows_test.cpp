@@ -73,13 +73,6 @@ protected:
         engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
         manager->StartRoutine(manager->Init());
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        std::string mapping = "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n"
-                              "ui_item_receiveditem,Sources/Product/UI/Popups/ui_item_receiveditem.prefab\r\n"
-                              "ui_win_receiveditemview,Sources/Product/UI/Popups/ui_win_receiveditemview.prefab\r\n";
-        for (const char* name : {"ui_win_pay", "ui_item_pay", "ui_item_pay_audit", "ui_win_viplevelup", "ui_win_store",
-                                 "ui_item_store", "ui_item_storeTab", "ui_item_package"})
-            mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
-        manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [](const Text& name) { return name; };
         StateHooks::showFloat = [](const Text&, float, float) {};
         BridgeRecorder::Clear();

@@ -69,15 +69,6 @@ protected:
             });
         testing::DropTables();
         ResTableContainer::LoadTables();
-        manager->LoadAssetMapping(
-            "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n"
-            "ui_win_Sworn,Sources/Product/UI/Windows/ui_win_Sworn.prefab\r\n"
-            "ui_item_Biography,Sources/Product/UI/Windows/ui_item_Biography.prefab\r\n"
-            "ui_item_AddProperty,Sources/Product/UI/Windows/ui_item_AddProperty.prefab\r\n"
-            "ui_item_wujiangdetailwujiang,Sources/Product/UI/WuJiangDetail/ui_item_wujiangdetailwujiang.prefab\r\n"
-            "ui_item_maindialogleft,Sources/Product/UI/MainCity/ui_item_maindialogleft.prefab\r\n"
-            "ui_win_GiftGiving,Sources/Product/UI/Windows/ui_win_GiftGiving.prefab\r\n"
-            "ui_item_giftItem,Sources/Product/UI/Windows/ui_item_giftItem.prefab\r\n");
         UIController::checkWindowHook = [](const Text& name) { return name; };
         StateHooks::showFloat = [this](const Text& text, float, float) { toasts.push_back(text.str()); };
         ASSERT_TRUE(ConnectAndLogin("sun-quan") && Grant() && LoadMain());

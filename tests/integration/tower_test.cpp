@@ -153,7 +153,7 @@ TEST_F(TowerLoopbackTest, AWonFloorsEndChainsTheNextFloorThroughBothPaths)
             OpenCity();
         else
             controller->uiManager->ZevReturnHome(Handle<GameObject>(controller->uiManager->gameObject()), nullptr);
-        ASSERT_TRUE(Idle("ui_win_home", 600));
+        ASSERT_TRUE(Idle("ui_win_main", 600));
         ASSERT_NE(OpenTower(), nullptr);
         const int32_t floor = facade->state.tongTianCache->info->currentFloor;
         ASSERT_EQ(floor, 1);

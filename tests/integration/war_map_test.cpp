@@ -3,6 +3,7 @@
 // server's war moves on with the client's, and once the march time has passed the map's own clock asks for the
 // team with "CountryWarRefreshFormation" and sees it standing in the city it marched to.
 #include "api/zev_http_wrapper.h"
+#include "city/main/main_zev_ui_manager.h"
 #include "core/msg_center.h"
 #include "core/sys_delegate.h"
 #include "devserver/server/dev_server.h"
@@ -66,11 +67,6 @@ protected:
         ResTableContainer::UnloadAll();
         ResTableContainer::LoadTables();
         CountryWarCityTableHelper::InitTable();
-        std::string mapping = "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n";
-        for (const char* name : {"ui_win_CountryWar", "ui_item_CountryWarCity", "ui_item_CountryWarWorldEvent",
-                                 "ui_win_CountryWarCityDetail"})
-            mapping += std::string(name) + ",Sources/Product/UI/CountryWarMap/" + name + ".prefab\r\n";
-        manager->LoadAssetMapping(mapping);
         SysDelegate::showWarning = [this](const Text&, const Text& content, const Text&, std::function<void()>, bool)
         { warnings.push_back(content.str()); };
         UIDelegate::UseMarkChangedHelper();
@@ -107,9 +103,10 @@ TEST_F(WarMapLoopbackTest, ATeamMarchesToATappedNeighbourAndArrivesThroughTheMap
     ASSERT_TRUE(ConnectAndLogin("cao-cao") && LoadMain());
     GameObject& root = engine.CreateObject("root");
     controller = &root.AddComponent<UIController>();
-    controller->MainWindow = Text("ui_win_home");
+    mainZevUIManager::RegisterHooks();
+    controller->MainWindow = Text("ui_win_main");
     controller->RegisterEventHooks();
-    ASSERT_TRUE(Idle("ui_win_home"));
+    ASSERT_TRUE(Idle("ui_win_main"));
 
     controller->uiManager->ZevShowWindow(Handle<GameObject>(controller->uiManager->gameObject()),
                                          Text("ui_win_CountryWar"), UIManager::Pars::New(), false, nullptr);

@@ -213,8 +213,6 @@ float DamageAfterDefense(Soldier& defender, Soldier& attacker, float damage)
 
 void ShowHud(Soldier& unit, int32_t infoType, int32_t val)
 {
-    if (!GlobalDelegate::showFightHUDText)
-        return;
     const BattleField* level = BattleField::Current();
     const bool leftToRight = level ? level->FromLeftToRight(unit.camp) : true;
     GlobalDelegate::showFightHUDText(Handle<Soldier>(unit), leftToRight, static_cast<FightHUDInfoType>(infoType), val);

@@ -307,12 +307,9 @@ Routine Soldier::OnReviveHp(Handle<Soldier> owner, std::shared_ptr<bool> revivin
             fightData->life = base;
             break;
         }
-        if (GlobalDelegate::showFightHUDText)
-        {
-            const BattleField* level = BattleField::Current();
-            GlobalDelegate::showFightHUDText(Handle<Soldier>(*this), level ? level->FromLeftToRight(camp) : true,
-                                             FightHUDInfoType::HealHp, amount);
-        }
+        const BattleField* level = BattleField::Current();
+        GlobalDelegate::showFightHUDText(Handle<Soldier>(*this), level ? level->FromLeftToRight(camp) : true,
+                                         FightHUDInfoType::HealHp, amount);
         if (auto* bus = MsgCenter::instance())
             bus->Broadcast(MsgDef::Notify_DecreaseBlood, DecreaseBloodPayload(HitDamType::Normal, -amount));
         zev::Wait second = WaitSeconds(1.0f);

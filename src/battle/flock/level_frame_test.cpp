@@ -84,12 +84,6 @@ TEST_F(LevelFrameTest, ThePrologueOpeningStartsTheFightWhenItsDialogueFinishes)
     ASSERT_TRUE(finish);
     finish();
     EXPECT_TRUE(mine.started);
-    // Without a dialogue the opening is over at once.
-    level->ClearState();
-    GlobalDelegate::debate = nullptr;
-    Soldier& again = Walker(CampType::Red, {0, 0});
-    level->StartBattle();
-    EXPECT_TRUE(again.started);
 }
 
 TEST_F(LevelFrameTest, LevelFourWithoutABattleCameraToOpenItStartsItsFightAtOnce)

@@ -83,8 +83,11 @@ BattleSimulation::Outcome BattleSimulation::Run(Engine& engine, Ref<LevelInfo> l
                                                                    outcome.finished = true;
                                                                    outcome.prologueEnd = true;
                                                                }));
-    // A story line during the fight is read at once.
+    // A story line during the fight is read at once; with no screen, no floating number shows and a pixel is a
+    // pixel.
     const GlobalDelegate::Debate keptDebate = GlobalDelegate::debate;
+    const GlobalDelegate::ShowFightHUDText keptHud = GlobalDelegate::showFightHUDText;
+    const auto keptPixelScale = GlobalDelegate::getPixelScale;
     GlobalDelegate::debate = [](const Text&, std::function<void()> init, std::function<void()> done, const Text&, bool)
     {
         if (init)
@@ -92,6 +95,8 @@ BattleSimulation::Outcome BattleSimulation::Run(Engine& engine, Ref<LevelInfo> l
         if (done)
             done();
     };
+    GlobalDelegate::showFightHUDText = [](Handle<Soldier>, bool, FightHUDInfoType, int32_t) {};
+    GlobalDelegate::getPixelScale = [] { return 1.0f; };
     driver->StartLocalLevel(std::move(level));
     int32_t fightFrame = 0;
     float fightSeconds = 0;
@@ -139,6 +144,8 @@ BattleSimulation::Outcome BattleSimulation::Run(Engine& engine, Ref<LevelInfo> l
         }
     }
     GlobalDelegate::debate = keptDebate;
+    GlobalDelegate::showFightHUDText = keptHud;
+    GlobalDelegate::getPixelScale = keptPixelScale;
     outcome.type = driver->lastGameOver;
     return outcome;
 }

@@ -165,11 +165,7 @@ void LevelBehaviour::LevelResponse(const Text& err, Ref<LevelInfo> level)
     {
         if (SysDelegate::showWarning)
         {
-            auto onSure = []
-            {
-                if (GlobalDelegate::returnHome)
-                    GlobalDelegate::returnHome();
-            };
+            auto onSure = [] { GlobalDelegate::returnHome(); };
             SysDelegate::showWarning(Text("错误"), Text("服务器错误 " + err.str()), Text("确定"), onSure, false);
         }
         return;
@@ -265,13 +261,7 @@ Routine LevelBehaviour::DebuteInBattle(std::string debuteKey, std::string player
     if (stopTime)
         LocalUtils::ApplyTimeScale(0.0001f);
     auto finished = std::make_shared<bool>(false);
-    if (GlobalDelegate::debate)
-    {
-        auto onFinished = [finished] { *finished = true; };
-        GlobalDelegate::debate(Text(debuteKey), {}, onFinished, Text(playerName), true);
-    }
-    else
-        *finished = true; // no dialogue window: nothing may keep the battle waiting
+    GlobalDelegate::debate(Text(debuteKey), {}, [finished] { *finished = true; }, Text(playerName), true);
     auto done = [finished] { return *finished; };
     co_await WaitUntil(done);
     if (stopTime)

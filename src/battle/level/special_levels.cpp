@@ -158,11 +158,7 @@ bool SpecialLevels::OpenBattle(BattleCamera* cam)
             if (BattleCamera* c = BattleCamera::instance())
                 c->SetCamSeqWait(false);
         };
-        // Without a dialogue (tests, the simulation) the opening is over at once.
-        if (GlobalDelegate::debate)
-            GlobalDelegate::debate(Text("PVE_PROLOGUE_BEGIN"), {}, finished, Text(), true);
-        else
-            finished();
+        GlobalDelegate::debate(Text("PVE_PROLOGUE_BEGIN"), {}, finished, Text(), true);
         return true;
     }
     return false;

@@ -258,7 +258,7 @@ Routine VictoryShow::DoPlaySoulFX(Vector2 deathPos)
         start.z = 0;
         height = view->WorldToScreenPoint(body + Vector3{0, level.battleRandom().Range(-5.0f, 3.0f), 0}) - centre;
         height.z = 0;
-        const float scale = GlobalDelegate::getPixelScale ? GlobalDelegate::getPixelScale() : 1.0f;
+        const float scale = GlobalDelegate::getPixelScale();
         const float offset = scale * 65;
         target = {offset - w / 2, h / 2 - offset, 0};
         soul = fx->PlayWorld(

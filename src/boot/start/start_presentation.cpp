@@ -178,12 +178,7 @@ void startZevUIManager::ZevDoShow3D()
         if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
             helper->ShowScene(sceneType->sceneName(), Vector3{}, Vector3{});
     if (sceneType && sceneType->ZevhasBird())
-    {
-        if (StartWindowHooks::loadBird)
-            StartRoutine("LoadBird", StartWindowHooks::loadBird(ZevgroupName().str()));
-        else
-            LogInfo("startZevUIManager: no bird is bound; the start window shows none");
-    }
+        StartRoutine("LoadBird", StartWindowHooks::loadBird(ZevgroupName().str()));
     if (SysDelegate::showMainScene)
         SysDelegate::showMainScene(false);
 }
@@ -243,12 +238,7 @@ void startZevUIManager::ZevdoUnhide()
             false, ZevgroupName().str(), nullptr, [sceneName] { ShowSceneDay(sceneName); }, std::move(assets));
     }
     if (sceneType->ZevhasBird())
-    {
-        if (StartWindowHooks::loadBird)
-            StartRoutine("LoadBird", StartWindowHooks::loadBird(ZevgroupName().str()));
-        else
-            LogInfo("startZevUIManager: no bird is bound; the start window shows none");
-    }
+        StartRoutine("LoadBird", StartWindowHooks::loadBird(ZevgroupName().str()));
 }
 
 void startZevUIManager::ZevDeActive()

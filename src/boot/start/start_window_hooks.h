@@ -8,8 +8,8 @@
 
 namespace zev
 {
-/// What the start window's presentation asks of the layers above the boot layer; their owners fill these. An
-/// empty hook leaves its part out. Hooks filled under an Engine end with it. Main thread only.
+/// What the start window's presentation asks of the layers above the boot layer; their owners fill these. Hooks
+/// filled under an Engine end with it. Main thread only.
 struct StartWindowHooks final
 {
     /// Loads the bird's assets into the group, makes the bird under the UI 3D root and flies it in a loop until it

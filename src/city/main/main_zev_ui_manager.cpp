@@ -296,10 +296,7 @@ void mainZevUIManager::ZevDoInit(Action onFinished)
                     first = name;
                     break;
                 }
-        if (GlobalDelegate::debate)
-            GlobalDelegate::debate(Text(FirstMainDialogKey), nullptr, entry, first, false);
-        else
-            entry(); // no story dialogue here: the entry step still runs
+        GlobalDelegate::debate(Text(FirstMainDialogKey), nullptr, entry, first, false);
     }
     if (luaBtnManager)
         luaBtnManager->SetActive(true);

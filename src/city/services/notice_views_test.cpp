@@ -1,4 +1,5 @@
 #include "city/city_testing.h"
+#include "city/services/services_hooks.h"
 #include "city/services/zev_center_view.h"
 #include "city/services/zev_sys_notice_view.h"
 #include "engine/ui/label.h"
@@ -29,6 +30,12 @@ protected:
     {
         CityTest::SetUp();
         facade->isEnteredGame = true;
+        // The chat library above the city draws the badge; here it only shows from VIP 1, as the chat's does.
+        ServicesHooks::bindMsgVipInfo = [](int32_t vipLevel, Handle<ui::Sprite> sprite, Handle<ui::Label>)
+        {
+            if (ui::Sprite* shown = sprite.Get())
+                shown->gameObject().SetActive(vipLevel >= 1);
+        };
         GameObject& root = engine.CreateObject("sysnoticeview");
         GameObject& strip = engine.CreateObject("window");
         strip.transform().SetParent(&root.transform());

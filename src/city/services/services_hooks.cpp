@@ -1,11 +1,9 @@
 #include "city/services/services_hooks.h"
 
 #include "core/hook_registry.h"
-#include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 
-#include <string>
 #include <tuple>
 
 namespace zev
@@ -32,20 +30,7 @@ void UpdateChatNickName(const Text& nickName)
 
 void BindMsgVIPInfo(int32_t vipLevel, Handle<ui::Sprite> sprite, Handle<ui::Label> label)
 {
-    if (ServicesHooks::bindMsgVipInfo)
-    {
-        ServicesHooks::bindMsgVipInfo(vipLevel, std::move(sprite), std::move(label));
-        return;
-    }
-    const bool show = vipLevel >= 1;
-    if (ui::Sprite* badge = sprite.Get())
-        badge->gameObject().SetActive(show);
-    if (ui::Label* text = label.Get())
-    {
-        text->gameObject().SetActive(show);
-        if (show)
-            text->SetText("VIP" + std::to_string(vipLevel));
-    }
+    ServicesHooks::bindMsgVipInfo(vipLevel, std::move(sprite), std::move(label));
 }
 
 const bool ServicesHooks::resetWithEngine = RegisterWithEngine();

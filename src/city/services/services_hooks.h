@@ -16,8 +16,7 @@ class Sprite;
 } // namespace ui
 
 /// What the player services call in the chat library above the city: the nickname later chat messages carry
-/// and the VIP badge of a chat line. The chat library fills them at start-up; an empty hook does nothing
-/// (the badge then hides below VIP 1 and shows its level text otherwise). Main thread only; filled hooks
+/// and the VIP badge of a chat line. The chat library fills them at start-up. Main thread only; filled hooks
 /// end with their Engine.
 struct ServicesHooks final
 {
@@ -35,6 +34,6 @@ private:
 
 /// The chat manager's nickname (through the hook).
 void UpdateChatNickName(const Text& nickName);
-/// The chat line's VIP badge: the chat library's binder when filled, else hidden below VIP 1.
+/// The chat line's VIP badge, as the chat library draws it (through the hook).
 void BindMsgVIPInfo(int32_t vipLevel, Handle<ui::Sprite> sprite, Handle<ui::Label> label);
 } // namespace zev

@@ -217,8 +217,7 @@ void Localization::LoadLanguage(const Text& language)
         else if (source)
             LogError("no language file " + chosen.str());
     }
-    if (const auto& hook = LocalizationHooks::onLocalize)
-        hook(*this);
+    LocalizationHooks::onLocalize(*this);
 }
 
 void Localization::Refresh()

@@ -11,16 +11,15 @@ namespace zev
 {
 class Localization;
 
-/// What the texts of the game ask of the layers above them. Start-up fills them; an empty hook has the stand-alone
-/// behaviour given and is not called. They outlive the Engine they were filled under (a fixture that binds them
-/// clears them). Main thread only.
+/// What the texts of the game ask of the layers above them. Start-up fills them. They outlive the Engine they were
+/// filled under (a fixture that binds them clears them). Main thread only.
 struct LocalizationHooks final
 {
     /// The bytes of a language file by language name, or none when there is none. Empty: "lang/<language>.txt" of
     /// the packaged folder is read.
     inline static Hook<std::optional<std::vector<uint8_t>>(std::string_view language)> languageSource;
     /// Called after every load with the instance: the "OnLocalize" broadcast, which the window framework binds to
-    /// its UI roots so localized labels refresh. Empty: no broadcast.
+    /// its UI roots so localized labels refresh.
     inline static Hook<void(Localization& texts)> onLocalize;
     /// Whether the client runs in test mode (the SDK bridge's switch from the first connect). Empty: never.
     inline static Hook<bool()> testMode;

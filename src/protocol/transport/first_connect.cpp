@@ -135,7 +135,7 @@ Routine HttpBehaviour::DoConnectServer(HttpBehaviour* self, bool showLoading)
     request->googleParam = FromHook(SysDelegate::googleParam);
     request->idfa = FromHookOrEmpty(SysDelegate::idfa);
     request->androidid = FromHookOrEmpty(SysDelegate::androidid);
-    std::string language = TransportHooks::localLanguage ? TransportHooks::localLanguage().str() : std::string();
+    std::string language = TransportHooks::localLanguage().str();
     std::transform(language.begin(), language.end(), language.begin(),
                    [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; });
     request->languagekey = Text(language);

@@ -186,8 +186,7 @@ HttpHeaders HttpBehaviour::BuildHeaders(const Text& url, bool includeOther, bool
 {
     if (!isRetrying)
         timeStamp = Text(std::to_string(static_cast<int64_t>(std::floor(Time::realTimeAsDouble()))));
-    const auto& versionHook = TransportHooks::resourceVersion;
-    const std::array<int32_t, 3> version = versionHook ? versionHook() : std::array<int32_t, 3>{0, 0, 0};
+    const std::array<int32_t, 3> version = TransportHooks::resourceVersion();
     HttpHeaders headers;
     headers.reserve(15);
     headers.emplace_back("Session", cookie.str());

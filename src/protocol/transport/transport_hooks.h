@@ -8,13 +8,13 @@
 
 namespace zev
 {
-/// What the transport reads of higher layers; the boot binds them as it adds the transport. An empty hook is not
-/// called: it has the stand-alone value given. Hooks filled under an Engine end with it. Main thread only.
+/// What the transport reads of higher layers; the boot binds them as it adds the transport. Hooks filled under an
+/// Engine end with it. Main thread only.
 struct TransportHooks final
 {
-    /// The preference "LocalLanguage", sent lower-cased by the first connect. Empty: none is sent.
+    /// The preference "LocalLanguage", sent lower-cased by the first connect.
     inline static Hook<Text()> localLanguage;
-    /// The installed main, sub and macro resource version, in every request's headers. Empty: 0.0.0.
+    /// The installed main, sub and macro resource version, in every request's headers.
     inline static Hook<std::array<int32_t, 3>()> resourceVersion;
 
     static auto Members() { return ZEV_HOOKS(localLanguage, resourceVersion); }

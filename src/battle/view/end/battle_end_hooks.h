@@ -19,7 +19,6 @@ struct BattleEndHooks
     /// Back to the campaign map after a lost stage.
     inline static Hook<void()> BackXiaoGuan;
     /// The top bar's power check before a re-fight: false when power is short (it then offers to buy some).
-    /// Unfilled, the re-fight goes ahead and the server judges.
     inline static Hook<bool(int32_t needPower)> checkPower;
 
     static auto Members() { return ZEV_HOOKS(openDetailPage, BackXiaoGuan, checkPower); }

@@ -330,7 +330,7 @@ void BattleEndManager::ReFightThroughLoading(Action start)
     const Ref<ZevBattleEndResp> resp = battleEndRespInfo;
     if (!resp)
         return;
-    if (BattleEndHooks::checkPower && !BattleEndHooks::checkPower(resp->needPower))
+    if (!BattleEndHooks::checkPower(resp->needPower))
         return; // the top bar offered to buy power
     if (resp->leaveCount == 0)
     {

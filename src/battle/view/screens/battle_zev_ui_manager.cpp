@@ -259,10 +259,7 @@ void battleZevUIManager::ZevDoPVEStart(const Variant& msg)
 void battleZevUIManager::ZevShowStartDialog(const std::string& key)
 {
     auto started = Weak(*this, &battleZevUIManager::OnPVEStarted);
-    if (GlobalDelegate::debate)
-        GlobalDelegate::debate(Text(key), {}, started, Text(), false);
-    else
-        started();
+    GlobalDelegate::debate(Text(key), {}, started, Text(), false);
 }
 
 void battleZevUIManager::OnPVEStarted()
@@ -543,7 +540,7 @@ void battleZevUIManager::ZevBattleEnd(const Variant& msg)
         gameObject().SetActive(false);
         const Pars pars = RDH();
         auto open = WhileAlive(*this, [this, pars] { ShowEnd("ui_win_battleend", pars); });
-        if (info->isWin && GlobalDelegate::debate)
+        if (info->isWin)
             GlobalDelegate::debate(Text(key.str() + "_END"), {}, open, Text(), false);
         else
             open();
