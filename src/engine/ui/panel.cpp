@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -170,7 +171,9 @@ void AssignRenderQueues(UiSystem& system)
         keyed.emplace_back(found, std::move(key));
     }
     // A panel takes one queue for each distinct key drawn under it.
-    std::sort(keyed.begin(), keyed.end());
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto& a, const auto& b)
+              { return a.first != b.first ? std::less<const Panel*>()(a.first, b.first) : a.second < b.second; });
     for (std::size_t i = 0; i < keyed.size(); ++i)
     {
         if (i > 0 && keyed[i] == keyed[i - 1])
