@@ -1,5 +1,6 @@
-// Loading a table root of 200 tables and 100,000 rows made by the table builder: parse and index
-// time, the memory the loaded tables keep against the decoded record, and row look-up by key.
+// Loading a table root of 200 tables and 100,000 rows made by the table builder (and one of 1,000,000 rows,
+// made in the set-up: goal 300 ms a load): parse and index time, the memory the loaded tables keep against the
+// decoded record, and row look-up by key.
 #include "bench_goal.h"
 #include "engine/base/log.h"
 #include "gamedata/tables/res_table_container.h"
@@ -8,6 +9,7 @@
 
 #include <atomic>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
 #include <malloc.h>
 #include <new>
@@ -51,7 +53,7 @@ constexpr int Tables = 200;
 constexpr int RowsPerTable = 500;
 
 // Plausible cells: numeric ids and counts, asset names, localization keys and Chinese texts.
-std::vector<zev::TableSource> MakeSources()
+std::vector<zev::TableSource> MakeSources(int rowsPerTable)
 {
     static const char* const names[] = {"关羽", "张飞", "赵云", "马超", "黄忠", "诸葛亮", "曹操", "孙权"};
     std::vector<zev::TableSource> tables;
@@ -59,7 +61,7 @@ std::vector<zev::TableSource> MakeSources()
     {
         zev::TableSource table{
             "table_" + std::to_string(t), {"id", "name", "title", "icon", "level", "count", "desc", "weight"}, {}};
-        for (int r = 0; r < RowsPerTable; ++r)
+        for (int r = 0; r < rowsPerTable; ++r)
         {
             const std::string id = std::to_string(10000 + r);
             table.rows.push_back({id, names[r % 8] + std::to_string(r), "local_t" + std::to_string(t) + "_" + id,
@@ -78,16 +80,18 @@ struct Fixture
     std::size_t decodedSize = 0;
 };
 
+Fixture MakeRoot(int rowsPerTable)
+{
+    auto root = zev::BuildRoot(MakeSources(rowsPerTable));
+    Fixture f;
+    f.decodedSize = zev::Serialize(**root).size();
+    f.file = zev::EncodeRoot(**root);
+    return f;
+}
+
 const Fixture& Root()
 {
-    static const Fixture fixture = []
-    {
-        auto root = zev::BuildRoot(MakeSources());
-        Fixture f;
-        f.decodedSize = zev::Serialize(**root).size();
-        f.file = zev::EncodeRoot(**root);
-        return f;
-    }();
+    static const Fixture fixture = MakeRoot(RowsPerTable);
     return fixture;
 }
 
@@ -110,11 +114,16 @@ void ClearTables()
     ResTableContainer::LoadTables();
 }
 
+// The argument is the rows of each table: 500 (100,000 rows), 5,000 (1,000,000 rows).
 void BM_LoadTableRoot(benchmark::State& state)
 {
     zev::LogCapture quiet; // "no table named by location": this root has no localization table
-    const Fixture& f = Root();
+    const int rowsPerTable = static_cast<int>(state.range(0));
+    // The large root is made for its run alone and freed after it.
+    const Fixture large = rowsPerTable == RowsPerTable ? Fixture() : MakeRoot(rowsPerTable);
+    const Fixture& f = rowsPerTable == RowsPerTable ? Root() : large;
     int64_t empty = 0;
+    double loadSeconds = 0;
     for (auto _ : state)
     {
         // Freeing the previous load is not part of the next one.
@@ -122,8 +131,11 @@ void BM_LoadTableRoot(benchmark::State& state)
         ClearTables();
         empty = liveBytes.load();
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         LoadFrom(f.file);
+        loadSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
+    state.counters["load_ms"] = loadSeconds * 1e3 / static_cast<double>(state.iterations());
     // What the loaded tables keep, over an empty container.
     const int64_t kept = liveBytes.load() - empty;
     state.counters["file_MB"] = static_cast<double>(f.file.size()) / 1e6;
@@ -135,9 +147,12 @@ void BM_LoadTableRoot(benchmark::State& state)
 
 // Each figure beside its goal (bench_goal.h).
 const zev::bench::Goals goals{{"BM_LoadTableRoot", zev::bench::AtMost("kept_per_decoded", "kept/decoded", 1.5)},
+                              {"BM_LoadTableRoot/5000",
+                               zev::bench::All({zev::bench::AtMost("load_ms", "load ms (wall)", 300),
+                                                zev::bench::AtMost("kept_per_decoded", "kept/decoded", 1.5)})},
                               {"BM_RowLookUpByKey", zev::bench::Reported()},
                               {"BM_CellByKeyAndColumn", zev::bench::Reported()}};
-BENCHMARK(BM_LoadTableRoot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadTableRoot)->Arg(RowsPerTable)->Arg(10 * RowsPerTable)->Unit(benchmark::kMillisecond);
 
 void BM_RowLookUpByKey(benchmark::State& state)
 {

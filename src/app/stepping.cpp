@@ -1,6 +1,7 @@
 #include "app/stepping.h"
 
 #include "engine/engine.h"
+#include "engine/net/http.h"
 
 #include <thread>
 
@@ -12,7 +13,10 @@ int32_t StepUntil(Engine& engine, const std::function<bool()>& done, int32_t max
     for (; frames < maxFrames && !done(); ++frames)
     {
         engine.Step(Engine::DefaultStep);
-        std::this_thread::yield();
+        // Only an exchange in flight has a thread to let run; a wait for game time alone does not give up the core
+        // at every frame.
+        if (Http::Client().HasPending())
+            std::this_thread::yield();
     }
     return frames;
 }

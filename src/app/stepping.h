@@ -7,7 +7,7 @@ namespace zev
 {
 class Engine;
 
-/// Steps frames until done holds, at most maxFrames, yielding after each frame so that the threads
-/// answering the exchanges run; the frames stepped. done is asked before the first frame.
+/// Steps frames until done holds, at most maxFrames, yielding after each frame that leaves an exchange in
+/// flight so that the threads answering it run; the frames stepped. done is asked before the first frame.
 int32_t StepUntil(Engine& engine, const std::function<bool()>& done, int32_t maxFrames);
 } // namespace zev

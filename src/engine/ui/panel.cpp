@@ -9,10 +9,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
-#include <set>
+#include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace zev::ui
 {
@@ -128,21 +129,59 @@ void Panel::OnDestroy()
 
 void AssignRenderQueues(UiSystem& system)
 {
-    // Walks parents through the system's maps, not type look-ups: this runs every frame.
-    std::unordered_map<const Panel*, std::set<std::string>> keys;
+    // This runs every frame: its lists keep their memory from frame to frame, a widget whose parent is the last
+    // one's takes the panel already found above that parent, and a key the last widget gave the same panel is
+    // not kept twice.
+    thread_local std::vector<std::pair<const Panel*, std::string>> keyed;
+    thread_local std::vector<std::pair<const Panel*, int32_t>> keyCount;
+    thread_local std::vector<std::pair<const Root*, Panel*>> byRoot;
+    keyed.clear();
+    keyCount.clear();
+    byRoot.clear();
+    const Transform* lastParent = nullptr;
+    const Panel* panelAboveLastParent = nullptr;
+    const auto panelFrom = [&system](const Transform* t) -> const Panel*
+    {
+        for (; t; t = t->parent())
+            if (const Panel* p = system.PanelOn(t->gameObject()))
+                return p;
+        return nullptr;
+    };
     for (const Widget* w : system.widgets())
     {
         std::string key = w->DrawKey();
         if (key.empty())
             continue;
-        for (const Transform* t = &w->transform(); t; t = t->parent())
-            if (const Panel* p = system.PanelOn(t->gameObject()))
+        const Transform& own = w->transform();
+        const Panel* found = system.PanelOn(own.gameObject());
+        if (!found)
+        {
+            const Transform* parent = own.parent();
+            if (!parent)
+                continue;
+            if (parent != lastParent)
             {
-                keys[p].insert(std::move(key));
-                break;
+                lastParent = parent;
+                panelAboveLastParent = panelFrom(parent);
             }
+            found = panelAboveLastParent;
+        }
+        if (!found || (!keyed.empty() && keyed.back().first == found && keyed.back().second == key))
+            continue;
+        keyed.emplace_back(found, std::move(key));
     }
-    std::map<const Root*, std::vector<Panel*>> byRoot;
+    // A panel takes one queue for each distinct key drawn under it.
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto& a, const auto& b)
+              { return a.first != b.first ? std::less<const Panel*>()(a.first, b.first) : a.second < b.second; });
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+    {
+        if (i > 0 && keyed[i] == keyed[i - 1])
+            continue;
+        if (keyCount.empty() || keyCount.back().first != keyed[i].first)
+            keyCount.emplace_back(keyed[i].first, 0);
+        ++keyCount.back().second;
+    }
     for (Panel* p : system.panels())
     {
         if (p->renderQueue != RenderQueueMode::Automatic || !p->gameObject().activeInHierarchy())
@@ -150,20 +189,28 @@ void AssignRenderQueues(UiSystem& system)
         const Root* root = nullptr;
         for (const Transform* t = &p->transform(); t && !root; t = t->parent())
             root = system.RootOn(t->gameObject());
-        byRoot[root].push_back(p);
+        byRoot.emplace_back(root, p);
     }
-    for (auto& [root, list] : byRoot)
+    // Each root numbers its own panels, by depth and then by age.
+    std::sort(byRoot.begin(), byRoot.end(),
+              [](const auto& a, const auto& b)
+              {
+                  if (a.first != b.first)
+                      return std::less<const Root*>()(a.first, b.first);
+                  return a.second->depth != b.second->depth ? a.second->depth < b.second->depth
+                                                            : a.second->InstanceId() < b.second->InstanceId();
+              });
+    int32_t next = Panel::FirstRenderQueue;
+    for (std::size_t i = 0; i < byRoot.size(); ++i)
     {
-        std::sort(list.begin(), list.end(),
-                  [](const Panel* a, const Panel* b)
-                  { return a->depth != b->depth ? a->depth < b->depth : a->InstanceId() < b->InstanceId(); });
-        int32_t next = Panel::FirstRenderQueue;
-        for (Panel* p : list)
-        {
-            p->assignedQueue = next;
-            const auto it = keys.find(p);
-            next += std::max<int32_t>(1, it == keys.end() ? 0 : static_cast<int32_t>(it->second.size()));
-        }
+        if (i == 0 || byRoot[i].first != byRoot[i - 1].first)
+            next = Panel::FirstRenderQueue;
+        Panel* p = byRoot[i].second;
+        p->assignedQueue = next;
+        const auto it = std::lower_bound(keyCount.begin(), keyCount.end(), p,
+                                         [](const auto& entry, const Panel* panel)
+                                         { return std::less<const Panel*>()(entry.first, panel); });
+        next += std::max<int32_t>(1, it == keyCount.end() || it->first != p ? 0 : it->second);
     }
 }
 } // namespace zev::ui

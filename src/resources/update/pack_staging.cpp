@@ -55,19 +55,28 @@ Error IoError(std::string_view what, const std::string& path, int err)
     return MakeError(std::string(what) + " " + path + ": " + std::strerror(err), err);
 }
 
-// One flush of the file system, not one a staged file: each of those waits for the disk's cache
-// as well. Their writeback began as each closed, so little is left to wait for.
-Result<void> FlushFileSystemOf(const stdfs::path& dir)
+// The staged files' own data and the folder that names them, not the whole file system: a flush of the file
+// system waits for every other program's writes as well. The writeback of each file began as it closed, and the
+// first file's flush commits the names of all of them, so the later ones find little left to wait for.
+Result<void> FlushStaged(const stdfs::path& dir, const std::vector<Entry>& entries)
 {
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return IoError("cannot open", dir.string(), errno);
-    const int flushed = ::syncfs(fd);
-    const int err = errno;
-    ::close(fd);
-    if (flushed != 0)
-        return IoError("cannot flush", dir.string(), err);
-    return {};
+    const auto flush = [](const stdfs::path& path, int flags) -> Result<void>
+    {
+        const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+        if (fd < 0)
+            return IoError("cannot open", path.string(), errno);
+        const int flushed = (flags & O_DIRECTORY) != 0 ? ::fsync(fd) : ::fdatasync(fd);
+        const int err = errno;
+        ::close(fd);
+        if (flushed != 0)
+            return IoError("cannot flush", path.string(), err);
+        return {};
+    };
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (!entries[i].isDirectory)
+            if (auto flushed = flush(StagedFile(dir, i), O_RDONLY | O_NOFOLLOW); !flushed)
+                return flushed.error();
+    return flush(dir, O_RDONLY | O_DIRECTORY);
 }
 
 stdfs::file_type TypeAt(const stdfs::path& path)
@@ -338,7 +347,7 @@ Result<std::vector<std::string>> PackStaging::Install(bool up, const std::functi
     const auto bytes = std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
     const stdfs::path root = StagingRoot(target);
     // The journal may only name staged data that a power cut keeps.
-    if (auto flushed = FlushFileSystemOf(root / packName); !flushed)
+    if (auto flushed = FlushStaged(root / packName, list); !flushed)
         return flushed.error();
     if (auto written = Fs::WriteAllBytesAtomic(root / (packName + std::string(JournalSuffix)), bytes); !written)
         return written.error();
