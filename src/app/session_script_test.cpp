@@ -15,10 +15,14 @@
 #include "testing/scoped_temp_dir.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <span>
 #include <sstream>
 #include <string>
@@ -1283,6 +1287,72 @@ TEST_F(SessionRunTest, TheStandaloneServersOptionsPlayEveryShippedSessionAsTheIn
     }
     EXPECT_NE(std::find(played.begin(), played.end(), "tour.json"), played.end());
     EXPECT_NE(std::find(played.begin(), played.end(), "start_prologue.json"), played.end());
+}
+
+// A new user's road: one kept database and every shipped session after another, in an order of the run's own, none
+// relying on what an earlier one left or on being first. A session's "server" section is the server's command line:
+// the one server is started again over the same database only when the next session names another line, as its
+// refusal says. ZEV_SESSION_ORDER_SEED replays an order the output names.
+TEST_F(SessionRunTest, EveryShippedSessionPlaysInAShuffledOrderAgainstOneKeptDatabase)
+{
+    std::vector<std::filesystem::path> sessions = testing::ShippedSessions();
+    ASSERT_FALSE(sessions.empty());
+    uint32_t seed = std::random_device{}();
+    if (const char* given = std::getenv("ZEV_SESSION_ORDER_SEED"))
+        seed = static_cast<uint32_t>(std::strtoul(given, nullptr, 10));
+    std::printf("zev: the sessions in the order of seed %u (ZEV_SESSION_ORDER_SEED=%u replays it)\n", seed, seed);
+    std::fflush(stdout);
+    RecordProperty("sessionOrderSeed", std::to_string(seed));
+    std::mt19937 order(seed);
+    std::shuffle(sessions.begin(), sessions.end(), order);
+
+    const ScopedTempDir kept{"zev-kept-database"};
+    std::unique_ptr<devserver::DevServer> standalone;
+    std::string running; // the command line the running server was given
+    for (const auto& session : sessions)
+    {
+        SCOPED_TRACE("seed " + std::to_string(seed) + ": " + session.string());
+        const auto script = ReadSessionScript(session);
+        ASSERT_TRUE(script) << script.error().message;
+        const SessionServer server = script->server.value_or(SessionServer{});
+        std::vector<std::string> given = {"--data", kept.path().string(), "--new-role-level",
+                                          std::to_string(server.newRoleLevel), "--stages-passed",
+                                          std::to_string(server.stagesPassed), "--review-tag",
+                                          std::to_string(server.reviewTag)};
+        if (script->start == SessionStart::Prologue)
+            given.emplace_back("--prologue");
+        if (server.testMode)
+            given.emplace_back("--test-mode");
+        std::string line;
+        for (const std::string& word : given)
+            line += word + " ";
+        if (!standalone || line != running)
+        {
+            if (standalone)
+                standalone->Stop();
+            standalone.reset();
+            std::vector<const char*> words;
+            for (const std::string& word : given)
+                words.push_back(word.c_str());
+            auto options = StandaloneOptions(words); // over the tree's settings: the last run's end put them back
+            ASSERT_TRUE(options) << options.error().message;
+            standalone = std::make_unique<devserver::DevServer>(std::move(*options));
+            ASSERT_TRUE(standalone->Start());
+            running = line;
+        }
+        const ScopedDataRoot caseRoot{"zev-standalone-case"};
+        testing::PlaceShippedPacks();
+        AppArguments run;
+        run.server = standalone->Url();
+        run.session = session;
+        const CapturedRun result = testing::RunCaptured(run);
+        EXPECT_EQ(result.outcome.exitCode, 0) << result.err;
+        ExpectEveryStepDone(*script, result);
+        EXPECT_EQ(testing::UnlistedFaults(result.out + result.err, testing::TourRoad), "");
+        UseSourceSettings();
+    }
+    if (standalone)
+        standalone->Stop();
 }
 } // namespace
 } // namespace zev

@@ -215,9 +215,16 @@ ReplyOf<LevelInfo> LevelReply(const std::filesystem::path& levelFolder)
         return HandlerReply::Error(ServerCode::unkownError, std::string("no idle boss level ") + IdleLevel);
     std::ifstream in(path, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof())
+        return HandlerReply::Error(ServerCode::unkownError, std::string("the idle boss level ") + IdleLevel +
+                                                                " could not be read");
     auto file = MessageFromJsonText<PBLevelInfo>(text, IdleLevel);
     if (!file)
         return HandlerReply::Error(ServerCode::unkownError, file.error().message);
+    // A level file without its first level is a broken file, not a level to answer.
+    if (!(*file)->firstLevelInfo)
+        return HandlerReply::Error(ServerCode::unkownError,
+                                   std::string("the idle boss level ") + IdleLevel + " holds no first level");
     return ReplyOf(*(*file)->firstLevelInfo);
 }
 

@@ -10,8 +10,10 @@
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/requests.h"
+#include "testing/scoped_temp_dir.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -125,6 +127,28 @@ TEST_F(IdleHandlersTest, TheBossFightAnswersTheWorldBossLevel)
     const HandlerReply answer = Answer("enterFight", Serialize(start));
     EXPECT_FALSE(answer.IsError()) << answer.text;
     EXPECT_FALSE(answer.message.empty());
+}
+
+// A level file that parses but holds no first level is refused, not read through a null record.
+class IdleBrokenLevelTest : public HandlerFixture
+{
+protected:
+    void SetUp() override
+    {
+        std::ofstream(levels.path() / "level_worldboss.json") << R"({"playerCandi": []})";
+        Open("liubei");
+        RegisterIdleHandlers(table, levels.path());
+    }
+    ScopedTempDir levels{"zev-idle-levels"};
+};
+
+TEST_F(IdleBrokenLevelTest, ABossLevelFileWithoutItsFirstLevelIsRefused)
+{
+    TiaozhanGuajiData start;
+    start.playerId = Text("1");
+    const HandlerReply answer = Answer("enterFight", Serialize(start));
+    EXPECT_TRUE(answer.IsError());
+    EXPECT_NE(answer.text.find("holds no first level"), std::string::npos) << answer.text;
 }
 
 class DropGuideSamplesTest : public HandlerFixture
