@@ -581,11 +581,17 @@ private:
         return text;
     }
 
+    /// The text with each "{run}" in it replaced by the run's mark.
+    [[nodiscard]] std::string WithRunMark(std::string text) const
+    {
+        for (auto at = text.find("{run}"); at != std::string::npos; at = text.find("{run}", at + runMark.size()))
+            text.replace(at, 5, runMark);
+        return text;
+    }
+
     Result<std::string> Type(const std::string& path, const std::string& asTyped)
     {
-        std::string typed = asTyped;
-        for (auto at = typed.find("{run}"); at != std::string::npos; at = typed.find("{run}", at + runMark.size()))
-            typed.replace(at, 5, runMark);
+        const std::string typed = WithRunMark(asTyped);
         StepUntil(engine, Settled, maxFrames);
         GameObject* widget = FindWidget(engine, path);
         if (!widget)
@@ -730,8 +736,10 @@ private:
                "; current window \"" + EscapedText(CurrentWindow()) + "\"";
     }
 
-    Result<std::string> DevState(const std::string& state)
+    Result<std::string> DevState(const std::string& asWritten)
     {
+        // A name the state makes ("{run}" in a legion's) is the run's own, as a typed one is.
+        const std::string state = WithRunMark(asWritten);
         StepUntil(engine, Settled, maxFrames);
         ZevHttpWrapper* facade = ZevHttpWrapper::instance();
         if (!facade)

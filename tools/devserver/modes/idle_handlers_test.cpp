@@ -148,7 +148,7 @@ TEST_F(IdleBrokenLevelTest, ABossLevelFileWithoutItsFirstLevelIsRefused)
     start.playerId = Text("1");
     const HandlerReply answer = Answer("enterFight", Serialize(start));
     EXPECT_TRUE(answer.IsError());
-    EXPECT_NE(answer.text.find("holds no first level"), std::string::npos) << answer.text;
+    EXPECT_NE(answer.text.find("that holds a first level"), std::string::npos) << answer.text;
 }
 
 class DropGuideSamplesTest : public HandlerFixture
