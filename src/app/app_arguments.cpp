@@ -78,6 +78,8 @@ std::string_view AppUsage()
            "                    \"name[=TEXT]\") to its end and back to its start until the row shows\n"
            "                  {\"focus\": BOOL}  the program gains (true) or loses (false) the focus, as when the\n"
            "                    player comes back from the payment platform's screen\n"
+           "                  {\"newNameIfTaken\": true}  after the naming window's confirm: while an alert says the\n"
+           "                    name is taken, closes it, draws another name and confirms again\n"
            "                  {\"devState\": {\"legion\": NAME}}  asks the development server to put the role in the\n"
            "                    legion NAME (founding it when none has that name; \"{run}\" in NAME as in TEXT), then\n"
            "                    loads the main data again;\n"

@@ -347,6 +347,8 @@ const char* ActionName(SessionStep::Kind kind)
         return "scrollTo";
     case SessionStep::Kind::Focus:
         return "focus";
+    case SessionStep::Kind::NewNameIfTaken:
+        return "newNameIfTaken";
     }
     return "unknown";
 }
@@ -440,6 +442,8 @@ private:
             return ScrollTo(step.target);
         case SessionStep::Kind::Focus:
             return Focus(step.hasFocus);
+        case SessionStep::Kind::NewNameIfTaken:
+            return NewNameIfTaken();
         }
         return MakeError("an unknown step");
     }
@@ -725,6 +729,36 @@ private:
                     break;
             }
         return false;
+    }
+
+    /// On a kept database an earlier role may hold the proposed name: the player closes the alert that says so,
+    /// draws another and confirms it, as often as a player would bother.
+    Result<std::string> NewNameIfTaken()
+    {
+        constexpr int Draws = 12;
+        const std::string naming = "ui_win_nickname";
+        const std::string alertSure = "alertview/window/sureBtn";
+        const auto alertShown = [&]
+        {
+            const GameObject* sure = FindWidget(engine, alertSure);
+            return sure && !sure->IsPendingDestroy();
+        };
+        for (int drawn = 0;; ++drawn)
+        {
+            StepUntil(
+                engine, [&] { return (!OpenWindow(engine, naming) || alertShown()) && Settled(); }, maxFrames);
+            if (!OpenWindow(engine, naming))
+                return std::string(drawn == 0 ? "the first name was free"
+                                              : "named after " + std::to_string(drawn) + " taken") +
+                       "; current window \"" + EscapedText(CurrentWindow()) + "\"";
+            if (!alertShown())
+                return MakeError("the naming window stays open with no alert over it");
+            if (drawn == Draws)
+                return MakeError("the " + std::to_string(Draws + 1) + " names proposed were all taken");
+            for (const std::string& path : {alertSure, naming + "/window/RandomNickName", naming + "/window/ConfirmNickName"})
+                if (auto tapped = Tap(path); !tapped)
+                    return tapped.error();
+        }
     }
 
     Result<std::string> Focus(bool hasFocus)

@@ -1,5 +1,6 @@
 #include "devserver/devstate/dev_state_drop.h"
 #include "devserver/devstate/dev_state_handlers.h"
+#include "devserver/gamedata/level_files.h"
 #include "devserver/generals/horse_drop_handlers.h"
 #include "devserver/modes/battle_handlers.h"
 #include "devserver/modes/campaign_handlers.h"
@@ -129,26 +130,34 @@ TEST_F(IdleHandlersTest, TheBossFightAnswersTheWorldBossLevel)
     EXPECT_FALSE(answer.message.empty());
 }
 
-// A level file that parses but holds no first level is refused, not read through a null record.
-class IdleBrokenLevelTest : public HandlerFixture
+// The level files the modes read: a first level only from a folder's file within its size that parses; nothing
+// otherwise, so that no mode reads through a missing record.
+TEST(LevelFilesTest, AFirstLevelComesOnlyFromAFileWithinItsSizeThatParses)
 {
-protected:
-    void SetUp() override
+    const ScopedTempDir levels{"zev-level-files"};
+    std::ofstream(levels.path() / "good.json") << R"({"firstLevelInfo":{"mode":2,"randomSeed":7}})";
+    std::ofstream(levels.path() / "broken.json") << "{not json";
+    struct Case
     {
-        std::ofstream(levels.path() / "level_worldboss.json") << R"({"playerCandi": []})";
-        Open("liubei");
-        RegisterIdleHandlers(table, levels.path());
+        std::filesystem::path folder;
+        const char* name;
+        std::uintmax_t maxBytes;
+        int32_t seed; // of the level read; -1: none
+    };
+    const Case cases[] = {
+        {levels.path(), "good.json", 1024, 7},
+        {levels.path(), "good.json", 8, -1},    // over the size
+        {levels.path(), "broken.json", 1024, -1},
+        {levels.path(), "missing.json", 1024, -1},
+        {{}, "good.json", 1024, -1},            // no folder
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const Ref<LevelInfo> level = FirstLevelIn(c.folder, c.name, c.maxBytes);
+        EXPECT_EQ(level ? level->randomSeed : -1, c.seed);
     }
-    ScopedTempDir levels{"zev-idle-levels"};
-};
-
-TEST_F(IdleBrokenLevelTest, ABossLevelFileWithoutItsFirstLevelIsRefused)
-{
-    TiaozhanGuajiData start;
-    start.playerId = Text("1");
-    const HandlerReply answer = Answer("enterFight", Serialize(start));
-    EXPECT_TRUE(answer.IsError());
-    EXPECT_NE(answer.text.find("that holds a first level"), std::string::npos) << answer.text;
+    EXPECT_TRUE(ArenaLevelIn({})) << "the duel modes fight an empty level without one";
 }
 
 class DropGuideSamplesTest : public HandlerFixture
