@@ -1305,10 +1305,15 @@ TEST_F(SessionRunTest, EveryShippedSessionPlaysInAShuffledOrderAgainstOneKeptDat
     RecordProperty("sessionOrderSeed", std::to_string(seed));
     std::mt19937 order(seed);
     std::shuffle(sessions.begin(), sessions.end(), order);
+    std::string named;
+    for (const auto& session : sessions)
+        named += " " + session.filename().string();
+    std::printf("zev: %zu sessions:%s\n", sessions.size(), named.c_str());
 
     const ScopedTempDir kept{"zev-kept-database"};
     std::unique_ptr<devserver::DevServer> standalone;
     std::string running; // the command line the running server was given
+    std::size_t played = 0;
     for (const auto& session : sessions)
     {
         SCOPED_TRACE("seed " + std::to_string(seed) + ": " + session.string());
@@ -1350,9 +1355,11 @@ TEST_F(SessionRunTest, EveryShippedSessionPlaysInAShuffledOrderAgainstOneKeptDat
         ExpectEveryStepDone(*script, result);
         EXPECT_EQ(testing::UnlistedFaults(result.out + result.err, testing::TourRoad), "");
         UseSourceSettings();
+        ++played;
     }
     if (standalone)
         standalone->Stop();
+    EXPECT_EQ(played, sessions.size());
 }
 } // namespace
 } // namespace zev
