@@ -1235,8 +1235,41 @@ TEST_F(SessionRunTest, TheLegionSessionPlaysTwiceAgainstOneServer)
     EXPECT_NE(founded[0], founded[1]);
 }
 
+// A session that names its role through the window meets, on a kept database, a proposal an earlier role took: two
+// folders of one draw seed propose the same first name, and the second run draws another until one is free.
+TEST_F(SessionRunTest, ASessionNamingItsRoleDrawsAnotherNameWhileTheProposedOneIsTaken)
+{
+    auto options = StandaloneOptions({});
+    ASSERT_TRUE(options) << options.error().message;
+    devserver::DevServer standalone(std::move(*options));
+    ASSERT_TRUE(standalone.Start());
+    const std::filesystem::path session = "res/sessions/start_guest.json";
+    const auto script = ReadSessionScript(session);
+    ASSERT_TRUE(script) << script.error().message;
+    std::vector<std::string> said;
+    for (int run = 0; run < 2; ++run)
+    {
+        SCOPED_TRACE(run);
+        const ScopedDataRoot caseRoot{"zev-standalone-case"};
+        testing::PlaceShippedPacks();
+        Prefs::SetInt("zevDrawSeed", 12345);
+        ASSERT_TRUE(Prefs::Save());
+        AppArguments arguments;
+        arguments.server = standalone.Url();
+        arguments.session = session;
+        const CapturedRun result = testing::RunCaptured(arguments);
+        EXPECT_EQ(result.outcome.exitCode, 0) << result.err;
+        ExpectEveryStepDone(*script, result);
+        const auto at = result.out.find(": the first name was free");
+        said.push_back(at != std::string::npos ? "free" : result.out.find(": named after ") != std::string::npos ? "drawn" : "");
+        UseSourceSettings();
+    }
+    standalone.Stop();
+    EXPECT_EQ(said, (std::vector<std::string>{"free", "drawn"}));
+}
+
 // Against zev_devserver as its command line sets it up for each session's "server" section and start, each from a
-// fresh database: every shipped session that needs no state only the in-process server can set (a "devState" step).
+// fresh database: every shipped session, its sample states ("devState") asked of that server as of the in-process one.
 TEST_F(SessionRunTest, TheStandaloneServersOptionsPlayEveryShippedSessionAsTheInProcessServerDoes)
 {
     const std::vector<std::filesystem::path> sessions = testing::ShippedSessions();
@@ -1246,11 +1279,6 @@ TEST_F(SessionRunTest, TheStandaloneServersOptionsPlayEveryShippedSessionAsTheIn
         SCOPED_TRACE(session.string());
         const auto script = ReadSessionScript(session);
         ASSERT_TRUE(script) << script.error().message;
-        const bool inProcessOnly =
-            std::any_of(script->steps.begin(), script->steps.end(),
-                        [](const SessionStep& step) { return step.kind == SessionStep::Kind::DevState; });
-        if (inProcessOnly)
-            continue;
         const SessionServer server = script->server.value_or(SessionServer{});
         const std::vector<std::string> given = {"--new-role-level", std::to_string(server.newRoleLevel),
                                                 "--stages-passed",  std::to_string(server.stagesPassed),
@@ -1287,6 +1315,7 @@ TEST_F(SessionRunTest, TheStandaloneServersOptionsPlayEveryShippedSessionAsTheIn
     }
     EXPECT_NE(std::find(played.begin(), played.end(), "tour.json"), played.end());
     EXPECT_NE(std::find(played.begin(), played.end(), "start_prologue.json"), played.end());
+    EXPECT_NE(std::find(played.begin(), played.end(), "fight_legionwar.json"), played.end());
 }
 
 // A new user's road: one kept database and every shipped session after another, in an order of the run's own, none
