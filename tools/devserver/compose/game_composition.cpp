@@ -205,7 +205,7 @@ std::unique_ptr<Game> ComposeGame(HandlerTable& table, const FeatureOptions& opt
     RegisterMeleeHandlers(table);
     RegisterHorseSoulCountHandlers(table);
     RegisterCountryTaskHandlers(table);
-    RegisterEventHandlers(table, options.Get<GiftChainOptions>());
+    RegisterEventHandlers(table, services, options.Get<GiftChainOptions>());
     RegisterDonationHandlers(table, true); // the donation events run all the time
     RegisterTaskHandlers(table);
     RegisterConquestTitleHandlers(table);
