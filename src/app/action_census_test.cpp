@@ -65,6 +65,7 @@ const TypeInfo* WindowClass(std::string_view window)
 bool Checks(const SessionStep& step)
 {
     return step.kind == SessionStep::Kind::Expect || step.kind == SessionStep::Kind::Page ||
+           step.kind == SessionStep::Kind::NewNameIfTaken ||
            (step.kind == SessionStep::Kind::Tap && step.target.starts_with("alertview/"));
 }
 

@@ -347,6 +347,8 @@ const char* ActionName(SessionStep::Kind kind)
         return "scrollTo";
     case SessionStep::Kind::Focus:
         return "focus";
+    case SessionStep::Kind::NewNameIfTaken:
+        return "newNameIfTaken";
     }
     return "unknown";
 }
@@ -440,6 +442,8 @@ private:
             return ScrollTo(step.target);
         case SessionStep::Kind::Focus:
             return Focus(step.hasFocus);
+        case SessionStep::Kind::NewNameIfTaken:
+            return NewNameIfTaken();
         }
         return MakeError("an unknown step");
     }
@@ -581,11 +585,17 @@ private:
         return text;
     }
 
+    /// The text with each "{run}" in it replaced by the run's mark.
+    [[nodiscard]] std::string WithRunMark(std::string text) const
+    {
+        for (auto at = text.find("{run}"); at != std::string::npos; at = text.find("{run}", at + runMark.size()))
+            text.replace(at, 5, runMark);
+        return text;
+    }
+
     Result<std::string> Type(const std::string& path, const std::string& asTyped)
     {
-        std::string typed = asTyped;
-        for (auto at = typed.find("{run}"); at != std::string::npos; at = typed.find("{run}", at + runMark.size()))
-            typed.replace(at, 5, runMark);
+        const std::string typed = WithRunMark(asTyped);
         StepUntil(engine, Settled, maxFrames);
         GameObject* widget = FindWidget(engine, path);
         if (!widget)
@@ -721,6 +731,36 @@ private:
         return false;
     }
 
+    /// On a kept database an earlier role may hold the proposed name: the player closes the alert that says so,
+    /// draws another and confirms it, as often as a player would bother.
+    Result<std::string> NewNameIfTaken()
+    {
+        constexpr int Draws = 12;
+        const std::string naming = "ui_win_nickname";
+        const std::string alertSure = "alertview/window/sureBtn";
+        const auto alertShown = [&]
+        {
+            const GameObject* sure = FindWidget(engine, alertSure);
+            return sure && !sure->IsPendingDestroy();
+        };
+        for (int drawn = 0;; ++drawn)
+        {
+            StepUntil(
+                engine, [&] { return (!OpenWindow(engine, naming) || alertShown()) && Settled(); }, maxFrames);
+            if (!OpenWindow(engine, naming))
+                return std::string(drawn == 0 ? "the first name was free"
+                                              : "named after " + std::to_string(drawn) + " taken") +
+                       "; current window \"" + EscapedText(CurrentWindow()) + "\"";
+            if (!alertShown())
+                return MakeError("the naming window stays open with no alert over it");
+            if (drawn == Draws)
+                return MakeError("the " + std::to_string(Draws + 1) + " names proposed were all taken");
+            for (const std::string& path : {alertSure, naming + "/window/RandomNickName", naming + "/window/ConfirmNickName"})
+                if (auto tapped = Tap(path); !tapped)
+                    return tapped.error();
+        }
+    }
+
     Result<std::string> Focus(bool hasFocus)
     {
         StepUntil(engine, Settled, maxFrames);
@@ -730,8 +770,10 @@ private:
                "; current window \"" + EscapedText(CurrentWindow()) + "\"";
     }
 
-    Result<std::string> DevState(const std::string& state)
+    Result<std::string> DevState(const std::string& asWritten)
     {
+        // A name the state makes ("{run}" in a legion's) is the run's own, as a typed one is.
+        const std::string state = WithRunMark(asWritten);
         StepUntil(engine, Settled, maxFrames);
         ZevHttpWrapper* facade = ZevHttpWrapper::instance();
         if (!facade)

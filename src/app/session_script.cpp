@@ -21,7 +21,7 @@ constexpr std::uintmax_t MaxScriptBytes = 1u << 20;
 constexpr int32_t MaxWaitSeconds = 3600;
 constexpr std::string_view ActionKeys[] = {"tap",      "waitFrames", "waitSeconds", "expect", "close",
                                            "battle",   "page",       "show",        "type",   "place",
-                                           "devState", "scrollTo",   "focus"};
+                                           "devState", "scrollTo",   "focus",       "newNameIfTaken"};
 constexpr std::string_view StepKeys[] = {"within", "note", "text", "slot", "refused"};
 constexpr std::string_view ScriptKeys[] = {"steps", "note", "server", "start"};
 constexpr std::pair<std::string_view, SessionStart> Starts[] = {
@@ -181,6 +181,13 @@ Result<SessionStep> ParseAction(const nlohmann::json& step)
         return ParseScrollTo(value);
     if (kind == "focus")
         return ParseFocus(value);
+    if (kind == "newNameIfTaken")
+    {
+        if (!value.is_boolean() || !value.get<bool>())
+            return MakeError("\"newNameIfTaken\" takes true");
+        parsed.kind = SessionStep::Kind::NewNameIfTaken;
+        return parsed;
+    }
     if (kind == "devState")
     {
         if (!value.is_object() || value.empty())

@@ -40,6 +40,8 @@ struct SessionStep
                      ///< the row shows
         Focus,       ///< "focus": the program gains (true) or loses (false) the focus, as when the player comes back
                      ///< from another program's screen (the payment platform's)
+        NewNameIfTaken, ///< "newNameIfTaken": after the naming window's confirm, while the alert says the name is
+                        ///< taken, the alert closed, another name drawn and confirmed, until the window leaves
     };
     Kind kind = Kind::WaitFrames;
     std::string target; ///< the path or the window's name; of Page, the window's name

@@ -15,10 +15,14 @@
 #include "testing/scoped_temp_dir.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <span>
 #include <sstream>
 #include <string>
@@ -1231,8 +1235,41 @@ TEST_F(SessionRunTest, TheLegionSessionPlaysTwiceAgainstOneServer)
     EXPECT_NE(founded[0], founded[1]);
 }
 
+// A session that names its role through the window meets, on a kept database, a proposal an earlier role took: two
+// folders of one draw seed propose the same first name, and the second run draws another until one is free.
+TEST_F(SessionRunTest, ASessionNamingItsRoleDrawsAnotherNameWhileTheProposedOneIsTaken)
+{
+    auto options = StandaloneOptions({});
+    ASSERT_TRUE(options) << options.error().message;
+    devserver::DevServer standalone(std::move(*options));
+    ASSERT_TRUE(standalone.Start());
+    const std::filesystem::path session = "res/sessions/start_guest.json";
+    const auto script = ReadSessionScript(session);
+    ASSERT_TRUE(script) << script.error().message;
+    std::vector<std::string> said;
+    for (int run = 0; run < 2; ++run)
+    {
+        SCOPED_TRACE(run);
+        const ScopedDataRoot caseRoot{"zev-standalone-case"};
+        testing::PlaceShippedPacks();
+        Prefs::SetInt("zevDrawSeed", 12345);
+        ASSERT_TRUE(Prefs::Save());
+        AppArguments arguments;
+        arguments.server = standalone.Url();
+        arguments.session = session;
+        const CapturedRun result = testing::RunCaptured(arguments);
+        EXPECT_EQ(result.outcome.exitCode, 0) << result.err;
+        ExpectEveryStepDone(*script, result);
+        const auto at = result.out.find(": the first name was free");
+        said.push_back(at != std::string::npos ? "free" : result.out.find(": named after ") != std::string::npos ? "drawn" : "");
+        UseSourceSettings();
+    }
+    standalone.Stop();
+    EXPECT_EQ(said, (std::vector<std::string>{"free", "drawn"}));
+}
+
 // Against zev_devserver as its command line sets it up for each session's "server" section and start, each from a
-// fresh database: every shipped session that needs no state only the in-process server can set (a "devState" step).
+// fresh database: every shipped session, its sample states ("devState") asked of that server as of the in-process one.
 TEST_F(SessionRunTest, TheStandaloneServersOptionsPlayEveryShippedSessionAsTheInProcessServerDoes)
 {
     const std::vector<std::filesystem::path> sessions = testing::ShippedSessions();
@@ -1242,11 +1279,6 @@ TEST_F(SessionRunTest, TheStandaloneServersOptionsPlayEveryShippedSessionAsTheIn
         SCOPED_TRACE(session.string());
         const auto script = ReadSessionScript(session);
         ASSERT_TRUE(script) << script.error().message;
-        const bool inProcessOnly =
-            std::any_of(script->steps.begin(), script->steps.end(),
-                        [](const SessionStep& step) { return step.kind == SessionStep::Kind::DevState; });
-        if (inProcessOnly)
-            continue;
         const SessionServer server = script->server.value_or(SessionServer{});
         const std::vector<std::string> given = {"--new-role-level", std::to_string(server.newRoleLevel),
                                                 "--stages-passed",  std::to_string(server.stagesPassed),
@@ -1283,6 +1315,80 @@ TEST_F(SessionRunTest, TheStandaloneServersOptionsPlayEveryShippedSessionAsTheIn
     }
     EXPECT_NE(std::find(played.begin(), played.end(), "tour.json"), played.end());
     EXPECT_NE(std::find(played.begin(), played.end(), "start_prologue.json"), played.end());
+    EXPECT_NE(std::find(played.begin(), played.end(), "fight_legionwar.json"), played.end());
+}
+
+// A new user's road: one kept database and every shipped session after another, in an order of the run's own, none
+// relying on what an earlier one left or on being first. A session's "server" section is the server's command line:
+// the one server is started again over the same database only when the next session names another line, as its
+// refusal says. ZEV_SESSION_ORDER_SEED replays an order the output names.
+TEST_F(SessionRunTest, EveryShippedSessionPlaysInAShuffledOrderAgainstOneKeptDatabase)
+{
+    std::vector<std::filesystem::path> sessions = testing::ShippedSessions();
+    ASSERT_FALSE(sessions.empty());
+    uint32_t seed = std::random_device{}();
+    if (const char* given = std::getenv("ZEV_SESSION_ORDER_SEED"))
+        seed = static_cast<uint32_t>(std::strtoul(given, nullptr, 10));
+    std::printf("zev: the sessions in the order of seed %u (ZEV_SESSION_ORDER_SEED=%u replays it)\n", seed, seed);
+    std::fflush(stdout);
+    RecordProperty("sessionOrderSeed", std::to_string(seed));
+    std::mt19937 order(seed);
+    std::shuffle(sessions.begin(), sessions.end(), order);
+    std::string named;
+    for (const auto& session : sessions)
+        named += " " + session.filename().string();
+    std::printf("zev: %zu sessions:%s\n", sessions.size(), named.c_str());
+
+    const ScopedTempDir kept{"zev-kept-database"};
+    std::unique_ptr<devserver::DevServer> standalone;
+    std::string running; // the command line the running server was given
+    std::size_t played = 0;
+    for (const auto& session : sessions)
+    {
+        SCOPED_TRACE("seed " + std::to_string(seed) + ": " + session.string());
+        const auto script = ReadSessionScript(session);
+        ASSERT_TRUE(script) << script.error().message;
+        const SessionServer server = script->server.value_or(SessionServer{});
+        std::vector<std::string> given = {"--data", kept.path().string(), "--new-role-level",
+                                          std::to_string(server.newRoleLevel), "--stages-passed",
+                                          std::to_string(server.stagesPassed), "--review-tag",
+                                          std::to_string(server.reviewTag)};
+        if (script->start == SessionStart::Prologue)
+            given.emplace_back("--prologue");
+        if (server.testMode)
+            given.emplace_back("--test-mode");
+        std::string line;
+        for (const std::string& word : given)
+            line += word + " ";
+        if (!standalone || line != running)
+        {
+            if (standalone)
+                standalone->Stop();
+            standalone.reset();
+            std::vector<const char*> words;
+            for (const std::string& word : given)
+                words.push_back(word.c_str());
+            auto options = StandaloneOptions(words); // over the tree's settings: the last run's end put them back
+            ASSERT_TRUE(options) << options.error().message;
+            standalone = std::make_unique<devserver::DevServer>(std::move(*options));
+            ASSERT_TRUE(standalone->Start());
+            running = line;
+        }
+        const ScopedDataRoot caseRoot{"zev-standalone-case"};
+        testing::PlaceShippedPacks();
+        AppArguments run;
+        run.server = standalone->Url();
+        run.session = session;
+        const CapturedRun result = testing::RunCaptured(run);
+        EXPECT_EQ(result.outcome.exitCode, 0) << result.err;
+        ExpectEveryStepDone(*script, result);
+        EXPECT_EQ(testing::UnlistedFaults(result.out + result.err, testing::TourRoad), "");
+        UseSourceSettings();
+        ++played;
+    }
+    if (standalone)
+        standalone->Stop();
+    EXPECT_EQ(played, sessions.size());
 }
 } // namespace
 } // namespace zev

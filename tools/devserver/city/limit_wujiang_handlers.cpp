@@ -110,15 +110,30 @@ Ref<ZevLimitWuJiangResp> StateOf(const Event& e, const PlayerScope& p, int64_t n
     return s;
 }
 
-ReplyOf<ZevLimitWuJiangResp> Init(RequestContext& context, int64_t now)
+/// The caller with his stock and his place in the event.
+struct Caller
+{
+    PlayerScope player;
+    Event event;
+};
+
+Result<Caller> LoadCaller(RequestContext& context, int64_t now)
 {
     auto p = LoadStockPlayer(context);
     if (!p)
-        return ServerFailure(context.name, p.error());
+        return p.error();
     auto e = LoadEvent(context.database, *p, now);
     if (!e)
-        return ServerFailure(context.name, e.error());
-    return ReplyOf(*StateOf(*e, *p, now));
+        return e.error();
+    return Caller{std::move(*p), std::move(*e)};
+}
+
+ReplyOf<ZevLimitWuJiangResp> Init(RequestContext& context, int64_t now)
+{
+    auto caller = LoadCaller(context, now);
+    if (!caller)
+        return ServerFailure(context.name, caller.error());
+    return ReplyOf(*StateOf(caller->event, caller->player, now));
 }
 
 #define LIMIT_TRY(expr)                                                                                                \
@@ -127,13 +142,12 @@ ReplyOf<ZevLimitWuJiangResp> Init(RequestContext& context, int64_t now)
 
 ReplyOf<ZevStartLimitWuJiangResp> Start(ZevStartLimitWuJiangReq& req, RequestContext& context, int64_t now)
 {
-    auto p = LoadStockPlayer(context);
-    if (!p)
-        return ServerFailure(context.name, p.error());
+    auto caller = LoadCaller(context, now);
+    if (!caller)
+        return ServerFailure(context.name, caller.error());
     Database& db = context.database;
-    auto e = LoadEvent(db, *p, now);
-    if (!e)
-        return ServerFailure(context.name, e.error());
+    PlayerScope* const p = &caller->player;
+    Event* const e = &caller->event;
     auto held = FindStockItem(db, *p, Text(LimitRules::Token));
     if (!held)
         return ServerFailure(context.name, held.error());
@@ -193,12 +207,11 @@ ReplyOf<ZevStartLimitWuJiangResp> Start(ZevStartLimitWuJiangReq& req, RequestCon
 
 ReplyOf<ZevRewardLimitWuJiangResp> Reward(ZevRewardLimitWuJiangReq& req, RequestContext& context, int64_t now)
 {
-    auto p = LoadStockPlayer(context);
-    if (!p)
-        return ServerFailure(context.name, p.error());
-    auto e = LoadEvent(context.database, *p, now);
-    if (!e)
-        return ServerFailure(context.name, e.error());
+    auto caller = LoadCaller(context, now);
+    if (!caller)
+        return ServerFailure(context.name, caller.error());
+    PlayerScope* const p = &caller->player;
+    Event* const e = &caller->event;
     ZevRewardLimitWuJiangResp reply;
     const auto* at = std::find(std::begin(LimitRules::Boxes), std::end(LimitRules::Boxes), req.limitWuJiangCount);
     if (at == std::end(LimitRules::Boxes))

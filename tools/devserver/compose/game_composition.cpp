@@ -125,6 +125,7 @@ std::unique_ptr<Game> ComposeGame(HandlerTable& table, const FeatureOptions& opt
     const auto killItemStatuses = services.Add(std::make_shared<KillItemStatuses>());
     const auto resources = services.Add(std::make_shared<ResourceStore>()); // locks itself: GETs run beside
     const auto chatGrants = services.Add(std::make_shared<ChatGrants>());
+    OfferTomorrowGift(services, options.Get<TomorrowGiftOptions>());
     game->gets.push_back({"/packs/([A-Za-z0-9._-]+)", [resources](const std::string& name, httplib::Response& response)
                           { resources->AnswerGet(name, response); }});
     game->onStop.emplace_back([resources] { resources->ReleaseStalls(); });
@@ -191,8 +192,7 @@ std::unique_ptr<Game> ComposeGame(HandlerTable& table, const FeatureOptions& opt
     RegisterDefenceHandlers(table, levels);
     RegisterBaGuaHandlers(table);
     RegisterWarSituationHandlers(table);
-    RegisterCrossPvpHandlers(table, levels);
-    SetCrossOppFightPercents(options.Get<CrossPvpOptions>().oppFightPercents);
+    RegisterCrossPvpHandlers(table, options.Get<CrossPvpOptions>(), levels);
     RegisterEscortHandlers(table);
     RegisterConquestMapHandlers(table);
     RegisterPaymentHandlers(table);
@@ -205,16 +205,14 @@ std::unique_ptr<Game> ComposeGame(HandlerTable& table, const FeatureOptions& opt
     RegisterMeleeHandlers(table);
     RegisterHorseSoulCountHandlers(table);
     RegisterCountryTaskHandlers(table);
-    RegisterEventHandlers(table, options.Get<GiftChainOptions>());
+    RegisterEventHandlers(table, services, options.Get<GiftChainOptions>());
     RegisterDonationHandlers(table, true); // the donation events run all the time
     RegisterTaskHandlers(table);
     RegisterConquestTitleHandlers(table);
     RegisterFriendHandlers(table, levels);
     RegisterPaidChatHandlers(table, chatGrants);
     RegisterPolledChatHandlers(table, options.Get<MainCityWorld>().chatLines);
-    RegisterMeleeMatchHandlers(table, levels, melee.openDelayMs);
-    SetMeleeStandInFightPercents(melee.standInFightPercents);
-    SetMeleeLastSeason(melee.lastSeason);
+    RegisterMeleeMatchHandlers(table, melee, levels);
     RegisterConquestVisitHandlers(table);
     RegisterLegionWarHandlers(table);
     RegisterLegionWarFightHandlers(table, levels);
@@ -222,7 +220,6 @@ std::unique_ptr<Game> ComposeGame(HandlerTable& table, const FeatureOptions& opt
     RegisterQuickBuyHandlers(table);
     RegisterConquestAwardHandlers(table);
     RegisterTestBattleHandlers(table, levels);
-    RegisterTomorrowGiftHandlers(options.Get<TomorrowGiftOptions>());
     RegisterCarnivalHandlers(table,
                              carnival.activities.empty() ? CarnivalOfTitles(carnival.titles) : carnival.activities);
     RegisterLegionTechHandlers(table);

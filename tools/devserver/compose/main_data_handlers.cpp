@@ -135,11 +135,19 @@ ReplyOf<ZevMainPBRespExt> SyncMainInfo(ZevMainPBReq&, RequestContext& context)
         if (auto added = add(context.database, accountId, *zone, *state, *ext); !added)
             LogError("devserver: " + std::string(Requests::SyncMainInfo.name) + ": " + added.error().message);
     // The parts that run on time read the request's.
-    for (const auto add : {&AddRecruitMainData, &AddExploreMainData, &AddEscortMainData, &AddEventMainData,
-                           &AddQuickBuyMainData, &AddStoreMainData, &AddTomorrowGiftMainData, &AddBaZhenTuMainData,
+    for (const auto add : {&AddRecruitMainData, &AddExploreMainData, &AddEscortMainData,
+                           &AddQuickBuyMainData, &AddStoreMainData, &AddBaZhenTuMainData,
                            &AddArenaMainData, &AddKingMainData, &AddHuntMainData, &AddLegionTechMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext, context.now); !added)
             LogError("devserver: " + std::string(Requests::SyncMainInfo.name) + ": " + added.error().message);
+    if (auto added = AddEventMainData(context.Service<GiftChainOptions>(), context.database, accountId, *zone, *state,
+                                      *ext, context.now);
+        !added)
+        LogError("devserver: " + std::string(Requests::SyncMainInfo.name) + ": " + added.error().message);
+    if (auto added = AddTomorrowGiftMainData(context.Service<TomorrowGiftOptions>(), context.database, accountId, *zone,
+                                             *ext, context.now);
+        !added)
+        LogError("devserver: " + std::string(Requests::SyncMainInfo.name) + ": " + added.error().message);
     if (auto added = AddDescendantMainData(context.database, accountId, *zone, *state, *ext, context.now); !added)
         LogError("devserver: " + std::string(Requests::SyncMainInfo.name) + ": " + added.error().message);
     if (auto cards = AddCardMainData(context.database, accountId, *zone, context.now, *ext); !cards)

@@ -8,15 +8,23 @@
 
 namespace zev::devserver
 {
-Result<std::string> SetSampleLegionLevel(RequestContext& context, const PlayerScope& player, int32_t level)
+Result<int32_t> SampleLegionOf(LegionStore& store, int64_t accountId)
 {
-    LegionStore store(context.database, player.zone);
-    auto own = store.LegionOf(player.accountId);
+    auto own = store.LegionOf(accountId);
     if (!own)
         return own.error();
     if (!*own)
         return MakeError("the player belongs to no legion");
-    auto legion = store.Find(**own);
+    return **own;
+}
+
+Result<std::string> SetSampleLegionLevel(RequestContext& context, const PlayerScope& player, int32_t level)
+{
+    LegionStore store(context.database, player.zone);
+    auto own = SampleLegionOf(store, player.accountId);
+    if (!own)
+        return own.error();
+    auto legion = store.Find(*own);
     if (!legion)
         return legion.error();
     if (!*legion)

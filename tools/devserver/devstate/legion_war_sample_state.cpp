@@ -1,5 +1,6 @@
 #include "devserver/devstate/legion_war_sample_state.h"
 
+#include "devserver/devstate/legion_sample_state.h"
 #include "devserver/legion/legion_store.h"
 #include "devserver/legion/legion_war_handlers.h"
 #include "devserver/server/handler_table.h"
@@ -39,12 +40,10 @@ Result<std::string> SetSampleLegionWarStep(RequestContext& context, const Player
     if (value == ZevLegionWarStep::NotStart)
         return MakeError("no guild war step \"" + step + "\"");
     LegionStore store(context.database, player.zone);
-    auto own = store.LegionOf(player.accountId);
+    auto own = SampleLegionOf(store, player.accountId);
     if (!own)
         return own.error();
-    if (!*own)
-        return MakeError("the player belongs to no legion");
-    if (auto moved = SetLegionWarStep(context.database, player.zone, **own, value, context.now, LegionWarRules::StepMs);
+    if (auto moved = SetLegionWarStep(context.database, player.zone, *own, value, context.now, LegionWarRules::StepMs);
         !moved)
         return moved.error();
     return "the guild war is in its " + step + " step";

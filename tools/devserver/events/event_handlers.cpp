@@ -1,5 +1,7 @@
 #include "devserver/events/event_handlers.h"
 
+#include "devserver/server/feature_services.h"
+
 #include "devserver/events/event_claims.h"
 #include "devserver/events/gift_times.h"
 #include "devserver/server/handler_limits.h"
@@ -200,11 +202,11 @@ struct Chain
 const Chain OnlineChain{Requests::GetOnlineGift.name.data(), 20, &GiftChainOptions::onlineWaitsMs};
 const Chain CreateRoleChain{Requests::GetCreateRoleGift.name.data(), 100, &GiftChainOptions::createRoleWaitsMs};
 
-// The registered server's chains; the main data reads the same ones.
-std::shared_ptr<const GiftChainOptions>& SharedChains()
+// The server's chains, as its events offered them (none offered: chains of no gift).
+const GiftChainOptions& ChainsOf(const GiftChainOptions* offered)
 {
-    static auto options = std::make_shared<const GiftChainOptions>();
-    return options;
+    static const GiftChainOptions none;
+    return offered ? *offered : none;
 }
 
 struct ChainPlace
@@ -277,7 +279,7 @@ Result<bool> TakeChainGift(RequestContext& context, PlayerScope& p, const Chain&
 
 template <class State, class Reply> ReplyOf<Reply> ClaimChainGift(RequestContext& context, const Chain& chain)
 {
-    const std::shared_ptr<const GiftChainOptions> o = SharedChains();
+    const GiftChainOptions* const o = &ChainsOf(context.Service<GiftChainOptions>());
     auto p = PlayerScope::Load(context);
     if (!p)
         return ServerFailure(context.name, p.error().message);
@@ -1026,9 +1028,9 @@ ReplyOf<ZevRewardDiceResp> RewardDiceLap(ServerAccept&, RequestContext& context)
 }
 } // namespace
 
-void RegisterEventHandlers(HandlerTable& table, GiftChainOptions chains)
+void RegisterEventHandlers(HandlerTable& table, FeatureServices& services, GiftChainOptions chains)
 {
-    SharedChains() = std::make_shared<const GiftChainOptions>(std::move(chains));
+    services.Add(std::make_shared<GiftChainOptions>(std::move(chains)));
     RegisterActivity<ZevLookForGiftResp>(table, Requests::LoadLookForGift, Requests::GetLookForGift, LookForActivity);
     RegisterActivity<ZevHuntSoulGiftResp>(table, Requests::LoadHuntSoulGift, Requests::GetHuntSoulGift,
                                           HuntSoulActivity);
@@ -1099,8 +1101,8 @@ Result<void> AddPayGifts(Database& db, int64_t accountId, const std::string& zon
 }
 } // namespace
 
-Result<void> AddEventMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState& player,
-                              ZevMainPBRespExt& ext, int64_t now)
+Result<void> AddEventMainData(const GiftChainOptions* offered, Database& database, int64_t accountId,
+                              const std::string& zone, const PlayerState& player, ZevMainPBRespExt& ext, int64_t now)
 {
     // The weekly roulette (slot 0), ju-bao-pen (8), the dice board (9) and the donation events (13 to 15) run all
     // the time here.
@@ -1120,7 +1122,7 @@ Result<void> AddEventMainData(Database& database, int64_t accountId, const std::
     auto callOut = Took(database, accountId, zone, CallOut);
     if (!callOut)
         return callOut.error();
-    const std::shared_ptr<const GiftChainOptions> chains = SharedChains();
+    const GiftChainOptions* const chains = &ChainsOf(offered);
     auto online = LoadOrStartChain(database, accountId, zone, OnlineChain, *chains, now);
     if (!online)
         return online.error();

@@ -10,6 +10,7 @@
 
 namespace zev::devserver
 {
+class FeatureServices;
 /// The timed events on the player's stored state: the look-for and hunt-soul gifts (one step reached, one
 /// not), the call-out gift and free power, each taken once, and cai-shen and ju-bao-pen, a ladder of three draws
 /// each paying its gold and winning its own, recorded one by one (table player_claims); the new-role and online
@@ -20,9 +21,12 @@ namespace zev::devserver
 /// gift codes of table gift_codes, each paying its gold once and then answering status 3.
 /// The timed gifts (look-for, hunt-soul, pay, pay-day, daily-pay, spend-gold, cai-shen, ju-bao-pen) run in the
 /// request's week.
-void RegisterEventHandlers(HandlerTable& table, GiftChainOptions chains = {});
+/// The gift chains' waits are offered to the server's other parts (the main data) among its services.
+void RegisterEventHandlers(HandlerTable& table, FeatureServices& services, GiftChainOptions chains = {});
 
-/// The event states of the main data at `now` (ms), with what the player took of them.
-[[nodiscard]] Result<void> AddEventMainData(Database& database, int64_t accountId, const std::string& zone,
-                                            const PlayerState& state, ZevMainPBRespExt& ext, int64_t now);
+/// The event states of the main data at `now` (ms), with what the player took of them; the chains as the server's
+/// events offered them (null: none).
+[[nodiscard]] Result<void> AddEventMainData(const GiftChainOptions* chains, Database& database, int64_t accountId,
+                                            const std::string& zone, const PlayerState& state, ZevMainPBRespExt& ext,
+                                            int64_t now);
 } // namespace zev::devserver

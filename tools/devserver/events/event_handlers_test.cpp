@@ -31,7 +31,7 @@ protected:
         chains.createRoleWaitsMs = {3000, 60'000};
         chains.onlineWaitsMs = {5000, 10'000, 20'000};
         now = 20000 * DayMs + 9 * HourMs; // nine hours into a server day
-        RegisterEventHandlers(table, chains);
+        RegisterEventHandlers(table, services, chains);
         session.zone = "zone1";
     }
     int32_t Gold() { return Ask<ZevGiftCodeResp>("RewardGiftCode", Code("no-such-code")).playerInfo->gold; }
@@ -79,7 +79,7 @@ protected:
         ZevMainPBRespExt ext;
         database->SetRequestTime(now);
         auto player = PlayerStore(*database).Load(*session.accountId, "zone1");
-        EXPECT_TRUE(player && AddEventMainData(*database, *session.accountId, "zone1", *player, ext, now));
+        EXPECT_TRUE(player && AddEventMainData(services.Find<GiftChainOptions>(), *database, *session.accountId, "zone1", *player, ext, now));
         return ext;
     }
     int64_t Stored(const std::string& sql)
@@ -287,7 +287,7 @@ TEST_F(EventHandlersTest, ActivityGiftsPayTheirReachedStepOnceAndTheMainDataShow
     EXPECT_EQ(caiShen.resp->rewardItemList->items[0]->useGold, 10);
     EXPECT_EQ(caiShen.resp->rewardItemList->items[0]->rewardGold, 20);
     ZevMainPBRespExt ext;
-    ASSERT_TRUE(AddEventMainData(*database, session.accountId.value_or(0), "zone1", PlayerState{}, ext, now));
+    ASSERT_TRUE(AddEventMainData(services.Find<GiftChainOptions>(), *database, session.accountId.value_or(0), "zone1", PlayerState{}, ext, now));
     ASSERT_TRUE(ext.lookForGiftResp && ext.callOutGiftResp);
     EXPECT_EQ(ext.lookForGiftResp->huoDongGifts[0]->ReceivedStatus, 2);
     EXPECT_EQ(ext.callOutGiftResp->status, 1);
@@ -332,7 +332,7 @@ TEST_F(EventHandlersTest, TheMainDataOpensTheNightSceneFreePowerUntilItIsClaimed
     const auto state = [this]
     {
         ZevMainPBRespExt ext;
-        EXPECT_TRUE(AddEventMainData(*database, session.accountId.value_or(0), session.zone, PlayerState{}, ext, now));
+        EXPECT_TRUE(AddEventMainData(services.Find<GiftChainOptions>(), *database, session.accountId.value_or(0), session.zone, PlayerState{}, ext, now));
         return ext.freePowerResp;
     };
     const auto open = state();
@@ -367,7 +367,7 @@ TEST_F(EventHandlersTest, TheTimedGiftsRunInTheWeekOfTheServersClockAndCountDown
         SCOPED_TRACE(c.at);
         now = c.at;
         ZevMainPBRespExt ext;
-        ASSERT_TRUE(AddEventMainData(*database, session.accountId.value_or(0), session.zone, PlayerState{}, ext, now));
+        ASSERT_TRUE(AddEventMainData(services.Find<GiftChainOptions>(), *database, session.accountId.value_or(0), session.zone, PlayerState{}, ext, now));
         ASSERT_TRUE(ext.payGiftResp && ext.payDayGiftResp && ext.dailyPayGiftResp && ext.lookForGiftResp &&
                     ext.huntSoulGiftResp && ext.caiShenResp);
         const auto lookFor = Ask<ZevLookForGiftResp>("LoadLookForGift", ServerAccept{});
@@ -412,7 +412,7 @@ TEST_F(EventHandlersTest, TheMainDataListsEachRechargeGiftsStepReachedUntilItsCl
     const auto step = [this](int32_t activity)
     {
         ZevMainPBRespExt ext;
-        EXPECT_TRUE(AddEventMainData(*database, session.accountId.value_or(0), session.zone, PlayerState{}, ext, now));
+        EXPECT_TRUE(AddEventMainData(services.Find<GiftChainOptions>(), *database, session.accountId.value_or(0), session.zone, PlayerState{}, ext, now));
         const auto first = [](const auto& state)
         { return state && state->huoDongGifts.Count() == 1 ? state->huoDongGifts[0] : Ref<ZevHuoDongGift>{}; };
         return activity == 11   ? first(ext.payGiftResp)

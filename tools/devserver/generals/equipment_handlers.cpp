@@ -17,11 +17,6 @@ namespace
 namespace G = GrowthRules;
 using Statuses = std::shared_ptr<LevelupStatuses>;
 
-std::string PieceKey(int32_t piece, const char* what)
-{
-    return "equip" + std::to_string(piece) + "." + what;
-}
-
 bool IsPiece(int32_t type)
 {
     return type >= 0 && type < G::Pieces;

@@ -53,11 +53,6 @@ Result<void> SaveValues(Database& db, int64_t accountId, const std::string& zone
     return {};
 }
 
-std::string PieceKey(int32_t piece, const char* what)
-{
-    return "equip" + std::to_string(piece) + "." + what;
-}
-
 Ref<ZevUseMaterial> Material(const char* name, int32_t count)
 {
     auto mat = MakeRef<ZevUseMaterial>();
@@ -352,5 +347,9 @@ Result<void> AddGrowthMainData(RequestContext& context, ZevMainPBRespExt& ext)
 std::optional<int32_t> TakeQueued(const std::shared_ptr<LevelupStatuses>& statuses)
 {
     return statuses ? statuses->Take() : std::nullopt;
+}
+std::string PieceKey(int32_t piece, const char* what)
+{
+    return "equip" + std::to_string(piece) + "." + what;
 }
 } // namespace zev::devserver

@@ -76,6 +76,9 @@ constexpr int32_t TalentSilver = 1000;    // silver per talent level, for the ne
 constexpr const char* LockKey = "locked"; // a general's lock: 1 locked
 } // namespace GrowthRules
 
+/// The growth key of an equipment piece's value ("level", "break"): "equip<piece>.<what>".
+[[nodiscard]] std::string PieceKey(int32_t piece, const char* what);
+
 /// One general of the logged-in player with what the growth requests change of it: its pieces, techniques,
 /// awakening, skills and talent (per general), the skill points (per player) and the stock.
 class Growth final

@@ -1,6 +1,7 @@
 #include "devserver/legion/legion_boss_handlers.h"
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_store.h"
+#include "devserver/legion/legion_testing.h"
 #include "devserver/legion/legion_tech_handlers.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/store/player_store.h"
@@ -19,7 +20,7 @@ namespace
 {
 constexpr const char* Dongzhuo = "wujiang_dongzhuo";
 
-class LegionBossHandlersTest : public HandlerFixture
+class LegionBossHandlersTest : public LegionFixture
 {
 protected:
     void SetUp() override
@@ -29,27 +30,8 @@ protected:
         RegisterLegionHandlers(table, std::make_shared<LegionStatuses>());
         RegisterLegionBossHandlers(table, std::filesystem::path("res/levels"));
         chief = Player("guanyu");
-        ZevCreateLegionReq request;
-        request.name = Text("Peach Garden");
-        request.flag = Text("ui_skill_sunjian0");
-        request.decalaration = Text("we ride at dawn");
-        ASSERT_EQ(Ask<ZevCreateLegionResp>("CreateLegion", request).status, 0);
-        LegionStore store(*database, "zone1");
-        auto own = store.LegionOf(chief);
-        ASSERT_TRUE(own && *own);
-        legionId = **own;
-    }
-
-    int64_t Player(const char* name)
-    {
-        const int64_t id = LogIn(name);
-        PlayerState state;
-        state.nickName = name;
-        state.level = 30;
-        state.silver = 1000;
-        state.gold = 500;
-        EXPECT_TRUE(PlayerStore(*database).Save(id, "zone1", state));
-        return id;
+        legionId = FoundLegion(chief);
+        ASSERT_NE(legionId, 0);
     }
 
     void SetLevel(int32_t level)

@@ -2,6 +2,7 @@
 
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_store.h"
+#include "devserver/legion/legion_testing.h"
 #include "devserver/legion/legion_war_handlers.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/store/player_store.h"
@@ -23,7 +24,7 @@ namespace
 constexpr int64_t WarStep = LegionWarRules::StepMs;
 const std::vector<const char*> Shu = {"guanyu", "zhangfei", "liubei", "zhaoyun", "machao"};
 
-class LegionWarFightHandlersTest : public HandlerFixture
+class LegionWarFightHandlersTest : public LegionFixture
 {
 protected:
     void SetUp() override
@@ -35,13 +36,8 @@ protected:
         RegisterLegionWarHandlers(table);
         RegisterLegionWarFightHandlers(table, levels.path());
         chief = Player("guanyu", Shu);
-        ZevCreateLegionReq request;
-        request.name = Text("Peach Garden");
-        request.flag = Text("ui_skill_sunjian0");
-        request.decalaration = Text("we ride at dawn");
-        ASSERT_EQ(Ask<ZevCreateLegionResp>("CreateLegion", request).status, 0);
-        LegionStore store(*database, "zone1");
-        legionId = **store.LegionOf(chief);
+        legionId = FoundLegion(chief);
+        ASSERT_NE(legionId, 0);
         ASSERT_EQ(Ask<ZevLegionWarRegisterResp>("LegionWarRegister", Req()).status, 0);
         ASSERT_TRUE(SetLegionWarStep(*database, "zone1", legionId, ZevLegionWarStep::Prepare, now, WarStep));
         ZevLegionWarChangeFormationReq change;
@@ -53,26 +49,6 @@ protected:
         change.formations.Add(team);
         ASSERT_EQ(Ask<ZevLegionWarChangeFormationResp>("LegionWarChangeFormation", change).status, 0);
         ASSERT_TRUE(SetLegionWarStep(*database, "zone1", legionId, ZevLegionWarStep::Fight, now, WarStep));
-    }
-
-    int64_t Player(const char* name, const std::vector<const char*>& generals)
-    {
-        const int64_t id = LogIn(name);
-        PlayerState state;
-        state.nickName = name;
-        state.level = 30;
-        state.silver = 1000;
-        state.gold = 500;
-        for (const char* g : generals)
-        {
-            GeneralRecord r;
-            r.name = g;
-            r.level = 20;
-            r.fight = 1000;
-            state.generals.push_back(r);
-        }
-        EXPECT_TRUE(PlayerStore(*database).Save(id, "zone1", state));
-        return id;
     }
 
     ZevLegionWarReq Req() const

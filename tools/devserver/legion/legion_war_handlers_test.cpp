@@ -1,5 +1,6 @@
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_store.h"
+#include "devserver/legion/legion_testing.h"
 #include "devserver/legion/legion_war_handlers.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/store/player_store.h"
@@ -17,7 +18,7 @@ namespace
 {
 constexpr int64_t WarDay = LegionWarRules::StepMs;
 
-class LegionWarHandlersTest : public HandlerFixture
+class LegionWarHandlersTest : public LegionFixture
 {
 protected:
     void SetUp() override
@@ -26,40 +27,13 @@ protected:
         Open();
         RegisterLegionHandlers(table, std::make_shared<LegionStatuses>());
         RegisterLegionWarHandlers(table);
-        chief = Player("guanyu", {"guanyu", "zhangfei", "liubei", "zhaoyun", "machao", "huangzhong"});
-        ZevCreateLegionReq request;
-        request.name = Text("Peach Garden");
-        request.flag = Text("ui_skill_sunjian0");
-        request.decalaration = Text("we ride at dawn");
-        ASSERT_EQ(Ask<ZevCreateLegionResp>("CreateLegion", request).status, 0);
+        chief = Player("guanyu", {"guanyu", "zhangfei", "liubei", "zhaoyun", "machao", "huangzhong"}, 3);
+        legionId = FoundLegion(chief);
+        ASSERT_NE(legionId, 0);
         LegionStore store(*database, "zone1");
-        auto own = store.LegionOf(chief);
-        ASSERT_TRUE(own && *own);
-        legionId = **own;
-        soldier = Player("sunquan", {"sunquan", "zhouyu"});
+        soldier = Player("sunquan", {"sunquan", "zhouyu"}, 3);
         ASSERT_TRUE(store.AddMember(legionId, soldier, "Soldier"));
         session.accountId = chief;
-    }
-
-    int64_t Player(const char* name, std::vector<const char*> generals)
-    {
-        const int64_t id = LogIn(name);
-        PlayerState state;
-        state.nickName = name;
-        state.level = 30;
-        state.silver = 1000;
-        state.gold = 500;
-        for (const char* g : generals)
-        {
-            GeneralRecord r;
-            r.name = g;
-            r.level = 20;
-            r.star = 3;
-            r.fight = 1000;
-            state.generals.push_back(r);
-        }
-        EXPECT_TRUE(PlayerStore(*database).Save(id, "zone1", state));
-        return id;
     }
 
     ZevLegionWarReq Req() const

@@ -1,5 +1,7 @@
 #include "devserver/modes/cross_pvp_handlers.h"
 
+#include "devserver/gamedata/level_files.h"
+
 #include "devserver/modes/team_text.h"
 #include "devserver/server/handler_limits.h"
 #include "devserver/server/handler_table.h"
@@ -23,6 +25,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -46,7 +49,6 @@ constexpr int32_t WorshipSilver = 50;
 constexpr int32_t StandInRank = 60;
 constexpr const char* StandInPrefix = "cross_bot_";
 constexpr const char* CrossPvpStandInZone = "2";
-constexpr std::uintmax_t CrossPvpMaxLevelBytes = 1 << 20;
 
 // Statuses of the replies that carry one.
 constexpr int32_t Refused = 1;        // no gold, or a bad team set
@@ -55,23 +57,18 @@ constexpr int32_t NoChallenge = 3;
 constexpr int32_t CoolingDown = 4;
 constexpr int32_t NoSuchRecord = 5;
 
-/// The test option's strengths and how many opponents each player was shown since it was set.
-struct OppStrength
+/// One server's settings of the mode: its level folder, the test option's strengths and how many opponents each
+/// player was shown since the server was made (changed only under the server's lock, by the pick).
+struct CrossSettings
 {
+    std::filesystem::path levelFolder;
     std::vector<int32_t> percents;
     std::map<std::pair<int64_t, std::string>, std::size_t> picks;
 };
 
-OppStrength& Strength()
-{
-    static OppStrength strength;
-    return strength;
-}
-
 /// The n-th opponent picked for the player fights at the option's n-th percentage of its stored fights.
-void ApplyTestStrength(const PlayerScope& p, ZevSelectCrossPvpOppResp& opp)
+void ApplyTestStrength(CrossSettings& s, const PlayerScope& p, ZevSelectCrossPvpOppResp& opp)
 {
-    OppStrength& s = Strength();
     if (s.percents.empty())
         return;
     const std::size_t n = ++s.picks[{p.accountId, p.zone}];
@@ -82,12 +79,6 @@ void ApplyTestStrength(const PlayerScope& p, ZevSelectCrossPvpOppResp& opp)
         if (general)
             general->fight =
                 static_cast<int32_t>(std::min<int64_t>(int64_t{general->fight} * percent / 100, INT32_MAX));
-}
-
-std::filesystem::path& LevelFolder()
-{
-    static std::filesystem::path folder;
-    return folder;
 }
 
 using Teams = TeamNames;
@@ -362,21 +353,6 @@ Ref<ZevSelectCrossPvpOppResp> OpponentById(Database& db, const PlayerScope& p, c
     return nullptr;
 }
 
-// One battle set-up from the level folder's arena level; an empty record without it.
-Ref<LevelInfo> ArenaLevel()
-{
-    const std::filesystem::path path = LevelFolder() / "level_pvp.json";
-    std::error_code ec;
-    if (!LevelFolder().empty() && std::filesystem::is_regular_file(path, ec) &&
-        std::filesystem::file_size(path, ec) <= CrossPvpMaxLevelBytes)
-    {
-        std::ifstream in(path, std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (auto file = MessageFromJsonText<PBLevelInfo>(text, "level_pvp.json"); file && (*file)->firstLevelInfo)
-            return (*file)->firstLevelInfo;
-    }
-    return MakeRef<LevelInfo>();
-}
 
 ReplyOf<ZevInitCrossPvpInfo> InitCrossPvp(ServerAccept&, RequestContext& context)
 {
@@ -446,7 +422,7 @@ ReplyOf<ZevInitCrossPvpInfo> InitCrossPvp(ServerAccept&, RequestContext& context
                        });
 }
 
-ReplyOf<ZevSelectCrossPvpOppResp> SelectCrossPvpOpp(ServerAccept&, RequestContext& context)
+ReplyOf<ZevSelectCrossPvpOppResp> SelectCrossPvpOpp(CrossSettings& settings, ServerAccept&, RequestContext& context)
 {
     return ActOnPlayer(Requests::SelectCrossPvpOpp.name, context, CrossMode,
                        [&](PlayerScope& p, Cross& c)
@@ -474,7 +450,7 @@ ReplyOf<ZevSelectCrossPvpOppResp> SelectCrossPvpOpp(ServerAccept&, RequestContex
                            }
                            else
                                opp = StandIn(p);
-                           ApplyTestStrength(p, *opp);
+                           ApplyTestStrength(settings, p, *opp);
                            c.opponent = opp->playerId.str();
                            c.revengeTime = 0;
                            return ReplyOf(*opp);
@@ -506,7 +482,7 @@ ReplyOf<ZevSelectCrossPvpOppResp> GetRevengeCrossPvpOpp(ZevCrossRevengeReq& req,
                        });
 }
 
-ReplyOf<ZevBattleResp> StartCrossPvpBattle(ZevCrossFormationPB& req, RequestContext& context)
+ReplyOf<ZevBattleResp> StartCrossPvpBattle(CrossSettings& settings, ZevCrossFormationPB& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::StartCrossPvpBattle.name, context, CrossMode,
                        [&](PlayerScope& p, Cross& c)
@@ -529,12 +505,12 @@ ReplyOf<ZevBattleResp> StartCrossPvpBattle(ZevCrossFormationPB& req, RequestCont
                                c.revengeTime = 0;
                            c.myIndex = 0;
                            c.oppIndex = 0;
-                           reply.levelInfo = ArenaLevel();
+                           reply.levelInfo = ArenaLevelIn(settings.levelFolder);
                            return ReplyOf(reply);
                        });
 }
 
-ReplyOf<ZevBattleResp> CrossPvpBattleEnd(ZevCrossPvpBattleEndReq& req, RequestContext& context)
+ReplyOf<ZevBattleResp> CrossPvpBattleEnd(CrossSettings& settings, ZevCrossPvpBattleEndReq& req, RequestContext& context)
 {
     return ActOnPlayer(Requests::CrossPvpBattleEnd.name, context, CrossMode,
                        [&](PlayerScope&, Cross& c)
@@ -547,7 +523,7 @@ ReplyOf<ZevBattleResp> CrossPvpBattleEnd(ZevCrossPvpBattleEndReq& req, RequestCo
                            ZevBattleResp reply;
                            reply.myFormationId = c.myIndex;
                            reply.oppFormationId = c.oppIndex;
-                           reply.levelInfo = ArenaLevel();
+                           reply.levelInfo = ArenaLevelIn(settings.levelFolder);
                            return ReplyOf(reply);
                        });
 }
@@ -748,14 +724,18 @@ ReplyOf<ZevPVPFightRecordResp> InitCrossPVPFightRecord(ZevPVPLadderReq& req, Req
 }
 } // namespace
 
-void RegisterCrossPvpHandlers(HandlerTable& table, std::filesystem::path levelFolder)
+void RegisterCrossPvpHandlers(HandlerTable& table, CrossPvpOptions options, std::filesystem::path levelFolder)
 {
-    LevelFolder() = std::move(levelFolder);
+    // The server's own settings, kept by its handlers: two servers in one process do not share them.
+    const auto settings =
+        std::make_shared<CrossSettings>(CrossSettings{std::move(levelFolder), std::move(options.oppFightPercents), {}});
+    const auto with = [settings](auto handler)
+    { return [settings, handler](auto& request, RequestContext& context) { return handler(*settings, request, context); }; };
     table.RegisterTyped<ServerAccept>(Requests::InitCrossPvp, InitCrossPvp);
-    table.RegisterTyped<ServerAccept>(Requests::SelectCrossPvpOpp, SelectCrossPvpOpp);
+    table.RegisterTyped(Requests::SelectCrossPvpOpp, with(SelectCrossPvpOpp));
     table.RegisterTyped<ZevCrossRevengeReq>(Requests::GetRevengeCrossPvpOpp, GetRevengeCrossPvpOpp);
-    table.RegisterTyped<ZevCrossFormationPB>(Requests::StartCrossPvpBattle, StartCrossPvpBattle);
-    table.RegisterTyped<ZevCrossPvpBattleEndReq>(Requests::CrossPvpBattleEnd, CrossPvpBattleEnd);
+    table.RegisterTyped(Requests::StartCrossPvpBattle, with(StartCrossPvpBattle));
+    table.RegisterTyped(Requests::CrossPvpBattleEnd, with(CrossPvpBattleEnd));
     table.RegisterTyped<ZevCrossPvpAllBattleEndReq>(Requests::CrossPvpAllBattleEnd, CrossPvpAllBattleEnd);
     table.RegisterTyped<ZevCrossFormationPB>(Requests::ChangeCrossFormation, ChangeCrossFormation);
     table.RegisterTyped<ServerAccept>(Requests::CrossPvpBuyCount, CrossPvpBuyCount);
@@ -763,10 +743,5 @@ void RegisterCrossPvpHandlers(HandlerTable& table, std::filesystem::path levelFo
     table.RegisterTyped<ServerAccept>(Requests::CheckCrossPvpReward, CheckCrossPvpReward);
     table.RegisterTyped(Requests::GetWorshipReward, GetWorshipReward);
     table.RegisterTyped(Requests::InitCrossPVPFightRecord, InitCrossPVPFightRecord);
-}
-
-void SetCrossOppFightPercents(std::vector<int32_t> percents)
-{
-    Strength() = OppStrength{std::move(percents), {}};
 }
 } // namespace zev::devserver

@@ -24,9 +24,8 @@ struct CrossPvpOptions
     std::vector<int32_t> oppFightPercents;
 };
 
-void RegisterCrossPvpHandlers(HandlerTable& table, std::filesystem::path levelFolder = {});
-/// A test option: the general fights of the opponents that "selectCrossPvpOpp" picks for a player, in percent of
-/// their stored fights, by pick number (1 first); a pick past the list, or an empty list, is left as stored. Set after
-/// the registration; setting it starts every player's count again.
-void SetCrossOppFightPercents(std::vector<int32_t> percents);
+/// The requests of the mode, with this server's option: the general fights of the opponents that "selectCrossPvpOpp"
+/// picks for a player, in percent of their stored fights, by pick number (1 first; a pick past the list, or an empty
+/// list, is left as stored).
+void RegisterCrossPvpHandlers(HandlerTable& table, CrossPvpOptions options = {}, std::filesystem::path levelFolder = {});
 } // namespace zev::devserver

@@ -29,13 +29,8 @@ protected:
         ModeHandlersFixture::SetUp();
         std::ofstream(dir.path() / "level_pvp.json") << R"({"firstLevelInfo":{"mode":2,"randomSeed":7}})";
         RegisterPvpHandlers(table);
-        RegisterCrossPvpHandlers(table, dir.path());
+        RegisterCrossPvpHandlers(table, {}, dir.path());
         Store([](PlayerState& s) { s.gold = 100; });
-    }
-    void TearDown() override
-    {
-        SetCrossOppFightPercents({});
-        ModeHandlersFixture::TearDown();
     }
 
     ZevInitCrossPvpInfo Init() { return Ask<ZevInitCrossPvpInfo>("initCrossPvp", ServerAccept{}); }
@@ -273,29 +268,35 @@ TEST_F(CrossPvpHandlersTest, TheTestStrengthScalesTheOpponentsPickedOneByOneThen
                 g.fight = fight += 100;
         });
     (void)Init();
-    auto fights = [this]
+    // A server of its own with the option: the first leaves its opponents as stored.
+    HandlerTable scaled;
+    RegisterCrossPvpHandlers(scaled, {.oppFightPercents = {300, 50}}, dir.path());
+    auto fights = [this](const HandlerTable& from)
     {
-        const auto opp = Ask<ZevSelectCrossPvpOppResp>("selectCrossPvpOpp", ServerAccept{});
+        const HandlerReply answer = Answer(from, "selectCrossPvpOpp", Serialize(ServerAccept{}));
+        EXPECT_FALSE(answer.IsError()) << answer.text;
+        ZevSelectCrossPvpOppResp opp;
+        EXPECT_TRUE(ParseInto(opp, answer.message));
         EXPECT_EQ(opp.status, 0);
         std::vector<int32_t> values;
         for (const auto& general : opp.wuJiangs)
             values.push_back(general->fight);
         return values;
     };
-    const std::vector<int32_t> stored = fights();
+    const std::vector<int32_t> stored = fights(table);
     ASSERT_FALSE(stored.empty());
     ASSERT_GT(stored[0], 0);
-    SetCrossOppFightPercents({300, 50});
     const struct
     {
         int32_t percent;
     } picks[] = {{300}, {50}, {100}, {100}};
     for (const auto& pick : picks)
     {
-        const std::vector<int32_t> got = fights();
+        const std::vector<int32_t> got = fights(scaled);
         ASSERT_EQ(got.size(), stored.size()) << pick.percent;
         for (std::size_t i = 0; i < got.size(); ++i)
             EXPECT_EQ(got[i], stored[i] * pick.percent / 100) << pick.percent << " " << i;
     }
+    EXPECT_EQ(fights(table), stored) << "the option of another server";
 }
 } // namespace zev::devserver

@@ -1,5 +1,7 @@
 #include "devserver/modes/idle_handlers.h"
 
+#include "devserver/gamedata/level_files.h"
+
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
@@ -208,17 +210,12 @@ ReplyOf<PlayerData> DebugData(GuajiPlayerInfo&, RequestContext& context)
 
 ReplyOf<LevelInfo> LevelReply(const std::filesystem::path& levelFolder)
 {
-    const std::filesystem::path path = levelFolder / IdleLevel;
-    std::error_code ec;
-    if (levelFolder.empty() || !std::filesystem::is_regular_file(path, ec) ||
-        std::filesystem::file_size(path, ec) > IdleMaxLevelBytes)
-        return HandlerReply::Error(ServerCode::unkownError, std::string("no idle boss level ") + IdleLevel);
-    std::ifstream in(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto file = MessageFromJsonText<PBLevelInfo>(text, IdleLevel);
-    if (!file)
-        return HandlerReply::Error(ServerCode::unkownError, file.error().message);
-    return ReplyOf(*(*file)->firstLevelInfo);
+    // A file without its first level is as good as none: nothing is read through a null record.
+    const Ref<LevelInfo> level = FirstLevelIn(levelFolder, IdleLevel, IdleMaxLevelBytes);
+    if (!level)
+        return HandlerReply::Error(ServerCode::unkownError, std::string("no idle boss level ") + IdleLevel +
+                                                                " that holds a first level");
+    return ReplyOf(*level);
 }
 
 ReplyOf<GuajiBossBattleEndResp> FightEnd(GuajiBossBattleEndReq& req, RequestContext& context)

@@ -1,5 +1,6 @@
 #include "devserver/devstate/dev_state_drop.h"
 #include "devserver/devstate/dev_state_handlers.h"
+#include "devserver/gamedata/level_files.h"
 #include "devserver/generals/horse_drop_handlers.h"
 #include "devserver/modes/battle_handlers.h"
 #include "devserver/modes/campaign_handlers.h"
@@ -10,8 +11,10 @@
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/requests.h"
+#include "testing/scoped_temp_dir.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -125,6 +128,36 @@ TEST_F(IdleHandlersTest, TheBossFightAnswersTheWorldBossLevel)
     const HandlerReply answer = Answer("enterFight", Serialize(start));
     EXPECT_FALSE(answer.IsError()) << answer.text;
     EXPECT_FALSE(answer.message.empty());
+}
+
+// The level files the modes read: a first level only from a folder's file within its size that parses; nothing
+// otherwise, so that no mode reads through a missing record.
+TEST(LevelFilesTest, AFirstLevelComesOnlyFromAFileWithinItsSizeThatParses)
+{
+    const ScopedTempDir levels{"zev-level-files"};
+    std::ofstream(levels.path() / "good.json") << R"({"firstLevelInfo":{"mode":2,"randomSeed":7}})";
+    std::ofstream(levels.path() / "broken.json") << "{not json";
+    struct Case
+    {
+        std::filesystem::path folder;
+        const char* name;
+        std::uintmax_t maxBytes;
+        int32_t seed; // of the level read; -1: none
+    };
+    const Case cases[] = {
+        {levels.path(), "good.json", 1024, 7},
+        {levels.path(), "good.json", 8, -1},    // over the size
+        {levels.path(), "broken.json", 1024, -1},
+        {levels.path(), "missing.json", 1024, -1},
+        {{}, "good.json", 1024, -1},            // no folder
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const Ref<LevelInfo> level = FirstLevelIn(c.folder, c.name, c.maxBytes);
+        EXPECT_EQ(level ? level->randomSeed : -1, c.seed);
+    }
+    EXPECT_TRUE(ArenaLevelIn({})) << "the duel modes fight an empty level without one";
 }
 
 class DropGuideSamplesTest : public HandlerFixture

@@ -1,5 +1,7 @@
 #include "devserver/modes/king_handlers.h"
 
+#include "devserver/gamedata/level_files.h"
+
 #include "devserver/modes/team_text.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
@@ -41,12 +43,6 @@ constexpr int32_t KingNoCount = 930;
 constexpr int64_t KingCooldownMs = 600 * 1000;
 constexpr const char* KingBotPrefix = "king_bot_";
 constexpr std::uintmax_t KingMaxLevelBytes = 1 << 20;
-
-std::filesystem::path& LevelFolder()
-{
-    static std::filesystem::path folder;
-    return folder;
-}
 
 using Formations = TeamNames;
 
@@ -281,20 +277,10 @@ ReplyOf<ZevSelectWangZheOppResp> SelectWangZheOpp(ZevWangZheSelectOppReq& req, R
 }
 
 // One battle set-up per formation pair from the level folder's arena level; empty records without it.
-List<Ref<LevelInfo>> KingLevels()
+List<Ref<LevelInfo>> KingLevels(const std::filesystem::path& levelFolder)
 {
     auto levels = List<Ref<LevelInfo>>::New();
-    const std::filesystem::path path = LevelFolder() / "level_pvp.json";
-    std::error_code ec;
-    Ref<LevelInfo> level;
-    if (!LevelFolder().empty() && std::filesystem::is_regular_file(path, ec) &&
-        std::filesystem::file_size(path, ec) <= KingMaxLevelBytes)
-    {
-        std::ifstream in(path, std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (auto file = MessageFromJsonText<PBLevelInfo>(text, "level_pvp.json"); file && (*file)->firstLevelInfo)
-            level = (*file)->firstLevelInfo;
-    }
+    const Ref<LevelInfo> level = FirstLevelIn(levelFolder, "level_pvp.json", KingMaxLevelBytes);
     for (int32_t i = 0; i < FormationCount; ++i)
     {
         if (!level)
@@ -309,7 +295,8 @@ List<Ref<LevelInfo>> KingLevels()
     return levels;
 }
 
-ReplyOf<ZevWangZheBattleResp> WangZheBattle(ZevWangZheBattleReq& req, RequestContext& context)
+ReplyOf<ZevWangZheBattleResp> WangZheBattle(const std::filesystem::path& levelFolder, ZevWangZheBattleReq& req,
+                                            RequestContext& context)
 {
     return ActOnPlayer(Requests::WangZheBattle.name, context, KingMode,
                        [&](PlayerScope& p, King& k) -> ReplyOf<ZevWangZheBattleResp>
@@ -323,7 +310,7 @@ ReplyOf<ZevWangZheBattleResp> WangZheBattle(ZevWangZheBattleReq& req, RequestCon
                            if (k.Cooldown(p.now) > 0)
                                return HandlerReply::Error(KingNoCount, "the next king battle is not allowed yet");
                            ZevWangZheBattleResp reply;
-                           reply.levelInfos = KingLevels();
+                           reply.levelInfos = KingLevels(levelFolder);
                            return ReplyOf(reply);
                        });
 }
@@ -544,11 +531,12 @@ ReplyOf<ZevRankResp> KingLadder(ZevRankReq& req, RequestContext& context)
 
 void RegisterKingHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
-    LevelFolder() = std::move(levelFolder);
     table.RegisterTyped(Requests::WangZheChangeFormation,
                                                       WangZheChangeFormation);
     table.RegisterTyped(Requests::SelectWangZheOpp, SelectWangZheOpp);
-    table.RegisterTyped(Requests::WangZheBattle, WangZheBattle);
+    table.RegisterTyped(Requests::WangZheBattle,
+                        [levelFolder = std::move(levelFolder)](ZevWangZheBattleReq& req, RequestContext& context)
+                        { return WangZheBattle(levelFolder, req, context); });
     table.RegisterTyped(Requests::WangZheBattleEnd, WangZheBattleEnd);
     table.RegisterTyped(Requests::LoadWangZheRank, LoadWangZheRank);
     table.RegisterTyped(Requests::BuyWangZheCount, BuyWangZheCount);

@@ -1,5 +1,7 @@
 #include "devserver/modes/melee_match_handlers.h"
 
+#include "devserver/gamedata/level_files.h"
+
 #include "devserver/server/handler_limits.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
@@ -46,7 +48,6 @@ constexpr int32_t RefreshAllowed = 3;
 constexpr int32_t DailySilver = 2000;
 constexpr const char* StandInPrefix = "melee_bot_";
 constexpr const char* MeleeMatchStandInZone = "2";
-constexpr std::uintmax_t MeleeMatchMaxLevelBytes = 1 << 20;
 
 // Match states.
 constexpr int32_t NotJoin = 0;
@@ -63,11 +64,6 @@ struct MatchSettings
     std::optional<MeleeLastSeason> lastSeason;
 };
 
-MatchSettings& MatchConfig()
-{
-    static MatchSettings settings;
-    return settings;
-}
 
 struct FightRow
 {
@@ -148,7 +144,7 @@ std::vector<FightRow> DecodeRecords(const std::string& text)
     return rows;
 }
 
-Result<MeleeMatch> LoadMeleeOf(Database& db, int64_t accountId, const std::string& zone, int64_t now)
+Result<MeleeMatch> LoadMeleeOf(const MatchSettings& settings, Database& db, int64_t accountId, const std::string& zone, int64_t now)
 {
     auto rows = db.Query("SELECT opens_at_ms, status, left_count, recover_at_ms, grade, score, battles, wins, day, "
                          "today, reward_status, refreshes, opponent, fight_ends_ms, declaration, grade_up, records "
@@ -159,7 +155,7 @@ Result<MeleeMatch> LoadMeleeOf(Database& db, int64_t accountId, const std::strin
     MeleeMatch m;
     if (rows->empty())
     {
-        m.opensAt = now + MatchConfig().openDelayMs;
+        m.opensAt = now + settings.openDelayMs;
         m.day = now / DayMs;
         return m;
     }
@@ -186,10 +182,6 @@ Result<MeleeMatch> LoadMeleeOf(Database& db, int64_t accountId, const std::strin
     return m;
 }
 
-Result<MeleeMatch> LoadMeleeMatch(Database& db, const PlayerScope& p)
-{
-    return LoadMeleeOf(db, p.accountId, p.zone, p.now);
-}
 
 Result<void> SaveMelee(Database& db, const PlayerScope& p, const MeleeMatch& m)
 {
@@ -209,7 +201,12 @@ Result<void> SaveMelee(Database& db, const PlayerScope& p, const MeleeMatch& m)
          EncodeRecords(m.records)});
 }
 
-const ModeState<MeleeMatch> MeleeMode{&LoadMeleeMatch, &SaveMelee};
+/// The mode of this server's melee: its players' matches, read with its settings.
+ModeState<MeleeMatch> ModeOf(const MatchSettings& settings)
+{
+    return {[&settings](Database& db, const PlayerScope& p) { return LoadMeleeOf(settings, db, p.accountId, p.zone, p.now); },
+            &SaveMelee};
+}
 
 std::vector<std::string> TeamOf(const PlayerState& state)
 {
@@ -275,7 +272,7 @@ std::string PickOpponent(Database& db, const PlayerScope& p, int32_t skip)
     return std::string(StandInPrefix) + std::to_string(index - others.size() + 1);
 }
 
-Ref<ZevMeleePVPPlayerInfo> OpponentRecord(Database& db, const PlayerScope& p, const std::string& id)
+Ref<ZevMeleePVPPlayerInfo> OpponentRecord(const MatchSettings& settings, Database& db, const PlayerScope& p, const std::string& id)
 {
     if (id.empty())
         return nullptr;
@@ -285,7 +282,7 @@ Ref<ZevMeleePVPPlayerInfo> OpponentRecord(Database& db, const PlayerScope& p, co
         auto info =
             PlayerOf(id, "Melee challenger " + number, MeleeMatchStandInZone, p.state, nullptr, "Come and fight me!");
         // A test's strength for the n-th stand-in, so that an automatic series meets opponents to refresh.
-        const auto& percents = MatchConfig().standInFightPercents;
+        const auto& percents = settings.standInFightPercents;
         const size_t n = static_cast<size_t>(std::max(1, std::atoi(number.c_str())));
         if (n <= percents.size())
         {
@@ -308,14 +305,14 @@ Ref<ZevMeleePVPPlayerInfo> OpponentRecord(Database& db, const PlayerScope& p, co
             if (PlayerIdOf(account) != id)
                 continue;
             auto state = PlayerStore(db).Load(account, p.zone);
-            auto melee = LoadMeleeOf(db, account, p.zone, p.now);
+            auto melee = LoadMeleeOf(settings, db, account, p.zone, p.now);
             if (state && melee)
                 return PlayerOf(id, state->nickName, p.zone, *state, &*melee, melee->declaration);
         }
     return nullptr;
 }
 
-Ref<ZevMeleePvpInfo> InfoOf(Database& db, const PlayerScope& p, const MeleeMatch& m, int64_t now)
+Ref<ZevMeleePvpInfo> InfoOf(const MatchSettings& settings, Database& db, const PlayerScope& p, const MeleeMatch& m, int64_t now)
 {
     auto info = MakeRef<ZevMeleePvpInfo>();
     info->status = m.status;
@@ -333,7 +330,7 @@ Ref<ZevMeleePvpInfo> InfoOf(Database& db, const PlayerScope& p, const MeleeMatch
     info->todayNeedCount = DailyNeed;
     info->totalWinCount = m.wins;
     info->declaration = Text(m.declaration);
-    info->oppPlayerInfo = m.status == Matched || m.status == InBattle ? OpponentRecord(db, p, m.opponent) : nullptr;
+    info->oppPlayerInfo = m.status == Matched || m.status == InBattle ? OpponentRecord(settings, db, p, m.opponent) : nullptr;
     for (const FightRow& r : m.records)
     {
         auto record = MakeRef<ZevMeleePVPFightRecord>();
@@ -370,20 +367,6 @@ Ref<ZevMeleePvpRewardItem> RewardRow(int32_t grade, int32_t silver)
     return row;
 }
 
-Ref<LevelInfo> ArenaLevel()
-{
-    const std::filesystem::path path = MatchConfig().levelFolder / "level_pvp.json";
-    std::error_code ec;
-    if (!MatchConfig().levelFolder.empty() && std::filesystem::is_regular_file(path, ec) &&
-        std::filesystem::file_size(path, ec) <= MeleeMatchMaxLevelBytes)
-    {
-        std::ifstream in(path, std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (auto file = MessageFromJsonText<PBLevelInfo>(text, "level_pvp.json"); file && (*file)->firstLevelInfo)
-            return (*file)->firstLevelInfo;
-    }
-    return MakeRef<LevelInfo>();
-}
 
 Result<void> Store(RequestContext& context, const PlayerScope& p, MeleeMatch& m)
 {
@@ -393,9 +376,9 @@ Result<void> Store(RequestContext& context, const PlayerScope& p, MeleeMatch& m)
     return SaveMelee(context.database, p, m);
 }
 
-void AddLastSeason(ZevInitMeleePvpInfo& reply)
+void AddLastSeason(const MatchSettings& settings, ZevInitMeleePvpInfo& reply)
 {
-    const std::optional<MeleeLastSeason>& season = MatchConfig().lastSeason;
+    const std::optional<MeleeLastSeason>& season = settings.lastSeason;
     if (!season)
         return;
     reply.lastSeasonInfo = MakeRef<ZevMeleeLastSeasonInfo>();
@@ -422,16 +405,16 @@ void AddLastSeason(ZevInitMeleePvpInfo& reply)
     }
 }
 
-ReplyOf<ZevInitMeleePvpInfo> InitMeleePvp(ServerAccept&, RequestContext& context)
+ReplyOf<ZevInitMeleePvpInfo> InitMeleePvp(const MatchSettings& settings, ServerAccept&, RequestContext& context)
 {
-    return ActOnPlayer(Requests::InitMeleePvp.name, context, MeleeMode,
+    return ActOnPlayer(Requests::InitMeleePvp.name, context, ModeOf(settings),
                        [&](PlayerScope& p, MeleeMatch& m) -> ReplyOf<ZevInitMeleePvpInfo>
                        {
                            // A first visit enters the mode at once, so other players can be matched with it.
                            if (auto saved = Store(context, p, m); !saved)
                                return ServerFailure(Requests::InitMeleePvp.name, saved.error().message);
                            ZevInitMeleePvpInfo reply;
-                           reply.meleePvpInfo = InfoOf(context.database, p, m, context.now);
+                           reply.meleePvpInfo = InfoOf(settings, context.database, p, m, context.now);
                            m.gradeUp = false;
                            reply.meleePvpMode = MakeRef<ZevMeleePvpMode>();
                            reply.meleePvpMode->wuJiangCount = TeamSize;
@@ -444,27 +427,27 @@ ReplyOf<ZevInitMeleePvpInfo> InitMeleePvp(ServerAccept&, RequestContext& context
                            reply.maxGrade = MaxGrade;
                            for (int32_t cost : {RefreshMoney, RefreshMoney * 2, RefreshMoney * 4})
                                reply.sliverCostList.Add(cost);
-                           AddLastSeason(reply);
+                           AddLastSeason(settings, reply);
                            return ReplyOf(reply);
                        });
 }
 
-ReplyOf<ZevMeleePvpInfo> RefreshMeleePVP(ServerAccept&, RequestContext& context)
+ReplyOf<ZevMeleePvpInfo> RefreshMeleePVP(const MatchSettings& settings, ServerAccept&, RequestContext& context)
 {
-    return ActOnPlayer(Requests::RefreshMeleePVP.name, context, MeleeMode,
+    return ActOnPlayer(Requests::RefreshMeleePVP.name, context, ModeOf(settings),
                        [&](PlayerScope& p, MeleeMatch& m) -> ReplyOf<ZevMeleePvpInfo>
                        {
                            if (auto saved = Store(context, p, m); !saved)
                                return ServerFailure(Requests::RefreshMeleePVP.name, saved.error().message);
-                           const Ref<ZevMeleePvpInfo> info = InfoOf(context.database, p, m, context.now);
+                           const Ref<ZevMeleePvpInfo> info = InfoOf(settings, context.database, p, m, context.now);
                            m.gradeUp = false;
                            return ReplyOf(*info);
                        });
 }
 
-ReplyOf<ZevMeleePVPJoinResp> MeleePVPJoin(ServerAccept&, RequestContext& context)
+ReplyOf<ZevMeleePVPJoinResp> MeleePVPJoin(const MatchSettings& settings, ServerAccept&, RequestContext& context)
 {
-    return ActOnPlayer(Requests::MeleePVPJoin.name, context, MeleeMode,
+    return ActOnPlayer(Requests::MeleePVPJoin.name, context, ModeOf(settings),
                        [&](PlayerScope& p, MeleeMatch& m)
                        {
                            const int64_t now = context.now;
@@ -490,14 +473,14 @@ ReplyOf<ZevMeleePVPJoinResp> MeleePVPJoin(ServerAccept&, RequestContext& context
                            reply.meleePVPStatus = m.status;
                            reply.leaveFightTime = m.status == Matched ? std::max<int64_t>(0, m.fightEnds - now) : 0;
                            if (m.status == Matched)
-                               reply.oppPlayerInfo = OpponentRecord(context.database, p, m.opponent);
+                               reply.oppPlayerInfo = OpponentRecord(settings, context.database, p, m.opponent);
                            return ReplyOf(reply);
                        });
 }
 
-ReplyOf<ZevMeleePVPRefreshOPPResp> RefreshMeleePVPOPP(ServerAccept&, RequestContext& context)
+ReplyOf<ZevMeleePVPRefreshOPPResp> RefreshMeleePVPOPP(const MatchSettings& settings, ServerAccept&, RequestContext& context)
 {
-    return ActOnPlayer(Requests::RefreshMeleePVPOPP.name, context, MeleeMode,
+    return ActOnPlayer(Requests::RefreshMeleePVPOPP.name, context, ModeOf(settings),
                        [&](PlayerScope& p, MeleeMatch& m)
                        {
                            ZevMeleePVPRefreshOPPResp reply;
@@ -510,7 +493,7 @@ ReplyOf<ZevMeleePVPRefreshOPPResp> RefreshMeleePVPOPP(ServerAccept&, RequestCont
                                p.state.silver -= RefreshMoney;
                                ++m.refreshes;
                                m.opponent = PickOpponent(context.database, p, m.refreshes);
-                               reply.oppPlayerInfo = OpponentRecord(context.database, p, m.opponent);
+                               reply.oppPlayerInfo = OpponentRecord(settings, context.database, p, m.opponent);
                            }
                            reply.refreshCount = m.refreshes;
                            reply.playerInfo = PlayerRecordOf(p);
@@ -518,9 +501,9 @@ ReplyOf<ZevMeleePVPRefreshOPPResp> RefreshMeleePVPOPP(ServerAccept&, RequestCont
                        });
 }
 
-ReplyOf<ZevMeleeStartBattleResp> MeleeStartBattle(ZevMeleeStartBattleReq& req, RequestContext& context)
+ReplyOf<ZevMeleeStartBattleResp> MeleeStartBattle(const MatchSettings& settings, ZevMeleeStartBattleReq& req, RequestContext& context)
 {
-    return ActOnPlayer(Requests::MeleeStartBattle.name, context, MeleeMode,
+    return ActOnPlayer(Requests::MeleeStartBattle.name, context, ModeOf(settings),
                        [&](PlayerScope& p, MeleeMatch& m)
                        {
                            ZevMeleeStartBattleResp reply;
@@ -539,15 +522,15 @@ ReplyOf<ZevMeleeStartBattleResp> MeleeStartBattle(ZevMeleeStartBattleReq& req, R
                            else
                            {
                                m.status = InBattle;
-                               reply.info = ArenaLevel();
+                               reply.info = ArenaLevelIn(settings.levelFolder);
                            }
                            return ReplyOf(reply);
                        });
 }
 
-ReplyOf<ZevMeleePvpBattleEndResp> MeleePvpBattleEnd(ZevMeleePvpBattleEndReq& req, RequestContext& context)
+ReplyOf<ZevMeleePvpBattleEndResp> MeleePvpBattleEnd(const MatchSettings& settings, ZevMeleePvpBattleEndReq& req, RequestContext& context)
 {
-    return ActOnPlayer(Requests::MeleePvpBattleEnd.name, context, MeleeMode,
+    return ActOnPlayer(Requests::MeleePvpBattleEnd.name, context, ModeOf(settings),
                        [&](PlayerScope& p, MeleeMatch& m)
                        {
                            ZevMeleePvpBattleEndResp reply;
@@ -584,9 +567,9 @@ ReplyOf<ZevMeleePvpBattleEndResp> MeleePvpBattleEnd(ZevMeleePvpBattleEndReq& req
                        });
 }
 
-ReplyOf<ZevGetBattleRewardResp> GetBattleReward(ServerAccept&, RequestContext& context)
+ReplyOf<ZevGetBattleRewardResp> GetBattleReward(const MatchSettings& settings, ServerAccept&, RequestContext& context)
 {
-    return ActOnPlayer(Requests::GetBattleReward.name, context, MeleeMode,
+    return ActOnPlayer(Requests::GetBattleReward.name, context, ModeOf(settings),
                        [&](PlayerScope& p, MeleeMatch& m)
                        {
                            ZevGetBattleRewardResp reply;
@@ -618,9 +601,9 @@ size_t Utf16Units(const std::string& text)
     return units;
 }
 
-ReplyOf<ZevMeleePVPDeclarationResp> MeleePVPDeclaration(ZevMeleePVPDeclarationReq& req, RequestContext& context)
+ReplyOf<ZevMeleePVPDeclarationResp> MeleePVPDeclaration(const MatchSettings& settings, ZevMeleePVPDeclarationReq& req, RequestContext& context)
 {
-    return ActOnPlayer(Requests::MeleePVPDeclaration.name, context, MeleeMode,
+    return ActOnPlayer(Requests::MeleePVPDeclaration.name, context, ModeOf(settings),
                        [&](PlayerScope&, MeleeMatch& m) -> ReplyOf<ZevMeleePVPDeclarationResp>
                        {
                            const std::string& text = req.declaration.str();
@@ -634,7 +617,7 @@ ReplyOf<ZevMeleePVPDeclarationResp> MeleePVPDeclaration(ZevMeleePVPDeclarationRe
 }
 
 /// The zone's melee players by score (ties by who entered first), ranked from 1.
-ReplyOf<ZevMeleeRankResp> MeleeRank(ServerAccept&, RequestContext& context)
+ReplyOf<ZevMeleeRankResp> MeleeRank(const MatchSettings& settings, ServerAccept&, RequestContext& context)
 {
     auto player = PlayerScope::Load(context);
     if (!player)
@@ -649,7 +632,7 @@ ReplyOf<ZevMeleeRankResp> MeleeRank(ServerAccept&, RequestContext& context)
     {
         const int64_t account = SqlInt(row[0]);
         auto state = PlayerStore(context.database).Load(account, player->zone);
-        auto melee = LoadMeleeOf(context.database, account, player->zone, context.now);
+        auto melee = LoadMeleeOf(settings, context.database, account, player->zone, context.now);
         if (!state || !melee)
             continue;
         auto entry = MakeRef<ZevMeleeRank>();
@@ -662,30 +645,25 @@ ReplyOf<ZevMeleeRankResp> MeleeRank(ServerAccept&, RequestContext& context)
 }
 } // namespace
 
-void RegisterMeleeMatchHandlers(HandlerTable& table, std::filesystem::path levelFolder, int64_t openDelayMs)
+void RegisterMeleeMatchHandlers(HandlerTable& table, MeleeOptions options, std::filesystem::path levelFolder)
 {
-    MatchConfig() = MatchSettings{std::move(levelFolder), openDelayMs, {}, {}};
-    table.RegisterTyped<ServerAccept>(Requests::InitMeleePvp, InitMeleePvp);
-    table.RegisterTyped<ServerAccept>(Requests::RefreshMeleePVP, RefreshMeleePVP);
-    table.RegisterTyped<ServerAccept>(Requests::MeleePVPJoin, MeleePVPJoin);
-    table.RegisterTyped<ServerAccept>(Requests::RefreshMeleePVPOPP, RefreshMeleePVPOPP);
+    // The server's own settings, kept by its handlers: two servers in one process do not share them.
+    const auto settings = std::make_shared<const MatchSettings>(MatchSettings{
+        std::move(levelFolder), options.openDelayMs, std::move(options.standInFightPercents),
+        std::move(options.lastSeason)});
+    const auto with = [settings](auto handler)
+    { return [settings, handler](auto& request, RequestContext& context) { return handler(*settings, request, context); }; };
+    table.RegisterTyped(Requests::InitMeleePvp, with(InitMeleePvp));
+    table.RegisterTyped(Requests::RefreshMeleePVP, with(RefreshMeleePVP));
+    table.RegisterTyped(Requests::MeleePVPJoin, with(MeleePVPJoin));
+    table.RegisterTyped(Requests::RefreshMeleePVPOPP, with(RefreshMeleePVPOPP));
     // The name ends with a blank, and an HTTP header's value loses its trailing blanks on the way: what arrives is
     // the trimmed name.
-    table.RegisterTyped<ServerAccept>(Requests::RefreshMeleePVPOPPTrimmed, RefreshMeleePVPOPP);
-    table.RegisterTyped<ZevMeleeStartBattleReq>(Requests::MeleeStartBattle, MeleeStartBattle);
-    table.RegisterTyped<ZevMeleePvpBattleEndReq>(Requests::MeleePvpBattleEnd, MeleePvpBattleEnd);
-    table.RegisterTyped<ServerAccept>(Requests::GetBattleReward, GetBattleReward);
-    table.RegisterTyped<ZevMeleePVPDeclarationReq>(Requests::MeleePVPDeclaration, MeleePVPDeclaration);
-    table.RegisterTyped<ServerAccept>(Requests::MeleeRank, MeleeRank);
-}
-
-void SetMeleeStandInFightPercents(std::vector<int32_t> percents)
-{
-    MatchConfig().standInFightPercents = std::move(percents);
-}
-
-void SetMeleeLastSeason(std::optional<MeleeLastSeason> season)
-{
-    MatchConfig().lastSeason = std::move(season);
+    table.RegisterTyped(Requests::RefreshMeleePVPOPPTrimmed, with(RefreshMeleePVPOPP));
+    table.RegisterTyped(Requests::MeleeStartBattle, with(MeleeStartBattle));
+    table.RegisterTyped(Requests::MeleePvpBattleEnd, with(MeleePvpBattleEnd));
+    table.RegisterTyped(Requests::GetBattleReward, with(GetBattleReward));
+    table.RegisterTyped(Requests::MeleePVPDeclaration, with(MeleePVPDeclaration));
+    table.RegisterTyped(Requests::MeleeRank, with(MeleeRank));
 }
 } // namespace zev::devserver

@@ -30,12 +30,9 @@ struct MeleeOptions
     std::optional<MeleeLastSeason> lastSeason;
 };
 
-void RegisterMeleeMatchHandlers(HandlerTable& table, std::filesystem::path levelFolder = {}, int64_t openDelayMs = 0);
-/// The stand-in opponents' general fights, in percent of the caller's, by stand-in number (1 first); a stand-in
-/// past the list, or an empty list, fights as the caller's generals do. Set after the registration.
-void SetMeleeStandInFightPercents(std::vector<int32_t> percents);
-
-/// A test option: the last season that "InitMeleePvp" answers to every player (none: no last season, the reply's
-/// result is absent and its ranking empty). Set after the registration.
-void SetMeleeLastSeason(std::optional<MeleeLastSeason> season);
+/// The requests of the melee, with this server's options: the stand-in opponents' general fights, in percent of the
+/// caller's, by stand-in number (1 first; a stand-in past the list, or an empty list, fights as the caller's generals
+/// do), and the last season that "InitMeleePvp" answers to every player (none: the reply's result is absent and its
+/// ranking empty).
+void RegisterMeleeMatchHandlers(HandlerTable& table, MeleeOptions options = {}, std::filesystem::path levelFolder = {});
 } // namespace zev::devserver

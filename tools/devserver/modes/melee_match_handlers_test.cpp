@@ -27,7 +27,7 @@ protected:
         now = 1'000'000'000;
         ModeHandlersFixture::SetUp();
         Store([](PlayerState& s) { s.silver = 500; });
-        RegisterMeleeMatchHandlers(table, {}, OpenDelay);
+        RegisterMeleeMatchHandlers(table, {.openDelayMs = OpenDelay});
     }
 
     ZevInitMeleePvpInfo Init() { return Ask<ZevInitMeleePvpInfo>("InitMeleePvp", ServerAccept{}); }
@@ -242,8 +242,14 @@ TEST_F(MeleeMatchHandlersTest, LastSeasonIsAbsentUnlessSetAndThenAnsweredWithIts
     season.totalWinCount = 12;
     season.ranking = {{"Yunchang", "3", 900, 5, 30, {{"wujiang_guanyu", 10, 2, 0, 1, 3000}}},
                       {"Nobody", "2", 800, 4, 20, {}}};
-    SetMeleeLastSeason(season);
-    const ZevInitMeleePvpInfo last = Init();
+    // A server of its own with the season: the first keeps none.
+    HandlerTable seasoned;
+    RegisterMeleeMatchHandlers(seasoned, {.openDelayMs = OpenDelay, .lastSeason = season});
+    const HandlerReply answer = Answer(seasoned, "InitMeleePvp", Serialize(ServerAccept{}));
+    ASSERT_FALSE(answer.IsError()) << answer.text;
+    ZevInitMeleePvpInfo last;
+    ASSERT_TRUE(ParseInto(last, answer.message));
+    EXPECT_FALSE(Init().lastSeasonInfo) << "the season of another server";
     ASSERT_TRUE(last.lastSeasonInfo);
     EXPECT_EQ(last.lastSeasonInfo->score, 420);
     EXPECT_EQ(last.lastSeasonInfo->rank, 7);

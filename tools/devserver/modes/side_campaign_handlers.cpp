@@ -53,12 +53,12 @@ constexpr int32_t ActivityUnlockLevels[SideCampaignStageCount] = {1, 3, 5};
 constexpr int32_t ExpPerStage = 10; // times the stage id
 constexpr const char* ActivityLevel = "level_1_1.json";
 
-struct Featured
+struct FeaturedStage
 {
     const char* general;
     const char* title;
 };
-constexpr Featured FeaturedGenerals[] = {
+constexpr FeaturedStage FeaturedGenerals[] = {
     {"wujiang_guanyu", "The Green Dragon's Trial"},
     {"wujiang_zhangfei", "The Bridge of Changban"},
     {"wujiang_zhaoyun", "The Rider of Changshan"},
@@ -72,7 +72,7 @@ Text GeneralOf(const Text& general)
 
 std::string TitleOf(const Text& general)
 {
-    for (const Featured& f : FeaturedGenerals)
+    for (const FeaturedStage& f : FeaturedGenerals)
         if (general.view() == f.general)
             return f.title;
     return general.str();
@@ -164,7 +164,7 @@ Result<Ref<ActivityPveInitResp>> ActivityScreen(Database& db, const PlayerScope&
 {
     const Text general = GeneralOf(named);
     auto screen = MakeRef<ActivityPveInitResp>();
-    for (const Featured& f : FeaturedGenerals)
+    for (const FeaturedStage& f : FeaturedGenerals)
     {
         auto summon = MakeRef<ActivtySummon>();
         summon->wujiangName = Text(f.general);
@@ -178,10 +178,10 @@ Result<Ref<ActivityPveInitResp>> ActivityScreen(Database& db, const PlayerScope&
     screen->totalCount = SharedAttempts;
     screen->useMaterial = Text(ActivityTicket);
     screen->leaveTime = leaveMs;
-    screen->topContent = Text("Featured generals of the week");
+    screen->topContent = Text("FeaturedStage generals of the week");
     screen->detail = MakeRef<ActivityItem>();
     screen->detail->wuJiang = general;
-    for (const Featured& f : FeaturedGenerals)
+    for (const FeaturedStage& f : FeaturedGenerals)
         if (general.view() != f.general)
             screen->detail->recommendWujiangs.Add(Text(f.general));
     for (int32_t id = 1; id <= SideCampaignStageCount; ++id)

@@ -16,7 +16,7 @@ namespace zev::devserver
 {
 namespace
 {
-constexpr int32_t NoGold = 928;
+constexpr int32_t BarrierNoGold = 928;
 constexpr int32_t NoFight = 930;
 // Every barrier battle is fought on the first campaign stage's level.
 constexpr int32_t LevelChapter = 1;
@@ -92,7 +92,7 @@ void RegisterConquestBarrierHandlers(HandlerTable& table, std::filesystem::path 
                            if (f->bought >= ConquestFightPurchases)
                                return HandlerReply::Error(NoFight, "no more conquest fights to buy");
                            if (p->state.gold < ConquestFightPurchaseGold)
-                               return HandlerReply::Error(NoGold, "not enough gold");
+                               return HandlerReply::Error(BarrierNoGold, "not enough gold");
                            p->state.gold -= ConquestFightPurchaseGold;
                            ++f->bought;
                            if (auto put = Store(context.database, p->accountId, p->zone, *f); !put)

@@ -358,6 +358,24 @@ Result<std::optional<Target>> FindTarget(Database& db, const PlayerScope& p, con
     return std::optional<Target>();
 }
 
+/// The robber's power and the convoy he names (none on the road: empty), as the search and the robbery read them.
+struct RobSight
+{
+    Power power;
+    std::optional<Target> target;
+};
+
+Result<RobSight> SightOf(Database& db, const PlayerScope& p, const std::string& playerId, int64_t now)
+{
+    auto power = PowerOf(db, p.accountId, p.zone, now);
+    if (!power)
+        return power.error();
+    auto target = FindTarget(db, p, playerId, now);
+    if (!target)
+        return target.error();
+    return RobSight{*power, std::move(*target)};
+}
+
 /// A robbery takes a fifth of what the convoy still carries.
 Result<Loss> RobbableOf(Database& db, const Target& t, const std::string& zone)
 {
@@ -404,12 +422,11 @@ Result<ReplyOf<ZevHuBaoSearchResp>> Search(ZevHuBaoSearchReq& req, PlayerScope& 
     const int64_t now = c.now;
     ZevHuBaoSearchResp reply;
     reply.searchMoney = escort::SearchMoney;
-    auto power = PowerOf(c.database, p.accountId, p.zone, now);
-    if (!power)
-        return power.error();
-    auto target = FindTarget(c.database, p, req.playerId.str(), now);
-    if (!target)
-        return target.error();
+    auto sight = SightOf(c.database, p, req.playerId.str(), now);
+    if (!sight)
+        return sight.error();
+    const Power* const power = &sight->power;
+    const std::optional<Target>* const target = &sight->target;
     if (*target && p.state.silver >= escort::SearchMoney && power->robPower > 0)
     {
         auto robbable = RobbableOf(c.database, **target, p.zone);
@@ -604,12 +621,11 @@ void RegisterEscortBattleHandler(HandlerTable& table, std::filesystem::path leve
         table, Requests::HuBaoBattle,
         [levelFolder](ZevHuBaoBattleReq& req, PlayerScope& p, RequestContext& c) -> Result<ReplyOf<LevelInfo>> {
             const int64_t now = c.now;
-            auto power = PowerOf(c.database, p.accountId, p.zone, now);
-            if (!power)
-                return power.error();
-            auto target = FindTarget(c.database, p, req.playerId.str(), now);
-            if (!target)
-                return target.error();
+            auto sight = SightOf(c.database, p, req.playerId.str(), now);
+            if (!sight)
+                return sight.error();
+            const Power* const power = &sight->power;
+            const std::optional<Target>* const target = &sight->target;
             if (power->robPower <= 0)
                 return ReplyOf<LevelInfo>(BadRequestReply(c, "no robbing power"));
             if (req.playerId.IsNullOrEmpty() || !*target)

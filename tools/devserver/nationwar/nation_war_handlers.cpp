@@ -1,5 +1,7 @@
 #include "devserver/nationwar/nation_war_handlers.h"
 
+#include "devserver/gamedata/level_files.h"
+
 #include "devserver/gamedata/develop_state.h"
 #include "devserver/gamedata/inventory_stock.h"
 #include "devserver/nationwar/country_task_handlers.h"
@@ -502,21 +504,6 @@ Result<bool> SpendToken(Database& db, const PlayerScope& p, int64_t now, int32_t
 }
 
 // The battle of the war: the folder's arena level; an empty record without one.
-Ref<LevelInfo> WarLevel(const std::filesystem::path& folder)
-{
-    constexpr std::uintmax_t MaxLevelBytes = 4u << 20;
-    const std::filesystem::path path = folder / "level_pvp.json";
-    std::error_code ec;
-    if (!folder.empty() && std::filesystem::is_regular_file(path, ec) &&
-        std::filesystem::file_size(path, ec) <= MaxLevelBytes)
-    {
-        std::ifstream in(path, std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (auto file = MessageFromJsonText<PBLevelInfo>(text, "level_pvp.json"); file && (*file)->firstLevelInfo)
-            return (*file)->firstLevelInfo;
-    }
-    return MakeRef<LevelInfo>();
-}
 
 using Ctx = RequestContext;
 
@@ -691,7 +678,7 @@ Result<ReplyOf<CountryWarStartBattleResp>> CountryWarStartBattle(const std::file
     CountryWarStartBattleResp reply;
     reply.status = *spent ? 0 : StartBattleNoToken;
     if (*spent)
-        reply.levelInfo = WarLevel(levelFolder);
+        reply.levelInfo = ArenaLevelIn(levelFolder);
     reply.city = *city;
     reply.formation = *team;
     return ReplyOf(reply);
@@ -783,7 +770,7 @@ Result<ReplyOf<CountryWarStartPersonEventResp>> CountryWarStartPersonEvent(const
     else if (held)
     {
         reply.status = PersonEventBattle;
-        reply.levelInfo = WarLevel(levelFolder);
+        reply.levelInfo = ArenaLevelIn(levelFolder);
     }
     else
         reply.status = NoPersonEvent;

@@ -1,5 +1,7 @@
 #include "devserver/shop/tomorrow_gift_handlers.h"
 
+#include "devserver/server/feature_services.h"
+
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/store/database.h"
@@ -21,13 +23,6 @@ constexpr const char* ItemId = "tomorrow_gift";
 constexpr int32_t TradeId = 1;
 constexpr int32_t Gold = 50;
 constexpr int32_t TomorrowReceived = 2;
-
-// The options of the registered handlers; the main data reads the same ones.
-std::shared_ptr<TomorrowGiftOptions>& Shared()
-{
-    static auto options = std::make_shared<TomorrowGiftOptions>();
-    return options;
-}
 
 struct Stored
 {
@@ -77,14 +72,15 @@ Ref<ZevConditionGiftResp> GiftOf(const Stored& stored, int64_t now)
 }
 } // namespace
 
-void RegisterTomorrowGiftHandlers(TomorrowGiftOptions options)
+void OfferTomorrowGift(FeatureServices& services, TomorrowGiftOptions options)
 {
-    Shared() = std::make_shared<TomorrowGiftOptions>(std::move(options));
+    services.Add(std::make_shared<TomorrowGiftOptions>(std::move(options)));
 }
 
 ReplyOf<ConditionalRewardResp> ClaimTomorrowGift(ZevConditionGiftReq& request, RequestContext& context)
 {
-    const TomorrowGiftOptions& o = *Shared();
+    const TomorrowGiftOptions* given = context.Service<TomorrowGiftOptions>();
+    const TomorrowGiftOptions o = given ? *given : TomorrowGiftOptions{};
     if (!o.delayMs || request.itemId.str() != ItemId)
         return BadRequestReply(context, "no such gift");
     auto p = PlayerScope::Load(context);
@@ -113,13 +109,12 @@ ReplyOf<ConditionalRewardResp> ClaimTomorrowGift(ZevConditionGiftReq& request, R
     return ReplyOf(reply);
 }
 
-Result<void> AddTomorrowGiftMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState&,
-                                     ZevMainPBRespExt& ext, int64_t now)
+Result<void> AddTomorrowGiftMainData(const TomorrowGiftOptions* options, Database& database, int64_t accountId,
+                                     const std::string& zone, ZevMainPBRespExt& ext, int64_t now)
 {
-    const TomorrowGiftOptions& o = *Shared();
-    if (!o.delayMs)
+    if (!options || !options->delayMs)
         return {};
-    auto stored = LoadOrStart(database, accountId, zone, *o.delayMs, now);
+    auto stored = LoadOrStart(database, accountId, zone, *options->delayMs, now);
     if (!stored)
         return stored.error();
     ext.conditionGiftResps.Add(GiftOf(*stored, now));

@@ -21,15 +21,18 @@ template <class T> struct ReplyOf;
 struct PlayerState;
 struct RequestContext;
 
-/// Keeps the tomorrow gift's options for the claim and the main data.
-void RegisterTomorrowGiftHandlers(TomorrowGiftOptions options);
+class FeatureServices;
+
+/// Offers the tomorrow gift's options to the server's claim and main data (none offered: no gift).
+void OfferTomorrowGift(FeatureServices& services, TomorrowGiftOptions options);
 
 /// "getConditionalReward" for the tomorrow gift's item (the condition packs' handler hands on every other item):
 /// pays its gold once its delay has run out; before that, or taken, no success and nothing paid (table
 /// player_tomorrow_gifts).
 [[nodiscard]] ReplyOf<ConditionalRewardResp> ClaimTomorrowGift(ZevConditionGiftReq& request, RequestContext& context);
 
-/// The gift with the delay left at `now` (ms), among the main data's condition gifts.
-[[nodiscard]] Result<void> AddTomorrowGiftMainData(Database& database, int64_t accountId, const std::string& zone,
-                                                   const PlayerState& state, ZevMainPBRespExt& ext, int64_t now);
+/// The gift with the delay left at `now` (ms), among the main data's condition gifts; none without options.
+[[nodiscard]] Result<void> AddTomorrowGiftMainData(const TomorrowGiftOptions* options, Database& database,
+                                                   int64_t accountId, const std::string& zone, ZevMainPBRespExt& ext,
+                                                   int64_t now);
 } // namespace zev::devserver

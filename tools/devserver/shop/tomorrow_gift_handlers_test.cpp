@@ -21,19 +21,17 @@ protected:
     {
         now = 1'000'000;
         Open("sun");
-        RegisterTomorrowGiftHandlers({3'600'000});
+        OfferTomorrowGift(services, {3'600'000});
         RegisterConditionGiftHandlers(table); // which hands the tomorrow gift's item on
     }
-
-    // The options outlive the fixture: leave none behind for the other tests' main data.
-    void TearDown() override { RegisterTomorrowGiftHandlers({}); }
 
     Ref<ZevConditionGiftResp> MainGift()
     {
         PlayerStore players(*database);
         const std::string zone = *players.CurrentZone(*session.accountId);
         ZevMainPBRespExt ext;
-        EXPECT_TRUE(AddTomorrowGiftMainData(*database, *session.accountId, zone, PlayerState{}, ext, now));
+        EXPECT_TRUE(AddTomorrowGiftMainData(services.Find<TomorrowGiftOptions>(), *database, *session.accountId, zone,
+                                            ext, now));
         return ext.conditionGiftResps.Count() == 1 ? ext.conditionGiftResps[0] : nullptr;
     }
 

@@ -110,12 +110,9 @@ ReplyOf<ZevChatInfo> SingleChat(ZevSingleChatReq& req, RequestContext& context, 
         return ServerFailure(context.name, p.error());
     if (other.empty() || other == PlayerIdOf(p->accountId))
         return BadRequestReply(context, "no other player named");
-    Ref<ZevPackageItemInfo> stack;
-    auto owned = Trumpets(context.database, *p, stack);
-    if (!owned)
-        return ServerFailure(context.name, owned.error());
-    if (*owned <= 0)
-        return ReplyOf(ZevChatInfo{});
+    Ref<ZevPackageItemInfo> stack; // no trumpet: no line, and nothing said
+    if (auto owned = Trumpets(context.database, *p, stack); !owned || *owned <= 0)
+        return owned ? ReplyOf<ZevChatInfo>(ZevChatInfo{}) : ReplyOf<ZevChatInfo>(ServerFailure(context.name, owned.error()));
     auto last =
         context.database.Query("SELECT COALESCE(MAX(line), 0) FROM private_chat_lines WHERE zone = ?", {p->zone});
     if (!last)
@@ -166,12 +163,9 @@ void RegisterPolledChatHandlers(HandlerTable& table, std::vector<ChatLineRecord>
                            auto p = LoadStockPlayer(context);
                            if (!p)
                                return ServerFailure(context.name, p.error());
-                           Ref<ZevPackageItemInfo> stack;
-                           auto owned = Trumpets(context.database, *p, stack);
-                           if (!owned)
-                               return ServerFailure(context.name, owned.error());
-                           if (*owned <= 0)
-                               return ReplyOf(ZevChatInfo{});
+                           Ref<ZevPackageItemInfo> stack; // no trumpet: no line, and nothing said
+                           if (auto owned = Trumpets(context.database, *p, stack); !owned || *owned <= 0)
+                               return owned ? ReplyOf<ZevChatInfo>(ZevChatInfo{}) : ReplyOf<ZevChatInfo>(ServerFailure(context.name, owned.error()));
                            HandlerReply kept = keep(context);
                            if (kept.IsError())
                                return Failure{kept.code, kept.text};
