@@ -92,59 +92,7 @@ void DoRevive(Soldier& target, float fraction, Soldier* sender)
 
 void DecHp(Soldier& unit, float damage, int32_t hitKind, Soldier* enemy)
 {
-    if (BuffUnitHooks::decHp)
-    {
-        BuffUnitHooks::decHp(unit, damage, hitKind, enemy);
-        return;
-    }
-    const BattleField* level = BattleField::Current();
-    if (!level || !level->IsGaming() || !unit.fightData || unit.fightData->life <= 0)
-        return;
-    int64_t dHp = 0;
-    if (damage > 0)
-    {
-        const bool isMagic = !(enemy && enemy->fightData && enemy->fightData->IsPhyAtk());
-        dHp = static_cast<int64_t>(RoundHalfEven(static_cast<double>(TakenDamageFactor(unit, isMagic) * damage)));
-        unit.fightData->life -= dHp;
-        if (unit.fightData->life > 0)
-            BroadcastDecreaseBlood(unit, hitKind, dHp);
-        else if (unit.buff && unit.buff->IsEnabled(B::autoRevive))
-        {
-            auto& revive = unit.buff->autoRevive();
-            DoRevive(unit, revive.Val(), revive.lastSender());
-            revive.Terminate();
-        }
-        else
-        {
-            if (Soldier::Alive(enemy) && enemy->camp == CampType::Red)
-                if (Soldier* credited = CreditTarget(*enemy))
-                    credited->killCnt += 1;
-            BroadcastDecreaseBlood(unit, hitKind, dHp);
-        }
-    }
-    Trigger* mine = unit.buff ? &unit.buff->trigger() : nullptr;
-    Trigger* theirs = enemy && enemy->buff ? &enemy->buff->trigger() : nullptr;
-    switch (static_cast<Hit>(hitKind))
-    {
-    case Hit::Miss:
-        if (mine)
-            mine->Dodged();
-        if (theirs)
-            theirs->AtkWasDodged();
-        break;
-    case Hit::Normal:
-        if (mine)
-            mine->Damed();
-        if (theirs)
-            theirs->Dam();
-        break;
-    case Hit::Crit:
-        if (mine)
-            mine->CritDamed();
-        if (theirs)
-            theirs->Crit();
-        break;
-    }
+    BuffUnitHooks::decHp(unit, damage, hitKind, enemy);
 }
 
 float CountryFactor(const Soldier& defender, const Soldier& attacker)
@@ -199,16 +147,7 @@ float CountryFactor(const Soldier& defender, const Soldier& attacker)
 
 float DamageAfterDefense(Soldier& defender, Soldier& attacker, float damage)
 {
-    if (BuffUnitHooks::damageAfterDefense)
-        return BuffUnitHooks::damageAfterDefense(defender, attacker, damage);
-    const bool physical = attacker.oriFightData && attacker.oriFightData->IsPhyAtk();
-    const float p = defender.fightData
-                        ? (physical ? defender.fightData->phyDefPercent() : defender.fightData->magDefPercent())
-                        : 1.0f;
-    const float d = DamAfterShield(defender, damage, physical ? DamKind::Phy : DamKind::Mag);
-    if (p * d <= 0)
-        return 0;
-    return CountryFactor(defender, attacker) * p * d;
+    return BuffUnitHooks::damageAfterDefense(defender, attacker, damage);
 }
 
 void ShowHud(Soldier& unit, int32_t infoType, int32_t val)
