@@ -2,12 +2,10 @@
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/buffs/trigger_buff.h"
 #include "battle/buffs/value_buffs.h"
-#include "battle/stage/fx_manager.h"
 #include "battle/stage/special_fx.h"
 #include "battle/units/battle_field.h"
 #include "battle/units/soldier.h"
 #include "core/fight_hud_info_type.h"
-#include "core/global_delegate.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/rounding.h"
@@ -152,11 +150,8 @@ float DamageAfterDefense(Soldier& defender, Soldier& attacker, float damage)
 
 void ShowHud(Soldier& unit, int32_t infoType, int32_t val)
 {
-    if (!GlobalDelegate::showFightHUDText)
-        return;
-    const BattleField* level = BattleField::Current();
-    const bool leftToRight = level ? level->FromLeftToRight(unit.camp) : true;
-    GlobalDelegate::showFightHUDText(Handle<Soldier>(unit), leftToRight, static_cast<FightHUDInfoType>(infoType), val);
+    if (BattleField* level = BattleField::Current())
+        level->events.Emit(HudText{Handle<Soldier>(unit), level->FromLeftToRight(unit.camp), infoType, val});
 }
 
 void BroadcastDecreaseBlood(Soldier& unit, int32_t hitKind, int64_t amount)
@@ -177,15 +172,9 @@ Soldier* CreditTarget(Soldier& unit)
 
 void PlaySpecialFx(Soldier& unit, int32_t sfIndex, bool preempt)
 {
-    FXManager* fx = FXManager::instance();
-    if (!fx || sfIndex < 0 || sfIndex >= SpecialFX::sf_cnt)
+    if (sfIndex < 0 || sfIndex >= SpecialFX::sf_cnt)
         return;
-    const std::string& name = SpecialFX::sf_name()[static_cast<size_t>(sfIndex)];
-    if (name.empty())
-        return;
-    if (preempt)
-        fx->PlayLocal(name, &unit.transform(), nullptr, nullptr);
-    else
-        fx->PlayLocalNoPreempt(name, &unit.transform(), nullptr, nullptr);
+    if (BattleField* level = BattleField::Current())
+        level->events.Emit(SpecialFxShown{Handle<Soldier>(unit), sfIndex, preempt});
 }
 } // namespace zev::buffs

@@ -67,13 +67,13 @@ void DecHp(Soldier& unit, float damage, int32_t hitKind, Soldier* enemy);
 [[nodiscard]] float CountryFactor(const Soldier& defender, const Soldier& attacker);
 /// The damage part's shields by the attacker's kind, defence percent and country factor.
 float DamageAfterDefense(Soldier& defender, Soldier& attacker, float damage);
-/// The popup of a floating number over unit, in the direction of its camp.
+/// Tells the screen to float a number over unit, in the direction of its camp.
 void ShowHud(Soldier& unit, int32_t infoType, int32_t val);
 /// Message 115 with [unit, hit kind, amount].
 void BroadcastDecreaseBlood(Soldier& unit, int32_t hitKind, int64_t amount);
 /// The unit a statistic of unit is credited to: itself, its summon owner for a summon, null for an ownerless one.
 [[nodiscard]] Soldier* CreditTarget(Soldier& unit);
-/// Plays a special effect of the table on unit without a second copy.
+/// Tells the screen to play a special effect of the table on unit (preempt: restarting a copy already playing).
 void PlaySpecialFx(Soldier& unit, int32_t sfIndex, bool preempt);
 } // namespace buffs
 } // namespace zev

@@ -220,7 +220,12 @@ TEST_F(SoldierDamageTest, AStrikeThatTakesLifeIsToldToTheWatchersAtTheLevelsLate
 {
     Duel(1, 1);
     std::vector<UnitHit> seen;
-    BattleWatchers::listeners.push_back([&seen](const BattleEvent& e) { seen.push_back(std::get<UnitHit>(e)); });
+    BattleWatchers::listeners.push_back(
+        [&seen](const BattleEvent& e)
+        {
+            if (const auto* hit = std::get_if<UnitHit>(&e))
+                seen.push_back(*hit);
+        });
     struct Case
     {
         const char* name;

@@ -28,7 +28,32 @@ struct UnitDied
     int32_t clip = -1; ///< the death animation whose sound plays; -1 for none
 };
 
-using BattleEvent = std::variant<UnitHit, UnitDied>;
+/// A number or word floating over a unit (a `FightHUDInfoType`), drifting the way its camp's side reads.
+struct HudText
+{
+    Handle<Soldier> unit;
+    bool leftToRight = true;
+    int32_t infoType = 0;
+    int32_t value = 0;
+};
+
+/// One of the table's special effects on a unit (a `SpecialFX` index); preempt restarts a copy already playing.
+struct SpecialFxShown
+{
+    Handle<Soldier> unit;
+    int32_t sfIndex = -1;
+    bool preempt = false;
+};
+
+/// A buff's effect on a unit begins or ends (its buff id); buff -1 with on false ends every one of them.
+struct BuffFxChanged
+{
+    Handle<Soldier> unit;
+    int32_t buffId = -1;
+    bool on = false;
+};
+
+using BattleEvent = std::variant<UnitHit, UnitDied, HudText, SpecialFxShown, BuffFxChanged>;
 
 /// A finger on a general in the battle's view, as the screen read it in this frame's input phase.
 struct TapGeneral
