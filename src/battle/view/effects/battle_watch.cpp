@@ -7,6 +7,7 @@
 #include "battle/units/battle_events.h"
 #include "battle/units/dub_manager.h"
 #include "battle/units/soldier.h"
+#include "battle/view/effects/skill_show.h"
 #include "core/fight_hud_info_type.h"
 #include "core/global_delegate.h"
 #include "engine/audio/audio.h"
@@ -110,6 +111,8 @@ void WatchBattles()
                         ShowSpecialFx(e);
                     else if constexpr (std::is_same_v<E, BuffFxChanged>)
                         ShowBuffFx(e);
+                    else if constexpr (std::is_same_v<E, SkillShown>)
+                        ShowSkill(e);
                 },
                 event);
         });
