@@ -196,7 +196,7 @@ TEST_F(SoldierDamageTest, TheBuffsDamageGoesThroughThePipelineOnceTheLevelWakes)
     Duel(1, 1);
     buffs::DecHp(*defenderUnit, 10, static_cast<int32_t>(HitDamType::Normal), attackerUnit);
     EXPECT_EQ(defenderUnit->Hp(), 990);
-    ASSERT_EQ(popups.size(), 1U); // the fallback showed no number
+    ASSERT_EQ(popups.size(), 1U); // the damage part floats the number
     EXPECT_EQ(popups[0].val, 10);
 }
 
