@@ -9,25 +9,20 @@ namespace zev
 {
 void BindMarchingBuffHooks()
 {
-    if (!BuffUnitHooks::seek)
-        BuffUnitHooks::seek = [](Soldier& unit, Soldier& target) { unit.Seek(target); };
-    if (!BuffUnitHooks::prepare)
-        BuffUnitHooks::prepare = [](Soldier& unit) { unit.Prepare(); };
-    if (!BuffUnitHooks::forward)
-        BuffUnitHooks::forward = [](Soldier& unit) { unit.Forward(); };
-    if (!BuffUnitHooks::smoothedHead)
-        BuffUnitHooks::smoothedHead = [](Soldier& unit) { return unit.SmoothedHead(); };
+    BuffUnitHooks::seek = [](Soldier& unit, Soldier& target) { unit.Seek(target); };
+    BuffUnitHooks::prepare = [](Soldier& unit) { unit.Prepare(); };
+    BuffUnitHooks::forward = [](Soldier& unit) { unit.Forward(); };
+    BuffUnitHooks::smoothedHead = [](Soldier& unit) { return unit.SmoothedHead(); };
     // A pulled unit stops at walls like a walking one; a unit without a controller moves by its transform.
-    if (!BuffUnitHooks::moveBody)
-        BuffUnitHooks::moveBody = [](Soldier& unit, float dx, float dz)
+    BuffUnitHooks::moveBody = [](Soldier& unit, float dx, float dz)
+    {
+        if (CharacterController* controller = unit.cc.Get())
         {
-            if (CharacterController* controller = unit.cc.Get())
-            {
-                controller->Move({dx, 0, dz});
-                return;
-            }
-            const Vector3 at = unit.transform().position();
-            unit.transform().SetPosition(Vector3(at.x + dx, at.y, at.z + dz));
-        };
+            controller->Move({dx, 0, dz});
+            return;
+        }
+        const Vector3 at = unit.transform().position();
+        unit.transform().SetPosition(Vector3(at.x + dx, at.y, at.z + dz));
+    };
 }
 } // namespace zev

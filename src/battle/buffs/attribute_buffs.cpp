@@ -93,8 +93,7 @@ void ChangeAttribute(Soldier& owner, int32_t id, float v, bool apply)
 
 void AddQi(Soldier& owner, float qi)
 {
-    if (BuffUnitHooks::addQi)
-        BuffUnitHooks::addQi(owner, qi);
+    BuffUnitHooks::addQi(owner, qi);
 }
 } // namespace
 
@@ -173,7 +172,7 @@ void OnDecHpEverySec(Soldier& owner, const RecPtr& rec)
     if (sender->IsWujiang() || sender->IsTherion())
     {
         sender->totalDam += credit;
-        if (BuffUnitHooks::upSkillDamage && rec->senderSkill)
+        if (rec->senderSkill)
             BuffUnitHooks::upSkillDamage(*sender, rec->senderSkill->name, credit);
     }
     else if (sender->IsSummon())
@@ -181,8 +180,7 @@ void OnDecHpEverySec(Soldier& owner, const RecPtr& rec)
         if (Soldier* summoner = sender->summonOwner.Get())
         {
             summoner->totalDam += credit;
-            if (BuffUnitHooks::upSkillDamage)
-                BuffUnitHooks::upSkillDamage(*summoner, sender->summonSkillName, credit);
+            BuffUnitHooks::upSkillDamage(*summoner, sender->summonSkillName, credit);
         }
     }
 }

@@ -2,12 +2,10 @@
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/buffs/trigger_buff.h"
 #include "battle/buffs/value_buffs.h"
-#include "battle/stage/fx_manager.h"
 #include "battle/stage/special_fx.h"
 #include "battle/units/battle_field.h"
 #include "battle/units/soldier.h"
 #include "core/fight_hud_info_type.h"
-#include "core/global_delegate.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/rounding.h"
@@ -92,59 +90,7 @@ void DoRevive(Soldier& target, float fraction, Soldier* sender)
 
 void DecHp(Soldier& unit, float damage, int32_t hitKind, Soldier* enemy)
 {
-    if (BuffUnitHooks::decHp)
-    {
-        BuffUnitHooks::decHp(unit, damage, hitKind, enemy);
-        return;
-    }
-    const BattleField* level = BattleField::Current();
-    if (!level || !level->IsGaming() || !unit.fightData || unit.fightData->life <= 0)
-        return;
-    int64_t dHp = 0;
-    if (damage > 0)
-    {
-        const bool isMagic = !(enemy && enemy->fightData && enemy->fightData->IsPhyAtk());
-        dHp = static_cast<int64_t>(RoundHalfEven(static_cast<double>(TakenDamageFactor(unit, isMagic) * damage)));
-        unit.fightData->life -= dHp;
-        if (unit.fightData->life > 0)
-            BroadcastDecreaseBlood(unit, hitKind, dHp);
-        else if (unit.buff && unit.buff->IsEnabled(B::autoRevive))
-        {
-            auto& revive = unit.buff->autoRevive();
-            DoRevive(unit, revive.Val(), revive.lastSender());
-            revive.Terminate();
-        }
-        else
-        {
-            if (Soldier::Alive(enemy) && enemy->camp == CampType::Red)
-                if (Soldier* credited = CreditTarget(*enemy))
-                    credited->killCnt += 1;
-            BroadcastDecreaseBlood(unit, hitKind, dHp);
-        }
-    }
-    Trigger* mine = unit.buff ? &unit.buff->trigger() : nullptr;
-    Trigger* theirs = enemy && enemy->buff ? &enemy->buff->trigger() : nullptr;
-    switch (static_cast<Hit>(hitKind))
-    {
-    case Hit::Miss:
-        if (mine)
-            mine->Dodged();
-        if (theirs)
-            theirs->AtkWasDodged();
-        break;
-    case Hit::Normal:
-        if (mine)
-            mine->Damed();
-        if (theirs)
-            theirs->Dam();
-        break;
-    case Hit::Crit:
-        if (mine)
-            mine->CritDamed();
-        if (theirs)
-            theirs->Crit();
-        break;
-    }
+    BuffUnitHooks::decHp(unit, damage, hitKind, enemy);
 }
 
 float CountryFactor(const Soldier& defender, const Soldier& attacker)
@@ -199,23 +145,13 @@ float CountryFactor(const Soldier& defender, const Soldier& attacker)
 
 float DamageAfterDefense(Soldier& defender, Soldier& attacker, float damage)
 {
-    if (BuffUnitHooks::damageAfterDefense)
-        return BuffUnitHooks::damageAfterDefense(defender, attacker, damage);
-    const bool physical = attacker.oriFightData && attacker.oriFightData->IsPhyAtk();
-    const float p = defender.fightData
-                        ? (physical ? defender.fightData->phyDefPercent() : defender.fightData->magDefPercent())
-                        : 1.0f;
-    const float d = DamAfterShield(defender, damage, physical ? DamKind::Phy : DamKind::Mag);
-    if (p * d <= 0)
-        return 0;
-    return CountryFactor(defender, attacker) * p * d;
+    return BuffUnitHooks::damageAfterDefense(defender, attacker, damage);
 }
 
 void ShowHud(Soldier& unit, int32_t infoType, int32_t val)
 {
-    const BattleField* level = BattleField::Current();
-    const bool leftToRight = level ? level->FromLeftToRight(unit.camp) : true;
-    GlobalDelegate::showFightHUDText(Handle<Soldier>(unit), leftToRight, static_cast<FightHUDInfoType>(infoType), val);
+    if (BattleField* level = BattleField::Current())
+        level->events.Emit(HudText{Handle<Soldier>(unit), level->FromLeftToRight(unit.camp), infoType, val});
 }
 
 void BroadcastDecreaseBlood(Soldier& unit, int32_t hitKind, int64_t amount)
@@ -236,15 +172,9 @@ Soldier* CreditTarget(Soldier& unit)
 
 void PlaySpecialFx(Soldier& unit, int32_t sfIndex, bool preempt)
 {
-    FXManager* fx = FXManager::instance();
-    if (!fx || sfIndex < 0 || sfIndex >= SpecialFX::sf_cnt)
+    if (sfIndex < 0 || sfIndex >= SpecialFX::sf_cnt)
         return;
-    const std::string& name = SpecialFX::sf_name()[static_cast<size_t>(sfIndex)];
-    if (name.empty())
-        return;
-    if (preempt)
-        fx->PlayLocal(name, &unit.transform(), nullptr, nullptr);
-    else
-        fx->PlayLocalNoPreempt(name, &unit.transform(), nullptr, nullptr);
+    if (BattleField* level = BattleField::Current())
+        level->events.Emit(SpecialFxShown{Handle<Soldier>(unit), sfIndex, preempt});
 }
 } // namespace zev::buffs

@@ -5,8 +5,8 @@
 #include "battle/buffs/buff.h"
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/level/level_testing.h"
+#include "battle/units/battle_events.h"
 #include "core/fight_hud_info_type.h"
-#include "core/global_delegate.h"
 #include "core/msg_def.h"
 #include "protocol/messages/battle_units.h"
 
@@ -27,15 +27,46 @@ struct BuffPart
         int32_t val;
     };
 
-    explicit BuffPart(LevelPart& l) : levelPart(l) {}
+    /// The HUD texts the fight told its watchers, handed over whenever a test reads them (the screen takes them at
+    /// its frame's end).
+    class PopupLog
+    {
+    public:
+        explicit PopupLog(LevelPart& l) : levelPart(l) {}
+        void Record(const HudText& text)
+        {
+            kept.push_back({text.unit.Get(), static_cast<FightHUDInfoType>(text.infoType), text.value});
+        }
+        std::vector<Popup>& All()
+        {
+            levelPart.level->events.Drain();
+            return kept;
+        }
+        [[nodiscard]] size_t size() { return All().size(); }
+        [[nodiscard]] bool empty() { return All().empty(); }
+        Popup& back() { return All().back(); }
+        Popup& operator[](size_t i) { return All()[i]; }
+        auto begin() { return All().begin(); }
+        auto end() { return All().end(); }
+        void clear() { All().clear(); }
+
+    private:
+        LevelPart& levelPart;
+        std::vector<Popup> kept;
+    };
+
+    explicit BuffPart(LevelPart& l) : levelPart(l), popups(l) {}
 
     void Start()
     {
         levelPart.level->SeedGenerators(12345);
         levelPart.level->gaming = true;
-        GlobalDelegate::showFightHUDText = [this](Handle<Soldier> unit, bool, FightHUDInfoType type, int32_t val) {
-            popups.push_back({unit.Get(), type, val});
-        };
+        BattleWatchers::listeners.push_back(
+            [this](const BattleEvent& e)
+            {
+                if (const auto* text = std::get_if<HudText>(&e))
+                    popups.Record(*text);
+            });
         levelPart.bus->Subscribe(MsgDef::Notify_DecreaseBlood,
                                  MsgAction::Bind(token, &blood, [this](const Variant& v) { blood.push_back(v); }));
     }
@@ -91,7 +122,7 @@ struct BuffPart
 
     LevelPart& levelPart;
     std::shared_ptr<int> token = std::make_shared<int>(0);
-    std::vector<Popup> popups;
+    PopupLog popups;
     std::vector<Variant> blood;
 };
 
@@ -119,7 +150,7 @@ protected:
 
     BuffPart buffPart{levelPart};
     std::shared_ptr<int>& token = buffPart.token;
-    std::vector<Popup>& popups = buffPart.popups;
+    BuffPart::PopupLog& popups = buffPart.popups;
     std::vector<Variant>& blood = buffPart.blood;
 };
 } // namespace zev::testing

@@ -13,8 +13,9 @@ namespace zev
 {
 class Soldier;
 
-/// The unit operations buffs need that the unit's damage part, skill manager and state routines own. A filled
-/// hook replaces the fallback the buffs use meanwhile (buff_damage.cpp); hooks filled under an Engine end with it.
+/// The unit operations buffs need that the unit's damage part, skill manager and state routines own: the level
+/// binds every one as it wakes (`BindMarchingBuffHooks`, `combat::BindDamageHooks`, `BindSkillBuffHooks`) and the
+/// buffs call them as they are; a test replaces one whole operation. Hooks filled under an Engine end with it.
 struct BuffUnitHooks
 {
     /// Applies damage of the hit kind (HitDamType as int) from enemy (may be null).
@@ -59,20 +60,20 @@ float DamAfterShield(Soldier& unit, float damage, DamKind type);
 int64_t DoHeal(int32_t healId, int64_t tried, Soldier& target, int64_t& real);
 /// Revives a target at 0 life or below with fraction of its base total life.
 void DoRevive(Soldier& target, float fraction, Soldier* sender);
-/// Damage from enemy: the hook, else the buffs' own form (damLamda, revival, kill credit, message 115,
-/// trigger reports).
+/// Damage from enemy, as the unit's damage part takes it (damLamda, revival, kill credit, message 115, trigger
+/// reports).
 void DecHp(Soldier& unit, float damage, int32_t hitKind, Soldier* enemy);
 /// The attacker's bonus against the defender's country less the defender's resistance, within its bounds.
 [[nodiscard]] float CountryFactor(const Soldier& defender, const Soldier& attacker);
-/// The hook, else shields by the attacker's kind, the defence percent and the country factor.
+/// The damage part's shields by the attacker's kind, defence percent and country factor.
 float DamageAfterDefense(Soldier& defender, Soldier& attacker, float damage);
-/// The popup of a floating number over unit, in the direction of its camp.
+/// Tells the screen to float a number over unit, in the direction of its camp.
 void ShowHud(Soldier& unit, int32_t infoType, int32_t val);
 /// Message 115 with [unit, hit kind, amount].
 void BroadcastDecreaseBlood(Soldier& unit, int32_t hitKind, int64_t amount);
 /// The unit a statistic of unit is credited to: itself, its summon owner for a summon, null for an ownerless one.
 [[nodiscard]] Soldier* CreditTarget(Soldier& unit);
-/// Plays a special effect of the table on unit without a second copy.
+/// Tells the screen to play a special effect of the table on unit (preempt: restarting a copy already playing).
 void PlaySpecialFx(Soldier& unit, int32_t sfIndex, bool preempt);
 } // namespace buffs
 } // namespace zev

@@ -84,14 +84,7 @@ Routine DoMoveDirect2D(Handle<Soldier> self, float sec)
     if (!edit)
         co_return;
     const Vector2 from = unit->Pos();
-    Vector2 heading;
-    if (BuffUnitHooks::smoothedHead)
-        heading = BuffUnitHooks::smoothedHead(*unit);
-    else
-    {
-        const Vector3 f = unit->transform().forward();
-        heading = Vector2(f.x, f.z);
-    }
+    const Vector2 heading = BuffUnitHooks::smoothedHead(*unit);
     float t = 0;
     while (t < sec)
     {
@@ -204,18 +197,15 @@ void Taunted::DoEnable(const RecPtr& rec)
         return;
     ReplaceBuff::DoEnable(rec);
     Soldier* sender = rec->sender.Get();
-    if (sender && BuffUnitHooks::seek)
+    if (sender)
         BuffUnitHooks::seek(*owner, *sender);
 }
 
 void Taunted::TauntInactive(int32_t buffId)
 {
     if (owner->mode != Soldier::FightMode::Positive)
-    {
-        if (BuffUnitHooks::prepare)
-            BuffUnitHooks::prepare(*owner);
-    }
-    else if (BuffUnitHooks::forward)
+        BuffUnitHooks::prepare(*owner);
+    else
         BuffUnitHooks::forward(*owner);
     DefaultInactive(buffId);
 }
@@ -260,13 +250,7 @@ void PullBuff::Pulling()
     const Vector2 wanted(startPos.x + dir.x * t, startPos.y + dir.y * t);
     const float dx = wanted.x - owner->Pos().x;
     const float dz = wanted.y - owner->Pos().y;
-    if (BuffUnitHooks::moveBody)
-        BuffUnitHooks::moveBody(*owner, dx, dz);
-    else
-    {
-        const Vector3 at = owner->transform().position();
-        owner->transform().SetPosition(Vector3(at.x + dx, at.y, at.z + dz));
-    }
+    BuffUnitHooks::moveBody(*owner, dx, dz);
     const Vector3 now = owner->transform().position();
     owner->MoveTo(Vector2(now.x, now.z));
 }
@@ -283,8 +267,7 @@ void FleeBuff::Fleeing()
 {
     if (owner->hitBySkillState != Soldier::HitBySkillState::Stopped)
         return;
-    if (BuffUnitHooks::fleeStep)
-        BuffUnitHooks::fleeStep(*owner);
+    BuffUnitHooks::fleeStep(*owner);
 }
 
 void Teleport::SetTarget(Soldier* target_, Vector2 targetPos_)

@@ -261,7 +261,7 @@ void SoldierBuffs::Terminate()
     ++terminations;
     for (int32_t id = totalCnt; id-- > 0;)
         buffPool[static_cast<size_t>(id)]->Terminate();
-    bufFx->StopAll();
+    ShowBuffFx(-1, false);
 }
 
 void SoldierBuffs::Terminate(int32_t buffId)
@@ -296,13 +296,19 @@ bool ShowsBuffFx(const Soldier& owner)
 void SoldierBuffs::Play(int32_t buffId)
 {
     if (ShowsBuffFx(*owner))
-        bufFx->Play(buffId);
+        ShowBuffFx(buffId, true);
 }
 
 void SoldierBuffs::Stop(int32_t buffId)
 {
     if (ShowsBuffFx(*owner))
-        bufFx->Stop(buffId);
+        ShowBuffFx(buffId, false);
+}
+
+void SoldierBuffs::ShowBuffFx(int32_t buffId, bool on)
+{
+    if (BattleField* level = BattleField::Current())
+        level->events.Emit(BuffFxChanged{Handle<Soldier>(*owner), buffId, on});
 }
 
 void SoldierBuffs::DecodeCountry(float val, int32_t& countries, float& percent)

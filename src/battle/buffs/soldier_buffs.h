@@ -68,8 +68,11 @@ public:
     /// Ends every buff that holds no halo record.
     void ClearAllBuffExceptHalo();
     /// Buff effects show only on bosses and in the skill preview.
+    /// The screen's buff effects on the owner, through the battle's events (`Play` and `Stop` only where the owner
+    /// shows them); buff -1 and off ends every one.
     void Play(int32_t buffId);
     void Stop(int32_t buffId);
+    void ShowBuffFx(int32_t buffId, bool on);
     [[nodiscard]] BuffFxPlayer& BufFx() const { return *bufFx; }
 
     /// A packed country code: the country bits (v / 10000) and the amount ((v rem 10000) x 0.001).

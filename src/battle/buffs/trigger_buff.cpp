@@ -43,7 +43,7 @@ void Trigger::TryTrigger(int32_t situationId)
     if (!WillTrigger(situationId))
         return;
     const int32_t skillId = situation ? situation->triggerSkillId : -1;
-    if (skillId >= 0 && BuffUnitHooks::releaseTriggerSkill)
+    if (skillId >= 0)
         BuffUnitHooks::releaseTriggerSkill(*owner, skillId);
 }
 
@@ -52,8 +52,6 @@ int32_t Trigger::DoTriggerAfterSkill(int32_t skillSituationId)
     if (!WillTrigger(skillSituationId))
         return -1;
     const int32_t skillId = situation ? situation->triggerSkillId : -1;
-    if (!BuffUnitHooks::getTriggerSkillIdAndPrepare)
-        return -1;
     return BuffUnitHooks::getTriggerSkillIdAndPrepare(*owner, skillId);
 }
 } // namespace zev::buffs

@@ -140,7 +140,7 @@ void MagBite::BeBited()
         if (Soldier* credited = CreditTarget(*sender))
         {
             credited->totalDam += static_cast<int64_t>(amount);
-            if (BuffUnitHooks::upSkillDamage && rec->senderSkill)
+            if (rec->senderSkill)
                 BuffUnitHooks::upSkillDamage(*credited, rec->senderSkill->name, static_cast<int64_t>(amount));
         }
         int64_t real = 0;

@@ -37,8 +37,7 @@ void Broadcast(int32_t msgId, const Variant& payload)
 
 void UpSkillDamage(Soldier& unit, const std::string& skillName, int64_t amount)
 {
-    if (BuffUnitHooks::upSkillDamage)
-        BuffUnitHooks::upSkillDamage(unit, skillName, amount);
+    BuffUnitHooks::upSkillDamage(unit, skillName, amount);
 }
 } // namespace
 
@@ -269,11 +268,9 @@ void UnFreezeOne(Soldier& unit)
 
 void BindDamageHooks()
 {
-    if (!BuffUnitHooks::decHp)
-        BuffUnitHooks::decHp = [](Soldier& unit, float damage, int32_t hitKind, Soldier* enemy)
-        { DecHp(unit, damage, static_cast<HitDamType>(hitKind), enemy); };
-    if (!BuffUnitHooks::damageAfterDefense)
-        BuffUnitHooks::damageAfterDefense = [](Soldier& defender, Soldier& attacker, float damage)
-        { return DamageAfterDefense(defender, attacker, damage); };
+    BuffUnitHooks::decHp = [](Soldier& unit, float damage, int32_t hitKind, Soldier* enemy)
+    { DecHp(unit, damage, static_cast<HitDamType>(hitKind), enemy); };
+    BuffUnitHooks::damageAfterDefense = [](Soldier& defender, Soldier& attacker, float damage)
+    { return DamageAfterDefense(defender, attacker, damage); };
 }
 } // namespace zev::combat

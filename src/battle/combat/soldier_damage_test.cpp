@@ -196,7 +196,7 @@ TEST_F(SoldierDamageTest, TheBuffsDamageGoesThroughThePipelineOnceTheLevelWakes)
     Duel(1, 1);
     buffs::DecHp(*defenderUnit, 10, static_cast<int32_t>(HitDamType::Normal), attackerUnit);
     EXPECT_EQ(defenderUnit->Hp(), 990);
-    ASSERT_EQ(popups.size(), 1U); // the fallback showed no number
+    ASSERT_EQ(popups.size(), 1U); // the damage part floats the number
     EXPECT_EQ(popups[0].val, 10);
 }
 
@@ -220,7 +220,12 @@ TEST_F(SoldierDamageTest, AStrikeThatTakesLifeIsToldToTheWatchersAtTheLevelsLate
 {
     Duel(1, 1);
     std::vector<UnitHit> seen;
-    BattleWatchers::listeners.push_back([&seen](const BattleEvent& e) { seen.push_back(std::get<UnitHit>(e)); });
+    BattleWatchers::listeners.push_back(
+        [&seen](const BattleEvent& e)
+        {
+            if (const auto* hit = std::get_if<UnitHit>(&e))
+                seen.push_back(*hit);
+        });
     struct Case
     {
         const char* name;

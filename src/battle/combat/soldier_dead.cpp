@@ -2,15 +2,14 @@
 // fox companion hovers behind its living summoner while its life refills instead.
 
 #include "battle/ai/state_support.h"
+#include "battle/buffs/buff_unit_hooks.h"
 #include "battle/buffs/soldier_buffs.h"
-#include "battle/stage/buff_fx_player.h"
 #include "battle/stage/plane_shadow.h"
 #include "battle/units/battle_field.h"
 #include "battle/units/dub_manager.h"
 #include "battle/units/routine_ids.h"
 #include "battle/units/soldier.h"
 #include "core/fight_hud_info_type.h"
-#include "core/global_delegate.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/anim/animation.h"
@@ -288,9 +287,8 @@ Routine Soldier::OnReviveHp(Handle<Soldier> owner, std::shared_ptr<bool> revivin
     const int64_t base = oriFightData ? oriFightData->life : 0;
     const auto dhp = static_cast<int64_t>(static_cast<double>(base) / cnt);
     const int64_t lastDhp = base - 1 - dhp * (cnt - 1);
-    BuffFxPlayer* fx = buff ? &buff->BufFx() : nullptr;
-    if (fx)
-        fx->Play(kHealFx);
+    if (buff)
+        buff->ShowBuffFx(kHealFx, true);
     for (int32_t i = 0; i < cnt; ++i)
     {
         if (!Alive(owner.Get()) || !fightData)
@@ -307,16 +305,14 @@ Routine Soldier::OnReviveHp(Handle<Soldier> owner, std::shared_ptr<bool> revivin
             fightData->life = base;
             break;
         }
-        const BattleField* level = BattleField::Current();
-        GlobalDelegate::showFightHUDText(Handle<Soldier>(*this), level ? level->FromLeftToRight(camp) : true,
-                                         FightHUDInfoType::HealHp, amount);
+        buffs::ShowHud(*this, static_cast<int32_t>(FightHUDInfoType::HealHp), amount);
         if (auto* bus = MsgCenter::instance())
             bus->Broadcast(MsgDef::Notify_DecreaseBlood, DecreaseBloodPayload(HitDamType::Normal, -amount));
         zev::Wait second = WaitSeconds(1.0f);
         co_await second;
     }
-    if (fx)
-        fx->Stop(kHealFx);
+    if (buff)
+        buff->ShowBuffFx(kHealFx, false);
     *reviving = false;
 }
 } // namespace zev

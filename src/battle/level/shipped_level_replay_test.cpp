@@ -7,6 +7,7 @@
 #include "battle/stage/battle_camera.h"
 #include "battle/units/dub_manager.h"
 #include "battle/units/soldier.h"
+#include "battle/view/effects/battle_watch.h"
 #include "core/util/utils.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
@@ -177,9 +178,9 @@ TEST_F(ShippedLevelReplayTest, EveryShippedLevelFightsTheSameTwiceAndHoursLater)
 // Releases that record no skill damage today, not yet explained (docs/status.md): each must stay so until it is
 // mended, when it leaves the list.
 const std::set<std::pair<std::string, std::string>> ReleasesWithoutDamageYet = {
-    {"level_1_5", "wujiang_liubei"},   {"level_1_9", "wujiang_liubei"},   {"level_2_10", "wujiang_liubei"},
-    {"level_1_8", "wujiang_guanyu"},   {"level_1_9", "wujiang_guanyu"},   {"level_2_5", "wujiang_guanyu"},
-    {"level_2_8", "wujiang_guanyu"},   {"level_1_8", "wujiang_zhangfei"}, {"level_2_8", "wujiang_zhangfei"},
+    {"level_1_5", "wujiang_liubei"}, {"level_1_9", "wujiang_liubei"},   {"level_2_10", "wujiang_liubei"},
+    {"level_1_8", "wujiang_guanyu"}, {"level_1_9", "wujiang_guanyu"},   {"level_2_5", "wujiang_guanyu"},
+    {"level_2_8", "wujiang_guanyu"}, {"level_1_8", "wujiang_zhangfei"}, {"level_2_8", "wujiang_zhangfei"},
 };
 
 TEST_F(ShippedLevelReplayTest, EveryGeneralThatReleasesASkillRecordsItsDamage)
@@ -251,13 +252,19 @@ TEST_F(ShippedLevelReplayTest, TheSummonersLevelCallsHerFoxOntoTheRoad)
               played.lines.end());
 }
 
-// Liu Bei's main skill starts while the enemy's is running: time slows to cut it short, and his prepare effects
-// play at their own speed in the slowed time.
+// Liu Bei's main skill starts while the enemy's is running: time slows to cut it short, and the screen plays his
+// prepare effects at their own speed in the slowed time. Unwatched, the same battle shows nothing and fights alike.
 TEST_F(ShippedLevelReplayTest, TheSlowedPrepareLevelPlaysItsPrepareEffectsAtSpeedInTheSlowedTime)
 {
     const std::vector<BattleInput> autoRelease = {{0, BattleInput::Action::AutoOn, {}}};
+    const Played unwatched = Play("level_slowprepare", autoRelease);
+    ASSERT_TRUE(unwatched.finished);
+    EXPECT_EQ(unwatched.spedUpEffects.count("fx_jian_prepare"), 0u);
+    WatchBattles();
     const Played played = Play("level_slowprepare", autoRelease);
     ASSERT_TRUE(played.finished);
+    EXPECT_EQ(played.digest, unwatched.digest);
+    EXPECT_EQ(played.frames, unwatched.frames);
     const auto ran = played.mainSkillRan.find("wujiang_liubei");
     ASSERT_NE(ran, played.mainSkillRan.end());
     EXPECT_EQ(ran->second, "liubei5");

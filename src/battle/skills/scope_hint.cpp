@@ -1,6 +1,7 @@
 #include "battle/skills/scope_hint.h"
 
 #include "battle/skills/soldier_skill.h"
+#include "battle/stage/stage_assets.h"
 #include "battle/units/battle_field.h"
 #include "core/math/param_box_data.h"
 #include "core/util/utils.h"
@@ -8,7 +9,6 @@
 #include "engine/physics/collider.h"
 #include "engine/transform.h"
 #include "protocol/messages/battle_units.h"
-#include "resources/object_cache.h"
 
 namespace zev
 {
@@ -31,8 +31,7 @@ constexpr float FlySweepSec = 2.5f;
 
 GameObject* Make(const std::string& name, bool active)
 {
-    ObjectCache* cache = ObjectCache::instance();
-    return cache ? cache->CreateObject(name, active) : nullptr;
+    return StageAssets::Create(name, active);
 }
 
 Quaternion CampTurn(CampType camp)
@@ -107,8 +106,7 @@ Handle<GameObject> ScopeHint::AimAt(Soldier& unit, Handle<GameObject> marker)
 void ScopeHint::Give(Handle<GameObject>& marker)
 {
     if (GameObject* m = marker.Get())
-        if (ObjectCache* cache = ObjectCache::instance())
-            cache->Recycle(m);
+        StageAssets::Recycle(*m);
     marker = Handle<GameObject>();
 }
 
@@ -316,8 +314,7 @@ void HintArea::BuildFlyColliderBox()
             width = box->size.x;
         else if (const auto* other = fx->GetComponent<Collider>())
             owner->LogError("collider type " + other->TypeName() + " is not supported");
-        if (ObjectCache* cache = ObjectCache::instance())
-            cache->Recycle(fx);
+        StageAssets::Recycle(*fx);
     }
     MakeGround(LineMarker, {width, 1, length});
     tester = std::make_unique<Rectangle2D>(length, width);

@@ -31,28 +31,23 @@ void FleeStep(Soldier& unit)
 
 void BindSkillBuffHooks()
 {
-    if (!BuffUnitHooks::addQi)
-        BuffUnitHooks::addQi = [](Soldier& unit, float qi)
-        {
-            if (unit.skills)
-                unit.skills->AddQi(qi);
-        };
-    if (!BuffUnitHooks::upSkillDamage)
-        BuffUnitHooks::upSkillDamage = [](Soldier& unit, const std::string& skillName, int64_t damage)
-        {
-            if (unit.skills)
-                unit.skills->UpSkillDamage(skillName, damage);
-        };
-    if (!BuffUnitHooks::releaseTriggerSkill)
-        BuffUnitHooks::releaseTriggerSkill = [](Soldier& unit, int32_t skillId)
-        {
-            if (unit.skills)
-                unit.skills->ReleaseTriggerSkill(skillId);
-        };
-    if (!BuffUnitHooks::getTriggerSkillIdAndPrepare)
-        BuffUnitHooks::getTriggerSkillIdAndPrepare = [](Soldier& unit, int32_t skillId)
-        { return unit.skills ? unit.skills->GetTriggerSkillIdAndPrepare(skillId) : -1; };
-    if (!BuffUnitHooks::fleeStep)
-        BuffUnitHooks::fleeStep = [](Soldier& unit) { FleeStep(unit); };
+    BuffUnitHooks::addQi = [](Soldier& unit, float qi)
+    {
+        if (unit.skills)
+            unit.skills->AddQi(qi);
+    };
+    BuffUnitHooks::upSkillDamage = [](Soldier& unit, const std::string& skillName, int64_t damage)
+    {
+        if (unit.skills)
+            unit.skills->UpSkillDamage(skillName, damage);
+    };
+    BuffUnitHooks::releaseTriggerSkill = [](Soldier& unit, int32_t skillId)
+    {
+        if (unit.skills)
+            unit.skills->ReleaseTriggerSkill(skillId);
+    };
+    BuffUnitHooks::getTriggerSkillIdAndPrepare = [](Soldier& unit, int32_t skillId)
+    { return unit.skills ? unit.skills->GetTriggerSkillIdAndPrepare(skillId) : -1; };
+    BuffUnitHooks::fleeStep = [](Soldier& unit) { FleeStep(unit); };
 }
 } // namespace zev

@@ -6,6 +6,7 @@
 
 #include "battle/skills/skill_testing.h"
 #include "battle/stage/fx_manager.h"
+#include "battle/view/effects/battle_watch.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/resource_pack_writer.h"
 #include "engine/game_object.h"
@@ -37,6 +38,7 @@ struct SkillFxPart
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
         cache = &engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
         engine.CreateObject("FXManager").AddComponent<FXManager>();
+        WatchBattles(); // the screen's watcher plays what the releases show
         ResourcePackWriter writer("Sources/Product/Skills");
         std::string mapping;
         std::vector<std::string> names;

@@ -5,7 +5,6 @@
 #include "battle/skills/skill_manager.h"
 #include "battle/skills/soldier_skill.h"
 #include "battle/stage/battle_camera.h"
-#include "battle/stage/fx_manager.h"
 #include "battle/units/battle_field.h"
 #include "battle/units/dub_manager.h"
 #include "engine/base/mathf.h"
@@ -14,7 +13,6 @@
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "protocol/messages/battle_units.h"
-#include "resources/quality_manager.h"
 
 namespace zev
 {
@@ -27,7 +25,6 @@ using HitState = Soldier::HitBySkillState;
 constexpr int32_t AniHit = 3;
 constexpr int32_t AniStun = 14;
 constexpr int32_t AniBounce = 15;
-constexpr const char* GateHitFx = "fx_scene_zc_new_shashi_hit";
 
 Routine Delayed(std::weak_ptr<SoldierSkill> weak, float delay, std::function<void()> action, bool runAfterSkillOver,
                 bool independent)
@@ -58,32 +55,6 @@ Vector2 Direction(const Soldier& from, const Soldier& to)
     return (to.Pos() - from.Pos()).normalized();
 }
 
-bool IsPreviewMode()
-{
-    const BattleField* level = BattleField::Current();
-    return level && level->GameMode() == LevelMode::PVE_SHOWSKILL;
-}
-
-void Local(const std::string& fx, Transform* parent)
-{
-    if (!fx.empty() && parent)
-        if (FXManager* player = FXManager::instance())
-            player->PlayLocal(fx, parent, nullptr, nullptr);
-}
-
-void PlayAtWorld(const std::string& fx, Vector3 at)
-{
-    if (!fx.empty())
-        if (FXManager* player = FXManager::instance())
-            player->PlayWorld(fx, at, nullptr, nullptr);
-}
-
-void LocalOnce(const std::string& fx, Transform* parent)
-{
-    if (!fx.empty() && parent)
-        if (FXManager* player = FXManager::instance())
-            player->PlayLocalNoPreempt(fx, parent, nullptr, nullptr);
-}
 /// A unit the skill killed dies its way: pushed, blown away or floated (one already floating floats on).
 void DieOfSkill(SoldierSkill& sk, Soldier& target)
 {
@@ -355,37 +326,6 @@ void SoldierSkill::PlaySkillNormalHitAni(Soldier& target)
                                   if (Soldier* s = t.Get())
                                       skills::HitBySkillEnded(*s);
                               });
-}
-
-void SoldierSkill::PlayHitFxOn(Soldier& target)
-{
-    Local(hitFxFullName, &target.transform());
-    Local(hitHeadFxFullName, target.Top());
-    Local(hitChestFxFullName, target.Chest());
-    PlayAtWorld(hitFxWorldFullName, {target.Pos().x, 0, target.Pos().y});
-    if (!hitSoundFullName.empty())
-        owner->PlaySound(target.hitChannel.Get(), hitSoundFullName, hitSoundDelaySec, 0.3f, false);
-    if (target.IsDoor())
-    {
-        target.PlayHitHighlightFX(0.5f);
-        Local(GateHitFx, &target.transform());
-    }
-}
-
-void SoldierSkill::PlayBuffHitFxOn(Soldier& target)
-{
-    if (!QualityManager::HitFx() && !IsPreviewMode())
-        return;
-    LocalOnce(buffHitFxFullName, &target.transform());
-    LocalOnce(buffHitHeadFxFullName, target.Top());
-    LocalOnce(buffHitChestFxFullName, target.Chest());
-}
-
-void SoldierSkill::PlayTargetFx(Vector2 point)
-{
-    PlayAtWorld(targetFxFullName, {point.x, 0, point.y});
-    if (!targetSoundFullName.empty())
-        owner->PlaySoundOneShoot(owner->actChannel.Get(), targetSoundFullName, 1, true);
 }
 
 void SoldierSkill::ComputeDps(float& phyDps, float& magDps, float& dt) const

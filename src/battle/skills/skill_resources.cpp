@@ -1,13 +1,12 @@
 // A runtime skill's resources: its presentation row, its special parameter entries and its warmed-up effects.
 #include "battle/skills/soldier_skill.h"
+#include "battle/stage/stage_assets.h"
 #include "battle/units/battle_field.h"
 #include "core/util/utils.h"
 #include "engine/game_object.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "protocol/messages/battle_units.h"
-#include "resources/object_cache.h"
-#include "resources/quality_manager.h"
 
 namespace zev
 {
@@ -42,8 +41,7 @@ float Float(const List<Text>& row, size_t i, float def)
 
 void SoldierSkill::CreateSkillCollider(const std::string& fullName)
 {
-    ObjectCache* cache = ObjectCache::instance();
-    GameObject* obj = cache ? cache->CreateObject(fullName, false, nullptr) : nullptr;
+    GameObject* obj = StageAssets::Create(fullName, false);
     auto* collider = obj ? obj->GetComponent<ISkillCollider>() : nullptr;
     if (!collider)
         return;
@@ -248,21 +246,20 @@ void SoldierSkill::ReadDebuffEntries()
 
 void SoldierSkill::WarmupResource()
 {
-    ObjectCache* cache = ObjectCache::instance();
-    if (!cache)
+    if (!StageAssets::HasCache())
         return;
     int32_t hitCount = 5;
     int32_t buffCount = 5;
-    if (QualityManager::HitFx())
+    if (StageAssets::HitFx())
         if (const BattleField* level = BattleField::Current())
         {
             hitCount = level->EstimateCnt(BattleField::GetEnemyCamp(owner->camp));
             buffCount = level->EstimateCnt(owner->camp);
         }
-    auto warm = [cache](const std::string& fx, int32_t count)
+    auto warm = [](const std::string& fx, int32_t count)
     {
         if (!fx.empty())
-            cache->WarmupObject(fx, count);
+            StageAssets::Warmup(fx, count);
     };
     for (const std::string* fx :
          {&prepareFxFullName, &prepareLeftHandFxFullName, &prepareRightHandFxFullName, &prepareChestFxFullName,

@@ -1,4 +1,5 @@
 #include "battle/skills/skill_fx_testing.h"
+#include "battle/view/effects/skill_show.h"
 #include "core/msg_def.h"
 #include "engine/audio/audio.h"
 #include "resources/audio_manager.h"
@@ -80,11 +81,11 @@ TEST_F(SkillSideRoutinesTest, ThePrepareSoundMutesTheOthersWhileItPlaysAndNothin
     Load(unit, {Def("main", SkillData::TRIGGER_QI, 10)}, 0);
     SoldierSkill& sk = *unit.skills->GetSkill(0);
     audio->SetSoundEnabled(false);
-    sk.PlayPrepareSound();
+    PlayPrepareSound(sk);
     Step(3);
     EXPECT_TRUE(sounding.empty());
     audio->SetSoundEnabled(true);
-    sk.PlayPrepareSound(); // no clip to play: over at once
+    PlayPrepareSound(sk); // no clip to play: over at once
     EXPECT_EQ(sounding, (std::vector<bool>{true, false}));
 }
 class PrepareSoundTest : public testing::SkillFxTest
@@ -105,7 +106,7 @@ TEST_F(PrepareSoundTest, APrepareSoundOfTwoSecondsMutesTheOthersForTwoSecondsOfG
     Load(unit, {Def("main", SkillData::TRIGGER_QI, 10)}, 0);
     SoldierSkill& sk = *unit.skills->GetSkill(0);
     sk.prepareSoundFullName = "snd_prepare";
-    sk.PlayPrepareSound();
+    PlayPrepareSound(sk);
     ASSERT_EQ(sounding.size(), 1u);
     EXPECT_TRUE(sounding[0].first);
     EXPECT_EQ(unit.actChannel.Get()->clip->length, 2);

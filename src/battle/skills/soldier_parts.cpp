@@ -5,6 +5,7 @@
 #include "battle/skills/soldier_skill.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/plane_shadow.h"
+#include "battle/stage/stage_assets.h"
 #include "battle/units/battle_field.h"
 #include "battle/units/dub_manager.h"
 #include "battle/units/hit_listener.h"
@@ -14,7 +15,6 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/transform.h"
-#include "resources/quality_manager.h"
 
 #include <cstdint>
 #include <memory>
@@ -47,7 +47,7 @@ void Soldier::Update()
 
 void Soldier::Revive(const WarriorData& wd)
 {
-    if (!QualityManager::ActorShadow() && planeShadow)
+    if (!StageAssets::ActorShadow() && planeShadow)
     {
         LocalUtils::Utils::Free(planeShadow);
         planeShadow = nullptr;

@@ -109,12 +109,6 @@ void SoldierSkill::IncRound(bool accQi)
     owner->IncRound(accQi);
 }
 
-void SoldierSkill::PlaySkillBoxEnableSound()
-{
-    if (!targetSoundFullName.empty())
-        owner->PlaySound(owner->actChannel.Get(), targetSoundFullName, targetSoundDelaySec, 1, false);
-}
-
 bool SoldierSkill::HasDamage()
 {
     return sData->damFactor > 0;

@@ -25,6 +25,7 @@ namespace zev
 {
 class Soldier;
 class ScopeHint;
+struct SkillShown;
 struct SkillData;
 
 /// One skill of one battle unit while a battle runs, over its own copy of the definition: its presentation row,
@@ -155,14 +156,11 @@ public:
     void CountBootTime(float seconds);
     [[nodiscard]] bool CanAniRunning() const { return IsRunning(); }
 
-    // Presentation of a release (skill_presentation.cpp).
+    // What a release shows, told to the screen as battle events (skill_presentation.cpp; the screen plays them in
+    // view/effects/skill_show.cpp).
+    void Show(SkillShown shown);
     void PlayShootFx();
     void PlayPrepareFx(float slowScale, bool isSlow);
-    void PlaySlowPrepareFX(float slowScale);
-    void PlayFxWhileSlowTime(const std::string& fxName, Transform* root, float timeScale, bool controled);
-    void PlaySlowPrepareWhenTimeScaleIsReady(float slowScale);
-    /// The prepare sound with the main-skill line; 135 true at its start and false once it has played out.
-    void PlayPrepareSound();
     void PlayHitFxOnTargetPos(Vector3 root, float chestHeight, float headHeight, bool isBoss);
 
     // Hits (skill_hits.cpp).

@@ -1,6 +1,7 @@
 #include "battle/units/animation_behaviour.h"
 
 #include "battle/stage/fx_manager.h"
+#include "battle/stage/stage_assets.h"
 #include "core/format.h"
 #include "engine/anim/animation.h"
 #include "engine/base/log.h"
@@ -8,7 +9,6 @@
 #include "engine/game_object.h"
 #include "engine/render/renderer.h"
 #include "engine/transform.h"
-#include "resources/object_cache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,8 +81,7 @@ std::shared_ptr<AnimationState> AnimationBehaviour::ClipState(std::string_view c
     }
     if (auto state = anim->SharedState(clipName))
         return state;
-    ObjectCache* cache = ObjectCache::instance();
-    auto clip = cache ? cache->SharedAnimationClip(clipName) : nullptr;
+    auto clip = StageAssets::SharedAnimationClip(clipName);
     if (!clip)
         return nullptr;
     anim->AddClip(std::move(clip), clipName);

@@ -2,15 +2,18 @@
 
 #include "core/hook_registry.h"
 #include "engine/base/handle.h"
+#include "engine/base/vector.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <variant>
 #include <vector>
 
 namespace zev
 {
 class Soldier;
+class SoldierSkill;
 
 /// A strike that took life: the screen shows the flinch's voice line, the hit effect and the striker's hit sound.
 struct UnitHit
@@ -28,7 +31,58 @@ struct UnitDied
     int32_t clip = -1; ///< the death animation whose sound plays; -1 for none
 };
 
-using BattleEvent = std::variant<UnitHit, UnitDied>;
+/// A number or word floating over a unit (a `FightHUDInfoType`), drifting the way its camp's side reads.
+struct HudText
+{
+    Handle<Soldier> unit;
+    bool leftToRight = true;
+    int32_t infoType = 0;
+    int32_t value = 0;
+};
+
+/// One of the table's special effects on a unit (a `SpecialFX` index); preempt restarts a copy already playing.
+struct SpecialFxShown
+{
+    Handle<Soldier> unit;
+    int32_t sfIndex = -1;
+    bool preempt = false;
+};
+
+/// A buff's effect on a unit begins or ends (its buff id); buff -1 with on false ends every one of them.
+struct BuffFxChanged
+{
+    Handle<Soldier> unit;
+    int32_t buffId = -1;
+    bool on = false;
+};
+
+/// The steps of a skill's release that the screen shows from the skill's effect and sound names.
+enum class SkillShow : uint8_t
+{
+    Prepare,   ///< the prepare effects and sound (slowScale, isSlow)
+    Shoot,     ///< the shoot effects and sound
+    Target,    ///< the target effect and sound on a ground point (at)
+    HitOn,     ///< the hit effects and sound on a unit (target)
+    BuffHitOn, ///< the buff-hit effects on a unit (target)
+    HitAt,     ///< the hit effects on a point, a projectile's landing (at, chestHeight, headHeight, boss)
+    BoxSound,  ///< the target sound as the skill's box opens
+};
+
+/// A step of a skill's release; the skill is held weakly, its effects end when it is halted or gone.
+struct SkillShown
+{
+    std::weak_ptr<SoldierSkill> skill;
+    SkillShow what = SkillShow::Shoot;
+    Handle<Soldier> target;
+    Vector3 at;
+    float slowScale = 1;
+    bool isSlow = false; ///< the time is slowed already
+    float chestHeight = 0;
+    float headHeight = 0;
+    bool boss = false;
+};
+
+using BattleEvent = std::variant<UnitHit, UnitDied, HudText, SpecialFxShown, BuffFxChanged, SkillShown>;
 
 /// A finger on a general in the battle's view, as the screen read it in this frame's input phase.
 struct TapGeneral

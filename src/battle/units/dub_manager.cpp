@@ -1,12 +1,11 @@
 #include "battle/units/dub_manager.h"
 
+#include "battle/stage/stage_assets.h"
 #include "battle/units/soldier.h"
 #include "core/util/utils.h"
 #include "engine/assets/asset.h"
 #include "engine/audio/audio.h"
 #include "gamedata/tables/res_table_container.h"
-#include "resources/audio_manager.h"
-#include "resources/object_cache.h"
 
 #include <string>
 
@@ -16,14 +15,12 @@ namespace
 {
 bool SoundOn()
 {
-    const AudioManager* audio = AudioManager::instance();
-    return audio && audio->SoundEnabled();
+    return StageAssets::SoundEnabled();
 }
 
 std::shared_ptr<const AudioClip> SharedClip(std::string_view name)
 {
-    ObjectCache* cache = ObjectCache::instance();
-    return cache && !name.empty() ? cache->SharedAudioClip(name) : nullptr;
+    return !name.empty() ? StageAssets::SharedAudioClip(name) : nullptr;
 }
 } // namespace
 

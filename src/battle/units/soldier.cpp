@@ -2,6 +2,7 @@
 
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/plane_shadow.h"
+#include "battle/stage/stage_assets.h"
 #include "battle/stage/weapon_binder.h"
 #include "battle/units/battle_field.h"
 #include "battle/units/dub_manager.h"
@@ -18,9 +19,6 @@
 #include "engine/physics/collider.h"
 #include "engine/transform.h"
 #include "engine/world.h"
-#include "resources/audio_manager.h"
-#include "resources/object_cache.h"
-#include "resources/quality_manager.h"
 
 #include <algorithm>
 
@@ -102,12 +100,11 @@ void Soldier::Recycle()
     RecycleState(true);
     if (WarriorData::MeshInScene(flag))
         return;
-    ObjectCache* cache = ObjectCache::instance();
-    if (!cache)
+    if (!StageAssets::HasCache())
         return;
     StripBinding();
     // Handing the unit to the cache removes it with the model's return: the model binds afresh next time.
-    cache->Recycle(&gameObject(), this);
+    StageAssets::Recycle(gameObject(), this);
 }
 
 void Soldier::StripBinding()
@@ -290,8 +287,7 @@ float Soldier::PlaySound(int32_t aniId)
 float Soldier::PlaySound(AudioSource* channel, const std::shared_ptr<const AudioClip>& clip, float delay, float volume,
                          bool preempt)
 {
-    const AudioManager* audio = AudioManager::instance();
-    if (!channel || !clip || !audio || !audio->SoundEnabled())
+    if (!channel || !clip || !StageAssets::SoundEnabled())
         return 0;
     channel->volume = !preempt && otherSkillSounding > 0 ? SILIENCE_VOL : volume;
     channel->clip = clip;

@@ -1,5 +1,6 @@
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/plane_shadow.h"
+#include "battle/stage/stage_assets.h"
 #include "battle/stage/weapon_binder.h"
 #include "battle/units/battle_field.h"
 #include "battle/units/dub_manager.h"
@@ -15,9 +16,6 @@
 #include "engine/transform.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
-#include "resources/model_wrapper.h"
-#include "resources/object_cache.h"
-#include "resources/quality_manager.h"
 
 #include <charconv>
 #include <cmath>
@@ -115,10 +113,10 @@ std::string_view ActionName(const List<Text>& cells, int32_t id)
 
 Soldier* Soldier::Create(const WarriorData& data, CampType camp)
 {
-    GameObject* model = ModelWrapper::CreateModel3D(data.warriorName, static_cast<int32_t>(camp), false);
+    GameObject* model = StageAssets::CreateModel3D(data.warriorName, static_cast<int32_t>(camp));
     if (!model)
         return nullptr;
-    PlaneShadow* shadow = QualityManager::ActorShadow() ? &PlaneShadow::Decorate(*model, 0.03f) : nullptr;
+    PlaneShadow* shadow = StageAssets::ActorShadow() ? &PlaneShadow::Decorate(*model, 0.03f) : nullptr;
     std::string cacheName = model->name;
     Soldier& unit = Attach(data, camp, *model);
     unit.modelName = std::move(cacheName);
@@ -186,7 +184,7 @@ void Soldier::BindData(const WarriorData& data, CampType campType)
 
     const auto equip = [this](const WeaponData& wd, bool rightHand, Handle<WeaponBinder>& slot, std::string& slotName)
     {
-        Component* c = ModelWrapper::EquipWeapon(gameObject(), wd, rightHand, static_cast<int32_t>(camp), !isLongRange);
+        Component* c = StageAssets::EquipWeapon(gameObject(), wd, rightHand, static_cast<int32_t>(camp), !isLongRange);
         auto* binder = dynamic_cast<WeaponBinder*>(c);
         if (!binder)
             return;
@@ -364,13 +362,12 @@ void Soldier::BindDefaults(const std::string& jobName)
     const List<Text> soundRow = RowOf("sound_state", Text(gameObject().name));
     if (!soundRow.IsNull())
     {
-        ObjectCache* cache = ObjectCache::instance();
         for (std::size_t k = 0; k < 8; ++k)
         {
             const Text clipName = Cell(soundRow, 2 * k);
             if (Empty(clipName))
                 continue;
-            auto clip = cache ? cache->SharedAudioClip(clipName.str()) : nullptr;
+            auto clip = StageAssets::SharedAudioClip(clipName.str());
             const float delay = ParseFloatOr(Cell(soundRow, 2 * k + 1), 0);
             if (k < 4)
             {

@@ -1,5 +1,6 @@
 #include "battle/stage/fx_manager.h"
 #include "battle/stage/special_fx.h"
+#include "battle/stage/stage_assets.h"
 #include "battle/stage/weapon_binder.h"
 #include "battle/units/battle_field.h"
 #include "battle/units/soldier.h"
@@ -13,8 +14,6 @@
 #include "engine/render/shader.h"
 #include "engine/transform.h"
 #include "gamedata/tables/res_table_container.h"
-#include "resources/model_wrapper.h"
-#include "resources/quality_manager.h"
 
 #include <array>
 #include <string>
@@ -172,7 +171,7 @@ void Soldier::SetWeaponShader(std::string_view shaderName)
 
 void Soldier::SetRenderQueue(int32_t queue)
 {
-    if (WarriorData::MeshInScene(flag) || queue == renderQueue || !QualityManager::ActorRenderQueue())
+    if (WarriorData::MeshInScene(flag) || queue == renderQueue || !StageAssets::ActorRenderQueue())
         return;
     renderQueue = queue;
     for (Material* m : PersonMaterials())
@@ -216,7 +215,7 @@ void Soldier::PlayHitHighlightFX(float seconds)
 
 void Soldier::HintUseMainSkill(bool canUse)
 {
-    if (canUse && QualityManager::FullQiFx())
+    if (canUse && StageAssets::FullQiFx())
     {
         if (hintUseMainSkill)
             return;
@@ -256,7 +255,7 @@ void Soldier::BindWeapon(const std::string& leftName, const std::string& rightNa
             Utils::Free(ObjectHandle(old->gameObject()));
         slot = nullptr;
         const WeaponData wd{Text(name)};
-        Component* c = ModelWrapper::EquipWeapon(gameObject(), wd, rightHand, static_cast<int32_t>(camp), !isLongRange);
+        Component* c = StageAssets::EquipWeapon(gameObject(), wd, rightHand, static_cast<int32_t>(camp), !isLongRange);
         slotName = name;
         auto* binder = dynamic_cast<WeaponBinder*>(c);
         if (!binder)
@@ -282,19 +281,19 @@ void Soldier::RebindWeaponFx(WeaponBinder& weapon, const std::string& weaponName
     const auto scale = [&](const char* column)
     { return table ? Utils::TryParse(table->Get(key, Text(column)), 1.0f) : 1.0f; };
     weapon.transform().SetLocalScale({scale("scaleX"), scale("scaleY"), scale("scaleZ")});
-    if (!QualityManager::WeaponFx() || !table)
+    if (!StageAssets::WeaponFx() || !table)
         return;
     const Text fxName = table->Get(key, Text("fxName"));
     FXManager* fx = FXManager::instance();
     if (fxName.IsNullOrEmpty() || !fx)
         return;
     fx->PlayLocal(
-        fxName.view(), &weapon.transform(), [] { return !QualityManager::WeaponFx(); }, nullptr);
+        fxName.view(), &weapon.transform(), [] { return !StageAssets::WeaponFx(); }, nullptr);
 }
 
 void Soldier::PlayFxOfCharacter()
 {
-    if (!QualityManager::StarFx() || !oriFightData)
+    if (!StageAssets::StarFx() || !oriFightData)
         return;
     const Ref<IResTable> table = ResTableContainer::GetTable(Text("wujiangfx_zd"));
     const Text key(gameObject().name + "_" + std::to_string(oriFightData->star));
@@ -317,7 +316,7 @@ void Soldier::PlayFxOfCharacter()
 
 bool Soldier::HaltFxOfCharacter()
 {
-    return !QualityManager::StarFx();
+    return !StageAssets::StarFx();
 }
 
 void Soldier::ReloadSoldierFx(const WarriorData& wd)

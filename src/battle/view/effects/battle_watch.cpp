@@ -1,9 +1,15 @@
 #include "battle/view/effects/battle_watch.h"
 
+#include "battle/buffs/soldier_buffs.h"
+#include "battle/stage/buff_fx_player.h"
 #include "battle/stage/fx_manager.h"
+#include "battle/stage/special_fx.h"
 #include "battle/units/battle_events.h"
 #include "battle/units/dub_manager.h"
 #include "battle/units/soldier.h"
+#include "battle/view/effects/skill_show.h"
+#include "core/fight_hud_info_type.h"
+#include "core/global_delegate.h"
 #include "engine/audio/audio.h"
 
 #include <string>
@@ -49,6 +55,43 @@ void ShowDeath(const UnitDied& death)
         unit->PlaySound(death.clip);
 }
 
+void ShowHudText(const HudText& text)
+{
+    // The fight HUD answers once it is built; a screen without one shows no numbers.
+    if (text.unit.Get() && GlobalDelegate::showFightHUDText)
+        GlobalDelegate::showFightHUDText(text.unit, text.leftToRight, static_cast<FightHUDInfoType>(text.infoType),
+                                         text.value);
+}
+
+void ShowSpecialFx(const SpecialFxShown& shown)
+{
+    Soldier* unit = shown.unit.Get();
+    FXManager* fx = FXManager::instance();
+    if (!unit || !fx || shown.sfIndex < 0 || shown.sfIndex >= SpecialFX::sf_cnt)
+        return;
+    const std::string& name = SpecialFX::sf_name()[static_cast<size_t>(shown.sfIndex)];
+    if (name.empty())
+        return;
+    if (shown.preempt)
+        fx->PlayLocal(name, &unit->transform(), nullptr, nullptr);
+    else
+        fx->PlayLocalNoPreempt(name, &unit->transform(), nullptr, nullptr);
+}
+
+void ShowBuffFx(const BuffFxChanged& changed)
+{
+    Soldier* unit = changed.unit.Get();
+    if (!unit || !unit->buff)
+        return;
+    BuffFxPlayer& player = unit->buff->BufFx();
+    if (changed.buffId < 0)
+        player.StopAll();
+    else if (changed.on)
+        player.Play(changed.buffId);
+    else
+        player.Stop(changed.buffId);
+}
+
 void WatchBattles()
 {
     BattleWatchers::listeners.push_back(
@@ -62,6 +105,14 @@ void WatchBattles()
                         ShowHit(e);
                     else if constexpr (std::is_same_v<E, UnitDied>)
                         ShowDeath(e);
+                    else if constexpr (std::is_same_v<E, HudText>)
+                        ShowHudText(e);
+                    else if constexpr (std::is_same_v<E, SpecialFxShown>)
+                        ShowSpecialFx(e);
+                    else if constexpr (std::is_same_v<E, BuffFxChanged>)
+                        ShowBuffFx(e);
+                    else if constexpr (std::is_same_v<E, SkillShown>)
+                        ShowSkill(e);
                 },
                 event);
         });

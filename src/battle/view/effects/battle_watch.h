@@ -2,6 +2,9 @@
 
 namespace zev
 {
+struct BuffFxChanged;
+struct HudText;
+struct SpecialFxShown;
 struct UnitDied;
 struct UnitHit;
 
@@ -14,4 +17,13 @@ void ShowHit(const UnitHit& hit);
 
 /// The fallen unit's voice line stops and its death cry plays.
 void ShowDeath(const UnitDied& death);
+
+/// The fight HUD's floating number or word over the unit.
+void ShowHudText(const HudText& text);
+
+/// The table's special effect on the unit.
+void ShowSpecialFx(const SpecialFxShown& shown);
+
+/// The unit's buff effects: one begins or ends, or all end.
+void ShowBuffFx(const BuffFxChanged& changed);
 } // namespace zev

@@ -1,8 +1,9 @@
-#include "battle/view/effects/battle_watch.h"
-
 #include "battle/units/battle_events.h"
 #include "battle/units/soldier.h"
 #include "battle/units/unit_looks_testing.h"
+#include "battle/view/effects/battle_watch.h"
+#include "core/fight_hud_info_type.h"
+#include "core/global_delegate.h"
 #include "engine/audio/audio.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,42 @@ TEST_F(BattleWatchTest, AFallStopsTheVoiceLine)
     AudioTrace::Clear();
     ShowDeath(UnitDied{Handle<Soldier>(unit), -1});
     EXPECT_EQ(Heard(unit), std::vector<std::string>{"stop"});
+}
+TEST_F(BattleWatchTest, AHudTextReachesTheFightHudWithItsSideKindAndValue)
+{
+    Soldier& unit = Looker();
+    struct Shown
+    {
+        Soldier* unit;
+        bool leftToRight;
+        FightHUDInfoType type;
+        int32_t value;
+    };
+    std::vector<Shown> shown;
+    GlobalDelegate::showFightHUDText = [&shown](Handle<Soldier> u, bool leftToRight, FightHUDInfoType type,
+                                                int32_t value) {
+        shown.push_back({u.Get(), leftToRight, type, value});
+    };
+    ShowHudText(HudText{Handle<Soldier>(unit), false, static_cast<int32_t>(FightHUDInfoType::HealHp), 60});
+    ShowHudText(HudText{Handle<Soldier>(), true, static_cast<int32_t>(FightHUDInfoType::Hit), 7}); // gone meanwhile
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].unit, &unit);
+    EXPECT_FALSE(shown[0].leftToRight);
+    EXPECT_EQ(shown[0].type, FightHUDInfoType::HealHp);
+    EXPECT_EQ(shown[0].value, 60);
+}
+
+TEST_F(BattleWatchTest, ASpecialEffectPlaysOnceOnTheUnitAndNotForAGoneUnitOrAnIndexOutsideTheTable)
+{
+    Soldier& unit = Looker();
+    ShowSpecialFx(SpecialFxShown{Handle<Soldier>(unit), 10, false});
+    ShowSpecialFx(SpecialFxShown{Handle<Soldier>(unit), 10, false});
+    engine.RunFrames(2);
+    EXPECT_EQ(ChildrenNamed(unit.transform(), "fx_fullqi"), 1);
+    ShowSpecialFx(SpecialFxShown{Handle<Soldier>(unit), -1, true}); // outside the table: nothing
+    ShowSpecialFx(SpecialFxShown{Handle<Soldier>(), 10, true});
+    engine.RunFrames(2);
+    EXPECT_EQ(ChildrenNamed(unit.transform(), "fx_fullqi"), 1);
 }
 } // namespace
 } // namespace zev
