@@ -388,6 +388,7 @@ constexpr const char* LeftByCloseStep = "not pressed yet: the sessions leave the
                                         "back as the window manager does, not by this button";
 constexpr const char* NotPressed = "not pressed yet: a session opens the window and does not press this button";
 constexpr const char* NotChecked = "not checked yet: a session presses it, and no step after it checks what it did";
+constexpr const char* ToStrengthen = "not pressed yet: it changes to \"ui_win_Strengthen\", a window not built yet";
 
 // The one list of the click handlers that window classes register and no shipped session presses with a check after
 // it, window class by window class, each with its reason. A handler a session comes to press and check is stale
@@ -474,19 +475,13 @@ const std::vector<UnpressedActions>& UnpressedList()
           "OnLevelUpBtnZevClick", "OnQuickAppointTipBtnZevClick", "OnStateLevelUpZevClick", "OnStateRewardBtnZevClick",
           "OnSureshowBtnZevClick", "OnZhengZhanZevClick", "OnappointBtnZevClick", "OnexchangeBtnZevClick",
           "OnshadowshowZevClick"}},
-        {"CountryDailyTaskZevUIManager", NotYet, LeftByCloseStep, {"OnReturnBackZevClick"}},
-        {"CountryTaskZevUIManager", NotYet, LeftByCloseStep, {"OnReturnBackZevClick"}},
-        {"CountryWarBattleEndZevUIManager", NotYet, NotPressed, {"OnToStrongZevClick"}},
-        {"CountryWarEncounterZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
-        {"CountryWarEncounterZevUIManager", NotYet, NotPressed, {"OnFightBtnZevClick", "OnGiveUpBtnZevClick"}},
-        {"CountryWarEventDetailZevUIManager", NotYet, NotPressed, {"OnCheckBtnZevClick"}},
-        {"CountryWarFightRewardZevUIManager", NotYet, NotPressed, {"OnOpenBtnZevClick"}},
-        {"CountryWarStrikeResultZevUIManager", NotYet, NotPressed, {"OnSureBtnZevClick"}},
-        {"CountryWarTeamFormationZevUIManager", NotYet, NotPressed, {"OnOptimizeBtnZevClick"}},
-        {"CountryWarZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"CountryWarBattleEndZevUIManager", NotYet, ToStrengthen, {"OnToStrongZevClick"}},
+        {"CountryWarFightRewardZevUIManager",
+         NotYet,
+         "not pressed yet: the sample role holds no fight box, so the window shows its open button turned off",
+         {"OnOpenBtnZevClick"}},
         {"CreateRoleRewardZevUIManager", NotYet, NotPressed, {"OnLingquBtnZevClick", "OnRewardBtnZevClick"}},
         {"CrossPvpFormationZevUIManager", NotYet, NotPressed, {"OnChangeFormationZevClick", "OnOptimizeBtnZevClick"}},
-        {"CrossPvpFormationZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
         {"CrossPvpOppZevUIManager", NotYet, NotPressed, {"OnCancelHostingFightZevClick", "OnChangPVPOppBtnZevClick"}},
         {"CrossPvpOppZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
         {"CrossPvpZevUIManager",
