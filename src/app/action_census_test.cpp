@@ -199,8 +199,8 @@ struct CellAction
 };
 
 // The cell and direct clicks the shipped sessions must keep pressing, each with the step after it checking what it
-// did: the campaign's star chest and the claims, each followed by the popup of what it granted, and the legion
-// research, by the experience it floats.
+// did: the campaign's star chest and the claims, each followed by the popup of what it granted, the legion
+// research, by the experience it floats, and the treasure bowl's draw, by its window after the answer.
 const CellAction CellActions[] = {
     {"ui_win_pve", "starRewards/normalReward/box0", "a chapter's first star chest", std::nullopt},
     {"ui_win_logingift", "ui_item_logingift/btnGet", "the day's login gift", std::nullopt},
@@ -210,7 +210,8 @@ const CellAction CellActions[] = {
     {"ui_win_legiontech", "ways/research", "a legion technology researched for gold", std::nullopt},
     {"ui_win_jiangli", "ui_item_jiangli/tab", "a reward centre tab",
      Binding{"jiangliZevUIManager", "ZevOnJiangLiItemZevClick"}},
-    {"ui_win_jubaopen", "Window/drawBtn", "the treasure bowl's draw", Binding{"jubaopenZevUIManager", "OnGetBtnZevClick"}},
+    {"ui_win_jubaopen", "Window/drawBtn", "the treasure bowl's draw",
+     Binding{"jubaopenZevUIManager", "OnGetBtnZevClick"}},
 };
 
 /// The nearest window named on a path ("ui_win_…"), or "".
@@ -432,8 +433,7 @@ const std::vector<UnpressedActions>& UnpressedList()
         {"CaoChuanJieJianZevUIManager",
          NotYet,
          NotPressed,
-         {"OnBulidSonwmanZevClick", "OnRankBtnZevClick", "OnRuleBtnZevClick", "OnShowRewardZevClick"}},
-        {"CaoChuanJieJianZevUIManager", NotYet, LeftByCloseStep, {"OnCloseDetailBtnZevClick"}},
+         {"OnBulidSonwmanZevClick", "OnRankBtnZevClick", "OnRuleBtnZevClick"}},
         {"ChangeLanguageZevUIManager", NotYet, NotOpened, {"OnBtnCloseZevClick"}},
         {"ChooseFirstWujiang",
          NotYet,
@@ -494,11 +494,7 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnCancelHostingFightZevClick", "OnFightRecordZevClick", "OnResetCDZevClick", "OnResetZevClick",
           "OnStoreBtnZevClick", "OnWorship1ZevClick", "OnWorship2ZevClick", "OnWorship3ZevClick"}},
         {"CrossPvpZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
-        {"DaYanSanJunZevUIManager",
-         NotYet,
-         NotPressed,
-         {"OnBulidSonwmanZevClick", "OnRankBtnZevClick", "OnShowRewardZevClick"}},
-        {"DaYanSanJunZevUIManager", NotYet, LeftByCloseStep, {"OnCloseDetailBtnZevClick"}},
+        {"DaYanSanJunZevUIManager", NotYet, NotPressed, {"OnBulidSonwmanZevClick", "OnRankBtnZevClick"}},
         {"DayPayLittleZevUIManager", NotYet, NotPressed, {"OnPayBtnZevClick"}},
         {"DescendantZevUIManager",
          NotYet,
@@ -543,8 +539,7 @@ const std::vector<UnpressedActions>& UnpressedList()
         {"LegionWarMemberTeamZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
         {"LegionWarRankZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
         {"LegionwarRecordDetailZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
-        {"LifeTimeCardGiftZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
-        {"LifeTimeCardGiftZevUIManager", NotYet, NotPressed, {"OnLingquBtnZevClick", "OnShowSkillBtnZevClick"}},
+        {"LifeTimeCardGiftZevUIManager", NotYet, NotPressed, {"OnShowSkillBtnZevClick"}},
         {"MainChangePasswordZevUIManager", NotYet, NotPressed, {"OnCancelZevClick", "OnConfirmZevClick"}},
         {"MasterApprenticesZevUIManager", NotYet, NotPressed, {"OnBuyPosCountBtnZevClick", "OnRuleBtnZevClick"}},
         {"MeleePvpDetailZevUIManager",
@@ -577,8 +572,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          NotPressed,
          {"OnAlipayZevClick", "OnConfirmBtnZevClick", "OnUPcashZevClick", "OnWeChatZevClick"}},
         {"PveChapterRewardZevUIManager", NotYet, NotPressed, {"OnSureBtnZevClick"}},
-        {"SnowmanZevUIManager", NotYet, NotPressed, {"OnBulidSonwmanZevClick", "OnShowRewardZevClick"}},
-        {"SnowmanZevUIManager", NotYet, LeftByCloseStep, {"OnCloseDetailBtnZevClick"}},
         {"SwornZevUIManager",
          NotYet,
          NotPressed,
@@ -725,10 +718,7 @@ const std::vector<UnpressedActions>& UnpressedList()
         {"hubaoZevUIManager", NotYet, LeftByCloseStep, {"OnRuleCloseZevClick", "OnVipCloseZevClick"}},
         {"hubaoZevUIManager", NotYet, NotPressed, {"OnVipBtnZevClick", "OnVipStretchZevClick"}},
         {"hubaoitemdetailZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
-        {"huodongZevUIManager",
-         NotYet,
-         NotPressed,
-         {"OnlogingiftBtnZevClick", "OnmonthcardBtnZevClick", "OnpaygiftBtnZevClick"}},
+        {"huodongZevUIManager", NotYet, NotPressed, {"OnlogingiftBtnZevClick", "OnpaygiftBtnZevClick"}},
         {"hurtinfoZevUIManager", NotYet, NotPressed, {"OnenemyDetailZevClick"}},
         {"jianianhuaruleZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
         {"legionMailZevUIManager", NotYet, NotOpened, {"OnClearMailZevClick", "OnCloseZevClick", "OnSendMailZevClick"}},
@@ -786,8 +776,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnCopyBtnZevClick", "OnMusicBtnZevClick", "OnQualityBtnZevClick", "OnSoundBtnZevClick",
           "OncancelBtnZevClick", "OnnickNameStretchZevClick", "onUserBtnZevClick"}},
         {"mainplayerinfoZevUIManager", NotYet, LeftByCloseStep, {"OnnickNameCloseBtnZevClick"}},
-        {"monthcardgiftZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
-        {"monthcardgiftZevUIManager", NotYet, NotPressed, {"OnDetailsBtnZevClick", "OnLingquBtnZevClick"}},
         {"mowangZevUIManager",
          NotYet,
          NotPressed,
