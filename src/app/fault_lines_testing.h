@@ -161,7 +161,19 @@ inline std::vector<std::string_view> ShownTexts(std::string_view line)
             break;
         }
     }
-    return shown;
+    // A text of several lines shows each of them: a key on a line of its own is as raw as a key alone.
+    constexpr std::string_view lineBreak = "\\x0a";
+    std::vector<std::string_view> lines;
+    for (std::string_view text : shown)
+    {
+        for (std::size_t at = text.find(lineBreak); at != std::string_view::npos; at = text.find(lineBreak))
+        {
+            lines.push_back(text.substr(0, at));
+            text.remove_prefix(at + lineBreak.size());
+        }
+        lines.push_back(text);
+    }
+    return lines;
 }
 
 /// The lines of the output whose shown texts hold a raw text key that the list above does not name, one a line;

@@ -1015,6 +1015,8 @@ TEST(SessionFaultLinesTest, ARawTextKeyInAToastAnAlertOrAShownLabelIsFoundAndAPl
         {"zev: alert: Note: saodanglingnotenough", true},
         {"zev: alert: tip: The legion is founded.", true},
         {"zev: alert: Note: legionboss_summonstatus_0", true},
+        {"zev: alert: Note: Donate_Silver\\x0aDonated: 10\\x0aLegion experience +10", true},
+        {"zev: alert: Note: 10 silver paid\\x0aDonated: 10\\x0aLegion experience +10", false},
         {"zev: toast: The legion is founded.", false},
         {"zev: toast: Registered", false},
         {"zev: toast: VIP3", false},

@@ -524,7 +524,8 @@ void CrossPvpZevUIManager::OnFormationBtnZevClick(const Variant&)
             return w ? w->ZevcheckValidFormation(formations) : IsValidFormation(formations);
         })));
     pars.Add(Variant::Shared(std::make_shared<FormationBack>(Weak(*this, &CrossPvpZevUIManager::ZevOnFormationBack))));
-    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_CrossPvpFormation"), pars, false, nullptr);
+    // On this window's own side in front of the 3D layer: behind it, this window's buttons would take its taps.
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_CrossPvpFormation"), pars, true, nullptr);
 }
 
 void CrossPvpZevUIManager::OnRankZevClick(const Variant&)
