@@ -112,10 +112,14 @@ TEST_F(ShippedActivityPveLoopbackTest, TheMainCitysActivityButtonLeadsThroughASt
     ASSERT_TRUE(zhaoyun);
     ASSERT_FALSE(ZevGetWuJiang(*facade, Text("wujiang_zhaoyun")));
     main->OnActivityDetail(zhaoyun);
-    ASSERT_TRUE(RunUntil([main] { return main->wujiangName && main->wujiangName->wujiangName == Text("wujiang_zhaoyun") &&
-                                         main->ActivityResp->detail && main->ActivityResp->detail->xiaoGuans.Count() > 0 &&
-                                         main->ActivityResp->detail->xiaoGuans[0]->wuJiang == Text("wujiang_zhaoyun"); },
-                         600));
+    ASSERT_TRUE(RunUntil(
+        [main]
+        {
+            return main->wujiangName && main->wujiangName->wujiangName == Text("wujiang_zhaoyun") &&
+                   main->ActivityResp->detail && main->ActivityResp->detail->xiaoGuans.Count() > 0 &&
+                   main->ActivityResp->detail->xiaoGuans[0]->wuJiang == Text("wujiang_zhaoyun");
+        },
+        600));
 
     // The first stage's challenge opens its detail; its fight goes back and launches the stage.
     const Ref<ActivityXiaoGuan> first = main->ActivityResp->detail->xiaoGuans[0];

@@ -33,8 +33,8 @@ protected:
     /// The message bus, the effects manager, the level, and a story stand-in that runs both of its steps at once.
     void MakeBattleParts();
     /// What the program has beside the windows, after `StartLoopback` and `MakeBattleParts`: the shipped packs with
-    /// their templates (the launcher, the battle screens and the main city among them), the shipped configuration (with the loopback's address kept), table root and graphics level, the start-up
-    /// behaviour and the battle's camera.
+    /// their templates (the launcher, the battle screens and the main city among them), the shipped configuration (with
+    /// the loopback's address kept), table root and graphics level, the start-up behaviour and the battle's camera.
     void UseShippedContent();
     /// The window manager with the shipped main city as its main window, its class-wide state fresh and its hooks
     /// bound as the program binds them, idle on it once the main data has loaded.

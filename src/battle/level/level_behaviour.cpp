@@ -261,7 +261,8 @@ Routine LevelBehaviour::DebuteInBattle(std::string debuteKey, std::string player
     if (stopTime)
         LocalUtils::ApplyTimeScale(0.0001f);
     auto finished = std::make_shared<bool>(false);
-    GlobalDelegate::debate(Text(debuteKey), {}, [finished] { *finished = true; }, Text(playerName), true);
+    auto onFinished = [finished] { *finished = true; };
+    GlobalDelegate::debate(Text(debuteKey), {}, onFinished, Text(playerName), true);
     auto done = [finished] { return *finished; };
     co_await WaitUntil(done);
     if (stopTime)
