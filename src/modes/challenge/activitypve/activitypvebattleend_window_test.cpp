@@ -4,6 +4,7 @@
 
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
+#include "battle/view/end/battle_end_hooks.h"
 #include "battle/view/end/battleend_zev_ui_manager.h"
 #include "battle/view/end/zev_battle_end_item_list.h"
 #include "battle/view/end/zev_battle_end_pve_wu_jiang_list.h"
@@ -359,6 +360,7 @@ TEST_F(ActivityPveEndTest, ReFightChecksAttemptsAndRestartsNoActivityStage)
     std::vector<std::string> warnings;
     SysDelegate::showWarning = [&warnings](const Text&, const Text& content, const Text&, std::function<void()>, bool)
     { warnings.push_back(content.str()); };
+    BattleEndHooks::checkPower = [](int32_t) { return true; }; // as the top bar answers with power enough
     w->OnreFightZevClick(Variant());
     EXPECT_EQ(warnings, (Names{"warning_not_enough_leaveCount"}));
     EXPECT_EQ(controller->currentWindow, EndName);
