@@ -121,7 +121,6 @@ void LegionWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
                                          ZevBindSelfInfo();
                                          if (UIPageTable* table = pageTable.Get())
                                              table->Check(0, false);
-
                                          if (onFinished)
                                              onFinished();
                                      },

@@ -150,7 +150,6 @@ void packageZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
             state->all = items;
             state->ZevinitInfo(true);
             LoadHint();
-
             if (onFinished)
                 onFinished();
         },

@@ -452,7 +452,6 @@ void mainZevUIManager::ZevPlayAni(GameObject& obj, int32_t aniIndex)
                                      [this, player, id]
                                      {
                                          aniMap[id] = false;
-
                                          if (AnimationBehaviour* a = player.Get(); a && a->Has(Stand))
                                              a->Play(Stand, false, true);
                                      },

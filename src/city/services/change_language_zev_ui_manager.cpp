@@ -69,7 +69,6 @@ void ChangeLanguageZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
         [this, onFinished]
         {
             ShowView();
-
             if (onFinished)
                 onFinished();
         },

@@ -67,7 +67,6 @@ void CreateRoleRewardWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
         {
             if (onFinished)
                 onFinished();
-
             ZevHttpWrapper* facade = kit::Facade();
             if (!facade)
                 return;

@@ -220,7 +220,6 @@ void jubaopenZevUIManager::OnGetBtnZevClick(const Variant&)
                                     [this]
                                     {
                                         const GenSDKHelper* sdk = GenSDKHelper::instance();
-
                                         if (sdk && sdk->HideSubmit())
                                             return;
                                         auto pars = Pars::New();

@@ -82,7 +82,6 @@ void TomorrowGiftWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
         {
             ZevBindValue();
             ZevLoadGift();
-
             if (onFinished)
                 onFinished();
         },

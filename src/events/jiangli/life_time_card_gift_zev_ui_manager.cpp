@@ -134,7 +134,6 @@ void LifeTimeCardGiftZevUIManager::OnLingquBtnZevClick(const Variant&)
                                     ShowReceived(gameObject(), viewObj, resp->rewardItemList, note.names, false);
                                 }
                                 UpdateValue();
-
                                 if (!resp || !resp->rewardItemList)
                                     return;
                                 auto fresh = List<Text>::New();

@@ -93,7 +93,6 @@ void signZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
             SetActive(rewardPanel, false);
             signInitResp = state;
             InitValue();
-
             if (onFinished)
                 onFinished();
         },

@@ -122,7 +122,6 @@ void playerdetailZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished
             if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
                 helper->Load3DSence(Text(SceneName));
             ZevLoadValue();
-
             if (onFinished)
                 onFinished();
         },

@@ -109,7 +109,6 @@ void WuJiangTalentSkillWindow::ZevDoInitShow(const Pars& pars, Action onFinished
         [this, onFinished]
         {
             LoadValue();
-
             if (onFinished)
                 onFinished();
         },

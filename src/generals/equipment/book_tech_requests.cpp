@@ -170,7 +170,6 @@ void BookTechZevUIManager::OnbookBreakupBtnZevClick()
                        {
                            if (resp && resp->status)
                                kit::Toast("booktech_breakup_0");
-
                            ZevUpdateValue();
                            PlayerChanged();
                            ZevUpdateBooktechDetail();

@@ -169,7 +169,6 @@ void ExclusiveForgeWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
         {
             if (onFinished)
                 onFinished();
-
             if (ui::Slider* slider = _inputSlider.Get())
             {
                 const Delegate<void(ui::ProgressBar*)> dragEnd(Handle<ExclusiveForgeWindow>(*this),

@@ -355,7 +355,6 @@ void WeaponUpgradePage::OnLevelupZevClick()
                         [this](int32_t status)
                         {
                             OnLevelupReply(status);
-
                             PlayUI("sound_forge");
                         },
                         [](auto&&...) { PlayUI("sound_forge"); }),

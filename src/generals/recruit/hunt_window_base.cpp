@@ -412,16 +412,17 @@ void HuntWindowBase::OnbackgroundZevClick(const Variant&)
 
 void HuntWindowBase::OnEquipClick(const Variant&)
 {
-    const Handle<HuntWindowBase> self(*this);
     ZevChangeWindow(Handle<GameObject>(gameObject()), Text("ui_win_wujiangdetail"), Pars::New(), true,
-                    [self]
-                    {
-                        UIController* controller = UIController::instance();
-                        if (!controller || !self)
-                            return;
-                        if (auto* detail = dynamic_cast<wujiangdetailZevUIManager*>(controller->uiManager.Get()))
-                            self->OpenEquipPage(*detail);
-                    });
+                    WhileAlive(*this,
+                               [this]
+                               {
+                                   UIController* controller = UIController::instance();
+                                   if (!controller)
+                                       return;
+                                   if (auto* detail =
+                                           dynamic_cast<wujiangdetailZevUIManager*>(controller->uiManager.Get()))
+                                       OpenEquipPage(*detail);
+                               }));
 }
 
 void HuntWindowBase::OnCloseBtnZevClick(const Variant&)

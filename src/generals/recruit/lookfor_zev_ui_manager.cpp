@@ -175,7 +175,6 @@ void lookforZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
         {
             myInitResp = state;
             ZevDoRefreshUI();
-
             if (onFinished)
                 onFinished();
         },

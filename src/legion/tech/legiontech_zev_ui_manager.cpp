@@ -29,7 +29,6 @@ void legiontechZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
         [this, onFinished]
         {
             BindTechs(true);
-
             if (onFinished)
                 onFinished();
         },

@@ -67,7 +67,6 @@ void Records::ZevDoInitShow(const Pars& pars, Action onFinished)
             curPosTabIndex = 1;
             curTypeTabIndex = 1;
             ZevLoadValue();
-
             if (onFinished)
                 onFinished();
         },

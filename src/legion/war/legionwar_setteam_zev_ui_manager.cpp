@@ -115,7 +115,6 @@ void LegionWarSetTeamWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
         {
             if (onFinished)
                 onFinished();
-
             curAllTeamsInfo = std::make_shared<ZevLegionWarAllTeamManager>(info);
             if (UIPageTable* tabs = pageTable.Get())
                 tabs->Check(pageIndex, false);

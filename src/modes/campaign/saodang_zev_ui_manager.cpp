@@ -157,7 +157,6 @@ void saodangZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
             InitValue();
             SetActive(goAdd, false);
             InitWujiangList(team);
-
             if (onFinished)
                 onFinished();
         },

@@ -170,7 +170,6 @@ void View::DoEnable(Type curType, std::function<void()> onFinished)
             ZevLoadHint();
             if (UI3DFX* effect = fx.Get(); effect && !effect->IsPlaying())
                 effect->Play();
-
             if (onFinished)
                 onFinished();
         },

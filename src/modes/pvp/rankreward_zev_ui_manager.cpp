@@ -77,7 +77,6 @@ void rankrewardZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
         [this, onFinished]
         {
             ZevLoadValue(rewardResp);
-
             if (onFinished)
                 onFinished();
         },

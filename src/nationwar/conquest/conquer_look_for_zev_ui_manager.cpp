@@ -245,7 +245,6 @@ void ConquerLookForWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
         {
             if (onFinished)
                 onFinished();
-
             const ZevSilverLookFor& silver = *initLookFor->silverLookFor;
             ShowLookForAnimation(silver.visitStateID, silver.nextVisitStateID, silver.nextRecoverTime);
         },

@@ -75,7 +75,6 @@ void CountryWarRankWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
                 if (m_RankBtnInfos.Count() > 0)
                     list->SetZevCheckedValue(m_RankBtnInfos[0]);
             }
-
             if (onFinished)
                 onFinished();
         },

@@ -88,7 +88,6 @@ void buygiftZevUIManager::ZevdoCheckBuyGift(std::function<void()> onBound, std::
                                  {
                                      resp = answer;
                                      ZevBindValue(onPopup);
-
                                      if (onBound)
                                          onBound();
                                  },

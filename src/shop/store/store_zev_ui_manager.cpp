@@ -233,7 +233,6 @@ void storeZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
             LoadTab();
             LoadHint();
             LoadPackageItems();
-
             if (onFinished)
                 onFinished();
             if (ZevMainSceneLoader* loader = ZevMainSceneLoader::instance())

@@ -85,7 +85,6 @@ void guajibossbattleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFi
                              [this, next]
                              {
                                  SetActive(sureBtn, true);
-
                                  if (Action a = std::exchange(*next, nullptr))
                                      a();
                              },

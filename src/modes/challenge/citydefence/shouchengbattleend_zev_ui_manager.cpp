@@ -116,7 +116,6 @@ void shouchengbattleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFi
         {
             ShowFail();
             SetActive(sureBtn, true);
-
             finish();
         },
         [finish] { finish(); });

@@ -101,8 +101,9 @@ void hengsaobattleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFini
                                 *this,
                                 [this, once]
                                 {
+                                    // The facade has told the player; without the sure button there would be no way
+                                    // back.
                                     SetActive(sureBtn, true);
-
                                     if (Action next = once.Pending() ? once.Take() : nullptr)
                                         next();
                                 },

@@ -64,7 +64,6 @@ void rankZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
         [this, first, onFinished]
         {
             ZevLoadValue(first);
-
             if (onFinished)
                 onFinished();
         },
