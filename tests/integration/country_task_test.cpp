@@ -6,7 +6,6 @@
 #include "api/nationwar/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/msg_center.h"
-#include "core/sys_delegate.h"
 #include "devserver/nationwar/nation_war_handlers.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"

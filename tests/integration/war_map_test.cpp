@@ -4,7 +4,6 @@
 // team with "CountryWarRefreshFormation" and sees it standing in the city it marched to.
 #include "api/zev_http_wrapper.h"
 #include "core/msg_center.h"
-#include "core/sys_delegate.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"
 #include "engine/engine.h"
@@ -22,6 +21,7 @@
 #include "nationwar/countrywar/country_war_city_table.h"
 #include "nationwar/countrywar/country_war_helper.h"
 #include "nationwar/countrywar/country_war_zev_ui_manager.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/nation_war_map.h"
 #include "protocol/messages/shared_records.h"
 #include "resources/object_cache.h"
@@ -71,14 +71,14 @@ protected:
                                  "ui_win_CountryWarCityDetail"})
             mapping += std::string(name) + ",Sources/Product/UI/CountryWarMap/" + name + ".prefab\r\n";
         manager->LoadAssetMapping(mapping);
-        SysDelegate::showWarning = [this](const Text&, const Text& content, const Text&, std::function<void()>, bool)
+        AlertHooks::showWarning = [this](const Text&, const Text& content, const Text&, std::function<void()>, bool)
         { warnings.push_back(content.str()); };
         UIDelegate::UseMarkChangedHelper();
         engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
     }
     void TearDown() override
     {
-        SysDelegate::showWarning = {};
+        AlertHooks::showWarning = {};
         CountryWarCityTableHelper::ClearAll();
         testing::DropTables();
         LoopbackTest::TearDown();

@@ -17,6 +17,7 @@
 #include "gamedata/tables/table_root_testing.h"
 #include "modes/challenge/activitypve/activity_pvebattleend_zev_ui_manager.h"
 #include "modes/challenge/challenge_testing.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "ui/popups/zev_show_wujiang_item.h"
@@ -357,7 +358,7 @@ TEST_F(ActivityPveEndTest, ReFightChecksAttemptsAndRestartsNoActivityStage)
     ActivityPveEnd* w = EndWindow();
     ASSERT_NE(w, nullptr);
     std::vector<std::string> warnings;
-    SysDelegate::showWarning = [&warnings](const Text&, const Text& content, const Text&, std::function<void()>, bool)
+    AlertHooks::showWarning = [&warnings](const Text&, const Text& content, const Text&, std::function<void()>, bool)
     { warnings.push_back(content.str()); };
     w->OnreFightZevClick(Variant());
     EXPECT_EQ(warnings, (Names{"warning_not_enough_leaveCount"}));
