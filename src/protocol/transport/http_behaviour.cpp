@@ -521,8 +521,7 @@ Routine HttpBehaviour::DoRequest(HttpBehaviour* self, SendSpec spec)
             self->AnswerUnsent(spec, id, Text(body.error().message));
             co_return;
         }
-        if (HttpHooks::wwwPost)
-            end.adapter = HttpHooks::wwwPost(self->serverURL.str(), body.value(), headers);
+        end.adapter = HttpHooks::wwwPost(self->serverURL.str(), body.value(), headers);
     }
 
     // Waiting, once per frame.
