@@ -95,8 +95,7 @@ void UIEvent::OnClick()
     }
     else
         return;
-    if (WidgetEventHooks::OnClick)
-        WidgetEventHooks::OnClick(Handle<GameObject>(gameObject()), EventName());
+    WidgetEventHooks::OnClick(Handle<GameObject>(gameObject()), EventName());
 }
 
 void UIEvent::OnDoubleClick()
@@ -104,8 +103,7 @@ void UIEvent::OnDoubleClick()
     if (!enabled() || trigger != Trigger::OnDoubleClick)
         return;
     PlaySound();
-    if (WidgetEventHooks::OnDoubleClick)
-        WidgetEventHooks::OnDoubleClick(Handle<GameObject>(gameObject()), EventName());
+    WidgetEventHooks::OnDoubleClick(Handle<GameObject>(gameObject()), EventName());
 }
 
 void UIEvent::OnSubmit()
@@ -113,8 +111,7 @@ void UIEvent::OnSubmit()
     if (!enabled() || trigger != Trigger::OnSubmit)
         return;
     PlaySound();
-    if (WidgetEventHooks::OnSubmit)
-        WidgetEventHooks::OnSubmit(Handle<GameObject>(gameObject()), EventName());
+    WidgetEventHooks::OnSubmit(Handle<GameObject>(gameObject()), EventName());
 }
 
 void UIEvent::OnSelect(bool selected)
@@ -122,8 +119,7 @@ void UIEvent::OnSelect(bool selected)
     if (!enabled() || trigger != Trigger::OnSelect)
         return;
     PlaySound();
-    if (WidgetEventHooks::OnSelect)
-        WidgetEventHooks::OnSelect(Handle<GameObject>(gameObject()), EventName(), selected);
+    WidgetEventHooks::OnSelect(Handle<GameObject>(gameObject()), EventName(), selected);
 }
 
 void UIEvent::OnHover(bool isOver)
@@ -133,14 +129,12 @@ void UIEvent::OnHover(bool isOver)
     if (trigger == Trigger::OnHover && isOver)
     {
         PlaySound();
-        if (WidgetEventHooks::OnHover)
-            WidgetEventHooks::OnHover(Handle<GameObject>(gameObject()), EventName());
+        WidgetEventHooks::OnHover(Handle<GameObject>(gameObject()), EventName());
     }
     else if (trigger == Trigger::OnLeave && !isOver)
     {
         PlaySound();
-        if (WidgetEventHooks::OnLeave)
-            WidgetEventHooks::OnLeave(Handle<GameObject>(gameObject()), EventName());
+        WidgetEventHooks::OnLeave(Handle<GameObject>(gameObject()), EventName());
     }
 }
 
@@ -151,14 +145,12 @@ void UIEvent::OnPress(bool isPressed)
     if (trigger == Trigger::OnPress && isPressed)
     {
         PlaySound();
-        if (WidgetEventHooks::OnPress)
-            WidgetEventHooks::OnPress(Handle<GameObject>(gameObject()), EventName());
+        WidgetEventHooks::OnPress(Handle<GameObject>(gameObject()), EventName());
     }
     else if (trigger == Trigger::OnRelease && !isPressed)
     {
         PlaySound();
-        if (WidgetEventHooks::OnRelease)
-            WidgetEventHooks::OnRelease(Handle<GameObject>(gameObject()), EventName());
+        WidgetEventHooks::OnRelease(Handle<GameObject>(gameObject()), EventName());
     }
 }
 
@@ -167,8 +159,7 @@ void UIEvent::OnInput(const std::string& text)
     if (!enabled() || trigger != Trigger::OnInput)
         return;
     PlaySound();
-    if (WidgetEventHooks::OnInput)
-        WidgetEventHooks::OnInput(Handle<GameObject>(gameObject()), EventName(), Text(text));
+    WidgetEventHooks::OnInput(Handle<GameObject>(gameObject()), EventName(), Text(text));
 }
 
 void UIEvent::OnKey(int32_t key)
@@ -176,8 +167,7 @@ void UIEvent::OnKey(int32_t key)
     if (!enabled() || trigger != Trigger::OnKey)
         return;
     PlaySound();
-    if (WidgetEventHooks::OnKey)
-        WidgetEventHooks::OnKey(Handle<GameObject>(gameObject()), EventName(), key);
+    WidgetEventHooks::OnKey(Handle<GameObject>(gameObject()), EventName(), key);
 }
 
 void OnClickWrapper::OnClick()

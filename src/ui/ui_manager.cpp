@@ -348,9 +348,8 @@ void UIManager::ZevShowAlertView(const Text& title, const Text& content, const T
                                  Action OnCancelClickMethod, const Text& suretitle, Action OnSureClickMethod,
                                  bool is3DFX)
 {
-    if (AlertHooks::showAlertView)
-        AlertHooks::showAlertView(title, content, canceltitle, std::move(OnCancelClickMethod), suretitle,
-                                  std::move(OnSureClickMethod), is3DFX, false, false, nullptr);
+    AlertHooks::showAlertView(title, content, canceltitle, std::move(OnCancelClickMethod), suretitle,
+                              std::move(OnSureClickMethod), is3DFX, false, false, nullptr);
 }
 
 void UIManager::ZevShowWarning(const Text& title, const Text& content, const Text& btntitle, Action OnBackClickMethod,
@@ -364,9 +363,8 @@ void UIManager::ZevShowBuyCountAlertView(const Text& title, const Text& content,
                                          Action OnCancelClickMethod, const Text& suretitle, Action OnSureClickMethod,
                                          bool is3DFX, const Text& iconSpriteName)
 {
-    if (AlertHooks::showBuyCountAlertView)
-        AlertHooks::showBuyCountAlertView(title, content, cost, canceltitle, std::move(OnCancelClickMethod), suretitle,
-                                          std::move(OnSureClickMethod), is3DFX, iconSpriteName, Text("atlas_general"));
+    AlertHooks::showBuyCountAlertView(title, content, cost, canceltitle, std::move(OnCancelClickMethod), suretitle,
+                                      std::move(OnSureClickMethod), is3DFX, iconSpriteName, Text("atlas_general"));
 }
 
 // Widget short forms.
