@@ -324,8 +324,7 @@ bool ZevHttpWrapper::RefreshTimePass()
     if (refreshTime < 0 && state.isInited)
     {
         state.isInited = false;
-        if (MainCityHooks::ShowContinueRewardFlag)
-            MainCityHooks::ShowContinueRewardFlag();
+        MainCityHooks::ShowContinueRewardFlag();
         ZevDoLoadMain(WhileAlive(*this, [this](const Ref<ZevMainPBResponse>&) { ReloadWindows(); }), nullptr);
     }
     else if (reStart && state.isInited)
