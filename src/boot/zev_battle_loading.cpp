@@ -117,27 +117,24 @@ void ZevBattleLoading::ZevResetShow(std::function<void()> callback)
         const Handle<ResourceUpdateManager> download(*update);
         const Localization* texts = Localization::instance();
         const Text content = texts ? texts->GetString(Text("DownTips"), {megabytes}) : Text("DownTips");
-        if (AlertHooks::showAlertView)
-            AlertHooks::showAlertView(
-                Localized("Hint"), content, Localized("LatterDown"),
-                [download]
+        AlertHooks::showAlertView(
+            Localized("Hint"), content, Localized("LatterDown"),
+            [download]
+            {
+                if (ResourceUpdateManager* u = download.Get())
                 {
-                    if (ResourceUpdateManager* u = download.Get())
-                    {
-                        u->bCloseBackDownTips = true;
-                        u->SetShowBlackUpdate(false);
-                        u->bBeginBackDown = true;
-                    }
-                },
-                Localized("BeginDown"),
-                [download]
-                {
-                    if (ResourceUpdateManager* u = download.Get())
-                        u->bBeginBackDown = true;
-                },
-                false, true, false, nullptr);
-        else
-            LogError("ZevBattleLoading: no alert view to offer the background download");
+                    u->bCloseBackDownTips = true;
+                    u->SetShowBlackUpdate(false);
+                    u->bBeginBackDown = true;
+                }
+            },
+            Localized("BeginDown"),
+            [download]
+            {
+                if (ResourceUpdateManager* u = download.Get())
+                    u->bBeginBackDown = true;
+            },
+            false, true, false, nullptr);
     }
     else if (PressLabel)
         PressLabel->gameObject().SetActive(false);
