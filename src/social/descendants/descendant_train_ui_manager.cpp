@@ -306,7 +306,7 @@ void DescendantTrainUIManager::DOTrain()
                      v->ShowTrainSuccess();
                      const bool complete =
                          reply->descendant && reply->descendant->stageInfo && reply->descendant->stageInfo->stage == 3;
-                     if (complete && AlertHooks::showAlertView)
+                     if (complete)
                      {
                          const auto onward = [self]
                          {
