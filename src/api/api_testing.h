@@ -3,13 +3,18 @@
 // Test-only: a facade on a virtual-clock engine whose requests go to a scripted server, with the busy
 // collider and the message bus beside it.
 
-#include "api/api_hooks.h"
+#include "api/destiny_hooks.h"
+#include "api/facade_warning_hooks.h"
+#include "api/level_start_hooks.h"
+#include "api/pay_hooks.h"
+#include "api/script_host_hooks.h"
+#include "api/sdk_bridge_hooks.h"
 #include "api/zev_http_wrapper.h"
 #include "core/msg_center.h"
-#include "core/sys_delegate.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "protocol/messages/envelope.h"
+#include "protocol/transport/http_hooks.h"
 #include "ui/loading_testing.h"
 #include "ui/zev_loading.h"
 
@@ -125,8 +130,8 @@ private:
     static void End(Sent& s)
     {
         *s.ended = true;
-        if (SysDelegate::HitHttpTag)
-            SysDelegate::HitHttpTag();
+        if (HttpHooks::HitHttpTag)
+            HttpHooks::HitHttpTag();
     }
 };
 
@@ -145,7 +150,15 @@ struct FacadePart
         wrapper->SetTransport(std::move(scripted));
         wrapper->RegisterHooks();
     }
-    void Stop() { ApiHooks::Clear(); }
+    void Stop()
+    {
+        DestinyHooks::Clear();
+        FacadeWarningHooks::Clear();
+        LevelStartHooks::Clear();
+        PayHooks::Clear();
+        ScriptHostHooks::Clear();
+        SdkBridgeHooks::Clear();
+    }
 
     Engine& engine;
     ZevHttpWrapper* wrapper = nullptr;

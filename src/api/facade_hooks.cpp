@@ -4,29 +4,29 @@
 #include "api/generals/generals_api.h"
 #include "api/resource_check_api.h"
 #include "api/zev_http_wrapper.h"
-#include "core/sys_delegate.h"
+#include "ui/player_cache_hooks.h"
 
 namespace zev
 {
 void InstallFacadeHooks()
 {
     api::InstallResourceCheck();
-    SysDelegate::getPlayerInfo = []() -> Ref<ZevPlayerInfo>
+    PlayerCacheHooks::getPlayerInfo = []() -> Ref<ZevPlayerInfo>
     {
         const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
         return facade ? facade->ZevPlayerInfo() : nullptr;
     };
-    SysDelegate::getJiangLingCount = [](const Text& wujiangName)
+    PlayerCacheHooks::getJiangLingCount = [](const Text& wujiangName)
     {
         const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
         return facade ? ZevGetJiangLingCount(*facade, wujiangName) : 0;
     };
-    SysDelegate::getJiangHunCount = [](const Text& wujiangName)
+    PlayerCacheHooks::getJiangHunCount = [](const Text& wujiangName)
     {
         const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
         return facade ? ZevGetJiangHunCount(*facade, wujiangName) : 0;
     };
-    SysDelegate::getPackageItemNum = [](const Text& itemName)
+    PlayerCacheHooks::getPackageItemNum = [](const Text& itemName)
     {
         const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
         return facade ? ZevGetPackageItemNum(*facade, itemName) : 0;

@@ -2,6 +2,7 @@
 
 #include "api/answer.h"
 #include "api/direct_request.h"
+#include "api/sdk_bridge_hooks.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/log.h"
 #include "protocol/messages/account.h"
@@ -74,7 +75,7 @@ void ZevHttpWrapper::SendDirect(ApiRequest request, detail::AnyCallback onRespon
 
 void ZevHttpWrapper::ZevGenLogin(Ref<ZevGenLoginReq> req, LoginFinished onFinished, Action onError)
 {
-    const Text url = ApiHooks::LoginUrl();
+    const Text url = SdkBridgeHooks::LoginUrl();
     SendLogin<ZevGenLoginReq>(*this, DirectRequest<ZevGenLoginReq, UserLoginResponse>(url, std::move(req), Direct),
                               std::move(onFinished), std::move(onError));
 }

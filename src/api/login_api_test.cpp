@@ -1,5 +1,7 @@
 #include "api/api_testing.h"
+#include "api/facade_warning_hooks.h"
 #include "api/login_api.h"
+#include "api/sdk_bridge_hooks.h"
 #include "api/shop/pay_order_api.h"
 #include "protocol/messages/account.h"
 #include "protocol/messages/generals.h"
@@ -10,6 +12,7 @@
 #include "protocol/messages/shop.h"
 #include "protocol/messages/signin.h"
 #include "protocol/messages/zone.h"
+#include "protocol/transport/http_hooks.h"
 
 namespace zev::testing
 {
@@ -21,8 +24,9 @@ protected:
     void SetUp() override
     {
         FacadeTest::SetUp();
-        ApiHooks::LoginUrl = [] { return Text("genLogin"); };
-        ApiHooks::ShowWarning = [this](const Text&, const Text& content, const Text&, std::function<void()> onSure)
+        SdkBridgeHooks::LoginUrl = [] { return Text("genLogin"); };
+        FacadeWarningHooks::ShowWarning =
+            [this](const Text&, const Text& content, const Text&, std::function<void()> onSure)
         {
             alerts.push_back(content.str());
             pendingSure = std::move(onSure);
@@ -38,8 +42,8 @@ protected:
         s->answered = true;
         s->onResponse(Text(), reply);
         *s->ended = true;
-        if (SysDelegate::HitHttpTag)
-            SysDelegate::HitHttpTag();
+        if (HttpHooks::HitHttpTag)
+            HttpHooks::HitHttpTag();
     }
 
     std::vector<std::string> alerts;

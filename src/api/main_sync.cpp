@@ -1,5 +1,9 @@
 // The main sync "syncMainInfo", its cached answer, the logout reset and the two smaller syncs.
+#include "api/destiny_hooks.h"
 #include "api/fold_steps.h"
+#include "api/pay_hooks.h"
+#include "api/script_host_hooks.h"
+#include "api/sdk_bridge_hooks.h"
 #include "api/shop/payment_api.h"
 #include "api/zev_http_wrapper.h"
 #include "gamedata/prefs/local_prefs.h"
@@ -62,12 +66,12 @@ void ZevHttpWrapper::ZevDoLoadMain(std::function<void(const Ref<ZevMainPBRespons
         return;
     }
     auto req = MakeRef<ZevMainPBReq>();
-    req->channel = ApiHooks::Channel();
-    req->sub_channel = ApiHooks::SubChannel();
-    req->plat = ApiHooks::Plat();
-    req->udid = ApiHooks::Udid();
+    req->channel = SdkBridgeHooks::Channel();
+    req->sub_channel = SdkBridgeHooks::SubChannel();
+    req->plat = SdkBridgeHooks::Plat();
+    req->udid = SdkBridgeHooks::Udid();
     req->languagekey = Text(LocalPrefs::GetString("LocalLanguage"));
-    req->area = ApiHooks::Position();
+    req->area = SdkBridgeHooks::Position();
     std::function<void(const Ref<ZevMainPBRespExt>&)> handler = FoldWhileAlive<ZevMainPBRespExt>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevMainPBRespExt>& reply)
@@ -120,8 +124,8 @@ void ZevHttpWrapper::ZevClear()
     conditionGiftRespsCache = List<Ref<ZevConditionGiftResp>>::New();
     trrigerConditions = List<Ref<ZevConditionGiftResp>>::New();
     allConditionTradeDic.clear();
-    ApiHooks::ClearDestiny();
-    ApiHooks::RemoveAllLuaAction();
+    DestinyHooks::ClearDestiny();
+    ScriptHostHooks::RemoveAllLuaAction();
 }
 
 void ZevHttpWrapper::SwitchPlayerFields(const Text& id)
@@ -160,7 +164,7 @@ Ref<ZevMainPBResponse> ZevHttpWrapper::ApplyMainData(const Ref<ZevMainPBRespExt>
         return nullptr;
     }
     const ZevMainPBRespExt& r = *reply;
-    ApiHooks::GetLuaMainMsgData(r.luaPbInfo);
+    ScriptHostHooks::GetLuaMainMsgData(r.luaPbInfo);
     StopRoutine("RefreshTime");
     const Text playerId = r.resp && r.resp->playerInfo ? r.resp->playerInfo->playerId : Text();
     const bool samePlayer = !playerId.IsNullOrEmpty() && playerId == state.currentPlayerId();
@@ -244,10 +248,10 @@ void ZevHttpWrapper::TakeMainDataRecords(const ZevMainPBRespExt& r)
     if (player.skillNum < player.maxSkillNum)
         nextSkillNumTime = player.skillNumRecoverTime;
 
-    ApiHooks::SetIosPayItemInfo(r.submitTypeInfos);
-    if (ApiHooks::IsPlatformSubmit() != r.isMSPay)
-        ApiHooks::SetPlatformSubmit(r.isMSPay);
-    ApiHooks::SetPayType(r.payType);
+    PayHooks::SetIosPayItemInfo(r.submitTypeInfos);
+    if (PayHooks::IsPlatformSubmit() != r.isMSPay)
+        PayHooks::SetPlatformSubmit(r.isMSPay);
+    PayHooks::SetPayType(r.payType);
     ChatType = r.chatType;
     SnowmanHint = r.snowmanInitResp;
     CaoChuanJieJianHint = r.caoChuanJieJianInitResp;

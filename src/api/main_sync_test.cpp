@@ -1,5 +1,9 @@
 #include "api/api_testing.h"
+#include "api/destiny_hooks.h"
 #include "api/facade_fields.h"
+#include "api/level_start_hooks.h"
+#include "api/pay_hooks.h"
+#include "api/script_host_hooks.h"
 #include "api/text_fixture_testing.h"
 #include "gamedata/state/zev_check_status_helper.h"
 #include "protocol/messages/bonds.h"
@@ -51,11 +55,11 @@ TEST_F(MainSyncTest, OneReplyFillsEveryFieldOfTheFacade)
     List<Ref<SubmitTypeInfo>> payItems;
     bool platformSubmit = false;
     int32_t payType = 0;
-    ApiHooks::GetLuaMainMsgData = [&](const Text& pb) { lua = pb; };
-    ApiHooks::SetIosPayItemInfo = [&](const List<Ref<SubmitTypeInfo>>& items) { payItems = items; };
-    ApiHooks::IsPlatformSubmit = [&] { return platformSubmit; };
-    ApiHooks::SetPlatformSubmit = [&](bool v) { platformSubmit = v; };
-    ApiHooks::SetPayType = [&](int32_t v) { payType = v; };
+    ScriptHostHooks::GetLuaMainMsgData = [&](const Text& pb) { lua = pb; };
+    PayHooks::SetIosPayItemInfo = [&](const List<Ref<SubmitTypeInfo>>& items) { payItems = items; };
+    PayHooks::IsPlatformSubmit = [&] { return platformSubmit; };
+    PayHooks::SetPlatformSubmit = [&](bool v) { platformSubmit = v; };
+    PayHooks::SetPayType = [&](int32_t v) { payType = v; };
     const Ref<ZevMainPBRespExt> reply = MainData();
     ASSERT_TRUE(reply);
 
@@ -274,9 +278,9 @@ TEST_F(MainSyncTest, TheResetEmptiesTheFacadesListsAndCallsTheHooksAbove)
 {
     int destiny = 0;
     int lua = 0;
-    ApiHooks::ClearDestiny = [&] { ++destiny; };
-    ApiHooks::RemoveAllLuaAction = [&] { ++lua; };
-    ApiHooks::CheckOrderUrl = [] { return Text("checkUnionOrder"); };
+    DestinyHooks::ClearDestiny = [&] { ++destiny; };
+    ScriptHostHooks::RemoveAllLuaAction = [&] { ++lua; };
+    PayHooks::CheckOrderUrl = [] { return Text("checkUnionOrder"); };
     Load(MainData());
     Load(MainData()); // answered from the caches: the loop is not started again
     EXPECT_EQ(server->Count("checkUnionOrder"), 1); // the loop's first step checks at once
@@ -304,7 +308,7 @@ TEST_F(MainSyncTest, ABattleStartMakesTheNextLoadAskTheServer)
 {
     Load(MainData());
     Text url;
-    ApiHooks::StartLevel = [&](const Text& u, const Variant&) { url = u; };
+    LevelStartHooks::StartLevel = [&](const Text& u, const Variant&) { url = u; };
     wrapper->ZevStartLevel<ServerAccept>("startPveBattle", MakeRef<ServerAccept>());
     EXPECT_EQ(url, Text("startPveBattle"));
     EXPECT_FALSE(wrapper->isInited());

@@ -1,9 +1,11 @@
 #include "api/api_testing.h"
 #include "api/facade_fields.h"
+#include "api/facade_warning_hooks.h"
 #include "core/msg_def.h"
 #include "engine/base/log.h"
 #include "protocol/messages/nation_war.h"
 #include "protocol/messages/shared_records.h"
+#include "protocol/transport/http_hooks.h"
 
 namespace zev::testing
 {
@@ -60,7 +62,7 @@ TEST_F(RequestQueueTest, AnotherComponentsRequestEndingLeavesTheGuardWithItsHold
 {
     Call("a");
     Call("b");
-    SysDelegate::HitHttpTag(); // a request of the transport that is not the facade's
+    HttpHooks::HitHttpTag(); // a request of the transport that is not the facade's
     Frames(2);
     EXPECT_TRUE(wrapper->isRequiring());
     EXPECT_EQ(server->Count("b"), 0);
@@ -128,7 +130,8 @@ TEST_F(RequestQueueTest, AReplyToARequestOfAnEndedSessionReachesNobodyAfterTheNe
     {
         SCOPED_TRACE(c.name);
         bool alert = false;
-        ApiHooks::ShowWarning = [&](const Text&, const Text&, const Text&, std::function<void()>) { alert = true; };
+        FacadeWarningHooks::ShowWarning = [&](const Text&, const Text&, const Text&, std::function<void()>)
+        { alert = true; };
         int finished = 0;
         int errors = 0;
         std::function<void(const Ref<ServerAccept>&)> handler = [&](const Ref<ServerAccept>&) { ++finished; };
@@ -185,7 +188,7 @@ TEST_F(RequestQueueTest, EveryRequestEndsInExactlyOneOfItsHandlerAndItsErrorPath
     {
         SCOPED_TRACE(c.name);
         std::vector<std::function<void()>> alerts;
-        ApiHooks::ShowWarning = [&](const Text&, const Text&, const Text&, std::function<void()> onSure)
+        FacadeWarningHooks::ShowWarning = [&](const Text&, const Text&, const Text&, std::function<void()> onSure)
         { alerts.push_back(std::move(onSure)); };
         if (c.noTransport)
             wrapper->SetTransport(nullptr);
@@ -224,8 +227,8 @@ TEST_F(RequestQueueTest, AnEndBeforeSendReturnsFreesTheGuard)
         bool IsReplaying() const override { return false; }
         HttpRequestHandle Send(const ApiRequest&, detail::AnyCallback) override
         {
-            if (SysDelegate::HitHttpTag)
-                SysDelegate::HitHttpTag();
+            if (HttpHooks::HitHttpTag)
+                HttpHooks::HitHttpTag();
             return {};
         }
     };
@@ -384,13 +387,14 @@ TEST_F(RequestQueueTest, ErrorsReachTheAlertOrTheCallerAsTheRequestIsUserFacingO
         std::function<void()> closeAlert;
         Text alertContent;
         if (c.alertView)
-            ApiHooks::ShowWarning = [&](const Text&, const Text& content, const Text&, std::function<void()> onSure)
+            FacadeWarningHooks::ShowWarning =
+                [&](const Text&, const Text& content, const Text&, std::function<void()> onSure)
             {
                 alertContent = content;
                 closeAlert = std::move(onSure);
             };
         else
-            ApiHooks::ShowWarning = {};
+            FacadeWarningHooks::ShowWarning = {};
         wrapper->state.isInited = true;
         int errors = 0;
         bool finished = false;

@@ -1,6 +1,7 @@
 // The clock that counts the cached countdowns down between server replies, and the time record that resets them.
 #include "api/fold_steps.h"
 #include "api/zev_http_wrapper.h"
+#include "core/main_city_hooks.h"
 #include "engine/base/weak.h"
 #include "engine/engine.h"
 #include "engine/scene.h"
@@ -323,8 +324,7 @@ bool ZevHttpWrapper::RefreshTimePass()
     if (refreshTime < 0 && state.isInited)
     {
         state.isInited = false;
-        if (ApiHooks::ShowContinueRewardFlag)
-            ApiHooks::ShowContinueRewardFlag();
+        MainCityHooks::ShowContinueRewardFlag();
         ZevDoLoadMain(WhileAlive(*this, [this](const Ref<ZevMainPBResponse>&) { ReloadWindows(); }), nullptr);
     }
     else if (reStart && state.isInited)

@@ -1,9 +1,9 @@
 #include "api/zev_http_wrapper.h"
 
+#include "api/facade_warning_hooks.h"
 #include "api/generals/facade_wujiang_source.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
-#include "core/sys_delegate.h"
 #include "engine/base/weak.h"
 #include "gamedata/tables/localization.h"
 #include "protocol/messages/arena.h"
@@ -16,6 +16,7 @@
 #include "protocol/messages/signin.h"
 #include "protocol/messages/social.h"
 #include "protocol/messages/tower.h"
+#include "protocol/transport/http_hooks.h"
 #include "ui/zev_loading.h"
 
 namespace zev
@@ -73,7 +74,7 @@ void ZevHttpWrapper::OnDestroy()
 
 void ZevHttpWrapper::RegisterHooks()
 {
-    SysDelegate::HitHttpTag = Weak(*this, &ZevHttpWrapper::SetReqTag);
+    HttpHooks::HitHttpTag = Weak(*this, &ZevHttpWrapper::SetReqTag);
 }
 
 void ZevHttpWrapper::SetTransport(std::unique_ptr<RequestTransport> t)
@@ -177,15 +178,15 @@ void ZevHttpWrapper::ZevShowError(const Text& errorCode, Action onError, bool sh
     if (showHide)
         if (ZevLoading* loading = ZevLoading::instance())
             loading->HideAll();
-    if (ApiHooks::ShowWarning)
+    if (FacadeWarningHooks::ShowWarning)
     {
-        ApiHooks::ShowWarning(Localization::Localize("error"), Localization::Localize(errorCode),
-                              Localization::Localize("sure"),
-                              [onError]
-                              {
-                                  if (onError)
-                                      onError();
-                              });
+        FacadeWarningHooks::ShowWarning(Localization::Localize("error"), Localization::Localize(errorCode),
+                                        Localization::Localize("sure"),
+                                        [onError]
+                                        {
+                                            if (onError)
+                                                onError();
+                                        });
         return;
     }
     if (onError)

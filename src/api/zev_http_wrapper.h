@@ -1,6 +1,6 @@
 #pragma once
 
-#include "api/api_hooks.h"
+#include "api/level_start_hooks.h"
 #include "api/request_core.h"
 #include "core/singleton.h"
 #include "engine/base/variant.h"
@@ -321,7 +321,7 @@ public:
     template <class T> void ZevStartLevel(const Text& url, Ref<T> request)
     {
         state.isInited = false;
-        ApiHooks::StartLevel(url, Variant::Shared(std::move(request)));
+        LevelStartHooks::StartLevel(url, Variant::Shared(std::move(request)));
     }
     void ZevShowError(const Text& errorCode, Action onError, bool showHide);
     /// The end-of-request hook: frees the guard once the request that holds it has ended.

@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "api/facade_warning_hooks.h"
 #include "api/zev_http_wrapper.h"
 #include "app/composition.h"
 #include "app/data_folder.h"
@@ -10,15 +11,16 @@
 #include "app/session_script.h"
 #include "app/start_login.h"
 #include "app/zone_entry.h"
+#include "boot/audit_hooks.h"
 #include "boot/boot_scenes.h"
 #include "boot/init_manager.h"
+#include "boot/main_scene_hooks.h"
 #include "boot/start/login_credentials.h"
 #include "chat/net/chat_manager.h"
 #include "core/crypto/session_keys.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/settings.h"
-#include "core/sys_delegate.h"
 #include "devserver/server/command_line.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"
@@ -33,6 +35,9 @@
 #include "engine/world.h"
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/prefs/local_prefs.h"
+#include "protocol/alert_hooks.h"
+#include "protocol/loading_hooks.h"
+#include "protocol/local_text_hooks.h"
 #include "protocol/messages/envelope.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/main_data.h"
@@ -40,13 +45,25 @@
 #include "protocol/requests/main_data.h"
 #include "protocol/requests/startup.h"
 #include "protocol/transport/http_behaviour.h"
+#include "protocol/transport/http_hooks.h"
+#include "protocol/transport/platform_hooks.h"
 #include "protocol/transport/www_adapter.h"
+#include "resources/app_update_hooks.h"
+#include "resources/battle_loading_hooks.h"
+#include "resources/effect_hooks.h"
+#include "resources/memory_hooks.h"
+#include "resources/sdk_report_hooks.h"
 #include "resources/update/up_tips.h"
 #include "scripting/descriptor_sets.h"
 #include "scripting/lua_helper.h"
 #include "scripting/lua_state.h"
+#include "ui/guide_hooks.h"
+#include "ui/player_cache_hooks.h"
 #include "ui/popups/zev_alert_view.h"
+#include "ui/sound_hooks.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_event_hooks.h"
+#include "ui/window_hooks.h"
 #include "ui/zev_loading.h"
 
 #include <algorithm>
@@ -426,7 +443,8 @@ bool SyncMainData(Engine& engine, ZevHttpWrapper& wrapper, RequestLog& requests,
                   std::FILE* err)
 {
     const std::size_t mark = requests.Mark();
-    ApiHooks::ShowWarning = [&sync](const Text&, const Text& content, const Text&, std::function<void()> onSure)
+    FacadeWarningHooks::ShowWarning =
+        [&sync](const Text&, const Text& content, const Text&, std::function<void()> onSure)
     {
         sync.error = DescribeFailure(Shown(content));
         if (onSure)
@@ -498,7 +516,7 @@ int PlayFromHere(Engine& engine, RequestLog& requests, const SessionScript& sess
     if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
         facade->RegisterHooks();
     // As on the main city's road: the facade's warning is confirmed; its request's failure is said in the step's line.
-    ApiHooks::ShowWarning = [](const Text&, const Text&, const Text&, std::function<void()> onSure)
+    FacadeWarningHooks::ShowWarning = [](const Text&, const Text&, const Text&, std::function<void()> onSure)
     {
         if (onSure)
             onSure();
@@ -543,7 +561,26 @@ int RunClient(const std::string& serverUrl, const AppArguments& arguments, const
 {
     struct ClearedAtEnd // after the engine: its objects may still call the hooks while they end
     {
-        ~ClearedAtEnd() { SysDelegate::Clear(); }
+        ~ClearedAtEnd()
+        {
+            AlertHooks::Clear();
+            AppUpdateHooks::Clear();
+            AuditHooks::Clear();
+            BattleLoadingHooks::Clear();
+            EffectHooks::Clear();
+            GuideHooks::Clear();
+            HttpHooks::Clear();
+            LoadingHooks::Clear();
+            LocalTextHooks::Clear();
+            MainSceneHooks::Clear();
+            MemoryHooks::Clear();
+            PlatformHooks::Clear();
+            PlayerCacheHooks::Clear();
+            SdkReportHooks::Clear();
+            SoundHooks::Clear();
+            WidgetEventHooks::Clear();
+            WindowHooks::Clear();
+        }
     } delegates;
     Engine engine(ClockMode::Virtual);
     SystemInfoValues device;

@@ -6,6 +6,7 @@
 #include "app/fault_lines_testing.h"
 #include "app/session_script.h"
 #include "app/shipped_packs_testing.h"
+#include "core/main_city_hooks.h"
 #include "devserver/city/main_data_sample.h"
 #include "devserver/devstate/dev_state_handlers.h"
 #include "devserver/resources/resource_handlers.h"
@@ -18,8 +19,12 @@
 #include "protocol/messages/zone.h"
 #include "protocol/requests/main_data.h"
 #include "protocol/requests/zone.h"
+#include "protocol/transport/platform_hooks.h"
+#include "resources/memory_hooks.h"
 #include "testing/scoped_data_root.h"
 #include "testing/scoped_temp_dir.h"
+#include "ui/widget_event_hooks.h"
+#include "ui/window_hooks.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -118,10 +123,10 @@ struct WaitingHook
     const char* feature;
 };
 constexpr WaitingHook WaitingHooks[] = {
-    {"SysDelegate.loadResRoot", "table root record type of the resource layer (ResRoot)"},
-    {"ApiHooks.ShowContinueRewardFlag", "main city's continuous-login reward flag (events)"},
+    {"MemoryHooks.loadResRoot", "table root record type of the resource layer (ResRoot)"},
+    {"MainCityHooks.ShowContinueRewardFlag", "main city's continuous-login reward flag (events)"},
     // Seams that zev leaves empty on purpose: the caller answers itself when they are.
-    {"SysDelegate.ShowChatWindow", "none: nothing calls it (the chat overlay shows itself)"},
+    {"WindowHooks.ShowChatWindow", "none: nothing calls it (the chat overlay shows itself)"},
     {"LocalizationHooks.languageSource", "none: the language files are read from the packaged folder"},
     {"WPHostHooks.doLogin", "none: a Windows Phone host binds it (the desktop has none)"},
     {"WPHostHooks.doPay", "none: a Windows Phone host binds it (the desktop has none)"},
@@ -285,8 +290,8 @@ TEST_F(AppRunTest, EveryHookEmptyAtTheMainCityWaitsForAFeatureOnTheList)
         const char* hook;
         const char* binder;
     } binders[] = {
-        {"SysDelegate.OnSubmit", "src/ui/ui_controller.cpp:"},
-        {"SysDelegate.serverDbName", "src/boot/init_scene_completion.cpp:"},
+        {"WidgetEventHooks.OnSubmit", "src/ui/ui_controller.cpp:"},
+        {"PlatformHooks.serverDbName", "src/boot/init_scene_completion.cpp:"},
         {"GlobalDelegate.initDialog", "src/ui/dialog/zev_ui_dialog.cpp:"},
         {"CityHooks.guideIsHinting", "src/app/composition.cpp:"},
         {"ResourceHooks.checkResource", "src/api/resource_check_api.cpp:"},

@@ -20,6 +20,7 @@
 #include "nationwar/nation_war_hooks.h"
 #include "shop/shop_install.h"
 #include "ui/ui_hooks.h"
+#include "ui/window_hooks.h"
 
 #include <algorithm>
 #include <iterator>
@@ -68,7 +69,7 @@ struct OnPurpose
     std::string_view why;
 };
 constexpr OnPurpose EmptyOnPurpose[] = {
-    {"SysDelegate.ShowChatWindow", "nothing calls it: the chat overlay shows itself"},
+    {"WindowHooks.ShowChatWindow", "nothing calls it: the chat overlay shows itself"},
     {"LocalizationHooks.languageSource", "the language files are read from the packaged folder"},
     {"WPHostHooks.doLogin", "a Windows Phone host binds it: the desktop has none"},
     {"WPHostHooks.doPay", "a Windows Phone host binds it: the desktop has none"},

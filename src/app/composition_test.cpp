@@ -1,6 +1,6 @@
-#include "api/api_hooks.h"
 #include "api/city/inventory_api.h"
 #include "api/generals/generals_api.h"
+#include "api/level_start_hooks.h"
 #include "api/zev_http_wrapper.h"
 #include "app/composition.h"
 #include "battle/level/level_behaviour.h"
@@ -8,8 +8,8 @@
 #include "battle/units/animation_behaviour.h"
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "boot/gen_sdk_helper.h"
+#include "boot/main_scene_hooks.h"
 #include "core/msg_center.h"
-#include "core/sys_delegate.h"
 #include "core/unit_delegate.h"
 #include "engine/anim/animation.h"
 #include "engine/assets/asset.h"
@@ -31,7 +31,9 @@
 #include "protocol/messages/recharge.h"
 #include "protocol/messages/rewards.h"
 #include "resources/update/update_ui_manager.h"
+#include "ui/player_cache_hooks.h"
 #include "ui/scale_manager.h"
+#include "ui/window_hooks.h"
 
 #include <gtest/gtest.h>
 
@@ -55,8 +57,8 @@ protected:
 
 TEST_F(CompositionTest, TheItemDetailsCountsAndPlayerComeFromTheFacadesCaches)
 {
-    EXPECT_EQ(SysDelegate::getPlayerInfo(), nullptr) << "no facade yet: no player";
-    EXPECT_EQ(SysDelegate::getPackageItemNum(Text("item_saodangling")), 0);
+    EXPECT_EQ(PlayerCacheHooks::getPlayerInfo(), nullptr) << "no facade yet: no player";
+    EXPECT_EQ(PlayerCacheHooks::getPackageItemNum(Text("item_saodangling")), 0);
 
     auto& facade = engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
     facade.ZevPlayerInfo()->nickName = Text("Liu Bei");
@@ -73,12 +75,12 @@ TEST_F(CompositionTest, TheItemDetailsCountsAndPlayerComeFromTheFacadesCaches)
     generals.Add(general);
     ZevUpdateWuJiangs(facade, generals);
 
-    ASSERT_NE(SysDelegate::getPlayerInfo(), nullptr);
-    EXPECT_EQ(SysDelegate::getPlayerInfo()->nickName, "Liu Bei");
-    EXPECT_EQ(SysDelegate::getPackageItemNum(Text("item_saodangling")), 4);
-    EXPECT_EQ(SysDelegate::getJiangHunCount(Text("guanyu")), 12);
-    EXPECT_EQ(SysDelegate::getJiangLingCount(Text("guanyu")), 3);
-    EXPECT_EQ(SysDelegate::getJiangLingCount(Text("zhangfei")), 0);
+    ASSERT_NE(PlayerCacheHooks::getPlayerInfo(), nullptr);
+    EXPECT_EQ(PlayerCacheHooks::getPlayerInfo()->nickName, "Liu Bei");
+    EXPECT_EQ(PlayerCacheHooks::getPackageItemNum(Text("item_saodangling")), 4);
+    EXPECT_EQ(PlayerCacheHooks::getJiangHunCount(Text("guanyu")), 12);
+    EXPECT_EQ(PlayerCacheHooks::getJiangLingCount(Text("guanyu")), 3);
+    EXPECT_EQ(PlayerCacheHooks::getJiangLingCount(Text("zhangfei")), 0);
 }
 
 TEST_F(CompositionTest, TheModelCodeDecoratesBindsAndPlaysTheUnitAnimation)
@@ -108,24 +110,24 @@ TEST_F(CompositionTest, TheBattleCameraClosesThroughTheHook)
     auto& camera = object.AddComponent<BattleCamera>();
     engine.Step(Engine::DefaultStep);
     ASSERT_TRUE(camera.enabled());
-    SysDelegate::closeBattleCam();
+    MainSceneHooks::closeBattleCam();
     EXPECT_FALSE(camera.enabled());
 }
 
 TEST_F(CompositionTest, AServerRunBattleStartReachesTheBattleLevelAndAStrangeRequestIsSaid)
 {
     LogCapture log;
-    ApiHooks::StartLevel(Text("PVEBattle"), Variant::Shared(MakeRef<ZevStartPVEPB>()));
+    LevelStartHooks::StartLevel(Text("PVEBattle"), Variant::Shared(MakeRef<ZevStartPVEPB>()));
     EXPECT_TRUE(log.Contains(LogType::Error, "no battle level to start \"PVEBattle\""));
 
     engine.CreateObject("Level").AddComponent<LevelBehaviour>();
-    ApiHooks::StartLevel(Text("notABattle"), Variant::Shared(MakeRef<ZevPlayerInfo>()));
+    LevelStartHooks::StartLevel(Text("notABattle"), Variant::Shared(MakeRef<ZevPlayerInfo>()));
     EXPECT_TRUE(log.Contains(LogType::Error, "\"notABattle\" carries no battle start request"));
 
-    ApiHooks::StartLevel(Text("PVEBattle"), Variant::Shared(MakeRef<ZevStartPVEPB>()));
+    LevelStartHooks::StartLevel(Text("PVEBattle"), Variant::Shared(MakeRef<ZevStartPVEPB>()));
     engine.RunFrames(3);
     EXPECT_TRUE(log.Contains("PVEBattle")) << "the level sends the request itself (here: no transport)";
-    EXPECT_FALSE(log.Contains(LogType::Warning, "empty hook ApiHooks.StartLevel"));
+    EXPECT_FALSE(log.Contains(LogType::Warning, "empty hook LevelStartHooks.StartLevel"));
 }
 
 TEST_F(CompositionTest, TheUpdateViewReadsReviewModeFromTheSdkBridge)
@@ -150,10 +152,10 @@ TEST_F(CompositionTest, TheBattleEndCountsTheWarMapsTeamSize)
 }
 TEST_F(CompositionTest, TheRuleViewsMapMoveHookSetsTheConquestMapsFlag)
 {
-    ASSERT_TRUE(SysDelegate::setEnabelMapMove);
-    SysDelegate::setEnabelMapMove(false);
+    ASSERT_TRUE(WindowHooks::setEnabelMapMove);
+    WindowHooks::setEnabelMapMove(false);
     EXPECT_FALSE(ConquerZevUIManager::isEnabelMapMove);
-    SysDelegate::setEnabelMapMove(true);
+    WindowHooks::setEnabelMapMove(true);
     EXPECT_TRUE(ConquerZevUIManager::isEnabelMapMove);
 }
 } // namespace zev

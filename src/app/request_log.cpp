@@ -1,8 +1,8 @@
 #include "app/request_log.h"
 
 #include "app/failure_text.h"
-#include "core/sys_delegate.h"
 #include "protocol/transport/http_behaviour.h"
+#include "protocol/transport/http_hooks.h"
 #include "protocol/transport/www_adapter.h"
 
 #include <algorithm>
@@ -102,7 +102,7 @@ private:
 /// The watching post, a named type so that a second Watch sees it is bound already.
 struct WatchedPost
 {
-    SysDelegate::WWWPost inner;
+    HttpHooks::WWWPost inner;
     std::shared_ptr<RequestLog::State> log;
 
     Ref<AbstractWWWAdapter> operator()(const std::string& url, std::span<const uint8_t> bytes,
@@ -131,9 +131,9 @@ void RequestLog::Watch()
 {
     // Called at each boot step: the transport binds its post at one of them, over the watch, and the next step
     // watches that post.
-    if (SysDelegate::wwwPost.target<WatchedPost>())
+    if (HttpHooks::wwwPost.target<WatchedPost>())
         return;
-    SysDelegate::wwwPost = WatchedPost{std::move(SysDelegate::wwwPost), state};
+    HttpHooks::wwwPost = WatchedPost{std::move(HttpHooks::wwwPost), state};
 }
 
 std::size_t RequestLog::Mark() const

@@ -19,7 +19,7 @@ class RequestLog final
 public:
     RequestLog();
 
-    /// Watches the posts of SysDelegate::wwwPost from now on (once the boot bound it; again after a rebinding,
+    /// Watches the posts of HttpHooks::wwwPost from now on (once the boot bound it; again after a rebinding,
     /// never twice over). The exchanges stay the transport's: an abandoned one ends as the transport drops it.
     void Watch();
 

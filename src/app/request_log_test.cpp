@@ -1,5 +1,5 @@
 #include "app/request_log.h"
-#include "core/sys_delegate.h"
+#include "protocol/transport/http_hooks.h"
 #include "protocol/transport/www_adapter.h"
 
 #include <gtest/gtest.h>
@@ -70,14 +70,14 @@ TEST(RequestLogTest, EachRequestsFailureReadsAsTheTransportReadsIt)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
-        SysDelegate::wwwPost = [&c](const std::string&, std::span<const uint8_t>, const HttpHeaders&)
+        HttpHooks::wwwPost = [&c](const std::string&, std::span<const uint8_t>, const HttpHeaders&)
         { return std::make_shared<EndedAdapter>(c.done, c.error, c.bytes); };
         RequestLog log;
         log.Watch();
         log.Watch(); // once only: a second wrapping would log each post twice
         const std::size_t mark = log.Mark();
         {
-            const Ref<AbstractWWWAdapter> adapter = SysDelegate::wwwPost("http://h/", {}, {{"URL", "req"}});
+            const Ref<AbstractWWWAdapter> adapter = HttpHooks::wwwPost("http://h/", {}, {{"URL", "req"}});
             ASSERT_TRUE(adapter);
             EXPECT_EQ(adapter->isDone(), c.done);
         }
@@ -85,7 +85,7 @@ TEST(RequestLogTest, EachRequestsFailureReadsAsTheTransportReadsIt)
         EXPECT_EQ(log.FailureSince(mark, {"req"}), c.failure);
         EXPECT_EQ(log.FailureOf("req"), c.failure);
         EXPECT_EQ(log.FailureSince(mark, {"other"}), "");
-        SysDelegate::wwwPost = {};
+        HttpHooks::wwwPost = {};
     }
 }
 } // namespace

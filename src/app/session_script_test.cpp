@@ -1,3 +1,4 @@
+#include "api/facade_warning_hooks.h"
 #include "app/app.h"
 #include "app/app_arguments.h"
 #include "app/captured_output_testing.h"
@@ -13,6 +14,7 @@
 #include "engine/prefs/prefs_store.h"
 #include "testing/scoped_data_root.h"
 #include "testing/scoped_temp_dir.h"
+#include "ui/player_cache_hooks.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -977,7 +979,7 @@ TEST(SessionFaultLinesTest, TheTourCheckTellsFaultsFromTheRest)
         {"error: no table named by dirtyWords", true, false},
         {"warning: Sprite: no sprite \"icon_gold\" in atlas \"\"", true, false},
         {"warning: Sprite: no sprite \"book_szbf_b\" in atlas \"\"", true, false},
-        {"warning: empty hook SysDelegate.getPlayerInfo: answers the default", true, false},
+        {"warning: empty hook PlayerCacheHooks.getPlayerInfo: answers the default", true, false},
         // Every warning counts, whatever it is about, and so do the program's own.
         {"warning: Only root objects are kept across scenes; 'HudTextRoot' has a parent", true, false},
         {"warning: ScriptValueHooks: the value to call is no script function", true, false},
@@ -1113,7 +1115,7 @@ TEST_F(SessionRunTest, ASessionStartsWhereItsStartSaysAndTheRunEndsWithItsSteps)
         EXPECT_EQ(run.out.find(c.notBefore), std::string::npos) << run.out;
         EXPECT_EQ(run.out.find(c.after), std::string::npos) << "the steps walk the rest of the way\n" << run.out;
         EXPECT_NE(run.out.find("zev: holding session", first), std::string::npos) << run.out;
-        EXPECT_EQ(run.out.find("ApiHooks.ShowWarning"), std::string::npos)
+        EXPECT_EQ(run.out.find("FacadeWarningHooks.ShowWarning"), std::string::npos)
             << "the facade's warnings are answered as on the main city's road\n"
             << run.out;
         EXPECT_EQ(testing::UnlistedFaults(run.out + run.err, testing::TourRoad), "");

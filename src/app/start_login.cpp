@@ -5,7 +5,6 @@
 #include "app/stepping.h"
 #include "boot/init_manager.h"
 #include "boot/start/start_zev_ui_manager.h"
-#include "core/sys_delegate.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/fs.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/panel.h"
 #include "engine/world.h"
 #include "gamedata/prefs/local_prefs.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/login.h"
 #include "protocol/requests/account.h"
 #include "protocol/requests/login.h"
@@ -93,10 +93,10 @@ void Type(const Handle<ui::Input>& input, const std::string& text)
 class WarningStandIn final
 {
 public:
-    explicit WarningStandIn(std::string& warning) : bound(!SysDelegate::showWarning)
+    explicit WarningStandIn(std::string& warning) : bound(!AlertHooks::showWarning)
     {
         if (bound)
-            SysDelegate::showWarning =
+            AlertHooks::showWarning =
                 [&warning](const Text&, const Text& content, const Text&, std::function<void()> onSure, bool)
             {
                 warning = content.str();
@@ -107,7 +107,7 @@ public:
     ~WarningStandIn()
     {
         if (bound)
-            SysDelegate::showWarning = {};
+            AlertHooks::showWarning = {};
     }
     WarningStandIn(const WarningStandIn&) = delete;
     WarningStandIn& operator=(const WarningStandIn&) = delete;

@@ -1,6 +1,6 @@
 #include "app/zone_entry.h"
 
-#include "api/api_hooks.h"
+#include "api/facade_warning_hooks.h"
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "app/failure_text.h"
@@ -13,12 +13,12 @@
 #include "boot/start/zone_hooks.h"
 #include "city/main/main_city_summary.h"
 #include "city/main/main_zev_ui_manager.h"
-#include "core/sys_delegate.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/ui/label.h"
 #include "engine/world.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/zone.h"
 #include "protocol/requests/main_data.h"
@@ -41,15 +41,15 @@ namespace
 class WarningCatcher final
 {
 public:
-    WarningCatcher() : windows(SysDelegate::showWarning)
+    WarningCatcher() : windows(AlertHooks::showWarning)
     {
-        SysDelegate::showWarning =
+        AlertHooks::showWarning =
             [this](const Text&, const Text& content, const Text&, std::function<void()> press, bool)
         {
             text = content.str();
             offered = std::move(press);
         };
-        ApiHooks::ShowWarning = [](const Text&, const Text&, const Text&, std::function<void()> onSure)
+        FacadeWarningHooks::ShowWarning = [](const Text&, const Text&, const Text&, std::function<void()> onSure)
         {
             if (onSure)
                 onSure();
@@ -57,8 +57,8 @@ public:
     }
     ~WarningCatcher()
     {
-        SysDelegate::showWarning = std::move(windows);
-        ApiHooks::ShowWarning = {};
+        AlertHooks::showWarning = std::move(windows);
+        FacadeWarningHooks::ShowWarning = {};
     }
     WarningCatcher(const WarningCatcher&) = delete;
     WarningCatcher& operator=(const WarningCatcher&) = delete;
@@ -67,7 +67,7 @@ public:
     std::function<void()> offered; // what the warning's button does (the transport's retry of a lost reply)
 
 private:
-    decltype(SysDelegate::showWarning) windows;
+    decltype(AlertHooks::showWarning) windows;
 };
 
 /// The named request's failure after the mark when its reply was lost on the way (a transport code below the

@@ -1,6 +1,6 @@
 #include "battle/battle_hooks.h"
 
-#include "api/api_hooks.h"
+#include "api/level_start_hooks.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"
 #include "battle/units/animation_behaviour.h"
@@ -9,9 +9,9 @@
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "battle/view/screens/battle_taps.h"
 #include "battle/view/screens/battle_temp_zev_ui_manager.h"
+#include "boot/main_scene_hooks.h"
 #include "boot/start/zone_hooks.h"
 #include "core/debuger.h"
-#include "core/sys_delegate.h"
 #include "core/unit_delegate.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -58,12 +58,12 @@ void InstallBattleHooks()
         if (AnimationBehaviour* animation = AnimationOf(obj, "setIntensity"))
             animation->SetIntensity(localIntensity);
     };
-    SysDelegate::closeBattleCam = []
+    MainSceneHooks::closeBattleCam = []
     {
         if (BattleCamera* camera = BattleCamera::instance())
             camera->Close();
     };
-    ApiHooks::StartLevel = [](const Text& url, const Variant& request)
+    LevelStartHooks::StartLevel = [](const Text& url, const Variant& request)
     { (void)BattleTempZevUIManager::StartServerLevel(url, request); };
     ZoneHooks::haltAllEffects = []
     {

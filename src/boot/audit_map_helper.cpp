@@ -1,6 +1,6 @@
 #include "boot/audit_map_helper.h"
 
-#include "core/sys_delegate.h"
+#include "boot/audit_hooks.h"
 #include "engine/assets/asset.h"
 #include "engine/base/ascii.h"
 #include "engine/base/log.h"
@@ -43,7 +43,7 @@ void AuditMapHelper::Load(std::string_view jsonText)
 
 Text AuditMapHelper::LoadValue(const Text& oriName) const
 {
-    if (oriName.IsNull() || !SysDelegate::showAuditWindow || !SysDelegate::showAuditWindow())
+    if (oriName.IsNull() || !AuditHooks::showAuditWindow || !AuditHooks::showAuditWindow())
         return oriName;
     const auto found = config.find(AsciiLower(oriName.str()));
     return found == config.end() ? oriName : Text(found->second);

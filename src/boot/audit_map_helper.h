@@ -10,7 +10,7 @@
 
 namespace zev
 {
-/// The review-mode name map: in a build under app-store review (SysDelegate::showAuditWindow bound and
+/// The review-mode name map: in a build under app-store review (AuditHooks::showAuditWindow bound and
 /// answering true) a window or template name is replaced by its review counterpart. Read on first use from the
 /// cached configuration text "auditMap" (one JSON object of name → review name); keys compare without regard to
 /// ASCII case. Missing or unreadable text leaves the map empty (logged). Main thread only.

@@ -1,5 +1,5 @@
+#include "boot/audit_hooks.h"
 #include "boot/audit_map_helper.h"
-#include "core/sys_delegate.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 
@@ -17,7 +17,7 @@ protected:
         AuditMapHelper::instance()->Load(
             R"({"ui_win_main": "ui_win_main_audit", "UI_WIN_MAIN": "ui_win_other", "ui_item_hero": "ui_item_hero_audit"})");
     }
-    void TearDown() override { SysDelegate::Clear(); }
+    void TearDown() override { AuditHooks::Clear(); }
 
     Engine engine;
 };
@@ -27,7 +27,7 @@ TEST_F(AuditMapHelperTest, OutsideReviewModeEveryNamePassesUnchanged)
     for (const bool bound : {false, true})
     {
         SCOPED_TRACE(bound);
-        SysDelegate::showAuditWindow = bound ? SysDelegate::BoolGetter([] { return false; }) : nullptr;
+        AuditHooks::showAuditWindow = bound ? AuditHooks::BoolGetter([] { return false; }) : nullptr;
         EXPECT_EQ(AuditMapHelper::MapName(Text("ui_win_main")), "ui_win_main");
         EXPECT_EQ(AuditMapHelper::MapName(Text("ui_item_hero")), "ui_item_hero");
     }
@@ -35,7 +35,7 @@ TEST_F(AuditMapHelperTest, OutsideReviewModeEveryNamePassesUnchanged)
 
 TEST_F(AuditMapHelperTest, InReviewModeNamesMapWithoutRegardToCaseAndTheFirstOfTwoSpellingsHolds)
 {
-    SysDelegate::showAuditWindow = [] { return true; };
+    AuditHooks::showAuditWindow = [] { return true; };
     struct Case
     {
         const char* name;

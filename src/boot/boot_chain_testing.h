@@ -1,21 +1,37 @@
 #pragma once
 
 #include "api/resource_check_api.h"
+#include "boot/audit_hooks.h"
 #include "boot/boot_scenes.h"
 #include "boot/desktop_sdk_host.h"
 #include "boot/init_manager.h"
+#include "boot/main_scene_hooks.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/settings.h"
-#include "core/sys_delegate.h"
 #include "devserver/server/dev_server.h"
 #include "engine/engine.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/system_info.h"
 #include "engine/scene.h"
+#include "protocol/alert_hooks.h"
+#include "protocol/loading_hooks.h"
+#include "protocol/local_text_hooks.h"
+#include "protocol/transport/http_hooks.h"
+#include "protocol/transport/platform_hooks.h"
+#include "resources/app_update_hooks.h"
+#include "resources/battle_loading_hooks.h"
+#include "resources/effect_hooks.h"
+#include "resources/memory_hooks.h"
+#include "resources/sdk_report_hooks.h"
 #include "resources/update/up_tips.h"
 #include "testing/scoped_data_root.h"
+#include "ui/guide_hooks.h"
+#include "ui/player_cache_hooks.h"
+#include "ui/sound_hooks.h"
+#include "ui/widget_event_hooks.h"
+#include "ui/window_hooks.h"
 
 #include <filesystem>
 #include <functional>
@@ -41,7 +57,23 @@ protected:
         // any of them goes.
         engine.reset();
         server.reset();
-        SysDelegate::Clear();
+        AlertHooks::Clear();
+        AppUpdateHooks::Clear();
+        AuditHooks::Clear();
+        BattleLoadingHooks::Clear();
+        EffectHooks::Clear();
+        GuideHooks::Clear();
+        HttpHooks::Clear();
+        LoadingHooks::Clear();
+        LocalTextHooks::Clear();
+        MainSceneHooks::Clear();
+        MemoryHooks::Clear();
+        PlatformHooks::Clear();
+        PlayerCacheHooks::Clear();
+        SdkReportHooks::Clear();
+        SoundHooks::Clear();
+        WidgetEventHooks::Clear();
+        WindowHooks::Clear();
         Settings::Reload();
     }
 
@@ -49,7 +81,23 @@ protected:
     void StartServer(const std::function<void(devserver::DevServerOptions&)>& options = {},
                      const std::function<void(nlohmann::json&)>& edit = {})
     {
-        SysDelegate::Clear();
+        AlertHooks::Clear();
+        AppUpdateHooks::Clear();
+        AuditHooks::Clear();
+        BattleLoadingHooks::Clear();
+        EffectHooks::Clear();
+        GuideHooks::Clear();
+        HttpHooks::Clear();
+        LoadingHooks::Clear();
+        LocalTextHooks::Clear();
+        MainSceneHooks::Clear();
+        MemoryHooks::Clear();
+        PlatformHooks::Clear();
+        PlayerCacheHooks::Clear();
+        SdkReportHooks::Clear();
+        SoundHooks::Clear();
+        WidgetEventHooks::Clear();
+        WindowHooks::Clear();
         auto text = Fs::ReadAllText("res/config/localconfig.json");
         ASSERT_TRUE(text);
         config = nlohmann::json::parse(*text);

@@ -3,11 +3,11 @@
 #include "boot/gen_sdk_helper.h"
 #include "core/crypto/request_sign.h"
 #include "core/settings.h"
-#include "core/sys_delegate.h"
 #include "engine/bridge/bridge_inbox.h"
 #include "engine/bridge/java_bridge.h"
 #include "protocol/requests/platform.h"
 #include "protocol/requests/zone.h"
+#include "resources/sdk_report_hooks.h"
 
 #include <string>
 #include <string_view>
@@ -43,7 +43,7 @@ void AnswerSettingFlag(const char* method)
 void InstallDesktopSdkHost()
 {
     // The desktop has no publisher SDK to unlock achievements with: an item that would unlock one is not reported.
-    SysDelegate::logUnlockedAchievementItem = [](const Text&) {};
+    SdkReportHooks::logUnlockedAchievementItem = [](const Text&) {};
     AnswerSetting("channel", "channel", "os");
     AnswerSetting("subChannel", "subchannel", "");
     AnswerSetting("platform", "platform", "os");

@@ -7,7 +7,6 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/settings.h"
-#include "core/sys_delegate.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
 #include "engine/bridge/bridge_inbox.h"
@@ -17,9 +16,12 @@
 #include "engine/prefs/prefs_store.h"
 #include "engine/type_registry.h"
 #include "gamedata/prefs/local_prefs.h"
+#include "protocol/alert_hooks.h"
+#include "protocol/loading_hooks.h"
 #include "protocol/messages/startup.h"
 #include "protocol/requests/platform.h"
 #include "protocol/transport/http_behaviour.h"
+#include "ui/player_cache_hooks.h"
 #include "ui/popups/zev_alert_view.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_manager.h"
@@ -417,7 +419,7 @@ void GenSDKHelper::doSubmitSuccess(const Variant& msg)
     const Text result(msg.kind() == Variant::Kind::String ? msg.AsString() : std::string());
     if (isStandIOSSubmit())
     {
-        SysDelegate::hideLoading();
+        LoadingHooks::hideLoading();
         if (isPlatformSubmit || PayType < 1 || PayType > 4)
         {
             if (!result.IsNullOrEmpty() && onSubmitback)
@@ -427,7 +429,7 @@ void GenSDKHelper::doSubmitSuccess(const Variant& msg)
         }
     }
     if (submitShowLoading())
-        SysDelegate::hideLoading();
+        LoadingHooks::hideLoading();
     if (onSubmitback && result.str() != "-1")
         onSubmitback(result);
     isInSubmit = false;
@@ -459,7 +461,7 @@ void GenSDKHelper::ResetSession()
 {
     if (MsgCenter* bus = static_cast<MsgCenter*>(MsgCenter::instance()))
         bus->Broadcast(SysMsgDef::Notify_Battle_Recyle);
-    SysDelegate::clearStatus();
+    PlayerCacheHooks::clearStatus();
     if (HttpBehaviour* http = HttpBehaviour::instance())
         http->SetServer(InitManager::instance() ? InitManager::instance()->LoginURL() : ConfiguredLoginAddress());
 }
@@ -475,8 +477,8 @@ void GenSDKHelper::DoGameQuit(const Variant& needHint)
     if (ask)
     {
         auto confirm = Weak(*this, &GenSDKHelper::doQuit);
-        SysDelegate::showAlertView(Text(""), Text("quitSec"), Text("cancel"), nullptr, Text("quitBtn"), confirm, false,
-                                   false, true, nullptr);
+        AlertHooks::showAlertView(Text(""), Text("quitSec"), Text("cancel"), nullptr, Text("quitBtn"), confirm, false,
+                                  false, true, nullptr);
         return;
     }
     doQuit();
@@ -521,7 +523,7 @@ void GenSDKHelper::OnMicrosoftCheck(const Variant& order)
         return;
     isMicrosoftPay = false;
     isInSubmit = false;
-    SysDelegate::hideLoading();
+    LoadingHooks::hideLoading();
     if (onSubmitback)
         onSubmitback(Text(order.kind() == Variant::Kind::String ? order.AsString() : std::string()));
 }

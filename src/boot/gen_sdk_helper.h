@@ -1,6 +1,6 @@
 #pragma once
 
-#include "api/api_hooks.h"
+#include "api/pay_hooks.h"
 #include "core/list.h"
 #include "core/ref.h"
 #include "core/singleton.h"

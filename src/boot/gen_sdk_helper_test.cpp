@@ -4,7 +4,6 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/settings.h"
-#include "core/sys_delegate.h"
 #include "engine/base/log.h"
 #include "engine/bridge/bridge_inbox.h"
 #include "engine/bridge/java_bridge.h"
@@ -21,6 +20,7 @@
 #include "protocol/messages/startup.h"
 #include "protocol/transport/http_behaviour.h"
 #include "testing/scoped_data_root.h"
+#include "ui/player_cache_hooks.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_manager.h"
 
@@ -40,7 +40,7 @@ class GenSDKHelperTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SysDelegate::Clear();
+        PlayerCacheHooks::Clear();
         ASSERT_TRUE(Fs::CreateDirs(Paths::Packaged() / "config"));
         ASSERT_TRUE(
             Fs::WriteAllText(Paths::Packaged() / "config/localconfig.json", R"({"LoginURL":"http://login.test/"})"));
@@ -54,7 +54,7 @@ protected:
     }
     void TearDown() override
     {
-        SysDelegate::Clear();
+        PlayerCacheHooks::Clear();
         Settings::Reload();
     }
     static Ref<ConfigDict> Config(std::initializer_list<std::pair<const std::string, Variant>> values)
@@ -234,7 +234,7 @@ TEST_F(GenSDKHelperTest, ReleasingKLogsOutInTheSdksOrder)
                                                        (LocalPrefs::GetBool("IsLogin") ? "yes" : "no") + ", player \"" +
                                                        LocalPrefs::GetString("PlayerId") + "\"");
                                    }));
-    SysDelegate::clearStatus = [&] { order.push_back("clearStatus at " + http.serverURL.str()); };
+    PlayerCacheHooks::clearStatus = [&] { order.push_back("clearStatus at " + http.serverURL.str()); };
     InputDriver::Tap(KeyCode::K);
     engine.Step(Engine::DefaultStep);
     EXPECT_TRUE(order.empty()); // held, not yet released

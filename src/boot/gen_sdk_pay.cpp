@@ -1,14 +1,16 @@
 // The payment half of the SDK bridge: the ways a signed order is paid and how their results reach the facade.
+#include "api/pay_hooks.h"
 #include "api/shop/pay_order_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/pay_order_pars.h"
 #include "boot/zev_hunterer.h"
 #include "core/settings.h"
-#include "core/sys_delegate.h"
 #include "core/util/percent_encode.h"
 #include "engine/base/log.h"
 #include "gamedata/tables/localization.h"
+#include "protocol/alert_hooks.h"
+#include "protocol/loading_hooks.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shop.h"
 #include "ui/ui_controller.h"
@@ -99,8 +101,8 @@ void GenSDKHelper::KeepPayBack(PayBack onBack)
 
 void GenSDKHelper::OrderWarning() const
 {
-    SysDelegate::showWarning(Localization::Localize(Text("error")), Localization::Localize(Text("doordererror")),
-                             Localization::Localize(Text("sure")), nullptr, false);
+    AlertHooks::showWarning(Localization::Localize(Text("error")), Localization::Localize(Text("doordererror")),
+                            Localization::Localize(Text("sure")), nullptr, false);
 }
 
 void GenSDKHelper::doABWebSubmit(const PayOrder& values, PayBack onBack)
@@ -213,7 +215,7 @@ void GenSDKHelper::doPlatformSubmit(const PayOrder& values, PayBack onBack)
     isInSubmit = true;
     KeepPayBack(std::move(onBack));
     if (isStandIOSSubmit() || submitShowLoading())
-        SysDelegate::showLoading();
+        LoadingHooks::showLoading();
     activity.CallWith("pay", {BoxedPayText(values.serverId), BoxedPayText(values.serverName), BoxedPayText(userId),
                               BoxedPayText(values.playerId), BoxedPayText(values.playerName), Variant(values.level),
                               Variant(values.vipLevel), BoxedPayText(values.order), BoxedPayText(values.productId),
@@ -322,16 +324,16 @@ void GenSDKHelper::OnPayPageClosed()
 void BindPaymentHooks()
 {
     const auto bridge = [] { return GenSDKHelper::instance(); };
-    ApiHooks::Submit = [bridge](const PayOrder& order, std::function<void(const Text&)> onBack)
+    PayHooks::Submit = [bridge](const PayOrder& order, std::function<void(const Text&)> onBack)
     {
         if (GenSDKHelper* sdk = bridge())
             sdk->submit(order, std::move(onBack));
     };
-    ApiHooks::CheckOrderUrl = [bridge] { return bridge() ? bridge()->checkOrderUrl() : Text(""); };
-    ApiHooks::IsStandIOSSubmit = [bridge] { return bridge() && bridge()->isStandIOSSubmit(); };
-    ApiHooks::IsWebSubmit = [bridge] { return bridge() && bridge()->AnyWebSubmit(); };
-    ApiHooks::IsOpenPayment = [bridge] { return bridge() && bridge()->isOpenPayment; };
-    ApiHooks::OnSubmit = [bridge](const PayOrder& report)
+    PayHooks::CheckOrderUrl = [bridge] { return bridge() ? bridge()->checkOrderUrl() : Text(""); };
+    PayHooks::IsStandIOSSubmit = [bridge] { return bridge() && bridge()->isStandIOSSubmit(); };
+    PayHooks::IsWebSubmit = [bridge] { return bridge() && bridge()->AnyWebSubmit(); };
+    PayHooks::IsOpenPayment = [bridge] { return bridge() && bridge()->isOpenPayment; };
+    PayHooks::OnSubmit = [bridge](const PayOrder& report)
     {
         if (GenSDKHelper* sdk = bridge())
             sdk->onSubmit(GenSDKHelper::PlayerRole(), report.level, report.vipLevel, report.order, report.productId,

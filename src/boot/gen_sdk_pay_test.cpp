@@ -2,11 +2,11 @@
 #include "boot/desktop_sdk_host.h"
 #include "boot/gen_sdk_helper.h"
 #include "core/settings.h"
-#include "core/sys_delegate.h"
 #include "engine/bridge/java_bridge.h"
 #include "engine/platform/application.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
 #include "testing/scoped_data_root.h"
@@ -51,7 +51,7 @@ protected:
     void TearDown() override
     {
         FacadeTest::TearDown();
-        SysDelegate::Clear();
+        AlertHooks::Clear();
         Settings::Reload();
     }
 
@@ -184,7 +184,7 @@ TEST_F(GenSdkPayTest, APayPageThatCannotOpenWarnsAndLeavesNoPaymentWaiting)
                                  R"({"LoginURL":"http://login.test/","selfWebOrderUrl":"not an address"})"));
     Settings::Reload();
     std::vector<std::string> warnings;
-    SysDelegate::showWarning = [&](const Text&, const Text& content, const Text&, std::function<void()>, bool)
+    AlertHooks::showWarning = [&](const Text&, const Text& content, const Text&, std::function<void()>, bool)
     { warnings.push_back(content.str()); };
     sdk->SetPayType(2);
     const std::size_t pages = Application::openedURLs().size();

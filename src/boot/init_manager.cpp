@@ -1,14 +1,15 @@
 #include "boot/init_manager.h"
 
-#include "api/api_hooks.h"
 #include "api/login_api.h"
+#include "api/pay_hooks.h"
+#include "api/sdk_bridge_hooks.h"
+#include "boot/audit_hooks.h"
 #include "boot/gen_sdk_helper.h"
 #include "core/code_helper.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/parse.h"
 #include "core/settings.h"
-#include "core/sys_delegate.h"
 #include "engine/base/ascii.h"
 #include "engine/base/log.h"
 #include "engine/base/utf16.h"
@@ -23,8 +24,11 @@
 #include "gamedata/tables/localization.h"
 #include "protocol/messages/login.h"
 #include "protocol/transport/http_behaviour.h"
+#include "protocol/transport/http_hooks.h"
+#include "protocol/transport/platform_hooks.h"
 #include "protocol/transport/transport_hooks.h"
 #include "protocol/transport/www_adapter.h"
+#include "resources/app_update_hooks.h"
 #include "resources/atlas_manager.h"
 #include "resources/local_verison.h"
 #include "resources/object_cache.h"
@@ -151,41 +155,41 @@ void InitManager::InitSDK()
         bridge->setConfig(configuration);
     }
 
-    SysDelegate::calcSign = [](const Text& session, const Text& zone, const Text& key)
+    HttpHooks::calcSign = [](const Text& session, const Text& zone, const Text& key)
     {
         GenSDKHelper* sdk = GenSDKHelper::instance();
         return sdk ? sdk->calcSign(session, zone, key) : Text("");
     };
-    SysDelegate::channel = FromBridge([](GenSDKHelper& b) { return b.Channel(); });
-    SysDelegate::subChannel = FromBridge([](GenSDKHelper& b) { return b.SubChannel(); });
-    SysDelegate::platform = FromBridge([](GenSDKHelper& b) { return b.Platform(); });
-    SysDelegate::idfa = FromBridge([](GenSDKHelper& b) { return b.idfa(); });
-    SysDelegate::androidid = FromBridge([](GenSDKHelper& b) { return b.androidid(); });
-    SysDelegate::imei = FromBridge([](GenSDKHelper& b) { return b.imei(); });
-    SysDelegate::zoneTag = FromBridge([](GenSDKHelper& b) { return b.zoneTag(); });
-    SysDelegate::googleParam = FromBridge([](GenSDKHelper& b) { return b.googleParam(); });
-    SysDelegate::allowBackUpdate = FromBridge([](GenSDKHelper& b) { return b.allowBackUpdate(); });
-    SysDelegate::showAuditWindow = FromBridge([](GenSDKHelper& b) { return b.IsPlatformSubmit(); });
-    SysDelegate::udid = FromBridge([](GenSDKHelper& b) { return b.Udid(); });
+    PlatformHooks::channel = FromBridge([](GenSDKHelper& b) { return b.Channel(); });
+    PlatformHooks::subChannel = FromBridge([](GenSDKHelper& b) { return b.SubChannel(); });
+    PlatformHooks::platform = FromBridge([](GenSDKHelper& b) { return b.Platform(); });
+    PlatformHooks::idfa = FromBridge([](GenSDKHelper& b) { return b.idfa(); });
+    PlatformHooks::androidid = FromBridge([](GenSDKHelper& b) { return b.androidid(); });
+    PlatformHooks::imei = FromBridge([](GenSDKHelper& b) { return b.imei(); });
+    PlatformHooks::zoneTag = FromBridge([](GenSDKHelper& b) { return b.zoneTag(); });
+    PlatformHooks::googleParam = FromBridge([](GenSDKHelper& b) { return b.googleParam(); });
+    AppUpdateHooks::allowBackUpdate = FromBridge([](GenSDKHelper& b) { return b.allowBackUpdate(); });
+    AuditHooks::showAuditWindow = FromBridge([](GenSDKHelper& b) { return b.IsPlatformSubmit(); });
+    PlatformHooks::udid = FromBridge([](GenSDKHelper& b) { return b.Udid(); });
     // The facade's side of the bridge.
-    ApiHooks::Channel = SysDelegate::channel;
-    ApiHooks::SubChannel = SysDelegate::subChannel;
-    ApiHooks::Plat = SysDelegate::platform;
-    ApiHooks::Udid = SysDelegate::udid;
-    ApiHooks::Position = FromBridge([](GenSDKHelper& b) { return b.Position; });
-    ApiHooks::LoginUrl = FromBridge([](GenSDKHelper& b) { return b.loginUrl(); });
-    ApiHooks::IsPlatformSubmit = SysDelegate::showAuditWindow;
-    ApiHooks::SetPlatformSubmit = [](bool value)
+    SdkBridgeHooks::Channel = PlatformHooks::channel;
+    SdkBridgeHooks::SubChannel = PlatformHooks::subChannel;
+    SdkBridgeHooks::Plat = PlatformHooks::platform;
+    SdkBridgeHooks::Udid = PlatformHooks::udid;
+    SdkBridgeHooks::Position = FromBridge([](GenSDKHelper& b) { return b.Position; });
+    SdkBridgeHooks::LoginUrl = FromBridge([](GenSDKHelper& b) { return b.loginUrl(); });
+    PayHooks::IsPlatformSubmit = AuditHooks::showAuditWindow;
+    PayHooks::SetPlatformSubmit = [](bool value)
     {
         if (GenSDKHelper* sdk = GenSDKHelper::instance())
             sdk->SetIsPlatformSubmit(value);
     };
-    ApiHooks::SetPayType = [](int32_t payType)
+    PayHooks::SetPayType = [](int32_t payType)
     {
         if (GenSDKHelper* sdk = GenSDKHelper::instance())
             sdk->SetPayType(payType);
     };
-    ApiHooks::SetIosPayItemInfo = [](const List<Ref<SubmitTypeInfo>>& items)
+    PayHooks::SetIosPayItemInfo = [](const List<Ref<SubmitTypeInfo>>& items)
     {
         if (GenSDKHelper* sdk = GenSDKHelper::instance())
             sdk->SetIosPayItemInfo(items);
@@ -218,9 +222,9 @@ void InitManager::InitSDK()
 void InitManager::StartUpData()
 {
     Step("StartUpData");
-    SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
-    SysDelegate::wwwGet = &Client::Library::WWWAdapter::WWWGet;
-    SysDelegate::DownFromAppStore = [](const Text& url)
+    HttpHooks::wwwPost = &Client::Library::WWWAdapter::WWWPost;
+    HttpHooks::wwwGet = &Client::Library::WWWAdapter::WWWGet;
+    AppUpdateHooks::DownFromAppStore = [](const Text& url)
     {
         if (GenSDKHelper* sdk = GenSDKHelper::instance())
             sdk->gameUpdate(url);

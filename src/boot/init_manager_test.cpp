@@ -11,6 +11,9 @@
 #include "engine/world.h"
 #include "gamedata/prefs/local_prefs.h"
 #include "protocol/transport/http_behaviour.h"
+#include "protocol/transport/http_hooks.h"
+#include "protocol/transport/platform_hooks.h"
+#include "resources/app_update_hooks.h"
 #include "resources/update/update_ui_manager.h"
 
 #include <gtest/gtest.h>
@@ -72,11 +75,11 @@ TEST_F(InitManagerTest, BootsAgainstTheDevelopmentServerInOrderAndHandsOverToThe
     EXPECT_EQ(http->serverURL.str(), server->Url());
     EXPECT_EQ(http->deviceUniqueIdentifier.str(), "boot-device");
     EXPECT_TRUE(http->IsServerConnect());
-    ASSERT_TRUE(SysDelegate::channel && SysDelegate::platform && SysDelegate::udid && SysDelegate::calcSign);
-    EXPECT_EQ(SysDelegate::channel().str(), "os");
-    EXPECT_EQ(SysDelegate::platform().str(), "Desk-OS");
-    EXPECT_EQ(SysDelegate::udid().str(), "boot-device");
-    EXPECT_TRUE(SysDelegate::wwwPost && SysDelegate::DownFromAppStore);
+    ASSERT_TRUE(PlatformHooks::channel && PlatformHooks::platform && PlatformHooks::udid && HttpHooks::calcSign);
+    EXPECT_EQ(PlatformHooks::channel().str(), "os");
+    EXPECT_EQ(PlatformHooks::platform().str(), "Desk-OS");
+    EXPECT_EQ(PlatformHooks::udid().str(), "boot-device");
+    EXPECT_TRUE(HttpHooks::wwwPost && AppUpdateHooks::DownFromAppStore);
 
     EXPECT_EQ(Application::targetFrameRate(), 30);
     EXPECT_EQ(Application::vSyncCount(), 0);

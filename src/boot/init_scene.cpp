@@ -2,16 +2,17 @@
 
 #include "api/shop/payment_api.h"
 #include "api/zev_http_wrapper.h"
+#include "boot/audit_hooks.h"
 #include "boot/audit_map_helper.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/init_behaviour.h"
 #include "boot/init_camera.h"
 #include "boot/init_manager.h"
 #include "boot/init_scene_parts.h"
+#include "boot/main_scene_hooks.h"
 #include "boot/scene_objects.h"
 #include "core/global_delegate.h"
 #include "core/layer_manager.h"
-#include "core/sys_delegate.h"
 #include "engine/base/log.h"
 #include "engine/base/quaternion.h"
 #include "engine/game_object.h"
@@ -24,13 +25,19 @@
 #include "gamedata/tables/localization_hooks.h"
 #include "resources/atlas_manager.h"
 #include "resources/audio_manager.h"
+#include "resources/memory_hooks.h"
 #include "resources/object_cache.h"
+#include "resources/sdk_report_hooks.h"
 #include "ui/controls/my_ui_root.h"
+#include "ui/guide_hooks.h"
 #include "ui/items/zev_star_helper.h"
+#include "ui/player_cache_hooks.h"
 #include "ui/popups/zev_alert_view.h"
 #include "ui/scale_manager.h"
+#include "ui/sound_hooks.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
+#include "ui/window_hooks.h"
 #include "ui/zev_loading.h"
 
 #include <span>
@@ -49,23 +56,23 @@ int32_t MaskOf(int32_t layer)
 void BindInitHooks(const Handle<GameObject>& boot)
 {
     InitScenePart::BindViewHooks();
-    SysDelegate::hasChatWindow = [] { return SceneObjects::Exists("ZevChatWindow"); };
-    SysDelegate::hasNewGuide = [] { return SceneObjects::Exists("ZevNewGuideController"); };
+    WindowHooks::hasChatWindow = [] { return SceneObjects::Exists("ZevChatWindow"); };
+    GuideHooks::hasNewGuide = [] { return SceneObjects::Exists("ZevNewGuideController"); };
     if (UIController* controller = UIController::instance())
         controller->RegisterEventHooks();
     InitScenePart::BindLocalStr();
-    SysDelegate::playUISound = [](const Text& sound)
+    SoundHooks::playUISound = [](const Text& sound)
     {
         if (AudioManager* audio = AudioManager::instance())
             audio->PlayUI(sound.str());
     };
-    SysDelegate::clearAtlas = []
+    MemoryHooks::clearAtlas = []
     {
         if (AtlasManager* atlases = AtlasManager::instance())
             atlases->clear();
     };
-    SysDelegate::clearStarResource = &ZevStarHelper::ZevClearResource;
-    SysDelegate::clearStatus = [boot]
+    MemoryHooks::clearStarResource = &ZevStarHelper::ZevClearResource;
+    PlayerCacheHooks::clearStatus = [boot]
     {
         if (InitManager* manager = boot ? boot->GetComponent<InitManager>() : nullptr)
             manager->ClearStatus();
@@ -102,7 +109,7 @@ Handle<GameObject> BootOf(std::span<const Variant> args)
 
 bool InitScene::InReview()
 {
-    return SysDelegate::showAuditWindow && SysDelegate::showAuditWindow();
+    return AuditHooks::showAuditWindow && AuditHooks::showAuditWindow();
 }
 
 GameObject& InitScene::createCamera(World& world, std::string name, float depth, int32_t cullingMask, float view,
@@ -146,7 +153,7 @@ GameObject& InitScene::createBattleCamera(World& world, std::string name, float 
         createCamera(world, std::move(name), depth, cullingMask, view, 5, nearClip, farClip, position, rotation, false);
     SceneObjects::AddByName(object, "BattleCamera");
     // The battle, which owns the camera's behaviour, answers the hook; closed through it at once.
-    SysDelegate::closeBattleCam();
+    MainSceneHooks::closeBattleCam();
     return object;
 }
 
@@ -167,7 +174,7 @@ void InitScene::Init(const Handle<GameObject>& bootHandle)
     if (!boot->GetComponent<InitBehaviour>())
         boot->AddComponent<InitBehaviour>();
     // The atlas service and the drop lists ask for memory-saving mode through this hook.
-    SysDelegate::NeedSaveMem = []
+    MemoryHooks::NeedSaveMem = []
     {
         const InitBehaviour* init = InitBehaviour::instance();
         return init && init->NeedSaveMem();
@@ -203,7 +210,7 @@ void InitScene::Init(const Handle<GameObject>& bootHandle)
             });
     }
 
-    SysDelegate::ReportInstall = []
+    SdkReportHooks::ReportInstall = []
     {
         if (GenSDKHelper* sdk = GenSDKHelper::instance())
             sdk->doInstall();

@@ -59,7 +59,7 @@ public:
     static GameObject& createBattleCamera(World& world, std::string name, float depth, int32_t cullingMask, float view,
                                           float nearClip, float farClip, Vector3 position, Vector3 rotation);
 
-    /// Review mode: SysDelegate::showAuditWindow is bound and answers true.
+    /// Review mode: AuditHooks::showAuditWindow is bound and answers true.
     [[nodiscard]] static bool InReview();
 };
 } // namespace zev

@@ -7,7 +7,6 @@
 #include "boot/scene_objects.h"
 #include "core/layer_manager.h"
 #include "core/main_city_hooks.h"
-#include "core/sys_delegate.h"
 #include "engine/base/log.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
@@ -15,12 +14,16 @@
 #include "engine/world.h"
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/tables/localization.h"
+#include "protocol/local_text_hooks.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/transport/http_behaviour.h"
+#include "protocol/transport/platform_hooks.h"
 #include "resources/object_cache.h"
 #include "ui/controls/my_ui_root.h"
+#include "ui/guide_hooks.h"
 #include "ui/popups/zev_alert_view.h"
 #include "ui/popups/zev_float_view.h"
+#include "ui/window_hooks.h"
 #include "ui/zev_loading.h"
 
 #include <array>
@@ -74,7 +77,7 @@ void BindCompletionHooks()
     if (ZevFloatView* toasts = ZevFloatView::instance())
         toasts->RegisterHooks();
     // On a test zone (its name holds "-") a bridge that hides payments hides the guide as well.
-    SysDelegate::hasNewGuide = []
+    GuideHooks::hasNewGuide = []
     {
         const bool exists = SceneObjects::Exists("ZevNewGuideController");
         const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
@@ -84,12 +87,12 @@ void BindCompletionHooks()
         const GenSDKHelper* sdk = GenSDKHelper::instance();
         return exists && !(sdk && sdk->sdkHideSubmit());
     };
-    SysDelegate::playerId = []
+    PlatformHooks::playerId = []
     {
         const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
         return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->playerId : Text("");
     };
-    SysDelegate::serverDbName = []
+    PlatformHooks::serverDbName = []
     {
         const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
         return facade ? facade->ZevServerDbName() : Text("");
@@ -157,12 +160,12 @@ void InitScenePart::BindViewHooks()
         shadow->RegisterHooks();
     if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
         facade->RegisterHooks();
-    SysDelegate::hasTopWindow = [] { return SceneObjects::Exists("ZevTopWindowContent"); };
+    WindowHooks::hasTopWindow = [] { return SceneObjects::Exists("ZevTopWindowContent"); };
 }
 
 void InitScenePart::BindLocalStr()
 {
-    SysDelegate::getLocalStr = [](const Text& key)
+    LocalTextHooks::getLocalStr = [](const Text& key)
     {
         const Localization* texts = Localization::instance();
         return texts ? texts->Get(key) : key;
@@ -243,8 +246,8 @@ void InitScene::ClearStatus(const Handle<GameObject>& bootHandle)
     for (const std::string_view name : ResetObjects)
         SceneObjects::DestroyRoots(world, name);
 
-    SysDelegate::hideShadow();
-    SysDelegate::hideFloatHint = nullptr;
+    WindowHooks::hideShadow();
+    WindowHooks::hideFloatHint = nullptr;
     LocalPlayerData::SetCurrentZoneName(Text(""));
     if (facade)
         facade->SetZevTeamFightSum(0);

@@ -15,7 +15,7 @@ GameObject* FromFirst(std::string_view templateName, std::string_view typeName);
 /// The alert, busy indicator, shade and request-end hooks, and hasTopWindow: bound by Init and again by every
 /// completion, to the live instances.
 void BindViewHooks();
-/// SysDelegate::getLocalStr to the localized texts.
+/// LocalTextHooks::getLocalStr to the localized texts.
 void BindLocalStr();
 } // namespace InitScenePart
 } // namespace zev

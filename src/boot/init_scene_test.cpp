@@ -6,7 +6,6 @@
 #include "boot/scene_hooks.h"
 #include "boot/zev_battle_loading.h"
 #include "core/main_city_hooks.h"
-#include "core/sys_delegate.h"
 #include "core/type_binders.h"
 #include "engine/base/log.h"
 #include "engine/bridge/java_bridge.h"
@@ -26,11 +25,19 @@
 #include "engine/world.h"
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/tables/localization.h"
+#include "protocol/alert_hooks.h"
+#include "protocol/loading_hooks.h"
 #include "protocol/transport/http_behaviour.h"
+#include "protocol/transport/http_hooks.h"
 #include "resources/audio_manager.h"
+#include "resources/battle_loading_hooks.h"
+#include "resources/memory_hooks.h"
 #include "ui/controls/my_ui_root.h"
+#include "ui/guide_hooks.h"
+#include "ui/player_cache_hooks.h"
 #include "ui/popups/zev_alert_view.h"
 #include "ui/ui_controller.h"
+#include "ui/window_hooks.h"
 #include "ui/zev_loading.h"
 
 #include <gtest/gtest.h>
@@ -161,7 +168,7 @@ TEST_F(InitSceneTest, EachSharedViewExistsOnceAfterEveryCompletionAroundAResetIn
             SCOPED_TRACE(round);
             if (round == 1)
             {
-                SysDelegate::clearStatus(); // the logout reset, as the windows call it
+                PlayerCacheHooks::clearStatus(); // the logout reset, as the windows call it
                 auto names = RootNames();
                 for (const std::string& name : CompletionObjects)
                     EXPECT_EQ(names[name], 0) << name;
@@ -192,25 +199,25 @@ TEST_F(InitSceneTest, TheHooksReachTheInstancesOfTheLatestCompletion)
 {
     BootToInit(false);
     Complete();
-    SysDelegate::clearStatus();
+    PlayerCacheHooks::clearStatus();
     Complete();
     ZevBattleLoading* loading = ZevBattleLoading::instance();
     ASSERT_NE(loading, nullptr);
     EXPECT_EQ(&loading->gameObject(), engine->world().Find("BattleLoading"));
-    ASSERT_TRUE(SysDelegate::onBattleLoading && loading->bar);
-    SysDelegate::onBattleLoading(0.25f);
+    ASSERT_TRUE(BattleLoadingHooks::onBattleLoading && loading->bar);
+    BattleLoadingHooks::onBattleLoading(0.25f);
     EXPECT_FLOAT_EQ(loading->bar->fillAmount(), 1); // the template's full bar: never moved back
     loading->bar->SetFillAmount(0);
-    SysDelegate::onBattleLoading(0.25f);
+    BattleLoadingHooks::onBattleLoading(0.25f);
     EXPECT_FLOAT_EQ(loading->bar->fillAmount(), 0.25f);
-    ASSERT_TRUE(SysDelegate::NeedSaveMem);
-    EXPECT_FALSE(SysDelegate::NeedSaveMem()); // 8192 MB is above the sample's "minClearMemSize"
-    ASSERT_TRUE(SysDelegate::hasTopWindow && SysDelegate::showAlertView && SysDelegate::showLoading &&
-                SysDelegate::showShadow && SysDelegate::clearStatus && SysDelegate::HitHttpTag);
-    EXPECT_TRUE(SysDelegate::hasTopWindow());
-    SysDelegate::showLoading();
+    ASSERT_TRUE(MemoryHooks::NeedSaveMem);
+    EXPECT_FALSE(MemoryHooks::NeedSaveMem()); // 8192 MB is above the sample's "minClearMemSize"
+    ASSERT_TRUE(WindowHooks::hasTopWindow && AlertHooks::showAlertView && LoadingHooks::showLoading &&
+                WindowHooks::showShadow && PlayerCacheHooks::clearStatus && HttpHooks::HitHttpTag);
+    EXPECT_TRUE(WindowHooks::hasTopWindow());
+    LoadingHooks::showLoading();
     EXPECT_TRUE(ZevLoading::instance()->isLoading());
-    SysDelegate::hideLoadAll();
+    LoadingHooks::hideLoadAll();
     // A language load reaches the UI roots.
     GameObject& labels = engine->CreateObject("labels");
     labels.AddComponent<MyUIRoot>();
@@ -238,10 +245,10 @@ TEST_F(InitSceneTest, TheGuideCountsOnATestZoneOnlyWhileTheBridgeShowsPayments)
         SCOPED_TRACE(std::string(c.server) + " hidePay " + std::to_string(c.hidePay));
         ZevHttpWrapper::instance()->ZevserverDbName = Text(c.server);
         JavaBridge::Answer(std::string(JavaBridge::ActivityClass), "hidePay", Variant(c.hidePay));
-        EXPECT_EQ(SysDelegate::hasNewGuide(), c.want);
+        EXPECT_EQ(GuideHooks::hasNewGuide(), c.want);
     }
-    SysDelegate::clearStatus();
-    EXPECT_FALSE(SysDelegate::hasNewGuide()); // the guide went with the reset
+    PlayerCacheHooks::clearStatus();
+    EXPECT_FALSE(GuideHooks::hasNewGuide()); // the guide went with the reset
 }
 
 TEST_F(InitSceneTest, AClassThatIsNotPartOfTheProgramIsLoggedOnceAndItsObjectIsStillMade)
@@ -250,7 +257,7 @@ TEST_F(InitSceneTest, AClassThatIsNotPartOfTheProgramIsLoggedOnceAndItsObjectIsS
     BootToInit(false);
     initOverAtTopWindowBind.clear();
     Complete();
-    SysDelegate::clearStatus();
+    PlayerCacheHooks::clearStatus();
     Complete();
     int reported = 0;
     for (const auto& [type, line] : log.entries)
@@ -275,12 +282,12 @@ TEST_F(InitSceneTest, TheResetClearsThePerPlayerStateAndReachesTheHooksOfTheLaye
     ZevHttpWrapper& facade = *ZevHttpWrapper::instance();
     facade.SetZevTeamFightSum(1234);
     LocalPlayerData::SetCurrentZoneName(Text("s1"));
-    ASSERT_TRUE(SysDelegate::hideFloatHint);
-    SysDelegate::clearStatus();
+    ASSERT_TRUE(WindowHooks::hideFloatHint);
+    PlayerCacheHooks::clearStatus();
     EXPECT_EQ(reached, (std::vector<std::string>{"notice", "guide", "main city", "campaign", "events"}));
     EXPECT_FLOAT_EQ(facade.ZevTeamFightSum(), 0);
     EXPECT_EQ(LocalPlayerData::CurrentZoneName(), "");
-    EXPECT_FALSE(SysDelegate::hideFloatHint);
+    EXPECT_FALSE(WindowHooks::hideFloatHint);
     EXPECT_FALSE(HttpBehaviour::instance()->IsServerConnect());
     EXPECT_EQ(engine->world().Find("root"),
               UIController::instance() ? &UIController::instance()->gameObject() : nullptr); // the window manager stays
@@ -291,10 +298,10 @@ TEST_F(InitSceneTest, ADeviceBelowTheConfiguredMemoryRunsInMemorySavingModeForTh
     deviceMemory = 512;
     BootToInit(false);
     Complete();
-    SysDelegate::clearStatus();
+    PlayerCacheHooks::clearStatus();
     Complete();
-    ASSERT_TRUE(SysDelegate::NeedSaveMem);
-    EXPECT_TRUE(SysDelegate::NeedSaveMem());
+    ASSERT_TRUE(MemoryHooks::NeedSaveMem);
+    EXPECT_TRUE(MemoryHooks::NeedSaveMem());
     EXPECT_TRUE(InitBehaviour::instance()->NeedSaveMem());
 }
 

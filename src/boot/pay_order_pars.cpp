@@ -1,6 +1,6 @@
 #include "boot/pay_order_pars.h"
 
-#include "api/api_hooks.h"
+#include "api/pay_hooks.h"
 
 #include <memory>
 #include <string>

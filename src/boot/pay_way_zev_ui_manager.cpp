@@ -1,6 +1,6 @@
 #include "boot/pay_way_zev_ui_manager.h"
 
-#include "api/api_hooks.h"
+#include "api/pay_hooks.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/pay_order_pars.h"
 #include "engine/base/log.h"

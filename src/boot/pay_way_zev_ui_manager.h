@@ -1,6 +1,6 @@
 #pragma once
 
-#include "api/api_hooks.h"
+#include "api/pay_hooks.h"
 #include "core/ref.h"
 #include "core/text.h"
 #include "engine/base/handle.h"

@@ -1,14 +1,14 @@
-#include "api/api_hooks.h"
+#include "api/pay_hooks.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/pay_order_pars.h"
 #include "boot/pay_way_zev_ui_manager.h"
-#include "core/sys_delegate.h"
 #include "engine/game_object.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/ui/label.h"
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
+#include "protocol/alert_hooks.h"
 #include "ui/ui_testing.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ protected:
         WindowsTest::SetUp();
         manager->LoadAssetMapping("ui_win_PayWay,Sources/Product/UI/Windows/ui_win_PayWay.prefab\r\n");
         sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
-        SysDelegate::showWarning = [this](const Text&, const Text& content, const Text&, std::function<void()>, bool)
+        AlertHooks::showWarning = [this](const Text&, const Text& content, const Text&, std::function<void()>, bool)
         { warnings.push_back(content.str()); };
     }
 

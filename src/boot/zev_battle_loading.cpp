@@ -4,7 +4,6 @@
 #include "boot/scene_hooks.h"
 #include "core/anim/time_source.h"
 #include "core/format.h"
-#include "core/sys_delegate.h"
 #include "core/type_binders.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
@@ -17,6 +16,8 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
+#include "protocol/alert_hooks.h"
+#include "resources/battle_loading_hooks.h"
 #include "resources/object_cache.h"
 #include "resources/update/resource_update_manager.h"
 #include "ui/template_containers.h"
@@ -97,8 +98,8 @@ void ZevBattleLoading::OnDisable()
 
 void ZevBattleLoading::RegisterHooks()
 {
-    SysDelegate::onBattleLoading = Weak(*this, &ZevBattleLoading::ZevOnLoading);
-    SysDelegate::hideBattleLoading = Weak(*this, &ZevBattleLoading::ZevHide);
+    BattleLoadingHooks::onBattleLoading = Weak(*this, &ZevBattleLoading::ZevOnLoading);
+    BattleLoadingHooks::hideBattleLoading = Weak(*this, &ZevBattleLoading::ZevHide);
 }
 
 Text ZevBattleLoading::PressText(const Text& format, float percent)
@@ -116,27 +117,24 @@ void ZevBattleLoading::ZevResetShow(std::function<void()> callback)
         const Handle<ResourceUpdateManager> download(*update);
         const Localization* texts = Localization::instance();
         const Text content = texts ? texts->GetString(Text("DownTips"), {megabytes}) : Text("DownTips");
-        if (SysDelegate::showAlertView)
-            SysDelegate::showAlertView(
-                Localized("Hint"), content, Localized("LatterDown"),
-                [download]
+        AlertHooks::showAlertView(
+            Localized("Hint"), content, Localized("LatterDown"),
+            [download]
+            {
+                if (ResourceUpdateManager* u = download.Get())
                 {
-                    if (ResourceUpdateManager* u = download.Get())
-                    {
-                        u->bCloseBackDownTips = true;
-                        u->SetShowBlackUpdate(false);
-                        u->bBeginBackDown = true;
-                    }
-                },
-                Localized("BeginDown"),
-                [download]
-                {
-                    if (ResourceUpdateManager* u = download.Get())
-                        u->bBeginBackDown = true;
-                },
-                false, true, false, nullptr);
-        else
-            LogError("ZevBattleLoading: no alert view to offer the background download");
+                    u->bCloseBackDownTips = true;
+                    u->SetShowBlackUpdate(false);
+                    u->bBeginBackDown = true;
+                }
+            },
+            Localized("BeginDown"),
+            [download]
+            {
+                if (ResourceUpdateManager* u = download.Get())
+                    u->bBeginBackDown = true;
+            },
+            false, true, false, nullptr);
     }
     else if (PressLabel)
         PressLabel->gameObject().SetActive(false);

@@ -50,7 +50,7 @@ public:
     /// Fades out over six frames, then hides every part.
     void ZevHide();
     [[nodiscard]] bool ZevisShowing() const { return isLoading; }
-    /// SysDelegate::onBattleLoading and hideBattleLoading to this screen.
+    /// BattleLoadingHooks::onBattleLoading and hideBattleLoading to this screen.
     void RegisterHooks();
 
     /// The background download's line for a progress: percent × 100 to one decimal, truncated.

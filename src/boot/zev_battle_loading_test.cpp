@@ -2,7 +2,6 @@
 #include "boot/zev_battle_loading.h"
 #include "core/anim/time_source.h"
 #include "core/settings.h"
-#include "core/sys_delegate.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -15,6 +14,8 @@
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
+#include "protocol/alert_hooks.h"
+#include "resources/battle_loading_hooks.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
 #include "resources/update/resource_update_manager.h"
@@ -109,7 +110,8 @@ protected:
     }
     void TearDown() override
     {
-        SysDelegate::Clear();
+        AlertHooks::Clear();
+        BattleLoadingHooks::Clear();
         UIDelegate::Clear();
         Localization::SetLanguageSource({});
         testing::DropTables();
@@ -199,8 +201,8 @@ TEST_F(ZevBattleLoadingTest, CallsBackInTheFrameAfterTheFadeReachedFullAlphaAbov
 TEST_F(ZevBattleLoadingTest, TheBarNeverMovesBackAndTheDownloadLineShowsTenthsOfAPercent)
 {
     Show();
-    SysDelegate::onBattleLoading(0.6f);
-    SysDelegate::onBattleLoading(0.4f);
+    BattleLoadingHooks::onBattleLoading(0.6f);
+    BattleLoadingHooks::onBattleLoading(0.4f);
     EXPECT_FLOAT_EQ(screen->bar->fillAmount(), 0.6f);
 
     BackgroundDownload(0);
@@ -213,7 +215,7 @@ TEST_F(ZevBattleLoadingTest, TheBarNeverMovesBackAndTheDownloadLineShowsTenthsOf
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.line);
-        SysDelegate::onBattleLoading(c.percent);
+        BattleLoadingHooks::onBattleLoading(c.percent);
         EXPECT_EQ(screen->PressLabel->text(), c.line);
     }
 }
@@ -230,9 +232,9 @@ TEST_F(ZevBattleLoadingTest, APendingBackgroundDownloadIsOfferedInWholeMegabytes
         bool forced = true;
     };
     std::vector<Offer> offers;
-    SysDelegate::showAlertView = [&](const Text& title, const Text& content, const Text&, std::function<void()> later,
-                                     const Text&, std::function<void()> now, bool, bool dark, bool forced,
-                                     std::function<void()>) {
+    AlertHooks::showAlertView = [&](const Text& title, const Text& content, const Text&, std::function<void()> later,
+                                    const Text&, std::function<void()> now, bool, bool dark, bool forced,
+                                    std::function<void()>) {
         offers.push_back({title, content, std::move(later), std::move(now), dark, forced});
     };
     ResourceUpdateManager& update = BackgroundDownload(1048575);
@@ -279,7 +281,7 @@ TEST_F(ZevBattleLoadingTest, HidingFadesOutOverSixFramesAndDisablingReleasesTheP
 {
     Show();
     ASSERT_TRUE(cache->IsCached("loading_bg1"));
-    SysDelegate::hideBattleLoading();
+    BattleLoadingHooks::hideBattleLoading();
     std::vector<float> alphas{screen->panel->alpha};
     while (screen->ZevisShowing() && alphas.size() < 20)
     {

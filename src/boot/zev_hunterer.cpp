@@ -1,9 +1,9 @@
 #include "boot/zev_hunterer.h"
 
-#include "core/sys_delegate.h"
 #include "engine/base/ascii.h"
 #include "engine/base/log.h"
 #include "engine/platform/application.h"
+#include "protocol/loading_hooks.h"
 #include "ui/ui_controller.h"
 
 #include <memory>
@@ -49,7 +49,7 @@ void ZevHunterer::closeHunter()
     if (loadingShown)
     {
         loadingShown = false;
-        SysDelegate::hideLoading();
+        LoadingHooks::hideLoading();
     }
     if (OnCloseWindow)
     {
@@ -77,7 +77,7 @@ void ZevHunterer::loadUrl(std::string_view)
                             if (loadingShown)
                                 return;
                             loadingShown = true;
-                            SysDelegate::showLoading();
+                            LoadingHooks::showLoading();
                         });
 }
 } // namespace zev

@@ -13,14 +13,14 @@ namespace zev
 {
 namespace
 {
-struct Case
+struct FormatCase
 {
     std::string format;
     FormatArg arg;
     std::string want;
 };
 
-void ExpectAll(const std::vector<Case>& cases)
+void ExpectAll(const std::vector<FormatCase>& cases)
 {
     for (const auto& c : cases)
     {

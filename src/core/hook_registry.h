@@ -117,7 +117,7 @@ struct HookInfo
 /// back, when an Engine ends, what it held when that Engine began: the hooks filled under one Engine end
 /// with it, so no later Engine, test or second client sees them. The name is the registry's in warnings
 /// and lists. The registry's struct says `ZEV_HOOKS_REGISTERED_IN_SOURCE;` and its .cpp ends with
-/// `const bool SysDelegate::resetWithEngine = ResetWithEngine<SysDelegate>("SysDelegate");`: the templates
+/// `const bool AlertHooks::resetWithEngine = ResetWithEngine<AlertHooks>("AlertHooks");`: the templates
 /// below are instantiated, and the registration run, in that one file instead of in every includer.
 template <class Registry> bool ResetWithEngine(const char* name);
 

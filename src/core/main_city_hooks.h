@@ -21,8 +21,10 @@ struct MainCityHooks final
     /// mainZevUIManager.refreshWuJiang(name): the city drops its kept models of the general and builds them
     /// again with its new look.
     inline static Hook<void(const Text& wuJiangName)> refreshWuJiang;
+    /// The main city window's ShowContinueRewardFlag.
+    inline static Hook<void()> ShowContinueRewardFlag;
 
-    static auto Members() { return ZEV_HOOKS(clear, setShowShadow, refreshWuJiang); }
+    static auto Members() { return ZEV_HOOKS(clear, setShowShadow, refreshWuJiang, ShowContinueRewardFlag); }
     ZEV_HOOKS_REGISTERED_IN_SOURCE;
 };
 } // namespace zev

@@ -16,7 +16,7 @@ class Transform;
 /// The battle's unit components as the model code below the battle reaches them: the unit
 /// animation component, the weapon binder, the plane shadow and the special-effect list. The
 /// battle fills these at start-up; a call before then logs the empty hook and goes on.
-/// The local effect player is `SysDelegate::playLocalFx`. Main thread only.
+/// The local effect player is `EffectHooks::playLocalFx`. Main thread only.
 class UnitDelegate final
 {
 public:

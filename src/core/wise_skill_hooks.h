@@ -7,6 +7,7 @@
 #include "engine/base/handle.h"
 #include "engine/base/vector.h"
 
+#include <cstdint>
 #include <functional>
 #include <tuple>
 
@@ -35,10 +36,13 @@ struct WiseSkillHooks
     {
         return dataFightAddCoefficient ? dataFightAddCoefficient(datas) : 1.0f;
     }
+    /// The `type` of the player's strategist skill of that id (0 for one not held); unfilled, 0.
+    inline static Hook<int32_t(int32_t skillId)> getWiseSkillType;
 
     static auto Members()
     {
-        return ZEV_HOOKS(fightAddCoefficient, dataFightAddCoefficient, addPressHelper, addDataPressHelper);
+        return ZEV_HOOKS(fightAddCoefficient, dataFightAddCoefficient, addPressHelper, addDataPressHelper,
+                         getWiseSkillType);
     }
     static void Clear();
 

@@ -3,6 +3,7 @@
 #include "guide/zev_new_guide_controller.h"
 #include "guide/zev_new_guide_helpler.h"
 #include "protocol/messages/signin.h"
+#include "protocol/transport/http_hooks.h"
 #include "ui/ui_event.h"
 #include "ui/ui_manager.h"
 
@@ -53,8 +54,8 @@ protected:
         s->answered = true;
         s->onResponse(Text(), reply);
         *s->ended = true;
-        if (SysDelegate::HitHttpTag)
-            SysDelegate::HitHttpTag();
+        if (HttpHooks::HitHttpTag)
+            HttpHooks::HitHttpTag();
     }
     static Ref<GuidePB> Entry(int32_t index, std::vector<std::pair<int32_t, bool>> steps)
     {

@@ -5,7 +5,6 @@
 #include "boot/start/login_hooks.h"
 #include "boot/start/prologue_hooks.h"
 #include "boot/start/zone_hooks.h"
-#include "core/sys_delegate.h"
 #include "core/type_binders.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -14,6 +13,7 @@
 #include "guide/zev_new_guide_controller.h"
 #include "guide/zev_new_guide_helpler.h"
 #include "ui/ui_manager.h"
+#include "ui/window_hooks.h"
 
 namespace zev
 {
@@ -39,7 +39,7 @@ inline const bool boundAtStart = TypeBinders::Register("ZevNewGuideController", 
 void ZevNewGuideController::RegisterHooks()
 {
     const Handle<ZevNewGuideController> self(*this);
-    SysDelegate::changeWindow = [self](UIManager* window)
+    WindowHooks::changeWindow = [self](UIManager* window)
     {
         if (self)
             self->ChangeWindow(window);

@@ -3,7 +3,6 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/kit/window_kit.h"
-#include "core/sys_delegate.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/time.h"

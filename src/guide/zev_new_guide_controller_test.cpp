@@ -1,6 +1,5 @@
 #include "boot/start/login_hooks.h"
 #include "boot/start/zone_hooks.h"
-#include "core/sys_delegate.h"
 #include "core/type_binders.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -13,6 +12,7 @@
 #include "guide/zev_new_guide_helpler.h"
 #include "ui/ui_event.h"
 #include "ui/ui_manager.h"
+#include "ui/window_hooks.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -391,8 +391,8 @@ TEST_F(GuideControllerTest, TheWakingControllerAnswersTheLoginAndWindowHooks)
     ASSERT_EQ(controller->guides().size(), 1u);
     GuideTestWindow& main = Window("ui_win_main");
     Button(main.gameObject(), "Go");
-    ASSERT_TRUE(SysDelegate::changeWindow);
-    SysDelegate::changeWindow(&main);
+    ASSERT_TRUE(WindowHooks::changeWindow);
+    WindowHooks::changeWindow(&main);
     Frames();
     EXPECT_EQ(Hinted(), "Go"); // guide 1 needs nothing of the facade
     EXPECT_TRUE(ZoneHooks::checkGuide);

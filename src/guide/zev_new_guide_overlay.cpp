@@ -5,7 +5,6 @@
 #include "api/zev_http_wrapper.h"
 #include "city/kit/window_kit.h"
 #include "core/global_delegate.h"
-#include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/assets/asset.h"
 #include "engine/base/ascii.h"
@@ -28,6 +27,7 @@
 #include "resources/object_cache.h"
 #include "ui/controls/ui_page_table.h"
 #include "ui/scale_manager.h"
+#include "ui/sound_hooks.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
@@ -262,7 +262,7 @@ void ZevNewGuideController::PlaySound(const Text& sound)
     ObjectCache* cache = ObjectCache::instance();
     if (!cache)
     {
-        SysDelegate::playUISound(sound);
+        SoundHooks::playUISound(sound);
         return;
     }
     auto play = [name = sound.str()]

@@ -3,10 +3,10 @@
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
 #include "core/format.h"
-#include "core/sys_delegate.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "gamedata/tables/localization.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/player_info.h"
 #include "ui/controls/ui_page_table.h"
 #include "ui/popups/zev_alert_view.h"
@@ -62,7 +62,7 @@ void Warning(const Text& content, std::function<void()> onSure)
     if (ZevAlertView* alert = ZevAlertView::instance())
         alert->ZevShowWarning(kit::Loc("tip"), content, kit::Loc("sure"), std::move(onSure));
     else
-        SysDelegate::showWarning(kit::Loc("tip"), content, kit::Loc("sure"), std::move(onSure), false);
+        AlertHooks::showWarning(kit::Loc("tip"), content, kit::Loc("sure"), std::move(onSure), false);
 }
 
 Text PlayerId()

@@ -1,9 +1,9 @@
 #include "resources/atlas_manager.h"
 
-#include "core/sys_delegate.h"
 #include "engine/assets/asset.h"
 #include "engine/type_registry.h"
 #include "engine/ui/ui_system.h"
+#include "resources/memory_hooks.h"
 #include "resources/object_cache.h"
 
 namespace zev
@@ -49,7 +49,7 @@ void AtlasManager::LoadAtlas(const Text& atlasName, AtlasCallback onFinished)
 
 void AtlasManager::clear()
 {
-    if (!SysDelegate::NeedSaveMem())
+    if (!MemoryHooks::NeedSaveMem())
         return;
     if (ui::UiSystem* ui = ui::UiSystem::Current())
         for (const auto& [name, atlas] : atlasMap)

@@ -2,6 +2,7 @@
 #include "engine/ui/ui_system.h"
 #include "resources/atlas_manager.h"
 #include "resources/item_display_testing.h"
+#include "resources/memory_hooks.h"
 
 namespace zev
 {
@@ -69,11 +70,11 @@ TEST_F(AtlasManagerTest, ClearDropsAtlasesOnlyWhenSavingMemoryAndALaterLoadAppen
     atlases->clear(); // no memory-saving hook: a normal device
     EXPECT_EQ(atlases->atlasMap.size(), 2u);
 
-    SysDelegate::NeedSaveMem = [] { return false; };
+    MemoryHooks::NeedSaveMem = [] { return false; };
     atlases->clear();
     EXPECT_EQ(atlases->atlasMap.size(), 2u);
 
-    SysDelegate::NeedSaveMem = [] { return true; };
+    MemoryHooks::NeedSaveMem = [] { return true; };
     atlases->clear();
     EXPECT_TRUE(atlases->atlasMap.empty());
     EXPECT_EQ(ui::UiSystem::For(engine).FindAtlas("atlas_head"), nullptr);

@@ -6,7 +6,6 @@
 // item display reads (built in code), the texts of its localization keys and a preferences store.
 
 #include "core/settings.h"
-#include "core/sys_delegate.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -16,9 +15,19 @@
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
+#include "protocol/alert_hooks.h"
+#include "protocol/loading_hooks.h"
+#include "protocol/local_text_hooks.h"
+#include "protocol/transport/http_hooks.h"
+#include "protocol/transport/platform_hooks.h"
+#include "resources/app_update_hooks.h"
 #include "resources/atlas_manager.h"
+#include "resources/battle_loading_hooks.h"
+#include "resources/effect_hooks.h"
+#include "resources/memory_hooks.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
+#include "resources/sdk_report_hooks.h"
 #include "testing/scoped_data_root.h"
 #include "testing/step_until.h"
 
@@ -184,7 +193,16 @@ protected:
 
     void TearDown() override
     {
-        SysDelegate::Clear();
+        AlertHooks::Clear();
+        AppUpdateHooks::Clear();
+        BattleLoadingHooks::Clear();
+        EffectHooks::Clear();
+        HttpHooks::Clear();
+        LoadingHooks::Clear();
+        LocalTextHooks::Clear();
+        MemoryHooks::Clear();
+        PlatformHooks::Clear();
+        SdkReportHooks::Clear();
         Localization::SetLanguageSource({});
         DropTables();
         Settings::Reload();

@@ -1,8 +1,8 @@
 #include "resources/local_verison.h"
 
-#include "core/sys_delegate.h"
 #include "gamedata/prefs/local_prefs.h"
 #include "resources/resource_manager.h"
+#include "resources/sdk_report_hooks.h"
 
 #include <array>
 
@@ -32,8 +32,8 @@ void LocalVerison::AfterCreate()
     Version stored(LocalMainVersion(), LocalSubVersion(), LocalMacroVersion());
     if (current.isGreaterThan(stored))
     {
-        if (SysDelegate::ReportInstall)
-            SysDelegate::ReportInstall();
+        if (SdkReportHooks::ReportInstall)
+            SdkReportHooks::ReportInstall();
         stored.copyFrom(current);
         LocalPrefs::SetBool("hasDownloadResource", false);
         LocalPrefs::SetString("DownloadResource", Text(""));

@@ -1,10 +1,10 @@
 #include "core/settings.h"
-#include "core/sys_delegate.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/prefs/prefs_store.h"
 #include "gamedata/prefs/local_prefs.h"
 #include "resources/local_verison.h"
+#include "resources/sdk_report_hooks.h"
 #include "testing/scoped_data_root.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ protected:
     void TearDown() override
     {
         engine.reset();
-        SysDelegate::ReportInstall = {};
+        SdkReportHooks::ReportInstall = {};
         Settings::Reload();
     }
 
@@ -31,7 +31,7 @@ protected:
         engine.reset();
         engine = std::make_unique<Engine>();
         ASSERT_TRUE(Settings::UseLoadedText(install, "test").ok());
-        SysDelegate::ReportInstall = [this] { ++reports; };
+        SdkReportHooks::ReportInstall = [this] { ++reports; };
         (void)LocalVerison::instance();
     }
 

@@ -5,7 +5,6 @@
 // the graphics configuration; and recording stand-ins for the battle's unit components.
 
 #include "core/settings.h"
-#include "core/sys_delegate.h"
 #include "core/unit_delegate.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/resource_pack_writer.h"
@@ -16,6 +15,7 @@
 #include "engine/transform.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
+#include "resources/effect_hooks.h"
 #include "resources/item_display_testing.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
@@ -286,7 +286,7 @@ protected:
             return shadow != nullptr;
         };
         UnitDelegate::addSpecialFxNames = [](List<Text>& names) { names.Add(Text("fx_special")); };
-        SysDelegate::playLocalFx = [this](const Text& name, Handle<Transform> parent, auto, std::function<bool()> halt,
+        EffectHooks::playLocalFx = [this](const Text& name, Handle<Transform> parent, auto, std::function<bool()> halt,
                                           auto) -> Handle<GameObject>
         {
             localFx.push_back(name.str() + " on " + (parent ? parent->gameObject().name : std::string("none")));

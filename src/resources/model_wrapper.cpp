@@ -2,7 +2,6 @@
 
 #include "core/debuger.h"
 #include "core/layer_manager.h"
-#include "core/sys_delegate.h"
 #include "core/unit_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
@@ -12,6 +11,7 @@
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "protocol/messages/battle_units.h"
+#include "resources/effect_hooks.h"
 #include "resources/mat_binder.h"
 #include "resources/object_cache.h"
 #include "resources/quality_manager.h"
@@ -339,7 +339,7 @@ Component* ModelWrapper::EquipWeapon(GameObject& gb, const WeaponData& wepData, 
     if (QualityManager::WeaponFx() && !fxName.IsNullOrEmpty())
     {
         auto halt = [] { return !QualityManager::WeaponFx(); };
-        SysDelegate::playLocalFx(fxName, Handle<Transform>(binder->transform()), nullptr, halt, nullptr);
+        EffectHooks::playLocalFx(fxName, Handle<Transform>(binder->transform()), nullptr, halt, nullptr);
     }
     return binder;
 }

@@ -1,7 +1,7 @@
 #include "resources/zev_atlas_helper.h"
 
 #include "core/parse.h"
-#include "core/sys_delegate.h"
+#include "core/wise_skill_hooks.h"
 #include "engine/assets/asset.h"
 #include "engine/base/log.h"
 #include "engine/ui/sprite.h"
@@ -157,7 +157,7 @@ void ZevAtlasHelper::ZevBindWiseSkillIconSprite(const Text& skillId, ui::Sprite*
 
 void ZevAtlasHelper::ZevBindWiseSkillTypeSprite(int32_t skillId, ui::Sprite* sprite, bool)
 {
-    const int32_t type = SysDelegate::getWiseSkillType(skillId);
+    const int32_t type = WiseSkillHooks::getWiseSkillType(skillId);
     const char* spriteName = type == 0 ? "ui_com_jsj01" : type == 1 ? "ui_com_jsj03" : type == 2 ? "ui_com_jsj02" : "";
     ZevBindSprite(sprite, Text("atlas_wiseskill"), Text(spriteName), false);
 }

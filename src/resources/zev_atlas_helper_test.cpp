@@ -1,3 +1,4 @@
+#include "core/wise_skill_hooks.h"
 #include "resources/item_display_testing.h"
 #include "resources/zev_atlas_helper.h"
 
@@ -117,7 +118,7 @@ TEST_F(ZevAtlasHelperTest, StrategistTypeMarksFollowThePlayersSkillType)
     for (const Case c : {Case{0, "ui_com_jsj01"}, Case{1, "ui_com_jsj03"}, Case{2, "ui_com_jsj02"}, Case{5, ""}})
     {
         SCOPED_TRACE(c.type);
-        SysDelegate::getWiseSkillType = [c](int32_t id) { return id == 7 ? c.type : -9; };
+        WiseSkillHooks::getWiseSkillType = [c](int32_t id) { return id == 7 ? c.type : -9; };
         ZevAtlasHelper::ZevBindWiseSkillTypeSprite(7, &sprite, true);
         EXPECT_EQ(sprite.spriteName, c.sprite);
     }

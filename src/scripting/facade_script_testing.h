@@ -2,8 +2,13 @@
 
 // Test-only (the scripting tests of HttpAdapter): a Lua host beside a facade whose requests go to a scripted
 // server, with the script facade on the facade's object, as the scene set-up makes them.
-#include "api/api_hooks.h"
 #include "api/api_testing.h"
+#include "api/destiny_hooks.h"
+#include "api/facade_warning_hooks.h"
+#include "api/level_start_hooks.h"
+#include "api/pay_hooks.h"
+#include "api/script_host_hooks.h"
+#include "api/sdk_bridge_hooks.h"
 #include "api/zev_http_wrapper.h"
 #include "core/msg_center.h"
 #include "engine/ui/panel.h"
@@ -42,7 +47,15 @@ protected:
         adapter = &host.AddComponent<HttpAdapter>();
         Host();
     }
-    ~FacadeScriptTest() override { ApiHooks::Clear(); }
+    ~FacadeScriptTest() override
+    {
+        DestinyHooks::Clear();
+        FacadeWarningHooks::Clear();
+        LevelStartHooks::Clear();
+        PayHooks::Clear();
+        ScriptHostHooks::Clear();
+        SdkBridgeHooks::Clear();
+    }
 
     /// Runs code with `a` bound to the script facade; its one result as text, "error: ..." when it raised.
     std::string Run(const std::string& code) { return Eval("local a = HttpAdapter.instance()\n" + code); }

@@ -10,7 +10,6 @@
 #include "core/format.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
-#include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
 #include "engine/game_object.h"
@@ -25,6 +24,7 @@
 #include "generals/skills/wise_skill_rules.h"
 #include "generals/skills/zev_wiseskill_des_panel_offset.h"
 #include "modes/campaign/zev_drop_item_list.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/generals.h"
@@ -48,6 +48,7 @@
 #include "ui/popups/zev_rule_view.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_manager.h"
+#include "ui/window_hooks.h"
 #include "ui/zev_loading.h"
 
 #include <algorithm>
@@ -428,19 +429,19 @@ const auto funcAdapterBinding =
                                                   }))
         // Alerts, toasts and popups.
         .Function("ShowWarning", Op(+[](Text title, Text content, Text sure, Action onSure, bool is3DFX)
-                                    { SysDelegate::showWarning(title, content, sure, std::move(onSure), is3DFX); }))
+                                    { AlertHooks::showWarning(title, content, sure, std::move(onSure), is3DFX); }))
         .Function("ShowAlertView",
                   Op(+[](Text title, Text content, Text cancel, Action onCancel, Text sure, Action onSure, bool is3DFX)
                      {
-                         SysDelegate::showAlertView(title, content, cancel, std::move(onCancel), sure,
-                                                    std::move(onSure), is3DFX, false, false, nullptr);
+                         AlertHooks::showAlertView(title, content, cancel, std::move(onCancel), sure, std::move(onSure),
+                                                   is3DFX, false, false, nullptr);
                      }))
         .Function("ShowBuyCountAlertView",
                   Op(+[](Text title, Text content, int32_t cost, Text cancel, Action onCancel, Text sure, Action onSure,
                          bool is3DFX, Text icon, Text atlas)
                      {
-                         SysDelegate::showBuyCountAlertView(title, content, cost, cancel, std::move(onCancel), sure,
-                                                            std::move(onSure), is3DFX, icon, atlas);
+                         AlertHooks::showBuyCountAlertView(title, content, cost, cancel, std::move(onCancel), sure,
+                                                           std::move(onSure), is3DFX, icon, atlas);
                      }))
         .Function("FloatViewShow", Op(+[](Text hint)
                                       {
@@ -522,10 +523,10 @@ const auto funcAdapterBinding =
         .Function("ShowTopWindow",
                   Op(+[](bool before3D)
                      {
-                         if (!SysDelegate::hasTopWindow())
+                         if (!WindowHooks::hasTopWindow())
                              return;
                          UIController* controller = UIController::instance();
-                         SysDelegate::ShowTopWindowContent(before3D, controller ? controller->CalcDepthOffset() : 0);
+                         WindowHooks::ShowTopWindowContent(before3D, controller ? controller->CalcDepthOffset() : 0);
                      }))
         .Function("UpdateValueWithOutOther", Op(+[]
                                                 {

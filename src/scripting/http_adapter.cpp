@@ -4,10 +4,12 @@
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "core/crypto/base64.h"
 #include "core/debuger.h"
-#include "core/sys_delegate.h"
 #include "engine/base/log.h"
 #include "engine/type_registry.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/codec.h"
+#include "protocol/loading_hooks.h"
+#include "protocol/local_text_hooks.h"
 #include "protocol/message_info.h"
 #include "protocol/messages/envelope.h"
 #include "protocol/request_descriptor.h"
@@ -32,15 +34,15 @@ using ByteResponseAction = HttpAdapter::HttpByteResponseAction;
 
 Text Localized(const Text& key)
 {
-    return SysDelegate::getLocalStr(key);
+    return LocalTextHooks::getLocalStr(key);
 }
 
 // The failure that reached us: the warning, the busy indicator and its collider down, the log.
 void ReportFailure(const Text& url, const Text& error)
 {
-    SysDelegate::showWarning(Localized(Text("error")), Localized(error), Localized(Text("sure")), nullptr, false);
-    SysDelegate::hideLoading();
-    SysDelegate::hideLoadCollider();
+    AlertHooks::showWarning(Localized(Text("error")), Localized(error), Localized(Text("sure")), nullptr, false);
+    LoadingHooks::hideLoading();
+    LoadingHooks::hideLoadCollider();
     Debuger::LogFormat("Url: {0}  收到的服务器消息为空,错误码 {1}", {url.str(), error.str(), LogLevel::Error});
 }
 

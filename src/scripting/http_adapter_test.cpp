@@ -3,13 +3,16 @@
 #include "api/zev_http_wrapper.h"
 #include "core/crypto/base64.h"
 #include "core/crypto/xxtea.h"
-#include "core/sys_delegate.h"
 #include "engine/net/http.h"
 #include "engine/scene.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/codec.h"
+#include "protocol/loading_hooks.h"
+#include "protocol/local_text_hooks.h"
 #include "protocol/messages/envelope.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/transport/http_behaviour.h"
+#include "protocol/transport/http_hooks.h"
 #include "protocol/transport/lua_resp.h"
 #include "protocol/transport/www_adapter.h"
 #include "scripting/http_adapter.h"
@@ -59,20 +62,23 @@ class HttpAdapterTest : public testing::ScriptingTest
 protected:
     HttpAdapterTest()
     {
-        SysDelegate::Clear();
+        AlertHooks::Clear();
+        HttpHooks::Clear();
+        LoadingHooks::Clear();
+        LocalTextHooks::Clear();
         auto client = std::make_unique<FakeHttpClient>();
         fake = client.get();
         Http::SetTransport(std::move(client));
-        SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
-        SysDelegate::getLocalStr = [](const Text& key) { return Text("L:" + key.str()); };
-        SysDelegate::showWarning =
+        HttpHooks::wwwPost = &Client::Library::WWWAdapter::WWWPost;
+        LocalTextHooks::getLocalStr = [](const Text& key) { return Text("L:" + key.str()); };
+        AlertHooks::showWarning =
             [this](const Text& title, const Text& content, const Text& button, std::function<void()> onSure, bool)
         {
             warnings.push_back(title.str() + "|" + content.str() + "|" + button.str());
             offers.push_back(std::move(onSure));
         };
-        SysDelegate::hideLoading = [this] { ++hides; };
-        SysDelegate::hideLoadCollider = [this] { ++colliderHides; };
+        LoadingHooks::hideLoading = [this] { ++hides; };
+        LoadingHooks::hideLoadCollider = [this] { ++colliderHides; };
         GameObject& boot = engine.CreateObject("boot");
         http = &boot.AddComponent<HttpBehaviour>();
         http->serverURL = "http://127.0.0.1:9/";
@@ -81,7 +87,13 @@ protected:
         engine.scenes().LoadScene("Game");
         engine.Step(Engine::DefaultStep);
     }
-    ~HttpAdapterTest() override { SysDelegate::Clear(); }
+    ~HttpAdapterTest() override
+    {
+        AlertHooks::Clear();
+        HttpHooks::Clear();
+        LoadingHooks::Clear();
+        LocalTextHooks::Clear();
+    }
 
     HttpAdapter::HttpByteResponseAction Record()
     {

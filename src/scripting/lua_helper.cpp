@@ -1,6 +1,6 @@
 #include "scripting/lua_helper.h"
 
-#include "api/api_hooks.h"
+#include "api/script_host_hooks.h"
 #include "core/crypto/base64.h"
 #include "core/format.h"
 #include "engine/base/log.h"
@@ -79,8 +79,8 @@ void LuaHelper::Awake()
     const int results = luaEnv->Run(AsSpan(bytes), "Core.Main.lua");
     if (results > 0)
         lua_pop(luaEnv->get(), results);
-    ApiHooks::GetLuaMainMsgData = [this](const Text& pb) { GetLuaMainMsgData(pb); };
-    ApiHooks::RemoveAllLuaAction = [this] { RemoveAllLuaAction(); };
+    ScriptHostHooks::GetLuaMainMsgData = [this](const Text& pb) { GetLuaMainMsgData(pb); };
+    ScriptHostHooks::RemoveAllLuaAction = [this] { RemoveAllLuaAction(); };
     ScriptViewHost::load = &LoadWindowView;
     ScriptViewHost::loadObject = &LoadObjectView;
     lua::FillScriptValueHooks();
@@ -110,8 +110,8 @@ void LuaHelper::OnDestroy()
     _aliveBehaviours.clear();
     if (instance() == this)
     {
-        ApiHooks::GetLuaMainMsgData = {};
-        ApiHooks::RemoveAllLuaAction = {};
+        ScriptHostHooks::GetLuaMainMsgData = {};
+        ScriptHostHooks::RemoveAllLuaAction = {};
         ScriptViewHost::load = {};
         ScriptViewHost::loadObject = {};
         lua::ClearScriptValueHooks();

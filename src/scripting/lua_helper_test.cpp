@@ -1,4 +1,4 @@
-#include "api/api_hooks.h"
+#include "api/script_host_hooks.h"
 #include "core/crypto/base64.h"
 #include "core/settings.h"
 #include "engine/platform/fs.h"
@@ -267,9 +267,9 @@ TEST_F(MainDataTest, InvalidBase64IsLoggedAndTheScriptIsNotCalled)
 TEST_F(MainDataTest, TheFacadeHooksReachTheHost)
 {
     Host();
-    ASSERT_TRUE(ApiHooks::GetLuaMainMsgData);
-    ApiHooks::GetLuaMainMsgData(Text(Base64Encode(Bytes("xy"))));
-    ApiHooks::RemoveAllLuaAction();
+    ASSERT_TRUE(ScriptHostHooks::GetLuaMainMsgData);
+    ScriptHostHooks::GetLuaMainMsgData(Text(Base64Encode(Bytes("xy"))));
+    ScriptHostHooks::RemoveAllLuaAction();
     EXPECT_EQ(Eval("return DataManager.calls .. DataManager.removed"), "11");
 }
 

@@ -9,6 +9,7 @@
 #include "scripting/script_widgets_testing.h"
 #include "scripting/ui_event_for_lua.h"
 #include "scripting/ui_lua_behaviour.h"
+#include "ui/sound_hooks.h"
 #include "ui/template_containers.h"
 #include "ui/ui_manager.h"
 
@@ -77,7 +78,7 @@ TEST_F(ScriptViewsTest, ClicksWithinATenthOfARealSecondOnOneButtonAreDroppedAndP
     scripts["Sell"] = RecordingScript("Sell", {"SellOnClick"});
     Host();
     Strings sounds;
-    SysDelegate::playUISound = [&](const Text& name) { sounds.push_back(name.str()); };
+    SoundHooks::playUISound = [&](const Text& name) { sounds.push_back(name.str()); };
     auto& buy = engine.CreateObject("Buy").AddComponent<UIEventForLua>();
     auto& sell = engine.CreateObject("Sell").AddComponent<UIEventForLua>();
     buy.soundName = "click";

@@ -3,21 +3,37 @@
 // Test-only: a Lua host reading the sample scripts of res/packs/lua (and any a test adds) and the
 // descriptor sets that the build wrote, over the packed sample templates with the bundle manager,
 // the object cache and the message bus; a recorder of bus events 5 and 6.
+#include "boot/audit_hooks.h"
+#include "boot/main_scene_hooks.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
-#include "core/sys_delegate.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
+#include "protocol/alert_hooks.h"
+#include "protocol/loading_hooks.h"
+#include "protocol/local_text_hooks.h"
+#include "protocol/transport/http_hooks.h"
+#include "protocol/transport/platform_hooks.h"
+#include "resources/app_update_hooks.h"
+#include "resources/battle_loading_hooks.h"
+#include "resources/effect_hooks.h"
+#include "resources/memory_hooks.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
+#include "resources/sdk_report_hooks.h"
 #include "scripting/lua_eval_testing.h"
 #include "scripting/lua_helper.h"
 #include "testing/scoped_data_root.h"
 #include "testing/step_until.h"
+#include "ui/guide_hooks.h"
+#include "ui/player_cache_hooks.h"
+#include "ui/sound_hooks.h"
 #include "ui/ui_delegate.h"
+#include "ui/widget_event_hooks.h"
+#include "ui/window_hooks.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -73,7 +89,23 @@ protected:
 
     void TearDown() override
     {
-        SysDelegate::Clear();
+        AlertHooks::Clear();
+        AppUpdateHooks::Clear();
+        AuditHooks::Clear();
+        BattleLoadingHooks::Clear();
+        EffectHooks::Clear();
+        GuideHooks::Clear();
+        HttpHooks::Clear();
+        LoadingHooks::Clear();
+        LocalTextHooks::Clear();
+        MainSceneHooks::Clear();
+        MemoryHooks::Clear();
+        PlatformHooks::Clear();
+        PlayerCacheHooks::Clear();
+        SdkReportHooks::Clear();
+        SoundHooks::Clear();
+        WidgetEventHooks::Clear();
+        WindowHooks::Clear();
         UIDelegate::Clear();
     }
 

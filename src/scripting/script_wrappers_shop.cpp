@@ -1,4 +1,3 @@
-#include "api/api_hooks.h"
 #include "api/city/hint_checks.h"
 #include "api/city/inventory_api.h"
 #include "api/city/player_services_api.h"
@@ -13,6 +12,7 @@
 #include "api/modes/side_campaign_api.h"
 #include "api/modes/stage_modes_api.h"
 #include "api/modes/tower_api.h"
+#include "api/pay_hooks.h"
 #include "api/shop/gift_hints_api.h"
 #include "api/shop/pay_gifts_api.h"
 #include "api/shop/payment_api.h"
@@ -259,7 +259,7 @@ void OnSubmit(W& facade, const std::vector<Text>& pars)
     report.productText = pars[3];
     report.money = pars[4];
     report.point = Text(std::to_string(gold));
-    ApiHooks::OnSubmit(report);
+    PayHooks::OnSubmit(report);
 }
 
 constexpr auto UseItem = &ZevuseItem;

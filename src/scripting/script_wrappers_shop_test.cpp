@@ -1,7 +1,7 @@
 // The shop slice of the request wrappers: every name under its spelling and form, the members whose script form
 // differs from the rule, the messages built from script arguments, the payment report and the condition gifts.
-#include "api/api_hooks.h"
 #include "api/facade_fields.h"
+#include "api/pay_hooks.h"
 #include "engine/base/log.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/challenge.h"
@@ -331,7 +331,7 @@ TEST_F(ShopWrapperTest, OnSubmitReportsThePaymentWithItsGold)
     facade->state.playerInfo->Level = 30;
     facade->state.playerInfo->VipLevel = 4;
     std::optional<PayOrder> reported;
-    ApiHooks::OnSubmit = [&](const PayOrder& report) { reported = report; };
+    PayHooks::OnSubmit = [&](const PayOrder& report) { reported = report; };
     struct Case
     {
         const char* pars;

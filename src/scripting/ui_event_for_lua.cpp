@@ -1,11 +1,12 @@
 #include "scripting/ui_event_for_lua.h"
 
-#include "core/sys_delegate.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "scripting/lua_binding.h"
 #include "scripting/lua_helper.h"
 #include "ui/effects/ui3d_fx.h"
+#include "ui/sound_hooks.h"
+#include "ui/window_hooks.h"
 
 namespace zev::Client::Library
 {
@@ -56,9 +57,9 @@ void UIEventForLua::OnClick()
     if (!enabled() || trigger != Trigger::OnClick || !ui::AcceptClick(clickStartTime))
         return;
     if (!soundName.empty())
-        SysDelegate::playUISound(Text(soundName));
-    SysDelegate::hideFloatHint();
-    SysDelegate::HideGoToEffect();
+        SoundHooks::playUISound(Text(soundName));
+    WindowHooks::hideFloatHint();
+    WindowHooks::HideGoToEffect();
     if (onClick)
         onClick(Handle<GameObject>(gameObject()));
     else if (hasLuaScript)

@@ -3,7 +3,7 @@
 // Test-only (the shop's window tests): the city's window fixture with the shipped tables and the shop's packed
 // templates, the facade's payment hooks recorded, the SDK bridge's calls and the warnings.
 
-#include "api/api_hooks.h"
+#include "api/pay_hooks.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_testing.h"
 #include "engine/bridge/java_bridge.h"
@@ -39,12 +39,12 @@ struct ShopPart
         LetThroughOwnWindows(Own(), requested);
         dialogs.RecordWarnings();
         dialogs.RecordPrices(true);
-        ApiHooks::CheckOrderUrl = [] { return Text("checkUnionOrder"); };
-        ApiHooks::IsStandIOSSubmit = [] { return false; };
-        ApiHooks::IsWebSubmit = [] { return false; };
-        ApiHooks::IsOpenPayment = [] { return false; };
-        ApiHooks::IsPlatformSubmit = [] { return false; };
-        ApiHooks::Submit = [this](const PayOrder& order, std::function<void(const Text&)> onBack)
+        PayHooks::CheckOrderUrl = [] { return Text("checkUnionOrder"); };
+        PayHooks::IsStandIOSSubmit = [] { return false; };
+        PayHooks::IsWebSubmit = [] { return false; };
+        PayHooks::IsOpenPayment = [] { return false; };
+        PayHooks::IsPlatformSubmit = [] { return false; };
+        PayHooks::Submit = [this](const PayOrder& order, std::function<void(const Text&)> onBack)
         {
             submitted.push_back(order);
             payBack = std::move(onBack);
@@ -65,7 +65,7 @@ struct ShopPart
     void Stop()
     {
         BridgeRecorder::Clear();
-        ApiHooks::Clear();
+        PayHooks::Clear();
         DropTables();
     }
 

@@ -1,9 +1,10 @@
 #pragma once
 
-// Test-only: one recorder for the dialogs and UI sounds that SysDelegate is asked for; the city fixture holds one,
+// Test-only: one recorder for the dialogs and UI sounds that lower layers ask for; the city fixture holds one,
 // and so does any fixture that records dialogs without the city.
 
-#include "core/sys_delegate.h"
+#include "protocol/alert_hooks.h"
+#include "ui/sound_hooks.h"
 
 #include <functional>
 #include <string>
@@ -22,9 +23,9 @@ struct DialogsPart
     void RecordAlerts()
     {
         alertsHooked = true;
-        SysDelegate::showAlertView = [this](const Text& title, const Text& content, const Text&,
-                                            std::function<void()> onCancel, const Text&, std::function<void()> onSure,
-                                            bool, bool, bool, std::function<void()>)
+        AlertHooks::showAlertView = [this](const Text& title, const Text& content, const Text&,
+                                           std::function<void()> onCancel, const Text&, std::function<void()> onSure,
+                                           bool, bool, bool, std::function<void()>)
         {
             alerts.push_back(title.str() + "/" + content.str());
             lastSure = std::move(onSure);
@@ -34,10 +35,10 @@ struct DialogsPart
     void RecordPrices(bool withIcon = false)
     {
         pricesHooked = true;
-        SysDelegate::showBuyCountAlertView = [this, withIcon](const Text& title, const Text& content, int32_t cost,
-                                                              const Text&, std::function<void()> onCancel, const Text&,
-                                                              std::function<void()> onSure, bool, const Text& icon,
-                                                              const Text&)
+        AlertHooks::showBuyCountAlertView = [this, withIcon](const Text& title, const Text& content, int32_t cost,
+                                                             const Text&, std::function<void()> onCancel, const Text&,
+                                                             std::function<void()> onSure, bool, const Text& icon,
+                                                             const Text&)
         {
             alerts.push_back(title.str() + "/" + content.str() + "/" + std::to_string(cost) +
                              (withIcon ? "/" + icon.str() : ""));
@@ -48,7 +49,7 @@ struct DialogsPart
     void RecordWarnings()
     {
         warningsHooked = true;
-        SysDelegate::showWarning =
+        AlertHooks::showWarning =
             [this](const Text& title, const Text& content, const Text&, std::function<void()> onBack, bool)
         {
             warnings.push_back(title.str() + "/" + content.str());
@@ -58,19 +59,19 @@ struct DialogsPart
     void RecordSounds()
     {
         soundsHooked = true;
-        SysDelegate::playUISound = [this](const Text& sound) { sounds.push_back(sound.str()); };
+        SoundHooks::playUISound = [this](const Text& sound) { sounds.push_back(sound.str()); };
     }
 
     void Stop()
     {
         if (alertsHooked)
-            SysDelegate::showAlertView = {};
+            AlertHooks::showAlertView = {};
         if (pricesHooked)
-            SysDelegate::showBuyCountAlertView = {};
+            AlertHooks::showBuyCountAlertView = {};
         if (warningsHooked)
-            SysDelegate::showWarning = {};
+            AlertHooks::showWarning = {};
         if (soundsHooked)
-            SysDelegate::playUISound = {};
+            SoundHooks::playUISound = {};
         alertsHooked = pricesHooked = warningsHooked = soundsHooked = false;
     }
 

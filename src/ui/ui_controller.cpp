@@ -7,7 +7,6 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/settings.h"
-#include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/ascii.h"
 #include "engine/base/log.h"
@@ -15,12 +14,18 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
+#include "protocol/alert_hooks.h"
+#include "protocol/loading_hooks.h"
+#include "protocol/local_text_hooks.h"
 #include "protocol/transport/http_behaviour.h"
 #include "resources/object_cache.h"
 #include "ui/name_map_helper.h"
+#include "ui/player_cache_hooks.h"
 #include "ui/ui_controller_change.h"
 #include "ui/ui_delegate.h"
 #include "ui/ui_manager.h"
+#include "ui/widget_event_hooks.h"
+#include "ui/window_hooks.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -87,16 +92,16 @@ void UIController::LateUpdate()
 
 void UIController::RegisterEventHooks()
 {
-    SysDelegate::OnClick = Weak(*this, &UIController::OnClick);
-    SysDelegate::OnDoubleClick = Weak(*this, &UIController::OnDoubleClick);
-    SysDelegate::OnSubmit = Weak(*this, &UIController::OnSubmit);
-    SysDelegate::OnHover = Weak(*this, &UIController::OnHover);
-    SysDelegate::OnLeave = Weak(*this, &UIController::OnLeave);
-    SysDelegate::OnPress = Weak(*this, &UIController::OnPress);
-    SysDelegate::OnRelease = Weak(*this, &UIController::OnRelease);
-    SysDelegate::OnSelect = Weak(*this, &UIController::OnSelect);
-    SysDelegate::OnInput = Weak(*this, &UIController::OnInput);
-    SysDelegate::OnKey = Weak(*this, &UIController::OnKey);
+    WidgetEventHooks::OnClick = Weak(*this, &UIController::OnClick);
+    WidgetEventHooks::OnDoubleClick = Weak(*this, &UIController::OnDoubleClick);
+    WidgetEventHooks::OnSubmit = Weak(*this, &UIController::OnSubmit);
+    WidgetEventHooks::OnHover = Weak(*this, &UIController::OnHover);
+    WidgetEventHooks::OnLeave = Weak(*this, &UIController::OnLeave);
+    WidgetEventHooks::OnPress = Weak(*this, &UIController::OnPress);
+    WidgetEventHooks::OnRelease = Weak(*this, &UIController::OnRelease);
+    WidgetEventHooks::OnSelect = Weak(*this, &UIController::OnSelect);
+    WidgetEventHooks::OnInput = Weak(*this, &UIController::OnInput);
+    WidgetEventHooks::OnKey = Weak(*this, &UIController::OnKey);
 }
 
 // Queries.
@@ -189,13 +194,13 @@ void UIController::Refuse(std::string_view why)
 
 void UIController::ApplyTopBarRule(UIManager& window, bool side, int32_t depthOffset) const
 {
-    const bool hasBar = SysDelegate::hasTopWindow && SysDelegate::hasTopWindow();
+    const bool hasBar = WindowHooks::hasTopWindow && WindowHooks::hasTopWindow();
     if (window.resetTopWindow && hasBar)
     {
-        SysDelegate::ShowTopWindowContent(side, depthOffset);
+        WindowHooks::ShowTopWindowContent(side, depthOffset);
     }
     else if (window.hideTopWindow && hasBar)
-        SysDelegate::HideTopWindow();
+        WindowHooks::HideTopWindow();
 }
 
 void UIController::DestroyWindows(const std::vector<Ref<WindowRecord>>& records, const Handle<GameObject>& keep)
@@ -310,7 +315,7 @@ void UIController::Discard(const std::shared_ptr<Change>& change)
     if (changeWindow == change->window)
         changeWindow = nullptr;
     for (int32_t i = 0; i < change->loadingRaises; ++i)
-        SysDelegate::hideLoading();
+        LoadingHooks::hideLoading();
     if (change->restoreStack)
         Windows = change->savedStack;
     isShowingWindow = false;
@@ -455,8 +460,8 @@ void UIController::onReConnect(const Variant&)
     if (uiManager && uiManager->name() == "ui_win_start")
     {
         auto text = [](const char* key)
-        { return SysDelegate::getLocalStr ? SysDelegate::getLocalStr(Text(key)) : Text(key); };
-        SysDelegate::showWarning(
+        { return LocalTextHooks::getLocalStr ? LocalTextHooks::getLocalStr(Text(key)) : Text(key); };
+        AlertHooks::showWarning(
             text("networking_cannotConnect"), text("quitSec"), text("quitBtn"),
             []
             {
@@ -468,7 +473,7 @@ void UIController::onReConnect(const Variant&)
     }
     if (auto* bus = MsgCenter::instance())
         bus->Broadcast(SysMsgDef::Notify_Battle_Recyle);
-    SysDelegate::clearStatus();
+    PlayerCacheHooks::clearStatus();
     // The next login goes to the server this session was opened with, however it was given
     // (configuration or the program's own option); re-reading "LoginURL" could blank it.
     if (HttpBehaviour* http = HttpBehaviour::instance(); http && !http->sessionURL.IsNullOrEmpty())
@@ -486,7 +491,7 @@ void UIController::onReConnect(const Variant&)
             cache->ClearGroup(changeWindow->GetGroupName().str(), false);
         Free(Handle<GameObject>(changeWindow->gameObject()));
         changeWindow = nullptr;
-        SysDelegate::hideLoadAll();
+        LoadingHooks::hideLoadAll();
     }
 }
 

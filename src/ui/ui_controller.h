@@ -93,7 +93,7 @@ public:
     /// The listener of the session-expiry message.
     void onReConnect(const Variant& info);
 
-    // Widget events (the SysDelegate hooks).
+    // Widget events (the WidgetEventHooks).
     void OnClick(const Handle<GameObject>& sender, const Text& eventName);
     void OnDoubleClick(const Handle<GameObject>& sender, const Text& eventName);
     void OnSubmit(const Handle<GameObject>& sender, const Text& eventName);
@@ -104,7 +104,7 @@ public:
     void OnSelect(const Handle<GameObject>& sender, const Text& eventName, bool selected);
     void OnInput(const Handle<GameObject>& sender, const Text& eventName, const Text& text);
     void OnKey(const Handle<GameObject>& sender, const Text& eventName, int32_t keyCode);
-    /// Points the widget-event hooks of SysDelegate at this manager.
+    /// Points the widget-event hooks (WidgetEventHooks) at this manager.
     void RegisterEventHooks();
 
     /// The window behaviour of the instance: the one it carries, else the registered class derived

@@ -3,10 +3,13 @@
 #include "core/settings.h"
 #include "engine/type_registry.h"
 #include "engine/ui/panel.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/transport/http_behaviour.h"
 #include "ui/name_map_helper.h"
+#include "ui/player_cache_hooks.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_testing.h"
+#include "ui/window_hooks.h"
 
 #include <gtest/gtest.h>
 
@@ -178,7 +181,7 @@ TEST_F(GoingBackTest, SessionExpiryOnTheLoginWindowOnlyOffersToQuit)
     controller->ResetMain(Text("ui_win_start"), true, nullptr);
     ASSERT_TRUE(Settle());
     Text title;
-    SysDelegate::showWarning = [&](const Text& t, const Text&, const Text&, std::function<void()>, bool) { title = t; };
+    AlertHooks::showWarning = [&](const Text& t, const Text&, const Text&, std::function<void()>, bool) { title = t; };
     MsgCenter::instance()->Broadcast(SysMsgDef::Notify_SessionExpired);
     EXPECT_EQ(title, "networking_cannotConnect");
     ASSERT_TRUE(Settle());
@@ -190,7 +193,7 @@ TEST_F(GoingBackTest, SessionExpiryElsewhereReturnsToLoginAndDropsAHalfOpenWindo
     ASSERT_TRUE(Show("ui_win_a"));
     int32_t cleared = 0;
     bool recycled = false;
-    SysDelegate::clearStatus = [&] { ++cleared; };
+    PlayerCacheHooks::clearStatus = [&] { ++cleared; };
     MsgCenter::instance()->Subscribe(SysMsgDef::Notify_Battle_Recyle,
                                      MsgAction::FromFunction([&](const Variant&) { recycled = true; }));
     RecordingWindow::holdInit = true;
@@ -269,9 +272,9 @@ TEST_F(GoingBackTest, TheRefreshHookRunsEveryThirtyFramesUnlessGaming)
 TEST_F(GoingBackTest, TheTopBarAndShadeFollowTheCurrentWindowsFlags)
 {
     std::vector<std::string> bar;
-    SysDelegate::hasTopWindow = [] { return true; };
-    SysDelegate::ShowTopWindowContent = [&](bool, int32_t depth) { bar.push_back("show " + std::to_string(depth)); };
-    SysDelegate::HideTopWindow = [&] { bar.push_back("hide"); };
+    WindowHooks::hasTopWindow = [] { return true; };
+    WindowHooks::ShowTopWindowContent = [&](bool, int32_t depth) { bar.push_back("show " + std::to_string(depth)); };
+    WindowHooks::HideTopWindow = [&] { bar.push_back("hide"); };
     RecordingWindow::onInitOther = [](RecordingWindow& w)
     {
         w.resetTopWindow = w.name() == "ui_win_a";

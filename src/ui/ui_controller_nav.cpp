@@ -1,15 +1,16 @@
 // The window manager's changes: opening, going back, going home and replacing the home window.
 
-#include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/ascii.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
+#include "protocol/loading_hooks.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_controller_change.h"
 #include "ui/ui_delegate.h"
 #include "ui/ui_manager.h"
+#include "ui/window_hooks.h"
 
 #include <algorithm>
 
@@ -130,7 +131,7 @@ bool UIController::Change::Activate(UIController& manager, UIManager* behaviour,
     window = Handle<UIManager>(*behaviour);
     if (raiseLoading)
     {
-        SysDelegate::showLoading();
+        LoadingHooks::showLoading();
         loadingRaises = 1;
     }
     behaviour->doactive();
@@ -176,7 +177,7 @@ void UIController::Change::Settle(UIController& manager, bool freePrevious) cons
     manager.uiManager = window;
     if (manager.currentWindow == manager.MainWindow)
         manager.Windows.clear();
-    SysDelegate::hideLoadCollider();
+    LoadingHooks::hideLoadCollider();
     completion();
 }
 
@@ -194,7 +195,7 @@ void UIController::DoTransTo(std::shared_ptr<Change> change)
     if (!change->OpenOverCurrent(*this, *instance, true))
         return;
     if (change->destoryOld)
-        SysDelegate::HideChatWindow();
+        WindowHooks::HideChatWindow();
     StartInit(change, change->pars, Next(*this, &UIController::AfterTransInit, change));
 }
 
@@ -223,16 +224,16 @@ void UIController::ShowNewWindow(const std::shared_ptr<Change>& change, std::fun
     PlaceUnderRoot(*instance, change->side);
     window->ShowUI();
     window->doEnable();
-    SysDelegate::hideLoading();
+    LoadingHooks::hideLoading();
     change->loadingRaises = 0;
     if (window->ShowShadow)
     {
-        SysDelegate::showShadow(change->side, change->depthOffset);
+        WindowHooks::showShadow(change->side, change->depthOffset);
     }
     else
-        SysDelegate::hideShadow();
+        WindowHooks::hideShadow();
     ApplyTopBarRule(*window, change->side, change->depthOffset);
-    SysDelegate::showLoadCollider();
+    LoadingHooks::showLoadCollider();
     PlayOpen(change->instance, window->ShowWindowAni, std::move(then));
 }
 
@@ -276,7 +277,7 @@ void UIController::DoShowWithOthersHide(std::shared_ptr<Change> change)
                 change->toHide.emplace_back(*hidden);
     if (!change->OpenOverCurrent(*this, *instance, false))
         return;
-    SysDelegate::HideChatWindow();
+    WindowHooks::HideChatWindow();
     StartInit(change, change->pars, Next(*this, &UIController::AfterHideInit, change));
 }
 
@@ -391,8 +392,8 @@ void UIController::DoReturnBack(const Handle<GameObject>& sender, int32_t level,
     if (wasInactive)
         target->ZevdoUnhide();
     if (target->ShowShadow)
-        SysDelegate::showShadow(change->side, change->depthOffset);
-    SysDelegate::hideLoadCollider();
+        WindowHooks::showShadow(change->side, change->depthOffset);
+    LoadingHooks::hideLoadCollider();
     PlayBack(ObjectOf(change->previous), leaving->BackWindowAni, Next(*this, &UIController::BackCompletion, change));
 }
 
@@ -436,10 +437,10 @@ void UIController::AfterBackInit(std::shared_ptr<Change> change)
     window->ShowUI();
     window->doEnable();
     if (window->ShowShadow)
-        SysDelegate::showShadow(change->side, change->depthOffset);
-    SysDelegate::hideLoading();
+        WindowHooks::showShadow(change->side, change->depthOffset);
+    LoadingHooks::hideLoading();
     change->loadingRaises = 0;
-    SysDelegate::showLoadCollider();
+    LoadingHooks::showLoadCollider();
     const bool animate = change->previous && change->previous->BackWindowAni;
     PlayBack(ObjectOf(change->previous), animate, Next(*this, &UIController::BackCompletion, change));
 }
@@ -454,7 +455,7 @@ void UIController::BackCompletion(std::shared_ptr<Change> change)
     }
     UIManager* leaving = change->previous.Get();
     if (!target->ShowShadow && leaving && leaving->ShowShadow)
-        SysDelegate::hideShadow();
+        WindowHooks::hideShadow();
     ApplyTopBarRule(*target, change->side, change->depthOffset);
     target->AfterEnable();
     if (change->recreated)
@@ -464,7 +465,7 @@ void UIController::BackCompletion(std::shared_ptr<Change> change)
     currentWindow = change->name;
     currentDepthOffset = change->depthOffset;
     before3D = change->side;
-    SysDelegate::hideLoadCollider();
+    LoadingHooks::hideLoadCollider();
     change->completion();
 }
 
@@ -497,7 +498,7 @@ void UIController::ResetMain(const Text& mainWindow, bool side, Action onFinishe
     isShowingWindow = true;
     MainWindow = mainWindow;
     const Handle<GameObject> leaving = ObjectOf(uiManager);
-    SysDelegate::showLoading();
+    LoadingHooks::showLoading();
     clearWindow();
     LoadMain(side,
              WhileAlive(*this,
@@ -510,7 +511,7 @@ void UIController::ResetMain(const Text& mainWindow, bool side, Action onFinishe
                                 Free(leaving);
                             if (onFinished)
                                 onFinished();
-                            SysDelegate::hideLoading();
+                            LoadingHooks::hideLoading();
                             isShowingWindow = false;
                         }),
              1); // the reset's raise, lowered by a discard if the home window never continues

@@ -6,6 +6,7 @@
 #include "engine/ui/panel.h"
 #include "protocol/messages/envelope.h"
 #include "protocol/transport/http_behaviour.h"
+#include "protocol/transport/http_hooks.h"
 #include "protocol/transport/www_adapter.h"
 #include "testing/fake_http_client.h"
 #include "ui/name_map_helper.h"
@@ -219,7 +220,7 @@ TEST_F(UIControllerTest, TheInitialisationTimeOutCountsOnlyWhileNoRequestIsInFli
     auto client = std::make_unique<FakeHttpClient>();
     FakeHttpClient& fake = *client;
     Http::SetTransport(std::move(client));
-    SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
+    HttpHooks::wwwPost = &Client::Library::WWWAdapter::WWWPost;
     HttpBehaviour& http = engine.CreateObject("boot").AddComponent<HttpBehaviour>();
     http.serverURL = "http://127.0.0.1:9/";
     int answers = 0;

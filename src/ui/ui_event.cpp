@@ -1,10 +1,12 @@
 #include "ui/ui_event.h"
 
-#include "core/sys_delegate.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/type_registry.h"
 #include "ui/name_map_helper.h"
+#include "ui/sound_hooks.h"
+#include "ui/widget_event_hooks.h"
+#include "ui/window_hooks.h"
 
 namespace zev
 {
@@ -41,10 +43,10 @@ const char* Suffix(UIEvent::Trigger trigger)
 
 void HideHints(bool pointerEffect)
 {
-    if (SysDelegate::hideFloatHint)
-        SysDelegate::hideFloatHint();
-    if (pointerEffect && SysDelegate::HideGoToEffect)
-        SysDelegate::HideGoToEffect();
+    if (WindowHooks::hideFloatHint)
+        WindowHooks::hideFloatHint();
+    if (pointerEffect && WindowHooks::HideGoToEffect)
+        WindowHooks::HideGoToEffect();
 }
 } // namespace
 
@@ -71,8 +73,8 @@ Text UIEvent::CheckWindowName() const
 
 void UIEvent::PlaySound() const
 {
-    if (!soundName.empty() && SysDelegate::playUISound)
-        SysDelegate::playUISound(Text(soundName));
+    if (!soundName.empty() && SoundHooks::playUISound)
+        SoundHooks::playUISound(Text(soundName));
 }
 
 void UIEvent::OnClick()
@@ -93,8 +95,7 @@ void UIEvent::OnClick()
     }
     else
         return;
-    if (SysDelegate::OnClick)
-        SysDelegate::OnClick(Handle<GameObject>(gameObject()), EventName());
+    WidgetEventHooks::OnClick(Handle<GameObject>(gameObject()), EventName());
 }
 
 void UIEvent::OnDoubleClick()
@@ -102,8 +103,7 @@ void UIEvent::OnDoubleClick()
     if (!enabled() || trigger != Trigger::OnDoubleClick)
         return;
     PlaySound();
-    if (SysDelegate::OnDoubleClick)
-        SysDelegate::OnDoubleClick(Handle<GameObject>(gameObject()), EventName());
+    WidgetEventHooks::OnDoubleClick(Handle<GameObject>(gameObject()), EventName());
 }
 
 void UIEvent::OnSubmit()
@@ -111,8 +111,7 @@ void UIEvent::OnSubmit()
     if (!enabled() || trigger != Trigger::OnSubmit)
         return;
     PlaySound();
-    if (SysDelegate::OnSubmit)
-        SysDelegate::OnSubmit(Handle<GameObject>(gameObject()), EventName());
+    WidgetEventHooks::OnSubmit(Handle<GameObject>(gameObject()), EventName());
 }
 
 void UIEvent::OnSelect(bool selected)
@@ -120,8 +119,7 @@ void UIEvent::OnSelect(bool selected)
     if (!enabled() || trigger != Trigger::OnSelect)
         return;
     PlaySound();
-    if (SysDelegate::OnSelect)
-        SysDelegate::OnSelect(Handle<GameObject>(gameObject()), EventName(), selected);
+    WidgetEventHooks::OnSelect(Handle<GameObject>(gameObject()), EventName(), selected);
 }
 
 void UIEvent::OnHover(bool isOver)
@@ -131,14 +129,12 @@ void UIEvent::OnHover(bool isOver)
     if (trigger == Trigger::OnHover && isOver)
     {
         PlaySound();
-        if (SysDelegate::OnHover)
-            SysDelegate::OnHover(Handle<GameObject>(gameObject()), EventName());
+        WidgetEventHooks::OnHover(Handle<GameObject>(gameObject()), EventName());
     }
     else if (trigger == Trigger::OnLeave && !isOver)
     {
         PlaySound();
-        if (SysDelegate::OnLeave)
-            SysDelegate::OnLeave(Handle<GameObject>(gameObject()), EventName());
+        WidgetEventHooks::OnLeave(Handle<GameObject>(gameObject()), EventName());
     }
 }
 
@@ -149,14 +145,12 @@ void UIEvent::OnPress(bool isPressed)
     if (trigger == Trigger::OnPress && isPressed)
     {
         PlaySound();
-        if (SysDelegate::OnPress)
-            SysDelegate::OnPress(Handle<GameObject>(gameObject()), EventName());
+        WidgetEventHooks::OnPress(Handle<GameObject>(gameObject()), EventName());
     }
     else if (trigger == Trigger::OnRelease && !isPressed)
     {
         PlaySound();
-        if (SysDelegate::OnRelease)
-            SysDelegate::OnRelease(Handle<GameObject>(gameObject()), EventName());
+        WidgetEventHooks::OnRelease(Handle<GameObject>(gameObject()), EventName());
     }
 }
 
@@ -165,8 +159,7 @@ void UIEvent::OnInput(const std::string& text)
     if (!enabled() || trigger != Trigger::OnInput)
         return;
     PlaySound();
-    if (SysDelegate::OnInput)
-        SysDelegate::OnInput(Handle<GameObject>(gameObject()), EventName(), Text(text));
+    WidgetEventHooks::OnInput(Handle<GameObject>(gameObject()), EventName(), Text(text));
 }
 
 void UIEvent::OnKey(int32_t key)
@@ -174,8 +167,7 @@ void UIEvent::OnKey(int32_t key)
     if (!enabled() || trigger != Trigger::OnKey)
         return;
     PlaySound();
-    if (SysDelegate::OnKey)
-        SysDelegate::OnKey(Handle<GameObject>(gameObject()), EventName(), key);
+    WidgetEventHooks::OnKey(Handle<GameObject>(gameObject()), EventName(), key);
 }
 
 void OnClickWrapper::OnClick()
@@ -186,8 +178,8 @@ void OnClickWrapper::OnClick()
         return;
     HideHints(true);
     onClick(Handle<GameObject>(gameObject()));
-    if (!soundName.empty() && SysDelegate::playUISound)
-        SysDelegate::playUISound(Text(soundName));
+    if (!soundName.empty() && SoundHooks::playUISound)
+        SoundHooks::playUISound(Text(soundName));
 }
 
 ZEV_REGISTER_TYPE(UIEvent)

@@ -20,7 +20,7 @@ bool AcceptClick(float& clickStartTime);
 } // namespace ui
 
 /// Raises a window event from a widget: "On" + the object's name + the kind's suffix, through the
-/// name map, handed to the SysDelegate widget-event hooks (the window manager). OnClick is
+/// name map, handed to the widget-event hooks (WidgetEventHooks) (the window manager). OnClick is
 /// debounced by 0.1 s of real time; OnNoWaitClick is not. A disabled component raises nothing.
 class UIEvent final : public Behaviour, public ui::EventReceiver
 {

@@ -3,6 +3,7 @@
 #include "ui/name_map_helper.h"
 #include "ui/ui_event.h"
 #include "ui/ui_testing.h"
+#include "ui/widget_event_hooks.h"
 
 #include <gtest/gtest.h>
 
@@ -105,9 +106,9 @@ TEST_F(WidgetEventTest, KindsRaiseOnlyTheirOwnNotifications)
     GameObject& sure = Button("ui_win_home", "SureBtn");
     auto* event = sure.GetComponent<UIEvent>();
     Strings raised;
-    SysDelegate::OnHover = [&](Handle<GameObject>, const Text& n) { raised.push_back("hover " + n.str()); };
-    SysDelegate::OnLeave = [&](Handle<GameObject>, const Text& n) { raised.push_back("leave " + n.str()); };
-    SysDelegate::OnPress = [&](Handle<GameObject>, const Text& n) { raised.push_back("press " + n.str()); };
+    WidgetEventHooks::OnHover = [&](Handle<GameObject>, const Text& n) { raised.push_back("hover " + n.str()); };
+    WidgetEventHooks::OnLeave = [&](Handle<GameObject>, const Text& n) { raised.push_back("leave " + n.str()); };
+    WidgetEventHooks::OnPress = [&](Handle<GameObject>, const Text& n) { raised.push_back("press " + n.str()); };
     event->trigger = UIEvent::Trigger::OnHover;
     event->OnHover(false);
     event->OnHover(true);

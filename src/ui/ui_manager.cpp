@@ -1,7 +1,6 @@
 #include "ui/ui_manager.h"
 
 #include "core/hook_registry.h"
-#include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/ascii.h"
 #include "engine/base/log.h"
@@ -9,12 +8,16 @@
 #include "engine/type_registry.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/ui_self_tween.h"
+#include "protocol/alert_hooks.h"
+#include "resources/memory_hooks.h"
 #include "resources/object_cache.h"
 #include "resources/zev_asset_helper.h"
+#include "ui/guide_hooks.h"
 #include "ui/name_map_helper.h"
 #include "ui/script_values.h"
 #include "ui/script_view.h"
 #include "ui/ui_controller.h"
+#include "ui/window_hooks.h"
 
 #include <algorithm>
 #include <functional>
@@ -87,8 +90,8 @@ Text UIManager::ZevgroupName()
 
 void UIManager::ZevClearGroup()
 {
-    if (SysDelegate::clearStarResource)
-        SysDelegate::clearStarResource();
+    if (MemoryHooks::clearStarResource)
+        MemoryHooks::clearStarResource();
     const Text group = ZevgroupName();
     if (group.IsNullOrEmpty())
         return;
@@ -102,8 +105,8 @@ void UIManager::ZevClearGroup()
 
 void UIManager::ZevDoAfterChangeWindow()
 {
-    if (SysDelegate::hasNewGuide && SysDelegate::hasNewGuide() && SysDelegate::changeWindow)
-        SysDelegate::changeWindow(this);
+    if (GuideHooks::hasNewGuide && GuideHooks::hasNewGuide() && WindowHooks::changeWindow)
+        WindowHooks::changeWindow(this);
 }
 
 void UIManager::ZevdoHide()
@@ -174,8 +177,8 @@ Text UIManager::GetGroupName()
 
 void UIManager::AfterEnable()
 {
-    if (!hideTopWindow && SysDelegate::BindValue)
-        SysDelegate::BindValue();
+    if (!hideTopWindow && WindowHooks::BindValue)
+        WindowHooks::BindValue();
     if (ViewHas("DoAfterEnable"))
         viewTable->Call("DoAfterEnable", {});
     else
@@ -345,25 +348,23 @@ void UIManager::ZevShowAlertView(const Text& title, const Text& content, const T
                                  Action OnCancelClickMethod, const Text& suretitle, Action OnSureClickMethod,
                                  bool is3DFX)
 {
-    if (SysDelegate::showAlertView)
-        SysDelegate::showAlertView(title, content, canceltitle, std::move(OnCancelClickMethod), suretitle,
-                                   std::move(OnSureClickMethod), is3DFX, false, false, nullptr);
+    AlertHooks::showAlertView(title, content, canceltitle, std::move(OnCancelClickMethod), suretitle,
+                              std::move(OnSureClickMethod), is3DFX, false, false, nullptr);
 }
 
 void UIManager::ZevShowWarning(const Text& title, const Text& content, const Text& btntitle, Action OnBackClickMethod,
                                bool is3DFX)
 {
-    if (SysDelegate::showWarning)
-        SysDelegate::showWarning(title, content, btntitle, std::move(OnBackClickMethod), is3DFX);
+    if (AlertHooks::showWarning)
+        AlertHooks::showWarning(title, content, btntitle, std::move(OnBackClickMethod), is3DFX);
 }
 
 void UIManager::ZevShowBuyCountAlertView(const Text& title, const Text& content, int32_t cost, const Text& canceltitle,
                                          Action OnCancelClickMethod, const Text& suretitle, Action OnSureClickMethod,
                                          bool is3DFX, const Text& iconSpriteName)
 {
-    if (SysDelegate::showBuyCountAlertView)
-        SysDelegate::showBuyCountAlertView(title, content, cost, canceltitle, std::move(OnCancelClickMethod), suretitle,
-                                           std::move(OnSureClickMethod), is3DFX, iconSpriteName, Text("atlas_general"));
+    AlertHooks::showBuyCountAlertView(title, content, cost, canceltitle, std::move(OnCancelClickMethod), suretitle,
+                                      std::move(OnSureClickMethod), is3DFX, iconSpriteName, Text("atlas_general"));
 }
 
 // Widget short forms.

@@ -1,14 +1,14 @@
 #pragma once
 
 // Test-only: the packs that the build made from res/packs, the bundle manager and the object cache,
-// a UI root with the window manager, counting SysDelegate hooks, and a recording window class.
+// a UI root with the window manager, counting the window layer's hooks, and a recording window class.
 
 #include "core/msg_center.h"
-#include "core/sys_delegate.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
+#include "protocol/loading_hooks.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
 #include "testing/scoped_data_root.h"
@@ -17,6 +17,7 @@
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
 #include "ui/ui_manager.h"
+#include "ui/window_hooks.h"
 
 #include <filesystem>
 #include <functional>
@@ -113,17 +114,17 @@ struct WindowsPart
         manager->LoadAssetMapping(mapping);
 
         UIDelegate::UseMarkChangedHelper();
-        SysDelegate::showLoading = [this] { ++loadingUp; };
-        SysDelegate::hideLoading = [this] { --loadingUp; };
-        SysDelegate::hideLoadAll = [this]
+        LoadingHooks::showLoading = [this] { ++loadingUp; };
+        LoadingHooks::hideLoading = [this] { --loadingUp; };
+        LoadingHooks::hideLoadAll = [this]
         {
             loadingUp = 0;
             ++hideAlls;
         };
-        SysDelegate::showLoadCollider = [this] { colliderUp = true; };
-        SysDelegate::hideLoadCollider = [this] { colliderUp = false; };
-        SysDelegate::showShadow = [this](bool, int32_t depth) { shadowDepth = depth; };
-        SysDelegate::hideShadow = [this] { shadowDepth = -1; };
+        LoadingHooks::showLoadCollider = [this] { colliderUp = true; };
+        LoadingHooks::hideLoadCollider = [this] { colliderUp = false; };
+        WindowHooks::showShadow = [this](bool, int32_t depth) { shadowDepth = depth; };
+        WindowHooks::hideShadow = [this] { shadowDepth = -1; };
 
         root = &engine.CreateObject("root");
         controller = &root->AddComponent<UIController>();
@@ -134,7 +135,8 @@ struct WindowsPart
 
     void Stop()
     {
-        SysDelegate::Clear();
+        LoadingHooks::Clear();
+        WindowHooks::Clear();
         UIDelegate::Clear();
         ScriptViewHost::load = {};
         UIController::checkWindowHook = {};

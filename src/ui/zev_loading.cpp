@@ -1,7 +1,6 @@
 #include "ui/zev_loading.h"
 
 #include "core/layer_manager.h"
-#include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
 #include "engine/base/quaternion.h"
@@ -10,11 +9,13 @@
 #include "engine/time.h"
 #include "engine/type_registry.h"
 #include "engine/ui/panel.h"
+#include "protocol/loading_hooks.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
 #include "ui/ui_event.h"
 #include "ui/ui_manager.h"
+#include "ui/window_hooks.h"
 
 namespace zev
 {
@@ -60,12 +61,12 @@ void ZevLoading::AfterAwake()
 void ZevLoading::RegisterHooks()
 {
     const Handle<ZevLoading> self(*this);
-    SysDelegate::showLoading = Weak(*this, &ZevLoading::ShowLoading);
-    SysDelegate::hideLoading = Weak(*this, &ZevLoading::HideLoading);
-    SysDelegate::hideLoadAll = Weak(*this, &ZevLoading::HideAll);
-    SysDelegate::showLoadCollider = Weak(*this, &ZevLoading::ShowCollider);
-    SysDelegate::hideLoadCollider = Weak(*this, &ZevLoading::HideCollider);
-    SysDelegate::isLoadShow = [self] { return self && self->isLoading(); };
+    LoadingHooks::showLoading = Weak(*this, &ZevLoading::ShowLoading);
+    LoadingHooks::hideLoading = Weak(*this, &ZevLoading::HideLoading);
+    LoadingHooks::hideLoadAll = Weak(*this, &ZevLoading::HideAll);
+    LoadingHooks::showLoadCollider = Weak(*this, &ZevLoading::ShowCollider);
+    LoadingHooks::hideLoadCollider = Weak(*this, &ZevLoading::HideCollider);
+    LoadingHooks::isLoadShow = [self] { return self && self->isLoading(); };
 }
 
 void ZevLoading::ShowLoading()
@@ -178,8 +179,8 @@ void ZevShadow::AfterAwake()
 
 void ZevShadow::RegisterHooks()
 {
-    SysDelegate::showShadow = Weak(*this, &ZevShadow::Show);
-    SysDelegate::hideShadow = Weak(*this, &ZevShadow::Hide);
+    WindowHooks::showShadow = Weak(*this, &ZevShadow::Show);
+    WindowHooks::hideShadow = Weak(*this, &ZevShadow::Hide);
 }
 
 void ZevShadow::Show(bool before3D, int32_t depth)

@@ -48,7 +48,7 @@ public:
     [[nodiscard]] bool isLoading() const;
     /// How often the collider was raised from down (raises while up are not counted).
     [[nodiscard]] int32_t colliderRaises() const { return raises; }
-    /// Fills the SysDelegate hooks of the busy indicator and the blocker with this component.
+    /// Fills the LoadingHooks of the busy indicator and the blocker with this component.
     void RegisterHooks();
 
 private:

@@ -7,15 +7,16 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/settings.h"
-#include "core/sys_delegate.h"
 #include "devserver/gamedata/content_paths.h"
 #include "devserver/server/dev_server.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "loopback_testing.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/battle.h"
 #include "protocol/requests/battle.h"
 #include "protocol/transport/http_behaviour.h"
+#include "protocol/transport/http_hooks.h"
 #include "protocol/transport/www_adapter.h"
 #include "testing/scoped_data_root.h"
 #include "testing/step_until.h"
@@ -33,8 +34,9 @@ class BattleLevelOverTheWireTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SysDelegate::Clear();
-        SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
+        AlertHooks::Clear();
+        HttpHooks::Clear();
+        HttpHooks::wwwPost = &Client::Library::WWWAdapter::WWWPost;
         testing::SignRequests();
         http = &engine.CreateObject("boot").AddComponent<HttpBehaviour>();
         http->sessionConstants = testing::FixtureSessionConstants();
@@ -53,7 +55,8 @@ protected:
 
     void TearDown() override
     {
-        SysDelegate::Clear();
+        AlertHooks::Clear();
+        HttpHooks::Clear();
         Settings::Reload();
     }
 
@@ -117,7 +120,7 @@ TEST_F(BattleLevelOverTheWireTest, AStageOfTheServerIsSetUpAndAnUnknownOneShowsT
 
     level->Recycle();
     std::string warning;
-    SysDelegate::showWarning = [&warning](const Text&, const Text& content, const Text&, std::function<void()>, bool)
+    AlertHooks::showWarning = [&warning](const Text&, const Text& content, const Text&, std::function<void()>, bool)
     { warning = content.str(); };
     level->StartLevel(Requests::PVEBattle, Stage(9, 99));
     ASSERT_TRUE(RunUntil([&] { return !warning.empty(); }));

@@ -7,7 +7,6 @@
 #include "api/zev_http_wrapper.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "core/msg_center.h"
-#include "core/sys_delegate.h"
 #include "devserver/nationwar/nation_war_handlers.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"

@@ -6,7 +6,6 @@
 #include "api/generals/generals_api.h"
 #include "api/social/sworn_api.h"
 #include "api/zev_http_wrapper.h"
-#include "core/sys_delegate.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/social/bonds_handlers.h"
 #include "devserver/social/descendant_handlers.h"
@@ -21,6 +20,7 @@
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
 #include "mode_loopback_testing.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/social_records.h"
@@ -94,9 +94,9 @@ protected:
         manager->LoadAssetMapping(mapping.str());
         UIController::checkWindowHook = [](const Text& name) { return name; };
         StateHooks::showFloat = [this](const Text& text, float, float) { toasts.push_back(text.str()); };
-        SysDelegate::showAlertView = [this](const Text& title, const Text& content, const Text&, std::function<void()>,
-                                            const Text&, std::function<void()> onSure, bool, bool, bool,
-                                            std::function<void()>)
+        AlertHooks::showAlertView = [this](const Text& title, const Text& content, const Text&, std::function<void()>,
+                                           const Text&, std::function<void()> onSure, bool, bool, bool,
+                                           std::function<void()>)
         {
             alerts.push_back(title.str() + "/" + content.str());
             lastSure = std::move(onSure);
@@ -107,7 +107,7 @@ protected:
 
     void TearDown() override
     {
-        SysDelegate::showAlertView = {};
+        AlertHooks::showAlertView = {};
         MyPBFileHelper::SetAssetSource({});
         ResTableContainer::UnloadAll();
         StateHooks::Clear();

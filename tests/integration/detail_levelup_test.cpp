@@ -2,7 +2,6 @@
 // formation's first general, and the new level reaches the general cache and the attribute panel.
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
-#include "core/sys_delegate.h"
 #include "devserver/generals/generals_handlers.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/server/session_table.h"

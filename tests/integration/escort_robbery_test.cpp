@@ -6,7 +6,6 @@
 #include "api/nationwar/conquest_escort_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
-#include "core/sys_delegate.h"
 #include "devserver/gamedata/content_paths.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"
@@ -19,6 +18,7 @@
 #include "nationwar/escort/hubaobattleend_zev_ui_manager.h"
 #include "nationwar/escort/hubaorobrecord_zev_ui_manager.h"
 #include "nationwar/escort/hubaosearch_zev_ui_manager.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/nation_war_escort.h"
 #include "protocol/messages/player_info.h"
@@ -58,13 +58,13 @@ protected:
         ASSERT_NO_FATAL_FAILURE(UseShippedContent());
         engine.CreateObject("atlasManager").AddComponent<AtlasManager>();
         InstallModes();
-        SysDelegate::showBuyCountAlertView = [this](const Text&, const Text&, int32_t, const Text&,
-                                                    std::function<void()>, const Text&, std::function<void()> onSure,
-                                                    bool, const Text&, const Text&) { confirm = std::move(onSure); };
+        AlertHooks::showBuyCountAlertView = [this](const Text&, const Text&, int32_t, const Text&,
+                                                   std::function<void()>, const Text&, std::function<void()> onSure,
+                                                   bool, const Text&, const Text&) { confirm = std::move(onSure); };
     }
     void TearDown() override
     {
-        SysDelegate::showBuyCountAlertView = {};
+        AlertHooks::showBuyCountAlertView = {};
         ModeLoopbackTest::TearDown();
     }
 

@@ -3,7 +3,6 @@
 // is claimed once its delay has run on the virtual clock that both sides follow.
 #include "api/shop/store_api.h"
 #include "api/zev_http_wrapper.h"
-#include "core/sys_delegate.h"
 #include "devserver/city/main_data_sample.h"
 #include "devserver/events/carnival_handlers.h"
 #include "devserver/server/dev_server.h"
@@ -27,6 +26,7 @@
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
 #include "mode_loopback_testing.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recharge.h"
@@ -102,7 +102,7 @@ protected:
     void TearDown() override
     {
         StateHooks::Clear();
-        SysDelegate::showAlertView = nullptr;
+        AlertHooks::showAlertView = nullptr;
         DropTables();
         JiaNianHuaState::Clear();
         ModeLoopbackTest::TearDown();
@@ -167,8 +167,8 @@ TEST_F(EventPanelsLoopbackTest, TheZoneFlashSaleBuysAPackOnceInTheCarnival)
     const int64_t silver = wrapper->ZevPlayerInfo()->silver;
     ASSERT_GE(gold, 30);
     std::function<void()> sure;
-    SysDelegate::showAlertView = [&sure](const Text&, const Text&, const Text&, std::function<void()>, const Text&,
-                                         std::function<void()> onSure, bool, bool, bool, std::function<void()>)
+    AlertHooks::showAlertView = [&sure](const Text&, const Text&, const Text&, std::function<void()>, const Text&,
+                                        std::function<void()> onSure, bool, bool, bool, std::function<void()>)
     { sure = std::move(onSure); };
     panel->OnGetBtnZevClick(offer);
     ASSERT_TRUE(sure);
@@ -227,8 +227,8 @@ TEST_F(EventPanelsLoopbackTest, GoldSpentInTheFlashSaleCountsTodayAndUnlocksTheD
     const Ref<FourthSingleActivity> offer = JiaNianHuaState::qianggouItems->fourthsinglelist[0];
     EXPECT_EQ(wrapper->ZevPlayerInfo()->todaySpendGold, 0);
     std::function<void()> sure;
-    SysDelegate::showAlertView = [&sure](const Text&, const Text&, const Text&, std::function<void()>, const Text&,
-                                         std::function<void()> onSure, bool, bool, bool, std::function<void()>)
+    AlertHooks::showAlertView = [&sure](const Text&, const Text&, const Text&, std::function<void()>, const Text&,
+                                        std::function<void()> onSure, bool, bool, bool, std::function<void()>)
     { sure = std::move(onSure); };
     sale->OnGetBtnZevClick(offer);
     ASSERT_TRUE(sure);

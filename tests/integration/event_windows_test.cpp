@@ -2,7 +2,6 @@
 // shows its win, the spin counted in the server's store; a donation hands in the held materials after the
 // confirmation and a reached box pays once, both checked on the window and in the store.
 #include "api/zev_http_wrapper.h"
-#include "core/sys_delegate.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/database.h"
 #include "engine/engine.h"
@@ -17,6 +16,7 @@
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
 #include "mode_loopback_testing.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
@@ -69,8 +69,8 @@ protected:
         manager->LoadAssetMapping(mapping.str());
         UIController::checkWindowHook = [](const Text& name) { return name; };
         // The confirmation is answered with its sure button.
-        SysDelegate::showAlertView = [](const Text&, const Text&, const Text&, std::function<void()>, const Text&,
-                                        std::function<void()> onSure, bool, bool, bool, std::function<void()>)
+        AlertHooks::showAlertView = [](const Text&, const Text&, const Text&, std::function<void()>, const Text&,
+                                       std::function<void()> onSure, bool, bool, bool, std::function<void()>)
         {
             if (onSure)
                 onSure();
@@ -80,7 +80,7 @@ protected:
     }
     void TearDown() override
     {
-        SysDelegate::showAlertView = nullptr;
+        AlertHooks::showAlertView = nullptr;
         testing::DropTables();
         ModeLoopbackTest::TearDown();
     }

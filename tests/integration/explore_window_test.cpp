@@ -24,6 +24,7 @@
 #include "modes/campaign/zev_explore_add_wu_jiang_prop.h"
 #include "modes/campaign/zev_explore_event_list.h"
 #include "modes/modes_install.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/shared_records.h"
@@ -91,9 +92,9 @@ protected:
             if (onClosed)
                 onClosed();
         };
-        SysDelegate::showBuyCountAlertView = [this](const Text&, const Text&, int32_t cost, const Text&,
-                                                    std::function<void()>, const Text&, std::function<void()> onSure,
-                                                    bool, const Text&, const Text&)
+        AlertHooks::showBuyCountAlertView = [this](const Text&, const Text&, int32_t cost, const Text&,
+                                                   std::function<void()>, const Text&, std::function<void()> onSure,
+                                                   bool, const Text&, const Text&)
         {
             confirmedCost = cost;
             if (onSure)
@@ -105,7 +106,7 @@ protected:
     void TearDown() override
     {
         CityHooks::Clear();
-        SysDelegate::showBuyCountAlertView = {};
+        AlertHooks::showBuyCountAlertView = {};
         testing::DropTables();
         UIController::checkWindowHook = {};
         LoopbackTest::TearDown();

@@ -7,7 +7,6 @@
 #include "core/crypto/session_keys.h"
 #include "core/msg_center.h"
 #include "core/settings.h"
-#include "core/sys_delegate.h"
 #include "devserver/server/dev_server.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -16,6 +15,7 @@
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/startup.h"
 #include "protocol/transport/http_behaviour.h"
+#include "protocol/transport/http_hooks.h"
 #include "protocol/transport/www_adapter.h"
 #include "testing/scoped_data_root.h"
 
@@ -50,8 +50,8 @@ protected:
         std::filesystem::create_directories(config);
         std::ofstream(config / "localconfig.json") << R"({"timeout": 2, "LoginURL": "http://127.0.0.1:9/"})";
         Settings::Reload();
-        SysDelegate::Clear();
-        SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
+        HttpHooks::Clear();
+        HttpHooks::wwwPost = &Client::Library::WWWAdapter::WWWPost;
         testing::SignRequests();
 
         devserver::DevServerOptions options;
@@ -72,7 +72,7 @@ protected:
     void TearDown() override
     {
         server->Stop();
-        SysDelegate::Clear();
+        HttpHooks::Clear();
         Settings::Reload();
     }
 

@@ -3,7 +3,6 @@
 // the main city opens, and each then finds the other in the list; power given by one is collected by the other.
 #include "api/zev_http_wrapper.h"
 #include "city/main/main_zev_ui_manager.h"
-#include "core/sys_delegate.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"
 #include "engine/engine.h"

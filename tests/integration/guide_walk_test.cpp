@@ -5,7 +5,6 @@
 #include "boot/start/login_hooks.h"
 #include "boot/start/zone_hooks.h"
 #include "city/main/main_zev_ui_manager.h"
-#include "core/sys_delegate.h"
 #include "core/type_binders.h"
 #include "devserver/boot/login_handlers.h"
 #include "devserver/server/dev_server.h"
@@ -28,8 +27,10 @@
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
 #include "ui/controls/button_list.h"
+#include "ui/guide_hooks.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
+#include "ui/window_hooks.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -92,13 +93,13 @@ protected:
         guide = &object.AddComponent<ZevNewGuideController>();
         object.SetActive(false); // as the scene set-up leaves it
         ASSERT_TRUE(TypeBinders::Bind("ZevNewGuideController", *guide));
-        SysDelegate::hasNewGuide = [] { return true; };
+        GuideHooks::hasNewGuide = [] { return true; };
     }
 
     void TearDown() override
     {
         UIController::checkWindowHook = {};
-        SysDelegate::hasNewGuide = {};
+        GuideHooks::hasNewGuide = {};
         testing::ForgetGuideTables();
         LoopbackTest::TearDown();
         UIDelegate::Clear();
@@ -183,7 +184,7 @@ TEST_F(GuideWalkTest, ANewAccountIsGuidedThroughTheMainCityAndResumesWhereItStop
     EXPECT_EQ(wrapper->ZevPlayerInfo()->gold, goldBefore + 30);
 
     // Guide 2 starts at the next window change and stops after its first step.
-    SysDelegate::changeWindow(controller->uiManager.Get());
+    WindowHooks::changeWindow(controller->uiManager.Get());
     EXPECT_EQ(WaitForHint(), "Chuzheng");
     EXPECT_EQ(guide->CurrentGuideID(), 2);
     TouchClickPanel();
@@ -197,7 +198,7 @@ TEST_F(GuideWalkTest, ANewAccountIsGuidedThroughTheMainCityAndResumesWhereItStop
     EXPECT_TRUE(guide->guides()[0]->isFinished);
     EXPECT_TRUE(guide->guides()[1]->steps[0]->finished);
     EXPECT_FALSE(guide->guides()[1]->steps[1]->finished);
-    SysDelegate::changeWindow(controller->uiManager.Get());
+    WindowHooks::changeWindow(controller->uiManager.Get());
     EXPECT_EQ(WaitForHint(), "CountryWarBtn");
     EXPECT_EQ(guide->CurrentGuideID(), 2);
 }

@@ -22,6 +22,7 @@
 #include "generals/equipment/horse_talent_refresh_result_list.h"
 #include "generals/equipment/horse_zev_ui_manager.h"
 #include "loopback_testing.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/horses.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
@@ -196,8 +197,8 @@ TEST_F(HorsePageLoopbackTest, TalentsAreRefreshedWithGoldAndKept)
     }
     ASSERT_TRUE(general);
     std::function<void()> sure;
-    SysDelegate::showAlertView = [&sure](const Text&, const Text&, const Text&, std::function<void()>, const Text&,
-                                         std::function<void()> onSure, bool, bool, bool, std::function<void()>)
+    AlertHooks::showAlertView = [&sure](const Text&, const Text&, const Text&, std::function<void()>, const Text&,
+                                        std::function<void()> onSure, bool, bool, bool, std::function<void()>)
     { sure = std::move(onSure); };
     HorseZevUIManager& page = Page();
     page.Show(general, nullptr, -1);
@@ -225,7 +226,7 @@ TEST_F(HorsePageLoopbackTest, TalentsAreRefreshedWithGoldAndKept)
     ASSERT_TRUE(RunUntil([&] { return !page.isInHorseTalentRefresh; }));
     for (const auto& t : result->talentInfos)
         EXPECT_EQ(general->horse->horseTalent[static_cast<std::size_t>(t->pos)]->talentId, t->talentId);
-    SysDelegate::showAlertView = nullptr;
+    AlertHooks::showAlertView = nullptr;
 }
 TEST_F(HorsePageLoopbackTest, TenRefreshesAreBoughtAtOnceSharingThePagesLocksAndOneSetIsKept)
 {
@@ -243,8 +244,8 @@ TEST_F(HorsePageLoopbackTest, TenRefreshesAreBoughtAtOnceSharingThePagesLocksAnd
     ASSERT_TRUE(general);
     wrapper->ZevPlayerInfo()->VipLevel = 0;
     std::function<void()> sure;
-    SysDelegate::showAlertView = [&sure](const Text&, const Text&, const Text&, std::function<void()>, const Text&,
-                                         std::function<void()> onSure, bool, bool, bool, std::function<void()>)
+    AlertHooks::showAlertView = [&sure](const Text&, const Text&, const Text&, std::function<void()>, const Text&,
+                                        std::function<void()> onSure, bool, bool, bool, std::function<void()>)
     { sure = std::move(onSure); };
     HorseZevUIManager& page = Page();
     page.Show(general, nullptr, -1);
@@ -300,7 +301,7 @@ TEST_F(HorsePageLoopbackTest, TenRefreshesAreBoughtAtOnceSharingThePagesLocksAnd
         EXPECT_EQ(general->horse->horseTalent[i]->talentLevel, chosen->talentInfos[i]->talentLevel) << i;
     }
     EXPECT_EQ(window->refreshResultList->ZevData().Count(), 0u);
-    SysDelegate::showAlertView = nullptr;
+    AlertHooks::showAlertView = nullptr;
 }
 } // namespace
 } // namespace zev

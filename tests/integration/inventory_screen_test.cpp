@@ -12,7 +12,6 @@
 #include "city/inventory/zev_package_content_list.h"
 #include "city/inventory/zev_package_content_prop.h"
 #include "city/inventory/zev_package_sell_detail_prop.h"
-#include "core/sys_delegate.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"
 #include "engine/engine.h"

@@ -6,7 +6,6 @@
 #include "battle/combat/battle_end_info.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
-#include "core/sys_delegate.h"
 #include "devserver/gamedata/content_paths.h"
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_store.h"
@@ -19,6 +18,7 @@
 #include "legion/boss/legionbossbattleend_zev_ui_manager.h"
 #include "mode_loopback_testing.h"
 #include "modes/modes_install.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/legion_war.h"
@@ -67,13 +67,13 @@ protected:
             });
         MakeBattleParts();
         ASSERT_NO_FATAL_FAILURE(UseShippedContent());
-        SysDelegate::showWarning = [this](const Text&, const Text& content, const Text&, std::function<void()>, bool)
+        AlertHooks::showWarning = [this](const Text&, const Text& content, const Text&, std::function<void()>, bool)
         { warnings.push_back(content.str()); };
         InstallModes();
     }
     void TearDown() override
     {
-        SysDelegate::showWarning = {};
+        AlertHooks::showWarning = {};
         ModeLoopbackTest::TearDown();
     }
 

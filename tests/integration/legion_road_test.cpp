@@ -8,7 +8,6 @@
 #include "battle/stage/battle_camera.h"
 #include "boot/init_behaviour.h"
 #include "city/main/main_zev_ui_manager.h"
-#include "core/sys_delegate.h"
 #include "devserver/gamedata/content_paths.h"
 #include "devserver/legion/legion_member_handlers.h"
 #include "devserver/server/dev_server.h"
@@ -30,6 +29,7 @@
 #include "legion/legionpacket_zev_ui_manager.h"
 #include "mode_loopback_testing.h"
 #include "modes/modes_install.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/requests/legion.h"
@@ -97,14 +97,14 @@ protected:
                                                     "ui_win_pvpbattle",    "ui_win_pvpbattleend"};
             return open.contains(name.str()) ? name : Text("");
         };
-        SysDelegate::showAlertView = [this](const Text&, const Text& content, const Text&, std::function<void()>,
-                                            const Text&, std::function<void()> onSure, bool, bool, bool,
-                                            std::function<void()>)
+        AlertHooks::showAlertView = [this](const Text&, const Text& content, const Text&, std::function<void()>,
+                                           const Text&, std::function<void()> onSure, bool, bool, bool,
+                                           std::function<void()>)
         {
             dialogs.push_back(content.str());
             sure = std::move(onSure);
         };
-        SysDelegate::showWarning =
+        AlertHooks::showWarning =
             [this](const Text&, const Text& content, const Text&, std::function<void()> onSure, bool)
         {
             dialogs.push_back(content.str());

@@ -3,7 +3,6 @@
 // that technology carries the new level, which raises every general's fight value.
 #include "api/zev_http_wrapper.h"
 #include "city/main/main_zev_ui_manager.h"
-#include "core/sys_delegate.h"
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_tech_handlers.h"
 #include "devserver/server/dev_server.h"

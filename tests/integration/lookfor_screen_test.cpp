@@ -1,7 +1,7 @@
 // The recruitment window against the development server over loopback: a gold ten-draw from the packed
 // template is paid from the stored gold, the reply's ten items are revealed one after the other into the ten
 // cells, and a tap after the last brings the draw panel back.
-#include "api/api_hooks.h"
+#include "api/facade_warning_hooks.h"
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "devserver/api/facade_handlers.h"
@@ -122,7 +122,8 @@ TEST_F(LookForScreenTest, AFailedDrawGivesThePanelBackAndAnotherDrawGoesOut)
 
     // The facade shows the server's error; its "sure" hands the failure to the window.
     std::vector<std::string> warnings;
-    ApiHooks::ShowWarning = [&warnings](const Text&, const Text& content, const Text&, std::function<void()> onSure)
+    FacadeWarningHooks::ShowWarning =
+        [&warnings](const Text&, const Text& content, const Text&, std::function<void()> onSure)
     {
         warnings.push_back(content.str());
         if (onSure)
@@ -139,7 +140,7 @@ TEST_F(LookForScreenTest, AFailedDrawGivesThePanelBackAndAnotherDrawGoesOut)
     EXPECT_FALSE(window->resp);
     EXPECT_EQ(warnings.size(), 1u);
     EXPECT_EQ(wrapper->ZevPlayerInfo()->gold, 1500);
-    ApiHooks::ShowWarning = nullptr;
+    FacadeWarningHooks::ShowWarning = nullptr;
 
     window->OnlookforZevClick(Variant());
     ASSERT_TRUE(RunUntil([&] { return window->continueObj && window->continueObj->activeSelf(); }, 600));

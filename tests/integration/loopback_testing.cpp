@@ -5,12 +5,12 @@
 #include "core/global_delegate.h"
 #include "core/msg_center.h"
 #include "core/settings.h"
-#include "core/sys_delegate.h"
 #include "devserver/server/session_table.h"
 #include "engine/game_object.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/startup.h"
+#include "protocol/transport/http_hooks.h"
 #include "protocol/transport/www_adapter.h"
 
 #include <filesystem>
@@ -32,7 +32,7 @@ SessionConstants LoopbackConstants()
 
 void SignRequests()
 {
-    SysDelegate::calcSign = [](const Text& session, const Text& zoneTag, const Text& key)
+    HttpHooks::calcSign = [](const Text& session, const Text& zoneTag, const Text& key)
     { return Text(RequestSign(session.str(), zoneTag.str(), key.str())); };
 }
 
@@ -55,8 +55,8 @@ void LoopbackTest::StartLoopback(const std::string& device,
     std::filesystem::create_directories(config);
     std::ofstream(config / "localconfig.json") << R"({"timeout": 2, "LoginURL": "http://127.0.0.1:9/"})";
     Settings::Reload();
-    SysDelegate::Clear();
-    SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
+    HttpHooks::Clear();
+    HttpHooks::wwwPost = &Client::Library::WWWAdapter::WWWPost;
     SignRequests();
     // The received-items popup as the program binds it, close step and all.
     CityHooks::showReceivedItems = ShowReceivedItemPopup;
@@ -85,7 +85,7 @@ void LoopbackTest::TearDown()
 {
     if (server)
         server->Stop();
-    SysDelegate::Clear();
+    HttpHooks::Clear();
     Settings::Reload();
 }
 

@@ -21,7 +21,7 @@ namespace zev::testing
 /// The session constants the loopback server and client share.
 SessionConstants LoopbackConstants();
 
-/// Fills `SysDelegate::calcSign` with the signature the desktop host answers, as the platform set-up does: the
+/// Fills `HttpHooks::calcSign` with the signature the desktop host answers, as the platform set-up does: the
 /// development server refuses every request of a session without it.
 void SignRequests();
 

@@ -4,7 +4,6 @@
 #include "api/facade_fields.h"
 #include "api/zev_http_wrapper.h"
 #include "city/main/main_zev_ui_manager.h"
-#include "core/sys_delegate.h"
 #include "devserver/events/carnival_handlers.h"
 #include "devserver/server/dev_server.h"
 #include "engine/engine.h"

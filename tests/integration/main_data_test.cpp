@@ -3,7 +3,6 @@
 #include "core/crypto/session_keys.h"
 #include "core/crypto/session_keys_testing.h"
 #include "core/settings.h"
-#include "core/sys_delegate.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/social/mail_chat_handlers.h"
 #include "devserver/store/database.h"
@@ -19,6 +18,7 @@
 #include "protocol/messages/sys_info.h"
 #include "protocol/requests/main_data.h"
 #include "protocol/transport/http_behaviour.h"
+#include "protocol/transport/http_hooks.h"
 #include "protocol/transport/www_adapter.h"
 #include "testing/scoped_data_root.h"
 #include "testing/step_until.h"
@@ -211,8 +211,8 @@ class MainDataOverTheWireTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SysDelegate::Clear();
-        SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
+        HttpHooks::Clear();
+        HttpHooks::wwwPost = &Client::Library::WWWAdapter::WWWPost;
         testing::SignRequests();
         http = &engine.CreateObject("boot").AddComponent<HttpBehaviour>();
         http->sessionConstants = testing::FixtureSessionConstants();
@@ -229,7 +229,7 @@ protected:
 
     void TearDown() override
     {
-        SysDelegate::Clear();
+        HttpHooks::Clear();
         Settings::Reload();
     }
 

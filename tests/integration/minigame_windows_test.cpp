@@ -3,7 +3,6 @@
 // bubble, each checked on the window and in the server's store.
 #include "api/events/events_api.h"
 #include "api/zev_http_wrapper.h"
-#include "core/sys_delegate.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/database.h"
 #include "engine/engine.h"
@@ -15,6 +14,7 @@
 #include "events/minigames/big_millionaire_zev_ui_manager.h"
 #include "events/minigames/freepower_zev_ui_manager.h"
 #include "mode_loopback_testing.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
@@ -59,8 +59,8 @@ protected:
         manager->LoadAssetMapping(mapping.str());
         UIController::checkWindowHook = [](const Text& name) { return name; };
         // The confirmation is answered with its sure button.
-        SysDelegate::showAlertView = [](const Text&, const Text&, const Text&, std::function<void()>, const Text&,
-                                        std::function<void()> onSure, bool, bool, bool, std::function<void()>)
+        AlertHooks::showAlertView = [](const Text&, const Text&, const Text&, std::function<void()>, const Text&,
+                                       std::function<void()> onSure, bool, bool, bool, std::function<void()>)
         {
             if (onSure)
                 onSure();
@@ -70,7 +70,7 @@ protected:
     }
     void TearDown() override
     {
-        SysDelegate::showAlertView = nullptr;
+        AlertHooks::showAlertView = nullptr;
         ModeLoopbackTest::TearDown();
     }
 

@@ -6,7 +6,6 @@
 #include "api/modes/pvp_api.h"
 #include "api/modes/tower_api.h"
 #include "api/zev_http_wrapper.h"
-#include "core/sys_delegate.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"
 #include "engine/engine.h"

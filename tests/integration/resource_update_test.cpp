@@ -3,7 +3,6 @@
 #include "api/resource_check_api.h"
 #include "core/msg_center.h"
 #include "core/settings.h"
-#include "core/sys_delegate.h"
 #include "devserver/resources/resource_handlers.h"
 #include "devserver/server/dev_server.h"
 #include "engine/assets/zip_writer.h"
@@ -14,7 +13,9 @@
 #include "engine/prefs/prefs_store.h"
 #include "loopback_testing.h"
 #include "protocol/transport/http_behaviour.h"
+#include "protocol/transport/http_hooks.h"
 #include "protocol/transport/www_adapter.h"
+#include "resources/app_update_hooks.h"
 #include "resources/update/file_infos.h"
 #include "resources/update/resource_update_manager.h"
 #include "testing/scoped_data_root.h"
@@ -68,10 +69,11 @@ struct ClientStart
 {
     ClientStart()
     {
-        SysDelegate::Clear();
-        SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
+        AppUpdateHooks::Clear();
+        HttpHooks::Clear();
+        HttpHooks::wwwPost = &Client::Library::WWWAdapter::WWWPost;
         testing::SignRequests();
-        SysDelegate::allowBackUpdate = [] { return true; };
+        AppUpdateHooks::allowBackUpdate = [] { return true; };
         api::InstallResourceCheck(); // as the composition binds it
         engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
         devserver::DevServerOptions options;
@@ -84,7 +86,11 @@ struct ClientStart
         http->deviceUniqueIdentifier = "update-device";
         http->serverURL = server->Url();
     }
-    ~ClientStart() { SysDelegate::Clear(); }
+    ~ClientStart()
+    {
+        AppUpdateHooks::Clear();
+        HttpHooks::Clear();
+    }
 
     /// The packs of the test's update, served and listed in the scenario.
     void Scenario(int32_t status)

@@ -5,7 +5,6 @@
 #include "core/crypto/session_keys.h"
 #include "core/msg_center.h"
 #include "core/settings.h"
-#include "core/sys_delegate.h"
 #include "devserver/scripting/lua_handlers.h"
 #include "devserver/server/dev_server.h"
 #include "engine/engine.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/ui_system.h"
 #include "loopback_testing.h"
 #include "protocol/transport/http_behaviour.h"
+#include "protocol/transport/http_hooks.h"
 #include "protocol/transport/www_adapter.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
@@ -70,8 +70,8 @@ protected:
         std::filesystem::create_directories(config);
         std::ofstream(config / "localconfig.json") << R"({"timeout": 2, "LoginURL": "http://127.0.0.1:9/"})";
         Settings::Reload();
-        SysDelegate::Clear();
-        SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
+        HttpHooks::Clear();
+        HttpHooks::wwwPost = &Client::Library::WWWAdapter::WWWPost;
         testing::SignRequests();
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);
@@ -115,7 +115,7 @@ protected:
     {
         server->Stop();
         LuaHelper::sources() = saved;
-        SysDelegate::Clear();
+        HttpHooks::Clear();
         UIDelegate::Clear();
         Settings::Reload();
     }

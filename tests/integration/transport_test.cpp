@@ -2,13 +2,13 @@
 #include "core/crypto/session_keys.h"
 #include "core/crypto/xxtea.h"
 #include "core/settings.h"
-#include "core/sys_delegate.h"
 #include "devserver/server/dev_server.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
 #include "loopback_testing.h"
 #include "protocol/transport/http_behaviour.h"
+#include "protocol/transport/http_hooks.h"
 #include "protocol/transport/www_adapter.h"
 #include "raw_http_server_testing.h"
 #include "testing/scoped_data_root.h"
@@ -54,8 +54,8 @@ protected:
         std::ofstream(config / "localconfig.json") << R"({"timeout": 1})";
         Settings::Reload();
 
-        SysDelegate::Clear();
-        SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
+        HttpHooks::Clear();
+        HttpHooks::wwwPost = &Client::Library::WWWAdapter::WWWPost;
         testing::SignRequests();
         http = &engine.CreateObject("boot").AddComponent<HttpBehaviour>();
         http->sessionConstants = FixtureConstants();
@@ -64,7 +64,7 @@ protected:
 
     void TearDown() override
     {
-        SysDelegate::Clear();
+        HttpHooks::Clear();
         Settings::Reload();
     }
 
@@ -193,13 +193,13 @@ TEST_F(TransportLoopbackTest, ARequestWithoutTheRightSignReachesTheCallbackAsHtt
     ASSERT_TRUE(Connect());
     ASSERT_TRUE(Login("ma-chao", "xiliang"));
 
-    SysDelegate::calcSign = [](const Text&, const Text&, const Text&) { return Text(std::string(64, '0')); };
+    HttpHooks::calcSign = [](const Text&, const Text&, const Text&) { return Text(std::string(64, '0')); };
     const Outcome wrong = Request("refuseWithCode");
     ASSERT_TRUE(wrong.done);
     EXPECT_EQ(wrong.error, "403");
     EXPECT_FALSE(wrong.reply);
 
-    SysDelegate::calcSign = {}; // a bridge that does not sign
+    HttpHooks::calcSign = {}; // a bridge that does not sign
     const Outcome unsigned_ = Request("refuseWithCode");
     ASSERT_TRUE(unsigned_.done);
     EXPECT_EQ(unsigned_.error, "403");

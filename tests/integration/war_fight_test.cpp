@@ -9,7 +9,6 @@
 #include "battle/view/screens/pvp_battle_zev_ui_manager.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
-#include "core/sys_delegate.h"
 #include "devserver/gamedata/content_paths.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"
@@ -29,6 +28,7 @@
 #include "nationwar/countrywar/country_war_helper.h"
 #include "nationwar/countrywar/country_war_zev_ui_manager.h"
 #include "nationwar/nation_war_hooks.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/nation_war_map.h"
 #include "sample_tables_testing.h"
@@ -64,14 +64,14 @@ protected:
         MakeBattleParts();
         ASSERT_NO_FATAL_FAILURE(UseShippedContent());
         CountryWarCityTableHelper::InitTable();
-        SysDelegate::showWarning = [this](const Text&, const Text& content, const Text&, std::function<void()>, bool)
+        AlertHooks::showWarning = [this](const Text&, const Text& content, const Text&, std::function<void()>, bool)
         { warnings.push_back(content.str()); };
         InstallModes();
         RegisterNationWarHooks();
     }
     void TearDown() override
     {
-        SysDelegate::showWarning = {};
+        AlertHooks::showWarning = {};
         CountryWarCityTableHelper::ClearAll();
         ModeLoopbackTest::TearDown();
     }

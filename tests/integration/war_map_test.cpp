@@ -5,7 +5,6 @@
 #include "api/zev_http_wrapper.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "core/msg_center.h"
-#include "core/sys_delegate.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"
 #include "engine/engine.h"
@@ -23,6 +22,7 @@
 #include "nationwar/countrywar/country_war_city_table.h"
 #include "nationwar/countrywar/country_war_helper.h"
 #include "nationwar/countrywar/country_war_zev_ui_manager.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/nation_war_map.h"
 #include "protocol/messages/shared_records.h"
 #include "resources/object_cache.h"
@@ -67,14 +67,14 @@ protected:
         ResTableContainer::UnloadAll();
         ResTableContainer::LoadTables();
         CountryWarCityTableHelper::InitTable();
-        SysDelegate::showWarning = [this](const Text&, const Text& content, const Text&, std::function<void()>, bool)
+        AlertHooks::showWarning = [this](const Text&, const Text& content, const Text&, std::function<void()>, bool)
         { warnings.push_back(content.str()); };
         UIDelegate::UseMarkChangedHelper();
         engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
     }
     void TearDown() override
     {
-        SysDelegate::showWarning = {};
+        AlertHooks::showWarning = {};
         CountryWarCityTableHelper::ClearAll();
         testing::DropTables();
         LoopbackTest::TearDown();

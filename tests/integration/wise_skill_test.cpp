@@ -4,7 +4,6 @@
 #include "api/facade_fields.h"
 #include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
-#include "core/sys_delegate.h"
 #include "devserver/generals/wise_skill_handlers.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"

@@ -1,6 +1,7 @@
 #include "api/api_testing.h"
 #include "api/city/hint_checks.h"
 #include "api/city/inventory_api.h"
+#include "api/destiny_hooks.h"
 #include "api/facade_fields.h"
 #include "api/generals/forge_api.h"
 #include "protocol/messages/arena.h"
@@ -211,7 +212,7 @@ TEST_F(InventoryApiTest, SoulsAndJianglingAnswerAsNewStacksOnlyWhileTheGeneralHa
 TEST_F(InventoryApiTest, TopFightSumsTheFiveStrongestOwnedGeneralsOnceEachIn64Bits)
 {
     std::map<std::string, int> reads;
-    ApiHooks::Fight = [&](const Text& name, int32_t oldFight, float)
+    DestinyHooks::Fight = [&](const Text& name, int32_t oldFight, float)
     {
         ++reads[name.str()];
         return oldFight;

@@ -1,6 +1,6 @@
 #include "api/generals/facade_wujiang_source.h"
 
-#include "api/api_hooks.h"
+#include "api/destiny_hooks.h"
 #include "api/zev_http_wrapper.h"
 #include "gamedata/tables/general_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
@@ -81,13 +81,13 @@ Text FacadeWuJiangSource::SkillUpMatKey(const Text& wuJiangName, int32_t skillTy
 
 int64_t FacadeWuJiangSource::ZevgetLongFight(const Text& wuJiang, int32_t oldFight, float rate) const
 {
-    return ApiHooks::LongFight ? ApiHooks::LongFight(wuJiang, oldFight, rate) : oldFight;
+    return DestinyHooks::LongFight ? DestinyHooks::LongFight(wuJiang, oldFight, rate) : oldFight;
 }
 
 int32_t FacadeWuJiangSource::ZevgetFight(const Text& wuJiang, int32_t oldFight, float rate) const
 {
-    if (ApiHooks::Fight)
-        return ApiHooks::Fight(wuJiang, oldFight, rate);
+    if (DestinyHooks::Fight)
+        return DestinyHooks::Fight(wuJiang, oldFight, rate);
     return oldFight;
 }
 } // namespace zev

@@ -7,7 +7,7 @@ namespace zev
 class ZevHttpWrapper;
 
 /// The facade's answer to what the general records read: its player and rule records, caches and tables.
-/// The fight power goes to the destiny helper through `ApiHooks::LongFight`; while nothing is bound there
+/// The fight power goes to the destiny helper through `DestinyHooks::LongFight`; while nothing is bound there
 /// the base fight is shown as it is. Lives as long as its facade; main thread only.
 class FacadeWuJiangSource final : public WuJiangStateSource
 {

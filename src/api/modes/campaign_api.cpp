@@ -5,6 +5,7 @@
 
 #include "api/facade_fields.h"
 #include "api/fold_steps.h"
+#include "api/level_start_hooks.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/log.h"
 #include "protocol/messages/campaign.h"
@@ -454,7 +455,7 @@ void ZevHttpWrapper::ZevSatrtLevelForLua(const Text& url, std::vector<uint8_t> b
                                             LogWarning("ZevHttpWrapper: a script battle's reply carries no level");
                                             return;
                                         }
-                                        ApiHooks::LuaStartLevel(*request, obj->base64Val);
+                                        LevelStartHooks::LuaStartLevel(*request, obj->base64Val);
                                     });
     };
     if (!transport->IsReplaying())

@@ -1,6 +1,7 @@
 #include "api/api_testing.h"
 #include "api/city/inventory_api.h"
 #include "api/facade_fields.h"
+#include "api/level_start_hooks.h"
 #include "api/modes/campaign_api.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/challenge.h"
@@ -524,7 +525,7 @@ TEST_F(CampaignApiTest, TheGuideCountsAClearedNormalChapterAsTheNextOne)
 TEST_F(CampaignApiTest, AScriptBattleWaitsOutAReplayThenStartsFromItsBytesAndTheLevel)
 {
     std::vector<std::pair<std::vector<uint8_t>, std::string>> started;
-    ApiHooks::LuaStartLevel = [&](const std::vector<uint8_t>& bytes, const Text& level)
+    LevelStartHooks::LuaStartLevel = [&](const std::vector<uint8_t>& bytes, const Text& level)
     { started.emplace_back(bytes, level.str()); };
     wrapper->state.isInited = true;
     server->replaying = true;
@@ -555,7 +556,7 @@ TEST_F(CampaignApiTest, AScriptBattleWaitsOutAReplayThenStartsFromItsBytesAndThe
 TEST_F(CampaignApiTest, AScriptBattleOfAnEndedSessionStartsNothingInTheNext)
 {
     int started = 0;
-    ApiHooks::LuaStartLevel = [&](const std::vector<uint8_t>&, const Text&) { ++started; };
+    LevelStartHooks::LuaStartLevel = [&](const std::vector<uint8_t>&, const Text&) { ++started; };
     auto level = MakeRef<LuaResp>();
     level->base64Val = Text("bGV2ZWw=");
 

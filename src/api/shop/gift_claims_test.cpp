@@ -1,5 +1,5 @@
-#include "api/api_hooks.h"
 #include "api/api_testing.h"
+#include "api/destiny_hooks.h"
 #include "api/shop/gift_hints_api.h"
 #include "gamedata/state/zev_pay_cache.h"
 #include "protocol/messages/player_info.h"
@@ -234,7 +234,7 @@ protected:
     void SetUp() override
     {
         FacadeTest::SetUp();
-        ApiHooks::Fight = [](const Text&, int32_t oldFight, float) { return oldFight; };
+        DestinyHooks::Fight = [](const Text&, int32_t oldFight, float) { return oldFight; };
     }
 };
 

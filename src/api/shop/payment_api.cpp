@@ -1,6 +1,7 @@
 #include "api/shop/payment_api.h"
 
 #include "api/fold_steps.h"
+#include "api/pay_hooks.h"
 #include "api/zev_http_wrapper.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -152,7 +153,7 @@ void ZevPay(ZevHttpWrapper& facade, const Ref<ZevGiftItem>& item, const Text& or
                                           values.gameSign = reply->gameSign;
                                           // The SDK answers later, maybe after the facade is gone.
                                           Handle<ZevHttpWrapper> self(w);
-                                          ApiHooks::Submit(values,
+                                          PayHooks::Submit(values,
                                                            [self](const Text& result)
                                                            {
                                                                if (ZevHttpWrapper* back = self.Get())
@@ -166,7 +167,7 @@ void ZevPay(ZevHttpWrapper& facade, const Ref<ZevGiftItem>& item, const Text& or
 void ZevonPayBack(ZevHttpWrapper& facade, const Text& param)
 {
     facade.checkWaitTime = 30;
-    if ((ApiHooks::IsStandIOSSubmit() || ApiHooks::IsOpenPayment()) && !param.IsNullOrEmpty())
+    if ((PayHooks::IsStandIOSSubmit() || PayHooks::IsOpenPayment()) && !param.IsNullOrEmpty())
     {
         ZevOrders orders = ZevOrders::loadOrders();
         orders.addOrder(Text(""), param);
@@ -180,7 +181,7 @@ void ZevonPayBack(ZevHttpWrapper& facade, const Text& param)
 // The check's request name of the moment; without one nothing can be checked.
 Text CheckName()
 {
-    Text name = ApiHooks::CheckOrderUrl();
+    Text name = PayHooks::CheckOrderUrl();
     if (name.IsNullOrEmpty())
         LogWarning("order check: the SDK bridge names no check request; nothing is sent");
     return name;
@@ -189,9 +190,8 @@ Text CheckName()
 void ZevCheckOrder(ZevHttpWrapper& facade, CheckOrderAction onFinished)
 {
     const bool busy = static_cast<bool>(onFinished);
-    const bool receiptPath =
-        ApiHooks::IsOpenPayment() ||
-        (ApiHooks::IsStandIOSSubmit() && (ApiHooks::IsPlatformSubmit() || !ApiHooks::IsWebSubmit()));
+    const bool receiptPath = PayHooks::IsOpenPayment() || (PayHooks::IsStandIOSSubmit() &&
+                                                           (PayHooks::IsPlatformSubmit() || !PayHooks::IsWebSubmit()));
     if (!receiptPath)
     {
         CommonCheckOrder(facade, std::move(onFinished), busy);
@@ -290,7 +290,7 @@ void ZevdoOnPayStatics(ZevHttpWrapper& facade, const Ref<ZevCheckOrderResp>& res
         report.productText = texts.desc;
         report.money = Decimal(item->price);
         report.point = Decimal(item->count);
-        ApiHooks::OnSubmit(report);
+        PayHooks::OnSubmit(report);
     }
 }
 

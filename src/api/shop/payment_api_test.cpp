@@ -1,4 +1,5 @@
 #include "api/api_testing.h"
+#include "api/pay_hooks.h"
 #include "api/shop/payment_api.h"
 #include "core/msg_def.h"
 #include "engine/base/log.h"
@@ -51,12 +52,12 @@ protected:
     {
         FacadeTest::SetUp();
         LocalPlayerData::SetCurrentUser("buyer");
-        ApiHooks::CheckOrderUrl = [this] { return Text(checkName); };
-        ApiHooks::IsStandIOSSubmit = [this] { return storePay; };
-        ApiHooks::IsWebSubmit = [] { return false; };
-        ApiHooks::IsOpenPayment = [] { return false; };
-        ApiHooks::IsPlatformSubmit = [] { return false; };
-        ApiHooks::OnSubmit = [this](const PayOrder& report) { reports.push_back(report); };
+        PayHooks::CheckOrderUrl = [this] { return Text(checkName); };
+        PayHooks::IsStandIOSSubmit = [this] { return storePay; };
+        PayHooks::IsWebSubmit = [] { return false; };
+        PayHooks::IsOpenPayment = [] { return false; };
+        PayHooks::IsPlatformSubmit = [] { return false; };
+        PayHooks::OnSubmit = [this](const PayOrder& report) { reports.push_back(report); };
         wrapper->state.playerInfo = MakeRef<ZevPlayerInfo>();
         wrapper->state.playerInfo->playerId = Text("42");
         wrapper->state.playerInfo->gold = 5;
@@ -119,7 +120,7 @@ TEST_F(PaymentTest, ThePurchaseSignsTheOrderAndHandsTheBridgeItsValuesInOrder)
         wrapper->state.payCache->ZevGetgoodIdMap(Text(c.map));
         std::vector<PayOrder> submitted;
         std::function<void(const Text&)> back;
-        ApiHooks::Submit = [&](const PayOrder& order, std::function<void(const Text&)> onBack)
+        PayHooks::Submit = [&](const PayOrder& order, std::function<void(const Text&)> onBack)
         {
             submitted.push_back(order);
             back = std::move(onBack);

@@ -2,6 +2,7 @@
 
 #include "api/facade_fields.h"
 #include "api/fold_steps.h"
+#include "api/pay_hooks.h"
 #include "api/zev_http_wrapper.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -401,7 +402,7 @@ void ZevBuyConditionGift(ZevHttpWrapper& facade, const Ref<ZevConditionGiftTab>&
                     report.productText = tab->desc;
                     report.money = StoreDecimal(tab->price);
                     report.point = Text("0");
-                    ApiHooks::OnSubmit(report);
+                    PayHooks::OnSubmit(report);
                 }
                 if (onFinished)
                     onFinished(reply);

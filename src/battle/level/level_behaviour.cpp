@@ -1,6 +1,6 @@
 #include "battle/level/level_behaviour.h"
 
-#include "api/api_hooks.h"
+#include "api/level_start_hooks.h"
 #include "battle/ai/buff_unit_binding.h"
 #include "battle/combat/soldier_damage.h"
 #include "battle/level/level_behaviour_requests.h"
@@ -14,14 +14,15 @@
 #include "core/debuger.h"
 #include "core/global_delegate.h"
 #include "core/skill_show_hooks.h"
-#include "core/sys_delegate.h"
 #include "core/type_binders.h"
 #include "core/util/utils.h"
 #include "engine/engine.h"
 #include "engine/time.h"
 #include "gamedata/tables/my_pb_file_helper.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/codec.h"
 #include "protocol/messages/battle.h"
+#include "resources/battle_loading_hooks.h"
 
 #include <utility>
 
@@ -163,10 +164,10 @@ void LevelBehaviour::LevelResponse(const Text& err, Ref<LevelInfo> level)
 {
     if (!err.IsNullOrEmpty())
     {
-        if (SysDelegate::showWarning)
+        if (AlertHooks::showWarning)
         {
             auto onSure = [] { GlobalDelegate::returnHome(); };
-            SysDelegate::showWarning(Text("错误"), Text("服务器错误 " + err.str()), Text("确定"), onSure, false);
+            AlertHooks::showWarning(Text("错误"), Text("服务器错误 " + err.str()), Text("确定"), onSure, false);
         }
         return;
     }
@@ -184,8 +185,8 @@ void LevelBehaviour::FakeLoading(std::function<void()> onFinish)
 {
     auto handler = [](float t)
     {
-        if (SysDelegate::onBattleLoading)
-            SysDelegate::onBattleLoading(t * 0.2f);
+        if (BattleLoadingHooks::onBattleLoading)
+            BattleLoadingHooks::onBattleLoading(t * 0.2f);
     };
     StartRoutine(LocalUtils::Utils::TimeLerp01(0.1f, true, handler, true, std::move(onFinish)));
 }
@@ -275,7 +276,7 @@ void BindLevelBehaviour(Component& component)
 {
     auto& level = static_cast<LevelBehaviour&>(component);
     const Handle<LevelBehaviour> self(level);
-    ApiHooks::LuaStartLevel = [self](const std::vector<uint8_t>& request, const Text& base64Level)
+    LevelStartHooks::LuaStartLevel = [self](const std::vector<uint8_t>& request, const Text& base64Level)
     {
         if (LevelBehaviour* driver = self.Get())
             driver->LuaStartLevel(request, base64Level.str());

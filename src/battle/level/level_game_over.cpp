@@ -8,9 +8,9 @@
 #include "core/debuger.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
-#include "core/sys_delegate.h"
 #include "engine/game_object.h"
 #include "ui/ui_controller.h"
+#include "ui/window_hooks.h"
 
 #include <algorithm>
 #include <memory>
@@ -292,8 +292,8 @@ void LevelBehaviour::ClearFX()
     skillSlow.Clear();
     if (FXManager* fx = FXManager::instance())
         fx->HaltAll();
-    if (SysDelegate::clearHudText)
-        SysDelegate::clearHudText();
+    if (WindowHooks::clearHudText)
+        WindowHooks::clearHudText();
     highlight.Clear();
 }
 

@@ -2,9 +2,9 @@
 #include "battle/level/level_behaviour_requests.h"
 #include "battle/level/validation_log.h"
 #include "boot/gen_sdk_helper.h"
-#include "core/sys_delegate.h"
 #include "engine/base/log.h"
 #include "engine/bridge/java_bridge.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/requests.h"
 #include "protocol/requests/battle.h"
@@ -26,12 +26,12 @@ protected:
     {
         FacadeTest::SetUp();
         level = &engine.CreateObject("Level").AddComponent<LevelBehaviour>();
-        SysDelegate::showWarning = [this](const Text&, const Text& content, const Text&, std::function<void()>, bool)
+        AlertHooks::showWarning = [this](const Text&, const Text& content, const Text&, std::function<void()>, bool)
         { warning = content.str(); };
     }
     void TearDown() override
     {
-        SysDelegate::Clear();
+        AlertHooks::Clear();
         FacadeTest::TearDown();
     }
 

@@ -2,14 +2,15 @@
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/render_switches.h"
 #include "battle/units/soldier.h"
+#include "boot/audit_hooks.h"
 #include "core/debuger.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
-#include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/anim/animation.h"
 #include "engine/base/weak.h"
 #include "protocol/messages/battle.h"
+#include "resources/battle_loading_hooks.h"
 #include "resources/model_wrapper.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
@@ -32,7 +33,7 @@ void SetCulling(const std::vector<Handle<Soldier>>& units, AnimationCullingType 
 /// A review build shows its own campaign scene.
 void UseAuditScene(LevelInfo& level)
 {
-    if (!SysDelegate::showAuditWindow || !SysDelegate::showAuditWindow() || level.mode != 1)
+    if (!AuditHooks::showAuditWindow || !AuditHooks::showAuditWindow() || level.mode != 1)
         return;
     if (ResourceManager* resources = ResourceManager::instance())
         if (const Ref<ConfigDict> config = resources->LoadConfig())
@@ -105,8 +106,8 @@ Routine LevelBehaviour::DoLevelResponse(Ref<LevelInfo> level)
         if (mode != Mode::PVE_SHOWSKILL)
             onCaching = [](float p)
             {
-                if (SysDelegate::onBattleLoading)
-                    SysDelegate::onBattleLoading(p);
+                if (BattleLoadingHooks::onBattleLoading)
+                    BattleLoadingHooks::onBattleLoading(p);
             };
         auto onFinished = [loaded] { *loaded = true; };
         cache->CacheAssets(false, assets.levelGroupName, onCaching, onFinished, names);

@@ -1,6 +1,7 @@
-#include "api/api_hooks.h"
+#include "api/level_start_hooks.h"
 #include "battle/level/level_setup_testing.h"
 #include "battle/stage/i_water.h"
+#include "boot/audit_hooks.h"
 #include "core/crypto/base64.h"
 #include "core/global_delegate.h"
 #include "core/type_binders.h"
@@ -8,7 +9,9 @@
 #include "engine/render/lightmap_settings.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/renderer.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/codec.h"
+#include "resources/battle_loading_hooks.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +25,7 @@ using LevelEntryTest = testing::LevelSetupTest;
 TEST_F(LevelEntryTest, ALocalLevelLoadsAfterTheLoadingLeadInAndAnnouncesItself)
 {
     std::vector<float> bar;
-    SysDelegate::onBattleLoading = [&bar](float p) { bar.push_back(p); };
+    BattleLoadingHooks::onBattleLoading = [&bar](float p) { bar.push_back(p); };
     auto info = Level(LevelMode::PVE, "plain");
     info->map->roadLength = 0;
     ASSERT_TRUE(Run(info));
@@ -62,10 +65,10 @@ TEST_F(LevelEntryTest, TwoResponsesSetUpOneLevel)
 TEST_F(LevelEntryTest, ScriptTextThatIsNoLevelSetsNothingUpAndTellsThePlayer)
 {
     TypeBinders::Bind("LevelBehaviour", *level);
-    ASSERT_TRUE(ApiHooks::LuaStartLevel);
+    ASSERT_TRUE(LevelStartHooks::LuaStartLevel);
     std::vector<std::vector<std::string>> shown;
     std::function<void()> ok;
-    SysDelegate::showWarning =
+    AlertHooks::showWarning =
         [&](const Text& title, const Text& content, const Text& sure, std::function<void()> onSure, bool)
     {
         shown.push_back({title.str(), content.str(), sure.str()});
@@ -77,7 +80,7 @@ TEST_F(LevelEntryTest, ScriptTextThatIsNoLevelSetsNothingUpAndTellsThePlayer)
     {
         ~Unbind()
         {
-            SysDelegate::showWarning = {};
+            AlertHooks::showWarning = {};
             GlobalDelegate::returnHome = {};
         }
     } unbind;
@@ -88,7 +91,7 @@ TEST_F(LevelEntryTest, ScriptTextThatIsNoLevelSetsNothingUpAndTellsThePlayer)
         shown.clear();
         ok = nullptr;
         LogCapture log;
-        ApiHooks::LuaStartLevel({1, 2, 3}, pb);
+        LevelStartHooks::LuaStartLevel({1, 2, 3}, pb);
         engine.RunFrames(10);
         EXPECT_TRUE(loaded.empty());
         EXPECT_FALSE(level->leveling);
@@ -104,7 +107,7 @@ TEST_F(LevelEntryTest, ScriptTextThatIsNoLevelSetsNothingUpAndTellsThePlayer)
     shown.clear();
     EXPECT_EQ(level->info.AsBytes(), (Bytes{1, 2, 3}));
     const std::vector<uint8_t> bytes = Serialize(*Level(LevelMode::PVE_DEF, "plain"));
-    ApiHooks::LuaStartLevel({9}, Base64Encode(bytes));
+    LevelStartHooks::LuaStartLevel({9}, Base64Encode(bytes));
     ASSERT_TRUE(engine.RunUntil([&] { return !loaded.empty(); }, 60));
     EXPECT_EQ(level->GameMode(), LevelMode::PVE_DEF);
     EXPECT_TRUE(shown.empty());
@@ -145,7 +148,7 @@ TEST_F(LevelEntryTest, AServerErrorShowsTheDialogAndGoesHomeOnOk)
 {
     std::vector<std::string> shown;
     std::function<void()> ok;
-    SysDelegate::showWarning =
+    AlertHooks::showWarning =
         [&](const Text& title, const Text& content, const Text& sure, std::function<void()> onSure, bool)
     {
         shown = {title.str(), content.str(), sure.str()};
@@ -213,7 +216,7 @@ TEST_F(LevelEntryTest, ReviewModeTakesTheConfiguredSceneOfPlainCampaignLevels)
 {
     ResourceManager& resources = engine.CreateObject("ResourceManager").AddComponent<ResourceManager>();
     (*resources.LoadConfig())["auditpvescene"] = Variant("road");
-    SysDelegate::showAuditWindow = [] { return true; };
+    AuditHooks::showAuditWindow = [] { return true; };
     auto campaign = Level(LevelMode::PVE, "plain");
     ASSERT_TRUE(Run(campaign));
     EXPECT_EQ(campaign->map->name.str(), "road");

@@ -4,7 +4,6 @@
 // its "combine", "water" and ambient effect; "scene_road"), the tables the set-up reads, and the
 // sample level files the build wrote from res/levels.
 
-#include "api/api_hooks.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/level/level_testing.h"
 #include "battle/stage/battle_camera_testing.h"
@@ -14,7 +13,6 @@
 #include "core/global_delegate.h"
 #include "core/msg_def.h"
 #include "core/settings.h"
-#include "core/sys_delegate.h"
 #include "core/type_binders.h"
 #include "engine/assets/resource_pack_writer.h"
 #include "engine/base/log.h"

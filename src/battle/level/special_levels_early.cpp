@@ -14,13 +14,13 @@
 #include "core/debuger.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
-#include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/anim/animation.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "protocol/messages/battle.h"
 #include "resources/audio_manager.h"
+#include "ui/window_hooks.h"
 
 #include <cmath>
 #include <memory>
@@ -318,8 +318,8 @@ Routine SpecialLevels::DoWaitBossZhangJiao()
     FXManager* fx = FXManager::instance();
     if (fx)
         fx->HaltAll();
-    if (SysDelegate::clearHudText)
-        SysDelegate::clearHudText();
+    if (WindowHooks::clearHudText)
+        WindowHooks::clearHudText();
     struct Spot
     {
         std::size_t index;

@@ -4,9 +4,9 @@
 #include "battle/stage/battle_camera_poses.h"
 #include "battle/stage/battle_camera_sequences.h"
 #include "battle/stage/battle_camera_tables.h"
+#include "boot/audit_hooks.h"
 #include "core/anim/time_source.h"
 #include "core/settings.h"
-#include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
 #include "engine/base/ray.h"
@@ -218,7 +218,7 @@ std::string BattleCamera::PVESequenceTable(LevelMode mode)
     switch (mode)
     {
     case LevelMode::PVE:
-        if (SysDelegate::showAuditWindow && SysDelegate::showAuditWindow())
+        if (AuditHooks::showAuditWindow && AuditHooks::showAuditWindow())
             return Settings::GetString("auditPVECam", "camseq_pve_atk");
         return "camseq_pve_atk";
     case LevelMode::PVE_ALLWAYSATTACK:

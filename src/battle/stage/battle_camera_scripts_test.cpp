@@ -1,8 +1,8 @@
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/battle_camera_testing.h"
+#include "boot/audit_hooks.h"
 #include "core/msg_def.h"
 #include "core/settings.h"
-#include "core/sys_delegate.h"
 
 #include <memory>
 #include <string>
@@ -51,13 +51,13 @@ TEST(BattleCameraTableChoiceTest, TheModeAndTheReviewSwitchChooseThePVETable)
     {
         SCOPED_TRACE(::testing::Message() << LevelModeName(c.mode) << " review " << static_cast<int>(c.review)
                                           << " configured " << c.configured);
-        SysDelegate::showAuditWindow = {};
+        AuditHooks::showAuditWindow = {};
         if (c.review != Review::Unregistered)
-            SysDelegate::showAuditWindow = [on = c.review == Review::On] { return on; };
+            AuditHooks::showAuditWindow = [on = c.review == Review::On] { return on; };
         ASSERT_TRUE(Settings::UseLoadedText(c.configured ? R"({"auditPVECam":"camseq_review"})" : "{}", "test").ok());
         EXPECT_EQ(BattleCamera::PVESequenceTable(c.mode), c.table);
     }
-    SysDelegate::showAuditWindow = {};
+    AuditHooks::showAuditWindow = {};
     Settings::Reload();
 }
 

@@ -2,7 +2,6 @@
 
 #include "battle/stage/stage_hooks.h"
 #include "core/list.h"
-#include "core/sys_delegate.h"
 #include "core/text.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
@@ -12,6 +11,7 @@
 #include "engine/routine.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
+#include "resources/effect_hooks.h"
 #include "resources/object_cache.h"
 
 #include <algorithm>
@@ -91,7 +91,7 @@ void Collect(Transform& node, FXManager::Emitters& systems)
 void FXManager::AfterAwake()
 {
     cacheValue.reserve(CacheCapacity);
-    SysDelegate::playLocalFx =
+    EffectHooks::playLocalFx =
         WhileAlive(*this,
                    [this](const Text& fxFullName, Handle<Transform> parent,
                           std::function<void(Handle<GameObject>, const List<Handle<ParticleSystem>>&)> onStart,

@@ -1,10 +1,10 @@
 #include "battle/stage/fx_manager.h"
 #include "battle/units/battle_testing.h"
 #include "core/list.h"
-#include "core/sys_delegate.h"
 #include "engine/base/log.h"
 #include "engine/render/particle_system.h"
 #include "engine/transform.h"
+#include "resources/effect_hooks.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -254,11 +254,11 @@ TEST_F(FXManagerTest, EmittersAreCollectedDepthFirstAndAnInstancePlaysByItsOwnEm
 
 TEST_F(FXManagerTest, TheLocalEffectHookPlaysUnderItsParent)
 {
-    ASSERT_TRUE(SysDelegate::playLocalFx);
+    ASSERT_TRUE(EffectHooks::playLocalFx);
     size_t systems = 0;
     int32_t finished = 0;
     auto onStart = [&](Handle<GameObject>, const List<Handle<ParticleSystem>>& found) { systems = found.Count(); };
-    const Handle<GameObject> instance = SysDelegate::playLocalFx(Text("fx_hit"), Handle<Transform>(unit.transform()),
+    const Handle<GameObject> instance = EffectHooks::playLocalFx(Text("fx_hit"), Handle<Transform>(unit.transform()),
                                                                  onStart, nullptr, [&] { ++finished; });
     ASSERT_TRUE(instance);
     EXPECT_EQ(instance->transform().parent(), &unit.transform());
@@ -266,7 +266,7 @@ TEST_F(FXManagerTest, TheLocalEffectHookPlaysUnderItsParent)
     Step(40);
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(
-        SysDelegate::playLocalFx(Text("fx_none"), Handle<Transform>(unit.transform()), nullptr, nullptr, nullptr));
+        EffectHooks::playLocalFx(Text("fx_none"), Handle<Transform>(unit.transform()), nullptr, nullptr, nullptr));
 }
 
 TEST_F(FXManagerTest, HaltAllFreesEveryPlayingEffectWithoutFinishing)

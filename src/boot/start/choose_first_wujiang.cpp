@@ -3,10 +3,10 @@
 #include "api/login_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
+#include "boot/main_scene_hooks.h"
 #include "boot/start/prologue_hooks.h"
 #include "boot/start/zone_hooks.h"
 #include "core/layer_manager.h"
-#include "core/sys_delegate.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
@@ -148,8 +148,8 @@ void ChooseFirstWujiang::ZevDoEnable()
 
 void ChooseFirstWujiang::ZevDoShow3D()
 {
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(false);
+    if (MainSceneHooks::showMainScene)
+        MainSceneHooks::showMainScene(false);
     if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
         helper->ShowScene(Text(Scene), Vector3{0, 0, 0}, Vector3{0, 0, 0}, LightmapTime::Day);
 }

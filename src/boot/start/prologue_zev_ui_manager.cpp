@@ -27,7 +27,7 @@ namespace zev
 namespace
 {
 
-Text Par(const UIManager::Pars& pars, std::size_t index)
+Text ParAt(const UIManager::Pars& pars, std::size_t index)
 {
     if (pars.IsNull() || index >= pars.Count())
         return Text("");
@@ -87,8 +87,8 @@ void prologueZevUIManager::ZevInitOther()
 
 void prologueZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
-    zone = Par(pars, 0);
-    channel = Par(pars, 1);
+    zone = ParAt(pars, 0);
+    channel = ParAt(pars, 1);
     if (onFinished)
         onFinished();
 }

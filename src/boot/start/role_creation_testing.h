@@ -3,7 +3,7 @@
 // Test-only: the road of a new role with the real game scene set-up and the packs made from res/packs, against the
 // development server, with its role requests recorded.
 
-#include "api/api_hooks.h"
+#include "api/facade_warning_hooks.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/boot_chain_testing.h"
 #include "boot/boot_hooks.h"
@@ -12,7 +12,6 @@
 #include "boot/start/nickname_zev_ui_manager.h"
 #include "boot/start/start_zev_ui_manager.h"
 #include "boot/start/zone_hooks.h"
-#include "core/sys_delegate.h"
 #include "devserver/boot/role_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "engine/bridge/java_bridge.h"
@@ -113,7 +112,8 @@ protected:
         ASSERT_TRUE(RunUntil([this] { return Start() && Shown(Start()->loginPanel); }));
         // The facade's warnings join the dialog part's, in its form.
         dialogs.RecordWarnings();
-        ApiHooks::ShowWarning = [this](const Text& title, const Text& content, const Text&, std::function<void()>)
+        FacadeWarningHooks::ShowWarning =
+            [this](const Text& title, const Text& content, const Text&, std::function<void()>)
         { warnings.push_back(title.str() + "/" + content.str()); };
         startZevUIManager* start = Start();
         start->account->SetValue(account);

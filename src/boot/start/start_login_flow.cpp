@@ -9,7 +9,6 @@
 #include "core/crypto/base64.h"
 #include "core/global_delegate.h"
 #include "core/settings.h"
-#include "core/sys_delegate.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/ui/input.h"
@@ -23,6 +22,7 @@
 #include "protocol/messages/login.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/transport/http_behaviour.h"
+#include "ui/player_cache_hooks.h"
 #include "ui/popups/zev_alert_view.h"
 #include "ui/widget_setters.h"
 
@@ -394,7 +394,7 @@ void startZevUIManager::ReLogin()
     _hideNotice = true;
     LocalPrefs::SetBool(IsLoginKey, false);
     LocalPrefs::SetString(PlayerIdKey, Text(""));
-    SysDelegate::clearStatus();
+    PlayerCacheHooks::clearStatus();
     ZevOnRestart();
 }
 

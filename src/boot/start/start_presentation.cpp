@@ -1,13 +1,14 @@
 // The start window's look and sound: backdrop, camera, effects, bird, login music, the record and language
 // buttons and the update display.
+#include "boot/audit_hooks.h"
 #include "boot/gen_sdk_helper.h"
+#include "boot/main_scene_hooks.h"
 #include "boot/start/start_window_hooks.h"
 #include "boot/start/start_zev_ui_manager.h"
 #include "boot/zev_hunterer.h"
 #include "boot/zev_scene_type.h"
 #include "core/layer_manager.h"
 #include "core/settings.h"
-#include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
@@ -143,7 +144,7 @@ void startZevUIManager::ZevCheckAssets(std::vector<std::string>& assets) const
 
 Text startZevUIManager::CheckLoginFX(const Text& fxName)
 {
-    if (SysDelegate::showAuditWindow && SysDelegate::showAuditWindow())
+    if (AuditHooks::showAuditWindow && AuditHooks::showAuditWindow())
         return fxName;
     return Text(LoginFx);
 }
@@ -179,8 +180,8 @@ void startZevUIManager::ZevDoShow3D()
             helper->ShowScene(sceneType->sceneName(), Vector3{}, Vector3{});
     if (sceneType && sceneType->ZevhasBird())
         StartRoutine("LoadBird", StartWindowHooks::loadBird(ZevgroupName().str()));
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(false);
+    if (MainSceneHooks::showMainScene)
+        MainSceneHooks::showMainScene(false);
 }
 
 void startZevUIManager::ZevdoHide()

@@ -1,8 +1,8 @@
+#include "boot/audit_hooks.h"
 #include "boot/start/start_window_hooks.h"
 #include "boot/start/start_window_testing.h"
 #include "boot/zev_scene_type.h"
 #include "core/settings.h"
-#include "core/sys_delegate.h"
 #include "engine/platform/application.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
@@ -97,9 +97,9 @@ TEST_F(StartPresentationTest, TheStoredSwitchesKeepTheLoginMusicSilent)
 TEST_F(StartPresentationTest, OutsideReviewTheFrontEffectIsAlwaysTheLoginOne)
 {
     EXPECT_EQ(startZevUIManager::CheckLoginFX(Text("fx_configured")), startZevUIManager::LoginFx);
-    SysDelegate::showAuditWindow = [] { return false; };
+    AuditHooks::showAuditWindow = [] { return false; };
     EXPECT_EQ(startZevUIManager::CheckLoginFX(Text("fx_configured")), startZevUIManager::LoginFx);
-    SysDelegate::showAuditWindow = [] { return true; };
+    AuditHooks::showAuditWindow = [] { return true; };
     EXPECT_EQ(startZevUIManager::CheckLoginFX(Text("fx_configured")), "fx_configured");
 }
 

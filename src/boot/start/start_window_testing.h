@@ -22,6 +22,7 @@
 #include "protocol/codec.h"
 #include "protocol/transport/http_behaviour.h"
 #include "ui/dialogs_testing.h"
+#include "ui/player_cache_hooks.h"
 #include "ui/popups/zev_alert_view.h"
 #include "ui/popups/zev_float_view.h"
 
@@ -122,7 +123,7 @@ protected:
         for (const char* popup : {"res/packs/ui_popups/alertview.json", "res/packs/ui_popups/floatView.json"})
             Instantiate(popup);
         dialogs.RecordWarnings();
-        SysDelegate::clearStatus = []
+        PlayerCacheHooks::clearStatus = []
         {
             if (InitManager* boot = InitManager::instance())
                 boot->ClearStatus();

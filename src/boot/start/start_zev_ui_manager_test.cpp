@@ -1,4 +1,6 @@
+#include "boot/audit_hooks.h"
 #include "boot/gen_sdk_helper.h"
+#include "boot/main_scene_hooks.h"
 #include "boot/start/login_credentials.h"
 #include "boot/start/start_window_testing.h"
 #include "boot/start/zev_login_wrapper.h"
@@ -7,9 +9,24 @@
 #include "devserver/boot/login_handlers.h"
 #include "engine/base/log.h"
 #include "engine/type_registry.h"
+#include "protocol/alert_hooks.h"
+#include "protocol/loading_hooks.h"
+#include "protocol/local_text_hooks.h"
 #include "protocol/messages/account.h"
 #include "protocol/messages/login.h"
 #include "protocol/messages/player_info.h"
+#include "protocol/transport/http_hooks.h"
+#include "protocol/transport/platform_hooks.h"
+#include "resources/app_update_hooks.h"
+#include "resources/battle_loading_hooks.h"
+#include "resources/effect_hooks.h"
+#include "resources/memory_hooks.h"
+#include "resources/sdk_report_hooks.h"
+#include "ui/guide_hooks.h"
+#include "ui/player_cache_hooks.h"
+#include "ui/sound_hooks.h"
+#include "ui/widget_event_hooks.h"
+#include "ui/window_hooks.h"
 
 #include <algorithm>
 
@@ -138,7 +155,23 @@ TEST_F(StartLoginTest, TheStoredStateChoosesThePanelAndTheLoginThatGoesOut)
             EXPECT_FALSE(LocalPlayerData::HasKey("Password"));
         }
         engine.reset();
-        SysDelegate::Clear();
+        AlertHooks::Clear();
+        AppUpdateHooks::Clear();
+        AuditHooks::Clear();
+        BattleLoadingHooks::Clear();
+        EffectHooks::Clear();
+        GuideHooks::Clear();
+        HttpHooks::Clear();
+        LoadingHooks::Clear();
+        LocalTextHooks::Clear();
+        MainSceneHooks::Clear();
+        MemoryHooks::Clear();
+        PlatformHooks::Clear();
+        PlayerCacheHooks::Clear();
+        SdkReportHooks::Clear();
+        SoundHooks::Clear();
+        WidgetEventHooks::Clear();
+        WindowHooks::Clear();
     }
 }
 
@@ -200,7 +233,23 @@ TEST_F(StartLoginTest, AGuestKeepsItsFirstDeviceIdentityAndABoundGuestRemembersI
 
     // On another start the stored identity goes with "os" and no advertising ids; the reply says it is bound.
     engine.reset();
-    SysDelegate::Clear();
+    AlertHooks::Clear();
+    AppUpdateHooks::Clear();
+    AuditHooks::Clear();
+    BattleLoadingHooks::Clear();
+    EffectHooks::Clear();
+    GuideHooks::Clear();
+    HttpHooks::Clear();
+    LoadingHooks::Clear();
+    LocalTextHooks::Clear();
+    MainSceneHooks::Clear();
+    MemoryHooks::Clear();
+    PlatformHooks::Clear();
+    PlayerCacheHooks::Clear();
+    SdkReportHooks::Clear();
+    SoundHooks::Clear();
+    WidgetEventHooks::Clear();
+    WindowHooks::Clear();
     LoginCredentials::Save(Text(""), Text(""));
     OpenStart(
         []
@@ -250,7 +299,23 @@ TEST_F(StartLoginTest, AJoinedLoginIdGivesThePlayerPartToTheDeviceAndBothToTheBr
         EXPECT_TRUE(LocalPrefs::GetBool("IsLogin"));
         EXPECT_EQ(LoginCredentials::Account().str(), "zhaoyun"); // stored again under the player
         engine.reset();
-        SysDelegate::Clear();
+        AlertHooks::Clear();
+        AppUpdateHooks::Clear();
+        AuditHooks::Clear();
+        BattleLoadingHooks::Clear();
+        EffectHooks::Clear();
+        GuideHooks::Clear();
+        HttpHooks::Clear();
+        LoadingHooks::Clear();
+        LocalTextHooks::Clear();
+        MainSceneHooks::Clear();
+        MemoryHooks::Clear();
+        PlatformHooks::Clear();
+        PlayerCacheHooks::Clear();
+        SdkReportHooks::Clear();
+        SoundHooks::Clear();
+        WidgetEventHooks::Clear();
+        WindowHooks::Clear();
         LocalPrefs::SetBool("IsLogin", false);
     }
 }
@@ -291,7 +356,23 @@ TEST_F(StartLoginTest, RegisteringLogsInAndTheNextStartUsesTheRememberedDigestUn
     EXPECT_EQ(warnings.back(), "error/the account name is taken");
 
     engine.reset();
-    SysDelegate::Clear();
+    AlertHooks::Clear();
+    AppUpdateHooks::Clear();
+    AuditHooks::Clear();
+    BattleLoadingHooks::Clear();
+    EffectHooks::Clear();
+    GuideHooks::Clear();
+    HttpHooks::Clear();
+    LoadingHooks::Clear();
+    LocalTextHooks::Clear();
+    MainSceneHooks::Clear();
+    MemoryHooks::Clear();
+    PlatformHooks::Clear();
+    PlayerCacheHooks::Clear();
+    SdkReportHooks::Clear();
+    SoundHooks::Clear();
+    WidgetEventHooks::Clear();
+    WindowHooks::Clear();
     OpenStart();
     EXPECT_EQ(DigestSent(received.Last<UserLoginRequest>("newUserLogin")), digest.str());
     EXPECT_TRUE(Shown(window->zone));
@@ -421,7 +502,23 @@ TEST_F(RealNameTest, TheRealNameStateDecidesBetweenFormAlertAndZones)
             EXPECT_EQ(received.Names(Logins).size(), 1u);
         }
         engine.reset();
-        SysDelegate::Clear();
+        AlertHooks::Clear();
+        AppUpdateHooks::Clear();
+        AuditHooks::Clear();
+        BattleLoadingHooks::Clear();
+        EffectHooks::Clear();
+        GuideHooks::Clear();
+        HttpHooks::Clear();
+        LoadingHooks::Clear();
+        LocalTextHooks::Clear();
+        MainSceneHooks::Clear();
+        MemoryHooks::Clear();
+        PlatformHooks::Clear();
+        PlayerCacheHooks::Clear();
+        SdkReportHooks::Clear();
+        SoundHooks::Clear();
+        WidgetEventHooks::Clear();
+        WindowHooks::Clear();
     }
 }
 

@@ -1,4 +1,4 @@
-#include "api/api_hooks.h"
+#include "api/facade_warning_hooks.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/start/start_window_testing.h"
 #include "boot/start/zone_groups.h"
@@ -53,7 +53,8 @@ protected:
         ZoneHooks::setShowSysNotice = [this] { ++sysNotices; };
         // The guide lives above this library: here it passes at once.
         ZoneHooks::checkGuide = [](std::function<void()> onSuccess, std::function<void()>) { onSuccess(); };
-        ApiHooks::ShowWarning = [this](const Text& title, const Text& content, const Text&, std::function<void()>)
+        FacadeWarningHooks::ShowWarning =
+            [this](const Text& title, const Text& content, const Text&, std::function<void()>)
         { warnings.push_back(title.str() + "/" + content.str()); };
         Type(window->account, "cao-cao");
         Type(window->password, "secret");

@@ -3,12 +3,12 @@
 #include "boot/wp/zev_wp_wrapper.h"
 #include "core/hook_listing_testing.h"
 #include "core/hook_registry.h"
-#include "core/sys_delegate.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/system_info.h"
 #include "engine/type_registry.h"
+#include "ui/player_cache_hooks.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -180,7 +180,7 @@ TEST_F(WPBridgeTest, AHostThreadPostingWhileFramesRunLeavesTheLastPaymentWhole)
 TEST_F(WPBridgeTest, AUserSwitchAwayFromTheStartWindowRunsTheResetOnce)
 {
     int resets = 0;
-    SysDelegate::clearStatus = [&resets] { ++resets; };
+    PlayerCacheHooks::clearStatus = [&resets] { ++resets; };
     ZevWPWrapper::DoChangeUser();
     engine.Step(Engine::DefaultStep);
     EXPECT_EQ(resets, 1);

@@ -14,7 +14,6 @@
 #include "core/fail.h"
 #include "core/format.h"
 #include "core/layer_manager.h"
-#include "core/sys_delegate.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -29,6 +28,7 @@
 #include "engine/wall_clock.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "gamedata/tables/zev_word_filter.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
@@ -589,16 +589,16 @@ bool ZevChatWindow::CheckVipLevel()
     const int32_t vip = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->VipLevel : 0;
     if (vip >= _limitVipLevel)
         return true;
-    SysDelegate::showAlertView(kit::Loc("tip"), kit::LocFormat("chat_limitVipLevel", FormatArg(_limitVipLevel)),
-                               kit::Loc("cancel"), std::function<void()>(), kit::Loc("sure"),
-                               std::function<void()>(
-                                   []
-                                   {
-                                       if (UIController* controller = UIController::instance())
-                                           controller->TransTo(Handle<GameObject>(), Text("ui_win_pay"),
-                                                               UIManager::Pars::New(), true, nullptr);
-                                   }),
-                               false, false, false, nullptr);
+    AlertHooks::showAlertView(kit::Loc("tip"), kit::LocFormat("chat_limitVipLevel", FormatArg(_limitVipLevel)),
+                              kit::Loc("cancel"), std::function<void()>(), kit::Loc("sure"),
+                              std::function<void()>(
+                                  []
+                                  {
+                                      if (UIController* controller = UIController::instance())
+                                          controller->TransTo(Handle<GameObject>(), Text("ui_win_pay"),
+                                                              UIManager::Pars::New(), true, nullptr);
+                                  }),
+                              false, false, false, nullptr);
     return false;
 }
 
@@ -615,8 +615,8 @@ void ZevChatWindow::ZevShowAlertView(const char* key)
                        pars.Add(Variant("yuanbao"));
                        controller->ChangeWindow(Handle<GameObject>(), Text("ui_win_store"), pars, true, nullptr);
                    });
-    SysDelegate::showAlertView(kit::Loc("BuyTitle"), kit::Loc(key), Text(""), std::function<void()>(), kit::Loc("sure"),
-                               std::move(toStore), false, false, false, nullptr);
+    AlertHooks::showAlertView(kit::Loc("BuyTitle"), kit::Loc(key), Text(""), std::function<void()>(), kit::Loc("sure"),
+                              std::move(toStore), false, false, false, nullptr);
 }
 
 void ZevChatWindow::ZevOnSendBtnZevClick()

@@ -2,9 +2,9 @@
 // the overlay by name; each answers nothing once the overlay is gone (after a logout).
 #include "chat/windows/zev_chat_window.h"
 #include "city/city_hooks.h"
-#include "core/sys_delegate.h"
 #include "core/type_binders.h"
 #include "engine/component.h"
+#include "ui/window_hooks.h"
 
 namespace zev
 {
@@ -16,7 +16,7 @@ void BindChatWindow(Component& component)
     if (!window)
         return;
     Handle<ZevChatWindow> chat(*window);
-    SysDelegate::HideChatWindow = [chat]
+    WindowHooks::HideChatWindow = [chat]
     {
         if (ZevChatWindow* w = chat.Get())
             w->ZevHide();

@@ -6,7 +6,6 @@
 #include "chat/net/chat_manager.h"
 #include "chat/windows/zev_chat_window.h"
 #include "city/city_testing.h"
-#include "core/sys_delegate.h"
 #include "core/type_binders.h"
 #include "engine/game_object.h"
 #include "engine/ui/input.h"
@@ -16,6 +15,7 @@
 #include "protocol/messages/zone.h"
 #include "resources/object_cache.h"
 #include "ui/template_containers.h"
+#include "ui/window_hooks.h"
 
 #include <gtest/gtest.h>
 
@@ -476,7 +476,7 @@ TEST_F(ChatWindowTest, ChatInitInfoStartsTheManagerOrShowsTheOverlay)
 
 TEST_F(ChatWindowTest, TheBinderFillsTheHooksOfTheWindowManagerAndTheCity)
 {
-    ASSERT_TRUE(SysDelegate::HideChatWindow);
+    ASSERT_TRUE(WindowHooks::HideChatWindow);
     ASSERT_TRUE(CityHooks::chatWindowOverCity);
     ASSERT_TRUE(CityHooks::initChatInfo);
     window->ZevOnOpenChatBtnZevClick();
@@ -486,7 +486,7 @@ TEST_F(ChatWindowTest, TheBinderFillsTheHooksOfTheWindowManagerAndTheCity)
     StepFrames(2);
     EXPECT_FALSE(CityHooks::chatWindowOverCity());
     window->smallChatWindow->SetActive(true);
-    SysDelegate::HideChatWindow();
+    WindowHooks::HideChatWindow();
     StepFrames(2);
     EXPECT_TRUE(window->gameObject().activeSelf());
     EXPECT_FALSE(window->smallChatWindow->activeSelf());

@@ -7,7 +7,6 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/parse.h"
-#include "core/sys_delegate.h"
 #include "core/type_binders.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -25,6 +24,7 @@
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
 #include "ui/ui_manager.h"
+#include "ui/window_hooks.h"
 
 #include <cmath>
 #include <string>
@@ -96,11 +96,11 @@ void ZevTopWindowContent::OnDestroy()
 void ZevTopWindowContent::RegisterHooks()
 {
     Handle<ZevTopWindowContent> self(*this);
-    SysDelegate::ShowTopWindowContent =
+    WindowHooks::ShowTopWindowContent =
         WhileAlive(*this, [this](bool before3D, int32_t depth) { Show(before3D, depth); });
-    SysDelegate::HideTopWindow = Weak(*this, &ZevTopWindowContent::Hide);
-    SysDelegate::BindValue = Weak(*this, &ZevTopWindowContent::BindValue);
-    SysDelegate::hasTopWindow = [self] { return static_cast<bool>(self); };
+    WindowHooks::HideTopWindow = Weak(*this, &ZevTopWindowContent::Hide);
+    WindowHooks::BindValue = Weak(*this, &ZevTopWindowContent::BindValue);
+    WindowHooks::hasTopWindow = [self] { return static_cast<bool>(self); };
     // The battle-end screens' re-fight asks the bar; without one the server judges.
     BattleEndHooks::checkPower = [self](int32_t needPower) { return !self || self->CheckPower(needPower); };
     JiangLiHooks::updateTopBar = Weak(*this, &ZevTopWindowContent::UpdateValueWithOutOther);

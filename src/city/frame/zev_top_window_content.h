@@ -24,7 +24,7 @@ class Panel;
 /// The one top resource bar: silver, gold, power and maximum power with the three plus buttons. It counts a
 /// grown value up over one second of real time (a fall is shown at once), redraws power when the next point
 /// is due, and answers the spending checks of every window. A singleton component on "topwindow", made once
-/// by the scene set-up; the window framework shows and hides it through SysDelegate. Main thread only.
+/// by the scene set-up; the window framework shows and hides it through WindowHooks. Main thread only.
 class ZevTopWindowContent final : public SingletonBehaviour<ZevTopWindowContent>
 {
 public:
@@ -49,7 +49,7 @@ public:
 
     void AfterAwake() override;
     void OnDestroy() override;
-    /// Fills SysDelegate's ShowTopWindowContent, HideTopWindow, BindValue and hasTopWindow with this bar.
+    /// Fills WindowHooks' ShowTopWindowContent, HideTopWindow, BindValue and hasTopWindow with this bar.
     void RegisterHooks();
 
     void PlayerInfoChanged(const Variant& obj);

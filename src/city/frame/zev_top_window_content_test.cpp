@@ -9,6 +9,7 @@
 #include "ui/layer_manager.h"
 #include "ui/template_containers.h"
 #include "ui/ui_event.h"
+#include "ui/window_hooks.h"
 
 namespace zev::testing
 {
@@ -223,9 +224,9 @@ TEST_F(TopBarTest, ThePlayerInfoMessageRefreshesTheBarAndItsBoundCallbacks)
 TEST_F(TopBarTest, RegistersItselfWithTheWindowFramework)
 {
     bar->RegisterHooks();
-    ASSERT_TRUE(SysDelegate::hasTopWindow);
-    EXPECT_TRUE(SysDelegate::hasTopWindow());
-    SysDelegate::ShowTopWindowContent(true, 7);
+    ASSERT_TRUE(WindowHooks::hasTopWindow);
+    EXPECT_TRUE(WindowHooks::hasTopWindow());
+    WindowHooks::ShowTopWindowContent(true, 7);
     EXPECT_EQ(bar->panel->depth, 6);
 }
 } // namespace zev::testing

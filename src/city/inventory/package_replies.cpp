@@ -7,12 +7,12 @@
 #include "city/inventory/zev_package_left_info_prop.h"
 #include "city/inventory/zev_package_sell_detail_prop.h"
 #include "city/kit/window_kit.h"
-#include "core/sys_delegate.h"
 #include "engine/game_object.h"
 #include "protocol/messages/horses.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/shared_records.h"
+#include "resources/sdk_report_hooks.h"
 
 #include <algorithm>
 #include <limits>
@@ -192,7 +192,7 @@ void OnDecompose(const Ref<PackageWindowState>& state, const Ref<ZevHorseDecompo
         return;
     for (const auto& horse : reply->horse)
         if (horse)
-            SysDelegate::logUnlockedAchievementItem(horse->horseName);
+            SdkReportHooks::logUnlockedAchievementItem(horse->horseName);
     kit::Toast("horsepackage_decomposesuccess");
     auto& horses = state->horses;
     const auto found = std::find_if(horses.begin(), horses.end(),

@@ -3,10 +3,10 @@
 #include "city/inventory/package_replies.h"
 #include "city/inventory/package_window_state.h"
 #include "city/inventory/zev_package_sell_detail_prop.h"
-#include "core/sys_delegate.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/horses.h"
 #include "protocol/messages/main_data.h"
+#include "resources/sdk_report_hooks.h"
 
 namespace zev::testing
 {
@@ -268,7 +268,7 @@ TEST_F(RepliesTest, DecompositionReplacesTheHorseAndReportsTheAchievement)
     state->pageIndex = PackageWindowState::HorsePage;
     state->horses.Add(Horse(1, "horse_red"));
     std::vector<std::string> achieved;
-    SysDelegate::logUnlockedAchievementItem = [&](const Text& name) { achieved.push_back(name.str()); };
+    SdkReportHooks::logUnlockedAchievementItem = [&](const Text& name) { achieved.push_back(name.str()); };
     auto req = MakeRef<ZevHorseDecomposeReq>();
     req->horseId = 1;
     auto reply = MakeRef<ZevHorseDecomposeResp>();

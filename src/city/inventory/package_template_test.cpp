@@ -1,4 +1,5 @@
 // The inventory and notice screens opened by the window manager from their packed templates.
+#include "boot/main_scene_hooks.h"
 #include "city/inventory/horse_talent_custom_item.h"
 #include "city/inventory/horse_talent_custom_window.h"
 #include "city/inventory/inventory_testing.h"
@@ -13,7 +14,6 @@
 #include "city/inventory/zev_package_sell_detail_prop.h"
 #include "city/inventory/zev_package_use_detail_prop.h"
 #include "city/notice/notice_zev_ui_manager.h"
-#include "core/sys_delegate.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
@@ -246,7 +246,7 @@ TEST_F(PackageTemplateTest, TheHorseTabSwapsTheGridsAndThePreviewListShowsTheRet
 TEST_F(PackageTemplateTest, OpeningShowsTheCityBehindTheScreen)
 {
     std::vector<bool> shown;
-    SysDelegate::showMainScene = [&shown](bool show) { shown.push_back(show); };
+    MainSceneHooks::showMainScene = [&shown](bool show) { shown.push_back(show); };
     ASSERT_NE(Open<packageZevUIManager>("ui_win_package"), nullptr);
     EXPECT_EQ(shown, std::vector<bool>{true});
 }

@@ -3,6 +3,7 @@
 #include "api/city/inventory_api.h"
 #include "api/generals/fight_soul_api.h"
 #include "api/zev_http_wrapper.h"
+#include "boot/main_scene_hooks.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/inventory/horse_talent_custom_window.h"
@@ -16,7 +17,6 @@
 #include "city/inventory/zev_package_use_detail_prop.h"
 #include "city/kit/window_kit.h"
 #include "core/fail.h"
-#include "core/sys_delegate.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -170,8 +170,8 @@ void packageZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 
 void packageZevUIManager::ZevDoShow3D()
 {
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(true);
+    if (MainSceneHooks::showMainScene)
+        MainSceneHooks::showMainScene(true);
 }
 
 void packageZevUIManager::ZevDoShowUI()

@@ -9,7 +9,6 @@
 #include "city/scene/zev_main_dialog_manager.h"
 #include "core/anim/time_source.h"
 #include "core/layer_manager.h"
-#include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
@@ -24,6 +23,7 @@
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/shared_records.h"
 #include "resources/audio_manager.h"
+#include "resources/memory_hooks.h"
 #include "resources/model_wrapper.h"
 #include "resources/object_cache.h"
 #include "ui/dialog/zev_ui_dialog.h"
@@ -320,7 +320,7 @@ void mainZevUIManager::ZevRecycle()
     Transform* root = UI3DRoot();
     if (!root)
         return;
-    const bool saveMem = SysDelegate::NeedSaveMem();
+    const bool saveMem = MemoryHooks::NeedSaveMem();
     const std::vector<Transform*> children = root->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
     {

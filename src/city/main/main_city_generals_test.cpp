@@ -4,7 +4,6 @@
 #include "city/main/main_city_testing.h"
 #include "city/scene/zev_main_dialog_manager.h"
 #include "core/anim/time_source.h"
-#include "core/sys_delegate.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/resource_pack_writer.h"
 #include "engine/physics/collider.h"
@@ -12,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/type_registry.h"
 #include "resources/audio_manager.h"
+#include "resources/memory_hooks.h"
 #include "ui/hud/hud_text_manager.h"
 #include "ui/hud/zev_hud_text.h"
 #include "ui/hud/zev_hud_text_item_base.h"
@@ -19,7 +19,6 @@
 #include "ui/ui3d/ui3d_manager.h"
 
 #include <nlohmann/json.hpp>
-
 #include <set>
 
 namespace zev::testing
@@ -314,12 +313,12 @@ TEST_F(MainCityGeneralsTest, KeptModelsAreReusedByNameLeaversDestroyedAndARefres
 
 TEST_F(MainCityGeneralsTest, OnAMemorySavingDeviceNothingIsKept)
 {
-    SysDelegate::NeedSaveMem = [] { return true; };
+    MemoryHooks::NeedSaveMem = [] { return true; };
     Formation(FirstGenerals(2));
     OpenMain();
     Main()->ZevdoHide();
     EXPECT_TRUE(mainZevUIManager::statics().wuJiangObjs.empty());
-    SysDelegate::NeedSaveMem = {};
+    MemoryHooks::NeedSaveMem = {};
 }
 
 TEST_F(MainCityGeneralsTest, TheBodyMeshGivesATriggerBoxOnItsRootBoneAndTheWeaponsBoxesGoOff)

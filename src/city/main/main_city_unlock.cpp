@@ -5,7 +5,6 @@
 #include "city/main/main_zev_ui_manager.h"
 #include "core/format.h"
 #include "core/settings.h"
-#include "core/sys_delegate.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -17,6 +16,7 @@
 #include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "protocol/loading_hooks.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recharge.h"
 #include "protocol/messages/signin.h"
@@ -375,7 +375,7 @@ void mainZevUIManager::RunMainBars()
 // The block has a bound: a bar that never reports (its object went away mid-slide) must not lock every window.
 Routine mainZevUIManager::DoWhenUnlock(Handle<mainZevUIManager> self)
 {
-    SysDelegate::showLoadCollider();
+    LoadingHooks::showLoadCollider();
     const float started = Time::realTime();
     float slide = 0;
     if (const mainZevUIManager* window = self.Get())
@@ -418,7 +418,7 @@ void mainZevUIManager::ReleaseBlock()
         return;
     blockRunning = false;
     StopRoutine("DoWhenUnlock");
-    SysDelegate::hideLoadCollider();
+    LoadingHooks::hideLoadCollider();
 }
 
 float mainZevUIManager::UnlockBlockGrace()

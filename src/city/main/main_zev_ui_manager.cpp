@@ -6,6 +6,7 @@
 #include "api/zev_http_wrapper.h"
 #include "battle/stage/battle_camera.h"
 #include "boot/gen_sdk_helper.h"
+#include "boot/main_scene_hooks.h"
 #include "boot/scene_hooks.h"
 #include "boot/start/zone_hooks.h"
 #include "boot/zev_battle_loading.h"
@@ -19,7 +20,6 @@
 #include "core/main_city_hooks.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
-#include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
@@ -28,6 +28,7 @@
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "gamedata/tables/localization.h"
+#include "protocol/loading_hooks.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
@@ -38,6 +39,7 @@
 #include "resources/update/resource_update_manager.h"
 #include "ui/controls/button_list.h"
 #include "ui/effects/ui3d_fx.h"
+#include "ui/guide_hooks.h"
 #include "ui/hud/hud_text_manager.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
 #include "ui/ui_controller.h"
@@ -232,7 +234,7 @@ Routine mainZevUIManager::WaitBlackDown(Handle<mainZevUIManager> self, Ref<ZevMa
         if (!shown)
         {
             shown = true;
-            SysDelegate::hideLoading();
+            LoadingHooks::hideLoading();
             if (ZevBattleLoading* loading = ZevBattleLoading::instance())
                 loading->ZevResetShow(nullptr);
         }
@@ -431,7 +433,7 @@ void mainZevUIManager::OnjianianhuaZevClick(const Variant& sender)
 void mainZevUIManager::ChainFollowUp()
 {
     UIManager::ZevDoAfterChangeWindow();
-    const bool canGuide = SysDelegate::hasNewGuide();
+    const bool canGuide = GuideHooks::hasNewGuide();
     if (canGuide && statics().shrinked && bottomList)
         bottomList->DirectSlideIn([] { statics().shrinked = false; });
 }
@@ -451,8 +453,8 @@ void mainZevUIManager::ZevDoShowUI()
     StartFx(chongzhiFrontFx);
     ZevShowFx(ZevFreePowerHint(), freePowerFx.Get());
     PlayFestivalFx();
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(true);
+    if (MainSceneHooks::showMainScene)
+        MainSceneHooks::showMainScene(true);
 }
 
 void mainZevUIManager::PlayFestivalFx()

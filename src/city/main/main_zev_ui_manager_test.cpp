@@ -1,11 +1,14 @@
 #include "api/facade_fields.h"
 #include "city/main/main_city_testing.h"
 #include "engine/transform.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/shared_records.h"
 #include "ui/effects/ui3d_fx.h"
+#include "ui/guide_hooks.h"
 #include "ui/ui3d/ui3d_manager.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
+#include "ui/window_hooks.h"
 
 #include <string>
 #include <vector>
@@ -223,7 +226,7 @@ TEST_F(MainCityTest, ANewPlayerSeesTheFirstDialogueBeforeTheEntryStepAndCannotTa
 TEST_F(MainCityTest, AFailedFirstMainDataOffersARetryAndTheShowCompletesOnlyWithAReply)
 {
     std::vector<std::function<void()>> retries;
-    SysDelegate::showWarning = [&](const Text&, const Text&, const Text&, std::function<void()> onBack, bool)
+    AlertHooks::showWarning = [&](const Text&, const Text&, const Text&, std::function<void()> onBack, bool)
     { retries.push_back(std::move(onBack)); };
     facade->state.isInited = false;
     redirect = Text("ui_win_main");
@@ -353,8 +356,8 @@ TEST_F(MainCityTest, AfterBeingCoveredTheReturnRunsOnlyTheGuideFollowUpAndNotThe
     EXPECT_FALSE(main->enableListen);
     FacadeFields(*facade).ZevHasActivityJump = true; // would open if the chain ran
     int guideFollowed = 0;
-    SysDelegate::hasNewGuide = [] { return true; };
-    SysDelegate::changeWindow = [&](UIManager*) { ++guideFollowed; };
+    GuideHooks::hasNewGuide = [] { return true; };
+    WindowHooks::changeWindow = [&](UIManager*) { ++guideFollowed; };
     main->ZevDoAfterChangeWindow();
     StepFrames(2);
     EXPECT_EQ(guideFollowed, 1);

@@ -1,7 +1,7 @@
 #include "city/scene/zev_main_scene_loader.h"
 
+#include "boot/main_scene_hooks.h"
 #include "core/layer_manager.h"
-#include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -11,6 +11,7 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "resources/lightmap_wrapper.h"
+#include "resources/memory_hooks.h"
 #include "resources/object_cache.h"
 #include "resources/zev_asset_helper.h"
 #include "ui/effects/ui3d_fx.h"
@@ -89,17 +90,17 @@ std::string LoadConfigString(const ConfigDict* dict, std::string_view tag, std::
 
 void ZevMainSceneLoader::AfterAwake()
 {
-    SysDelegate::showMainScene = [](bool show)
+    MainSceneHooks::showMainScene = [](bool show)
     {
         if (ZevMainSceneLoader* loader = instance())
             loader->ShowScene(show);
     };
-    SysDelegate::clearMainScene = []
+    MainSceneHooks::clearMainScene = []
     {
         if (ZevMainSceneLoader* loader = instance())
             loader->clear();
     };
-    SysDelegate::deactivateMainBackground = []
+    MainSceneHooks::deactivateMainBackground = []
     {
         if (ZevMainBackground* backdrop = ZevMainBackground::instance())
             backdrop->DoDeactive();
@@ -110,9 +111,9 @@ void ZevMainSceneLoader::OnDestroy()
 {
     if (instance() == this)
     {
-        SysDelegate::showMainScene = nullptr;
-        SysDelegate::clearMainScene = nullptr;
-        SysDelegate::deactivateMainBackground = nullptr;
+        MainSceneHooks::showMainScene = nullptr;
+        MainSceneHooks::clearMainScene = nullptr;
+        MainSceneHooks::deactivateMainBackground = nullptr;
     }
 }
 
@@ -226,7 +227,7 @@ void ZevMainSceneLoader::LoadCamera()
 
 void ZevMainSceneLoader::clear()
 {
-    const bool saveMem = SysDelegate::NeedSaveMem();
+    const bool saveMem = MemoryHooks::NeedSaveMem();
     if (!saveMem || isLoad2dMain)
     {
         ShowScene(false);

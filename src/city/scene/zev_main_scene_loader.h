@@ -25,7 +25,7 @@ class TextureWidget;
 /// The backdrop behind the main city: the lit 3D city scene on its own camera or, when the configuration
 /// asks for it ("is2DMain"), the flat 2D backdrop. Decides the mode on its first frame and keeps it; loads
 /// the 3D scene on first need; hides and shows whichever is in use as windows change; frees the 3D scene
-/// for a battle on memory-saving devices. Fills SysDelegate::showMainScene, clearMainScene (the battle
+/// for a battle on memory-saving devices. Fills MainSceneHooks::showMainScene, clearMainScene (the battle
 /// screens call it) and deactivateMainBackground (the battle loading screen). Main thread only.
 class ZevMainSceneLoader final : public SingletonBehaviour<ZevMainSceneLoader>
 {

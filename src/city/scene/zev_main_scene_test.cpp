@@ -1,3 +1,4 @@
+#include "boot/main_scene_hooks.h"
 #include "city/city_testing.h"
 #include "city/scene/zev_main_dialog_manager.h"
 #include "city/scene/zev_main_scene_loader.h"
@@ -6,6 +7,7 @@
 #include "core/util/utils.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
+#include "resources/memory_hooks.h"
 #include "resources/resource_manager.h"
 
 #include <deque>
@@ -138,7 +140,7 @@ protected:
         manager->LoadAssetMapping("scene_dljm,Sources/Product/Scene/City/scene_dljm.prefab\r\n"
                                   "MainBackground,Sources/Product/Scene/City/MainBackground.prefab\r\n");
         saveMem = false;
-        SysDelegate::NeedSaveMem = [this] { return saveMem; };
+        MemoryHooks::NeedSaveMem = [this] { return saveMem; };
     }
     ZevMainSceneLoader& Loader()
     {
@@ -166,8 +168,8 @@ TEST_F(MainSceneTest, TwoShowsWhileLoadingMakeOneVisibleCityOnItsCamera)
     ASSERT_TRUE(loader.cfwCam);
     EXPECT_FALSE(loader.cfwCam->activeSelf());
 
-    ASSERT_TRUE(SysDelegate::showMainScene);
-    SysDelegate::showMainScene(true);
+    ASSERT_TRUE(MainSceneHooks::showMainScene);
+    MainSceneHooks::showMainScene(true);
     loader.ShowScene(true);
     ASSERT_TRUE(engine.RunUntil([&loader] { return loader.scene && loader.scene->activeSelf(); }, DefaultFrameBound));
     StepFrames(3);
@@ -246,20 +248,20 @@ TEST_F(MainSceneTest, TheBattleScreensReachTheBackdropThroughTheSharedHooksWhile
     ResourceManager& resources = engine.CreateObject("ResourceManager").AddComponent<ResourceManager>();
     (*resources.LoadConfig())["is2DMain"] = Variant(true);
     ZevMainSceneLoader& loader = Loader();
-    ASSERT_TRUE(SysDelegate::clearMainScene && SysDelegate::deactivateMainBackground);
+    ASSERT_TRUE(MainSceneHooks::clearMainScene && MainSceneHooks::deactivateMainBackground);
     ASSERT_TRUE(engine.RunUntil([] { return ZevMainBackground::instance() != nullptr; }, DefaultFrameBound));
     ZevMainBackground& backdrop = *ZevMainBackground::instance();
     loader.ShowScene(true);
     ASSERT_EQ(backdrop.gameObject().layer(), LayerManager::NameToLayer("mainBackground"));
 
-    SysDelegate::clearMainScene();
+    MainSceneHooks::clearMainScene();
     EXPECT_EQ(backdrop.gameObject().layer(), LayerManager::NameToLayer("NoShow"));
-    SysDelegate::deactivateMainBackground();
+    MainSceneHooks::deactivateMainBackground();
     EXPECT_FALSE(backdrop.gameObject().activeSelf());
 
     engine.world().DestroyImmediate(loader.gameObject());
-    EXPECT_FALSE(SysDelegate::clearMainScene);
-    EXPECT_FALSE(SysDelegate::deactivateMainBackground);
+    EXPECT_FALSE(MainSceneHooks::clearMainScene);
+    EXPECT_FALSE(MainSceneHooks::deactivateMainBackground);
 }
 
 TEST_F(MainSceneTest, TheBattleScreensHookFreesTheCityOnAMemorySavingDevice)
@@ -268,8 +270,8 @@ TEST_F(MainSceneTest, TheBattleScreensHookFreesTheCityOnAMemorySavingDevice)
     loader.ShowScene(true);
     ASSERT_TRUE(engine.RunUntil([&loader] { return static_cast<bool>(loader.scene); }, DefaultFrameBound));
     saveMem = true;
-    ASSERT_TRUE(SysDelegate::clearMainScene);
-    SysDelegate::clearMainScene();
+    ASSERT_TRUE(MainSceneHooks::clearMainScene);
+    MainSceneHooks::clearMainScene();
     EXPECT_FALSE(loader.scene);
     StepFrames(2);
     EXPECT_EQ(Instances(), 0);

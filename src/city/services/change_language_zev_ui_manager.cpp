@@ -3,7 +3,6 @@
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
 #include "core/format.h"
-#include "core/sys_delegate.h"
 #include "engine/base/weak.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -15,6 +14,7 @@
 #include "gamedata/prefs/local_prefs.h"
 #include "gamedata/tables/i_res_table.h"
 #include "gamedata/tables/res_table_container.h"
+#include "protocol/loading_hooks.h"
 #include "resources/object_cache.h"
 #include "ui/ui_event.h"
 
@@ -132,8 +132,8 @@ void ChangeLanguageZevUIManager::ChooseLanguage(const Text& code)
                                 {
                                     LocalPrefs::SetString(LanguageKey, code);
                                     LocalPrefs::SaveToDisk();
-                                    SysDelegate::showLoading();
-                                    SysDelegate::showLoadCollider();
+                                    LoadingHooks::showLoading();
+                                    LoadingHooks::showLoadCollider();
                                     StartRoutine("QuitAfterSave",
                                                  QuitAfterSave(Handle<ChangeLanguageZevUIManager>(*this)));
                                 }),

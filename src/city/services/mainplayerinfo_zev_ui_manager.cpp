@@ -12,7 +12,6 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/settings.h"
-#include "core/sys_delegate.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
@@ -29,6 +28,7 @@
 #include "resources/zev_atlas_helper.h"
 #include "resources/zev_music_setting.h"
 #include "ui/items/zev_star_helper.h"
+#include "ui/player_cache_hooks.h"
 #include "ui/ui_controller.h"
 #include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
@@ -73,7 +73,7 @@ void LogOutLocally()
 {
     if (auto* bus = MsgCenter::instance())
         bus->Broadcast(SysMsgDef::Notify_Battle_Recyle);
-    SysDelegate::clearStatus();
+    PlayerCacheHooks::clearStatus();
     ZevForgetSession(LoginAddress());
     if (UIController* controller = UIController::instance())
         controller->ResetMain(Text("ui_win_start"), true, nullptr);

@@ -23,6 +23,7 @@
 #include "protocol/messages/zone.h"
 #include "protocol/transport/http_behaviour.h"
 #include "resources/zev_music_setting.h"
+#include "ui/player_cache_hooks.h"
 
 #include <string>
 #include <vector>
@@ -325,7 +326,7 @@ TEST_F(PlayerServicesWindowsTest, LoggingOutResetsLocallyAndDropsTheSessionWitho
     http.cookie = Text("session-cookie");
     http.serverURL = Text("http://zone.example/game");
     std::vector<std::string> steps;
-    SysDelegate::clearStatus = [&steps] { steps.push_back("clearStatus"); };
+    PlayerCacheHooks::clearStatus = [&steps] { steps.push_back("clearStatus"); };
     if (auto* bus = MsgCenter::instance())
         bus->Subscribe(SysMsgDef::Notify_Battle_Recyle,
                        MsgAction::FromFunction([&steps](const Variant&) { steps.push_back("bus 3"); }));

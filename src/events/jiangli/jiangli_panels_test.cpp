@@ -1,4 +1,3 @@
-#include "core/sys_delegate.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/label.h"
 #include "events/jiangli/growthfund_zev_ui_manager.h"

@@ -3,11 +3,11 @@
 #include "api/events/events_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/units/animation_behaviour.h"
+#include "boot/main_scene_hooks.h"
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/layer_manager.h"
-#include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/mathf.h"
@@ -158,8 +158,8 @@ void EatwatermelonWindow::ZevDoEnable()
 
 void EatwatermelonWindow::ZevDoShow3D()
 {
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(true);
+    if (MainSceneHooks::showMainScene)
+        MainSceneHooks::showMainScene(true);
     ZevLoad3D();
     ZevloadDesk();
 }

@@ -5,11 +5,11 @@
 #include "api/shop/gift_hints_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/stage/battle_camera.h"
+#include "boot/main_scene_hooks.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
 #include "core/layer_manager.h"
-#include "core/sys_delegate.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/random.h"
 #include "engine/base/weak.h"
@@ -201,8 +201,8 @@ void FreepowerWindow::ZevDoAfterEnable()
 
 void FreepowerWindow::ZevDoShow3D()
 {
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(false);
+    if (MainSceneHooks::showMainScene)
+        MainSceneHooks::showMainScene(false);
     if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
         helper->ShowScene(Text(SceneName), Vector3{0, 0, 0}, Vector3{0, 0, 0}, LightmapTime::Night);
 }

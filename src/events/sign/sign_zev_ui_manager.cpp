@@ -19,6 +19,7 @@
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/signin.h"
 #include "resources/object_cache.h"
+#include "resources/sdk_report_hooks.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/items/zev_pay_gift_item_reward_prop.h"
@@ -209,7 +210,7 @@ void signZevUIManager::ShowReward(const Ref<ZevRewardItem>& item)
     SetActive(rewardPanel, true);
     if (ZevRewardItemProp* cell = rewardItemProp.Get())
         cell->BindValue(item, false);
-    SysDelegate::logUnlockedAchievementItem(item->itemName);
+    SdkReportHooks::logUnlockedAchievementItem(item->itemName);
     if (item->itemName.str().starts_with("wujiang_"))
     {
         auto names = List<Text>::New();

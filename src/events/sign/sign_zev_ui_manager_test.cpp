@@ -4,7 +4,6 @@
 
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
-#include "core/sys_delegate.h"
 #include "engine/bridge/java_bridge.h"
 #include "events/events_testing.h"
 #include "events/sign/sign_zev_ui_manager.h"
@@ -15,6 +14,7 @@
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/signin.h"
+#include "resources/sdk_report_hooks.h"
 #include "ui/items/zev_pay_gift_item_reward_prop.h"
 #include "ui/popups/zev_reward_item_prop.h"
 #include "ui/ui_controller.h"
@@ -37,13 +37,13 @@ protected:
         ServeShippedWindows({"ui_win_sign", "ui_win_home*", "ui_item_*"}); // and its own rows
         BridgeRecorder::Clear();
         engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
-        SysDelegate::logUnlockedAchievementItem = [this](const Text& item) { reported.push_back(item.str()); };
+        SdkReportHooks::logUnlockedAchievementItem = [this](const Text& item) { reported.push_back(item.str()); };
         Player().gold = 100;
     }
 
     void TearDown() override
     {
-        SysDelegate::logUnlockedAchievementItem = nullptr;
+        SdkReportHooks::logUnlockedAchievementItem = nullptr;
         EventsTest::TearDown();
     }
 

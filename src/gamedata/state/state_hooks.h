@@ -38,7 +38,7 @@ struct StateHooks final
         openWindow;
     /// The SDK bridge's purchase route; none: the game's own pay window.
     inline static ZevPaySdk* paySdk = nullptr;
-    /// The zone's name, as the facade holds it (its identifier: SysDelegate::serverDbName).
+    /// The zone's name, as the facade holds it (its identifier: PlatformHooks::serverDbName).
     inline static Hook<Text()> serverName;
 
     static void Clear();

@@ -1,17 +1,18 @@
 #include "gamedata/state/zev_check_status_helper.h"
 
 #include "core/format.h"
-#include "core/sys_delegate.h"
 #include "gamedata/state/player_state.h"
 #include "gamedata/state/state_hooks.h"
 #include "gamedata/state/sys_info_rules.h"
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/sys_info.h"
+#include "protocol/transport/platform_hooks.h"
 
 #include <string>
 
@@ -256,8 +257,8 @@ void ZevCheckStatusHelper::ShowRefusal(const CheckResult& result)
         StateHooks::openWindow(Text("ui_win_buyConsumeGood"), false, onUpdate, itemId);
     };
     auto vipUp = [onUpdate = result.onUpdate, player = result.player] { VipUpRoute(onUpdate, player); };
-    SysDelegate::showAlertView(Loc("tip"), result.text, Loc("sure"), buy, Loc("vipup"), vipUp, false, false, false,
-                               nullptr);
+    AlertHooks::showAlertView(Loc("tip"), result.text, Loc("sure"), buy, Loc("vipup"), vipUp, false, false, false,
+                              nullptr);
 }
 
 bool ZevCheckStatusHelper::Passes(const CheckResult& result)
@@ -269,8 +270,8 @@ bool ZevCheckStatusHelper::Passes(const CheckResult& result)
 void ZevCheckStatusHelper::ZevShowVip(const Text& tip, Action onUpdate, Ref<ZevPlayerInfo> player)
 {
     auto vipUp = [onUpdate, player] { VipUpRoute(onUpdate, player); };
-    SysDelegate::showAlertView(Loc("tip"), tip, Loc("cancel"), nullptr, Loc("vipup"), vipUp, false, false, false,
-                               nullptr);
+    AlertHooks::showAlertView(Loc("tip"), tip, Loc("cancel"), nullptr, Loc("vipup"), vipUp, false, false, false,
+                              nullptr);
 }
 
 void ZevCheckStatusHelper::VipUpRoute(const Action& onUpdate, const Ref<ZevPlayerInfo>& player)
@@ -280,7 +281,7 @@ void ZevCheckStatusHelper::VipUpRoute(const Action& onUpdate, const Ref<ZevPlaye
         return;
     if (sdk && sdk->is3rdSubmit())
     {
-        const Text zoneId = SysDelegate::serverDbName();
+        const Text zoneId = PlatformHooks::serverDbName();
         const Text zoneName = StateHooks::serverName();
         const ZevPlayerInfo* p = player.get();
         sdk->submit(zoneId, zoneName, p ? p->playerId : Text(), p ? p->nickName : Text(), p ? p->Level : 0,

@@ -1,18 +1,17 @@
-#include "gamedata/state/zev_check_status_helper.h"
-
-#include "core/sys_delegate.h"
 #include "engine/engine.h"
 #include "gamedata/state/player_state.h"
 #include "gamedata/state/state_hooks.h"
+#include "gamedata/state/zev_check_status_helper.h"
 #include "gamedata/tables/localization.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/sys_info.h"
+#include "protocol/transport/platform_hooks.h"
 #include "testing/scoped_data_root.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,9 +77,10 @@ protected:
             EXPECT_EQ(move, 2.0f);
             EXPECT_EQ(wait, 0.5f);
         };
-        SysDelegate::showAlertView = [this](const Text& title, const Text& content, const Text& cancelTitle,
-                                            std::function<void()> onCancel, const Text& sureTitle,
-                                            std::function<void()> onSure, bool is3D, bool, bool, std::function<void()>) {
+        AlertHooks::showAlertView = [this](const Text& title, const Text& content, const Text& cancelTitle,
+                                           std::function<void()> onCancel, const Text& sureTitle,
+                                           std::function<void()> onSure, bool is3D, bool, bool, std::function<void()>)
+        {
             EXPECT_FALSE(is3D);
             alerts.push_back({title, content, cancelTitle, sureTitle, onCancel, onSure});
         };
@@ -89,13 +89,13 @@ protected:
             windows.push_back({std::string(name.view()), othersHide, static_cast<bool>(onUpdate),
                                itemId.IsNull() ? std::string() : std::string(itemId.view())});
         };
-        SysDelegate::serverDbName = [] { return Text("zone-9"); };
+        PlatformHooks::serverDbName = [] { return Text("zone-9"); };
         StateHooks::serverName = [] { return Text("Nine"); };
     }
     void TearDown() override
     {
         StateHooks::Clear();
-        SysDelegate::showAlertView = {};
+        AlertHooks::showAlertView = {};
     }
 
     void AddTickets(int32_t count)

@@ -3,10 +3,10 @@
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/stage/battle_camera.h"
+#include "boot/main_scene_hooks.h"
 #include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/format.h"
-#include "core/sys_delegate.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -194,8 +194,8 @@ void RewardWujiangWindow::LoadWuJiangDetail()
 
 void RewardWujiangWindow::ZevDoShow3D()
 {
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(false);
+    if (MainSceneHooks::showMainScene)
+        MainSceneHooks::showMainScene(false);
     if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
         helper->ShowScene(SceneName(), Vector3{0, 0, 0}, Vector3{0, 0, 0}, LightTime());
     ZevLoad3DWuJiang();

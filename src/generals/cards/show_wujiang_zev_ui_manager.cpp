@@ -4,7 +4,6 @@
 #include "api/zev_http_wrapper.h"
 #include "city/kit/window_kit.h"
 #include "core/layer_manager.h"
-#include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
@@ -22,6 +21,7 @@
 #include "resources/object_cache.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/effects/ui3d_fx.h"
+#include "ui/sound_hooks.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
 #include "ui/ui_controller.h"
 
@@ -117,7 +117,7 @@ void ShowWujiangWindow::ZevDoEnable()
 void ShowWujiangWindow::ZevDoShowUI()
 {
     UIManager::ZevDoShowUI();
-    SysDelegate::playUISound(Text("sound_choujiang"));
+    SoundHooks::playUISound(Text("sound_choujiang"));
 }
 
 void ShowWujiangWindow::ZevDoDisable()

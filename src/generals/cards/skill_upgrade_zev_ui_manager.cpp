@@ -9,7 +9,6 @@
 #include "core/anim/my_tween.h"
 #include "core/format.h"
 #include "core/parse.h"
-#include "core/sys_delegate.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
@@ -37,6 +36,7 @@
 #include "ui/items/zev_button_helper.h"
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
+#include "ui/sound_hooks.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_manager.h"
 
@@ -486,7 +486,7 @@ Routine SkillUpgradePage::ShowBreakSuccess(Handle<SkillUpgradePage> self)
         SetText(*label, std::to_string(BreakCapLevel(old.BreakLevel())));
     for (const auto* sprite : {&self->breakSuccessFromStar, &self->breakSuccessToStar})
         ZevStarHelper::ZevBindItemFrame(sprite->Get(), old.BreakLevel(), true);
-    SysDelegate::playUISound(Text("music_succeed"));
+    SoundHooks::playUISound(Text("music_succeed"));
     SetActive(self->breakSuccessWindow, true);
     SetActive(self->shadow, true);
     if (SkeletonPlayer* fx = self->breakSuccessFx.Get())

@@ -1,4 +1,3 @@
-#include "core/sys_delegate.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "generals/cards/skill_upgrade_zev_ui_manager.h"

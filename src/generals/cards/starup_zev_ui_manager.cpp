@@ -8,7 +8,6 @@
 #include "core/anim/my_tween.h"
 #include "core/fail.h"
 #include "core/format.h"
-#include "core/sys_delegate.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
@@ -32,6 +31,7 @@
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/items/zev_star_helper.h"
+#include "ui/sound_hooks.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
@@ -529,7 +529,7 @@ Routine StarupPage::ShowSuccess(Handle<StarupPage> self)
     co_await WaitSeconds(0.5f);
     if (!self)
         co_return;
-    SysDelegate::playUISound(Text("music_succeed"));
+    SoundHooks::playUISound(Text("music_succeed"));
     SetActive(self->success, true);
     if (UI3DFX* fx = self->successFx.Get())
         fx->Play();

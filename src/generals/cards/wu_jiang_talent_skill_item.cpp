@@ -7,7 +7,6 @@
 #include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
 #include "core/parse.h"
-#include "core/sys_delegate.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"

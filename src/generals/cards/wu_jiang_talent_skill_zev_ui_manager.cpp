@@ -6,7 +6,6 @@
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
-#include "core/sys_delegate.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
@@ -23,6 +22,7 @@
 #include "resources/zev_atlas_helper.h"
 #include "ui/effects/skeleton_replay.h"
 #include "ui/items/zev_star_helper.h"
+#include "ui/sound_hooks.h"
 #include "ui/zev_loading.h"
 
 namespace zev
@@ -207,7 +207,7 @@ Routine WuJiangTalentSkillWindow::ShowSuccess(Handle<WuJiangTalentSkillWindow> s
 {
     if (!self)
         co_return;
-    SysDelegate::playUISound(Text("music_succeed"));
+    SoundHooks::playUISound(Text("music_succeed"));
     SetActive(self->_levelUpSuccessObj, true);
     if (SkeletonPlayer* fx = self->_levelupSuccessFx.Get())
         SkeletonReplay::For(*fx).playAnimation(false);

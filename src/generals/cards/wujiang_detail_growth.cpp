@@ -7,7 +7,6 @@
 #include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
 #include "core/format.h"
-#include "core/sys_delegate.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
@@ -32,6 +31,7 @@
 #include "protocol/messages/wujiang.h"
 #include "resources/object_cache.h"
 #include "ui/effects/ui3d_fx.h"
+#include "ui/sound_hooks.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
 #include "ui/widget_setters.h"
 
@@ -285,7 +285,7 @@ void WujiangDetailWindow::ZevAfterStarUp()
     cache->CacheAssets(false, ZevgroupName().str(), nullptr,
                        [self]
                        {
-                           SysDelegate::playUISound(Text(StarSound));
+                           SoundHooks::playUISound(Text(StarSound));
                            ZevUI3DHelper* h = ZevUI3DHelper::instance();
                            if (self && self->obj && h)
                                h->PlayLocal(Text(StarFx), self->obj->transform());
@@ -417,7 +417,7 @@ Routine WujiangDetailWindow::ShowLevelUpSuccess(Handle<WujiangDetailWindow> self
 {
     if (!self)
         co_return;
-    SysDelegate::playUISound(Text("music_succeed"));
+    SoundHooks::playUISound(Text("music_succeed"));
     SetActive(self->success, true);
     float startTime = Time::realTime();
     while (self && self->success && Time::realTime() - startTime < 0.5f)

@@ -2,11 +2,11 @@
 
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
+#include "boot/main_scene_hooks.h"
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/format.h"
-#include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -100,7 +100,7 @@ void WujiangDetailWindow::ZevInitOther()
 
 void WujiangDetailWindow::ZevDoActive()
 {
-    SysDelegate::closeBattleCam();
+    MainSceneHooks::closeBattleCam();
 }
 
 const ZevWuJiang* WujiangDetailWindow::Current() const
@@ -229,8 +229,8 @@ void WujiangDetailWindow::ZevDoEnable()
 
 void WujiangDetailWindow::ZevDoShow3D()
 {
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(false);
+    if (MainSceneHooks::showMainScene)
+        MainSceneHooks::showMainScene(false);
 }
 
 void WujiangDetailWindow::ZevdoHide()
@@ -249,8 +249,8 @@ void WujiangDetailWindow::ZevdoUnhide()
 {
     UIManager::ZevdoUnhide();
     SetActive(cfwCam, true);
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(false);
+    if (MainSceneHooks::showMainScene)
+        MainSceneHooks::showMainScene(false);
     if (initResp && initResp->detail)
     {
         ZevLoad3D(initResp->detail);

@@ -1,6 +1,6 @@
 #include "generals/cards/zev_destiny_helper.h"
 
-#include "api/api_hooks.h"
+#include "api/destiny_hooks.h"
 #include "api/zev_http_wrapper.h"
 #include "city/kit/window_kit.h"
 #include "core/fail.h"
@@ -242,10 +242,10 @@ int64_t ZevDestinyHelper::ZevgetLongFight(const Text& wuJiang, int32_t oldFight,
 
 void ZevDestinyHelper::RegisterHooks()
 {
-    ApiHooks::ClearDestiny = [] { Clear(); };
-    ApiHooks::Fight = [](const Text& wuJiang, int32_t oldFight, float rate)
+    DestinyHooks::ClearDestiny = [] { Clear(); };
+    DestinyHooks::Fight = [](const Text& wuJiang, int32_t oldFight, float rate)
     { return ZevgetFight(wuJiang, oldFight, rate); };
-    ApiHooks::LongFight = [](const Text& wuJiang, int32_t oldFight, float rate)
+    DestinyHooks::LongFight = [](const Text& wuJiang, int32_t oldFight, float rate)
     { return ZevgetLongFight(wuJiang, oldFight, rate); };
 }
 } // namespace zev

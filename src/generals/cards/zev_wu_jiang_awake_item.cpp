@@ -5,7 +5,6 @@
 #include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
 #include "core/format.h"
-#include "core/sys_delegate.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/time.h"

@@ -11,7 +11,6 @@
 #include "core/format.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
-#include "core/sys_delegate.h"
 #include "engine/base/weak.h"
 #include "gamedata/tables/general_tables.h"
 #include "generals/equipment/book_tech_rules.h"

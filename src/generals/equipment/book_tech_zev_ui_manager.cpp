@@ -7,7 +7,6 @@
 #include "city/kit/window_kit.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
-#include "core/sys_delegate.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -25,6 +24,7 @@
 #include "generals/equipment/zev_use_book_mat_item.h"
 #include "generals/equipment/zev_use_mat_prop_item.h"
 #include "generals/recruit/wise_skill_parts.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/player_info.h"
@@ -217,10 +217,9 @@ void BookTechZevUIManager::OnBookZevClick(const Ref<ZevBookTech>& book)
         const int32_t held = OwnedMaterialCount(bookName);
         if (held > 0)
         {
-            SysDelegate::showAlertView(
-                kit::Loc("tip"), Text(Format(kit::Loc("isactivebookTech"), {techName, held})), kit::Loc("cancel"),
-                nullptr, kit::Loc("sure"), Weak(*this, &BookTechZevUIManager::SendActivation), false, true, false,
-                nullptr);
+            AlertHooks::showAlertView(kit::Loc("tip"), Text(Format(kit::Loc("isactivebookTech"), {techName, held})),
+                                      kit::Loc("cancel"), nullptr, kit::Loc("sure"),
+                                      Weak(*this, &BookTechZevUIManager::SendActivation), false, true, false, nullptr);
         }
         else
             kit::ToastText(kit::LocFormat("booktech_activestatus_2", techName));

@@ -1,4 +1,3 @@
-#include "core/sys_delegate.h"
 #include "engine/ui/button.h"
 #include "generals/cards/wujiang_detail_hooks.h"
 #include "generals/equipment/equip_pieces.h"

@@ -8,7 +8,6 @@
 #include "core/anim/my_tween.h"
 #include "core/fail.h"
 #include "core/format.h"
-#include "core/sys_delegate.h"
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -29,6 +28,7 @@
 #include "protocol/messages/sys_info.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_button_helper.h"
+#include "ui/sound_hooks.h"
 #include "ui/template_containers.h"
 #include "ui/ui_event.h"
 #include "ui/widget_setters.h"
@@ -64,7 +64,7 @@ using EquipUpgradePage = EquipUpgradeZevUIManager;
 
 void PlayUI(const char* sound)
 {
-    SysDelegate::playUISound(Text(sound));
+    SoundHooks::playUISound(Text(sound));
 }
 
 void Play(const Handle<UI3DFX>& effect)

@@ -1,5 +1,4 @@
 #include "core/layer_manager.h"
-#include "core/sys_delegate.h"
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/transform.h"
@@ -10,6 +9,7 @@
 #include "generals/equipment/exclusive_forge_testing.h"
 #include "generals/equipment/zev_exclusive_forge_mat_prop.h"
 #include "generals/equipment/zev_exclusive_weapon_item.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/player_info.h"
 #include "ui/scale_manager.h"
@@ -205,8 +205,8 @@ TEST_F(ExclusiveForgeTest, FastForgeAsksForThePricePerStartedMinuteAndSendsOnSur
 {
     int32_t shownCost = -1;
     std::function<void()> sure;
-    SysDelegate::showBuyCountAlertView = [&](const Text&, const Text&, int32_t cost, const Text&, std::function<void()>,
-                                             const Text&, std::function<void()> onSure, bool, const Text&, const Text&)
+    AlertHooks::showBuyCountAlertView = [&](const Text&, const Text&, int32_t cost, const Text&, std::function<void()>,
+                                            const Text&, std::function<void()> onSure, bool, const Text&, const Text&)
     {
         shownCost = cost;
         sure = std::move(onSure);

@@ -3,10 +3,11 @@
 #include "api/generals/horse_page_api.h"
 #include "city/kit/window_kit.h"
 #include "core/fail.h"
-#include "core/sys_delegate.h"
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
 #include "generals/equipment/horse_talent_rules.h"
+#include "protocol/alert_hooks.h"
+#include "protocol/loading_hooks.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/horses.h"
 #include "protocol/messages/player_info.h"
@@ -42,17 +43,17 @@ void CopyAptitudes(const ZevHorseDetailPB& from, ZevHorseBase& to)
 
 void Warn(const std::string& key)
 {
-    SysDelegate::showWarning(Localization::Localize(Text("warning")), Localization::Localize(Text(key)),
-                             Localization::Localize(Text("sure")), nullptr, false);
+    AlertHooks::showWarning(Localization::Localize(Text("warning")), Localization::Localize(Text(key)),
+                            Localization::Localize(Text("sure")), nullptr, false);
 }
 
 void Alert(const Text& title, const Text& content, const Text& cancelTitle, std::function<void()> onCancel,
            std::function<void()> onSure)
 {
     const Text cancel = cancelTitle.IsNullOrEmpty() ? Text("") : Localization::Localize(cancelTitle);
-    SysDelegate::showAlertView(Localization::Localize(title), Localization::Localize(content), cancel,
-                               std::move(onCancel), Localization::Localize(Text("sure")), std::move(onSure), false,
-                               false, false, nullptr);
+    AlertHooks::showAlertView(Localization::Localize(title), Localization::Localize(content), cancel,
+                              std::move(onCancel), Localization::Localize(Text("sure")), std::move(onSure), false,
+                              false, false, nullptr);
 }
 
 void ConfirmTalentReplace(const Ref<ZevWuJiang>& wuJiang, const std::vector<int32_t>& locked,
@@ -61,19 +62,19 @@ void ConfirmTalentReplace(const Ref<ZevWuJiang>& wuJiang, const std::vector<int3
     std::string text = kit::Loc("horseTalent_RefreshReplaceTips");
     if (wuJiang && wuJiang->horse && LosesTopTalent(wuJiang->horse->horseTalent, locked))
         text += kit::Loc("horseTalentContainsUltima");
-    SysDelegate::showAlertView(Localization::Localize(Text("tip")), Text(text), Localization::Localize(Text("cancel")),
-                               nullptr, Localization::Localize(Text("sure")), std::move(onSure), false, false, true,
-                               nullptr);
+    AlertHooks::showAlertView(Localization::Localize(Text("tip")), Text(text), Localization::Localize(Text("cancel")),
+                              nullptr, Localization::Localize(Text("sure")), std::move(onSure), false, false, true,
+                              nullptr);
 }
 
 BlockerGuard::BlockerGuard()
 {
-    SysDelegate::showLoadCollider();
+    LoadingHooks::showLoadCollider();
 }
 
 BlockerGuard::~BlockerGuard()
 {
-    SysDelegate::hideLoadCollider();
+    LoadingHooks::hideLoadCollider();
 }
 
 void RequestInitHorse(std::function<void(const Ref<ZevInitHorseResp>&)> onFinished)

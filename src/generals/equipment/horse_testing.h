@@ -3,12 +3,12 @@
 // Test-only: the horse page built in code with every widget of its lists, a player's horse overview, horses
 // and the recorders of warnings and alerts.
 
-#include "core/sys_delegate.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/slider.h"
 #include "gamedata/tables/localization.h"
 #include "generals/equipment/equipment_testing.h"
 #include "generals/equipment/horse_zev_ui_manager.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/horses.h"
 #include "protocol/messages/sys_info.h"
 #include "protocol/messages/wujiang.h"
@@ -48,7 +48,7 @@ protected:
               {"c5", {"x"}},
               {"c6", {"Swift"}}}},
         });
-        SysDelegate::showWarning = [this](const Text&, const Text& content, const Text&, std::function<void()>, bool)
+        AlertHooks::showWarning = [this](const Text&, const Text& content, const Text&, std::function<void()>, bool)
         { warnings.push_back(content.str()); };
         Player().gold = 100;
         Player().playerId = Text("p1");

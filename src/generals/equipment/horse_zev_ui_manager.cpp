@@ -5,7 +5,6 @@
 #include "city/inventory/package_zev_ui_manager.h"
 #include "core/anim/my_tween.h"
 #include "core/static_reset.h"
-#include "core/sys_delegate.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/weak.h"
 #include "engine/time.h"

@@ -2,6 +2,7 @@
 
 #include "api/generals/horse_bag_api.h"
 #include "api/zev_http_wrapper.h"
+#include "boot/main_scene_hooks.h"
 #include "city/city_hooks.h"
 #include "city/inventory/package_records.h"
 #include "city/inventory/zev_horse_package_list.h"
@@ -9,7 +10,6 @@
 #include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/format.h"
-#include "core/sys_delegate.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/panel.h"
@@ -170,8 +170,8 @@ void HorsePackageWindow::ZevDoShowUI()
 
 void HorsePackageWindow::ZevDoShow3D()
 {
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(true);
+    if (MainSceneHooks::showMainScene)
+        MainSceneHooks::showMainScene(true);
 }
 
 void HorsePackageWindow::ZevSortList(List<Ref<ZevHorsePackageItem>>& items, ZevETABTYPE type)

@@ -3,7 +3,6 @@
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
-#include "core/sys_delegate.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -33,6 +32,7 @@
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/items/zev_star_helper.h"
+#include "ui/sound_hooks.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
@@ -49,7 +49,7 @@ namespace weaponup
 {
 void PlayUI(const char* sound)
 {
-    SysDelegate::playUISound(Text(sound));
+    SoundHooks::playUISound(Text(sound));
 }
 
 void SetScale(const Handle<GameObject>& object, float s)

@@ -1,4 +1,3 @@
-#include "core/sys_delegate.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/button.h"
 #include "generals/equipment/equipment_testing.h"

@@ -7,7 +7,6 @@
 #include "core/anim/my_tween.h"
 #include "core/fail.h"
 #include "core/format.h"
-#include "core/sys_delegate.h"
 #include "engine/base/weak.h"
 #include "engine/time.h"
 #include "engine/transform.h"

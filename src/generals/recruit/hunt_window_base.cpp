@@ -4,12 +4,12 @@
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"
 #include "boot/gen_sdk_helper.h"
+#include "boot/main_scene_hooks.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
 #include "core/format.h"
-#include "core/sys_delegate.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -127,8 +127,8 @@ void HuntWindowBase::ZevDoEnable()
     BaseZevUIManager::ZevDoEnable();
     if (AudioManager* audio = AudioManager::instance())
         audio->PlayBg("music_main", true, 2, 1);
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(false);
+    if (MainSceneHooks::showMainScene)
+        MainSceneHooks::showMainScene(false);
 }
 
 void HuntWindowBase::ZevDoShowUI()

@@ -1,9 +1,9 @@
 #include "generals/recruit/hunt_zev_ui_manager.h"
 
 #include "api/zev_http_wrapper.h"
+#include "boot/main_scene_hooks.h"
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
-#include "core/sys_delegate.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "protocol/messages/player_info.h"
@@ -31,8 +31,8 @@ void huntZevUIManager::ZevDoEnable()
 {
     UIManager::ZevDoEnable();
     PlayFxOnce(fx.Get());
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(false);
+    if (MainSceneHooks::showMainScene)
+        MainSceneHooks::showMainScene(false);
 }
 
 void huntZevUIManager::OpenHunt(int32_t unlockLevel, int32_t unlockStage, const char* windowName, const char* toastKey)
@@ -63,8 +63,8 @@ void huntZevUIManager::OnCloseBtnZevClick(const Variant&)
     ZevReturnBack(Handle<GameObject>(gameObject()),
                   []
                   {
-                      if (SysDelegate::showMainScene)
-                          SysDelegate::showMainScene(true);
+                      if (MainSceneHooks::showMainScene)
+                          MainSceneHooks::showMainScene(true);
                   });
 }
 

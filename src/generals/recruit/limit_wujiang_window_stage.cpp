@@ -1,4 +1,4 @@
-#include "core/sys_delegate.h"
+#include "boot/main_scene_hooks.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
@@ -48,8 +48,8 @@ void LimitWujiangWindow::ZevdoUnhide()
 
 void LimitWujiangWindow::ZevDoShow3D()
 {
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(true);
+    if (MainSceneHooks::showMainScene)
+        MainSceneHooks::showMainScene(true);
     ZevLoad3DWuJiang();
 }
 

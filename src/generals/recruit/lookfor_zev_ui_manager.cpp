@@ -5,13 +5,13 @@
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"
 #include "boot/gen_sdk_helper.h"
+#include "boot/main_scene_hooks.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "core/fail.h"
 #include "core/format.h"
-#include "core/sys_delegate.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -28,6 +28,7 @@
 #include "protocol/messages/recruit.h"
 #include "resources/audio_manager.h"
 #include "resources/object_cache.h"
+#include "resources/sdk_report_hooks.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/texture_loader.h"
 #include "ui/popups/zev_show_wujiang_item.h"
@@ -141,8 +142,8 @@ void lookforZevUIManager::ZevDoEnable()
     StartCountdowns();
     if (AudioManager* audio = AudioManager::instance())
         audio->PlayBg("music_main", true, 2, 1);
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(false);
+    if (MainSceneHooks::showMainScene)
+        MainSceneHooks::showMainScene(false);
 }
 
 void lookforZevUIManager::ZevdoUnhide()
@@ -475,7 +476,7 @@ void lookforZevUIManager::ZevOnRespSuccess(const Ref<ZevLookForResp>& reply)
     if (reply)
         for (const auto& item : reply->wuJiangs)
             if (item)
-                SysDelegate::logUnlockedAchievementItem(item->name);
+                SdkReportHooks::logUnlockedAchievementItem(item->name);
     inLookFor = false;
     if (RevealCount() == 0)
     {
@@ -494,8 +495,8 @@ void lookforZevUIManager::OnCloseBtnZevClick(const Variant&)
                                                                    if (backAction)
                                                                        backAction();
                                                                }));
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(true);
+    if (MainSceneHooks::showMainScene)
+        MainSceneHooks::showMainScene(true);
 }
 
 bool lookforZevUIManager::ShowHint(const Variant&) const

@@ -3,7 +3,6 @@
 #include "api/facade_fields.h"
 #include "city/city_testing.h"
 #include "city/frame/zev_top_window_content.h"
-#include "core/sys_delegate.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/assets/asset.h"
 #include "engine/transform.h"
@@ -22,6 +21,7 @@
 #include "generals/recruit/zev_box_reward_prop.h"
 #include "generals/recruit/zev_point_rank_item.h"
 #include "generals/recruit/zev_point_rank_list.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/general_detail.h"
@@ -100,9 +100,9 @@ protected:
             });
         Localization::instance()->LoadLanguage(Text("en"));
         engine.CreateObject("topwindow").AddComponent<ZevTopWindowContent>();
-        SysDelegate::showBuyCountAlertView = [this](const Text&, const Text&, int32_t, const Text&,
-                                                    std::function<void()>, const Text&, std::function<void()> onSure,
-                                                    bool, const Text&, const Text&) { lastSure = std::move(onSure); };
+        AlertHooks::showBuyCountAlertView = [this](const Text&, const Text&, int32_t, const Text&,
+                                                   std::function<void()>, const Text&, std::function<void()> onSure,
+                                                   bool, const Text&, const Text&) { lastSure = std::move(onSure); };
         auto joylog = std::make_shared<SkeletonData>();
         joylog->name = "joylog";
         joylog->animations = {{"animation", 1.0f}};

@@ -1,5 +1,5 @@
 #include "battle/stage/battle_camera.h"
-#include "core/sys_delegate.h"
+#include "boot/main_scene_hooks.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "generals/cards/wujiang_detail_ani.h"
@@ -72,8 +72,8 @@ void SummonWindow::ZevDoShowUI()
 
 void SummonWindow::ZevDoShow3D()
 {
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(false);
+    if (MainSceneHooks::showMainScene)
+        MainSceneHooks::showMainScene(false);
     SetActive(backgroundObj, false);
     ShowStage();
     StartRoutine("LoadBird", SummonStage::LoadBird(Group));

@@ -1,6 +1,5 @@
 #include "city/city_testing.h"
 #include "city/frame/zev_top_window_content.h"
-#include "core/sys_delegate.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"

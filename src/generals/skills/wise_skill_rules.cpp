@@ -4,7 +4,6 @@
 #include "api/zev_http_wrapper.h"
 #include "city/kit/window_kit.h"
 #include "core/format.h"
-#include "core/sys_delegate.h"
 #include "core/wise_skill_hooks.h"
 #include "engine/game_object.h"
 #include "gamedata/tables/general_tables.h"
@@ -123,7 +122,7 @@ void WiseSkillRules::RegisterHooks()
     { AddPressHelper(id, target.Get(), offset); };
     WiseSkillHooks::addDataPressHelper = [](const Ref<ZevWiseSkillData>& data, Handle<GameObject> target,
                                             Vector3 offset) { AddPressHelper(data, target.Get(), offset); };
-    SysDelegate::getWiseSkillType = [](int32_t skillId)
+    WiseSkillHooks::getWiseSkillType = [](int32_t skillId)
     { return WiseSkillSprites::CachedType(Text(std::to_string(skillId))); };
 }
 } // namespace zev

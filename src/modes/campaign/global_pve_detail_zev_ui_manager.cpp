@@ -2,8 +2,8 @@
 
 #include "api/generals/formation_api.h"
 #include "api/zev_http_wrapper.h"
+#include "boot/main_scene_hooks.h"
 #include "city/kit/window_kit.h"
-#include "core/sys_delegate.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -135,8 +135,8 @@ void GlobalPVEDetailZevUIManager::ZevOnFormationFight(const VariantList& team)
 
 void GlobalPVEDetailZevUIManager::SendFightReq(const VariantList& team)
 {
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(false);
+    if (MainSceneHooks::showMainScene)
+        MainSceneHooks::showMainScene(false);
     auto start = MakeRef<ZevStartGlobalPVEPB>();
     start->levelID = LevelInfo->levelID;
     start->activityID = LevelInfo->activityID;

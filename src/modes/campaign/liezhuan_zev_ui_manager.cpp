@@ -8,6 +8,7 @@
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/general_sdk_def.h"
+#include "boot/main_scene_hooks.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
@@ -16,7 +17,6 @@
 #include "core/layer_manager.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
-#include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
@@ -210,8 +210,8 @@ bool liezhuanZevUIManager::ShowHint(const Variant&) const
 
 void liezhuanZevUIManager::ZevDoShow3D()
 {
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(true);
+    if (MainSceneHooks::showMainScene)
+        MainSceneHooks::showMainScene(true);
 }
 
 void liezhuanZevUIManager::Follow(bool on)
@@ -584,8 +584,8 @@ void liezhuanZevUIManager::ZevPreWuJiang()
 
 void liezhuanZevUIManager::ZevStartFightClick(const Variant& payload)
 {
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(false);
+    if (MainSceneHooks::showMainScene)
+        MainSceneHooks::showMainScene(false);
     gameObject().SetActive(false);
     List<Text> wuJiangs = List<Text>::New();
     List<Text> skills = List<Text>::New();

@@ -4,6 +4,7 @@
 #include "api/modes/campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/view/screens/battle_screen_hooks.h"
+#include "boot/main_scene_hooks.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
@@ -12,7 +13,6 @@
 #include "core/hook_registry.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
-#include "core/sys_delegate.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -580,8 +580,8 @@ void pveZevUIManager::ZevStartFightClick(const Variant& payload)
 
 void pveZevUIManager::ZevDoStartFightClick(const Variant& payload)
 {
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(false);
+    if (MainSceneHooks::showMainScene)
+        MainSceneHooks::showMainScene(false);
     const ZevHttpWrapper* facade = Facade();
     auto start = MakeRef<ZevStartPVEPB>();
     start->daguanID = currentDaGuan;
@@ -636,8 +636,8 @@ void pveZevUIManager::ZevDoShowUI()
 
 void pveZevUIManager::ZevDoShow3D()
 {
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(true);
+    if (MainSceneHooks::showMainScene)
+        MainSceneHooks::showMainScene(true);
 }
 
 void pveZevUIManager::ZevdoUnhide()

@@ -2,13 +2,13 @@
 
 #include "api/zev_http_wrapper.h"
 #include "battle/stage/battle_camera.h"
+#include "boot/main_scene_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/list.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
-#include "core/sys_delegate.h"
 #include "engine/base/weak.h"
 #include "engine/render/camera.h"
 #include "engine/transform.h"
@@ -86,8 +86,8 @@ void BossWindowBase::LaunchBattle(const Variant& start)
 
 ZevUI3DHelper* BossWindowBase::OpenBossScene(const Text& scene, LightmapTime light)
 {
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(false);
+    if (MainSceneHooks::showMainScene)
+        MainSceneHooks::showMainScene(false);
     ZevUI3DHelper* helper = ZevUI3DHelper::instance();
     if (helper)
         helper->ShowScene(scene, Vector3{}, Vector3{}, light);
@@ -96,8 +96,8 @@ ZevUI3DHelper* BossWindowBase::OpenBossScene(const Text& scene, LightmapTime lig
 
 ZevUI3DHelper* BossWindowBase::OpenBossScene(const Text& scene, const List<Text>& lightMaps)
 {
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(false);
+    if (MainSceneHooks::showMainScene)
+        MainSceneHooks::showMainScene(false);
     ZevUI3DHelper* helper = ZevUI3DHelper::instance();
     if (helper)
         helper->ShowScene(scene, Vector3{}, Vector3{}, lightMaps);

@@ -5,7 +5,6 @@
 #include "api/facade_fields.h"
 #include "api/modes/guoguan_api.h"
 #include "battle/combat/battle_end_info.h"
-#include "core/sys_delegate.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -19,6 +18,7 @@
 #include "modes/challenge/guo_guan_zev_ui_manager.h"
 #include "modes/challenge/zev_guo_guan_enemy_info.h"
 #include "modes/challenge/zev_guo_guan_guan_qia.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/tower.h"
@@ -87,8 +87,8 @@ protected:
     void SetUp() override
     {
         ChallengeTest::SetUp();
-        SysDelegate::showWarning = [this](const Text& title, const Text& content, const Text&, std::function<void()>,
-                                          bool) { alerts.push_back(title.str() + "/" + content.str()); };
+        AlertHooks::showWarning = [this](const Text& title, const Text& content, const Text&, std::function<void()>,
+                                         bool) { alerts.push_back(title.str() + "/" + content.str()); };
         std::vector<std::string> ids, titles, on, off;
         for (int32_t id : {1, 2, 3, 4, 5, 1001, 1002, 1003, 1004, 1005})
         {
@@ -120,7 +120,7 @@ protected:
     }
     void TearDown() override
     {
-        SysDelegate::showWarning = {};
+        AlertHooks::showWarning = {};
         DropTables();
         ChallengeTest::TearDown();
     }

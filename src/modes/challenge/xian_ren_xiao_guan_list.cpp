@@ -10,7 +10,6 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/ref.h"
-#include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"

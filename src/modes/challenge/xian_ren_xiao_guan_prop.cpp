@@ -11,7 +11,6 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/ref.h"
-#include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/weak.h"
 #include "engine/render/camera.h"

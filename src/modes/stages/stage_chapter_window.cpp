@@ -1,7 +1,7 @@
 #include "modes/stages/stage_chapter_window.h"
 
 #include "battle/stage/battle_camera.h"
-#include "core/sys_delegate.h"
+#include "boot/main_scene_hooks.h"
 #include "engine/base/weak.h"
 #include "engine/transform.h"
 #include "generals/cards/zev_recommend_wu_jiang_view.h"
@@ -74,8 +74,8 @@ void StageChapterWindow::ZevDoActive()
 
 void StageChapterWindow::ZevDoShow3D()
 {
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(true);
+    if (MainSceneHooks::showMainScene)
+        MainSceneHooks::showMainScene(true);
 }
 
 void StageChapterWindow::ZevDeActive()

@@ -4,6 +4,7 @@
 #include "api/nationwar/conquer_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/view/screens/battle_screen_hooks.h"
+#include "boot/main_scene_hooks.h"
 #include "city/city_hooks.h"
 #include "city/kit/cached_open.h"
 #include "city/kit/window_kit.h"
@@ -12,7 +13,6 @@
 #include "core/format.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
-#include "core/sys_delegate.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -219,8 +219,8 @@ void ConquerBarrierWindow::StartFightClick(const Variant& payload)
 
 void ConquerBarrierWindow::ZevDoStartFightClick(const VariantList& obj)
 {
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(false);
+    if (MainSceneHooks::showMainScene)
+        MainSceneHooks::showMainScene(false);
     auto req = MakeRef<ZevreqConquerBattleBegin>();
     req->stateId = city ? city->stateSid : 0;
     req->citySid = city ? city->id : 0;

@@ -6,7 +6,6 @@
 #include "battle/view/end/zev_battle_end_pve_wu_jiang_list.h"
 #include "battle/view/end/zev_battleend_lose_window.h"
 #include "battle/view/screens/battle_screen_hooks.h"
-#include "core/sys_delegate.h"
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/ui/grid.h"
@@ -16,6 +15,7 @@
 #include "nationwar/conquest/conquest_results_testing.h"
 #include "protocol/messages/wujiang.h"
 #include "ui/effects/ui3d_fx.h"
+#include "ui/sound_hooks.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         ConquestResultsTest::SetUp();
-        SysDelegate::playUISound = [this](const Text& sound)
+        SoundHooks::playUISound = [this](const Text& sound)
         {
             if (sound == "sound_zhan")
                 zhanAt.push_back(Time::realTime());

@@ -9,7 +9,6 @@
 #include "battle/view/end/zev_battleend_lose_window.h"
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "city/kit/window_kit.h"
-#include "core/sys_delegate.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
@@ -23,6 +22,7 @@
 #include "protocol/messages/battle.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "ui/effects/ui3d_fx.h"
+#include "ui/sound_hooks.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/widget_setters.h"
@@ -283,7 +283,7 @@ Routine ConquerBattleendWindow::ShowKillFx()
     Play(smokeFx);
     co_await Pause(KillDelaySec);
     Play(killFx);
-    SysDelegate::playUISound(Text("sound_zhan"));
+    SoundHooks::playUISound(Text("sound_zhan"));
     co_await Pause(StepSec);
     co_await Pause(StepSec);
     if (ZevBattleEndPVEWuJiangList* generals = wujiangList.Get())

@@ -4,7 +4,6 @@
 #include "api/city/inventory_api.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/frame/zev_top_window_content.h"
-#include "core/sys_delegate.h"
 #include "engine/base/log.h"
 #include "engine/bridge/java_bridge.h"
 #include "engine/game_object.h"
@@ -20,6 +19,7 @@
 #include "nationwar/conquest/zevrandom_event_item_pro.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/wujiang.h"
+#include "resources/sdk_report_hooks.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/popups/zev_received_item_scroll_list.h"
 #include "ui/ui_event.h"
@@ -129,7 +129,7 @@ protected:
         BridgeRecorder::Clear();
         Player().gold = 1000;
         Player().silver = 100000;
-        SysDelegate::logUnlockedAchievementItem = [this](const Text& name) { achieved.push_back(name.str()); };
+        SdkReportHooks::logUnlockedAchievementItem = [this](const Text& name) { achieved.push_back(name.str()); };
     }
 
     void TearDown() override

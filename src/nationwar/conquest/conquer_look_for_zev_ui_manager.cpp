@@ -14,7 +14,6 @@
 #include "core/debuger.h"
 #include "core/fail.h"
 #include "core/format.h"
-#include "core/sys_delegate.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -31,6 +30,7 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
 #include "resources/object_cache.h"
+#include "resources/sdk_report_hooks.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/popups/zev_received_item_scroll_list.h"
 #include "ui/template_containers.h"
@@ -455,7 +455,7 @@ void ConquerLookForWindow::ShowReward(const List<Ref<ZevRewardItem>>& items, boo
     {
         if (!item)
             continue;
-        SysDelegate::logUnlockedAchievementItem(item->itemName);
+        SdkReportHooks::logUnlockedAchievementItem(item->itemName);
         fightSouls += StartsWith(item->itemName, "fightsoul_") ? 1 : 0;
     }
     const Handle<ConquerLookForWindow> self(*this);

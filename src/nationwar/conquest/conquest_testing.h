@@ -14,6 +14,7 @@
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/requests.h"
 #include "resources/atlas_manager.h"
+#include "resources/effect_hooks.h"
 #include "ui/scale_manager.h"
 
 #include <string>
@@ -114,7 +115,7 @@ struct ConquestPart
         api.wrapper->state.playerInfo->playerId = Text("p7");
         // The effect player stands in: a play stays on until its effect is stopped.
         fxInstance = &engine.CreateObject("fxInstance");
-        SysDelegate::playLocalFx = [this](const Text&, Handle<Transform>, auto, auto, auto)
+        EffectHooks::playLocalFx = [this](const Text&, Handle<Transform>, auto, auto, auto)
         { return Handle<GameObject>(*fxInstance); };
     }
 

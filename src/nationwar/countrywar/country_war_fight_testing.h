@@ -3,7 +3,6 @@
 // Test-only: the war map fixture with the fight windows' packed templates as well, their texts, a war state
 // with one own team, and an own country (1) allied with country 3.
 
-#include "core/sys_delegate.h"
 #include "engine/ui/label.h"
 #include "nationwar/countrywar/country_war_battle_end_zev_ui_manager.h"
 #include "nationwar/countrywar/country_war_encounter_zev_ui_manager.h"
@@ -15,6 +14,7 @@
 #include "nationwar/countrywar/country_war_team_formation_item.h"
 #include "nationwar/countrywar/country_war_team_formation_list.h"
 #include "nationwar/countrywar/country_war_team_formation_zev_ui_manager.h"
+#include "protocol/alert_hooks.h"
 
 #include <string>
 
@@ -76,7 +76,7 @@ struct CountryWarFightPart
             warMap.requested.push_back(name.str());
             return redirect.IsNull() ? Text("") : redirect;
         };
-        SysDelegate::showWarning =
+        AlertHooks::showWarning =
             [this](const Text&, const Text& content, const Text&, std::function<void()> onSure, bool)
         {
             alerts.push_back(content.str());

@@ -5,11 +5,11 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/static_reset.h"
-#include "core/sys_delegate.h"
 #include "engine/base/log.h"
 #include "gamedata/tables/localization.h"
 #include "nationwar/countrywar/country_war_city_table.h"
 #include "nationwar/countrywar/country_war_statics.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/nation_war_map.h"
 #include "ui/popups/zev_alert_view.h"
 #include "ui/ui_manager.h"
@@ -313,7 +313,7 @@ bool CountryWarHelper::CheckCountryWarStatus()
     if (ZevAlertView* alert = ZevAlertView::instance())
         alert->ZevShowWarning(title, content, sure, leave, false);
     else
-        SysDelegate::showWarning(title, content, sure, leave, false);
+        AlertHooks::showWarning(title, content, sure, leave, false);
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include "nationwar/countrywar/country_war_city_table.h"
 #include "nationwar/countrywar/country_war_helper.h"
 #include "nationwar/countrywar/country_war_statics.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/nation_war_map.h"
 #include "ui/ui_testing.h"
 
@@ -54,8 +55,8 @@ protected:
         personEventNotices = 0;
         MsgCenter::instance()->Subscribe(MsgDef::Notify_CountryWarArmyToken, MsgAction(&OnToken));
         MsgCenter::instance()->Subscribe(MsgDef::Notify_CountryWarUpdatePersonEvent, MsgAction(&OnPersonEvent));
-        SysDelegate::showWarning = [this](const Text& title, const Text& content, const Text& sure,
-                                          std::function<void()> onSure, bool)
+        AlertHooks::showWarning =
+            [this](const Text& title, const Text& content, const Text& sure, std::function<void()> onSure, bool)
         {
             warnings.push_back(title.str() + "/" + content.str() + "/" + sure.str());
             lastSure = std::move(onSure);

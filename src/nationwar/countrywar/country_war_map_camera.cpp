@@ -6,7 +6,6 @@
 #include "core/anim/my_tween.h"
 #include "core/format.h"
 #include "core/layer_manager.h"
-#include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
 #include "engine/base/quaternion.h"
@@ -29,6 +28,8 @@
 #include "nationwar/countrywar/country_war_city_table.h"
 #include "nationwar/countrywar/country_war_helper.h"
 #include "nationwar/countrywar/country_war_zev_ui_manager.h"
+#include "protocol/alert_hooks.h"
+#include "protocol/loading_hooks.h"
 #include "protocol/messages/nation_war_map.h"
 #include "ui/popups/zev_alert_view.h"
 #include "ui/scale_manager.h"
@@ -68,9 +69,9 @@ void BlockInput(bool on)
     if (ZevLoading* loading = ZevLoading::instance())
         on ? loading->ShowCollider() : loading->HideCollider();
     else if (on)
-        SysDelegate::showLoadCollider();
+        LoadingHooks::showLoadCollider();
     else
-        SysDelegate::hideLoadCollider();
+        LoadingHooks::hideLoadCollider();
 }
 
 } // namespace
@@ -298,7 +299,7 @@ void CountryWarWindow::CheckFormationRevive(const Ref<CountryWarFormation>& team
     if (ZevAlertView* alert = ZevAlertView::instance())
         alert->ZevShowWarning(kit::Loc("tip"), kit::Loc("countryWar_reviveTips"), kit::Loc("sure"), nullptr, false);
     else
-        SysDelegate::showWarning(kit::Loc("tip"), kit::Loc("countryWar_reviveTips"), kit::Loc("sure"), nullptr, false);
+        AlertHooks::showWarning(kit::Loc("tip"), kit::Loc("countryWar_reviveTips"), kit::Loc("sure"), nullptr, false);
 }
 
 void CountryWarWindow::BindFormationInfo()

@@ -18,6 +18,7 @@
 #include "nationwar/countrywar/country_war_statics.h"
 #include "nationwar/countrywar/country_war_world_event_item.h"
 #include "nationwar/countrywar/country_war_world_event_list.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/nation_war_task.h"
 #include "ui/ui_event.h"
 
@@ -677,7 +678,7 @@ TEST_F(CountryWarMapTouchTest, ACameraMoveEasesOnRealTimeWithInputBlockedOrEndsA
 
     // Once the war is over the move only warns.
     std::vector<std::string> warnings;
-    SysDelegate::showWarning = [&warnings](const Text&, const Text& content, const Text&, std::function<void()>, bool)
+    AlertHooks::showWarning = [&warnings](const Text&, const Text& content, const Text&, std::function<void()>, bool)
     { warnings.push_back(content.str()); };
     CountryWarHelper::SetCountryWarStatus(1);
     done = false;

@@ -3,6 +3,7 @@
 
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "nationwar/countrywar/country_war_fight_testing.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/sys_info.h"
@@ -149,9 +150,9 @@ TEST_F(CountryWarTeamFormationTest, AReviveMergesTheTeamBeforeItsToast)
     TeamWindow* w = Open();
     ASSERT_NE(w, nullptr);
     std::function<void()> buy;
-    SysDelegate::showBuyCountAlertView = [&buy](const Text&, const Text&, int32_t, const Text&, std::function<void()>,
-                                                const Text&, std::function<void()> onSure, bool, const Text&,
-                                                const Text&) { buy = std::move(onSure); };
+    AlertHooks::showBuyCountAlertView = [&buy](const Text&, const Text&, int32_t, const Text&, std::function<void()>,
+                                               const Text&, std::function<void()> onSure, bool, const Text&,
+                                               const Text&) { buy = std::move(onSure); };
     w->OnFormationBtnClick(second);
     ASSERT_TRUE(buy);
     buy();

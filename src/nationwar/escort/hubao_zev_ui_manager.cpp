@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "battle/stage/battle_camera.h"
 #include "boot/gen_sdk_helper.h"
+#include "boot/main_scene_hooks.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
@@ -12,7 +13,6 @@
 #include "core/fail.h"
 #include "core/format.h"
 #include "core/layer_manager.h"
-#include "core/sys_delegate.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
@@ -135,8 +135,8 @@ void HubaoWindow::ZevDoEnable()
     }
     if (AudioManager* audio = AudioManager::instance())
         audio->PlayBg("music_main", true, 2, 1);
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(true);
+    if (MainSceneHooks::showMainScene)
+        MainSceneHooks::showMainScene(true);
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
     {
         top->BindUpdateOther(Weak(*this, &HubaoWindow::ZevLoadValue));
@@ -151,8 +151,8 @@ void HubaoWindow::ZevdoUnhide()
 
 void HubaoWindow::ZevDoShow3D()
 {
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(true);
+    if (MainSceneHooks::showMainScene)
+        MainSceneHooks::showMainScene(true);
 }
 
 void HubaoWindow::ZevDoInitShow(const Pars&, Action onFinished)

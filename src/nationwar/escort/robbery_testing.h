@@ -6,8 +6,8 @@
 
 #include "boot/zev_battle_loading.h"
 #include "city/frame/zev_top_window_content.h"
-#include "core/sys_delegate.h"
 #include "nationwar/escort/escort_testing.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/shared_records.h"
 
@@ -77,9 +77,9 @@ struct RobberyPart
             return Text("");
         };
         top = &escort.engine.CreateObject("topWindow").AddComponent<ZevTopWindowContent>();
-        SysDelegate::showBuyCountAlertView = [this](const Text& title, const Text& content, int32_t cost, const Text&,
-                                                    std::function<void()>, const Text&, std::function<void()> onSure,
-                                                    bool, const Text& icon, const Text& atlas)
+        AlertHooks::showBuyCountAlertView = [this](const Text& title, const Text& content, int32_t cost, const Text&,
+                                                   std::function<void()>, const Text&, std::function<void()> onSure,
+                                                   bool, const Text& icon, const Text& atlas)
         {
             priceAlerts.push_back(title.str() + "/" + content.str() + "/" + std::to_string(cost) + "/" + icon.str() +
                                   "/" + atlas.str());
@@ -87,7 +87,7 @@ struct RobberyPart
         };
     }
 
-    void Stop() { SysDelegate::showBuyCountAlertView = {}; }
+    void Stop() { AlertHooks::showBuyCountAlertView = {}; }
 
     static Ref<ZevPlayerBaseInfo> Opponent(const char* id, int32_t generals)
     {

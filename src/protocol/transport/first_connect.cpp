@@ -1,8 +1,8 @@
 // The first connect and the account login of HttpBehaviour.
 #include "core/crypto/base64.h"
 #include "core/crypto/xxtea.h"
-#include "core/sys_delegate.h"
 #include "protocol/transport/http_behaviour.h"
+#include "protocol/transport/platform_hooks.h"
 #include "protocol/transport/transport_hooks.h"
 
 #include <algorithm>
@@ -15,12 +15,12 @@ constexpr std::string_view NullDeviceId = "nullDeviceUniqueIdentifier";
 /// The error text of a first connect whose reply does not echo the IV: the session is not proved.
 constexpr std::string_view UnprovedSession = "unprovedSession";
 
-Text FromHook(const SysDelegate::TextGetter& hook)
+Text FromHook(const PlatformHooks::TextGetter& hook)
 {
     return hook ? hook() : Text();
 }
 
-Text FromHookOrEmpty(const SysDelegate::TextGetter& hook)
+Text FromHookOrEmpty(const PlatformHooks::TextGetter& hook)
 {
     return hook ? hook() : Text("");
 }
@@ -129,12 +129,12 @@ Routine HttpBehaviour::DoConnectServer(HttpBehaviour* self, bool showLoading)
     request->uniqueIdentifier = device;
     request->randomBytes = BytesOf(iv);
     request->encodeBytes = Xxtea::Encrypt(Serialize(inner), certificate);
-    request->channel = FromHook(SysDelegate::channel);
-    request->subChannel = FromHook(SysDelegate::subChannel);
-    request->platform = FromHook(SysDelegate::platform);
-    request->googleParam = FromHook(SysDelegate::googleParam);
-    request->idfa = FromHookOrEmpty(SysDelegate::idfa);
-    request->androidid = FromHookOrEmpty(SysDelegate::androidid);
+    request->channel = FromHook(PlatformHooks::channel);
+    request->subChannel = FromHook(PlatformHooks::subChannel);
+    request->platform = FromHook(PlatformHooks::platform);
+    request->googleParam = FromHook(PlatformHooks::googleParam);
+    request->idfa = FromHookOrEmpty(PlatformHooks::idfa);
+    request->androidid = FromHookOrEmpty(PlatformHooks::androidid);
     std::string language = TransportHooks::localLanguage().str();
     std::transform(language.begin(), language.end(), language.begin(),
                    [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; });
@@ -194,12 +194,12 @@ Routine HttpBehaviour::DoLogin(HttpBehaviour* self, Text usr, Text pwd)
     const std::string digest = pwd.str();
     request->pwd = ToBase64Bytes(std::span(reinterpret_cast<const uint8_t*>(digest.data()), digest.size()));
     request->udid = self->deviceUniqueIdentifier;
-    if (SysDelegate::channel)
-        request->channel = SysDelegate::channel();
-    if (SysDelegate::idfa)
-        request->imei = SysDelegate::idfa();
-    if (SysDelegate::androidid)
-        request->androidid = SysDelegate::androidid();
+    if (PlatformHooks::channel)
+        request->channel = PlatformHooks::channel();
+    if (PlatformHooks::idfa)
+        request->imei = PlatformHooks::idfa();
+    if (PlatformHooks::androidid)
+        request->androidid = PlatformHooks::androidid();
 
     const int32_t id = self->GenRequestID();
     SendSpec spec = TypedSpec<UserLoginRequest, UserLoginResponse>(userLogin, request);

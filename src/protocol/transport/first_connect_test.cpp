@@ -2,10 +2,11 @@
 #include "core/crypto/session_keys.h"
 #include "core/crypto/session_keys_testing.h"
 #include "core/crypto/xxtea.h"
-#include "core/sys_delegate.h"
 #include "engine/engine.h"
 #include "engine/net/http.h"
 #include "protocol/transport/http_behaviour.h"
+#include "protocol/transport/http_hooks.h"
+#include "protocol/transport/platform_hooks.h"
 #include "protocol/transport/transport_hooks.h"
 #include "protocol/transport/www_adapter.h"
 #include "testing/fake_http_client.h"
@@ -49,18 +50,23 @@ class FirstConnectTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SysDelegate::Clear();
+        HttpHooks::Clear();
+        PlatformHooks::Clear();
         auto client = std::make_unique<FakeHttpClient>();
         fake = client.get();
         Http::SetTransport(std::move(client));
-        SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
+        HttpHooks::wwwPost = &Client::Library::WWWAdapter::WWWPost;
         http = &engine.CreateObject("boot").AddComponent<HttpBehaviour>();
         http->serverURL = "http://127.0.0.1:9/";
         http->sessionConstants = testing::FixtureSessionConstants();
         http->deviceUniqueIdentifier = "dev-1";
         http->sessionNumberSource = [this]() -> Result<int32_t> { return numbers[drawn++ % numbers.size()]; };
     }
-    void TearDown() override { SysDelegate::Clear(); }
+    void TearDown() override
+    {
+        HttpHooks::Clear();
+        PlatformHooks::Clear();
+    }
 
     void Connect()
     {
@@ -88,7 +94,7 @@ protected:
 
 TEST_F(FirstConnectTest, SendsFreshKeysUnderTheDefaultKeyAndKeepsTheCookieOfAProvedReply)
 {
-    SysDelegate::channel = [] { return Text("ch"); };
+    PlatformHooks::channel = [] { return Text("ch"); };
     TransportHooks::localLanguage = [] { return Text("ZH-cn"); };
     Connect();
     ASSERT_EQ(fake->sent().size(), 1u);
@@ -220,7 +226,7 @@ TEST_F(FirstConnectTest, AFailingRandomSourceFailsTheConnectWithoutSending)
 TEST_F(FirstConnectTest, LoginSendsTheBase64TextBytesOfTheDigestUnderTheSessionKey)
 {
     http->symKey = std::vector<uint8_t>(16, 9);
-    SysDelegate::idfa = [] { return Text("ad-id"); };
+    PlatformHooks::idfa = [] { return Text("ad-id"); };
     const std::string digest = PasswordDigest("secret", testing::FixtureSessionConstants().passwordSalt);
     Text error = "unset";
     Ref<UserLoginResponse> got;

@@ -4,13 +4,16 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/settings.h"
-#include "core/sys_delegate.h"
 #include "core/utf8_lossy.h"
 #include "engine/base/weak.h"
 #include "engine/engine.h"
 #include "engine/net/http.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "protocol/alert_hooks.h"
+#include "protocol/loading_hooks.h"
+#include "protocol/local_text_hooks.h"
+#include "protocol/transport/http_hooks.h"
 #include "protocol/transport/transport_hooks.h"
 #include "protocol/transport/www_adapter.h"
 
@@ -45,8 +48,8 @@ bool IsInGame()
 
 Text Localized(std::string_view key)
 {
-    if (SysDelegate::getLocalStr)
-        return SysDelegate::getLocalStr(Text(key));
+    if (LocalTextHooks::getLocalStr)
+        return LocalTextHooks::getLocalStr(Text(key));
     return Text(key);
 }
 
@@ -73,18 +76,18 @@ struct RequestEnd
         --*inFlight;
         if (adapter)
             adapter->Dispose();
-        if (loadingShown && SysDelegate::hideLoading)
-            SysDelegate::hideLoading();
+        if (loadingShown && LoadingHooks::hideLoading)
+            LoadingHooks::hideLoading();
         if (ended)
             *ended = true;
-        if (SysDelegate::HitHttpTag)
-            SysDelegate::HitHttpTag();
+        if (HttpHooks::HitHttpTag)
+            HttpHooks::HitHttpTag();
     }
 
     void HideLoading()
     {
-        if (loadingShown && SysDelegate::hideLoading)
-            SysDelegate::hideLoading();
+        if (loadingShown && LoadingHooks::hideLoading)
+            LoadingHooks::hideLoading();
         loadingShown = false;
     }
 };
@@ -203,8 +206,8 @@ HttpHeaders HttpBehaviour::BuildHeaders(const Text& url, bool includeOther, bool
     if (!lua)
         headers.emplace_back("platform", platform.str());
     headers.emplace_back("luaReq", TrueFalse(lua));
-    if (SysDelegate::calcSign)
-        headers.emplace_back("sign", SysDelegate::calcSign(cookie, zoneTag, Text(Utf8Lossy(erkey))).str());
+    if (HttpHooks::calcSign)
+        headers.emplace_back("sign", HttpHooks::calcSign(cookie, zoneTag, Text(Utf8Lossy(erkey))).str());
     return headers;
 }
 
@@ -409,14 +412,14 @@ bool HttpBehaviour::OfferFailure(const SendSpec& spec, std::optional<LastRec>& r
         return false;
     if (code < 900 && spec.flags.retry)
     {
-        if (SysDelegate::showWarning)
+        if (AlertHooks::showWarning)
         {
             bRetrying = true;
             if (record)
                 lastRec = std::move(*record); // the retry replays the one that failed
             auto retry = Weak(*this, &HttpBehaviour::Retry);
-            SysDelegate::showWarning(Localized("networking_cannotConnect"), Localized(std::to_string(code)),
-                                     Localized("networking_retry"), retry, false);
+            AlertHooks::showWarning(Localized("networking_cannotConnect"), Localized(std::to_string(code)),
+                                    Localized("networking_retry"), retry, false);
             return true;
         }
         if (!spec.lua)
@@ -425,22 +428,22 @@ bool HttpBehaviour::OfferFailure(const SendSpec& spec, std::optional<LastRec>& r
     else if (code == ExceptionConst::NEW_VERSION || code == ExceptionConst::SessionExpired)
     {
         isServerConnect = false;
-        if (SysDelegate::showWarning)
+        if (AlertHooks::showWarning)
         {
             CloseOffer(errorText); // nothing left to replay in a lost session
-            SysDelegate::showWarning(Localized("networking_cannotConnect"), Localized(std::to_string(code)),
-                                     Localized("sure"), &BroadcastSessionExpired, false);
+            AlertHooks::showWarning(Localized("networking_cannotConnect"), Localized(std::to_string(code)),
+                                    Localized("sure"), &BroadcastSessionExpired, false);
             return true;
         }
     }
     else if (code == ExceptionConst::ForceRestartAPP && !spec.lua)
     {
         isServerConnect = false;
-        if (SysDelegate::showWarning)
+        if (AlertHooks::showWarning)
         {
             CloseOffer(errorText);
-            SysDelegate::showWarning(Localized("quitTitle"), Localized(std::to_string(code)), Localized("quitBtn"),
-                                     &BroadcastSessionExpired, false);
+            AlertHooks::showWarning(Localized("quitTitle"), Localized(std::to_string(code)), Localized("quitBtn"),
+                                    &BroadcastSessionExpired, false);
             return true;
         }
     }
@@ -500,9 +503,9 @@ Routine HttpBehaviour::DoRequest(HttpBehaviour* self, SendSpec spec)
     // 2. to 6.: headers, busy indicator, body, POST.
     const HttpHeaders headers =
         self->BuildHeaders(spec.url, spec.flags.includeOther, spec.flags.isRetrying, spec.lua, spec.erkey);
-    if (spec.flags.showLoading && IsInGame() && SysDelegate::showLoading)
+    if (spec.flags.showLoading && IsInGame() && LoadingHooks::showLoading)
     {
-        SysDelegate::showLoading();
+        LoadingHooks::showLoading();
         end.loadingShown = true;
     }
     {
@@ -517,8 +520,7 @@ Routine HttpBehaviour::DoRequest(HttpBehaviour* self, SendSpec spec)
             self->AnswerUnsent(spec, id, Text(body.error().message));
             co_return;
         }
-        if (SysDelegate::wwwPost)
-            end.adapter = SysDelegate::wwwPost(self->serverURL.str(), body.value(), headers);
+        end.adapter = HttpHooks::wwwPost(self->serverURL.str(), body.value(), headers);
     }
 
     // Waiting, once per frame.

@@ -55,7 +55,7 @@ template <class T> AnyCallback Erase(OnServerResponse<T> callback)
 } // namespace detail
 
 /// What a caller keeps of one request: whether its routine has ended (after its callback, if any,
-/// and before `SysDelegate.HitHttpTag`). An empty handle (nothing was started) counts as ended.
+/// and before `HttpHooks.HitHttpTag`). An empty handle (nothing was started) counts as ended.
 class HttpRequestHandle final
 {
 public:

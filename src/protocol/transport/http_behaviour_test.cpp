@@ -3,13 +3,16 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/settings.h"
-#include "core/sys_delegate.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/net/http.h"
 #include "engine/scene.h"
+#include "protocol/alert_hooks.h"
+#include "protocol/loading_hooks.h"
+#include "protocol/local_text_hooks.h"
 #include "protocol/messages/envelope.h"
 #include "protocol/transport/http_behaviour.h"
+#include "protocol/transport/http_hooks.h"
 #include "protocol/transport/lua_resp.h"
 #include "protocol/transport/transport_hooks.h"
 #include "protocol/transport/www_adapter.h"
@@ -85,23 +88,26 @@ class HttpBehaviourTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SysDelegate::Clear();
+        AlertHooks::Clear();
+        HttpHooks::Clear();
+        LoadingHooks::Clear();
+        LocalTextHooks::Clear();
         auto client = std::make_unique<FakeHttpClient>();
         fake = client.get();
         Http::SetTransport(std::move(client));
-        SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
-        SysDelegate::getLocalStr = [](const Text& key) { return Text("L:" + key.str()); };
-        SysDelegate::showWarning = [this](const Text& title, const Text& content, const Text& button,
-                                          std::function<void()> onSure, bool) {
+        HttpHooks::wwwPost = &Client::Library::WWWAdapter::WWWPost;
+        LocalTextHooks::getLocalStr = [](const Text& key) { return Text("L:" + key.str()); };
+        AlertHooks::showWarning = [this](const Text& title, const Text& content, const Text& button,
+                                         std::function<void()> onSure, bool) {
             ui.warnings.push_back({title.str(), content.str(), button.str(), std::move(onSure)});
         };
-        SysDelegate::showLoading = [this] { ++ui.loading; };
-        SysDelegate::hideLoading = [this]
+        LoadingHooks::showLoading = [this] { ++ui.loading; };
+        LoadingHooks::hideLoading = [this]
         {
             if (ui.loading > 0)
                 --ui.loading;
         };
-        SysDelegate::HitHttpTag = [this] { ++ui.hits; };
+        HttpHooks::HitHttpTag = [this] { ++ui.hits; };
         GameObject& boot = engine.CreateObject("boot");
         http = &boot.AddComponent<HttpBehaviour>();
         http->serverURL = "http://127.0.0.1:9/";
@@ -110,7 +116,13 @@ protected:
         engine.scenes().Register("Start", nullptr);
     }
 
-    void TearDown() override { SysDelegate::Clear(); }
+    void TearDown() override
+    {
+        AlertHooks::Clear();
+        HttpHooks::Clear();
+        LoadingHooks::Clear();
+        LocalTextHooks::Clear();
+    }
 
     void EnterScene(const char* name)
     {
@@ -171,7 +183,7 @@ TEST_F(HttpBehaviourTest, SendsTheHeadersInTheirOrderAndSignsOnlyWithCalcSign)
     EXPECT_EQ(fake->sent()[0].url, "http://127.0.0.1:9/");
 
     std::vector<std::string> signArgs;
-    SysDelegate::calcSign = [&](const Text& session, const Text& zone, const Text& key)
+    HttpHooks::calcSign = [&](const Text& session, const Text& zone, const Text& key)
     {
         signArgs = {session.str(), zone.str(), key.str()};
         return Text("SIG");
@@ -602,7 +614,7 @@ TEST_F(HttpBehaviourTest, RetryReplaysTheRequestThatFailed)
 
 TEST_F(HttpBehaviourTest, WithoutWarningHookARetryableFailureReachesTheCallbackAsInitError)
 {
-    SysDelegate::showWarning = {};
+    AlertHooks::showWarning = {};
     EnterScene("Game");
     Outcome outcome;
     Send(true, outcome);

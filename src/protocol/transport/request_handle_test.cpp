@@ -1,10 +1,10 @@
 #include "core/crypto/xxtea.h"
-#include "core/sys_delegate.h"
 #include "engine/engine.h"
-#include "testing/fake_http_client.h"
 #include "engine/net/http.h"
 #include "protocol/transport/http_behaviour.h"
+#include "protocol/transport/http_hooks.h"
 #include "protocol/transport/www_adapter.h"
+#include "testing/fake_http_client.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +17,16 @@ class RequestHandleTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SysDelegate::Clear();
+        HttpHooks::Clear();
         auto client = std::make_unique<FakeHttpClient>();
         fake = client.get();
         Http::SetTransport(std::move(client));
-        SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
+        HttpHooks::wwwPost = &Client::Library::WWWAdapter::WWWPost;
         http = &engine.CreateObject("boot").AddComponent<HttpBehaviour>();
         http->serverURL = "http://127.0.0.1:9/";
         http->symKey = std::vector<uint8_t>(16, 7);
     }
-    void TearDown() override { SysDelegate::Clear(); }
+    void TearDown() override { HttpHooks::Clear(); }
 
     HttpRequestHandle Send(int& calls)
     {
@@ -56,7 +56,7 @@ TEST_F(RequestHandleTest, AHandleEndsAfterItsCallbackAndBeforeTheEndOfRequestHoo
     HttpRequestHandle handle;
     bool endedAtHook = false;
     int callsAtHook = -1;
-    SysDelegate::HitHttpTag = [&]
+    HttpHooks::HitHttpTag = [&]
     {
         endedAtHook = handle.Ended();
         callsAtHook = calls;

@@ -43,7 +43,7 @@ public:
     WWWAdapter(const std::string& url, std::span<const uint8_t> bytes, const HttpHeaders& headers);
     ~WWWAdapter() override;
 
-    /// The callbacks that start-up binds to SysDelegate.wwwGet and wwwPost.
+    /// The callbacks that start-up binds to HttpHooks.wwwGet and wwwPost.
     [[nodiscard]] static Ref<AbstractWWWAdapter> WWWGet(const std::string& url);
     [[nodiscard]] static Ref<AbstractWWWAdapter> WWWPost(const std::string& url, std::span<const uint8_t> bytes,
                                                          const HttpHeaders& headers);

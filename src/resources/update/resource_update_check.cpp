@@ -2,13 +2,14 @@
 #include "core/format.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
-#include "core/sys_delegate.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/platform/fs.h"
 #include "engine/world.h"
 #include "protocol/messages/startup.h"
+#include "protocol/transport/platform_hooks.h"
+#include "resources/app_update_hooks.h"
 #include "resources/res_manager.h"
 #include "resources/resource_settings.h"
 #include "resources/update/pref_helper.h"
@@ -93,13 +94,13 @@ void ResourceUpdateManager::checkUpdateResources(std::function<void(bool)> onFin
 {
     auto req = MakeRef<CheckResourceReq>();
     req->version = Text(checkVersion());
-    req->udid = SysDelegate::udid();
-    req->zoneTag = SysDelegate::zoneTag();
-    req->channel = SysDelegate::channel();
-    req->platform = SysDelegate::platform();
-    req->idfa = SysDelegate::idfa();
-    req->imei = SysDelegate::imei();
-    req->androidid = SysDelegate::androidid();
+    req->udid = PlatformHooks::udid();
+    req->zoneTag = PlatformHooks::zoneTag();
+    req->channel = PlatformHooks::channel();
+    req->platform = PlatformHooks::platform();
+    req->idfa = PlatformHooks::idfa();
+    req->imei = PlatformHooks::imei();
+    req->androidid = PlatformHooks::androidid();
     req->hasBackUpdated = BackUpdateDone();
     req->installVersion = Text(installVersion());
     req->fileInfos = List<Ref<SavedFileInfo>>::New();
@@ -159,7 +160,7 @@ void ResourceUpdateManager::OnCheckResource(const std::shared_ptr<CheckResourceR
                              [storeUrl](bool confirmed)
                              {
                                  if (confirmed)
-                                     SysDelegate::DownFromAppStore(Text(storeUrl));
+                                     AppUpdateHooks::DownFromAppStore(Text(storeUrl));
                              },
                              ""});
         return;

@@ -1,4 +1,6 @@
 #include "engine/base/log.h"
+#include "protocol/transport/platform_hooks.h"
+#include "resources/app_update_hooks.h"
 #include "resources/res_manager.h"
 #include "resources/update/resource_hooks.h"
 #include "resources/update/unzip.h"
@@ -44,7 +46,7 @@ TEST_F(UpdateFlowTest, NothingToUpdateStartsTheGameAndEndsTheManager)
 {
     ASSERT_TRUE(Fs::WriteAllText(Paths::Persistent() / "basicInfos.txt", "a.txt,11\r\nb.txt,22\r\n"));
     Prefs::SetString("hasBackUpdated_1.2.0", "True");
-    SysDelegate::udid = [] { return Text("device-1"); };
+    PlatformHooks::udid = [] { return Text("device-1"); };
     auto& done = Check();
     ASSERT_TRUE(RunUntil([&] { return done.has_value(); }));
     EXPECT_TRUE(*done);
@@ -67,7 +69,7 @@ TEST_F(UpdateFlowTest, AnApplicationUpdateIsDemandedAndNoPackIsFetched)
     answer->storeUrl = "https://store.test/zev";
     AddPack("2.0.0-1.zip", Zip({{"a.bin", "a"}}));
     std::vector<std::string> opened;
-    SysDelegate::DownFromAppStore = [&](const Text& url) { opened.push_back(url.str()); };
+    AppUpdateHooks::DownFromAppStore = [&](const Text& url) { opened.push_back(url.str()); };
     auto& done = Check();
     ASSERT_TRUE(RunUntil([&] { return !tips.empty(); }));
     Frames(10);
@@ -89,7 +91,7 @@ TEST_F(UpdateFlowTest, AForegroundUpdateRunsFirstThenTheGameStartsThenTheBackgro
     AddPack("1.2.0-b1.zip", Zip({{"back/b.txt", "back"}}), true);
     answer->updateSavedFiles.Add(Saved("front/a.txt", "f1"));
     answer->backUpdateSavedFiles.Add(Saved("back/b.txt", "b1"));
-    SysDelegate::allowBackUpdate = [] { return true; };
+    AppUpdateHooks::allowBackUpdate = [] { return true; };
     bool backStartedBeforeGame = false;
     auto& done = Check();
     ASSERT_TRUE(RunUntil([&] { return done.has_value(); }));
@@ -134,7 +136,7 @@ TEST_F(UpdateFlowTest, AnswersWithNothingLeftToRunStartTheGameAndEndTheManager)
         if (c.withBackFile)
             AddPack("1.2.0-b1.zip", Zip({{"b.txt", "b"}}), true);
         Prefs::SetString("hasBackUpdated_1.2.0", c.backDone ? "True" : "False");
-        SysDelegate::allowBackUpdate = [allow = c.allowBack] { return allow; };
+        AppUpdateHooks::allowBackUpdate = [allow = c.allowBack] { return allow; };
         manager = nullptr;
         result.reset();
         auto& done = Check();

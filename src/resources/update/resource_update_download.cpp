@@ -1,7 +1,6 @@
 // Pack download and the background update of ResourceUpdateManager.
 #include "core/msg_center.h"
 #include "core/msg_def.h"
-#include "core/sys_delegate.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
@@ -9,6 +8,8 @@
 #include "engine/net/http.h"
 #include "engine/platform/fs.h"
 #include "protocol/messages/startup.h"
+#include "resources/app_update_hooks.h"
+#include "resources/battle_loading_hooks.h"
 #include "resources/resource_settings.h"
 #include "resources/update/pref_helper.h"
 #include "resources/update/resource_update_manager.h"
@@ -68,15 +69,15 @@ void ShowProgress(HttpDownLoad& handle, int64_t shown, int64_t total, bool bShow
 void ResourceUpdateManager::SetShowBlackUpdate(bool value)
 {
     showBlackUI = value;
-    if (value && SysDelegate::onBattleLoading)
-        SysDelegate::onBattleLoading(0.0f);
+    if (value && BattleLoadingHooks::onBattleLoading)
+        BattleLoadingHooks::onBattleLoading(0.0f);
 }
 
 void ResourceUpdateManager::SetBlackUpdatePress(float value)
 {
     _blackUpdatePress = value;
-    if (showBlackUI && SysDelegate::onBattleLoading)
-        SysDelegate::onBattleLoading(value);
+    if (showBlackUI && BattleLoadingHooks::onBattleLoading)
+        BattleLoadingHooks::onBattleLoading(value);
 }
 
 FileInfos ResourceUpdateManager::checkDownloadUrls(std::string_view key,
@@ -263,7 +264,7 @@ Routine ResourceUpdateManager::unSingleFile(std::shared_ptr<Client::Library::Unz
 void ResourceUpdateManager::downloadBackUpdateResource(std::vector<std::shared_ptr<UrlInfo>> urls,
                                                        std::vector<std::shared_ptr<SavedFileInfo>> backUpdateFiles)
 {
-    if (SysDelegate::allowBackUpdate())
+    if (AppUpdateHooks::allowBackUpdate())
     {
         StartRoutine("doDownloadBackUpdateResource",
                      doDownloadBackUpdateResource(std::move(urls), std::move(backUpdateFiles)));

@@ -1,4 +1,6 @@
 #include "engine/base/log.h"
+#include "resources/app_update_hooks.h"
+#include "resources/battle_loading_hooks.h"
 #include "resources/update/pack_download.h"
 #include "resources/update/update_flow_testing.h"
 
@@ -96,7 +98,7 @@ TEST_F(PackDownloadFlowTest, TheBackgroundWaitsForConsentAndPausesBetweenPacksDu
     const auto first = Zip({{"one.txt", "1"}});
     packs[std::string(Host) + "1.2.0-b1.zip"] = [first](int32_t)
     { return std::optional<FakeHttpReply>(Ok(first, 200, 5)); };
-    SysDelegate::allowBackUpdate = [] { return true; };
+    AppUpdateHooks::allowBackUpdate = [] { return true; };
     Manager().downloadBackUpdateResource(Urls(answer->backUpdateFiles), {});
     Frames(20);
     EXPECT_EQ(AllGets(), 0); // no consent yet
@@ -120,8 +122,8 @@ TEST_F(PackDownloadFlowTest, ThreePacksShareTheBackgroundProgressInSixths)
     for (const auto& url : answer->backUpdateFiles)
         total += url->size;
     std::vector<float> reported;
-    SysDelegate::onBattleLoading = [&](float p) { reported.push_back(p); };
-    SysDelegate::allowBackUpdate = [] { return true; };
+    BattleLoadingHooks::onBattleLoading = [&](float p) { reported.push_back(p); };
+    AppUpdateHooks::allowBackUpdate = [] { return true; };
     Manager().bBeginBackDown = true;
     Manager().SetShowBlackUpdate(true);
     Manager().downloadBackUpdateResource(Urls(answer->backUpdateFiles), {});
@@ -255,7 +257,7 @@ TEST_F(PackDownloadFlowTest, APackAlreadyRecordedIsNotFetchedAgain)
     ASSERT_EQ(urls.size(), 1u);
     EXPECT_EQ(urls[0]->url.str(), std::string(Host) + "1.2.0-b2.zip");
 
-    SysDelegate::allowBackUpdate = [] { return true; };
+    AppUpdateHooks::allowBackUpdate = [] { return true; };
     Manager().bBeginBackDown = true;
     Manager().downloadBackUpdateResource(Urls(answer->backUpdateFiles), {});
     ASSERT_TRUE(RunUntil([&] { return ManagerGone(); }));
@@ -277,7 +279,7 @@ TEST_F(PackDownloadFlowTest, APackThatDoesNotUnpackEndsTheBackgroundRunAndStaysU
 {
     AddPack("1.2.0-b1.zip", {'n', 'o', 't', 'z', 'i', 'p'}, true);
     answer->backUpdateSavedFiles.Add(Saved("b.txt", "b1"));
-    SysDelegate::allowBackUpdate = [] { return true; };
+    AppUpdateHooks::allowBackUpdate = [] { return true; };
     Manager().bBeginBackDown = true;
     Manager().downloadBackUpdateResource(Urls(answer->backUpdateFiles), Urls(answer->backUpdateSavedFiles));
     ASSERT_TRUE(RunUntil([&] { return ManagerGone(); }));

@@ -94,10 +94,10 @@ public:
     [[nodiscard]] bool CanDown() const { return _canDown; }
     void SetCanDown(bool value) { _canDown = value; }
     [[nodiscard]] bool bShowBlackUpdate() const { return showBlackUI; }
-    /// Turning it on reports progress 0 through SysDelegate::onBattleLoading.
+    /// Turning it on reports progress 0 through BattleLoadingHooks::onBattleLoading.
     void SetShowBlackUpdate(bool value);
     [[nodiscard]] float BlackUpdatePress() const { return _blackUpdatePress; }
-    /// Reported through SysDelegate::onBattleLoading while bShowBlackUpdate.
+    /// Reported through BattleLoadingHooks::onBattleLoading while bShowBlackUpdate.
     void SetBlackUpdatePress(float value);
 
     /// Fetches the packs in order into savePath, recording each under recordKey; the foreground
@@ -117,7 +117,7 @@ public:
                                     std::shared_ptr<std::vector<uint8_t>> body, std::shared_ptr<std::string> refusal);
     /// The record under key; drops from urls the packs it lists.
     [[nodiscard]] FileInfos checkDownloadUrls(std::string_view key, std::vector<std::shared_ptr<UrlInfo>>& urls) const;
-    /// Starts the background run when SysDelegate::allowBackUpdate allows it, else ends the manager.
+    /// Starts the background run when AppUpdateHooks::allowBackUpdate allows it, else ends the manager.
     void downloadBackUpdateResource(std::vector<std::shared_ptr<UrlInfo>> urls,
                                     std::vector<std::shared_ptr<SavedFileInfo>> backUpdateFiles);
     [[nodiscard]] Routine doDownloadBackUpdateResource(std::vector<std::shared_ptr<UrlInfo>> urls,

@@ -4,7 +4,6 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/settings.h"
-#include "core/sys_delegate.h"
 #include "engine/assets/zip_writer.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -16,6 +15,7 @@
 #include "protocol/messages/startup.h"
 #include "protocol/requests/startup.h"
 #include "protocol/transport/http_behaviour.h"
+#include "protocol/transport/http_hooks.h"
 #include "protocol/transport/www_adapter.h"
 #include "resources/update/resource_hooks.h"
 #include "resources/update/resource_update_manager.h"
@@ -47,7 +47,7 @@ protected:
 
     void SetUp() override
     {
-        SysDelegate::Clear();
+        HttpHooks::Clear();
         ASSERT_TRUE(Fs::CreateDirs(Paths::Packaged() / "config"));
         ASSERT_TRUE(
             Fs::WriteAllText(Paths::Packaged() / "config/localconfig.json", R"({"LoginURL":"http://127.0.0.1:9/"})"));
@@ -59,7 +59,7 @@ protected:
         fake = client.get();
         fake->SetHandler([this](const HttpOutgoing& out) { return Serve(out); });
         Http::SetTransport(std::move(client));
-        SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
+        HttpHooks::wwwPost = &Client::Library::WWWAdapter::WWWPost;
         http = &engine.CreateObject("boot").AddComponent<HttpBehaviour>();
         http->serverURL = "http://127.0.0.1:9/";
         http->symKey = SessionKey;
@@ -84,7 +84,7 @@ protected:
     }
     void TearDown() override
     {
-        SysDelegate::Clear();
+        HttpHooks::Clear();
         Settings::Reload();
     }
 

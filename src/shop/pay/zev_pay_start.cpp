@@ -2,9 +2,9 @@
 
 #include "api/zev_http_wrapper.h"
 #include "core/settings.h"
-#include "core/sys_delegate.h"
 #include "engine/base/log.h"
 #include "gamedata/tables/localization.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/shop.h"
 
 namespace zev
@@ -13,8 +13,8 @@ namespace
 {
 void OrderWarning()
 {
-    SysDelegate::showWarning(Localization::Localize(Text("error")), Localization::Localize(Text("doordererror")),
-                             Localization::Localize(Text("sure")), nullptr, false);
+    AlertHooks::showWarning(Localization::Localize(Text("error")), Localization::Localize(Text("doordererror")),
+                            Localization::Localize(Text("sure")), nullptr, false);
 }
 } // namespace
 

@@ -8,7 +8,6 @@
 #include "city/scene/zev_main_scene_loader.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"
-#include "core/sys_delegate.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/mathf.h"
 #include "engine/base/weak.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/label.h"
 #include "gamedata/state/sys_info_rules.h"
 #include "gamedata/state/zev_check_status_helper.h"
+#include "protocol/loading_hooks.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/shop.h"
@@ -212,7 +212,7 @@ void buysilverZevUIManager::BuySilver(int32_t count)
     if (AudioManager* audio = AudioManager::instance())
         audio->PlayUI("sound_yqs");
     shaking = true;
-    SysDelegate::showLoadCollider();
+    LoadingHooks::showLoadCollider();
     if (SkeletonPlayer* player = tree.Get(); player && player->valid())
     {
         SkeletonReplay::For(*player).playAnimation(false, "play", Weak(*this, &buysilverZevUIManager::OnShaken));
@@ -252,7 +252,7 @@ void buysilverZevUIManager::LowerBlocker()
     if (!shaking)
         return;
     shaking = false;
-    SysDelegate::hideLoadCollider();
+    LoadingHooks::hideLoadCollider();
 }
 
 void buysilverZevUIManager::ZevLoadValue(const Ref<ZevBuySilverResp>& reply)

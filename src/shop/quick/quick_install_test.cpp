@@ -1,5 +1,6 @@
 #include "gamedata/state/state_hooks.h"
 #include "gamedata/state/zev_check_status_helper.h"
+#include "protocol/alert_hooks.h"
 #include "shop/quick/buy_consume_good_zev_ui_manager.h"
 #include "shop/quick/quick_testing.h"
 #include "shop/shop_install.h"
@@ -14,9 +15,9 @@ TEST_F(QuickBuyTest, ShortSweepTokensOpenTheConsumablesDialogThroughTheInstalled
     StateHooks::openWindow = {};
     InstallShopHooks();
     std::function<void()> buy;
-    SysDelegate::showAlertView = [&](const Text& title, const Text& content, const Text& first,
-                                     std::function<void()> onFirst, const Text&, std::function<void()>, bool, bool,
-                                     bool, std::function<void()>)
+    AlertHooks::showAlertView = [&](const Text& title, const Text& content, const Text& first,
+                                    std::function<void()> onFirst, const Text&, std::function<void()>, bool, bool, bool,
+                                    std::function<void()>)
     {
         alerts.push_back(title.str() + "/" + content.str() + "/" + first.str());
         buy = std::move(onFirst);

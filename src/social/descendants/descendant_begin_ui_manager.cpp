@@ -7,7 +7,6 @@
 #include "city/kit/window_kit.h"
 #include "core/anim/time_source.h"
 #include "core/fail.h"
-#include "core/sys_delegate.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/assets/asset.h"
 #include "engine/base/weak.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/descendant_tables.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/social_records.h"
@@ -74,7 +74,7 @@ DescendantZevUIManager* Window()
 
 void Warn(const char* key)
 {
-    SysDelegate::showWarning(kit::Loc("tip"), kit::Loc(key), kit::Loc("sure"), nullptr, false);
+    AlertHooks::showWarning(kit::Loc("tip"), kit::Loc(key), kit::Loc("sure"), nullptr, false);
 }
 
 void Aptitudes(const Descendant& d, std::initializer_list<Handle<ui::Label>> labels, float ratio = 1.0f)
@@ -349,7 +349,7 @@ void DescendantBeginUIManager::OnApprenticeBtn()
         return;
     const Text generalName = clickWujiang->name;
     const Text shownName = ZevDropHelper::ZevDropTitle(generalName);
-    SysDelegate::showAlertView(
+    AlertHooks::showAlertView(
         kit::Loc("tip"), Fmt("Descendant_WujiangApprenticeTips", {Str(shownName)}),
         kit::Loc("Descendant_WujiangApprenticeFail"), nullptr, kit::Loc("Descendant_WujiangApprenticeSure"),
         WhileAlive(*this,
@@ -380,12 +380,12 @@ void DescendantBeginUIManager::OnApprenticeBtn()
                                                                       if (changeStage)
                                                                           changeStage(false);
                                                                   });
-                                   SysDelegate::showAlertView(
+                                   AlertHooks::showAlertView(
                                        kit::Loc("Descendant_congratulation"),
                                        Fmt("descendant_ApprenticeSuccess",
                                            {descendant ? Str(descendant->name) : std::string(), Str(shownName)}),
-                                       Text(), nullptr, kit::Loc("Descendant_openTrain"), onward, false, false,
-                                       false, onward);
+                                       Text(), nullptr, kit::Loc("Descendant_openTrain"), onward, false, false, false,
+                                       onward);
                                }));
                    }),
         false, false, false, nullptr);

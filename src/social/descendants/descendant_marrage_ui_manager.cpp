@@ -8,7 +8,6 @@
 #include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
 #include "core/fail.h"
-#include "core/sys_delegate.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/panel.h"
 #include "gamedata/tables/descendant_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/social_records.h"
 #include "social/descendants/descendant_rules.h"
@@ -464,8 +464,7 @@ void DescendantMarrageUIManager::OnInputToFindList()
     const std::string typed = input ? input->value() : std::string();
     if (typed.empty())
     {
-        SysDelegate::showWarning(kit::Loc("tip"), kit::Loc("Descendant_inputFindID"), kit::Loc("sure"), nullptr,
-                                 false);
+        AlertHooks::showWarning(kit::Loc("tip"), kit::Loc("Descendant_inputFindID"), kit::Loc("sure"), nullptr, false);
         return;
     }
     ReMoveFindItem();
@@ -623,9 +622,9 @@ Routine DescendantMarrageUIManager::ShowAni(Handle<DescendantMarrageUIManager> s
         if (w->updateDescendant)
             w->updateDescendant(married);
     };
-    SysDelegate::showAlertView(kit::Loc("Descendant_congratulation"),
-                               Fmt("Descendant_MarriageSuccess", {Str(partnerName)}), Text(), nullptr,
-                               kit::Loc("sure"), done, false, false, false, done);
+    AlertHooks::showAlertView(kit::Loc("Descendant_congratulation"),
+                              Fmt("Descendant_MarriageSuccess", {Str(partnerName)}), Text(), nullptr, kit::Loc("sure"),
+                              done, false, false, false, done);
 }
 
 ZEV_REGISTER_TYPE(DescendantMarrageUIManager).Base<DescendantStageManager>();

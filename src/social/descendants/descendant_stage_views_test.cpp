@@ -3,7 +3,6 @@
 
 #include "boot/gen_sdk_helper.h"
 #include "city/city_testing.h"
-#include "core/sys_delegate.h"
 #include "engine/bridge/java_bridge.h"
 #include "engine/game_object.h"
 #include "engine/ui/input.h"
@@ -12,6 +11,7 @@
 #include "gamedata/state/player_state.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/social_records.h"
@@ -21,10 +21,10 @@
 #include "social/descendants/descendant_marrage_ui_manager.h"
 #include "social/descendants/descendant_train_ui_manager.h"
 #include "social/descendants/descendant_zev_ui_manager.h"
-#include "social/descendants/zev_train_book_item.h"
-#include "social/descendants/zev_train_book_list.h"
 #include "social/descendants/zev_adult_descendant_item.h"
 #include "social/descendants/zev_adult_descendant_list.h"
+#include "social/descendants/zev_train_book_item.h"
+#include "social/descendants/zev_train_book_list.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -67,7 +67,7 @@ protected:
                                 {"name", {"Plain", "Fine", "Rare", "Prime"}}}},
                               {"dirtyWords", {{"key", {"1"}}, {"index", {"bad"}}}}});
         UseTableRoot(root);
-        SysDelegate::showWarning = [this](const Text&, const Text& content, const Text&, std::function<void()>, bool)
+        AlertHooks::showWarning = [this](const Text&, const Text& content, const Text&, std::function<void()>, bool)
         { warnings.push_back(content.str()); };
         Player().gold = 1000;
     }

@@ -8,7 +8,6 @@
 #include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
 #include "core/fail.h"
-#include "core/sys_delegate.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/tween.h"
 #include "gamedata/state/sys_info_rules.h"
 #include "gamedata/tables/descendant_tables.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/generals.h"
@@ -306,14 +306,14 @@ void DescendantTrainUIManager::DOTrain()
                      v->ShowTrainSuccess();
                      const bool complete =
                          reply->descendant && reply->descendant->stageInfo && reply->descendant->stageInfo->stage == 3;
-                     if (complete && SysDelegate::showAlertView)
+                     if (complete)
                      {
                          const auto onward = [self]
                          {
                              if (auto* w = self.Get(); w && w->changeStage)
                                  w->changeStage(true);
                          };
-                         SysDelegate::showAlertView(
+                         AlertHooks::showAlertView(
                              kit::Loc("Descendant_congratulation"), kit::Loc("Descendant_TrainSuccess"), Text(),
                              nullptr, kit::Loc("Descendant_openMarriage"), onward, false, false, false, onward);
                      }

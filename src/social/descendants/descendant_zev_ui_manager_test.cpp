@@ -12,6 +12,7 @@
 #include "gamedata/state/player_state.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/social_records.h"
@@ -288,9 +289,9 @@ TEST_F(DescendantWindowTest, PositionPurchasesFollowThePurchaseSteps)
         w->initDescendant->buyChildPosCount = c.bought;
         toasts.clear();
         int32_t offered = -1;
-        SysDelegate::showBuyCountAlertView = [&](const Text&, const Text&, int32_t cost, const Text&,
-                                                 std::function<void()>, const Text&, std::function<void()>, bool,
-                                                 const Text&, const Text&) { offered = cost; };
+        AlertHooks::showBuyCountAlertView = [&](const Text&, const Text&, int32_t cost, const Text&,
+                                                std::function<void()>, const Text&, std::function<void()>, bool,
+                                                const Text&, const Text&) { offered = cost; };
         w->OnBuyPosCountBtnZevClick({});
         if (c.toast)
         {
@@ -315,8 +316,8 @@ TEST_F(DescendantWindowTest, ExactGoldBuysAPositionAndOneLessOpensTheGoldDialog)
     DescendantZevUIManager* w = Open({Child("a", 0)});
     ASSERT_TRUE(w);
     std::function<void()> pay;
-    SysDelegate::showBuyCountAlertView = [&](const Text&, const Text&, int32_t, const Text&, std::function<void()>,
-                                             const Text&, std::function<void()> onSure, bool, const Text&, const Text&)
+    AlertHooks::showBuyCountAlertView = [&](const Text&, const Text&, int32_t, const Text&, std::function<void()>,
+                                            const Text&, std::function<void()> onSure, bool, const Text&, const Text&)
     { pay = std::move(onSure); };
     engine.CreateObject("topwindow").AddComponent<ZevTopWindowContent>(); // the bar that checks the gold
     w->OnBuyPosCountBtnZevClick({});

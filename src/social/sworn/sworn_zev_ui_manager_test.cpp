@@ -14,6 +14,7 @@
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals.h"
@@ -23,7 +24,6 @@
 #include "social/sworn/sworn_zev_ui_manager.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -223,9 +223,9 @@ TEST_F(SwornWindowTest, DrinkingOnceSendsAtOnceAndManyDrinksAskToPayOrForGold)
 
     std::vector<std::string> buys;
     std::function<void()> pay;
-    SysDelegate::showBuyCountAlertView = [&](const Text&, const Text&, int32_t cost, const Text&, std::function<void()>,
-                                             const Text&, std::function<void()> onSure, bool, const Text& icon,
-                                             const Text&)
+    AlertHooks::showBuyCountAlertView = [&](const Text&, const Text&, int32_t cost, const Text&, std::function<void()>,
+                                            const Text&, std::function<void()> onSure, bool, const Text& icon,
+                                            const Text&)
     {
         buys.push_back(std::to_string(cost) + "/" + icon.str());
         pay = std::move(onSure);

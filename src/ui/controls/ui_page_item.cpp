@@ -1,12 +1,13 @@
 #include "ui/controls/ui_page_item.h"
 
-#include "core/sys_delegate.h"
 #include "engine/base/log.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/property_codecs.h"
 #include "ui/controls/ui_page_table.h"
+#include "ui/sound_hooks.h"
+#include "ui/window_hooks.h"
 
 namespace zev
 {
@@ -36,12 +37,12 @@ void UIPageItem::InitShow(bool show)
 
 void UIPageItem::OnClick()
 {
-    SysDelegate::playUISound("sound_b_1");
+    SoundHooks::playUISound("sound_b_1");
     if (canCheck)
         OnChecked(true, false);
     else if (tips)
         tips(pageIndex);
-    SysDelegate::HideGoToEffect();
+    WindowHooks::HideGoToEffect();
 }
 
 void UIPageItem::OnChecked(bool isChecked, bool force)

@@ -1,4 +1,3 @@
-#include "core/sys_delegate.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -7,6 +6,7 @@
 #include "engine/ui/ui_system.h"
 #include "ui/controls/ui_page_table.h"
 #include "ui/dialogs_testing.h"
+#include "ui/window_hooks.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         dialogs.RecordSounds();
-        SysDelegate::HideGoToEffect = [this] { ++goToHides; };
+        WindowHooks::HideGoToEffect = [this] { ++goToHides; };
         // Built inactive, then woken at once, as a template instance is.
         GameObject& root = engine.CreateObject("tabs");
         root.SetActive(false);
@@ -41,7 +41,7 @@ protected:
     void TearDown() override
     {
         dialogs.Stop();
-        SysDelegate::HideGoToEffect = nullptr;
+        WindowHooks::HideGoToEffect = nullptr;
     }
 
     UIPageItem& AddTab(GameObject& root, int32_t index)
@@ -136,7 +136,7 @@ TEST_F(UIPageTableTest, ALockedTabWithoutHintOnlyPlaysTheSound)
 {
     table->Check(1, false);
     table->ShowTips(2, false, nullptr);
-    SysDelegate::HideGoToEffect = nullptr; // an unfilled hook is not called
+    WindowHooks::HideGoToEffect = nullptr; // an unfilled hook is not called
     items[1]->OnClick();
     EXPECT_TRUE(Shown(0));
     EXPECT_EQ(sounds.size(), 1u);

@@ -2,7 +2,6 @@
 
 #include "core/debuger.h"
 #include "core/global_delegate.h"
-#include "core/sys_delegate.h"
 #include "core/type_binders.h"
 #include "core/unit_delegate.h"
 #include "core/util/utils.h"
@@ -27,6 +26,7 @@
 #include "resources/zev_asset_helper.h"
 #include "ui/dialog/dialog_manager.h"
 #include "ui/effects/ui3d_fx.h"
+#include "ui/player_cache_hooks.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
@@ -441,7 +441,7 @@ void ZevUIDialog::DoShow(const Text& talker, ZevDialogType type, const Text& con
         {
             Text shown = title;
             if (shown.view().empty())
-                if (const Ref<ZevPlayerInfo> info = SysDelegate::getPlayerInfo())
+                if (const Ref<ZevPlayerInfo> info = PlayerCacheHooks::getPlayerInfo())
                     shown = info->nickName;
             SetText(meName, shown);
         }

@@ -1,6 +1,5 @@
 #include "core/global_delegate.h"
 #include "core/settings.h"
-#include "core/sys_delegate.h"
 #include "core/type_binders.h"
 #include "core/unit_delegate.h"
 #include "engine/base/log.h"
@@ -14,6 +13,7 @@
 #include "resources/model_testing.h"
 #include "ui/dialog/dialog_manager.h"
 #include "ui/dialog/zev_ui_dialog.h"
+#include "ui/player_cache_hooks.h"
 #include "ui/ui_event.h"
 
 #include <string>
@@ -77,7 +77,7 @@ protected:
         UnitDelegate::setIntensity = [this](GameObject&, float value) { intensities.push_back(value); };
         auto info = MakeRef<ZevPlayerInfo>();
         info->nickName = Text("Nick");
-        SysDelegate::getPlayerInfo = [info] { return info; };
+        PlayerCacheHooks::getPlayerInfo = [info] { return info; };
 
         bool cached = false;
         cache->CacheAssets(false, "first", {}, [&cached] { cached = true; }, {"Dialog"});
@@ -92,7 +92,7 @@ protected:
 
     void TearDown() override
     {
-        SysDelegate::Clear();
+        PlayerCacheHooks::Clear();
         ModelTest::TearDown();
     }
 

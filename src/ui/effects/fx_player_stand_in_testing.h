@@ -1,13 +1,12 @@
 #pragma once
 
 // Test-only: an effect player with the contract of the battle layer's FXManager::PlayLocal, filled
-// into SysDelegate::playLocalFx. Instances come from the object cache; an instance ends when it is
+// into EffectHooks::playLocalFx. Instances come from the object cache; an instance ends when it is
 // gone or inactive, when the halt test answers true, or when it does not loop and none of its
 // particle systems plays (one without particle systems loops). Ending calls the finish callback
 // and frees the instance.
 
 #include "core/list.h"
-#include "core/sys_delegate.h"
 #include "core/text.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
@@ -16,6 +15,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/routine.h"
 #include "engine/transform.h"
+#include "resources/effect_hooks.h"
 #include "resources/object_cache.h"
 
 #include <string>
@@ -38,7 +38,7 @@ public:
     {
         auto& player = engine.CreateObject("FXManager").AddComponent<FxPlayerStandIn>();
         const Handle<FxPlayerStandIn> self(player);
-        SysDelegate::playLocalFx = [self](const Text& name, Handle<Transform> parent, StartCallback onStart,
+        EffectHooks::playLocalFx = [self](const Text& name, Handle<Transform> parent, StartCallback onStart,
                                           std::function<bool()> halt, std::function<void()> onFinish)
         {
             return self ? self->PlayLocal(name, parent, std::move(onStart), std::move(halt), std::move(onFinish))

@@ -1,7 +1,6 @@
 #include "ui/effects/ui3d_fx.h"
 
 #include "core/list.h"
-#include "core/sys_delegate.h"
 #include "core/text.h"
 #include "core/util/utils.h"
 #include "engine/assets/asset.h"
@@ -11,6 +10,7 @@
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/panel.h"
+#include "resources/effect_hooks.h"
 #include "resources/object_cache.h"
 #include "ui/scale_manager.h"
 #include "ui/ui_controller.h"
@@ -71,7 +71,7 @@ Routine UI3DFX::Caching(Handle<UI3DFX> self)
 
 Routine UI3DFX::DelayPlay(Handle<UI3DFX> self, Callback finished)
 {
-    auto waiting = [self] { return self && (self->bInCache || !SysDelegate::playLocalFx); };
+    auto waiting = [self] { return self && (self->bInCache || !EffectHooks::playLocalFx); };
     if (waiting())
         co_await WaitWhile(waiting); // checked first: a play that need not wait is pending at once
     if (UI3DFX* fx = self.Get())
@@ -92,7 +92,7 @@ Routine UI3DFX::DoPlay(Handle<UI3DFX> self, Callback finished)
     if (notReady())
         co_await WaitWhile(notReady);
     UI3DFX* fx = self.Get();
-    if (!fx || HasChildNamed(fx->gameObject(), fx->fxName) || !SysDelegate::playLocalFx)
+    if (!fx || HasChildNamed(fx->gameObject(), fx->fxName) || !EffectHooks::playLocalFx)
         co_return; // an instance of it is still running: its own play ends it
     auto onStart = [self](Handle<GameObject> instance, const List<Handle<ParticleSystem>>&)
     {
@@ -112,7 +112,7 @@ Routine UI3DFX::DoPlay(Handle<UI3DFX> self, Callback finished)
             finished();
     };
     const Handle<GameObject> created =
-        SysDelegate::playLocalFx(Text(fx->fxName), Handle<Transform>(fx->transform()), onStart, halt, onFinish);
+        EffectHooks::playLocalFx(Text(fx->fxName), Handle<Transform>(fx->transform()), onStart, halt, onFinish);
     // A template the cache lacks makes nothing: end this play now rather than stay played for ever.
     if (!created)
         onFinish();

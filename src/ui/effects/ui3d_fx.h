@@ -15,7 +15,7 @@ namespace zev
 class GameObject;
 
 /// An effect shown among a window's widgets. The effect template is cached in this component's
-/// own object-cache group; the effect player (SysDelegate::playLocalFx) makes the instance a child
+/// own object-cache group; the effect player (EffectHooks::playLocalFx) makes the instance a child
 /// of this object. The instance takes this object's layer, sorts above the enclosing panel
 /// (panel's starting render queue, or 3000, + depth), its particles are scaled with the UI scale,
 /// and it ends when it finishes, on Stop, or when this component is disabled; each play's callback

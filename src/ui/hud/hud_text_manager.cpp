@@ -1,7 +1,6 @@
 #include "ui/hud/hud_text_manager.h"
 
 #include "core/debuger.h"
-#include "core/sys_delegate.h"
 #include "core/type_binders.h"
 #include "core/util/utils.h"
 #include "engine/base/weak.h"
@@ -12,6 +11,7 @@
 #include "resources/object_cache.h"
 #include "ui/hud/hud_pool.h"
 #include "ui/hud/zev_hud_text.h"
+#include "ui/window_hooks.h"
 
 namespace zev
 {
@@ -22,7 +22,7 @@ void BindHUDTextManager(Component& component)
     auto* manager = dynamic_cast<HUDTextManager*>(&component);
     if (!manager)
         return;
-    SysDelegate::clearHudText = WhileAlive(*manager, [manager] { manager->ZevClearText(); });
+    WindowHooks::clearHudText = WhileAlive(*manager, [manager] { manager->ZevClearText(); });
 }
 } // namespace
 

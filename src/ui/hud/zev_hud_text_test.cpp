@@ -1,4 +1,3 @@
-#include "core/sys_delegate.h"
 #include "core/type_binders.h"
 #include "engine/base/log.h"
 #include "engine/time.h"
@@ -8,6 +7,7 @@
 #include "ui/hud/hud_text_manager.h"
 #include "ui/hud/zev_hud_text.h"
 #include "ui/hud/zev_hud_text_item_base.h"
+#include "ui/window_hooks.h"
 
 #include <cmath>
 #include <string>
@@ -73,7 +73,7 @@ protected:
         ASSERT_NE(holder, nullptr);
     }
 
-    void TearDown() override { SysDelegate::Clear(); }
+    void TearDown() override { WindowHooks::Clear(); }
 
     void Step() { engine.Step(1.0f / 128); } // a binary step: times and intervals stay exact
 
@@ -165,8 +165,8 @@ TEST_F(FloatingTextTest, ARebindAndTheClearHookDropEveryText)
     hudManager->ZevAddText(target, Values("c"), "TestFloatText");
     hudManager->ZevAddText(target, Values("d"), "TestFloatText");
     ASSERT_TRUE(engine.RunUntil([this] { return holder->ZevactiveCnt() == 1; }, testing::DefaultFrameBound));
-    ASSERT_TRUE(SysDelegate::clearHudText);
-    SysDelegate::clearHudText();
+    ASSERT_TRUE(WindowHooks::clearHudText);
+    WindowHooks::clearHudText();
     EXPECT_EQ(holder->ZevactiveCnt(), 0);
     EXPECT_TRUE(holder->waitQueue.empty());
 

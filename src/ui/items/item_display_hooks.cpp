@@ -1,8 +1,8 @@
 #include "ui/items/item_display_hooks.h"
 
-#include "core/sys_delegate.h"
 #include "gamedata/tables/mode_tables.h"
 #include "resources/atlas_manager.h"
+#include "resources/memory_hooks.h"
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
 
@@ -10,12 +10,12 @@ namespace zev
 {
 void InstallItemDisplayHooks()
 {
-    SysDelegate::clearAtlas = []
+    MemoryHooks::clearAtlas = []
     {
         if (AtlasManager* manager = AtlasManager::instance())
             manager->clear();
     };
-    SysDelegate::clearStarResource = [] { ZevStarHelper::ZevClearResource(); };
+    MemoryHooks::clearStarResource = [] { ZevStarHelper::ZevClearResource(); };
     ZevExploreEventTbl::SetDropTitle([](const Text& wuJiang) { return ZevDropHelper::ZevDropTitle(wuJiang); });
 }
 } // namespace zev

@@ -1,6 +1,6 @@
-#include "core/sys_delegate.h"
 #include "gamedata/tables/mode_tables.h"
 #include "resources/item_display_testing.h"
+#include "resources/memory_hooks.h"
 #include "ui/items/item_display_hooks.h"
 #include "ui/items/zev_drop_helper.h"
 
@@ -96,11 +96,11 @@ TEST_F(ZevDropHelperTest, TheRootSetUpBindsExploreTitlesAndTheReleaseHooks)
     InstallItemDisplayHooks();
     EXPECT_EQ(ZevExploreEventTbl::getEventAndResult(1, 1, Text("wujiang_guanyu")),
               "Met [ff0000]Guan Yu[-]explorejiangjun joins");
-    ASSERT_TRUE(SysDelegate::clearAtlas);
-    ASSERT_TRUE(SysDelegate::clearStarResource);
-    SysDelegate::NeedSaveMem = [] { return true; };
+    ASSERT_TRUE(MemoryHooks::clearAtlas);
+    ASSERT_TRUE(MemoryHooks::clearStarResource);
+    MemoryHooks::NeedSaveMem = [] { return true; };
     ASSERT_TRUE(LoadAtlases({"atlas_head"}));
-    SysDelegate::clearAtlas();
+    MemoryHooks::clearAtlas();
     EXPECT_TRUE(atlases->atlasMap.empty());
     ZevExploreEventTbl::SetDropTitle({});
 }

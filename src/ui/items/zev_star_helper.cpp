@@ -18,7 +18,7 @@ namespace
 {
 constexpr const char* StarGroup = "star";
 
-ui::Color Rgb(int32_t r, int32_t g, int32_t b)
+ui::Color StarRgb(int32_t r, int32_t g, int32_t b)
 {
     return {r / 255.0f, g / 255.0f, b / 255.0f, 1};
 }
@@ -120,15 +120,15 @@ ui::Color ZevStarHelper::ZevWuJiangBreakColor(int32_t num)
     switch (Band(num))
     {
     case 1:
-        return Rgb(81, 251, 89);
+        return StarRgb(81, 251, 89);
     case 2:
-        return Rgb(17, 172, 255);
+        return StarRgb(17, 172, 255);
     case 3:
-        return Rgb(212, 114, 255);
+        return StarRgb(212, 114, 255);
     case 4:
-        return Rgb(249, 192, 40);
+        return StarRgb(249, 192, 40);
     case 5:
-        return Rgb(255, 0, 0);
+        return StarRgb(255, 0, 0);
     default:
         return ui::Color::White();
     }

@@ -1,6 +1,5 @@
 #include "ui/picking/go_to_single_effect.h"
 
-#include "core/sys_delegate.h"
 #include "core/type_binders.h"
 #include "core/util/utils.h"
 #include "engine/game_object.h"
@@ -10,6 +9,7 @@
 #include "ui/effects/ui3d_fx.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_manager.h"
+#include "ui/window_hooks.h"
 
 namespace zev
 {
@@ -20,7 +20,7 @@ void BindGoToSingleEffect(Component& component)
     auto* effect = dynamic_cast<GoToSingleEffect*>(&component);
     if (!effect)
         return;
-    SysDelegate::HideGoToEffect = [self = Handle<GoToSingleEffect>(*effect)]
+    WindowHooks::HideGoToEffect = [self = Handle<GoToSingleEffect>(*effect)]
     {
         if (self)
             self->Hide();

@@ -16,7 +16,7 @@ class Panel;
 }
 
 /// A pointer effect that marks one widget of the current window until the next click (every click calls
-/// Hide through SysDelegate::HideGoToEffect). Lives on the instance of "GoToSingleEffect" that start-up
+/// Hide through WindowHooks::HideGoToEffect). Lives on the instance of "GoToSingleEffect" that start-up
 /// makes a UI root of its own, until the process ends.
 class GoToSingleEffect final : public SingletonBehaviour<GoToSingleEffect>
 {

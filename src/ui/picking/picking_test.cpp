@@ -1,4 +1,3 @@
-#include "core/sys_delegate.h"
 #include "core/type_binders.h"
 #include "engine/base/quaternion.h"
 #include "engine/input/input_driver.h"
@@ -25,6 +24,7 @@
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
 #include "ui/ui_manager.h"
+#include "ui/window_hooks.h"
 
 #include <cmath>
 #include <string>
@@ -289,8 +289,8 @@ TEST_F(PickingTest, ThePointerMarksAWidgetOfTheCurrentWindowUntilAClick)
     EXPECT_EQ(pointer->_panel->depth, 124);
     EXPECT_EQ(pointer->_panel->gameObject().layer(), beforeLayer);
     EXPECT_TRUE(pointer->_fx->transform().position() == Vector3(30, -40, 0));
-    ASSERT_TRUE(SysDelegate::HideGoToEffect);
-    SysDelegate::HideGoToEffect(); // what every click does
+    ASSERT_TRUE(WindowHooks::HideGoToEffect);
+    WindowHooks::HideGoToEffect(); // what every click does
     ASSERT_TRUE(engine.RunUntil([&] { return !pointer->_fx->IsPlaying(); }, testing::DefaultFrameBound));
 }
 } // namespace zev

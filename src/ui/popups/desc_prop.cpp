@@ -1,7 +1,6 @@
 #include "ui/popups/desc_prop.h"
 
 #include "core/format.h"
-#include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
@@ -15,6 +14,7 @@
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
+#include "ui/player_cache_hooks.h"
 #include "ui/scale_manager.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
@@ -83,7 +83,7 @@ bool DescProp::CompareName(const Text& itemName)
 Text DescProp::BindHaveCount() const
 {
     const std::string& name = _itemName.IsNull() ? std::string() : _itemName.str();
-    const Ref<ZevPlayerInfo> player = SysDelegate::getPlayerInfo();
+    const Ref<ZevPlayerInfo> player = PlayerCacheHooks::getPlayerInfo();
     struct Field
     {
         const char* name;
@@ -109,10 +109,10 @@ Text DescProp::BindHaveCount() const
             return Text(std::to_string(player ? f.read(*player) : 0));
     const std::string_view view = name;
     if (view.starts_with("jiangling_"))
-        return Text(std::to_string(SysDelegate::getJiangLingCount(Text(view.substr(10)))));
+        return Text(std::to_string(PlayerCacheHooks::getJiangLingCount(Text(view.substr(10)))));
     if (view.starts_with("soul_"))
-        return Text(std::to_string(SysDelegate::getJiangHunCount(Text(view.substr(5)))));
-    return Text(std::to_string(SysDelegate::getPackageItemNum(_itemName)));
+        return Text(std::to_string(PlayerCacheHooks::getJiangHunCount(Text(view.substr(5)))));
+    return Text(std::to_string(PlayerCacheHooks::getPackageItemNum(_itemName)));
 }
 
 void DescProp::ShowDetail(Transform* trans, const Text& itemName, bool isDown, int32_t depth, bool isBiographies)

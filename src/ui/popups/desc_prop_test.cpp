@@ -1,4 +1,3 @@
-#include "core/sys_delegate.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
@@ -6,6 +5,7 @@
 #include "engine/ui/ui_system.h"
 #include "protocol/messages/player_info.h"
 #include "resources/item_display_testing.h"
+#include "ui/player_cache_hooks.h"
 #include "ui/popups/desc_prop.h"
 #include "ui/scale_manager.h"
 
@@ -54,10 +54,10 @@ TEST_F(DescPropTest, OwnedAmountsComeFromThePlayerAndTheCaches)
     player->hc = 11;
     player->jg = 12;
     player->sjbs = 13;
-    SysDelegate::getPlayerInfo = [player] { return player; };
-    SysDelegate::getJiangLingCount = [](const Text& g) { return g == "wujiang_guanyu" ? 21 : -1; };
-    SysDelegate::getJiangHunCount = [](const Text& g) { return g == "wujiang_guanyu" ? 22 : -1; };
-    SysDelegate::getPackageItemNum = [](const Text& i) { return i == "iron" ? 23 : -1; };
+    PlayerCacheHooks::getPlayerInfo = [player] { return player; };
+    PlayerCacheHooks::getJiangLingCount = [](const Text& g) { return g == "wujiang_guanyu" ? 21 : -1; };
+    PlayerCacheHooks::getJiangHunCount = [](const Text& g) { return g == "wujiang_guanyu" ? 22 : -1; };
+    PlayerCacheHooks::getPackageItemNum = [](const Text& i) { return i == "iron" ? 23 : -1; };
     struct Case
     {
         const char* item;
@@ -87,7 +87,7 @@ TEST_F(DescPropTest, OwnedAmountsComeFromThePlayerAndTheCaches)
         popup->ShowDetail(anchor, Text(c.item), true, 30);
         EXPECT_EQ(Count(), std::string("Owned: ") + c.count);
     }
-    SysDelegate::Clear(); // unfilled hooks: nothing owned
+    PlayerCacheHooks::Clear(); // unfilled hooks: nothing owned
     popup->ShowDetail(anchor, Text("money_gold"), true, 30);
     EXPECT_EQ(Count(), "Owned: 0");
 }

@@ -1,7 +1,6 @@
 #include "ui/popups/zev_alert_view.h"
 
 #include "core/layer_manager.h"
-#include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/localization.h"
+#include "protocol/alert_hooks.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/popups/popup_watch.h"
@@ -342,11 +342,11 @@ void ZevAlertView::OnQuitCloseZevClick(Handle<GameObject> sender)
 
 void ZevAlertView::RegisterHooks()
 {
-    SysDelegate::showAlertView = Weak(*this, &ZevAlertView::ZevShowAlertView);
-    SysDelegate::showWarning = WhileAlive(*this, [this](const Text& t, const Text& content, const Text& suretitle,
-                                                        std::function<void()> onSure, bool is3DFX)
-                                          { ZevShowWarning(t, content, suretitle, std::move(onSure), is3DFX); });
-    SysDelegate::showBuyCountAlertView = Weak(*this, &ZevAlertView::ZevShowBuyCountAlertView);
+    AlertHooks::showAlertView = Weak(*this, &ZevAlertView::ZevShowAlertView);
+    AlertHooks::showWarning = WhileAlive(*this, [this](const Text& t, const Text& content, const Text& suretitle,
+                                                       std::function<void()> onSure, bool is3DFX)
+                                         { ZevShowWarning(t, content, suretitle, std::move(onSure), is3DFX); });
+    AlertHooks::showBuyCountAlertView = Weak(*this, &ZevAlertView::ZevShowBuyCountAlertView);
 }
 
 ZEV_REGISTER_TYPE(ZevAlertView);

@@ -92,7 +92,7 @@ public:
     void OnQuitCancelZevClick(Handle<GameObject> sender);
     void OnQuitCloseZevClick(Handle<GameObject> sender);
 
-    /// Fills SysDelegate::showAlertView, showWarning (five-argument form) and showBuyCountAlertView.
+    /// Fills AlertHooks::showAlertView, showWarning (five-argument form) and showBuyCountAlertView.
     void RegisterHooks();
 
     /// Messages this wide or wider (design units) wrap at that width.

@@ -1,10 +1,10 @@
 #include "core/layer_manager.h"
-#include "core/sys_delegate.h"
 #include "engine/transform.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
+#include "protocol/alert_hooks.h"
 #include "resources/item_display_testing.h"
 #include "ui/popups/popup_watch.h"
 #include "ui/popups/zev_alert_view.h"
@@ -242,9 +242,9 @@ TEST_F(ZevAlertViewTest, PanelsStackAboveTheBaseAndEffectsModeHidesTheShade)
 TEST_F(ZevAlertViewTest, AnActionMayOpenTheNextDialogThroughTheHooks)
 {
     alert->RegisterHooks();
-    SysDelegate::showAlertView(Text("T"), Text("first"), Text(""), {}, Text("Yes"),
-                               [] { SysDelegate::showWarning(Text("T2"), Text("second"), Text("OK"), {}, false); },
-                               false, false, false, {});
+    AlertHooks::showAlertView(Text("T"), Text("first"), Text(""), {}, Text("Yes"),
+                              [] { AlertHooks::showWarning(Text("T2"), Text("second"), Text("OK"), {}, false); }, false,
+                              false, false, {});
     Click(alert->sureBtn);
     EXPECT_TRUE(alert->ZevOpened());
     EXPECT_TRUE(ZevAlertView::isShowWindow());

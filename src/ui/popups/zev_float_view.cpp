@@ -2,7 +2,6 @@
 
 #include "core/anim/my_tween.h"
 #include "core/layer_manager.h"
-#include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -14,6 +13,7 @@
 #include "ui/popups/popup_watch.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
+#include "ui/window_hooks.h"
 
 namespace zev
 {
@@ -103,7 +103,7 @@ void ZevFloatView::ResetLayer()
 
 void ZevFloatView::RegisterHooks()
 {
-    SysDelegate::hideFloatHint = Weak(*this, &ZevFloatView::ZevHide);
+    WindowHooks::hideFloatHint = Weak(*this, &ZevFloatView::ZevHide);
 }
 
 ZEV_REGISTER_TYPE(ZevFloatView);

@@ -37,7 +37,7 @@ public:
     void SetViewNot3DFXLayer(int32_t layer);
     /// Back on the layer in front of the 3D views.
     void ResetLayer();
-    /// Fills SysDelegate::hideFloatHint with ZevHide.
+    /// Fills WindowHooks::hideFloatHint with ZevHide.
     void RegisterHooks();
 
     static constexpr float RiseHeight = 230.0f;

@@ -1,5 +1,4 @@
 #include "core/layer_manager.h"
-#include "core/sys_delegate.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
@@ -9,6 +8,7 @@
 #include "resources/item_display_testing.h"
 #include "ui/popups/zev_float_view.h"
 #include "ui/template_containers.h"
+#include "ui/window_hooks.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ protected:
         view = &root.AddComponent<ZevFloatView>();
         root.SetActive(true);
     }
-    void TearDown() override { SysDelegate::Clear(); }
+    void TearDown() override { WindowHooks::Clear(); }
 
     bool Shown() const { return view->window->gameObject().activeSelf(); }
     Vector3 Pos() const { return view->content->gameObject().transform().localPosition(); }
@@ -116,7 +116,7 @@ TEST_F(ZevFloatViewTest, HidingStopsTheToastAndALaterShowWorks)
         SCOPED_TRACE(at);
         view->ZevShow(Text("x"));
         Run(at);
-        SysDelegate::hideFloatHint();
+        WindowHooks::hideFloatHint();
         EXPECT_FALSE(Shown());
         const float y = Pos().y;
         Run(0.5);

@@ -1,6 +1,5 @@
 #include "ui/popups/zev_received_item_view.h"
 
-#include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/variant.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/panel.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "resources/object_cache.h"
+#include "resources/sdk_report_hooks.h"
 #include "ui/effects/skeleton_replay.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/popups/zev_received_item_scroll_list.h"
@@ -287,7 +287,7 @@ void ZevReceivedItemView::ZevBindValue(const Items& items)
     for (const Ref<ZevRewardItem>& item : items)
     {
         if (item)
-            SysDelegate::logUnlockedAchievementItem(item->itemName);
+            SdkReportHooks::logUnlockedAchievementItem(item->itemName);
         if (StartsWith(item, "money_jjc"))
             storeType = "jjc";
         else if (StartsWith(item, "money_gcbz"))

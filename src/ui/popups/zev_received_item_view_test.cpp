@@ -11,6 +11,7 @@
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/table_root_testing.h"
 #include "resources/item_display_testing.h"
+#include "resources/sdk_report_hooks.h"
 #include "ui/effects/fx_player_stand_in_testing.h"
 #include "ui/effects/skeleton_replay.h"
 #include "ui/effects/ui3d_fx.h"
@@ -94,7 +95,7 @@ protected:
         ASSERT_TRUE(engine.RunUntil([this] { return controller->currentWindow == "ui_win_home"; }, DefaultFrameBound));
         ASSERT_TRUE(LoadAtlases({"atlas_general", "atlas_head"}));
         FxPlayerStandIn::Install(engine);
-        SysDelegate::logUnlockedAchievementItem = [this](const Text& name) { achievements.push_back(name.str()); };
+        SdkReportHooks::logUnlockedAchievementItem = [this](const Text& name) { achievements.push_back(name.str()); };
     }
     void TearDown() override
     {

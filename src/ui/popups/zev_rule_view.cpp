@@ -1,6 +1,5 @@
 #include "ui/popups/zev_rule_view.h"
 
-#include "core/sys_delegate.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/box_collider.h"
@@ -12,6 +11,7 @@
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_manager.h"
+#include "ui/window_hooks.h"
 
 namespace zev
 {
@@ -91,7 +91,7 @@ void ZevRuleView::Hide()
     gameObject().SetActive(false);
     UIController* controller = UIController::instance();
     if (controller && controller->uiManager && controller->uiManager->TypeName() == "ConquerZevUIManager")
-        SysDelegate::setEnabelMapMove(true);
+        WindowHooks::setEnabelMapMove(true);
 }
 
 void ZevRuleView::OnCloseBtnZevClick(Handle<GameObject>)

@@ -12,6 +12,7 @@
 #include "ui/ui_delegate.h"
 #include "ui/ui_event.h"
 #include "ui/ui_manager.h"
+#include "ui/window_hooks.h"
 
 namespace zev
 {
@@ -112,7 +113,7 @@ TEST_F(ZevRuleViewTest, AKindWithoutARowShowsEmptyTexts)
 TEST_F(ZevRuleViewTest, ClosingOverTheConquestMapResumesMapDragging)
 {
     int32_t enabled = 0;
-    SysDelegate::setEnabelMapMove = [&](bool value) { enabled += value ? 1 : 100; };
+    WindowHooks::setEnabelMapMove = [&](bool value) { enabled += value ? 1 : 100; };
     controller->uiManager = Handle<UIManager>(window->AddComponent<UIManager>());
     GameObject* rule = OpenRule(ZevERuleType::TongTian);
     ASSERT_NE(rule, nullptr);

@@ -1,6 +1,5 @@
 #include "ui/ui3d/zev_ui3d_helper.h"
 
-#include "core/sys_delegate.h"
 #include "core/unit_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
@@ -9,6 +8,7 @@
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "gamedata/tables/res_table_container.h"
+#include "protocol/loading_hooks.h"
 #include "resources/lightmap_wrapper.h"
 #include "resources/object_cache.h"
 #include "resources/quality_manager.h"
@@ -149,7 +149,7 @@ void ZevUI3DHelper::SetPosition(GameObject* obj, Vector3 pos, bool bDelayShow)
 
 Routine ZevUI3DHelper::DelayShow(Handle<GameObject> obj)
 {
-    SysDelegate::showLoading();
+    LoadingHooks::showLoading();
     co_await WaitSeconds(0.5f);
     // An object destroyed during the wait is not moved, but the indicator still goes.
     if (GameObject* live = obj.Get())
@@ -158,7 +158,7 @@ Routine ZevUI3DHelper::DelayShow(Handle<GameObject> obj)
         if (GameObject* root = Root())
             live->transform().SetParent(&root->transform(), true);
     }
-    SysDelegate::hideLoading();
+    LoadingHooks::hideLoading();
 }
 
 void ZevUI3DHelper::HideAll3DModel()

@@ -4,6 +4,7 @@
 #include "engine/render/lightmap_settings.h"
 #include "engine/render/renderer.h"
 #include "gamedata/prefs/local_prefs.h"
+#include "protocol/loading_hooks.h"
 #include "resources/model_testing.h"
 #include "resources/quality_manager.h"
 #include "ui/ui3d/ui3d_manager.h"
@@ -33,12 +34,12 @@ protected:
         root->AddComponent<UI3DManager>();
         sceneCache = &engine.CreateObject("ui3DSceneCache").AddComponent<UI3dSceneCache>();
         helper = &engine.CreateObject("UI3DHelper").AddComponent<ZevUI3DHelper>();
-        SysDelegate::showLoading = [this] { busy.push_back("show " + std::to_string(Time::frameCount())); };
-        SysDelegate::hideLoading = [this] { busy.push_back("hide " + std::to_string(Time::frameCount())); };
+        LoadingHooks::showLoading = [this] { busy.push_back("show " + std::to_string(Time::frameCount())); };
+        LoadingHooks::hideLoading = [this] { busy.push_back("hide " + std::to_string(Time::frameCount())); };
     }
     void TearDown() override
     {
-        SysDelegate::Clear();
+        LoadingHooks::Clear();
         ModelTest::TearDown();
     }
 

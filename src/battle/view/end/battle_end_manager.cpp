@@ -11,7 +11,6 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/parse.h"
-#include "core/sys_delegate.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
@@ -22,6 +21,7 @@
 #include "protocol/messages/generals.h"
 #include "resources/audio_manager.h"
 #include "resources/object_cache.h"
+#include "resources/sdk_report_hooks.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 
@@ -97,8 +97,8 @@ void BattleEndManager::LoadBattleEndValue(const Ref<ZevBattleEndResp>& resp, Act
              {"ui_win_battleend_itemContent", "ui_win_battleend_wujiangContent", "ui_win_battleend_pvewujiangContent"})
             assets.emplace_back(name);
         for (const Ref<BattleDropItem>& item : answer->items)
-            if (item && SysDelegate::logUnlockedAchievementItem)
-                SysDelegate::logUnlockedAchievementItem(item->name);
+            if (item && SdkReportHooks::logUnlockedAchievementItem)
+                SdkReportHooks::logUnlockedAchievementItem(item->name);
     }
     else
     {

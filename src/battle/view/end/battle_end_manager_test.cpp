@@ -6,12 +6,12 @@
 #include "battle/view/end/battle_end_manager.h"
 #include "battle/view/end/zev_battleend_lose_window.h"
 #include "core/msg_def.h"
-#include "core/sys_delegate.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "gamedata/state/player_state.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals.h"
+#include "resources/sdk_report_hooks.h"
 #include "ui/template_containers.h"
 #include "ui/ui_testing.h"
 
@@ -64,7 +64,7 @@ protected:
         bus = MsgCenter::instance();
         for (int32_t id : {SysMsgDef::Notify_Battle_Recyle, MsgDef::Notify_Player_LevelUp})
             bus->Subscribe(id, MsgAction::Bind(token, &heard, [this, id](const Variant&) { heard.push_back(id); }));
-        SysDelegate::logUnlockedAchievementItem = [this](const Text& name) { drops.push_back(name.str()); };
+        SdkReportHooks::logUnlockedAchievementItem = [this](const Text& name) { drops.push_back(name.str()); };
         RecordingEndScreen::revealInContent = false;
     }
 

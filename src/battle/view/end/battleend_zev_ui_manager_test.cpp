@@ -18,6 +18,7 @@
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/challenge.h"
@@ -108,8 +109,8 @@ protected:
 
     void ShowWindowsRecorded()
     {
-        SysDelegate::showWarning = [this](const Text&, const Text& content, const Text& button, std::function<void()>,
-                                          bool) { warnings.push_back(content.str() + "/" + button.str()); };
+        AlertHooks::showWarning = [this](const Text&, const Text& content, const Text& button, std::function<void()>,
+                                         bool) { warnings.push_back(content.str() + "/" + button.str()); };
     }
 
     static std::shared_ptr<BattleEndInfo> Record(Variant start, bool isWin = true, bool skip = false)

@@ -1,5 +1,5 @@
-#include "api/api_hooks.h"
 #include "api/api_testing.h"
+#include "api/destiny_hooks.h"
 #include "api/modes/fight_reward_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/view/end/fightrecord_zev_ui_manager.h"
@@ -97,7 +97,7 @@ protected:
         facade->state.playerInfo->gold = 100;
         facade->ZevserverDbName = Text("s3");
         facade->ZevserverName = Text("Luoyang");
-        ApiHooks::Fight = [](const Text&, int32_t fight, float) { return fight; };
+        DestinyHooks::Fight = [](const Text&, int32_t fight, float) { return fight; };
         sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
         BridgeRecorder::Clear();
         MakeToast();

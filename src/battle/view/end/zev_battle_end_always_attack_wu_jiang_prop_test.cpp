@@ -9,6 +9,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"
 #include "protocol/messages/tower.h"
+#include "resources/effect_hooks.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/ui_testing.h"
 
@@ -60,7 +61,7 @@ protected:
         facade->state.wuJCache->ZevUpdateWuJiangInfo(general);
 
         // The effects' player: a play asked for is enough here.
-        SysDelegate::playLocalFx = [](const Text&, Handle<Transform>, auto, std::function<bool()>,
+        EffectHooks::playLocalFx = [](const Text&, Handle<Transform>, auto, std::function<bool()>,
                                       std::function<void()>) { return Handle<GameObject>(); };
         bool cached = false;
         cache->CacheAssets(false, "BattleEnd", {}, [&cached] { cached = true; },

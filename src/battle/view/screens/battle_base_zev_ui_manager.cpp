@@ -7,13 +7,13 @@
 #include "battle/units/soldier.h"
 #include "battle/view/hud/zev_fight_wu_jiang.h"
 #include "battle/view/screens/battle_screen_hooks.h"
+#include "boot/main_scene_hooks.h"
 #include "boot/zev_battle_loading.h"
 #include "core/debuger.h"
 #include "core/format.h"
 #include "core/main_city_hooks.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
-#include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/rounding.h"
 #include "engine/base/weak.h"
@@ -27,6 +27,7 @@
 #include "gamedata/tables/localization.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/sys_info.h"
+#include "resources/battle_loading_hooks.h"
 #include "resources/object_cache.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/hud/hud_text_manager.h"
@@ -34,6 +35,7 @@
 #include "ui/popups/zev_float_view.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
+#include "ui/window_hooks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -220,14 +222,14 @@ void BattleBaseZevUIManager::ZevDeActive()
 
 void BattleBaseZevUIManager::ZevDoEnable()
 {
-    if (SysDelegate::clearMainScene)
-        SysDelegate::clearMainScene();
+    if (MainSceneHooks::clearMainScene)
+        MainSceneHooks::clearMainScene();
     else
         Debuger::Log("BattleBaseZevUIManager: no main city scene to release", LogLevel::Info);
     gameObject().SetActive(true);
     SubscribeCurrent(true);
-    if (SysDelegate::HideTopWindow)
-        SysDelegate::HideTopWindow();
+    if (WindowHooks::HideTopWindow)
+        WindowHooks::HideTopWindow();
     for (const Handle<ZevFightWuJiang>& card : fightWuJiangs)
         if (card)
             card->ZevReset();
@@ -602,8 +604,8 @@ void BattleBaseZevUIManager::HideBattleLoading()
 {
     if (ZevBattleLoading* loading = ZevBattleLoading::instance())
         loading->ZevHide();
-    else if (SysDelegate::hideBattleLoading)
-        SysDelegate::hideBattleLoading();
+    else if (BattleLoadingHooks::hideBattleLoading)
+        BattleLoadingHooks::hideBattleLoading();
 }
 
 void BattleBaseZevUIManager::ZevLevelLoaded(const Variant& msg)

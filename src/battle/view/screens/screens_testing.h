@@ -10,12 +10,12 @@
 #include "battle/view/hud/zev_fight_wu_jiang.h"
 #include "battle/view/screens/battle_base_zev_ui_manager.h"
 #include "core/msg_def.h"
-#include "core/sys_delegate.h"
 #include "engine/assets/resource_pack_writer.h"
 #include "engine/platform/paths.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"
@@ -86,9 +86,9 @@ protected:
 
         UIDelegate::UseMarkChangedHelper();
         ZevFightWuJiangSkillReads::BindUnitPassThroughs();
-        SysDelegate::showAlertView = [this](const Text&, const Text& content, const Text&, std::function<void()>,
-                                            const Text&, std::function<void()> onSure, bool, bool, bool,
-                                            std::function<void()>)
+        AlertHooks::showAlertView = [this](const Text&, const Text& content, const Text&, std::function<void()>,
+                                           const Text&, std::function<void()> onSure, bool, bool, bool,
+                                           std::function<void()>)
         {
             alertContent = content.str();
             alertSure = std::move(onSure);
@@ -144,7 +144,7 @@ protected:
 
     void TearDown() override
     {
-        SysDelegate::Clear();
+        AlertHooks::Clear();
         UIDelegate::Clear();
     }
 

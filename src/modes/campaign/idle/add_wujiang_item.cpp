@@ -4,7 +4,6 @@
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
 #include "core/format.h"
-#include "core/sys_delegate.h"
 #include "engine/base/weak.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"

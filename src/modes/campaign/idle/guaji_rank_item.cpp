@@ -5,7 +5,6 @@
 #include "city/city_hooks.h"
 #include "core/format.h"
 #include "core/list.h"
-#include "core/sys_delegate.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"

@@ -2,7 +2,6 @@
 
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
-#include "core/sys_delegate.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "resources/object_cache.h"

@@ -2,12 +2,12 @@
 
 #include "api/modes/idle_api.h"
 #include "api/zev_http_wrapper.h"
+#include "boot/main_scene_hooks.h"
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/format.h"
 #include "core/parse.h"
-#include "core/sys_delegate.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
 #include "engine/render/camera.h"
@@ -177,8 +177,8 @@ void guajiZevUIManager::Answered(const Ref<PlayerData>& data)
 
 void guajiZevUIManager::ShowScene()
 {
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(false);
+    if (MainSceneHooks::showMainScene)
+        MainSceneHooks::showMainScene(false);
     if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
         helper->ShowScene(Text(SceneName()), Vector3{}, Vector3{}, lightMaps);
 }

@@ -5,6 +5,7 @@
 #include "api/modes/side_campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/view/screens/battle_zev_ui_manager.h"
+#include "boot/main_scene_hooks.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
@@ -12,7 +13,6 @@
 #include "core/format.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
-#include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/weak.h"
 #include "engine/render/camera.h"
@@ -442,8 +442,8 @@ void ActivityPveZevUIManager::OnCloseBtnZevClick(const Variant&)
 
 void ActivityPveZevUIManager::ZevStartFightClick(const Variant& payload)
 {
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(false);
+    if (MainSceneHooks::showMainScene)
+        MainSceneHooks::showMainScene(false);
     List<Text> wuJiangs = List<Text>::New();
     List<Text> skills = List<Text>::New();
     ReadFightTeam(payload, wuJiangs, skills);

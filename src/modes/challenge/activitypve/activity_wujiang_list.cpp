@@ -9,7 +9,6 @@
 #include "core/list.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
-#include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"

@@ -18,6 +18,7 @@
 #include "gamedata/tables/table_root_testing.h"
 #include "modes/challenge/activitypve/activity_pvebattleend_zev_ui_manager.h"
 #include "modes/challenge/challenge_testing.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "ui/popups/zev_show_wujiang_item.h"
@@ -358,7 +359,7 @@ TEST_F(ActivityPveEndTest, ReFightChecksAttemptsAndRestartsNoActivityStage)
     ActivityPveEnd* w = EndWindow();
     ASSERT_NE(w, nullptr);
     std::vector<std::string> warnings;
-    SysDelegate::showWarning = [&warnings](const Text&, const Text& content, const Text&, std::function<void()>, bool)
+    AlertHooks::showWarning = [&warnings](const Text&, const Text& content, const Text&, std::function<void()>, bool)
     { warnings.push_back(content.str()); };
     BattleEndHooks::checkPower = [](int32_t) { return true; }; // as the top bar answers with power enough
     w->OnreFightZevClick(Variant());

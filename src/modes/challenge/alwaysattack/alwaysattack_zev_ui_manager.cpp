@@ -3,13 +3,13 @@
 #include "api/city/inventory_api.h"
 #include "api/modes/tower_api.h"
 #include "api/zev_http_wrapper.h"
+#include "boot/main_scene_hooks.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/format.h"
-#include "core/sys_delegate.h"
 #include "engine/base/weak.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -27,6 +27,7 @@
 #include "modes/challenge/zev_huo_dong_bottom_view.h"
 #include "modes/mode_kit.h"
 #include "modes/mode_reads.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/sys_info.h"
@@ -368,7 +369,7 @@ void alwaysattackZevUIManager::OnRestartZevClick(const Variant&)
     if (!info || !info->CanRestart(AlwaysAttackVipRuns(RunsAllowed())))
         return;
     const Handle<alwaysattackZevUIManager> self(*this);
-    SysDelegate::showAlertView(
+    AlertHooks::showAlertView(
         kit::Loc("tip"), kit::Loc("alwaysAttackRestart"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
         [self]
         {
@@ -431,8 +432,8 @@ void alwaysattackZevUIManager::ZevDoEnable()
 
 void alwaysattackZevUIManager::ZevDoShow3D()
 {
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(false);
+    if (MainSceneHooks::showMainScene)
+        MainSceneHooks::showMainScene(false);
 }
 
 void alwaysattackZevUIManager::ZevDoShowUI()

@@ -7,7 +7,6 @@
 #include "city/frame/zev_top_window_content.h"
 #include "core/format.h"
 #include "core/list.h"
-#include "core/sys_delegate.h"
 #include "engine/base/weak.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"

@@ -2,6 +2,7 @@
 
 #include "api/city/inventory_api.h"
 #include "api/modes/guoguan_api.h"
+#include "boot/main_scene_hooks.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
@@ -10,7 +11,6 @@
 #include "core/format.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
-#include "core/sys_delegate.h"
 #include "engine/base/quaternion.h"
 #include "engine/base/rounding.h"
 #include "engine/base/weak.h"
@@ -165,8 +165,8 @@ void BaZhenTuZevUIManager::ZevInitOther()
 void BaZhenTuZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
     isShowd = false;
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(true);
+    if (MainSceneHooks::showMainScene)
+        MainSceneHooks::showMainScene(true);
     auto cached = WhileAlive(*this, [this, onFinished = std::move(onFinished)]() mutable
                              { ZevInitValue(std::move(onFinished)); });
     if (ObjectCache* cache = ObjectCache::instance())
@@ -593,8 +593,8 @@ void BaZhenTuZevUIManager::ZevStartFightClick(const Variant& payload)
 
 void BaZhenTuZevUIManager::ZevDoStartFightClick(const VariantList& obj)
 {
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(false);
+    if (MainSceneHooks::showMainScene)
+        MainSceneHooks::showMainScene(false);
     auto req = MakeRef<ZveBaZhenTuFightReq>();
     req->curLayer = curLayerIndex;
     req->guanQiaId = arrayResp ? arrayResp->id : 0;

@@ -2,7 +2,6 @@
 // ways and after opening at a later layer, the buttons by passed layer, passed array and attempts, the layer
 // moves and their notices, short or broken replies, the chest, and the fight road to the launcher.
 
-#include "core/sys_delegate.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/ui/box_collider.h"
@@ -12,6 +11,7 @@
 #include "modes/challenge/bazhentu/ba_zhen_tu_prop.h"
 #include "modes/challenge/bazhentu/ba_zhen_tu_zev_ui_manager.h"
 #include "modes/challenge/challenge_testing.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/shared_records.h"
@@ -84,8 +84,8 @@ protected:
             }
             return previous(name);
         };
-        SysDelegate::showWarning = [this](const Text& title, const Text& content, const Text&, std::function<void()>,
-                                          bool) { alerts.push_back(title.str() + "/" + content.str()); };
+        AlertHooks::showWarning = [this](const Text& title, const Text& content, const Text&, std::function<void()>,
+                                         bool) { alerts.push_back(title.str() + "/" + content.str()); };
         const auto root = MakeRoot({{"bmjs", {{"id", {"3", "9", "10"}},
                                               {"description", {"life {0} {1}", "{1} strong {0}", "{1} weak {0}"}}}},
                                     {"actor", {{"actorName", {"wj_a", "wj_b"}}, {"title", {"Guan", "Zhang"}}}}});
@@ -93,7 +93,7 @@ protected:
     }
     void TearDown() override
     {
-        SysDelegate::showWarning = {};
+        AlertHooks::showWarning = {};
         DropTables();
         ChallengeTest::TearDown();
     }

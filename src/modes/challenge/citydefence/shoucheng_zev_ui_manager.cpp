@@ -1,13 +1,13 @@
 #include "modes/challenge/citydefence/shoucheng_zev_ui_manager.h"
 
 #include "api/modes/city_defence_api.h"
+#include "boot/main_scene_hooks.h"
 #include "boot/zev_scene_type.h"
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
 #include "core/anim/time_source.h"
 #include "core/fail.h"
 #include "core/layer_manager.h"
-#include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
@@ -446,8 +446,8 @@ void shouchengZevUIManager::ZevDoShow3D()
         ShowScene();
     if (sceneType && sceneType->ZevwuJiangType() != ZevSceneType::WuJiang_None)
         Load3DWuJiang();
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(false);
+    if (MainSceneHooks::showMainScene)
+        MainSceneHooks::showMainScene(false);
 }
 
 void shouchengZevUIManager::ZevdoHide()

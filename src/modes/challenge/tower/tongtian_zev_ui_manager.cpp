@@ -3,13 +3,13 @@
 #include "api/generals/fight_soul_api.h"
 #include "api/modes/tower_api.h"
 #include "battle/stage/fx_manager.h"
+#include "boot/main_scene_hooks.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
 #include "core/fail.h"
 #include "core/format.h"
-#include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/log.h"
@@ -26,6 +26,7 @@
 #include "modes/challenge/stage_fight_action.h"
 #include "modes/challenge/zev_huo_dong_bottom_view.h"
 #include "modes/mode_kit.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/sys_info.h"
 #include "protocol/messages/tower.h"
@@ -321,7 +322,7 @@ void tongtianZevUIManager::OnResetZevClick(const Variant&)
     if (!info || !info->CanRestart(TongTianVipRuns(RunsAllowed())))
         return;
     const Handle<tongtianZevUIManager> self(*this);
-    SysDelegate::showAlertView(
+    AlertHooks::showAlertView(
         kit::Loc("tip"), kit::Loc("tongtian_resethint"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
         [self]
         {
@@ -404,16 +405,16 @@ void tongtianZevUIManager::ZevDoEnable()
                                                                Quaternion::Euler(Vector3{33, -86, 21})});
         cfwCam = Handle<GameObject>(camera.gameObject());
     }
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(false);
+    if (MainSceneHooks::showMainScene)
+        MainSceneHooks::showMainScene(false);
     if (AudioManager* audio = AudioManager::instance())
         audio->PlayBg("music_main", true, 2, 1);
 }
 
 void tongtianZevUIManager::ShowTowerScene()
 {
-    if (SysDelegate::showMainScene)
-        SysDelegate::showMainScene(false);
+    if (MainSceneHooks::showMainScene)
+        MainSceneHooks::showMainScene(false);
     if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
         helper->ShowScene(Text(Scene), Vector3{}, Vector3{}, LightmapTime::Day);
     if (ui::TextureWidget* texture = background.Get())

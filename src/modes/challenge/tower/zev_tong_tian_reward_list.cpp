@@ -7,7 +7,6 @@
 #include "city/frame/zev_top_window_content.h"
 #include "core/format.h"
 #include "core/list.h"
-#include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/handle.h"

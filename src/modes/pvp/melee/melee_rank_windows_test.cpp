@@ -20,6 +20,7 @@
 #include "modes/pvp/pvp_widgets.h"
 #include "modes/pvp/zev_rank_reward_item_prop.h"
 #include "modes/pvp/zev_rank_reward_list.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/melee_pvp.h"
 #include "protocol/messages/shared_records.h"
 #include "ui/ui_delegate.h"
@@ -70,12 +71,12 @@ protected:
                                     {"actor", {{"actorName", {"wj_a"}}, {"headFullName", {"head_a"}}}}});
         UseTableRoot(root);
         ZevWordFilter::ResetStatics();
-        SysDelegate::showWarning = [this](const Text&, const Text& content, const Text&, std::function<void()>, bool)
+        AlertHooks::showWarning = [this](const Text&, const Text& content, const Text&, std::function<void()>, bool)
         { warnings.push_back(content.str()); };
     }
     void TearDown() override
     {
-        SysDelegate::showWarning = {};
+        AlertHooks::showWarning = {};
         ZevWordFilter::ResetStatics();
         DropTables();
         PvpTest::TearDown();

@@ -2,8 +2,8 @@
 // parameters, the opponent judgement and refresh, the countdown on the virtual clock, the battle start with the
 // melee formation, the stops with and without a summary, and the tips that stop a series.
 
-#include "api/api_hooks.h"
 #include "api/facade_fields.h"
+#include "api/facade_warning_hooks.h"
 #include "api/zev_http_wrapper.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -13,6 +13,7 @@
 #include "modes/pvp/melee/melee_pvp_zev_ui_manager.h"
 #include "modes/pvp/pvp_testing.h"
 #include "modes/pvp/series_stand_ins_testing.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/melee_pvp.h"
@@ -49,7 +50,7 @@ protected:
         Rules().searchFightLimit = 1.5f;
         Rules().searchOppWaitTime = 2.0f;
         Player().silver = 5000;
-        SysDelegate::showWarning =
+        AlertHooks::showWarning =
             [this](const Text&, const Text& content, const Text&, std::function<void()> onSure, bool)
         {
             warnings.push_back(content.str());
@@ -60,7 +61,7 @@ protected:
 
     void TearDown() override
     {
-        SysDelegate::showWarning = {};
+        AlertHooks::showWarning = {};
         SeriesTestOf::TearDown();
     }
 
@@ -371,11 +372,11 @@ TEST_F(MeleeSeriesTest, EachFailureOfAStepEndsInATipWhoseButtonStopsTheSeries)
             if (c.replyStatus < 0)
             {
                 std::function<void()> errorSure;
-                ApiHooks::ShowWarning = [&](const Text&, const Text&, const Text&, std::function<void()> onSure)
-                { errorSure = std::move(onSure); };
+                FacadeWarningHooks::ShowWarning = [&](const Text&, const Text&, const Text&,
+                                                      std::function<void()> onSure) { errorSure = std::move(onSure); };
                 server->Fail(fail, "down");
                 Settle();
-                ApiHooks::ShowWarning = {};
+                FacadeWarningHooks::ShowWarning = {};
                 ASSERT_TRUE(errorSure) << c.name;
                 EXPECT_TRUE(warnings.empty()) << c.name; // the series' tip waits for the error alert
                 errorSure();

@@ -16,6 +16,7 @@
 #include "modes/pvp/melee/meleepvpbattleend_zev_ui_manager.h"
 #include "modes/pvp/melee/zev_melee_daily_reward_prop.h"
 #include "modes/pvp/pvp_testing.h"
+#include "protocol/alert_hooks.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/melee_pvp.h"
@@ -553,7 +554,7 @@ TEST_F(MeleePvpWindowTest, TheDailyBoxShowsItsDetailOnlyWhileHeld)
 TEST_F(MeleePvpWindowTest, DuringASeriesStepARefusalGoesToTheSeriesTipInsteadOfAToast)
 {
     std::vector<std::string> warnings;
-    SysDelegate::showWarning = [&](const Text&, const Text& content, const Text&, std::function<void()>, bool)
+    AlertHooks::showWarning = [&](const Text&, const Text& content, const Text&, std::function<void()>, bool)
     { warnings.push_back(content.str()); };
     auto closed = State();
     closed->startTime = 5000;
@@ -568,7 +569,7 @@ TEST_F(MeleePvpWindowTest, DuringASeriesStepARefusalGoesToTheSeriesTipInsteadOfA
     main->inRefresh = false;
     main->OnMatchbtnZevClick(Variant());
     EXPECT_EQ(toasts.back(), "MeleeCountNotenough");
-    SysDelegate::showWarning = {};
+    AlertHooks::showWarning = {};
 }
 
 TEST_F(MeleePvpWindowTest, TheCameraFollowsTheStagesSettings)

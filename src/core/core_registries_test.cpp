@@ -1,6 +1,7 @@
 #include "core/core_delegate.h"
 #include "core/global_delegate.h"
-#include "core/sys_delegate.h"
+#include "core/main_city_hooks.h"
+#include "core/wise_skill_hooks.h"
 #include "engine/engine.h"
 #include "engine/ui/ui_self_tween.h"
 
@@ -8,18 +9,18 @@
 
 namespace zev
 {
-TEST(SysDelegateTest, AHookHoldsNothingUntilFilledAndFillingAgainReplacesIt)
+TEST(CoreRegistriesTest, AHookHoldsNothingUntilFilledAndFillingAgainReplacesIt)
 {
-    SysDelegate::Clear();
-    EXPECT_FALSE(SysDelegate::getLocalStr);
-    SysDelegate::getLocalStr = [](const Text& key) { return Text("a:" + key.str()); };
-    SysDelegate::getLocalStr = [](const Text& key) { return Text("b:" + key.str()); };
-    EXPECT_EQ(SysDelegate::getLocalStr("sure"), "b:sure");
-    SysDelegate::Clear();
-    EXPECT_FALSE(SysDelegate::getLocalStr);
+    WiseSkillHooks::Clear();
+    EXPECT_FALSE(WiseSkillHooks::getWiseSkillType);
+    WiseSkillHooks::getWiseSkillType = [](int32_t skillId) { return skillId + 1; };
+    WiseSkillHooks::getWiseSkillType = [](int32_t skillId) { return skillId + 2; };
+    EXPECT_EQ(WiseSkillHooks::getWiseSkillType(5), 7);
+    WiseSkillHooks::Clear();
+    EXPECT_FALSE(WiseSkillHooks::getWiseSkillType);
 }
 
-TEST(SysDelegateTest, ClearEmptiesTheBattleRegistriesToo)
+TEST(CoreRegistriesTest, ClearEmptiesTheBattleRegistriesToo)
 {
     GlobalDelegate::getPixelScale = [] { return 2.0f; };
     CoreDelegate::playSceneSoldierAni = [](Handle<GameObject>, const List<Ref<SceneSoldierAniRec>>&) {};
@@ -29,19 +30,19 @@ TEST(SysDelegateTest, ClearEmptiesTheBattleRegistriesToo)
     EXPECT_FALSE(CoreDelegate::playSceneSoldierAni);
 }
 
-TEST(SysDelegateTest, ASecondEngineSeesNoneOfTheHooksFilledUnderTheFirst)
+TEST(CoreRegistriesTest, ASecondEngineSeesNoneOfTheHooksFilledUnderTheFirst)
 {
     auto fill = []
     {
-        SysDelegate::getLocalStr = [](const Text& key) { return key; };
-        SysDelegate::HitHttpTag = [] {};
+        WiseSkillHooks::getWiseSkillType = [](int32_t skillId) { return skillId; };
+        MainCityHooks::setShowShadow = [] {};
         GlobalDelegate::getPixelScale = [] { return 2.0f; };
         CoreDelegate::playSceneSoldierAni = [](Handle<GameObject>, const List<Ref<SceneSoldierAniRec>>&) {};
         ui::UISelfTween::screenMetrics = [] { return ui::UISelfTween::ScreenMetrics{}; };
     };
     auto noneFilled = []
     {
-        return !SysDelegate::getLocalStr && !SysDelegate::HitHttpTag && !GlobalDelegate::getPixelScale &&
+        return !WiseSkillHooks::getWiseSkillType && !MainCityHooks::setShowShadow && !GlobalDelegate::getPixelScale &&
                !CoreDelegate::playSceneSoldierAni && !ui::UISelfTween::screenMetrics;
     };
     {

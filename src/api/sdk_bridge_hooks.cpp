@@ -1,0 +1,6 @@
+#include "api/sdk_bridge_hooks.h"
+
+namespace zev
+{
+const bool SdkBridgeHooks::resetWithEngine = ResetWithEngine<SdkBridgeHooks>("SdkBridgeHooks");
+} // namespace zev

@@ -1,0 +1,6 @@
+#include "boot/audit_hooks.h"
+
+namespace zev
+{
+const bool AuditHooks::resetWithEngine = ResetWithEngine<AuditHooks>("AuditHooks");
+} // namespace zev

@@ -1,0 +1,6 @@
+#include "ui/window_hooks.h"
+
+namespace zev
+{
+const bool WindowHooks::resetWithEngine = ResetWithEngine<WindowHooks>("WindowHooks");
+} // namespace zev
