@@ -115,7 +115,7 @@ void buysilverZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
             onFinished();
     };
     if (ObjectCache* cache = ObjectCache::instance())
-        cache->CacheAssets(false, Group, nullptr, then, {"ui_item_buySilverResult"});
+        cache->CacheAssets(false, Group, nullptr, then, {"ui_item_buySilverResult", "sound_yqs"});
     else
         then();
 }
