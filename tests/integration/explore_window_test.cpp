@@ -7,7 +7,6 @@
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
-#include "core/sys_delegate.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"
 #include "engine/engine.h"

@@ -4,7 +4,6 @@
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/main/main_zev_ui_manager.h"
-#include "core/sys_delegate.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"
 #include "engine/engine.h"

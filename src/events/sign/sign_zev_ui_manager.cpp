@@ -8,7 +8,6 @@
 #include "city/services/services_widgets.h"
 #include "core/fail.h"
 #include "core/format.h"
-#include "core/sys_delegate.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "events/jiangli/panel_steps.h"
