@@ -55,6 +55,16 @@ void ShowDeath(const UnitDied& death)
         unit->PlaySound(death.clip);
 }
 
+void ShowAttack(const UnitAttacked& attack)
+{
+    Soldier* unit = attack.unit.Get();
+    if (!unit)
+        return;
+    if (unit->otherSkillSounding < 1 && unit->dubManager)
+        unit->dubManager->DubAtk(attack.aniId);
+    unit->PlaySound(attack.aniId);
+}
+
 void ShowHudText(const HudText& text)
 {
     // The fight HUD answers once it is built; a screen without one shows no numbers.
@@ -105,6 +115,8 @@ void WatchBattles()
                         ShowHit(e);
                     else if constexpr (std::is_same_v<E, UnitDied>)
                         ShowDeath(e);
+                    else if constexpr (std::is_same_v<E, UnitAttacked>)
+                        ShowAttack(e);
                     else if constexpr (std::is_same_v<E, HudText>)
                         ShowHudText(e);
                     else if constexpr (std::is_same_v<E, SpecialFxShown>)

@@ -5,6 +5,7 @@ namespace zev
 struct BuffFxChanged;
 struct HudText;
 struct SpecialFxShown;
+struct UnitAttacked;
 struct UnitDied;
 struct UnitHit;
 
@@ -17,6 +18,9 @@ void ShowHit(const UnitHit& hit);
 
 /// The fallen unit's voice line stops and its death cry plays.
 void ShowDeath(const UnitDied& death);
+
+/// The attacker's attack line and the sound of its attack clip.
+void ShowAttack(const UnitAttacked& attack);
 
 /// The fight HUD's floating number or word over the unit.
 void ShowHudText(const HudText& text);

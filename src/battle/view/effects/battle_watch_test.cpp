@@ -72,6 +72,24 @@ TEST_F(BattleWatchTest, AFallStopsTheVoiceLine)
     ShowDeath(UnitDied{Handle<Soldier>(unit), -1});
     EXPECT_EQ(Heard(unit), std::vector<std::string>{"stop"});
 }
+TEST_F(BattleWatchTest, AnAttackSaysItsLineAndPlaysItsClipsSoundUnlessAMainSkillSounds)
+{
+    Soldier& unit = Looker();
+    unit.actSounds = {cache->SharedAudioClip("dub_a3")};
+    unit.actSoundsDelay = {0};
+    AudioTrace::Clear();
+    ShowAttack(UnitAttacked{Handle<Soldier>(unit), 0});
+    EXPECT_EQ(Heard(unit), (std::vector<std::string>{"dub_a1", "dub_a3"}));
+    AudioTrace::Clear();
+    unit.otherSkillSounding = 1; // another general's main skill holds the voices
+    ShowAttack(UnitAttacked{Handle<Soldier>(unit), 0});
+    EXPECT_EQ(Heard(unit), std::vector<std::string>{"dub_a3"});
+    unit.otherSkillSounding = 0;
+    AudioTrace::Clear();
+    ShowAttack(UnitAttacked{Handle<Soldier>(), 0});
+    EXPECT_TRUE(AudioTrace::entries().empty());
+}
+
 TEST_F(BattleWatchTest, AHudTextReachesTheFightHudWithItsSideKindAndValue)
 {
     Soldier& unit = Looker();
