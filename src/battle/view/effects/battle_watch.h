@@ -6,6 +6,7 @@ struct BuffFxChanged;
 struct HudText;
 struct SpecialFxShown;
 struct UnitAttacked;
+struct UnitVoiced;
 struct UnitDied;
 struct UnitHit;
 
@@ -21,6 +22,9 @@ void ShowDeath(const UnitDied& death);
 
 /// The attacker's attack line and the sound of its attack clip.
 void ShowAttack(const UnitAttacked& attack);
+
+/// The unit's hurt or win line, or its silence.
+void SayLine(const UnitVoiced& voiced);
 
 /// The fight HUD's floating number or word over the unit.
 void ShowHudText(const HudText& text);
