@@ -8,7 +8,6 @@
 #include "battle/combat/soldier_damage.h"
 #include "battle/stage/fx_manager.h"
 #include "battle/units/battle_field.h"
-#include "battle/units/dub_manager.h"
 #include "battle/units/fly_binder.h"
 #include "battle/units/routine_ids.h"
 #include "battle/units/soldier.h"
@@ -40,6 +39,13 @@ using LocalUtils::AdditionalMath::GravityFlySolver;
 
 namespace
 {
+// The screen says the attack line and plays the clip's sound.
+void Attacked(Soldier& unit, int32_t aniId)
+{
+    if (BattleField* field = BattleField::Current())
+        field->events.Emit(UnitAttacked{Handle<Soldier>(unit), aniId});
+}
+
 constexpr float kRangeJitter = 0.15f;
 // A skill without a clip of its own borrows atk3 when it replaces a ranged attack.
 constexpr int32_t kRangeSkillAni = 2;
@@ -347,9 +353,7 @@ void Soldier::DoMeleeAttack(Soldier& enemy, int32_t aniId)
     const auto k = static_cast<std::size_t>(ToAtkId(aniId));
     if (k < meleeTest.size())
         meleeTest[k].Clear();
-    if (otherSkillSounding < 1 && dubManager)
-        dubManager->DubAtk(aniId);
-    PlaySound(aniId);
+    Attacked(*this, aniId);
     const float s = SwingSpeed(*this);
     if (!HasAttackClip(*this, aniId))
         return;
@@ -411,9 +415,7 @@ void Soldier::DoRangeAttack(Soldier& enemy, int32_t aniId, float flyStart)
     IncRound(true);
     if (Animation* anim = animation())
         anim->cullingType = AnimationCullingType::AlwaysAnimate;
-    if (otherSkillSounding < 1 && dubManager)
-        dubManager->DubAtk(aniId);
-    PlaySound(aniId);
+    Attacked(*this, aniId);
     if (!HasAttackClip(*this, aniId))
         return;
     Handle<Soldier> self(*this);

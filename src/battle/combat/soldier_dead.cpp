@@ -6,7 +6,6 @@
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/stage/plane_shadow.h"
 #include "battle/units/battle_field.h"
-#include "battle/units/dub_manager.h"
 #include "battle/units/routine_ids.h"
 #include "battle/units/soldier.h"
 #include "core/fight_hud_info_type.h"
@@ -338,8 +337,9 @@ Routine Soldier::DoWin(bool dub, bool waitSkillToFinish)
     SwitchShader(ShaderType::Normal);
     HaltAndClearAllRoutines();
     ClearState();
-    if (dub && dubManager)
-        dubManager->DubWin();
+    if (dub)
+        if (BattleField* field = BattleField::Current())
+            field->events.Emit(UnitVoiced{Handle<Soldier>(*this), UnitVoiced::Line::Win});
     if (!HasAni(kAniWin1))
     {
         PlayWin2();

@@ -6,7 +6,6 @@
 #include "battle/skills/soldier_skill.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/units/battle_field.h"
-#include "battle/units/dub_manager.h"
 #include "engine/base/mathf.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
@@ -439,8 +438,9 @@ void PlayHurtAniAndDub(Soldier& unit, int32_t aniId, std::function<void()> onEnd
              : unit.doorIdleState == Soldier::DoorIdleState::ToBroken ? 5
                                                                       : 3;
     unit.PlayAnimationOnce(id, {}, alive, end, true, 1.0f);
-    if (!unit.IsDoor() && unit.otherSkillSounding < 1 && unit.dubManager)
-        unit.dubManager->DubHurt();
+    if (!unit.IsDoor())
+        if (BattleField* level = BattleField::Current())
+            level->events.Emit(UnitVoiced{Handle<Soldier>(unit), UnitVoiced::Line::Hurt});
 }
 } // namespace skills
 } // namespace zev

@@ -7,7 +7,6 @@
 #include "battle/skills/scope_hint.h"
 #include "battle/skills/skill_manager.h"
 #include "battle/units/battle_field.h"
-#include "battle/units/dub_manager.h"
 #include "core/debuger.h"
 #include "core/fight_hud_info_type.h"
 #include "core/msg_center.h"
@@ -488,13 +487,14 @@ void SoldierSkill::ClearSkillState()
 {
     if (MainOf(*owner) == this)
     {
-        if (BattleField* level = Level())
+        BattleField* level = Level();
+        if (level)
             level->RemoveMainSkilling(*owner);
         if (beInterrupted)
         {
             buffs::ShowHud(*owner, static_cast<int32_t>(FightHUDInfoType::Interupted), 0);
-            if (owner->dubManager)
-                owner->dubManager->StopDub();
+            if (level)
+                level->events.Emit(UnitVoiced{Handle<Soldier>(*owner), UnitVoiced::Line::Stop});
         }
     }
     if (ISkillCollider* collider = skillCollider.Get())

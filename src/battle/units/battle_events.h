@@ -31,6 +31,28 @@ struct UnitDied
     int32_t clip = -1; ///< the death animation whose sound plays; -1 for none
 };
 
+/// A unit swings or shoots with one of its attack clips: the screen says its attack line and plays the clip's
+/// sound.
+struct UnitAttacked
+{
+    Handle<Soldier> unit;
+    int32_t aniId = -1;
+};
+
+/// A unit's voice line as the fight calls for it: hurt (unless a main skill holds the voices), its win, or silence
+/// when its release was cut short.
+struct UnitVoiced
+{
+    enum class Line : uint8_t
+    {
+        Hurt,
+        Win,
+        Stop,
+    };
+    Handle<Soldier> unit;
+    Line line = Line::Hurt;
+};
+
 /// A number or word floating over a unit (a `FightHUDInfoType`), drifting the way its camp's side reads.
 struct HudText
 {
@@ -82,7 +104,8 @@ struct SkillShown
     bool boss = false;
 };
 
-using BattleEvent = std::variant<UnitHit, UnitDied, HudText, SpecialFxShown, BuffFxChanged, SkillShown>;
+using BattleEvent =
+    std::variant<UnitHit, UnitDied, UnitAttacked, UnitVoiced, HudText, SpecialFxShown, BuffFxChanged, SkillShown>;
 
 /// A finger on a general in the battle's view, as the screen read it in this frame's input phase.
 struct TapGeneral

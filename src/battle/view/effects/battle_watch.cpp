@@ -55,6 +55,36 @@ void ShowDeath(const UnitDied& death)
         unit->PlaySound(death.clip);
 }
 
+void ShowAttack(const UnitAttacked& attack)
+{
+    Soldier* unit = attack.unit.Get();
+    if (!unit)
+        return;
+    if (unit->otherSkillSounding < 1 && unit->dubManager)
+        unit->dubManager->DubAtk(attack.aniId);
+    unit->PlaySound(attack.aniId);
+}
+
+void SayLine(const UnitVoiced& voiced)
+{
+    Soldier* unit = voiced.unit.Get();
+    if (!unit || !unit->dubManager)
+        return;
+    switch (voiced.line)
+    {
+    case UnitVoiced::Line::Hurt:
+        if (unit->otherSkillSounding < 1)
+            unit->dubManager->DubHurt();
+        break;
+    case UnitVoiced::Line::Win:
+        unit->dubManager->DubWin();
+        break;
+    case UnitVoiced::Line::Stop:
+        unit->dubManager->StopDub();
+        break;
+    }
+}
+
 void ShowHudText(const HudText& text)
 {
     // The fight HUD answers once it is built; a screen without one shows no numbers.
@@ -105,6 +135,10 @@ void WatchBattles()
                         ShowHit(e);
                     else if constexpr (std::is_same_v<E, UnitDied>)
                         ShowDeath(e);
+                    else if constexpr (std::is_same_v<E, UnitAttacked>)
+                        ShowAttack(e);
+                    else if constexpr (std::is_same_v<E, UnitVoiced>)
+                        SayLine(e);
                     else if constexpr (std::is_same_v<E, HudText>)
                         ShowHudText(e);
                     else if constexpr (std::is_same_v<E, SpecialFxShown>)

@@ -5,6 +5,8 @@ namespace zev
 struct BuffFxChanged;
 struct HudText;
 struct SpecialFxShown;
+struct UnitAttacked;
+struct UnitVoiced;
 struct UnitDied;
 struct UnitHit;
 
@@ -17,6 +19,12 @@ void ShowHit(const UnitHit& hit);
 
 /// The fallen unit's voice line stops and its death cry plays.
 void ShowDeath(const UnitDied& death);
+
+/// The attacker's attack line and the sound of its attack clip.
+void ShowAttack(const UnitAttacked& attack);
+
+/// The unit's hurt or win line, or its silence.
+void SayLine(const UnitVoiced& voiced);
 
 /// The fight HUD's floating number or word over the unit.
 void ShowHudText(const HudText& text);

@@ -72,6 +72,51 @@ TEST_F(BattleWatchTest, AFallStopsTheVoiceLine)
     ShowDeath(UnitDied{Handle<Soldier>(unit), -1});
     EXPECT_EQ(Heard(unit), std::vector<std::string>{"stop"});
 }
+TEST_F(BattleWatchTest, AnAttackSaysItsLineAndPlaysItsClipsSoundUnlessAMainSkillSounds)
+{
+    Soldier& unit = Looker();
+    unit.actSounds = {cache->SharedAudioClip("dub_a3")};
+    unit.actSoundsDelay = {0};
+    AudioTrace::Clear();
+    ShowAttack(UnitAttacked{Handle<Soldier>(unit), 0});
+    EXPECT_EQ(Heard(unit), (std::vector<std::string>{"dub_a1", "dub_a3"}));
+    AudioTrace::Clear();
+    unit.otherSkillSounding = 1; // another general's main skill holds the voices
+    ShowAttack(UnitAttacked{Handle<Soldier>(unit), 0});
+    EXPECT_EQ(Heard(unit), std::vector<std::string>{"dub_a3"});
+    unit.otherSkillSounding = 0;
+    AudioTrace::Clear();
+    ShowAttack(UnitAttacked{Handle<Soldier>(), 0});
+    EXPECT_TRUE(AudioTrace::entries().empty());
+}
+
+TEST_F(BattleWatchTest, AVoicedLineSaysTheHurtOrWinLineOrFallsSilent)
+{
+    Soldier& unit = Looker();
+    using L = UnitVoiced::Line;
+    struct Case
+    {
+        const char* name;
+        L line;
+        int32_t otherSkillSounding;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"hurt", L::Hurt, 0, {"dub_hurt"}},
+        {"hurt while a main skill holds the voices", L::Hurt, 1, {}},
+        {"the win", L::Win, 0, {"dub_win"}},
+        {"a release cut short", L::Stop, 0, {"stop"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        unit.otherSkillSounding = c.otherSkillSounding;
+        AudioTrace::Clear();
+        SayLine(UnitVoiced{Handle<Soldier>(unit), c.line});
+        EXPECT_EQ(Heard(unit), c.heard);
+    }
+}
+
 TEST_F(BattleWatchTest, AHudTextReachesTheFightHudWithItsSideKindAndValue)
 {
     Soldier& unit = Looker();
