@@ -22,7 +22,6 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <openssl/rand.h>
 #include <set>
 #include <string>
 
@@ -54,17 +53,8 @@ std::string DigestOf(const ByteArray& pwd)
 
 std::string RandomDigest()
 {
-    uint8_t raw[16] = {};
-    if (RAND_bytes(raw, sizeof raw) != 1)
-        return {};
-    static constexpr char Digits[] = "0123456789abcdef";
-    std::string hex;
-    for (const uint8_t b : raw)
-    {
-        hex.push_back(Digits[b >> 4]);
-        hex.push_back(Digits[b & 15]);
-    }
-    return hex;
+    auto hex = RandomHex(16);
+    return hex ? *hex : std::string();
 }
 
 /// Logs the session into the account and builds the reply every login and the registration share.

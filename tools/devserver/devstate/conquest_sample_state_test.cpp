@@ -1,3 +1,4 @@
+#include "devserver/devstate/sample_state_testing.h"
 #include "devserver/devstate/dev_state_handlers.h"
 #include "devserver/nationwar/conquest_map_handlers.h"
 #include "devserver/server/handler_testing.h"
@@ -12,7 +13,7 @@ namespace zev::devserver
 {
 namespace
 {
-class ConquestSampleStateTest : public HandlerFixture
+class ConquestSampleStateTest : public SampleStateFixture
 {
 protected:
     void SetUp() override
@@ -20,13 +21,6 @@ protected:
         Open("liubei");
         RegisterDevStateHandlers(table);
         RegisterConquestMapHandlers(table);
-    }
-
-    HandlerReply Set(const std::string& state)
-    {
-        ServerAccept request;
-        request.accStr = Text(state);
-        return Answer(DevStateRequest, Serialize(request));
     }
 
     /// Whether each state the summary lists is passed, in its order.

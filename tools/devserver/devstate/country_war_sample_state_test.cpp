@@ -1,3 +1,4 @@
+#include "devserver/devstate/sample_state_testing.h"
 #include "devserver/devstate/dev_state_handlers.h"
 #include "devserver/nationwar/nation_war_handlers.h"
 #include "devserver/server/handler_testing.h"
@@ -11,7 +12,7 @@ namespace zev::devserver
 {
 namespace
 {
-class CountryWarSampleStateTest : public HandlerFixture
+class CountryWarSampleStateTest : public SampleStateFixture
 {
 protected:
     void SetUp() override
@@ -22,13 +23,6 @@ protected:
         Open("liubei");
         RegisterDevStateHandlers(table);
         RegisterNationWarHandlers(table);
-    }
-
-    HandlerReply Set(const std::string& state)
-    {
-        ServerAccept request;
-        request.accStr = Text(state);
-        return Answer(DevStateRequest, Serialize(request));
     }
 
     std::vector<int32_t> Statuses()

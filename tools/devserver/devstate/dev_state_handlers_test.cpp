@@ -1,3 +1,4 @@
+#include "devserver/devstate/sample_state_testing.h"
 #include "devserver/city/reward_wujiang_handlers.h"
 #include "devserver/devstate/descendants_sample_state.h"
 #include "devserver/devstate/dev_state_chat.h"
@@ -50,7 +51,7 @@ namespace zev::devserver
 {
 namespace
 {
-class DevStateHandlersTest : public HandlerFixture
+class DevStateHandlersTest : public SampleStateFixture
 {
 protected:
     void SetUp() override
@@ -82,21 +83,6 @@ protected:
         state.level = 20;
         state.generals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
         EXPECT_TRUE(PlayerStore(*database).Save(id, "zone1", state));
-    }
-
-    HandlerReply Set(const std::string& state)
-    {
-        ServerAccept request;
-        request.accStr = Text(state);
-        return Answer(DevStateRequest, Serialize(request));
-    }
-
-    std::string Said(const HandlerReply& reply)
-    {
-        EXPECT_FALSE(reply.IsError()) << reply.text;
-        ServerAccept said;
-        EXPECT_TRUE(ParseInto(said, reply.message));
-        return said.accStr.str();
     }
 
     ZevInitLegionResp Init() { return Ask<ZevInitLegionResp>("InitLegion", ServerAccept{}); }

@@ -1,3 +1,4 @@
+#include "devserver/devstate/sample_state_testing.h"
 #include "devserver/devstate/dev_state_chat.h"
 #include "devserver/devstate/dev_state_handlers.h"
 #include "devserver/devstate/gift_sample_state.h"
@@ -21,7 +22,7 @@ namespace
 {
 constexpr int64_t Day = 24LL * 3600 * 1000;
 
-class GiftSampleStateTest : public HandlerFixture
+class GiftSampleStateTest : public SampleStateFixture
 {
 protected:
     void SetUp() override
@@ -36,21 +37,6 @@ protected:
         state.nickName = "liubei";
         state.level = 20;
         ASSERT_TRUE(PlayerStore(*database).Save(*session.accountId, "zone1", state));
-    }
-
-    HandlerReply Set(const std::string& state)
-    {
-        ServerAccept request;
-        request.accStr = Text(state);
-        return Answer(DevStateRequest, Serialize(request));
-    }
-
-    std::string Said(const HandlerReply& reply)
-    {
-        EXPECT_FALSE(reply.IsError()) << reply.text;
-        ServerAccept said;
-        EXPECT_TRUE(ParseInto(said, reply.message));
-        return said.accStr.str();
     }
 
     /// The main data's offers: the activity popup, the buy gift, the accumulated-login gifts, the free power's type.

@@ -1,3 +1,4 @@
+#include "devserver/devstate/sample_state_testing.h"
 #include "devserver/devstate/dev_state_handlers.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/shop/card_handlers.h"
@@ -14,7 +15,7 @@ namespace zev::devserver
 {
 namespace
 {
-class PaySampleStateTest : public HandlerFixture
+class PaySampleStateTest : public SampleStateFixture
 {
 protected:
     void SetUp() override
@@ -24,13 +25,6 @@ protected:
         RegisterPaymentHandlers(table);
         RegisterCardHandlers(table); // the order checks
         now = 0;
-    }
-
-    HandlerReply Set(const std::string& state)
-    {
-        ServerAccept request;
-        request.accStr = Text(state);
-        return Answer(DevStateRequest, Serialize(request));
     }
 
     std::string NewOrder(int32_t productId)

@@ -1,3 +1,4 @@
+#include "devserver/devstate/sample_state_testing.h"
 #include "devserver/devstate/dev_state_chat.h"
 #include "devserver/devstate/dev_state_handlers.h"
 #include "devserver/server/handler_testing.h"
@@ -12,20 +13,13 @@ namespace zev::devserver
 {
 namespace
 {
-class ReviewPaySampleStateTest : public HandlerFixture
+class ReviewPaySampleStateTest : public SampleStateFixture
 {
 protected:
     void SetUp() override
     {
         Open("liubei");
         RegisterDevStateHandlers(table);
-    }
-
-    HandlerReply Set(const std::string& state)
-    {
-        ServerAccept request;
-        request.accStr = Text(state);
-        return Answer(DevStateRequest, Serialize(request));
     }
 
     bool ReviewPay()

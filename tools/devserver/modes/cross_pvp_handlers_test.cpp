@@ -27,8 +27,7 @@ protected:
     {
         now = 1'700'000'000'000;
         ModeHandlersFixture::SetUp();
-        std::ofstream(dir.path() / "level_pvp.json") << R"({"firstLevelInfo":{"mode":2,"randomSeed":7}})";
-        RegisterPvpHandlers(table);
+        OpenArena(dir.path());
         RegisterCrossPvpHandlers(table, {}, dir.path());
         Store([](PlayerState& s) { s.gold = 100; });
     }

@@ -15,11 +15,6 @@ struct ZevRankResp;
 
 namespace zev::devserver
 {
-struct HandlerReply;
-template <class T> struct ReplyOf;
-struct PlayerState;
-struct RequestContext;
-
 /// The king mode: three formations without a general in two of them, best-of-three battles against the zone's
 /// other king players and stand-in opponents, three battles a day (more bought for gold), a rank that rises by
 /// one with each series won, a cooldown of ten minutes after each series (bought off for gold), and fight records

@@ -27,8 +27,7 @@ protected:
     void SetUp() override
     {
         ModeHandlersFixture::SetUp();
-        std::ofstream(dir.path() / "level_pvp.json") << R"({"firstLevelInfo":{"mode":2,"randomSeed":7}})";
-        RegisterPvpHandlers(table);
+        OpenArena(dir.path());
         now = 1'000'000;
         RegisterKingHandlers(table, dir.path());
         Store([](PlayerState& s) { s.gold = 100; });

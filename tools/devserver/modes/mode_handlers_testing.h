@@ -2,9 +2,12 @@
 
 // The fixture of the challenge-mode and PVP handler tests.
 
+#include "devserver/modes/pvp_handlers.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/store/player_store.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace zev::devserver
@@ -35,6 +38,13 @@ protected:
         ASSERT_TRUE(state);
         change(*state);
         ASSERT_TRUE(players.Save(*session.accountId, *zone, *state));
+    }
+
+    /// The arena a duel mode picks its opponents from, its level written in `levels` (the arena's first level).
+    void OpenArena(const std::filesystem::path& levels)
+    {
+        std::ofstream(levels / "level_pvp.json") << R"({"firstLevelInfo":{"mode":2,"randomSeed":7}})";
+        RegisterPvpHandlers(table);
     }
 
     int64_t first = 0;

@@ -20,11 +20,6 @@ struct ZevRankResp;
 
 namespace zev::devserver
 {
-struct HandlerReply;
-template <class T> struct ReplyOf;
-struct RequestContext;
-struct PlayerState;
-
 /// Always-attack and pass-the-gates, the modes whose generals carry their state from battle to battle.
 /// Always-attack: five chapters numbered from 0, two runs a day; a run starts with its first battle, its team's
 /// health losses and deaths carry over, and it ends with a loss, a fallen team, the last chapter or a restart;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ref.h"
+#include "devserver/server/devserver_fwd.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
@@ -13,9 +14,6 @@ struct ZevStateFull;
 
 namespace zev::devserver
 {
-class Database;
-class HandlerTable;
-
 /// The conquest map: thirteen states of four cities, each city guarded by four barriers.
 inline constexpr int32_t ConquestStates = 13;
 inline constexpr int32_t ConquestCitiesPerState = 4;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ref.h"
+#include "devserver/server/devserver_fwd.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
@@ -13,9 +14,6 @@ struct ZevStateFull;
 
 namespace zev::devserver
 {
-class Database;
-class HandlerTable;
-
 /// The highest conquest title step of a general.
 inline constexpr int32_t ConquestMaxTitle = 4;
 

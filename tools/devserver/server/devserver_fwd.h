@@ -10,6 +10,10 @@ struct ZevMainPBRespExt;
 namespace zev::devserver
 {
 class Database;
+class FeatureServices;
 class HandlerTable;
+struct HandlerReply;
 struct PlayerState;
+template <class T> struct ReplyOf;
+struct RequestContext;
 } // namespace zev::devserver

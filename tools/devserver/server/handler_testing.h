@@ -61,6 +61,16 @@ protected:
         return login->account.id;
     }
 
+    /// The logged-in player's stored gold in "zone1" (his record must be stored there).
+    void SetGold(int32_t gold)
+    {
+        PlayerStore players(*database);
+        auto state = players.Load(*session.accountId, "zone1");
+        ASSERT_TRUE(state);
+        state->gold = gold;
+        ASSERT_TRUE(players.Save(*session.accountId, "zone1", *state));
+    }
+
     HandlerReply Answer(std::string_view name, const std::vector<uint8_t>& body, const HeaderList& headers = {})
     {
         return Answer(table, name, body, headers);

@@ -36,14 +36,6 @@ protected:
         SetGold(1000);
     }
 
-    void SetGold(int32_t gold)
-    {
-        PlayerStore players(*database);
-        auto state = players.Load(*session.accountId, "zone1");
-        ASSERT_TRUE(state);
-        state->gold = gold;
-        ASSERT_TRUE(players.Save(*session.accountId, "zone1", *state));
-    }
     PlayerState Stored()
     {
         auto state = PlayerStore(*database).Load(*session.accountId, "zone1");

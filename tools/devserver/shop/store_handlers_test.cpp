@@ -29,14 +29,6 @@ protected:
         state->gold = 100;
         ASSERT_TRUE(players.Save(*session.accountId, "zone1", *state));
     }
-    void SetGold(int32_t gold)
-    {
-        PlayerStore players(*database);
-        auto state = players.Load(*session.accountId, "zone1");
-        ASSERT_TRUE(state);
-        state->gold = gold;
-        ASSERT_TRUE(players.Save(*session.accountId, "zone1", *state));
-    }
     StoreResp Store(const char* type)
     {
         StoreReq req;

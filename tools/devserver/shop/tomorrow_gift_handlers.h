@@ -16,13 +16,6 @@ struct ZevConditionGiftReq;
 
 namespace zev::devserver
 {
-struct HandlerReply;
-template <class T> struct ReplyOf;
-struct PlayerState;
-struct RequestContext;
-
-class FeatureServices;
-
 /// Offers the tomorrow gift's options to the server's claim and main data (none offered: no gift).
 void OfferTomorrowGift(FeatureServices& services, TomorrowGiftOptions options);
 

@@ -52,6 +52,19 @@ Result<PreparedHash> FreshHash(std::string_view digest, const PreparedHash* prep
     return AccountStore::PrepareHash(digest, {});
 }
 
+
+AccountRecord ToAccount(const SqlRow& row)
+{
+    AccountRecord account;
+    account.id = SqlInt(row[0]);
+    account.name = SqlText(row[1]);
+    account.guid = SqlText(row[2]);
+    account.lastZone = SqlText(row[3]);
+    account.playerId = PlayerIdOf(account.id);
+    return account;
+}
+} // namespace
+
 Result<std::string> RandomHex(std::size_t bytes)
 {
     std::vector<uint8_t> raw(bytes);
@@ -66,18 +79,6 @@ Result<std::string> RandomHex(std::size_t bytes)
     }
     return hex;
 }
-
-AccountRecord ToAccount(const SqlRow& row)
-{
-    AccountRecord account;
-    account.id = SqlInt(row[0]);
-    account.name = SqlText(row[1]);
-    account.guid = SqlText(row[2]);
-    account.lastZone = SqlText(row[3]);
-    account.playerId = PlayerIdOf(account.id);
-    return account;
-}
-} // namespace
 
 std::string PlayerIdOf(int64_t accountId)
 {

@@ -2,6 +2,7 @@
 
 #include "engine/base/result.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -55,6 +56,9 @@ struct PreparedHash
 };
 
 /// The player id of an account, as its login and its main data name it.
+/// `bytes` random bytes from the system's generator as lower-case hex (twice as many digits); an error without any.
+[[nodiscard]] Result<std::string> RandomHex(std::size_t bytes);
+
 [[nodiscard]] std::string PlayerIdOf(int64_t accountId);
 /// The account of a player id that PlayerIdOf gave out; none for any other text.
 [[nodiscard]] std::optional<int64_t> AccountOfPlayerId(std::string_view playerId);
