@@ -1,18 +1,32 @@
 #include "api/facade_fields.h"
 #include "boot/start/role_creation_testing.h"
 
+#include <fstream>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace zev::testing
 {
 namespace
 {
+// The parts of the proposed names, as the packs ship them: one part a line.
+std::vector<std::string> ShippedParts(const char* file)
+{
+    std::ifstream in(ZevSourceTreePath(file));
+    std::vector<std::string> parts;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty())
+            parts.push_back(line);
+    return parts;
+}
+
 std::set<std::string> SampleNames()
 {
     std::set<std::string> names;
-    for (const char* a : {"Cao", "Liu", "Sun", "Zhuge", "Sima", "Xiahou"})
-        for (const char* b : {"Ping", "Ling", "Heng", "Wen", "Yi", "De"})
-            names.insert(std::string(a) + b);
+    for (const std::string& a : ShippedParts("res/packs/text/name1.txt"))
+        for (const std::string& b : ShippedParts("res/packs/text/name2.txt"))
+            names.insert(a + b);
     return names;
 }
 
@@ -25,8 +39,9 @@ TEST_F(RoleCreationTest, TheNamingWindowTellsTheZoneAndProposesNamesFromBothList
     EXPECT_EQ(enter->channel.str(), GenSDKHelper::instance()->Channel().str());
     const std::set<std::string> names = SampleNames();
     nicknameZevUIManager* naming = Naming();
-    EXPECT_EQ(naming->lineArray1.size(), 6u);
-    EXPECT_EQ(naming->lineArray2.size(), 6u);
+    EXPECT_EQ(naming->lineArray1.size(), ShippedParts("res/packs/text/name1.txt").size());
+    EXPECT_EQ(naming->lineArray2.size(), ShippedParts("res/packs/text/name2.txt").size());
+    ASSERT_GT(names.size(), 36u);
     EXPECT_TRUE(names.contains(naming->label->text())) << naming->label->text();
     for (int i = 0; i < 5; ++i)
     {
