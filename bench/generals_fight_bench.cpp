@@ -1,7 +1,7 @@
 // The shown fight power over a late-game general cache: 300 owned generals, each owning 10 collected
 // destinies of 5 members, and 20 guild technologies. One general's fight (GetFight), and the cache's sort
 // with the battle team first (ZevSort), which takes every general's Fight once.
-#include "api/api_hooks.h"
+#include "api/destiny_hooks.h"
 #include "api/zev_http_wrapper.h"
 #include "bench_goal.h"
 #include "engine/engine.h"
@@ -100,7 +100,7 @@ struct LateGame
     ~LateGame()
     {
         ZevDestinyHelper::Clear();
-        ApiHooks::Clear();
+        DestinyHooks::Clear();
         ResTableContainer::SetRootLoader({});
         ResTableContainer::UnloadAll();
     }

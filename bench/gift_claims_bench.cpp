@@ -1,7 +1,7 @@
 // The reward centre's dot over late-game caches: every gift list full, 50 growth-fund levels, 30 fight-power
 // steps (ten out of reach) and 300 generals, with nothing to claim, so that each of its thirteen checks runs to
 // its end; the main city asks it on every return.
-#include "api/api_hooks.h"
+#include "api/destiny_hooks.h"
 #include "api/shop/gift_hints_api.h"
 #include "api/zev_http_wrapper.h"
 #include "bench_goal.h"
@@ -123,14 +123,14 @@ void FillLateGame(ZevHttpWrapper& wrapper)
 void BM_RewardCentreDotOverLateGameCaches(benchmark::State& state)
 {
     Engine engine;
-    ApiHooks::Fight = [](const Text&, int32_t oldFight, float) { return oldFight; };
+    DestinyHooks::Fight = [](const Text&, int32_t oldFight, float) { return oldFight; };
     ZevHttpWrapper& wrapper = engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
     FillLateGame(wrapper);
     bool lit = false;
     for (auto _ : state)
         benchmark::DoNotOptimize(lit = ZevHasJiangLi(wrapper));
     state.counters["lit"] = lit ? 1 : 0;
-    ApiHooks::Clear();
+    DestinyHooks::Clear();
 }
 // Each figure beside its goal (bench_goal.h).
 const zev::bench::Goals goals{{"BM_RewardCentreDotOverLateGameCaches", zev::bench::Reported()}};

@@ -8,7 +8,7 @@
 #include "core/crypto/session_keys.h"
 #include "core/crypto/xxtea.h"
 #include "core/settings.h"
-#include "core/sys_delegate.h"
+#include "protocol/transport/http_hooks.h"
 #include "devserver/server/dev_server.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -80,10 +80,10 @@ void BM_RoundTripToDevServer(benchmark::State& state)
         return;
     }
     Engine engine;
-    SysDelegate::Clear();
-    SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
+    HttpHooks::Clear();
+    HttpHooks::wwwPost = &Client::Library::WWWAdapter::WWWPost;
     // The desktop host's signature, which the server checks on every request of the session.
-    SysDelegate::calcSign = [](const Text& session, const Text& zoneTag, const Text& key)
+    HttpHooks::calcSign = [](const Text& session, const Text& zoneTag, const Text& key)
     { return Text(RequestSign(session.str(), zoneTag.str(), key.str())); };
     HttpBehaviour& http = engine.CreateObject("boot").AddComponent<HttpBehaviour>();
     http.serverURL = server.Url();
@@ -123,7 +123,7 @@ void BM_RoundTripToDevServer(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
     state.counters["client_thread_cpu_us"] = benchmark::Counter(cpu * 1e6 / static_cast<double>(state.iterations()));
     state.counters["failures"] = static_cast<double>(failures);
-    SysDelegate::Clear();
+    HttpHooks::Clear();
     Settings::Reload();
 }
 // Each figure beside its goal (bench_goal.h).

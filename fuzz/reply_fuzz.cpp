@@ -5,7 +5,7 @@
 // bare reply. The reply runs through the real request routine with a fake HTTP client; every
 // request must end in its callback, with a reply or an error text, and never crash.
 #include "core/crypto/xxtea.h"
-#include "core/sys_delegate.h"
+#include "protocol/transport/http_hooks.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/net/http.h"
@@ -44,8 +44,8 @@ struct Harness
 {
     Harness()
     {
-        SysDelegate::Clear();
-        SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
+        HttpHooks::Clear();
+        HttpHooks::wwwPost = &Client::Library::WWWAdapter::WWWPost;
         http = &engine.CreateObject("boot").AddComponent<HttpBehaviour>();
         http->serverURL = "http://127.0.0.1:9/";
         http->symKey = SessionKey;
