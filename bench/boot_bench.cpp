@@ -3,11 +3,10 @@
 // check over loopback. Counters give the mean milliseconds of each step, up to the next one.
 #include "api/facade_hooks.h"
 #include "bench_goal.h"
-#include "boot/audit_hooks.h"
 #include "boot/boot_scenes.h"
 #include "boot/desktop_sdk_host.h"
 #include "boot/init_manager.h"
-#include "boot/main_scene_hooks.h"
+#include "boot/service_hooks.h"
 #include "core/settings.h"
 #include "devserver/server/dev_server.h"
 #include "engine/engine.h"
@@ -15,22 +14,7 @@
 #include "engine/platform/paths.h"
 #include "engine/scene.h"
 #include "engine/type_registry.h"
-#include "protocol/alert_hooks.h"
-#include "protocol/loading_hooks.h"
-#include "protocol/local_text_hooks.h"
-#include "protocol/transport/http_hooks.h"
-#include "protocol/transport/platform_hooks.h"
-#include "resources/app_update_hooks.h"
-#include "resources/battle_loading_hooks.h"
-#include "resources/effect_hooks.h"
-#include "resources/memory_hooks.h"
-#include "resources/sdk_report_hooks.h"
 #include "testing/scoped_data_root.h"
-#include "ui/guide_hooks.h"
-#include "ui/player_cache_hooks.h"
-#include "ui/sound_hooks.h"
-#include "ui/widget_event_hooks.h"
-#include "ui/window_hooks.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -42,28 +26,6 @@
 
 namespace
 {
-// The boot binds the platform's registries; each run starts and ends without them.
-void ClearPlatformHooks()
-{
-    zev::AlertHooks::Clear();
-    zev::AppUpdateHooks::Clear();
-    zev::AuditHooks::Clear();
-    zev::BattleLoadingHooks::Clear();
-    zev::EffectHooks::Clear();
-    zev::GuideHooks::Clear();
-    zev::HttpHooks::Clear();
-    zev::LoadingHooks::Clear();
-    zev::LocalTextHooks::Clear();
-    zev::MainSceneHooks::Clear();
-    zev::MemoryHooks::Clear();
-    zev::PlatformHooks::Clear();
-    zev::PlayerCacheHooks::Clear();
-    zev::SdkReportHooks::Clear();
-    zev::SoundHooks::Clear();
-    zev::WidgetEventHooks::Clear();
-    zev::WindowHooks::Clear();
-}
-
 using namespace zev;
 
 class BenchInitScene : public Behaviour
@@ -104,7 +66,7 @@ void BM_BootToTheGameSceneSetUp(benchmark::State& state)
     std::map<std::string, double> stepMillis;
     for (auto _ : state)
     {
-        ClearPlatformHooks();
+        ClearServiceHooks();
         Engine engine;
         // The composition's bindings that the chain reaches before the game scene: the host and the facade's
         // (the hot update's resource check is sent through the facade).
@@ -141,7 +103,7 @@ void BM_BootToTheGameSceneSetUp(benchmark::State& state)
     }
     for (const auto& [step, total] : stepMillis)
         state.counters["ms " + step] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
-    ClearPlatformHooks();
+    ClearServiceHooks();
     Settings::Reload();
 }
 // Each figure beside its goal (bench_goal.h).

@@ -15,6 +15,7 @@
 #include "boot/boot_scenes.h"
 #include "boot/init_manager.h"
 #include "boot/main_scene_hooks.h"
+#include "boot/service_hooks.h"
 #include "boot/start/login_credentials.h"
 #include "chat/net/chat_manager.h"
 #include "core/crypto/session_keys.h"
@@ -528,16 +529,15 @@ int PlayFromHere(Engine& engine, RequestLog& requests, const SessionScript& sess
 
 /// Each start option the server was given that differs from the session's, as "--option N (the session: M)": the
 /// new role's and the first connect's only when the session names them, the prologue only when it starts there.
-std::string DifferingStartOptions(const devserver::CommandLine& given, const devserver::CommandLine& wanted,
-                                  bool named)
+std::string DifferingStartOptions(const devserver::CommandLine& given, const devserver::CommandLine& wanted, bool named)
 {
     std::string text;
     const auto differ = [&text](const std::string& option, int32_t has, int32_t asked)
     {
         if (has == asked)
             return;
-        text += (text.empty() ? "" : ", ") + option + " " + std::to_string(has) + " (the session: " +
-                std::to_string(asked) + ")";
+        text += (text.empty() ? "" : ", ") + option + " " + std::to_string(has) +
+                " (the session: " + std::to_string(asked) + ")";
     };
     if (named)
     {
@@ -561,26 +561,7 @@ int RunClient(const std::string& serverUrl, const AppArguments& arguments, const
 {
     struct ClearedAtEnd // after the engine: its objects may still call the hooks while they end
     {
-        ~ClearedAtEnd()
-        {
-            AlertHooks::Clear();
-            AppUpdateHooks::Clear();
-            AuditHooks::Clear();
-            BattleLoadingHooks::Clear();
-            EffectHooks::Clear();
-            GuideHooks::Clear();
-            HttpHooks::Clear();
-            LoadingHooks::Clear();
-            LocalTextHooks::Clear();
-            MainSceneHooks::Clear();
-            MemoryHooks::Clear();
-            PlatformHooks::Clear();
-            PlayerCacheHooks::Clear();
-            SdkReportHooks::Clear();
-            SoundHooks::Clear();
-            WidgetEventHooks::Clear();
-            WindowHooks::Clear();
-        }
+        ~ClearedAtEnd() { ClearServiceHooks(); }
     } delegates;
     Engine engine(ClockMode::Virtual);
     SystemInfoValues device;
@@ -605,7 +586,7 @@ int RunClient(const std::string& serverUrl, const AppArguments& arguments, const
         Prefs::SetInt("privacyKey", 0);
 
     BootWatch watch;
-    RequestLog requests; // from the boot's binding of the transport's posts on
+    RequestLog requests;              // from the boot's binding of the transport's posts on
     logLines.HoldTransportFailures(); // a first connect that fails says so in one line
     StartBoot(engine, serverUrl, watch, requests, out);
     const int maxFrames = StepFrames();

@@ -6,6 +6,7 @@
 #include "boot/desktop_sdk_host.h"
 #include "boot/init_manager.h"
 #include "boot/main_scene_hooks.h"
+#include "boot/service_hooks.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/settings.h"
@@ -57,23 +58,7 @@ protected:
         // any of them goes.
         engine.reset();
         server.reset();
-        AlertHooks::Clear();
-        AppUpdateHooks::Clear();
-        AuditHooks::Clear();
-        BattleLoadingHooks::Clear();
-        EffectHooks::Clear();
-        GuideHooks::Clear();
-        HttpHooks::Clear();
-        LoadingHooks::Clear();
-        LocalTextHooks::Clear();
-        MainSceneHooks::Clear();
-        MemoryHooks::Clear();
-        PlatformHooks::Clear();
-        PlayerCacheHooks::Clear();
-        SdkReportHooks::Clear();
-        SoundHooks::Clear();
-        WidgetEventHooks::Clear();
-        WindowHooks::Clear();
+        ClearServiceHooks();
         Settings::Reload();
     }
 
@@ -81,23 +66,7 @@ protected:
     void StartServer(const std::function<void(devserver::DevServerOptions&)>& options = {},
                      const std::function<void(nlohmann::json&)>& edit = {})
     {
-        AlertHooks::Clear();
-        AppUpdateHooks::Clear();
-        AuditHooks::Clear();
-        BattleLoadingHooks::Clear();
-        EffectHooks::Clear();
-        GuideHooks::Clear();
-        HttpHooks::Clear();
-        LoadingHooks::Clear();
-        LocalTextHooks::Clear();
-        MainSceneHooks::Clear();
-        MemoryHooks::Clear();
-        PlatformHooks::Clear();
-        PlayerCacheHooks::Clear();
-        SdkReportHooks::Clear();
-        SoundHooks::Clear();
-        WidgetEventHooks::Clear();
-        WindowHooks::Clear();
+        ClearServiceHooks();
         auto text = Fs::ReadAllText("res/config/localconfig.json");
         ASSERT_TRUE(text);
         config = nlohmann::json::parse(*text);

@@ -5,6 +5,7 @@
 // the object cache and the message bus; a recorder of bus events 5 and 6.
 #include "boot/audit_hooks.h"
 #include "boot/main_scene_hooks.h"
+#include "boot/service_hooks.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/log.h"
@@ -89,23 +90,7 @@ protected:
 
     void TearDown() override
     {
-        AlertHooks::Clear();
-        AppUpdateHooks::Clear();
-        AuditHooks::Clear();
-        BattleLoadingHooks::Clear();
-        EffectHooks::Clear();
-        GuideHooks::Clear();
-        HttpHooks::Clear();
-        LoadingHooks::Clear();
-        LocalTextHooks::Clear();
-        MainSceneHooks::Clear();
-        MemoryHooks::Clear();
-        PlatformHooks::Clear();
-        PlayerCacheHooks::Clear();
-        SdkReportHooks::Clear();
-        SoundHooks::Clear();
-        WidgetEventHooks::Clear();
-        WindowHooks::Clear();
+        ClearServiceHooks();
         UIDelegate::Clear();
     }
 

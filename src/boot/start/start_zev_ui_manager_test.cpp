@@ -1,6 +1,7 @@
 #include "boot/audit_hooks.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/main_scene_hooks.h"
+#include "boot/service_hooks.h"
 #include "boot/start/login_credentials.h"
 #include "boot/start/start_window_testing.h"
 #include "boot/start/zev_login_wrapper.h"
@@ -155,23 +156,7 @@ TEST_F(StartLoginTest, TheStoredStateChoosesThePanelAndTheLoginThatGoesOut)
             EXPECT_FALSE(LocalPlayerData::HasKey("Password"));
         }
         engine.reset();
-        AlertHooks::Clear();
-        AppUpdateHooks::Clear();
-        AuditHooks::Clear();
-        BattleLoadingHooks::Clear();
-        EffectHooks::Clear();
-        GuideHooks::Clear();
-        HttpHooks::Clear();
-        LoadingHooks::Clear();
-        LocalTextHooks::Clear();
-        MainSceneHooks::Clear();
-        MemoryHooks::Clear();
-        PlatformHooks::Clear();
-        PlayerCacheHooks::Clear();
-        SdkReportHooks::Clear();
-        SoundHooks::Clear();
-        WidgetEventHooks::Clear();
-        WindowHooks::Clear();
+        ClearServiceHooks();
     }
 }
 
@@ -233,23 +218,7 @@ TEST_F(StartLoginTest, AGuestKeepsItsFirstDeviceIdentityAndABoundGuestRemembersI
 
     // On another start the stored identity goes with "os" and no advertising ids; the reply says it is bound.
     engine.reset();
-    AlertHooks::Clear();
-    AppUpdateHooks::Clear();
-    AuditHooks::Clear();
-    BattleLoadingHooks::Clear();
-    EffectHooks::Clear();
-    GuideHooks::Clear();
-    HttpHooks::Clear();
-    LoadingHooks::Clear();
-    LocalTextHooks::Clear();
-    MainSceneHooks::Clear();
-    MemoryHooks::Clear();
-    PlatformHooks::Clear();
-    PlayerCacheHooks::Clear();
-    SdkReportHooks::Clear();
-    SoundHooks::Clear();
-    WidgetEventHooks::Clear();
-    WindowHooks::Clear();
+    ClearServiceHooks();
     LoginCredentials::Save(Text(""), Text(""));
     OpenStart(
         []
@@ -299,23 +268,7 @@ TEST_F(StartLoginTest, AJoinedLoginIdGivesThePlayerPartToTheDeviceAndBothToTheBr
         EXPECT_TRUE(LocalPrefs::GetBool("IsLogin"));
         EXPECT_EQ(LoginCredentials::Account().str(), "zhaoyun"); // stored again under the player
         engine.reset();
-        AlertHooks::Clear();
-        AppUpdateHooks::Clear();
-        AuditHooks::Clear();
-        BattleLoadingHooks::Clear();
-        EffectHooks::Clear();
-        GuideHooks::Clear();
-        HttpHooks::Clear();
-        LoadingHooks::Clear();
-        LocalTextHooks::Clear();
-        MainSceneHooks::Clear();
-        MemoryHooks::Clear();
-        PlatformHooks::Clear();
-        PlayerCacheHooks::Clear();
-        SdkReportHooks::Clear();
-        SoundHooks::Clear();
-        WidgetEventHooks::Clear();
-        WindowHooks::Clear();
+        ClearServiceHooks();
         LocalPrefs::SetBool("IsLogin", false);
     }
 }
@@ -356,23 +309,7 @@ TEST_F(StartLoginTest, RegisteringLogsInAndTheNextStartUsesTheRememberedDigestUn
     EXPECT_EQ(warnings.back(), "error/the account name is taken");
 
     engine.reset();
-    AlertHooks::Clear();
-    AppUpdateHooks::Clear();
-    AuditHooks::Clear();
-    BattleLoadingHooks::Clear();
-    EffectHooks::Clear();
-    GuideHooks::Clear();
-    HttpHooks::Clear();
-    LoadingHooks::Clear();
-    LocalTextHooks::Clear();
-    MainSceneHooks::Clear();
-    MemoryHooks::Clear();
-    PlatformHooks::Clear();
-    PlayerCacheHooks::Clear();
-    SdkReportHooks::Clear();
-    SoundHooks::Clear();
-    WidgetEventHooks::Clear();
-    WindowHooks::Clear();
+    ClearServiceHooks();
     OpenStart();
     EXPECT_EQ(DigestSent(received.Last<UserLoginRequest>("newUserLogin")), digest.str());
     EXPECT_TRUE(Shown(window->zone));
@@ -502,23 +439,7 @@ TEST_F(RealNameTest, TheRealNameStateDecidesBetweenFormAlertAndZones)
             EXPECT_EQ(received.Names(Logins).size(), 1u);
         }
         engine.reset();
-        AlertHooks::Clear();
-        AppUpdateHooks::Clear();
-        AuditHooks::Clear();
-        BattleLoadingHooks::Clear();
-        EffectHooks::Clear();
-        GuideHooks::Clear();
-        HttpHooks::Clear();
-        LoadingHooks::Clear();
-        LocalTextHooks::Clear();
-        MainSceneHooks::Clear();
-        MemoryHooks::Clear();
-        PlatformHooks::Clear();
-        PlayerCacheHooks::Clear();
-        SdkReportHooks::Clear();
-        SoundHooks::Clear();
-        WidgetEventHooks::Clear();
-        WindowHooks::Clear();
+        ClearServiceHooks();
     }
 }
 
