@@ -123,10 +123,27 @@ void LifeTimeCardGiftZevUIManager::OnLingquBtnZevClick(const Variant&)
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const ClaimNote note = NoteClaim();
+    // The generals the card gave that the player did not own unlock their destinies, the window open or not.
+    auto unlockNewGenerals = [note](const Ref<RewardLifeTimeCardGiftResp>& resp)
+    {
+        if (!resp || !resp->rewardItemList)
+            return;
+        auto fresh = List<Text>::New();
+        for (const Ref<ZevRewardItem>& item : resp->rewardItemList)
+            if (item && StartsWith(item->itemName, "wujiang_"))
+            {
+                const bool owned =
+                    note.names && std::find(note.names.begin(), note.names.end(), item->itemName) != note.names.end();
+                if (!owned)
+                    fresh.Add(item->itemName);
+            }
+        if (fresh.Count() > 0)
+            ZevDestinyHelper::ZevShowUnlockedDestines(fresh);
+    };
     GetLifeTimeCardGift(*facade,
                         WhileAliveOr(
                             *this,
-                            [this, note](const Ref<RewardLifeTimeCardGiftResp>& resp)
+                            [this, note, unlockNewGenerals](const Ref<RewardLifeTimeCardGiftResp>& resp)
                             {
                                 if (resp && resp->success)
                                 {
@@ -134,36 +151,9 @@ void LifeTimeCardGiftZevUIManager::OnLingquBtnZevClick(const Variant&)
                                     ShowReceived(gameObject(), viewObj, resp->rewardItemList, note.names, false);
                                 }
                                 UpdateValue();
-                                if (!resp || !resp->rewardItemList)
-                                    return;
-                                auto fresh = List<Text>::New();
-                                for (const Ref<ZevRewardItem>& item : resp->rewardItemList)
-                                    if (item && StartsWith(item->itemName, "wujiang_"))
-                                    {
-                                        const bool owned = note.names && std::find(note.names.begin(), note.names.end(),
-                                                                                   item->itemName) != note.names.end();
-                                        if (!owned)
-                                            fresh.Add(item->itemName);
-                                    }
-                                if (fresh.Count() > 0)
-                                    ZevDestinyHelper::ZevShowUnlockedDestines(fresh);
+                                unlockNewGenerals(resp);
                             },
-                            [note](const Ref<RewardLifeTimeCardGiftResp>& resp)
-                            {
-                                if (!resp || !resp->rewardItemList)
-                                    return;
-                                auto fresh = List<Text>::New();
-                                for (const Ref<ZevRewardItem>& item : resp->rewardItemList)
-                                    if (item && StartsWith(item->itemName, "wujiang_"))
-                                    {
-                                        const bool owned = note.names && std::find(note.names.begin(), note.names.end(),
-                                                                                   item->itemName) != note.names.end();
-                                        if (!owned)
-                                            fresh.Add(item->itemName);
-                                    }
-                                if (fresh.Count() > 0)
-                                    ZevDestinyHelper::ZevShowUnlockedDestines(fresh);
-                            }),
+                            unlockNewGenerals),
                         nullptr);
 }
 
