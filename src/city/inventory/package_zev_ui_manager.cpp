@@ -140,9 +140,9 @@ void packageZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
     if (ZevHttpWrapper* facade = Facade())
         ZevlistPackageItems(
             *facade, [&items](const Ref<ZevPackagePlayerItems>& listed) { items = listed; }, nullptr);
-    auto cached = WhileAliveOr(
+    auto cached = WhileAliveThen(
         *this,
-        [this, items, onFinished]
+        [this, items]
         {
             currentType = ETABTYPE::ALL;
             state->pageIndex = 0;
@@ -150,14 +150,8 @@ void packageZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
             state->all = items;
             state->ZevinitInfo(true);
             LoadHint();
-            if (onFinished)
-                onFinished();
         },
-        [onFinished]
-        {
-            if (onFinished)
-                onFinished();
-        });
+        onFinished);
     ObjectCache* cache = ObjectCache::instance();
     if (!cache)
     {

@@ -64,19 +64,8 @@ void ChangeLanguageZevUIManager::ZevInitOther()
 
 void ChangeLanguageZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
-    auto cached = WhileAliveOr(
-        *this,
-        [this, onFinished]
-        {
-            ShowView();
-            if (onFinished)
-                onFinished();
-        },
-        [onFinished]
-        {
-            if (onFinished)
-                onFinished();
-        });
+    auto cached = WhileAliveThen(
+        *this, [this] { ShowView(); }, onFinished);
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, ZevgroupName().str(), nullptr, cached, {CellName});
     else

@@ -101,4 +101,24 @@ requires std::is_base_of_v<Object, T>
 {
     return detail::AliveOrCall<T, F, G>(Handle<T>(owner), std::move(fn), std::move(whenGone));
 }
+/// fn while owner lives, then `then` whether owner lives or not: a load that must still hand its finish on when
+/// its window closed first. `then` may be empty.
+template <class T, class F, class G>
+requires std::is_base_of_v<Object, T>
+[[nodiscard]] auto WhileAliveThen(T& owner, F fn, G then)
+{
+    return WhileAliveOr(
+        owner,
+        [fn = std::move(fn), then]() mutable
+        {
+            fn();
+            if (then)
+                then();
+        },
+        [then]
+        {
+            if (then)
+                then();
+        });
+}
 } // namespace zev

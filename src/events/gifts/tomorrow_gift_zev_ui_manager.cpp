@@ -76,20 +76,14 @@ void TomorrowGiftWindow::ZevInitOther()
 void TomorrowGiftWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     curResp = pars && pars.Count() > 0 ? pars[0].AsShared<ZevConditionGiftResp>() : nullptr;
-    auto loaded = WhileAliveOr(
+    auto loaded = WhileAliveThen(
         *this,
-        [this, onFinished]
+        [this]
         {
             ZevBindValue();
             ZevLoadGift();
-            if (onFinished)
-                onFinished();
         },
-        [onFinished]
-        {
-            if (onFinished)
-                onFinished();
-        });
+        onFinished);
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, "TomorrowGift", nullptr, std::move(loaded), {"ui_item_receiveditem"});
     else

@@ -112,20 +112,14 @@ void EatwatermelonWindow::ZevDoInitShow(const Pars&, Action onFinished)
     }
     std::vector<std::string> all = assets;
     all.insert(all.end(), actions.begin(), actions.end());
-    auto cached = WhileAliveOr(
+    auto cached = WhileAliveThen(
         *this,
-        [this, onFinished]
+        [this]
         {
             for (const Handle<GameObject>* part : {&timeObj, &successPanel, &eatBtn, &hint, &comboObj})
                 SetActive(*part, false);
-            if (onFinished)
-                onFinished();
         },
-        [onFinished]
-        {
-            if (onFinished)
-                onFinished();
-        });
+        onFinished);
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(cached), std::move(all));
     else

@@ -86,21 +86,15 @@ void signZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
     if (facade)
         ZevGetSignInitResp(
             *facade, [&state](const Ref<SignInitResp>& s) { state = s; }, nullptr);
-    auto loaded = WhileAliveOr(
+    auto loaded = WhileAliveThen(
         *this,
-        [this, state, onFinished]
+        [this, state]
         {
             SetActive(rewardPanel, false);
             signInitResp = state;
             InitValue();
-            if (onFinished)
-                onFinished();
         },
-        [onFinished]
-        {
-            if (onFinished)
-                onFinished();
-        });
+        onFinished);
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, "Sign", nullptr, std::move(loaded), {"ui_item_signReward"});
     else

@@ -85,19 +85,8 @@ void huodongguideZevUIManager::ZevInitOther()
 
 void huodongguideZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
-    auto loaded = WhileAliveOr(
-        *this,
-        [this, onFinished]
-        {
-            ZevLoadValue();
-            if (onFinished)
-                onFinished();
-        },
-        [onFinished]
-        {
-            if (onFinished)
-                onFinished();
-        });
+    auto loaded = WhileAliveThen(
+        *this, [this] { ZevLoadValue(); }, onFinished);
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, "HuoDongGuideGroup", nullptr, std::move(loaded), {"ui_item_huodongguide"});
     else
@@ -195,8 +184,7 @@ void huodongguideZevUIManager::OnCloseBtnZevClick(const Variant&)
 
 void huodongguideZevUIManager::ZevDoAfterEnable()
 {
-    BindShadow(*this,
-               [](UIManager& w) { static_cast<huodongguideZevUIManager&>(w).OnCloseBtnZevClick(Variant()); });
+    BindShadow(*this, [](UIManager& w) { static_cast<huodongguideZevUIManager&>(w).OnCloseBtnZevClick(Variant()); });
 }
 
 ZEV_REGISTER_TYPE(huodongguideZevUIManager)

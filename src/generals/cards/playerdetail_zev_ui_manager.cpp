@@ -115,21 +115,15 @@ void playerdetailZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished
     ZevLoadOtherParam(pars);
     std::vector<std::string> assets;
     ZevCheckAssets(assets);
-    auto cached = WhileAliveOr(
+    auto cached = WhileAliveThen(
         *this,
-        [this, onFinished]
+        [this]
         {
             if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
                 helper->Load3DSence(Text(SceneName));
             ZevLoadValue();
-            if (onFinished)
-                onFinished();
         },
-        [onFinished]
-        {
-            if (onFinished)
-                onFinished();
-        });
+        onFinished);
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(cached), std::move(assets));
     else

@@ -104,19 +104,8 @@ void WuJiangTalentSkillWindow::ZevDoInitShow(const Pars& pars, Action onFinished
     if (pars && pars.Count() > 1)
         _onUpdate = ParAction(pars[1]);
     _oldFightVal = FightNow();
-    auto fill = WhileAliveOr(
-        *this,
-        [this, onFinished]
-        {
-            LoadValue();
-            if (onFinished)
-                onFinished();
-        },
-        [onFinished]
-        {
-            if (onFinished)
-                onFinished();
-        });
+    auto fill = WhileAliveThen(
+        *this, [this] { LoadValue(); }, onFinished);
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, ZevgroupName().str(), nullptr, fill, {});
     else

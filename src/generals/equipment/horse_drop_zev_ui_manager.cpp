@@ -81,19 +81,8 @@ void HorseDropWindow::ZevInitOther()
 void HorseDropWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     UpdateValue = pars && pars.Count() > 0 ? ParAction(pars[0]) : Action();
-    auto cached = WhileAliveOr(
-        *this,
-        [this, onFinished]
-        {
-            ZevLoadHorses();
-            if (onFinished)
-                onFinished();
-        },
-        [onFinished]
-        {
-            if (onFinished)
-                onFinished();
-        });
+    auto cached = WhileAliveThen(
+        *this, [this] { ZevLoadHorses(); }, onFinished);
     ObjectCache* cache = ObjectCache::instance();
     if (!cache)
     {

@@ -24,19 +24,8 @@ void legiontechZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
     const int32_t count = pars ? pars.Count() : 0;
     legionTech = count > 0 ? pars[0].AsShared<ZevLegionTechResp>() : nullptr;
     legionInfo = count > 1 ? pars[1].AsShared<ZevLegionInfo>() : nullptr;
-    auto then = WhileAliveOr(
-        *this,
-        [this, onFinished]
-        {
-            BindTechs(true);
-            if (onFinished)
-                onFinished();
-        },
-        [onFinished]
-        {
-            if (onFinished)
-                onFinished();
-        });
+    auto then = WhileAliveThen(
+        *this, [this] { BindTechs(true); }, onFinished);
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, then, {"ui_item_legiontech"});
     else

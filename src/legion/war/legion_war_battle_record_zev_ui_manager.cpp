@@ -58,23 +58,17 @@ void Records::ZevDoInitShow(const Pars& pars, Action onFinished)
     const size_t count = pars ? pars.Count() : 0;
     recordInfo = count > 0 ? pars[0].AsShared<ZevLegionWarFightRecordResp>() : nullptr;
     legionInfo = count > 1 ? pars[1].AsShared<ZevInitLegionWarResp>() : nullptr;
-    auto cached = WhileAliveOr(
+    auto cached = WhileAliveThen(
         *this,
-        [this, onFinished]
+        [this]
         {
             records = std::make_shared<ZevSetRecords>(recordInfo ? recordInfo->records
                                                                  : List<Ref<ZevLegionWarFightRecord>>::New());
             curPosTabIndex = 1;
             curTypeTabIndex = 1;
             ZevLoadValue();
-            if (onFinished)
-                onFinished();
         },
-        [onFinished]
-        {
-            if (onFinished)
-                onFinished();
-        });
+        onFinished);
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(cached), {"ui_item_legionwarBattleRecord"});
     else

@@ -58,20 +58,14 @@ void LegionWarMemberTeamWindow::ZevDoInitShow(const Pars& pars, Action onFinishe
     const size_t count = pars ? pars.Count() : 0;
     pageIndex = count > 0 ? pars[0].AsInt(1) : 1;
     info = count > 1 ? pars[1].AsShared<ZevLegionWarAllTeamManager>() : nullptr;
-    auto cached = WhileAliveOr(
+    auto cached = WhileAliveThen(
         *this,
-        [this, onFinished]
+        [this]
         {
             if (UIPageTable* tabs = pageTable.Get())
                 tabs->Check(pageIndex, false);
-            if (onFinished)
-                onFinished();
         },
-        [onFinished]
-        {
-            if (onFinished)
-                onFinished();
-        });
+        onFinished);
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(cached), {"ui_item_playerWujiangTeam"});
     else

@@ -150,21 +150,15 @@ void saodangZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
         team = main ? main->wuJiangs : List<Text>();
         break;
     }
-    auto loaded = WhileAliveOr(
+    auto loaded = WhileAliveThen(
         *this,
-        [this, team, onFinished]
+        [this, team]
         {
             InitValue();
             SetActive(goAdd, false);
             InitWujiangList(team);
-            if (onFinished)
-                onFinished();
         },
-        [onFinished]
-        {
-            if (onFinished)
-                onFinished();
-        });
+        onFinished);
     modekit::CacheSweepRows(Group, std::move(loaded));
 }
 

@@ -162,22 +162,16 @@ bool View::IsShown(const char* buttonName, int32_t level, const ZevSysInfo& rule
 void View::DoEnable(Type curType, std::function<void()> onFinished)
 {
     type = curType;
-    auto complete = WhileAliveOr(
+    auto complete = WhileAliveThen(
         *this,
-        [this, curType, onFinished]
+        [this, curType]
         {
             ZevShowSelect(curType);
             ZevLoadHint();
             if (UI3DFX* effect = fx.Get(); effect && !effect->IsPlaying())
                 effect->Play();
-            if (onFinished)
-                onFinished();
         },
-        [onFinished]
-        {
-            if (onFinished)
-                onFinished();
-        });
+        onFinished);
     const ZevHttpWrapper* facade = Facade();
     if (!bottomList || !facade || !facade->ZevPlayerInfo() || !facade->ZevSysInfo())
     {

@@ -72,19 +72,8 @@ void rankrewardZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
     rankLabel = count > 2 ? ParText(pars[2]) : Text("");
     if (title.IsNullOrEmpty())
         title = kit::Loc("mailmain_jiangli");
-    auto loaded = WhileAliveOr(
-        *this,
-        [this, onFinished]
-        {
-            ZevLoadValue(rewardResp);
-            if (onFinished)
-                onFinished();
-        },
-        [onFinished]
-        {
-            if (onFinished)
-                onFinished();
-        });
+    auto loaded = WhileAliveThen(
+        *this, [this] { ZevLoadValue(rewardResp); }, onFinished);
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_rankreward"});
     else

@@ -41,19 +41,8 @@ template <class Stages> void StageListWindow<Stages>::ZevDoInitShow(const Pars& 
 {
     currentXiaoGuan = nullptr;
     daGuanInfo = pars && pars.Count() > 0 ? pars[0].AsShared<Chapter>() : nullptr;
-    auto cached = WhileAliveOr(
-        *this,
-        [this, onFinished]
-        {
-            ZevLoadValue();
-            if (onFinished)
-                onFinished();
-        },
-        [onFinished]
-        {
-            if (onFinished)
-                onFinished();
-        });
+    auto cached = WhileAliveThen(
+        *this, [this] { ZevLoadValue(); }, onFinished);
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(cached),
                            std::vector<std::string>{Stages::Asset});

@@ -68,19 +68,8 @@ void CountryWarBattleEndZevUIManager::ZevDoInitShow(const Pars& pars, Action onF
     m_HurtRecords = count > 0 ? BattleEndManager::HurtRecordsOf(pars[0]) : List<Ref<ZevHurtRecord>>::New();
     m_WuJiangs = count > 1 ? TextsOf(pars[1]) : List<Text>::New();
     const Ref<CountryWarBattleEndResp> reply = count > 2 ? pars[2].AsShared<CountryWarBattleEndResp>() : nullptr;
-    auto loaded = WhileAliveOr(
-        *this,
-        [this, reply, onFinished]
-        {
-            ZevLoadValue(reply ? reply : MakeRef<CountryWarBattleEndResp>());
-            if (onFinished)
-                onFinished();
-        },
-        [onFinished]
-        {
-            if (onFinished)
-                onFinished();
-        });
+    auto loaded = WhileAliveThen(
+        *this, [this, reply] { ZevLoadValue(reply ? reply : MakeRef<CountryWarBattleEndResp>()); }, onFinished);
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(loaded),
                            {"ui_win_battleend_itemContent", "ui_win_battleend_wujiangContent"});

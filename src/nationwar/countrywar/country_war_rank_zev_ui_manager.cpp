@@ -62,9 +62,9 @@ void CountryWarRankWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
     m_RankBtnInfos = CountryWarRankBtnTbl::AllBtnInfos();
     if (!m_RankBtnInfos)
         m_RankBtnInfos = List<Ref<CountryWarRankBtnInfo>>::New();
-    auto loaded = WhileAliveOr(
+    auto loaded = WhileAliveThen(
         *this,
-        [this, onFinished]
+        [this]
         {
             m_CurCountryType = 1;
             m_CurSummaryType = 3;
@@ -75,14 +75,8 @@ void CountryWarRankWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
                 if (m_RankBtnInfos.Count() > 0)
                     list->SetZevCheckedValue(m_RankBtnInfos[0]);
             }
-            if (onFinished)
-                onFinished();
         },
-        [onFinished]
-        {
-            if (onFinished)
-                onFinished();
-        });
+        onFinished);
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_rankBtn", "ui_item_CountryWarRankItem"});
     else

@@ -98,19 +98,8 @@ void CountryTaskWindow::ZevDoAfterEnable()
 void CountryTaskWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     boxInfo = pars && pars.Count() > 0 ? pars[0].AsShared<ZevInitCountryTaskVitalityBox>() : nullptr;
-    auto loaded = WhileAliveOr(
-        *this,
-        [this, onFinished]
-        {
-            SetVitalityBoxReward(boxInfo);
-            if (onFinished)
-                onFinished();
-        },
-        [onFinished]
-        {
-            if (onFinished)
-                onFinished();
-        });
+    auto loaded = WhileAliveThen(
+        *this, [this] { SetVitalityBoxReward(boxInfo); }, onFinished);
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(loaded),
                            {TaskBoxTemplate, "ui_win_receiveditemview", "ui_item_receiveditem"});

@@ -147,19 +147,8 @@ void dropguideZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
                 if (!reply)
                     return;
                 resp = reply;
-                auto cached = WhileAliveOr(
-                    *this,
-                    [this, onFinished]
-                    {
-                        ZevLoadValue(resp);
-                        if (onFinished)
-                            onFinished();
-                    },
-                    [onFinished]
-                    {
-                        if (onFinished)
-                            onFinished();
-                    });
+                auto cached = WhileAliveThen(
+                    *this, [this] { ZevLoadValue(resp); }, onFinished);
                 if (ObjectCache* cache = ObjectCache::instance())
                     cache->CacheAssets(false, Group, nullptr, std::move(cached), {"ui_item_dropguide", "ui_item_drop"});
                 else

@@ -110,19 +110,8 @@ void guajiZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
                 ZevAddAsset(assets, ResTableFullNameWrapper::GetSceneFullName(Text(SceneName())));
                 lightMaps = List<Text>::New();
                 CheckAssets(assets);
-                auto cached = WhileAliveOr(
-                    *this,
-                    [this, reply, onFinished]
-                    {
-                        Loaded(reply);
-                        if (onFinished)
-                            onFinished();
-                    },
-                    [onFinished]
-                    {
-                        if (onFinished)
-                            onFinished();
-                    });
+                auto cached = WhileAliveThen(
+                    *this, [this, reply] { Loaded(reply); }, onFinished);
                 if (ObjectCache* cache = ObjectCache::instance())
                     cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
                 else

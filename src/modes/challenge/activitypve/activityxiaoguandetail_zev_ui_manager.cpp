@@ -68,19 +68,8 @@ void activityxiaoguandetailZevUIManager::ZevDoInitShow(const Pars& pars, Action 
                          ZevWiseskillDesPanelOffset::Liezhuan);
     BindBossItemSprite(BattleBossId());
     onUpdate = count > 3 ? ParAction(pars[3]) : nullptr;
-    auto cached = WhileAliveOr(
-        *this,
-        [this, onFinished]
-        {
-            LoadValue(wuJiangName, xiaoguanData, formation);
-            if (onFinished)
-                onFinished();
-        },
-        [onFinished]
-        {
-            if (onFinished)
-                onFinished();
-        });
+    auto cached = WhileAliveThen(
+        *this, [this] { LoadValue(wuJiangName, xiaoguanData, formation); }, onFinished);
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(cached), {"ui_item_drop"});
     else

@@ -47,19 +47,8 @@ void alwaysattackdaguandetailZevUIManager::ZevDoInitShow(const Pars& pars, Actio
     onFight = at(2).AsShared<FightCallback>();
     if (at(3).IsNumber())
         total = at(3).AsInt();
-    auto loaded = WhileAliveOr(
-        *this,
-        [this, onFinished]
-        {
-            LoadValue(daguan, canFight);
-            if (onFinished)
-                onFinished();
-        },
-        [onFinished]
-        {
-            if (onFinished)
-                onFinished();
-        });
+    auto loaded = WhileAliveThen(
+        *this, [this] { LoadValue(daguan, canFight); }, onFinished);
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_drop"});
     else

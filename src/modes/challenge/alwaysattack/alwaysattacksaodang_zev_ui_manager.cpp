@@ -43,19 +43,8 @@ void alwaysattacksaodangZevUIManager::ZevDoInitShow(const Pars& pars, Action onF
     const size_t count = pars ? pars.Count() : 0;
     resp = count > 0 ? pars[0].AsShared<ZevAlwaysAttackSaoDangResp>() : nullptr;
     allWuJiangNames = TextsOf(count > 1 ? pars[1] : Variant());
-    auto loaded = WhileAliveOr(
-        *this,
-        [this, onFinished]
-        {
-            InitValue(resp);
-            if (onFinished)
-                onFinished();
-        },
-        [onFinished]
-        {
-            if (onFinished)
-                onFinished();
-        });
+    auto loaded = WhileAliveThen(
+        *this, [this] { InitValue(resp); }, onFinished);
     modekit::CacheSweepRows(Group, std::move(loaded));
 }
 

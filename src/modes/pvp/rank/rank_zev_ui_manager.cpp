@@ -59,19 +59,8 @@ void rankZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
         list->SetOnDetailZevClick(Weak(*this, &rankZevUIManager::ZevOnDetail));
     if (ZevRankBtnList* tabs = rankBtnList.Get())
         tabs->SetOnDetailZevClick(Weak(*this, &rankZevUIManager::ZevOnPageChanged));
-    auto loaded = WhileAliveOr(
-        *this,
-        [this, first, onFinished]
-        {
-            ZevLoadValue(first);
-            if (onFinished)
-                onFinished();
-        },
-        [onFinished]
-        {
-            if (onFinished)
-                onFinished();
-        });
+    auto loaded = WhileAliveThen(
+        *this, [this, first] { ZevLoadValue(first); }, onFinished);
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_rankItem", "ui_item_rankBtn"});
     else
