@@ -9,7 +9,7 @@ namespace zev
 {
 namespace
 {
-Variant Boxed(const Text& text)
+Variant BoxedText(const Text& text)
 {
     return Variant(text.IsNull() ? std::string() : text.str());
 }
@@ -19,12 +19,12 @@ List<Variant> PayOrderPars(const PayOrder& values, PayResultBack onBack)
 {
     auto pars = List<Variant>::New();
     for (const Text* text : {&values.serverId, &values.serverName, &values.playerId, &values.playerName})
-        pars.Add(Boxed(*text));
+        pars.Add(BoxedText(*text));
     pars.Add(Variant(values.level));
     pars.Add(Variant(values.vipLevel));
     for (const Text* text :
          {&values.order, &values.productId, &values.productName, &values.productText, &values.money, &values.point})
-        pars.Add(Boxed(*text));
+        pars.Add(BoxedText(*text));
     pars.Add(Variant::Shared(std::make_shared<PayResultBack>(std::move(onBack))));
     return pars;
 }

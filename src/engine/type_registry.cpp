@@ -12,7 +12,7 @@ namespace zev
 {
 namespace
 {
-struct Table
+struct TypeTable
 {
     std::map<std::string, std::unique_ptr<TypeInfo>> byName; // folded name
     std::unordered_map<std::type_index, TypeInfo*> byType;
@@ -20,9 +20,9 @@ struct Table
 
 // Never torn down: destroying every registered type at exit would touch the code of each property's and
 // handler's function once more, megabytes of pages the run itself never needed.
-Table& Registry()
+TypeTable& Registry()
 {
-    static Table* const table = new Table;
+    static TypeTable* const table = new TypeTable;
     return *table;
 }
 } // namespace
@@ -30,7 +30,7 @@ Table& Registry()
 TypeInfo* TypeRegistry::Add(std::string_view name, std::type_index type, std::unique_ptr<Component> (*factory)(),
                             uint8_t steps)
 {
-    Table& table = Registry();
+    TypeTable& table = Registry();
     const std::string key = AsciiLower(name);
     if (auto it = table.byName.find(key); it != table.byName.end())
     {
@@ -56,14 +56,14 @@ TypeInfo* TypeRegistry::Add(std::string_view name, std::type_index type, std::un
 
 const TypeInfo* TypeRegistry::FindType(std::string_view name)
 {
-    const Table& table = Registry();
+    const TypeTable& table = Registry();
     const auto it = table.byName.find(AsciiLower(name));
     return it == table.byName.end() ? nullptr : it->second.get();
 }
 
 const TypeInfo* TypeRegistry::FindType(std::type_index type)
 {
-    const Table& table = Registry();
+    const TypeTable& table = Registry();
     const auto it = table.byType.find(type);
     return it == table.byType.end() ? nullptr : it->second;
 }

@@ -51,7 +51,7 @@ Text Duty(const Ref<ZevSelfInfo>& self)
     return self ? self->memberType : Text("");
 }
 
-void CacheThen(std::vector<std::string> assets, std::function<void()> then)
+void CacheAssetsThen(std::vector<std::string> assets, std::function<void()> then)
 {
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, LegionWindow::Group, nullptr, std::move(then), std::move(assets));
@@ -114,7 +114,7 @@ void LegionWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
     const List<Ref<ZevLegionActivity>> activities = ZevLegionActivities();
     for (const Ref<ZevLegionActivity>& activity : activities)
         ZevAddAsset(assets, activity->Texture);
-    CacheThen(std::move(assets), WhileAliveOr(
+    CacheAssetsThen(std::move(assets), WhileAliveOr(
                                      *this,
                                      [this, onFinished]
                                      {
@@ -254,7 +254,7 @@ void LegionWindow::OnLegionLogReply(const Ref<ZevLegionLogResp>& reply)
         return;
     }
     logs = reply->logs;
-    CacheThen({"ui_item_legionlog"}, WhileAlive(*this,
+    CacheAssetsThen({"ui_item_legionlog"}, WhileAlive(*this,
                                                 [this]
                                                 {
                                                     if (ZevLegionLogList* list = logList.Get())
@@ -286,7 +286,7 @@ void LegionWindow::OnLegionApplyReply(const Ref<ZevLegionApplyResp>& reply)
         return;
     }
     applies = reply->records ? reply->records : List<Ref<ZevApplyRecord>>::New();
-    CacheThen({"ui_item_legionapply"}, WhileAlive(*this,
+    CacheAssetsThen({"ui_item_legionapply"}, WhileAlive(*this,
                                                   [this]
                                                   {
                                                       if (ZevLegionApplyList* list = applyList.Get())

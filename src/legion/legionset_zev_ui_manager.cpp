@@ -26,8 +26,8 @@ namespace
 using Panel = legionsetZevUIManager;
 using namespace legion;
 
-constexpr std::size_t DeclarationMin = 8;
-constexpr std::size_t DeclarationLimit = 55; // this many units or more is too long
+constexpr std::size_t SetDeclarationMin = 8;
+constexpr std::size_t SetDeclarationLimit = 55; // this many units or more is too long
 
 int32_t MaxWuJiangLevel()
 {
@@ -197,12 +197,12 @@ void Panel::OnSureBtnZevClick()
     }
     const std::string text = InputText(decInput);
     const std::size_t length = Utf16Length(text);
-    if (length < DeclarationMin)
+    if (length < SetDeclarationMin)
     {
         Warning(kit::Loc("Legion_decMin"));
         return;
     }
-    if (length >= DeclarationLimit)
+    if (length >= SetDeclarationLimit)
     {
         Warning(kit::Loc("Legion_decMax"));
         return;

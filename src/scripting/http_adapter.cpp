@@ -176,7 +176,7 @@ void HttpAdapter::httpRequest(const Text& url, std::vector<uint8_t> req, HttpByt
 namespace
 {
 // A message class's record from payload bytes; unknown names and bytes that do not parse raise.
-std::shared_ptr<void> Decode(const MessageInfo& info, const std::vector<uint8_t>& bytes)
+std::shared_ptr<void> DecodeRecord(const MessageInfo& info, const std::vector<uint8_t>& bytes)
 {
     std::shared_ptr<void> record = info.ops.create();
     if (auto read = ParseMessage(record.get(), info, bytes); !read)
@@ -240,7 +240,7 @@ const auto httpAdapterBinding = []
                 [](std::string className, std::vector<uint8_t> data)
                 {
                     const MessageInfo& info = Named(className);
-                    return Records(info, {Decode(info, data)}, false);
+                    return Records(info, {DecodeRecord(info, data)}, false);
                 })
         .Static("SerializerDataList",
                 [](std::string className, std::vector<std::vector<uint8_t>> datas)
@@ -248,7 +248,7 @@ const auto httpAdapterBinding = []
                     const MessageInfo& info = Named(className);
                     std::vector<std::shared_ptr<void>> records;
                     for (const auto& data : datas)
-                        records.push_back(Decode(info, data));
+                        records.push_back(DecodeRecord(info, data));
                     return Records(info, records, true);
                 });
     BindFacadeState(cls);

@@ -35,7 +35,9 @@ namespace zev
 {
 namespace
 {
-using namespace claims;
+using claims::Done;
+using claims::FoldRewards;
+using claims::Pass;
 
 constexpr int32_t Taken = 2;
 
@@ -97,7 +99,7 @@ void ZevSignToday(ZevHttpWrapper& facade, int32_t day, TaskDone onFinished, Task
 {
     auto req = MakeRef<SignReq>();
     req->day = day;
-    Send<SignReq, SignResp>(
+    claims::Send<SignReq, SignResp>(
         facade, Requests::SignToday, std::move(req),
         [day, onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<SignResp>& reply)
         {
@@ -118,7 +120,7 @@ void ZevSignToday(ZevHttpWrapper& facade, int32_t day, TaskDone onFinished, Task
 
 void ZevGetTotalSignReward(ZevHttpWrapper& facade, TaskDone onFinished, TaskError onError)
 {
-    Send<ServerAccept, GetTotalSignRewardResp>(
+    claims::Send<ServerAccept, GetTotalSignRewardResp>(
         facade, Requests::GetTotalSignReward, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<GetTotalSignRewardResp>& reply)
         {
@@ -133,7 +135,7 @@ void ZevclickDailyTaskReward(ZevHttpWrapper& facade, const Text& taskId,
                              std::function<void(bool success, bool levelup)> onFinished, TaskError onError)
 {
     Ref<ZevTaskContent> task = FindTask(facade, taskId);
-    Send<ServerAccept, DailyTaskResp>(
+    claims::Send<ServerAccept, DailyTaskResp>(
         facade, Requests::ClickReward, WithText(taskId),
         [task, taskId, onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<DailyTaskResp>& reply)
         {
@@ -155,7 +157,7 @@ void ZevclickDailyTaskReward(ZevHttpWrapper& facade, const Text& taskId,
 void ZevgetVitalityBoxreWard(ZevHttpWrapper& facade, const Text& boxId,
                              TaskReply<ZevDailyTaskVitalityRewardResp> onFinished, TaskError onError)
 {
-    Send<ServerAccept, ZevDailyTaskVitalityRewardResp>(
+    claims::Send<ServerAccept, ZevDailyTaskVitalityRewardResp>(
         facade, Requests::GetVitalityBoxreWard, WithText(boxId),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevDailyTaskVitalityRewardResp>& reply)
         {
@@ -169,7 +171,7 @@ void ZevgetVitalityBoxreWard(ZevHttpWrapper& facade, const Text& boxId,
 
 void ZevInitGoalTask(ZevHttpWrapper& facade, TaskReply<ZevGoalTaskResp> onFinished, TaskError onError)
 {
-    Send<ServerAccept, ZevGoalTaskResp>(
+    claims::Send<ServerAccept, ZevGoalTaskResp>(
         facade, Requests::InitGoalTask, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGoalTaskResp>& reply)
         {
@@ -184,7 +186,7 @@ void ZevRewardGoalTask(ZevHttpWrapper& facade, const Text& taskId, TaskReply<Zev
 {
     auto req = MakeRef<ZevRewardGoalTaskReq>();
     req->taskId = taskId;
-    Send<ZevRewardGoalTaskReq, ZevRewardGoalTaskResp>(
+    claims::Send<ZevRewardGoalTaskReq, ZevRewardGoalTaskResp>(
         facade, Requests::RewardGoalTask, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardGoalTaskResp>& reply)
         {
@@ -197,7 +199,7 @@ void ZevRewardGoalTask(ZevHttpWrapper& facade, const Text& taskId, TaskReply<Zev
 
 void ZevRewardGoalTaskTotal(ZevHttpWrapper& facade, TaskReply<ZevRewardGoalTaskTotalResp> onFinished, TaskError onError)
 {
-    Send<ServerAccept, ZevRewardGoalTaskTotalResp>(
+    claims::Send<ServerAccept, ZevRewardGoalTaskTotalResp>(
         facade, Requests::RewardGoalTaskTotal, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardGoalTaskTotalResp>& reply)
         {
@@ -216,7 +218,7 @@ void ZevGetLevelGift(ZevHttpWrapper& facade, int32_t level, TaskDone onFinished,
 {
     auto req = MakeRef<ZevRewardLevelGiftReq>();
     req->Level = level;
-    Send<ZevRewardLevelGiftReq, ZevRewardLevelGiftResp>(
+    claims::Send<ZevRewardLevelGiftReq, ZevRewardLevelGiftResp>(
         facade, Requests::RewardLevelGift, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardLevelGiftResp>& reply)
         {
@@ -232,7 +234,7 @@ void ZevGetLoginGift(ZevHttpWrapper& facade, int32_t day, TaskDone onFinished, T
 {
     auto req = MakeRef<ZevRewardLoginGiftReq>();
     req->day = day;
-    Send<ZevRewardLoginGiftReq, ZevRewardLoginGiftResp>(
+    claims::Send<ZevRewardLoginGiftReq, ZevRewardLoginGiftResp>(
         facade, Requests::RewardLoginGift, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardLoginGiftResp>& reply)
         {
@@ -250,7 +252,7 @@ void ZevGetLeiJiLoginReward(ZevHttpWrapper& facade, int32_t type, int32_t id,
     auto req = MakeRef<ZevLeiJiLoginGiftReq>();
     req->type = type;
     req->id = id;
-    Send<ZevLeiJiLoginGiftReq, LeiJiLoginGiftRewardResp>(
+    claims::Send<ZevLeiJiLoginGiftReq, LeiJiLoginGiftRewardResp>(
         facade, Requests::GetAccLoginGift, std::move(req),
         [type, id, onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<LeiJiLoginGiftRewardResp>& reply)
         {

@@ -14,7 +14,7 @@ namespace
 {
 // A reply after the facade is gone calls nobody back; a null reply still reaches the caller, as it always has.
 template <class Req, class Resp>
-void Send(ZevHttpWrapper& facade, const RequestDescriptor<Req, Resp>& request, std::type_identity_t<Ref<Req>> req,
+void SendHorse(ZevHttpWrapper& facade, const RequestDescriptor<Req, Resp>& request, std::type_identity_t<Ref<Req>> req,
           std::type_identity_t<HorseBagReply<Resp>> onFinished, HorseBagError onError)
 {
     auto answer = [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<Resp>& reply)
@@ -36,13 +36,13 @@ Ref<ZevHorseDecomposeReq> ById(int32_t horseId)
 
 void ZevCheckHorse(ZevHttpWrapper& facade, HorseBagReply<ZevCheckHorseResp> onFinished, HorseBagError onError)
 {
-    Send<ServerAccept, ZevCheckHorseResp>(facade, Requests::CheckHorse, MakeRef<ServerAccept>(), std::move(onFinished),
+    SendHorse<ServerAccept, ZevCheckHorseResp>(facade, Requests::CheckHorse, MakeRef<ServerAccept>(), std::move(onFinished),
                                           std::move(onError));
 }
 
 void ZevCheckHorseSoul(ZevHttpWrapper& facade, HorseBagReply<ZevCheckHorseSoulResp> onFinished, HorseBagError onError)
 {
-    Send<ServerAccept, ZevCheckHorseSoulResp>(facade, Requests::CheckHorseSoul, MakeRef<ServerAccept>(),
+    SendHorse<ServerAccept, ZevCheckHorseSoulResp>(facade, Requests::CheckHorseSoul, MakeRef<ServerAccept>(),
                                               std::move(onFinished), std::move(onError));
 }
 
@@ -51,21 +51,21 @@ void ZevHorseCompound(ZevHttpWrapper& facade, const Text& horseName, HorseBagRep
 {
     auto req = MakeRef<ZevHorseCompoundReq>();
     req->horseName = horseName;
-    Send<ZevHorseCompoundReq, ZevHorseCompoundResp>(facade, Requests::HorseCompound, std::move(req),
+    SendHorse<ZevHorseCompoundReq, ZevHorseCompoundResp>(facade, Requests::HorseCompound, std::move(req),
                                                     std::move(onFinished), std::move(onError));
 }
 
 void ZevHorseDecomposeReward(ZevHttpWrapper& facade, int32_t horseId, HorseBagReply<ZevHorseDecomposeResp> onFinished,
                              HorseBagError onError)
 {
-    Send<ZevHorseDecomposeReq, ZevHorseDecomposeResp>(facade, Requests::HorseDecomposeReward, ById(horseId),
+    SendHorse<ZevHorseDecomposeReq, ZevHorseDecomposeResp>(facade, Requests::HorseDecomposeReward, ById(horseId),
                                                       std::move(onFinished), std::move(onError));
 }
 
 void ZevHorseDecompose(ZevHttpWrapper& facade, int32_t horseId, HorseBagReply<ZevHorseDecomposeResp> onFinished,
                        HorseBagError onError)
 {
-    Send<ZevHorseDecomposeReq, ZevHorseDecomposeResp>(facade, Requests::HorseDecompose, ById(horseId),
+    SendHorse<ZevHorseDecomposeReq, ZevHorseDecomposeResp>(facade, Requests::HorseDecompose, ById(horseId),
                                                       std::move(onFinished), std::move(onError));
 }
 } // namespace zev

@@ -23,7 +23,7 @@ using mode_request::Send;
 
 namespace
 {
-Ref<ServerAccept> OwnId(const ZevHttpWrapper& facade)
+Ref<ServerAccept> OwnRoleId(const ZevHttpWrapper& facade)
 {
     auto req = MakeRef<ServerAccept>();
     req->accStr = facade.state.playerInfo->playerId;
@@ -88,7 +88,7 @@ void ZevGetConquerConfigInfo(ZevHttpWrapper& facade, ConquestReply<ZevConquerCon
         f.state.conquerCache->conquerConfigInfo = reply;
         Answer(onFinish, reply);
     };
-    Send<ServerAccept, ZevConquerConfigInfo>(facade, Requests::ReqZlzyConfig, OwnId(facade), std::move(fold), nullptr);
+    Send<ServerAccept, ZevConquerConfigInfo>(facade, Requests::ReqZlzyConfig, OwnRoleId(facade), std::move(fold), nullptr);
 }
 
 void ZevGetZlzyAttribute(ZevHttpWrapper& facade, ConquestReply<ZevZlzyAttribute> onFinished)
@@ -99,20 +99,20 @@ void ZevGetZlzyAttribute(ZevHttpWrapper& facade, ConquestReply<ZevZlzyAttribute>
         if (reply)
             Answer(onFinished, reply);
     };
-    Send<ServerAccept, ZevZlzyAttribute>(facade, Requests::ReqZlzyAttribute, OwnId(facade), std::move(fold), nullptr);
+    Send<ServerAccept, ZevZlzyAttribute>(facade, Requests::ReqZlzyAttribute, OwnRoleId(facade), std::move(fold), nullptr);
 }
 
 void ZevConquerGoldLookFor(ZevHttpWrapper& facade, ConquestReply<ZevrespTianziLookFor> onFinished,
                            ConquestError onError)
 {
-    ConquestReward<ServerAccept, ZevrespTianziLookFor>(facade, Requests::ZlzyTianZiLookFor, OwnId(facade),
+    ConquestReward<ServerAccept, ZevrespTianziLookFor>(facade, Requests::ZlzyTianZiLookFor, OwnRoleId(facade),
                                                        std::move(onFinished), std::move(onError));
 }
 
 void ZevGetSilverLookForReward(ZevHttpWrapper& facade, ConquestReply<ZevRespLingDiLookForReward> onFinished,
                                ConquestError onError)
 {
-    ConquestReward<ServerAccept, ZevRespLingDiLookForReward>(facade, Requests::ZlzyLingDiLookForEnd, OwnId(facade),
+    ConquestReward<ServerAccept, ZevRespLingDiLookForReward>(facade, Requests::ZlzyLingDiLookForEnd, OwnRoleId(facade),
                                                              std::move(onFinished), std::move(onError));
 }
 

@@ -15,14 +15,14 @@ namespace zev
 {
 namespace
 {
-BattleField* Level()
+BattleField* FlockLevel()
 {
     return BattleField::Current();
 }
 
 std::vector<Handle<Soldier>>* LiveList(CampType camp)
 {
-    BattleField* level = Level();
+    BattleField* level = FlockLevel();
     if (!level)
         return nullptr;
     return camp == CampType::Red ? &level->player : &level->activeEnemy;
@@ -30,7 +30,7 @@ std::vector<Handle<Soldier>>* LiveList(CampType camp)
 
 int32_t CurrentFlockId()
 {
-    const BattleField* level = Level();
+    const BattleField* level = FlockLevel();
     return level ? level->totalEnemyFlockCnt - static_cast<int32_t>(level->enemyFlock.size()) : 0;
 }
 } // namespace
@@ -88,7 +88,7 @@ int32_t FlockBase::Uncreated() const
 Soldier* FlockBase::ProduceSoldierAt(const Rec& entry, Vector2 worldPos, Vector2 dir, bool createStart,
                                      const AfterStart& afterStart)
 {
-    BattleField* level = Level();
+    BattleField* level = FlockLevel();
     if (!level)
         return nullptr;
     const List<Ref<WarriorData>>& data = camp == CampType::Black ? level->enemyData : level->playerData;
@@ -106,7 +106,7 @@ Soldier* FlockBase::ProduceSoldierAt(const Rec& entry, Vector2 worldPos, Vector2
 
 Soldier* FlockBase::CreateSoldier(CampType camp, const WarriorData& wd, Soldier::FightMode fightMode)
 {
-    BattleField* level = Level();
+    BattleField* level = FlockLevel();
     if (!level)
         return nullptr;
     Soldier* unit = level->CreateSoldier(camp, wd);
@@ -136,7 +136,7 @@ void FlockBase::DoActiveSoldier(Soldier& soldier, std::vector<Handle<Soldier>>& 
     soldier.Place(startPos.x, startPos.y, dir);
     if (soldier.mode == Soldier::FightMode::Passive || soldier.mode == Soldier::FightMode::PVZ)
         soldier.DefendAt(startPos);
-    BattleField* level = Level();
+    BattleField* level = FlockLevel();
     if (level && (level->GameMode() == LevelMode::PVE_DEF || level->GameMode() == LevelMode::PVE_SIEGE) &&
         soldier.IsDoor())
         level->defTarget = Handle<Soldier>(soldier);
@@ -163,7 +163,7 @@ ContiFlock::ContiFlock(const FlockData& data, int32_t, CampType flockCamp)
     created = false;
     supCnt = std::max(1, std::min(data.createCnt, data.supplementCnt));
     ithRow = -1;
-    const BattleField* level = Level();
+    const BattleField* level = FlockLevel();
     rowIntervalX = level && level->GameMode() == LevelMode::PVE_SHOWSKILL ? 1.5f : 2.5f;
 }
 
@@ -177,7 +177,7 @@ bool ContiFlock::PlaceSoldier(bool createStart)
             bus->Broadcast(MsgDef::Notify_NextWave, Variant());
         return !rec.empty();
     }
-    BattleField* level = Level();
+    BattleField* level = FlockLevel();
     std::vector<Handle<Soldier>>* live = LiveList(camp);
     if (!level || !live)
         return !rec.empty();
@@ -271,7 +271,7 @@ void ContiFlock::ExtractInactiveTo(std::vector<EnemyInfoOnBattleEnd>& infoList)
 {
     if (camp == CampType::Red)
         return;
-    const BattleField* level = Level();
+    const BattleField* level = FlockLevel();
     while (!rec.empty())
     {
         const Rec entry = rec.back();

@@ -48,7 +48,7 @@ bool HitPlane(const Ray& ray, const Plane& plane, Vector3& hit)
     return true;
 }
 
-const Plane Ground(Vector3::up(), Vector3::zero());
+const Plane GroundPlane(Vector3::up(), Vector3::zero());
 
 // The ground z under two screen points; the largest float when either ray misses the ground.
 float GroundSpan(const CameraProjection& camera, Vector3 a, Vector3 b, bool viewport)
@@ -57,7 +57,7 @@ float GroundSpan(const CameraProjection& camera, Vector3 a, Vector3 b, bool view
     Vector3 hb;
     const Ray ra = viewport ? camera.ViewportPointToRay(a) : camera.ScreenPointToRay(a);
     const Ray rb = viewport ? camera.ViewportPointToRay(b) : camera.ScreenPointToRay(b);
-    if (!HitPlane(ra, Ground, ha) || !HitPlane(rb, Ground, hb))
+    if (!HitPlane(ra, GroundPlane, ha) || !HitPlane(rb, GroundPlane, hb))
         return FLT_MAX;
     return Mathf::Abs(ha.z - hb.z);
 }
@@ -233,7 +233,7 @@ BattleCamera::CamPlayerZ::CamPlayerZ(Vector3 initPos, Quaternion initRotation, f
 {
     Init(initPos, initRotation, initFov, minFovValue, maxFovValue, offsetValue);
     Vector3 hit;
-    if (HitPlane(Ray(pos, rot * Vector3::forward()), Ground, hit))
+    if (HitPlane(Ray(pos, rot * Vector3::forward()), GroundPlane, hit))
     {
         focusPos = hit;
         focusToPos = pos - hit;

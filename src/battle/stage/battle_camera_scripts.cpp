@@ -29,7 +29,7 @@ enum class Act : uint8_t
     Wait, // seconds of game time
 };
 
-struct Action
+struct ScriptAction
 {
     Act act;
     std::string_view text;
@@ -40,7 +40,7 @@ struct Step
 {
     State state;
     int32_t phase; // the special phase the state waits for; -1 for none
-    std::vector<Action> actions;
+    std::vector<ScriptAction> actions;
     State next;
 };
 
@@ -244,7 +244,7 @@ Routine BattleCamera::DoPVESpecCam5(bool openWait)
         const Step* step = StepOf(state);
         if (step && (step->phase < 0 || (level && level->SpecPhase() == step->phase)))
         {
-            for (const Action& a : step->actions)
+            for (const ScriptAction& a : step->actions)
             {
                 const std::string text(a.text);
                 const bool stopTime = a.act == Act::DialogueStopped;

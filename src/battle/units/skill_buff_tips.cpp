@@ -17,20 +17,20 @@ struct Tips
     std::array<Text, SkillData::BuffIds::totalCnt> tip;
 };
 
-Tips& State()
+Tips& TipsState()
 {
     static Tips tips;
     return tips;
 }
 
-StaticReset statics{+[] { State() = Tips(); }};
+StaticReset tipsStatics{+[] { TipsState() = Tips(); }};
 } // namespace
 
 void SkillBuffTips::Load()
 {
-    Tips& tips = State();
+    Tips& tips = TipsState();
     tips.loaded = true;
-    statics.Arm();
+    tipsStatics.Arm();
     const Ref<IResTable> table = ResTableContainer::GetTable(Text("skill_buff_res"));
     if (!table)
         return;
@@ -43,8 +43,8 @@ const Text& SkillBuffTips::tip(int32_t buffId)
     static const Text none;
     if (buffId < 0 || buffId >= SkillData::BuffIds::totalCnt)
         return none;
-    if (!State().loaded)
+    if (!TipsState().loaded)
         Load();
-    return State().tip[static_cast<size_t>(buffId)];
+    return TipsState().tip[static_cast<size_t>(buffId)];
 }
 } // namespace zev

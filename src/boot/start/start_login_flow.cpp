@@ -38,7 +38,7 @@ constexpr const char* PlayerIdKey = "PlayerId";
 constexpr const char* IsAnonLoginKey = "IsAnonLogin";
 constexpr const char* UdidKey = "UDID";
 
-Text Value(const Handle<ui::Input>& input)
+Text InputValue(const Handle<ui::Input>& input)
 {
     const ui::Input* i = input.Get();
     return Text(i ? i->value() : std::string());
@@ -78,8 +78,8 @@ Text startZevUIManager::ZevcheckPlayerId(const Text& id)
 
 void startZevUIManager::OnLoginZevClick(const Variant&)
 {
-    const Text name = Value(account);
-    const Text typed = Value(password);
+    const Text name = InputValue(account);
+    const Text typed = InputValue(password);
     if (name.IsNullOrEmpty())
         return Warn("error", Text("NullAccount"));
     if (typed.IsNullOrEmpty())
@@ -102,7 +102,7 @@ void startZevUIManager::OnAnonLoginZevClick(const Variant&)
         return ZevDoLogin(true);
     if (pwdStr.IsNull())
     {
-        const Text typed = Value(password);
+        const Text typed = InputValue(password);
         pwdStr = typed.IsNullOrEmpty() ? Text("") : ZevMd5Pwd(typed);
     }
     StartRoutine("DoConnectAndLogin", DoConnectAndLogin(true));
@@ -110,9 +110,9 @@ void startZevUIManager::OnAnonLoginZevClick(const Variant&)
 
 void startZevUIManager::OnRegBtnZevClick(const Variant&)
 {
-    const Text name = Value(rAccount);
-    const Text typed = Value(rPassword);
-    if (const Text failed = ZevAccountValidator::FirstFormFailure(name, typed, Value(repassword)); !failed.IsNull())
+    const Text name = InputValue(rAccount);
+    const Text typed = InputValue(rPassword);
+    if (const Text failed = ZevAccountValidator::FirstFormFailure(name, typed, InputValue(repassword)); !failed.IsNull())
     {
         Warn("error", failed);
         EmptyRegisterInputs();
@@ -170,7 +170,7 @@ void startZevUIManager::ZevselfLogin(bool anonLogin)
     if (!anonLogin)
     {
         LocalPrefs::SetBool(IsAnonLoginKey, false);
-        const Text name = Value(account);
+        const Text name = InputValue(account);
         ZevLoginWrapper::ZevLogin(
             name, pwdStr.IsNull() ? Text("") : pwdStr,
             WhileAlive(*this,
@@ -353,8 +353,8 @@ void startZevUIManager::CheckRealName(const Ref<RealNameInfo>& info)
 
 void startZevUIManager::OnRealNameBtnZevClick(const Variant&)
 {
-    const Text name = Value(realName);
-    const Text number = Value(idNum);
+    const Text name = InputValue(realName);
+    const Text number = InputValue(idNum);
     if (name.IsNullOrEmpty() || number.IsNullOrEmpty())
         return Warn("error", Text("RealName_EmptyError"));
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();

@@ -23,7 +23,7 @@ namespace zev
 {
 namespace
 {
-UIManager* CurrentWindow()
+UIManager* BottomViewWindow()
 {
     UIController* controller = UIController::instance();
     return controller ? controller->uiManager.Get() : nullptr;
@@ -31,7 +31,7 @@ UIManager* CurrentWindow()
 
 void ChangeWindow(const char* windowName)
 {
-    UIManager* window = CurrentWindow();
+    UIManager* window = BottomViewWindow();
     if (!window || window->gameObject().name == windowName)
         return;
     window->ZevChangeWindow(Handle<GameObject>(window->gameObject()), Text(windowName), UIManager::Pars(), true,
@@ -153,7 +153,7 @@ void ZevPackageBottomView::OnPackageZevClick()
 
 void ZevPackageBottomView::OnHorseZevClick()
 {
-    UIManager* window = CurrentWindow();
+    UIManager* window = BottomViewWindow();
     if (window && window->gameObject().name == "ui_win_horsepackage")
         return;
     const ZevHttpWrapper* facade = kit::Facade();

@@ -179,7 +179,7 @@ UIManager::Pars OneMainCityTimers(Variant value)
     return pars;
 }
 
-Handle<GameObject> SenderObject(const Variant& sender, GameObject& fallback)
+Handle<GameObject> TimerSender(const Variant& sender, GameObject& fallback)
 {
     if (auto* object = dynamic_cast<GameObject*>(sender.AsHandle().Get()))
         return Handle<GameObject>(*object);
@@ -284,7 +284,7 @@ void mainZevUIManager::OnCreateRoleRewardZevClick(const Variant& sender)
         return;
     }
     const auto refresh = Weak(*this, &mainZevUIManager::UpdateCreateRoleRewardInfo);
-    ZevShowWindow(SenderObject(sender, gameObject()), Text("ui_win_CreateRoleReward"),
+    ZevShowWindow(TimerSender(sender, gameObject()), Text("ui_win_CreateRoleReward"),
                   OneMainCityTimers(ActionPar(refresh)), false, nullptr);
 }
 

@@ -26,7 +26,7 @@ constexpr const char* OverCapColor = "[58E3FF]";
 
 using kit::Facade;
 
-void Write(const Handle<ui::Label>& label, std::string text)
+void WriteLabel(const Handle<ui::Label>& label, std::string text)
 {
     if (ui::Label* l = label.Get())
         l->SetText(std::move(text));
@@ -43,13 +43,13 @@ int64_t ShownMainPlayerPanel(const Handle<ui::Label>& label)
 // and on every update.
 void WritePlayerHeader(mainZevUIManager& panel, const Ref<ZevPlayerInfo>& player, const ZevHttpWrapper* facade)
 {
-    Write(panel.level, "Lv." + std::to_string(player->Level));
+    WriteLabel(panel.level, "Lv." + std::to_string(player->Level));
     const int32_t cap = facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->maxWuJiangLevel : 0;
     if (ui::Slider* bar = panel.exp.Get())
         bar->SetValue(player->Level < cap && player->NextExp > 0
                           ? static_cast<float>(player->Exp) / static_cast<float>(player->NextExp)
                           : (player->Level < cap ? 0.0f : 1.0f));
-    Write(panel.nickName, player->nickName.IsNull() ? std::string() : player->nickName.str());
+    WriteLabel(panel.nickName, player->nickName.IsNull() ? std::string() : player->nickName.str());
     panel.ZevBindVip(player);
 }
 
@@ -66,15 +66,15 @@ void mainZevUIManager::ZevInitPlayerInfo(const Ref<ZevPlayerInfo>& player)
         return;
     const ZevHttpWrapper* facade = Facade();
     WritePlayerHeader(*this, player, facade);
-    Write(silver, std::to_string(player->silver));
-    Write(gold, std::to_string(player->gold));
+    WriteLabel(silver, std::to_string(player->silver));
+    WriteLabel(gold, std::to_string(player->gold));
     ZevsetPowerText();
-    Write(maxPower, std::to_string(player->maxPower));
+    WriteLabel(maxPower, std::to_string(player->maxPower));
     if (ui::Sprite* picture = head.Get())
         ZevAtlasHelper::ZevBindDropSprite(
             picture, player->headTexture.IsNullOrEmpty() ? Text("ui_head_npc54") : player->headTexture, false);
     ZevBindUnlock(player);
-    Write(fight, std::to_string(facade ? ZevTopFight(*facade) : 0));
+    WriteLabel(fight, std::to_string(facade ? ZevTopFight(*facade) : 0));
 }
 
 void mainZevUIManager::ZevUpdatePlayerInfo(const Ref<ZevPlayerInfo>& player)
@@ -95,14 +95,14 @@ void mainZevUIManager::ZevUpdatePlayerInfo(const Ref<ZevPlayerInfo>& player)
                          Weak(*this, &mainZevUIManager::ZevsetPowerText));
         }
         else
-            Write(power, std::to_string(player->power));
+            WriteLabel(power, std::to_string(player->power));
     }
     CountOrWrite(maxPower, player->maxPower, nullptr, nullptr);
     if (ui::Sprite* picture = head.Get())
         ZevAtlasHelper::ZevBindDropSprite(
             picture, player->headTexture.IsNullOrEmpty() ? Text("ui_head_npc54") : player->headTexture, false);
     ZevBindUnlock(player);
-    Write(fight, std::to_string(facade ? ZevTopFight(*facade) : 0));
+    WriteLabel(fight, std::to_string(facade ? ZevTopFight(*facade) : 0));
 }
 
 void mainZevUIManager::CountOrWrite(const Handle<ui::Label>& label, int64_t value, const char* color, Action onFinished)
@@ -113,7 +113,7 @@ void mainZevUIManager::CountOrWrite(const Handle<ui::Label>& label, int64_t valu
         StartRoutineAlongside(
             "AddCount", ZevTopWindowContent::AddCount(label, value, Text(color ? color : ""), std::move(onFinished)));
     else
-        Write(label, std::to_string(value));
+        WriteLabel(label, std::to_string(value));
 }
 
 void mainZevUIManager::ZevUpdatePlayer()
@@ -132,13 +132,13 @@ void mainZevUIManager::ZevsetPowerText()
     const ZevHttpWrapper* facade = Facade();
     if (!facade || !facade->ZevPlayerInfo())
         return;
-    Write(power, PowerText(facade->ZevPlayerInfo()->power, facade->ZevPlayerInfo()->maxPower));
+    WriteLabel(power, PowerText(facade->ZevPlayerInfo()->power, facade->ZevPlayerInfo()->maxPower));
 }
 
 void mainZevUIManager::ZevBindVip(const Ref<ZevPlayerInfo>& player)
 {
     if (player)
-        Write(vipLevel, "V" + std::to_string(player->VipLevel));
+        WriteLabel(vipLevel, "V" + std::to_string(player->VipLevel));
 }
 
 void mainZevUIManager::ZevinitTopWindowBack()
@@ -166,7 +166,7 @@ Routine mainZevUIManager::PowerAdd(Handle<mainZevUIManager> self)
         if (!self)
             co_return;
         if (const ZevHttpWrapper* now = Facade(); now && now->ZevPlayerInfo())
-            Write(self->power, std::to_string(now->ZevPlayerInfo()->power));
+            WriteLabel(self->power, std::to_string(now->ZevPlayerInfo()->power));
         if (wait == 0)
             co_await NextFrame(); // a point due now: redraw once a frame, not in a busy loop
     }

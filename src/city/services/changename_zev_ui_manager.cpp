@@ -32,7 +32,7 @@ std::string_view AssetText(ObjectCache& cache, const char* name)
     return asset ? asset->text() : std::string_view();
 }
 
-const ZevPlayerInfo* Player()
+const ZevPlayerInfo* NamedPlayer()
 {
     const ZevHttpWrapper* facade = kit::Facade();
     return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo().get() : nullptr;
@@ -107,7 +107,7 @@ void changenameZevUIManager::SetName(const Text& name)
 
 void changenameZevUIManager::BindPrice()
 {
-    const ZevPlayerInfo* p = Player();
+    const ZevPlayerInfo* p = NamedPlayer();
     const int32_t price = p ? p->changenamePrice : 0;
     if (ui::Label* label = consumeTip.Get())
         label->SetText(price == 0 ? kit::Loc("ThisTimeForFree") : kit::LocFormat("MoneyForChangeName", price));
@@ -127,7 +127,7 @@ void changenameZevUIManager::OnConfirmNickNameZevClick(const Variant&)
         return;
     }
     ZevHttpWrapper* facade = kit::Facade();
-    const ZevPlayerInfo* p = Player();
+    const ZevPlayerInfo* p = NamedPlayer();
     if (!facade || !p)
         return;
     if (p->gold >= p->changenamePrice)
@@ -147,7 +147,7 @@ void changenameZevUIManager::OnConfirmNickNameZevClick(const Variant&)
                                 [this]
                                 {
                                     const ZevHttpWrapper* f = kit::Facade();
-                                    const ZevPlayerInfo* player = Player();
+                                    const ZevPlayerInfo* player = NamedPlayer();
                                     if (ZevPaySdk* sdk = StateHooks::paySdk; sdk && sdk->is3rdSubmit())
                                     {
                                         if (f && player)

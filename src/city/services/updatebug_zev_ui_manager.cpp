@@ -20,7 +20,7 @@ namespace zev
 {
 namespace
 {
-Text Typed(const Handle<ui::Input>& input)
+Text TypedText(const Handle<ui::Input>& input)
 {
     const ui::Input* field = input.Get();
     return Text(field ? field->value() : std::string());
@@ -65,8 +65,8 @@ void updatebugZevUIManager::ZevDoAfterEnable()
 
 void updatebugZevUIManager::OnSendZevClick(const Variant&)
 {
-    const Text subject = Typed(input_title);
-    const Text message = Typed(input_text);
+    const Text subject = TypedText(input_title);
+    const Text message = TypedText(input_text);
     if (subject.IsNullOrEmpty() || message.IsNullOrEmpty())
     {
         kit::Toast("bug_hint");

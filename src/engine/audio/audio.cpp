@@ -21,7 +21,7 @@ struct AudioState
     bool listenerPause = false;
 };
 
-void AdvanceEachFrame(Engine& engine)
+void AdvanceAudioEachFrame(Engine& engine)
 {
     engine.AddFrameHook(Phase::EngineSystems, HookRank::Audio,
                         [&engine] { AudioSource::AdvanceAll(engine.clock().unscaledDeltaTime()); });
@@ -31,7 +31,7 @@ void AdvanceEachFrame(Engine& engine)
 AudioState* TheAudioState()
 {
     static detail::PerEngine<AudioState> state;
-    return Engine::Current() ? &state.Get(&AdvanceEachFrame) : nullptr;
+    return Engine::Current() ? &state.Get(&AdvanceAudioEachFrame) : nullptr;
 }
 } // namespace
 

@@ -44,7 +44,7 @@ void TopBarFull()
         bar->UpdateValue();
 }
 
-void TopBarFigures()
+void MonthCardTopBar()
 {
     if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
         bar->UpdateValueWithOutOther();
@@ -270,7 +270,7 @@ void monthcardZevUIManager::OnGetBtnZevClick(const Ref<ZevWelfareItem>& row)
             if (resp->monthCard)
                 panel->monthCardResp = resp->monthCard;
             panel->ZevBindWelfareGift();
-            TopBarFigures();
+            MonthCardTopBar();
             if (panel->onUpdate)
                 panel->onUpdate();
             if ((panel = self.Get()))

@@ -41,7 +41,7 @@ using RouletteWindow = rouletteZevUIManager;
 
 using LocalUtils::Animations::MyTween;
 
-Ref<ZevPlayerInfo> Player()
+Ref<ZevPlayerInfo> RoulettePlayer()
 {
     const ZevHttpWrapper* facade = kit::Facade();
     return facade ? facade->ZevPlayerInfo() : nullptr;
@@ -51,7 +51,7 @@ bool CheckGold(int32_t need)
 {
     if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
         return bar->CheckGold(need);
-    const Ref<ZevPlayerInfo> player = Player();
+    const Ref<ZevPlayerInfo> player = RoulettePlayer();
     return player && player->gold >= need;
 }
 
@@ -519,7 +519,7 @@ void RouletteWindow::OnRefreshBtnZevClick(const Variant&)
         if (!bar->CheckSilver(myResp->refreshMoney))
             return;
     }
-    else if (const Ref<ZevPlayerInfo> player = Player(); !player || player->silver < myResp->refreshMoney)
+    else if (const Ref<ZevPlayerInfo> player = RoulettePlayer(); !player || player->silver < myResp->refreshMoney)
         return;
     ZevRefreshRoulette();
 }

@@ -70,7 +70,7 @@ void SetPanelDepth(const Handle<GameObject>& object, int32_t depth)
             panel->depth = depth;
 }
 
-void BindClick(const Handle<OnClickWrapper>& click, std::function<void()> action)
+void BindSkillClick(const Handle<OnClickWrapper>& click, std::function<void()> action)
 {
     if (OnClickWrapper* c = click.Get())
         c->onClick = [action = std::move(action)](Handle<GameObject>)
@@ -159,11 +159,11 @@ void SkillUpgradePage::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> up
                 (page->*handler)();
         };
     };
-    BindClick(addZevClick, on(&SkillUpgradePage::OnAddZevClick));
-    BindClick(breakUpZevClick, on(&SkillUpgradePage::OnBreakupZevClick));
-    BindClick(levelUpZevClick, on(&SkillUpgradePage::OnLevelupZevClick));
-    BindClick(levelUpAllZevClick, on(&SkillUpgradePage::OnlevelupAllZevClick));
-    BindClick(strenchZevClick, WhileAlive(*this, [this] { OnCloseBtnZevClick(Variant()); }));
+    BindSkillClick(addZevClick, on(&SkillUpgradePage::OnAddZevClick));
+    BindSkillClick(breakUpZevClick, on(&SkillUpgradePage::OnBreakupZevClick));
+    BindSkillClick(levelUpZevClick, on(&SkillUpgradePage::OnLevelupZevClick));
+    BindSkillClick(levelUpAllZevClick, on(&SkillUpgradePage::OnlevelupAllZevClick));
+    BindSkillClick(strenchZevClick, WhileAlive(*this, [this] { OnCloseBtnZevClick(Variant()); }));
     WuJiangDetailPage::Show(wuJ, std::move(update), subType);
     if (ui::Panel* main = panel.Get())
         main->depth = depth + 19;

@@ -49,7 +49,7 @@ bool IsSocialShown(const Handle<GameObject>& object)
     return o && o->activeSelf();
 }
 
-Handle<GameObject> SenderOf(const Variant& sender, GameObject& fallback)
+Handle<GameObject> SocialSender(const Variant& sender, GameObject& fallback)
 {
     Handle<GameObject> object = sender.AsHandle<GameObject>();
     return object ? object : Handle<GameObject>(fallback);
@@ -93,7 +93,7 @@ void WujiangDetailWindow::OnFormationBtnZevClick(const Variant& sender)
     pars.Add(Variant());
     pars.Add(Variant());
     pars.Add(Variant::Shared(optimised));
-    ZevShowWindow(SenderOf(sender, gameObject()), Text("ui_win_pveformation"), pars, true, nullptr);
+    ZevShowWindow(SocialSender(sender, gameObject()), Text("ui_win_pveformation"), pars, true, nullptr);
 }
 
 void WujiangDetailWindow::ZevChangeFormation(const std::vector<Variant>& names)
@@ -203,7 +203,7 @@ void WujiangDetailWindow::OnGift_BtnZevClick(const Variant& sender)
     Pars pars = Pars::New();
     pars.Add(Variant(wuJiang->name.str()));
     pars.Add(Variant::Shared(onGift));
-    ZevShowWindow(SenderOf(sender, gameObject()), Text("ui_win_GiftGiving"), pars, true,
+    ZevShowWindow(SocialSender(sender, gameObject()), Text("ui_win_GiftGiving"), pars, true,
                   WhileAlive(*this, [this] { SetActive(Favorability_panel, false); }));
 }
 

@@ -27,7 +27,7 @@ namespace zev
 {
 namespace
 {
-int32_t MaxLevel()
+int32_t MaxDestinyLevel()
 {
     const ZevHttpWrapper* facade = kit::Facade();
     return facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->destinyMaxLevel : 0;
@@ -90,7 +90,7 @@ void ZevDestinyItem::ZevBindValue(const Ref<ZevDestiny>& destiny, bool normalSiz
         }
         text->SetText(bonus);
     }
-    const int32_t maxLevel = MaxLevel();
+    const int32_t maxLevel = MaxDestinyLevel();
     if (current && current->lv >= maxLevel)
         SetActive(levelMaxBtn, true);
     else if (DestinyMeets(*destiny, destiny->nextdestinyLv ? destiny->nextdestinyLv->lv : 0))

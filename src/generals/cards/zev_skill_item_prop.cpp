@@ -43,7 +43,7 @@ using namespace page_widgets;
 using skill_cells::Cell;
 using skill_cells::SkillCell;
 
-Text ResName(const Ref<ZevSkill>& skill)
+Text SkillResName(const Ref<ZevSkill>& skill)
 {
     return skill && skill->detail ? skill->detail->resName : Text("");
 }
@@ -65,7 +65,7 @@ void ZevSkillItemProp::Awake()
 void ZevSkillItemProp::ZevBindValue(const Ref<ZevSkill>& skill, bool isLocked, int32_t currentType,
                                     std::function<void()> click)
 {
-    const Text resName = ResName(skill);
+    const Text resName = SkillResName(skill);
     const int32_t breakLevel = skill && skill->detail ? skill->detail->breakLevel : 0;
     ZevAtlasHelper::ZevBindSkillSprite(icon.Get(), resName, false);
     ZevStarHelper::ZevBindItemFrame(frame.Get(), breakLevel, false);

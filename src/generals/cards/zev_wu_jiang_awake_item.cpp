@@ -38,7 +38,7 @@ namespace
 using namespace page_widgets;
 
 // The general format: at most 7 significant digits, no trailing zeros.
-std::string Short(float value)
+std::string ShortNumber(float value)
 {
     return FormatArg(value).ToString();
 }
@@ -62,7 +62,7 @@ std::string ZevWuJiangAwakeItem::ValueText(int32_t id, float addVal)
 {
     if (id == 0 || id == 1)
         return "+" + FormatArg(addVal).ToString("F1") + "%";
-    return "+" + Short(addVal);
+    return "+" + ShortNumber(addVal);
 }
 
 void ZevWuJiangAwakeItem::BindValue(const Ref<ZevAwakeItemMat>& item)

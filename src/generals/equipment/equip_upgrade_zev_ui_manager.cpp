@@ -62,7 +62,7 @@ namespace
 {
 using EquipUpgradePage = EquipUpgradeZevUIManager;
 
-void PlayUI(const char* sound)
+void PlayEquipUI(const char* sound)
 {
     SoundHooks::playUISound(Text(sound));
 }
@@ -324,7 +324,7 @@ void EquipUpgradePage::OnLevelupZevClick()
             if (EquipUpgradePage* page = self.Get())
                 page->OnLevelupReply(status);
             else
-                PlayUI("sound_forge");
+                PlayEquipUI("sound_forge");
         },
         nullptr);
 }
@@ -335,7 +335,7 @@ void EquipUpgradePage::OnLevelupReply(int32_t status)
         kit::Toast(EquipLevelupStatusKey(status));
     else if (gameObject().activeInHierarchy())
         StartSuccess();
-    PlayUI("sound_forge");
+    PlayEquipUI("sound_forge");
 }
 
 void EquipUpgradePage::OnAutoLevelupZevClick()
@@ -398,14 +398,14 @@ Routine EquipUpgradePage::ShowSuccess(Handle<EquipUpgradePage> self)
     if (!self)
         co_return;
     SetActive(self->stretch, true);
-    PlayUI("sound_forge");
+    PlayEquipUI("sound_forge");
     Play(self->procFx);
     float t0 = Time::realTime();
     while (self && Time::realTime() - t0 < 0.7f)
         co_await NextFrame();
     if (!self)
         co_return;
-    PlayUI("music_succeed");
+    PlayEquipUI("music_succeed");
     Play(self->procFxEnd);
     SetActive(self->success, true);
     Play(self->successFx);

@@ -25,12 +25,12 @@ using namespace horse_talent;
 
 namespace
 {
-Handle<ui::Panel> PanelAt(const GameObject& o, std::size_t i)
+Handle<ui::Panel> TalentPanelAt(const GameObject& o, std::size_t i)
 {
     return At(o, &UIPanelContainer::panels, i);
 }
 
-void HoldPanel(const Handle<ui::Panel>& panel, int32_t depth, bool shown)
+void HoldTalentPanel(const Handle<ui::Panel>& panel, int32_t depth, bool shown)
 {
     if (ui::Panel* p = panel.Get())
     {
@@ -47,7 +47,7 @@ void TalentDescProp::Awake()
     desName = LabelAt(o, 0);
     desTalentLevel = LabelAt(o, 1);
     desAttribute = LabelAt(o, 2);
-    detailPanel = PanelAt(o, 0);
+    detailPanel = TalentPanelAt(o, 0);
 }
 
 void TalentDescProp::Show(const Handle<GameObject>& anchor, const Ref<ZevHorseTalentInfo>& talent, int32_t depth,
@@ -58,7 +58,7 @@ void TalentDescProp::Show(const Handle<GameObject>& anchor, const Ref<ZevHorseTa
     SetText(desName, talent->talentName.str());
     SetText(desAttribute, Attribute(infos, *talent));
     SetText(desTalentLevel, Cell(infos, 5).str());
-    HoldPanel(detailPanel, depth, isPress);
+    HoldTalentPanel(detailPanel, depth, isPress);
     if (const GameObject* a = anchor.Get())
         gameObject().transform().SetLocalPosition(a->transform().position());
 }

@@ -31,7 +31,7 @@ int32_t IntCell(const char* table, const Text& key, const char* column)
     return value;
 }
 
-bool Contains(const List<Text>& names, const Text& name)
+bool RosterContains(const List<Text>& names, const Text& name)
 {
     for (const auto& n : names)
         if (n == name)
@@ -52,7 +52,7 @@ List<Ref<WuJiangBase>> SummonRoster::ZevGetAllWuJiang(const List<Ref<WuJiangBase
         return list;
     for (const Text& name : startAni->GetCol(Text("actorName")))
     {
-        if (!Contains(rules->showWuJiangs, name))
+        if (!RosterContains(rules->showWuJiangs, name))
             continue;
         const bool listed = std::any_of(list->begin(), list->end(),
                                         [&name](const Ref<WuJiangBase>& g) { return g && g->name == name; });

@@ -41,7 +41,7 @@ UIManager* CurrentWindow()
     return controller ? controller->uiManager.Get() : nullptr;
 }
 
-void HideBattleLoading()
+void HideWarLoading()
 {
     if (ZevBattleLoading* loading = ZevBattleLoading::instance())
         loading->ZevHide();
@@ -376,7 +376,7 @@ void LegionWarSelectWindow::OnTiaoZhanZevClick(const Variant&)
                                        LegionWarSelectWindow* win = self.Get();
                                        if (!win)
                                        {
-                                           HideBattleLoading();
+                                           HideWarLoading();
                                            return;
                                        }
                                        UIManager* current = CurrentWindow();

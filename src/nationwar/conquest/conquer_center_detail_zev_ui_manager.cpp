@@ -62,7 +62,7 @@ constexpr std::size_t TeamDodge = 21;
 constexpr std::size_t PhtyAtkChange = 7;
 constexpr std::size_t Jiantou = 10;
 
-template <class T> Handle<T> Ensure(const Handle<GameObject>& host)
+template <class T> Handle<T> EnsureOn(const Handle<GameObject>& host)
 {
     GameObject* o = host.Get();
     if (!o)
@@ -154,11 +154,11 @@ void ConquerCenterDetailWindow::ZevInitOther()
     levelUpBtn = services::ObjectAt(root, 1);
     cityWujiangItem.clear();
     for (std::size_t i = 0; i < 4; ++i)
-        cityWujiangItem.push_back(Ensure<ZevConquerCityWujiangItem>(services::ObjectAt(root, FirstCityRow + i)));
+        cityWujiangItem.push_back(EnsureOn<ZevConquerCityWujiangItem>(services::ObjectAt(root, FirstCityRow + i)));
     cityInfo = services::ObjectAt(root, 6);
     wujiangInfo = services::ObjectAt(root, 7);
-    wujiangList = Ensure<ZevCityWujiangScrollList>(services::ObjectAt(root, 8));
-    statesList = Ensure<ZevStatesManagerList>(services::ObjectAt(root, 9));
+    wujiangList = EnsureOn<ZevCityWujiangScrollList>(services::ObjectAt(root, 8));
+    statesList = EnsureOn<ZevStatesManagerList>(services::ObjectAt(root, 9));
     levelUpSuccessObj = services::ObjectAt(root, 10);
     wujiangdetailObj = services::ObjectAt(root, 11);
     statedetailObj = services::ObjectAt(root, 12);

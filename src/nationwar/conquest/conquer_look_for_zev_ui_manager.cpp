@@ -103,7 +103,7 @@ Text Keyed(const char* prefix, int32_t number)
     return kit::Loc(key);
 }
 
-std::string TwoDigits(int64_t v)
+std::string TwoDigitsOf(int64_t v)
 {
     std::string s = std::to_string(v);
     return s.size() < 2 ? "0" + s : s;
@@ -173,8 +173,8 @@ int32_t ConquerLookForWindow::ZevCalculateSpendGold(int32_t minutes)
 Text ConquerLookForWindow::ZevTimeText(int64_t milliseconds)
 {
     const int64_t seconds = milliseconds > 0 ? milliseconds / 1000 : 0;
-    return Text(Format("{0}:{1}:{2}", {FormatArg(TwoDigits(seconds / 3600)), FormatArg(TwoDigits(seconds / 60 % 60)),
-                                       FormatArg(TwoDigits(seconds % 60))}));
+    return Text(Format("{0}:{1}:{2}", {FormatArg(TwoDigitsOf(seconds / 3600)), FormatArg(TwoDigitsOf(seconds / 60 % 60)),
+                                       FormatArg(TwoDigitsOf(seconds % 60))}));
 }
 
 void ConquerLookForWindow::ZevInitOther()

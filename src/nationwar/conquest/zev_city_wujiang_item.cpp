@@ -28,7 +28,7 @@ Handle<GameObject> ObjectOf(const Handle<ui::Label>& label)
     return label ? Handle<GameObject>(label->gameObject()) : Handle<GameObject>();
 }
 
-int32_t MaxTitle()
+int32_t MaxCityTitle()
 {
     const ZevHttpWrapper* facade = kit::Facade();
     return facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->zlzyWuJiangMaxTitle : 0;
@@ -63,7 +63,7 @@ void ZevCityWujiangItem::ZevDoBindValue(const Ref<ZevWujiangTeamInfo>& wujiangIn
     ZevAtlasHelper::ZevBindDropSprite(logo.Get(), title.name, false);
     ZevAtlasHelper::ZevBindSprite(spItemFrame.Get(), Cell("ConquerPve_wuJiang", title.titleSid, "Atlas"),
                                   Cell("ConquerPve_wuJiang", title.titleSid, "headFrame"), true);
-    const bool belowTop = title.titleSid < MaxTitle();
+    const bool belowTop = title.titleSid < MaxCityTitle();
     const bool ready = wujiangInfo->currentJiangLing >= wujiangInfo->neddJiangLing && belowTop;
     SetActive(levelUp, ready);
     SetText(currentExp, !ready && belowTop ? Text(std::to_string(wujiangInfo->currentJiangLing) + "/" +

@@ -21,8 +21,8 @@ namespace zev
 {
 namespace
 {
-constexpr int32_t Chest = 1;
-constexpr int32_t Question = 2;
+constexpr int32_t ChestEvent = 1;
+constexpr int32_t QuestionEvent = 2;
 
 using conquest_widgets::OwnClick;
 } // namespace
@@ -65,9 +65,9 @@ void ZevrandomEventItemPro::ZevBindValue(const Ref<ZevRandomEventItem>& item, Ev
         gameObject().transform().SetLocalPosition(Vector3{*x, *y, 0});
     else
         Debuger::LogFormat("random event position {0} has no coordinates", {FormatArg(item->posID)});
-    if (item->type == Question)
+    if (item->type == QuestionEvent)
         ZevAtlasHelper::ZevBindSprite(icon.Get(), Text("atlas_zlzy"), Text("ui_zlzy_tangan"), true);
-    else if (item->type == Chest)
+    else if (item->type == ChestEvent)
         ZevAtlasHelper::ZevBindSprite(icon.Get(), Text("atlas_general"), Text("ui_com_baoxiang3_2"), false);
 }
 

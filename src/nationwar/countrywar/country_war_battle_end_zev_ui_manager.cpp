@@ -30,7 +30,7 @@ using namespace situation;
 
 namespace
 {
-List<Text> TextsOf(const Variant& par)
+List<Text> TextListOf(const Variant& par)
 {
     auto names = List<Text>::New();
     if (const auto shared = par.AsShared<List<Text>>(); shared && !shared->IsNull())
@@ -66,7 +66,7 @@ void CountryWarBattleEndZevUIManager::ZevDoInitShow(const Pars& pars, Action onF
 {
     const size_t count = pars ? pars.Count() : 0;
     m_HurtRecords = count > 0 ? BattleEndManager::HurtRecordsOf(pars[0]) : List<Ref<ZevHurtRecord>>::New();
-    m_WuJiangs = count > 1 ? TextsOf(pars[1]) : List<Text>::New();
+    m_WuJiangs = count > 1 ? TextListOf(pars[1]) : List<Text>::New();
     const Ref<CountryWarBattleEndResp> reply = count > 2 ? pars[2].AsShared<CountryWarBattleEndResp>() : nullptr;
     auto loaded = WhileAliveThen(
         *this, [this, reply] { ZevLoadValue(reply ? reply : MakeRef<CountryWarBattleEndResp>()); }, onFinished);

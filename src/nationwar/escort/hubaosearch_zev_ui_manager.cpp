@@ -57,7 +57,7 @@ UIManager* CurrentWindow()
     return controller ? controller->uiManager.Get() : nullptr;
 }
 
-List<Text> TextsAt(const VariantList& obj, size_t i)
+List<Text> TextsAtRow(const VariantList& obj, size_t i)
 {
     List<Text> out = List<Text>::New();
     if (i < obj.size() && obj[i].kind() == Variant::Kind::List)
@@ -243,8 +243,8 @@ void HubaosearchWindow::ZevOnFormationFight(const VariantList& obj)
 {
     GenSDKHelper::HoldBattleStartUse(Text("RobPower"), 1);
     const Handle<HubaosearchWindow> self(*this);
-    const List<Text> generals = TextsAt(obj, 0);
-    const List<Text> skills = TextsAt(obj, 1);
+    const List<Text> generals = TextsAtRow(obj, 0);
+    const List<Text> skills = TextsAtRow(obj, 1);
     auto onCover = [self, generals, skills]
     {
         HubaosearchWindow* w = self.Get();

@@ -36,7 +36,7 @@ namespace
 {
 constexpr const char* BoxTemplate = "ui_item_TaskReward";
 
-int32_t PlayerGold()
+int32_t CurrentGold()
 {
     const ZevHttpWrapper* facade = kit::Facade();
     return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
@@ -212,7 +212,7 @@ void CountryDailyTaskWindow::onLingjiangZevClick(const Ref<ZevTaskContent>& task
     if (!task || !facade)
         return;
     const List<Text> names = WuJiangNames();
-    const int32_t goldBefore = PlayerGold();
+    const int32_t goldBefore = CurrentGold();
     ZevContryDailyTaskReward(*facade, task->taskId,
                              WhileAlive(*this,
                                         [this, names, goldBefore](const Ref<CountryDailyTaskResp>& reply)
@@ -224,7 +224,7 @@ void CountryDailyTaskWindow::onLingjiangZevClick(const Ref<ZevTaskContent>& task
                                                 StatusToast(reply->status);
                                                 return;
                                             }
-                                            const int32_t gold = PlayerGold();
+                                            const int32_t gold = CurrentGold();
                                             if (gold > goldBefore)
                                                 if (GenSDKHelper* sdk = GenSDKHelper::instance())
                                                     sdk->give(GenSDKHelper::PlayerRole(), gold - goldBefore,

@@ -46,7 +46,7 @@ void SetFill(const Handle<ui::Sprite>& bar, float fill)
         s->SetFillAmount(fill);
 }
 
-void RefreshTopBar()
+void RefreshTaskTopBar()
 {
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
         top->UpdateValue();
@@ -224,7 +224,7 @@ bool CountryTaskWindow::ActivityOver() const
 
 void CountryTaskWindow::ShowClaimed(const Ref<ZevTaskVitalityBox>& box, const List<Text>& names)
 {
-    RefreshTopBar();
+    RefreshTaskTopBar();
     ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj, box->items, names,
                       WhileAlive(*this,
                                  [this](Handle<GameObject> view)

@@ -46,7 +46,7 @@ namespace
 
 using kit::Facade;
 
-const ZevPlayerInfo* Player()
+const ZevPlayerInfo* StorePlayer()
 {
     const ZevHttpWrapper* facade = Facade();
     return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo().get() : nullptr;
@@ -98,7 +98,7 @@ void SetSprite(const Handle<ui::Sprite>& sprite, const Text& name)
 bool storeZevUIManager::ZevCheckUnlock(const Text& key)
 {
     const ZevHttpWrapper* facade = Facade();
-    const ZevPlayerInfo* p = Player();
+    const ZevPlayerInfo* p = StorePlayer();
     const ZevSysInfo* r = facade && facade->ZevSysInfo() ? facade->ZevSysInfo().get() : nullptr;
     if (!p || !r)
         return key == "yuanbao" || key == "shenmi";
@@ -130,7 +130,7 @@ bool storeZevUIManager::ZevCheckUnlock(const Text& key)
 
 int64_t storeZevUIManager::MoneyVal(const Text& key)
 {
-    const ZevPlayerInfo* p = Player();
+    const ZevPlayerInfo* p = StorePlayer();
     if (key == "shenmi")
     {
         const ZevHttpWrapper* facade = Facade();
@@ -499,7 +499,7 @@ void storeZevUIManager::OnRefreshBtnZevClick(const Variant&)
         return;
     const int32_t cost = storeResp->refreshMoney;
     ZevTopWindowContent* bar = ZevTopWindowContent::instance();
-    if (bar ? !bar->CheckGold(cost) : (!Player() || Player()->gold < cost))
+    if (bar ? !bar->CheckGold(cost) : (!StorePlayer() || StorePlayer()->gold < cost))
         return;
     auto onSure =
         WhileAlive(*this,

@@ -53,7 +53,7 @@ template <class T> Handle<T> EntryAt(const std::vector<Handle<T>>& list, size_t 
     return i < list.size() ? list[i] : Handle<T>();
 }
 
-void ShowPanel(const Handle<ui::Panel>& panel, bool shown)
+void ShowTrainPanel(const Handle<ui::Panel>& panel, bool shown)
 {
     if (ui::Panel* p = panel.Get())
         p->gameObject().SetActive(shown);
@@ -187,7 +187,7 @@ void DescendantTrainUIManager::BindValue()
     {
         SetActive(learnObj, false);
         SetActive(recoveringObj, true);
-        ShowPanel(buyCountPanel, false);
+        ShowTrainPanel(buyCountPanel, false);
         OnClick(recoveringBtn, WhileAlive(*this, [this](Handle<GameObject>) { OnRecoveringBtnClick(); }));
         if (info.leaveRecoverTime > 0)
         {
@@ -371,7 +371,7 @@ Routine DescendantTrainUIManager::FightAdd(Handle<DescendantTrainUIManager> self
     const int64_t gain = int64_t{finalVal} - oldVal;
     if (auto* v = self.Get())
     {
-        ShowPanel(v->fightAddPanel, true);
+        ShowTrainPanel(v->fightAddPanel, true);
         SetText(v->fightAddLabel, finalVal < oldVal ? std::to_string(gain) : "+" + std::to_string(gain));
     }
     const float start = Time::realTime();
@@ -427,7 +427,7 @@ void DescendantTrainUIManager::BindBuyCountView()
     if (ui::Panel* p = buyCountPanel.Get())
         if (UIController* controller = UIController::instance())
             p->depth = controller->CalcDepthOffset() + 4;
-    ShowPanel(buyCountPanel, true);
+    ShowTrainPanel(buyCountPanel, true);
     const auto kind = static_cast<int32_t>(EBuyTypes::ChildTrain);
     const int32_t once = GetTodayBuyCountOnceGold(facade->state, kind, trainBookInfo->buyTrainCount);
     const int32_t most = GetCanBuyMaxCount(facade->state, *trainBookInfo);
@@ -437,7 +437,7 @@ void DescendantTrainUIManager::BindBuyCountView()
     SetText(buyMultipleNeed, std::to_string(mostGold));
     SetText(buyMultipleCount, Str(Fmt("Descendant_trainBuy", {most})));
     const Handle<DescendantTrainUIManager> self(*this);
-    OnClick(closeBuyCount, WhileAlive(*this, [this](Handle<GameObject>) { ShowPanel(buyCountPanel, false); }));
+    OnClick(closeBuyCount, WhileAlive(*this, [this](Handle<GameObject>) { ShowTrainPanel(buyCountPanel, false); }));
     const auto buy = [self](int32_t gold, int32_t count)
     {
         return [self, gold, count](Handle<GameObject>)

@@ -123,7 +123,7 @@ Text Title(const Text& name)
     return ResTableFullNameWrapper::GetItem(Text("actor"), name, Text("title"));
 }
 
-std::string NameOf(const Variant& par)
+std::string SwornNameOf(const Variant& par)
 {
     if (par.IsNull())
         return {};
@@ -234,7 +234,7 @@ void SwornZevUIManager::ZevInitOther()
 void SwornZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const auto param = [&pars](size_t i) { return i < pars.Count() ? pars[i] : Variant(); };
-    const Text name(NameOf(param(0)));
+    const Text name(SwornNameOf(param(0)));
     prestigeInfo = param(1).AsShared<PrestigeInfo>();
     const bool prestigePassed = prestigeInfo != nullptr;
     onUpdate = ParAction(param(2));
