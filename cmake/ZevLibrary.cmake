@@ -1,14 +1,17 @@
 # One static library per src/ folder; its *_test.cpp files make one test binary registered with CTest.
-#   zev_library(<name> [SELF_REGISTERING] [THREADED] [UNITY_TESTS] [UNITY_SOURCES] [SOURCE_BATCH n] [DEPS libs...]
-#               [TEST_DEPS libs...])
+#   zev_library(<name> [SELF_REGISTERING] [THREADED] [UNITY_TESTS] [UNITY_SOURCES] [SOURCE_BATCH n] [UNSCALED_BATCH]
+#               [DEPS libs...] [TEST_DEPS libs...])
 # DEPS are every library the code uses. SELF_REGISTERING marks a library whose objects register
 # classes by name at start-up: every executable keeps such a library whole (zev_keep_self_registering).
 # THREADED labels the library's tests "threaded", so the ThreadSanitizer build runs them. UNITY_TESTS compiles
 # its test files in batches of ZEV_TEST_UNITY_BATCH (zev_unity; their file-local names must not clash).
 # UNITY_SOURCES does the same for the library's own files, in batches of SOURCE_BATCH (ZEV_SOURCE_UNITY_BATCH
-# unless given), so their file-local names must not clash either.
+# unless given) times ZEV_SOURCE_BATCH_SCALE, so their file-local names must not clash either: most of a batch's
+# compile is the headers its files share. UNSCALED_BATCH keeps SOURCE_BATCH as it is, for a library whose files
+# each compile much code of their own (message tables, operations), where a larger batch saves little and takes
+# gigabytes more at its peak.
 function(zev_library name)
-    cmake_parse_arguments(ARG "SELF_REGISTERING;THREADED;UNITY_TESTS;UNITY_SOURCES" "SOURCE_BATCH" "DEPS;TEST_DEPS"
+    cmake_parse_arguments(ARG "SELF_REGISTERING;THREADED;UNITY_TESTS;UNITY_SOURCES;UNSCALED_BATCH" "SOURCE_BATCH" "DEPS;TEST_DEPS"
         ${ARGN})
     file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     set(sources ${all_sources})
@@ -24,7 +27,9 @@ function(zev_library name)
         if(NOT DEFINED ARG_SOURCE_BATCH)
             set(ARG_SOURCE_BATCH ${ZEV_SOURCE_UNITY_BATCH})
         endif()
-        math(EXPR ARG_SOURCE_BATCH "${ARG_SOURCE_BATCH} * ${ZEV_SOURCE_BATCH_SCALE}")
+        if(NOT ARG_UNSCALED_BATCH)
+            math(EXPR ARG_SOURCE_BATCH "${ARG_SOURCE_BATCH} * ${ZEV_SOURCE_BATCH_SCALE}")
+        endif()
         zev_unity(${target} ${ARG_SOURCE_BATCH})
     endif()
     if(ARG_SELF_REGISTERING)
