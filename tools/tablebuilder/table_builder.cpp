@@ -16,6 +16,11 @@ namespace
 {
 // A source larger than this is refused rather than read into memory.
 constexpr uint64_t MaxSourceBytes = 64ull << 20;
+// What ends a run of plain characters in an unquoted cell.
+constexpr bool IsCsvSpecial(char c)
+{
+    return c == '"' || c == ',' || c == '\r' || c == '\n';
+}
 
 std::string Where(std::string_view file, std::string_view name)
 {
@@ -86,9 +91,12 @@ Result<TableSource> ReadCsvTable(std::string name, std::string_view text, std::s
             }
             else
             {
-                if (c == '\n')
-                    ++line;
-                cell += c;
+                // The run up to the next quote in one append: the tables are read at every simulation's start.
+                const std::size_t end = std::min(text.find('"', i), text.size());
+                const std::string_view run = text.substr(i, end - i);
+                line += static_cast<std::size_t>(std::count(run.begin(), run.end(), '\n'));
+                cell += run;
+                i = end - 1;
             }
             continue;
         }
@@ -115,9 +123,15 @@ Result<TableSource> ReadCsvTable(std::string name, std::string_view text, std::s
             ++line;
             break;
         default:
-            cell += c;
+        {
+            std::size_t end = i + 1;
+            while (end < text.size() && !IsCsvSpecial(text[end]))
+                ++end;
+            cell += text.substr(i, end - i);
             cellStarted = true;
+            i = end - 1;
             break;
+        }
         }
     }
     if (quoted)

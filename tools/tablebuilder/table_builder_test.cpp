@@ -41,6 +41,8 @@ TEST(TableBuilderTest, RefusesMalformedSourcesSayingWhere)
         {"a,\n1,2\n", "column 2 has no name"},
         {"a\n\"open\n", "t.csv:2: a quoted cell is never closed"},
         {"a\nx\"y\n", "t.csv:2: a quote inside an unquoted cell"},
+        {"a\n\"x\ny\"\nz\"w\n", "t.csv:4: a quote inside an unquoted cell"}, // lines counted inside a quoted cell
+        {"a\n1\n\"two\nthree\n", "t.csv:3: a quoted cell is never closed"},
     };
     for (const auto& c : cases)
     {
