@@ -152,5 +152,26 @@ TEST(TableBuilderTest, AMissingTableColumnOrRowIsNamedWithItsFileAndReader)
     EXPECT_TRUE(BuildRoot(*sources));
     std::filesystem::remove_all(folder);
 }
+
+TEST(TableBuilderTest, AFolderGivesItsSourcesInNameOrderLeavingOutLinksFoldersAndOtherFiles)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("zev-table-folder-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "d.csv");
+    ASSERT_TRUE(Fs::WriteAllText(folder / "b.csv", "\xEF\xBB\xBFk,v\n2,\"x\"\n"));
+    ASSERT_TRUE(Fs::WriteAllText(folder / "a.json", R"({"columns": ["k"], "rows": [["1"]]})"));
+    ASSERT_TRUE(Fs::WriteAllText(folder / "notes.txt", "not a table"));
+    std::filesystem::create_symlink(folder / "b.csv", folder / "c.csv");
+    const auto sources = ReadTableFolder(folder);
+    ASSERT_TRUE(sources) << sources.error().message;
+    std::vector<std::string> names;
+    for (const auto& table : *sources)
+        names.push_back(table.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ((*sources)[1].columns, (std::vector<std::string>{"k", "v"})); // the byte order mark dropped
+    EXPECT_EQ((*sources)[1].rows, (Rows{{"2", "x"}}));
+    EXPECT_EQ((*sources)[1].file, (folder / "b.csv").string());
+    std::filesystem::remove_all(folder);
+}
 } // namespace
 } // namespace zev
