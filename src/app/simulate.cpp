@@ -183,6 +183,7 @@ struct ScopedSimulationFolders
         std::filesystem::create_directories(roots.persistent, ec);
         std::filesystem::create_directories(roots.temporary, ec);
         Paths::SetRoots(roots);
+        Prefs::KeepInMemory(); // the folder goes at the run's end
         Settings::Reload();
     }
     ~ScopedSimulationFolders()
@@ -219,7 +220,7 @@ struct QuietLog
 /// undone the thread sleeps briefly instead of spinning: only the workers have anything to do then.
 template <class Done> bool StepUntilDone(Engine& engine, Done done, double seconds)
 {
-    constexpr auto Pause = std::chrono::microseconds(200);
+    constexpr auto Pause = std::chrono::microseconds(20);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!done() && std::chrono::steady_clock::now() < deadline)
     {

@@ -6,8 +6,13 @@
 #include "protocol/codec.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <unordered_set>
 
 namespace zev
@@ -16,6 +21,65 @@ namespace
 {
 // A source larger than this is refused rather than read into memory.
 constexpr uint64_t MaxSourceBytes = 64ull << 20;
+// What ends a run of plain characters in an unquoted cell.
+constexpr bool IsCsvSpecial(char c)
+{
+    return c == '"' || c == ',' || c == '\r' || c == '\n';
+}
+
+enum class SourceFault
+{
+    Missing, ///< gone, or larger than the limit
+    Unreadable,
+};
+
+/// A source's text without its byte order mark, its size checked before it is read; on failure, why.
+std::optional<std::string> ReadSource(const std::filesystem::path& path, SourceFault& fault)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+    {
+        fault = errno == ENOENT ? SourceFault::Missing : SourceFault::Unreadable;
+        return std::nullopt;
+    }
+    const auto failed = [&](SourceFault why)
+    {
+        ::close(fd);
+        fault = why;
+        return std::nullopt;
+    };
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0 || static_cast<uint64_t>(info.st_size) > MaxSourceBytes)
+        return failed(SourceFault::Missing);
+    std::string text(static_cast<std::size_t>(info.st_size), '\0');
+    std::size_t have = 0;
+    for (;;)
+    {
+        char more[4096]; // past the size fstat gave, only to see the end (or a file that grew meanwhile)
+        const bool within = have < text.size();
+        const ssize_t n = within ? ::read(fd, text.data() + have, text.size() - have) : ::read(fd, more, sizeof more);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return failed(SourceFault::Unreadable);
+        if (n == 0)
+            break;
+        if (!within)
+        {
+            if (have + static_cast<std::size_t>(n) > MaxSourceBytes)
+                return failed(SourceFault::Missing);
+            text.append(more, static_cast<std::size_t>(n));
+        }
+        have += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    text.resize(have);
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.erase(0, 3);
+    return text;
+}
 
 std::string Where(std::string_view file, std::string_view name)
 {
@@ -86,9 +150,12 @@ Result<TableSource> ReadCsvTable(std::string name, std::string_view text, std::s
             }
             else
             {
-                if (c == '\n')
-                    ++line;
-                cell += c;
+                // The run up to the next quote in one append: the tables are read at every simulation's start.
+                const std::size_t end = std::min(text.find('"', i), text.size());
+                const std::string_view run = text.substr(i, end - i);
+                line += static_cast<std::size_t>(std::count(run.begin(), run.end(), '\n'));
+                cell += run;
+                i = end - 1;
             }
             continue;
         }
@@ -115,9 +182,15 @@ Result<TableSource> ReadCsvTable(std::string name, std::string_view text, std::s
             ++line;
             break;
         default:
-            cell += c;
+        {
+            std::size_t end = i + 1;
+            while (end < text.size() && !IsCsvSpecial(text[end]))
+                ++end;
+            cell += text.substr(i, end - i);
             cellStarted = true;
+            i = end - 1;
             break;
+        }
         }
     }
     if (quoted)
@@ -181,18 +254,27 @@ Result<std::vector<TableSource>> ReadTableFolder(const std::filesystem::path& fo
         return MakeError(folder.string() + ": not a folder");
     std::vector<TableSource> tables;
     std::unordered_set<std::string> names;
-    for (const auto& path : Fs::ListFiles(folder))
+    // One listing and one open a source: a simulation reads the whole folder at its start.
+    std::vector<std::filesystem::path> paths;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    {
+        std::error_code typeError; // the listing's own type of the entry: no call per file
+        if (it->symlink_status(typeError).type() == std::filesystem::file_type::regular)
+            paths.push_back(it->path());
+    }
+    std::sort(paths.begin(), paths.end());
+    for (const auto& path : paths)
     {
         const std::string ext = path.extension().string();
         if (ext != ".csv" && ext != ".json")
             continue;
         const std::string file = path.string();
-        const auto size = Fs::FileSize(path);
-        if (!size || *size > MaxSourceBytes)
-            return MakeError(file + ": missing or larger than 64 MiB");
-        const auto text = Fs::ReadAllText(path);
+        SourceFault fault = SourceFault::Missing;
+        const auto text = ReadSource(path, fault);
         if (!text)
-            return MakeError(file + ": cannot be read");
+            return MakeError(file +
+                             (fault == SourceFault::Missing ? ": missing or larger than 64 MiB" : ": cannot be read"));
         std::string name = path.stem().string();
         if (!names.insert(name).second)
             return MakeError(file + ": a second source for the table " + name);

@@ -41,6 +41,8 @@ TEST(TableBuilderTest, RefusesMalformedSourcesSayingWhere)
         {"a,\n1,2\n", "column 2 has no name"},
         {"a\n\"open\n", "t.csv:2: a quoted cell is never closed"},
         {"a\nx\"y\n", "t.csv:2: a quote inside an unquoted cell"},
+        {"a\n\"x\ny\"\nz\"w\n", "t.csv:4: a quote inside an unquoted cell"}, // lines counted inside a quoted cell
+        {"a\n1\n\"two\nthree\n", "t.csv:3: a quoted cell is never closed"},
     };
     for (const auto& c : cases)
     {
@@ -148,6 +150,27 @@ TEST(TableBuilderTest, AMissingTableColumnOrRowIsNamedWithItsFileAndReader)
     EXPECT_EQ(missing.size(), 3u) << missing.front();
     // The same sources still build: the check is the builder's refusal, not a fault of the root.
     EXPECT_TRUE(BuildRoot(*sources));
+    std::filesystem::remove_all(folder);
+}
+
+TEST(TableBuilderTest, AFolderGivesItsSourcesInNameOrderLeavingOutLinksFoldersAndOtherFiles)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("zev-table-folder-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "d.csv");
+    ASSERT_TRUE(Fs::WriteAllText(folder / "b.csv", "\xEF\xBB\xBFk,v\n2,\"x\"\n"));
+    ASSERT_TRUE(Fs::WriteAllText(folder / "a.json", R"({"columns": ["k"], "rows": [["1"]]})"));
+    ASSERT_TRUE(Fs::WriteAllText(folder / "notes.txt", "not a table"));
+    std::filesystem::create_symlink(folder / "b.csv", folder / "c.csv");
+    const auto sources = ReadTableFolder(folder);
+    ASSERT_TRUE(sources) << sources.error().message;
+    std::vector<std::string> names;
+    for (const auto& table : *sources)
+        names.push_back(table.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ((*sources)[1].columns, (std::vector<std::string>{"k", "v"})); // the byte order mark dropped
+    EXPECT_EQ((*sources)[1].rows, (Rows{{"2", "x"}}));
+    EXPECT_EQ((*sources)[1].file, (folder / "b.csv").string());
     std::filesystem::remove_all(folder);
 }
 } // namespace

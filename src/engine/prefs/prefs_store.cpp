@@ -423,4 +423,12 @@ void Prefs::Close()
     current.store.reset();
     current.folder.clear();
 }
+
+void Prefs::KeepInMemory()
+{
+    Close();
+    auto& current = TheCurrent();
+    current.folder = Paths::Persistent();
+    current.store = PrefsStore::InMemory();
+}
 } // namespace zev

@@ -76,6 +76,9 @@ public:
     static Result<void> Save();
     /// Saves and closes the store (quit; tests between fixtures).
     static void Close();
+    /// The preferences of the current persistent folder live in memory only, until the folder changes: for a
+    /// folder removed at the run's end, whose file would cost a database's creation and its flushes for nothing.
+    static void KeepInMemory();
 
     [[nodiscard]] static PrefsStore& Store();
     static constexpr const char* FileName = "prefs.sqlite";

@@ -332,5 +332,21 @@ TEST_F(PrefsStoreTest, TheApplicationStoreLivesInThePersistentFolder)
     Paths::UseDataRoot(root / "one");
     EXPECT_EQ(Prefs::GetInt("k"), 1);
 }
+
+TEST_F(PrefsStoreTest, AFolderKeptInMemoryWritesNoFileAndLeavesTheOthersStoresAsTheyWere)
+{
+    Paths::UseDataRoot(root / "kept");
+    Prefs::SetInt("k", 1);
+    Paths::UseDataRoot(root / "memory");
+    Prefs::KeepInMemory();
+    Prefs::SetInt("k", 2);
+    ASSERT_TRUE(Prefs::Save());
+    EXPECT_EQ(Prefs::GetInt("k"), 2);
+    EXPECT_FALSE(Fs::Exists(Paths::Persistent() / Prefs::FileName));
+    Paths::UseDataRoot(root / "kept");
+    EXPECT_EQ(Prefs::GetInt("k"), 1); // saved when the memory store took over
+    Paths::UseDataRoot(root / "memory");
+    EXPECT_FALSE(Prefs::HasKey("k")); // a file store now, and nothing was written to it
+}
 } // namespace
 } // namespace zev
