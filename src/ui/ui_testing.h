@@ -16,6 +16,7 @@
 #include "ui/script_view.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
+#include "ui/ui_hooks.h"
 #include "ui/ui_manager.h"
 #include "ui/window_hooks.h"
 
@@ -114,6 +115,8 @@ struct WindowsPart
         manager->LoadAssetMapping(mapping);
 
         UIDelegate::UseMarkChangedHelper();
+        // What every tap, shown window and ended battle calls, as the program binds it.
+        InstallWindowViewHooks();
         LoadingHooks::showLoading = [this] { ++loadingUp; };
         LoadingHooks::hideLoading = [this] { --loadingUp; };
         LoadingHooks::hideLoadAll = [this]
