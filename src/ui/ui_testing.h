@@ -117,6 +117,10 @@ struct WindowsPart
         UIDelegate::UseMarkChangedHelper();
         // What every tap, shown window and ended battle calls, as the program binds it.
         InstallWindowViewHooks();
+        // The top resource bar is the city's: under the window layer alone there is none to refresh or hide.
+        WindowHooks::hasTopWindow = [] { return false; };
+        WindowHooks::BindValue = [] {};
+        WindowHooks::HideTopWindow = [] {};
         LoadingHooks::showLoading = [this] { ++loadingUp; };
         LoadingHooks::hideLoading = [this] { --loadingUp; };
         LoadingHooks::hideLoadAll = [this]
