@@ -24,6 +24,7 @@
 #include "generals/cards/showlimitwujiang_zev_ui_manager.h"
 #include "nationwar/conquest/conquer_zev_ui_manager.h"
 #include "nationwar/countrywar/country_war_statics.h"
+#include "protocol/local_text_hooks.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/inventory.h"
@@ -33,6 +34,7 @@
 #include "resources/update/update_ui_manager.h"
 #include "ui/player_cache_hooks.h"
 #include "ui/scale_manager.h"
+#include "ui/sound_hooks.h"
 #include "ui/window_hooks.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +114,24 @@ TEST_F(CompositionTest, TheBattleCameraClosesThroughTheHook)
     ASSERT_TRUE(camera.enabled());
     MainSceneHooks::closeBattleCam();
     EXPECT_FALSE(camera.enabled());
+}
+
+TEST_F(CompositionTest, TheWindowsSceneBarHintSoundAndTextStepsAnswerBeforeTheirViewsExist)
+{
+    // Every window calls these as it is tapped, shown or ended, also before the city, the bar or the views are made.
+    LogCapture log;
+    MainSceneHooks::showMainScene(true);
+    MainSceneHooks::clearMainScene();
+    MainSceneHooks::deactivateMainBackground();
+    WindowHooks::hideFloatHint();
+    WindowHooks::HideGoToEffect();
+    WindowHooks::clearHudText();
+    WindowHooks::HideTopWindow();
+    WindowHooks::BindValue();
+    SoundHooks::playUISound(Text("ui_click"));
+    EXPECT_FALSE(WindowHooks::hasTopWindow());
+    EXPECT_EQ(LocalTextHooks::getLocalStr(Text("quitBtn")).str(), "quitBtn") << "no texts loaded: the key itself";
+    EXPECT_FALSE(log.Contains(LogType::Warning, "empty hook"));
 }
 
 TEST_F(CompositionTest, AServerRunBattleStartReachesTheBattleLevelAndAStrangeRequestIsSaid)

@@ -10,6 +10,7 @@
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"
 #include "boot/init_behaviour.h"
+#include "city/city_install.h"
 #include "core/msg_center.h"
 #include "core/settings.h"
 #include "engine/assets/asset.h"
@@ -34,6 +35,7 @@
 #include "resources/update/resource_update_manager.h"
 #include "resources/update/unzip.h"
 #include "table_builder.h"
+#include "ui/ui_hooks.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -429,6 +431,9 @@ int RunSimulationInto(SimulationReport& report, const AppArguments& arguments, s
     {
         Engine engine(ClockMode::Virtual);
         engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
+        // The windows' own steps as the program binds them: with no views, city or bar made here they do nothing.
+        InstallWindowViewHooks();
+        InstallCitySceneHooks();
         if (auto loaded = LoadPacks(engine, folders.temporary); !loaded)
             return Fail(err, loaded.error().message);
         if (auto tables = LoadTables(arguments.res / "tables"); !tables)

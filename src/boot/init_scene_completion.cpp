@@ -247,7 +247,6 @@ void InitScene::ClearStatus(const Handle<GameObject>& bootHandle)
         SceneObjects::DestroyRoots(world, name);
 
     WindowHooks::hideShadow();
-    WindowHooks::hideFloatHint = nullptr;
     LocalPlayerData::SetCurrentZoneName(Text(""));
     if (facade)
         facade->SetZevTeamFightSum(0);

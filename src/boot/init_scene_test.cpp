@@ -36,6 +36,7 @@
 #include "ui/guide_hooks.h"
 #include "ui/player_cache_hooks.h"
 #include "ui/popups/zev_alert_view.h"
+#include "ui/popups/zev_float_view.h"
 #include "ui/ui_controller.h"
 #include "ui/window_hooks.h"
 #include "ui/zev_loading.h"
@@ -282,12 +283,13 @@ TEST_F(InitSceneTest, TheResetClearsThePerPlayerStateAndReachesTheHooksOfTheLaye
     ZevHttpWrapper& facade = *ZevHttpWrapper::instance();
     facade.SetZevTeamFightSum(1234);
     LocalPlayerData::SetCurrentZoneName(Text("s1"));
-    ASSERT_TRUE(WindowHooks::hideFloatHint);
+    ASSERT_NE(ZevFloatView::instance(), nullptr);
     PlayerCacheHooks::clearStatus();
     EXPECT_EQ(reached, (std::vector<std::string>{"notice", "guide", "main city", "campaign", "events"}));
     EXPECT_FLOAT_EQ(facade.ZevTeamFightSum(), 0);
     EXPECT_EQ(LocalPlayerData::CurrentZoneName(), "");
-    EXPECT_FALSE(WindowHooks::hideFloatHint);
+    EXPECT_EQ(ZevFloatView::instance(), nullptr); // a tap's hint hiding after the reset reaches no old view
+    WindowHooks::hideFloatHint();
     EXPECT_FALSE(HttpBehaviour::instance()->IsServerConnect());
     EXPECT_EQ(engine->world().Find("root"),
               UIController::instance() ? &UIController::instance()->gameObject() : nullptr); // the window manager stays

@@ -2,6 +2,7 @@
 
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
+#include "boot/main_scene_hooks.h"
 #include "boot/scene_hooks.h"
 #include "boot/start/login_hooks.h"
 #include "boot/start/zone_hooks.h"
@@ -13,6 +14,7 @@
 #include "core/global_delegate.h"
 #include "core/script_facade_hooks.h"
 #include "gamedata/state/state_hooks.h"
+#include "ui/window_hooks.h"
 
 namespace zev
 {
@@ -51,5 +53,36 @@ void InstallCityHooks()
     };
     // The main city's class-wide state answers the logout reset, the zone entry and the model refresh.
     mainZevUIManager::RegisterHooks();
+    InstallCitySceneHooks();
+}
+
+void InstallCitySceneHooks()
+{
+    MainSceneHooks::showMainScene = [](bool show)
+    {
+        if (ZevMainSceneLoader* loader = ZevMainSceneLoader::instance())
+            loader->ShowScene(show);
+    };
+    MainSceneHooks::clearMainScene = []
+    {
+        if (ZevMainSceneLoader* loader = ZevMainSceneLoader::instance())
+            loader->clear();
+    };
+    MainSceneHooks::deactivateMainBackground = []
+    {
+        if (ZevMainBackground* backdrop = ZevMainBackground::instance())
+            backdrop->DoDeactive();
+    };
+    WindowHooks::hasTopWindow = [] { return ZevTopWindowContent::instance() != nullptr; };
+    WindowHooks::HideTopWindow = []
+    {
+        if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+            bar->Hide();
+    };
+    WindowHooks::BindValue = []
+    {
+        if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+            bar->BindValue();
+    };
 }
 } // namespace zev

@@ -6,6 +6,7 @@
 #include "api/api_testing.h"
 #include "api/city/hint_checks.h"
 #include "city/city_hooks.h"
+#include "city/city_install.h"
 #include "gamedata/state/state_hooks.h"
 #include "gamedata/state/zev_check_status_helper.h"
 #include "protocol/messages/player_info.h"
@@ -66,6 +67,7 @@ protected:
         api.Start();
         facade->state.sysInfo = MakeRef<ZevSysInfo>();
         BindUI3DFXWindowEffects();
+        InstallCitySceneHooks(); // the backdrop and the top bar as the program reaches them
 
         StateHooks::showFloat = [this](const Text& hint, float, float) { toasts.push_back(hint.str()); };
         dialogs.RecordAlerts();

@@ -194,7 +194,7 @@ void UIController::Refuse(std::string_view why)
 
 void UIController::ApplyTopBarRule(UIManager& window, bool side, int32_t depthOffset) const
 {
-    const bool hasBar = WindowHooks::hasTopWindow && WindowHooks::hasTopWindow();
+    const bool hasBar = WindowHooks::hasTopWindow();
     if (window.resetTopWindow && hasBar)
     {
         WindowHooks::ShowTopWindowContent(side, depthOffset);
@@ -460,7 +460,7 @@ void UIController::onReConnect(const Variant&)
     if (uiManager && uiManager->name() == "ui_win_start")
     {
         auto text = [](const char* key)
-        { return LocalTextHooks::getLocalStr ? LocalTextHooks::getLocalStr(Text(key)) : Text(key); };
+        { return LocalTextHooks::getLocalStr(Text(key)); };
         AlertHooks::showWarning(
             text("networking_cannotConnect"), text("quitSec"), text("quitBtn"),
             []

@@ -43,9 +43,8 @@ const char* Suffix(UIEvent::Trigger trigger)
 
 void HideHints(bool pointerEffect)
 {
-    if (WindowHooks::hideFloatHint)
-        WindowHooks::hideFloatHint();
-    if (pointerEffect && WindowHooks::HideGoToEffect)
+    WindowHooks::hideFloatHint();
+    if (pointerEffect)
         WindowHooks::HideGoToEffect();
 }
 } // namespace
@@ -73,7 +72,7 @@ Text UIEvent::CheckWindowName() const
 
 void UIEvent::PlaySound() const
 {
-    if (!soundName.empty() && SoundHooks::playUISound)
+    if (!soundName.empty())
         SoundHooks::playUISound(Text(soundName));
 }
 
@@ -178,7 +177,7 @@ void OnClickWrapper::OnClick()
         return;
     HideHints(true);
     onClick(Handle<GameObject>(gameObject()));
-    if (!soundName.empty() && SoundHooks::playUISound)
+    if (!soundName.empty())
         SoundHooks::playUISound(Text(soundName));
 }
 

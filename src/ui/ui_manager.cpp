@@ -105,7 +105,7 @@ void UIManager::ZevClearGroup()
 
 void UIManager::ZevDoAfterChangeWindow()
 {
-    if (GuideHooks::hasNewGuide && GuideHooks::hasNewGuide() && WindowHooks::changeWindow)
+    if (GuideHooks::hasNewGuide && GuideHooks::hasNewGuide())
         WindowHooks::changeWindow(this);
 }
 
@@ -177,7 +177,7 @@ Text UIManager::GetGroupName()
 
 void UIManager::AfterEnable()
 {
-    if (!hideTopWindow && WindowHooks::BindValue)
+    if (!hideTopWindow)
         WindowHooks::BindValue();
     if (ViewHas("DoAfterEnable"))
         viewTable->Call("DoAfterEnable", {});
@@ -355,8 +355,7 @@ void UIManager::ZevShowAlertView(const Text& title, const Text& content, const T
 void UIManager::ZevShowWarning(const Text& title, const Text& content, const Text& btntitle, Action OnBackClickMethod,
                                bool is3DFX)
 {
-    if (AlertHooks::showWarning)
-        AlertHooks::showWarning(title, content, btntitle, std::move(OnBackClickMethod), is3DFX);
+    AlertHooks::showWarning(title, content, btntitle, std::move(OnBackClickMethod), is3DFX);
 }
 
 void UIManager::ZevShowBuyCountAlertView(const Text& title, const Text& content, int32_t cost, const Text& canceltitle,

@@ -16,6 +16,7 @@
 #include "ui/script_view.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
+#include "ui/ui_hooks.h"
 #include "ui/ui_manager.h"
 #include "ui/window_hooks.h"
 
@@ -114,6 +115,12 @@ struct WindowsPart
         manager->LoadAssetMapping(mapping);
 
         UIDelegate::UseMarkChangedHelper();
+        // What every tap, shown window and ended battle calls, as the program binds it.
+        InstallWindowViewHooks();
+        // The top resource bar is the city's: under the window layer alone there is none to refresh or hide.
+        WindowHooks::hasTopWindow = [] { return false; };
+        WindowHooks::BindValue = [] {};
+        WindowHooks::HideTopWindow = [] {};
         LoadingHooks::showLoading = [this] { ++loadingUp; };
         LoadingHooks::hideLoading = [this] { --loadingUp; };
         LoadingHooks::hideLoadAll = [this]

@@ -164,11 +164,8 @@ void LevelBehaviour::LevelResponse(const Text& err, Ref<LevelInfo> level)
 {
     if (!err.IsNullOrEmpty())
     {
-        if (AlertHooks::showWarning)
-        {
-            auto onSure = [] { GlobalDelegate::returnHome(); };
-            AlertHooks::showWarning(Text("错误"), Text("服务器错误 " + err.str()), Text("确定"), onSure, false);
-        }
+        auto onSure = [] { GlobalDelegate::returnHome(); };
+        AlertHooks::showWarning(Text("错误"), Text("服务器错误 " + err.str()), Text("确定"), onSure, false);
         return;
     }
     if (level && level->specId > 1)

@@ -292,8 +292,7 @@ void LevelBehaviour::ClearFX()
     skillSlow.Clear();
     if (FXManager* fx = FXManager::instance())
         fx->HaltAll();
-    if (WindowHooks::clearHudText)
-        WindowHooks::clearHudText();
+    WindowHooks::clearHudText();
     highlight.Clear();
 }
 

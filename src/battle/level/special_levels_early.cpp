@@ -318,8 +318,7 @@ Routine SpecialLevels::DoWaitBossZhangJiao()
     FXManager* fx = FXManager::instance();
     if (fx)
         fx->HaltAll();
-    if (WindowHooks::clearHudText)
-        WindowHooks::clearHudText();
+    WindowHooks::clearHudText();
     struct Spot
     {
         std::size_t index;

@@ -148,8 +148,7 @@ void ChooseFirstWujiang::ZevDoEnable()
 
 void ChooseFirstWujiang::ZevDoShow3D()
 {
-    if (MainSceneHooks::showMainScene)
-        MainSceneHooks::showMainScene(false);
+    MainSceneHooks::showMainScene(false);
     if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
         helper->ShowScene(Text(Scene), Vector3{0, 0, 0}, Vector3{0, 0, 0}, LightmapTime::Day);
 }

@@ -180,8 +180,7 @@ void startZevUIManager::ZevDoShow3D()
             helper->ShowScene(sceneType->sceneName(), Vector3{}, Vector3{});
     if (sceneType && sceneType->ZevhasBird())
         StartRoutine("LoadBird", StartWindowHooks::loadBird(ZevgroupName().str()));
-    if (MainSceneHooks::showMainScene)
-        MainSceneHooks::showMainScene(false);
+    MainSceneHooks::showMainScene(false);
 }
 
 void startZevUIManager::ZevdoHide()

@@ -164,8 +164,7 @@ void packageZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 
 void packageZevUIManager::ZevDoShow3D()
 {
-    if (MainSceneHooks::showMainScene)
-        MainSceneHooks::showMainScene(true);
+    MainSceneHooks::showMainScene(true);
 }
 
 void packageZevUIManager::ZevDoShowUI()

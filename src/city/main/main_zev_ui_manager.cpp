@@ -453,8 +453,7 @@ void mainZevUIManager::ZevDoShowUI()
     StartFx(chongzhiFrontFx);
     ZevShowFx(ZevFreePowerHint(), freePowerFx.Get());
     PlayFestivalFx();
-    if (MainSceneHooks::showMainScene)
-        MainSceneHooks::showMainScene(true);
+    MainSceneHooks::showMainScene(true);
 }
 
 void mainZevUIManager::PlayFestivalFx()

@@ -1,6 +1,6 @@
 #include "city/scene/zev_main_scene_loader.h"
 
-#include "boot/main_scene_hooks.h"
+#include "city/city_install.h"
 #include "core/layer_manager.h"
 #include "core/util/utils.h"
 #include "engine/base/weak.h"
@@ -90,31 +90,7 @@ std::string LoadConfigString(const ConfigDict* dict, std::string_view tag, std::
 
 void ZevMainSceneLoader::AfterAwake()
 {
-    MainSceneHooks::showMainScene = [](bool show)
-    {
-        if (ZevMainSceneLoader* loader = instance())
-            loader->ShowScene(show);
-    };
-    MainSceneHooks::clearMainScene = []
-    {
-        if (ZevMainSceneLoader* loader = instance())
-            loader->clear();
-    };
-    MainSceneHooks::deactivateMainBackground = []
-    {
-        if (ZevMainBackground* backdrop = ZevMainBackground::instance())
-            backdrop->DoDeactive();
-    };
-}
-
-void ZevMainSceneLoader::OnDestroy()
-{
-    if (instance() == this)
-    {
-        MainSceneHooks::showMainScene = nullptr;
-        MainSceneHooks::clearMainScene = nullptr;
-        MainSceneHooks::deactivateMainBackground = nullptr;
-    }
+    InstallCitySceneHooks();
 }
 
 void ZevMainSceneLoader::Start()

@@ -25,8 +25,9 @@ class TextureWidget;
 /// The backdrop behind the main city: the lit 3D city scene on its own camera or, when the configuration
 /// asks for it ("is2DMain"), the flat 2D backdrop. Decides the mode on its first frame and keeps it; loads
 /// the 3D scene on first need; hides and shows whichever is in use as windows change; frees the 3D scene
-/// for a battle on memory-saving devices. Fills MainSceneHooks::showMainScene, clearMainScene (the battle
-/// screens call it) and deactivateMainBackground (the battle loading screen). Main thread only.
+/// for a battle on memory-saving devices. Answers MainSceneHooks::showMainScene, clearMainScene (the battle
+/// screens call it) and deactivateMainBackground (the battle loading screen), which InstallCitySceneHooks fills
+/// (also as it wakes, for a city made without the program). Main thread only.
 class ZevMainSceneLoader final : public SingletonBehaviour<ZevMainSceneLoader>
 {
 public:
@@ -40,7 +41,6 @@ public:
 
     void AfterAwake() override;
     void Start() override;
-    void OnDestroy() override;
 
     void ShowScene(bool show);
     /// Loads the scene into the group and makes its one instance, inactive, under this object.

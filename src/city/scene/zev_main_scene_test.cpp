@@ -259,9 +259,11 @@ TEST_F(MainSceneTest, TheBattleScreensReachTheBackdropThroughTheSharedHooksWhile
     MainSceneHooks::deactivateMainBackground();
     EXPECT_FALSE(backdrop.gameObject().activeSelf());
 
+    // Once the city is gone the same hooks reach nothing: no freed loader is called.
     engine.world().DestroyImmediate(loader.gameObject());
-    EXPECT_FALSE(MainSceneHooks::clearMainScene);
-    EXPECT_FALSE(MainSceneHooks::deactivateMainBackground);
+    ASSERT_EQ(ZevMainSceneLoader::instance(), nullptr);
+    MainSceneHooks::showMainScene(true);
+    MainSceneHooks::clearMainScene();
 }
 
 TEST_F(MainSceneTest, TheBattleScreensHookFreesTheCityOnAMemorySavingDevice)

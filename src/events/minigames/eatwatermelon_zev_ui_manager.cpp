@@ -152,8 +152,7 @@ void EatwatermelonWindow::ZevDoEnable()
 
 void EatwatermelonWindow::ZevDoShow3D()
 {
-    if (MainSceneHooks::showMainScene)
-        MainSceneHooks::showMainScene(true);
+    MainSceneHooks::showMainScene(true);
     ZevLoad3D();
     ZevloadDesk();
 }

@@ -201,8 +201,7 @@ void FreepowerWindow::ZevDoAfterEnable()
 
 void FreepowerWindow::ZevDoShow3D()
 {
-    if (MainSceneHooks::showMainScene)
-        MainSceneHooks::showMainScene(false);
+    MainSceneHooks::showMainScene(false);
     if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
         helper->ShowScene(Text(SceneName), Vector3{0, 0, 0}, Vector3{0, 0, 0}, LightmapTime::Night);
 }

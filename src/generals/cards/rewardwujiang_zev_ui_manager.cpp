@@ -194,8 +194,7 @@ void RewardWujiangWindow::LoadWuJiangDetail()
 
 void RewardWujiangWindow::ZevDoShow3D()
 {
-    if (MainSceneHooks::showMainScene)
-        MainSceneHooks::showMainScene(false);
+    MainSceneHooks::showMainScene(false);
     if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
         helper->ShowScene(SceneName(), Vector3{0, 0, 0}, Vector3{0, 0, 0}, LightTime());
     ZevLoad3DWuJiang();

@@ -229,8 +229,7 @@ void WujiangDetailWindow::ZevDoEnable()
 
 void WujiangDetailWindow::ZevDoShow3D()
 {
-    if (MainSceneHooks::showMainScene)
-        MainSceneHooks::showMainScene(false);
+    MainSceneHooks::showMainScene(false);
 }
 
 void WujiangDetailWindow::ZevdoHide()
@@ -249,8 +248,7 @@ void WujiangDetailWindow::ZevdoUnhide()
 {
     UIManager::ZevdoUnhide();
     SetActive(cfwCam, true);
-    if (MainSceneHooks::showMainScene)
-        MainSceneHooks::showMainScene(false);
+    MainSceneHooks::showMainScene(false);
     if (initResp && initResp->detail)
     {
         ZevLoad3D(initResp->detail);

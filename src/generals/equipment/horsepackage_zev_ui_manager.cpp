@@ -170,8 +170,7 @@ void HorsePackageWindow::ZevDoShowUI()
 
 void HorsePackageWindow::ZevDoShow3D()
 {
-    if (MainSceneHooks::showMainScene)
-        MainSceneHooks::showMainScene(true);
+    MainSceneHooks::showMainScene(true);
 }
 
 void HorsePackageWindow::ZevSortList(List<Ref<ZevHorsePackageItem>>& items, ZevETABTYPE type)

@@ -127,8 +127,7 @@ void HuntWindowBase::ZevDoEnable()
     BaseZevUIManager::ZevDoEnable();
     if (AudioManager* audio = AudioManager::instance())
         audio->PlayBg("music_main", true, 2, 1);
-    if (MainSceneHooks::showMainScene)
-        MainSceneHooks::showMainScene(false);
+    MainSceneHooks::showMainScene(false);
 }
 
 void HuntWindowBase::ZevDoShowUI()

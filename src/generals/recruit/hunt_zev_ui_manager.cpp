@@ -31,8 +31,7 @@ void huntZevUIManager::ZevDoEnable()
 {
     UIManager::ZevDoEnable();
     PlayFxOnce(fx.Get());
-    if (MainSceneHooks::showMainScene)
-        MainSceneHooks::showMainScene(false);
+    MainSceneHooks::showMainScene(false);
 }
 
 void huntZevUIManager::OpenHunt(int32_t unlockLevel, int32_t unlockStage, const char* windowName, const char* toastKey)
@@ -63,8 +62,7 @@ void huntZevUIManager::OnCloseBtnZevClick(const Variant&)
     ZevReturnBack(Handle<GameObject>(gameObject()),
                   []
                   {
-                      if (MainSceneHooks::showMainScene)
-                          MainSceneHooks::showMainScene(true);
+                      MainSceneHooks::showMainScene(true);
                   });
 }
 

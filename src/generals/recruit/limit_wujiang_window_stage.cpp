@@ -48,8 +48,7 @@ void LimitWujiangWindow::ZevdoUnhide()
 
 void LimitWujiangWindow::ZevDoShow3D()
 {
-    if (MainSceneHooks::showMainScene)
-        MainSceneHooks::showMainScene(true);
+    MainSceneHooks::showMainScene(true);
     ZevLoad3DWuJiang();
 }
 

@@ -142,8 +142,7 @@ void lookforZevUIManager::ZevDoEnable()
     StartCountdowns();
     if (AudioManager* audio = AudioManager::instance())
         audio->PlayBg("music_main", true, 2, 1);
-    if (MainSceneHooks::showMainScene)
-        MainSceneHooks::showMainScene(false);
+    MainSceneHooks::showMainScene(false);
 }
 
 void lookforZevUIManager::ZevdoUnhide()
@@ -495,8 +494,7 @@ void lookforZevUIManager::OnCloseBtnZevClick(const Variant&)
                                                                    if (backAction)
                                                                        backAction();
                                                                }));
-    if (MainSceneHooks::showMainScene)
-        MainSceneHooks::showMainScene(true);
+    MainSceneHooks::showMainScene(true);
 }
 
 bool lookforZevUIManager::ShowHint(const Variant&) const

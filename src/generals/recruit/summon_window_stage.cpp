@@ -72,8 +72,7 @@ void SummonWindow::ZevDoShowUI()
 
 void SummonWindow::ZevDoShow3D()
 {
-    if (MainSceneHooks::showMainScene)
-        MainSceneHooks::showMainScene(false);
+    MainSceneHooks::showMainScene(false);
     SetActive(backgroundObj, false);
     ShowStage();
     StartRoutine("LoadBird", SummonStage::LoadBird(Group));

@@ -135,8 +135,7 @@ void GlobalPVEDetailZevUIManager::ZevOnFormationFight(const VariantList& team)
 
 void GlobalPVEDetailZevUIManager::SendFightReq(const VariantList& team)
 {
-    if (MainSceneHooks::showMainScene)
-        MainSceneHooks::showMainScene(false);
+    MainSceneHooks::showMainScene(false);
     auto start = MakeRef<ZevStartGlobalPVEPB>();
     start->levelID = LevelInfo->levelID;
     start->activityID = LevelInfo->activityID;

@@ -210,8 +210,7 @@ bool liezhuanZevUIManager::ShowHint(const Variant&) const
 
 void liezhuanZevUIManager::ZevDoShow3D()
 {
-    if (MainSceneHooks::showMainScene)
-        MainSceneHooks::showMainScene(true);
+    MainSceneHooks::showMainScene(true);
 }
 
 void liezhuanZevUIManager::Follow(bool on)
@@ -584,8 +583,7 @@ void liezhuanZevUIManager::ZevPreWuJiang()
 
 void liezhuanZevUIManager::ZevStartFightClick(const Variant& payload)
 {
-    if (MainSceneHooks::showMainScene)
-        MainSceneHooks::showMainScene(false);
+    MainSceneHooks::showMainScene(false);
     gameObject().SetActive(false);
     List<Text> wuJiangs = List<Text>::New();
     List<Text> skills = List<Text>::New();

@@ -580,8 +580,7 @@ void pveZevUIManager::ZevStartFightClick(const Variant& payload)
 
 void pveZevUIManager::ZevDoStartFightClick(const Variant& payload)
 {
-    if (MainSceneHooks::showMainScene)
-        MainSceneHooks::showMainScene(false);
+    MainSceneHooks::showMainScene(false);
     const ZevHttpWrapper* facade = Facade();
     auto start = MakeRef<ZevStartPVEPB>();
     start->daguanID = currentDaGuan;
@@ -636,8 +635,7 @@ void pveZevUIManager::ZevDoShowUI()
 
 void pveZevUIManager::ZevDoShow3D()
 {
-    if (MainSceneHooks::showMainScene)
-        MainSceneHooks::showMainScene(true);
+    MainSceneHooks::showMainScene(true);
 }
 
 void pveZevUIManager::ZevdoUnhide()

@@ -86,8 +86,7 @@ void BossWindowBase::LaunchBattle(const Variant& start)
 
 ZevUI3DHelper* BossWindowBase::OpenBossScene(const Text& scene, LightmapTime light)
 {
-    if (MainSceneHooks::showMainScene)
-        MainSceneHooks::showMainScene(false);
+    MainSceneHooks::showMainScene(false);
     ZevUI3DHelper* helper = ZevUI3DHelper::instance();
     if (helper)
         helper->ShowScene(scene, Vector3{}, Vector3{}, light);
@@ -96,8 +95,7 @@ ZevUI3DHelper* BossWindowBase::OpenBossScene(const Text& scene, LightmapTime lig
 
 ZevUI3DHelper* BossWindowBase::OpenBossScene(const Text& scene, const List<Text>& lightMaps)
 {
-    if (MainSceneHooks::showMainScene)
-        MainSceneHooks::showMainScene(false);
+    MainSceneHooks::showMainScene(false);
     ZevUI3DHelper* helper = ZevUI3DHelper::instance();
     if (helper)
         helper->ShowScene(scene, Vector3{}, Vector3{}, lightMaps);

@@ -74,8 +74,7 @@ void StageChapterWindow::ZevDoActive()
 
 void StageChapterWindow::ZevDoShow3D()
 {
-    if (MainSceneHooks::showMainScene)
-        MainSceneHooks::showMainScene(true);
+    MainSceneHooks::showMainScene(true);
 }
 
 void StageChapterWindow::ZevDeActive()

@@ -219,8 +219,7 @@ void ConquerBarrierWindow::StartFightClick(const Variant& payload)
 
 void ConquerBarrierWindow::ZevDoStartFightClick(const VariantList& obj)
 {
-    if (MainSceneHooks::showMainScene)
-        MainSceneHooks::showMainScene(false);
+    MainSceneHooks::showMainScene(false);
     auto req = MakeRef<ZevreqConquerBattleBegin>();
     req->stateId = city ? city->stateSid : 0;
     req->citySid = city ? city->id : 0;

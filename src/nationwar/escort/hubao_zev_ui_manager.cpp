@@ -135,8 +135,7 @@ void HubaoWindow::ZevDoEnable()
     }
     if (AudioManager* audio = AudioManager::instance())
         audio->PlayBg("music_main", true, 2, 1);
-    if (MainSceneHooks::showMainScene)
-        MainSceneHooks::showMainScene(true);
+    MainSceneHooks::showMainScene(true);
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
     {
         top->BindUpdateOther(Weak(*this, &HubaoWindow::ZevLoadValue));
@@ -151,8 +150,7 @@ void HubaoWindow::ZevdoUnhide()
 
 void HubaoWindow::ZevDoShow3D()
 {
-    if (MainSceneHooks::showMainScene)
-        MainSceneHooks::showMainScene(true);
+    MainSceneHooks::showMainScene(true);
 }
 
 void HubaoWindow::ZevDoInitShow(const Pars&, Action onFinished)

@@ -48,9 +48,7 @@ bool IsInGame()
 
 Text Localized(std::string_view key)
 {
-    if (LocalTextHooks::getLocalStr)
-        return LocalTextHooks::getLocalStr(Text(key));
-    return Text(key);
+    return LocalTextHooks::getLocalStr(Text(key));
 }
 
 std::string TrueFalse(bool value)

@@ -222,14 +222,10 @@ void BattleBaseZevUIManager::ZevDeActive()
 
 void BattleBaseZevUIManager::ZevDoEnable()
 {
-    if (MainSceneHooks::clearMainScene)
-        MainSceneHooks::clearMainScene();
-    else
-        Debuger::Log("BattleBaseZevUIManager: no main city scene to release", LogLevel::Info);
+    MainSceneHooks::clearMainScene();
     gameObject().SetActive(true);
     SubscribeCurrent(true);
-    if (WindowHooks::HideTopWindow)
-        WindowHooks::HideTopWindow();
+    WindowHooks::HideTopWindow();
     for (const Handle<ZevFightWuJiang>& card : fightWuJiangs)
         if (card)
             card->ZevReset();

@@ -9,6 +9,7 @@
 #include "battle/view/hud/hud_testing.h"
 #include "battle/view/hud/zev_fight_wu_jiang.h"
 #include "battle/view/screens/battle_base_zev_ui_manager.h"
+#include "boot/main_scene_hooks.h"
 #include "core/msg_def.h"
 #include "engine/assets/resource_pack_writer.h"
 #include "engine/platform/paths.h"
@@ -23,7 +24,9 @@
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
+#include "ui/ui_hooks.h"
 #include "ui/ui_manager.h"
+#include "ui/window_hooks.h"
 
 #include <cctype>
 #include <map>
@@ -86,6 +89,10 @@ protected:
 
         UIDelegate::UseMarkChangedHelper();
         ZevFightWuJiangSkillReads::BindUnitPassThroughs();
+        InstallWindowViewHooks();
+        // No city and no top bar live under this library: a battle screen has no backdrop to free nor bar to hide.
+        MainSceneHooks::clearMainScene = [] {};
+        WindowHooks::HideTopWindow = [] {};
         AlertHooks::showAlertView = [this](const Text&, const Text& content, const Text&, std::function<void()>,
                                            const Text&, std::function<void()> onSure, bool, bool, bool,
                                            std::function<void()>)

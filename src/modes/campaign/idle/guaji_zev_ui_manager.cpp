@@ -166,8 +166,7 @@ void guajiZevUIManager::Answered(const Ref<PlayerData>& data)
 
 void guajiZevUIManager::ShowScene()
 {
-    if (MainSceneHooks::showMainScene)
-        MainSceneHooks::showMainScene(false);
+    MainSceneHooks::showMainScene(false);
     if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
         helper->ShowScene(Text(SceneName()), Vector3{}, Vector3{}, lightMaps);
 }

@@ -442,8 +442,7 @@ void ActivityPveZevUIManager::OnCloseBtnZevClick(const Variant&)
 
 void ActivityPveZevUIManager::ZevStartFightClick(const Variant& payload)
 {
-    if (MainSceneHooks::showMainScene)
-        MainSceneHooks::showMainScene(false);
+    MainSceneHooks::showMainScene(false);
     List<Text> wuJiangs = List<Text>::New();
     List<Text> skills = List<Text>::New();
     ReadFightTeam(payload, wuJiangs, skills);

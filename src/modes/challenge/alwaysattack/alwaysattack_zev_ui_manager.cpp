@@ -432,8 +432,7 @@ void alwaysattackZevUIManager::ZevDoEnable()
 
 void alwaysattackZevUIManager::ZevDoShow3D()
 {
-    if (MainSceneHooks::showMainScene)
-        MainSceneHooks::showMainScene(false);
+    MainSceneHooks::showMainScene(false);
 }
 
 void alwaysattackZevUIManager::ZevDoShowUI()

@@ -165,8 +165,7 @@ void BaZhenTuZevUIManager::ZevInitOther()
 void BaZhenTuZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
     isShowd = false;
-    if (MainSceneHooks::showMainScene)
-        MainSceneHooks::showMainScene(true);
+    MainSceneHooks::showMainScene(true);
     auto cached = WhileAlive(*this, [this, onFinished = std::move(onFinished)]() mutable
                              { ZevInitValue(std::move(onFinished)); });
     if (ObjectCache* cache = ObjectCache::instance())
@@ -593,8 +592,7 @@ void BaZhenTuZevUIManager::ZevStartFightClick(const Variant& payload)
 
 void BaZhenTuZevUIManager::ZevDoStartFightClick(const VariantList& obj)
 {
-    if (MainSceneHooks::showMainScene)
-        MainSceneHooks::showMainScene(false);
+    MainSceneHooks::showMainScene(false);
     auto req = MakeRef<ZveBaZhenTuFightReq>();
     req->curLayer = curLayerIndex;
     req->guanQiaId = arrayResp ? arrayResp->id : 0;

@@ -446,8 +446,7 @@ void shouchengZevUIManager::ZevDoShow3D()
         ShowScene();
     if (sceneType && sceneType->ZevwuJiangType() != ZevSceneType::WuJiang_None)
         Load3DWuJiang();
-    if (MainSceneHooks::showMainScene)
-        MainSceneHooks::showMainScene(false);
+    MainSceneHooks::showMainScene(false);
 }
 
 void shouchengZevUIManager::ZevdoHide()

@@ -405,16 +405,14 @@ void tongtianZevUIManager::ZevDoEnable()
                                                                Quaternion::Euler(Vector3{33, -86, 21})});
         cfwCam = Handle<GameObject>(camera.gameObject());
     }
-    if (MainSceneHooks::showMainScene)
-        MainSceneHooks::showMainScene(false);
+    MainSceneHooks::showMainScene(false);
     if (AudioManager* audio = AudioManager::instance())
         audio->PlayBg("music_main", true, 2, 1);
 }
 
 void tongtianZevUIManager::ShowTowerScene()
 {
-    if (MainSceneHooks::showMainScene)
-        MainSceneHooks::showMainScene(false);
+    MainSceneHooks::showMainScene(false);
     if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
         helper->ShowScene(Text(Scene), Vector3{}, Vector3{}, LightmapTime::Day);
     if (ui::TextureWidget* texture = background.Get())
