@@ -427,7 +427,10 @@ void EventSystem::TapAt(Vector2 pixel)
     ApplyRelease(TapId, PointerKind::Touch, pixel);
 }
 
-Vector2 EventSystem::ScreenPointOf(const GameObject& object) const
+namespace
+{
+// The centre of the object's collider, else its widget, else its position.
+Vector3 WorldCentreOf(const GameObject& object)
 {
     Vector3 world = object.transform().position();
     if (const auto* box = object.GetComponent<BoxCollider>())
@@ -440,6 +443,19 @@ Vector2 EventSystem::ScreenPointOf(const GameObject& object) const
         const Rect r = w->worldRect();
         world = {(r.xMin + r.xMax) / 2.0f, (r.yMin + r.yMax) / 2.0f, world.z};
     }
+    return world;
+}
+} // namespace
+
+bool EventSystem::IsClippedAway(const GameObject& object) const
+{
+    const Vector3 world = WorldCentreOf(object);
+    return !InsideEveryClip(object, {world.x, world.y});
+}
+
+Vector2 EventSystem::ScreenPointOf(const GameObject& object) const
+{
+    const Vector3 world = WorldCentreOf(object);
     for (const UiCamera* camera : system->CamerasByDepth())
         if (camera->HandlesLayer(object.layer()))
             return camera->WorldToScreenPoint(world);

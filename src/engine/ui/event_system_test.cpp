@@ -119,6 +119,8 @@ TEST_F(EventSystemTest, RowsOutsideTheirListsClipRegionTakeNoTapAndLetItThrough)
     EXPECT_EQ(events.Raycast(Pixel(0, 0)), &first);
     EXPECT_EQ(events.Raycast(Pixel(0, 150)), &button);
     EXPECT_FALSE(events.IsOnTop(second));
+    EXPECT_TRUE(events.IsClippedAway(second));
+    EXPECT_FALSE(events.IsClippedAway(first));
     events.TapAt(Pixel(0, 150));
     EXPECT_EQ(log, (std::vector<std::string>{"button:press", "button:select", "button:release", "button:click"}));
 
@@ -127,6 +129,8 @@ TEST_F(EventSystemTest, RowsOutsideTheirListsClipRegionTakeNoTapAndLetItThrough)
     list.clipOffset = {0, 150};
     EXPECT_EQ(events.Raycast(Pixel(0, 0)), &second);
     EXPECT_EQ(events.Raycast(Pixel(0, -150)), nullptr);
+    EXPECT_TRUE(events.IsClippedAway(first));
+    EXPECT_FALSE(events.IsClippedAway(second));
 
     // A list inside a clipped panel is cut by both regions, and a region that only bounds dragging cuts nothing.
     GameObject& outerObject = engine.CreateObject("outer");
