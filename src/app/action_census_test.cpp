@@ -202,7 +202,8 @@ struct CellAction
 
 // The cell and direct clicks the shipped sessions must keep pressing, each with the step after it checking what it
 // did: the campaign's star chest and the claims, each followed by the popup of what it granted, the legion
-// research, by the experience it floats, and the treasure bowl's draw, by its window after the answer.
+// research, by the experience it floats, the treasure bowl's draw, by its window after the answer, and the star-up,
+// by its page after the answer.
 const CellAction CellActions[] = {
     {"ui_win_pve", "starRewards/normalReward/box0", "a chapter's first star chest", std::nullopt},
     {"ui_win_logingift", "ui_item_logingift/btnGet", "the day's login gift", std::nullopt},
@@ -214,6 +215,7 @@ const CellAction CellActions[] = {
      Binding{"jiangliZevUIManager", "ZevOnJiangLiItemZevClick"}},
     {"ui_win_jubaopen", "Window/drawBtn", "the treasure bowl's draw",
      Binding{"jubaopenZevUIManager", "OnGetBtnZevClick"}},
+    {"ui_win_starup", "starUpObj/starupBtn", "a general's star-up, through the page's button wrapper", std::nullopt},
 };
 
 /// The nearest window named on a path ("ui_win_…"), or "".
@@ -527,7 +529,7 @@ const std::vector<UnpressedActions>& UnpressedList()
          NotYet,
          LeftByCloseStep,
          {"OnCloseBtnZevClick", "OnCloseQuenchingMaterialWindowBtnZevClick", "OnRuleCloseZevClick"}},
-        {"GiftGivingZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick", "OnbackgroundZevClick"}},
+        {"GiftGivingZevUIManager", NotYet, LeftByCloseStep, {"OnbackgroundZevClick"}},
         {"GiftGivingZevUIManager",
          NotYet,
          NotPressed,
@@ -586,11 +588,8 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnCheckDescendantZevClick", "OnDailyTalkZevClick", "OnDetailZevClick", "OnDrinkOnceZevClick",
           "OnDrinkOrSleepZevClick", "OnDrinkTenthZevClick", "OnLevelSuccessStretchZevClick",
           "OnPrestigeLevelUpBtnZevClick", "OnResultZevClick", "OnRuleZevClick", "OnShadowZevClick"}},
-        {"SwornZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick", "OnCloseDescendantZevClick"}},
-        {"TavernInviteZevUIManager",
-         NotYet,
-         LeftByCloseStep,
-         {"OnBtnCloseFuncTipZevClick", "OnCloseBtnZevClick", "OnCloseZevClick"}},
+        {"SwornZevUIManager", NotYet, LeftByCloseStep, {"OnCloseDescendantZevClick"}},
+        {"TavernInviteZevUIManager", NotYet, LeftByCloseStep, {"OnBtnCloseFuncTipZevClick", "OnCloseZevClick"}},
         {"TavernInviteZevUIManager",
          NotYet,
          NotPressed,
@@ -621,10 +620,8 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnRuleCloseZevClick", "OnSelectedPanelCloseBtnZevClick"}},
         {"WuJiangTalentSkillZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
         {"WuJiangTalentSkillZevUIManager", NotYet, NotPressed, {"OnLevelUpZevClick"}},
-        {"activityxiaoguandetailZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
         {"activityxiaoguandetailZevUIManager", NotYet, NotPressed, {"OnZhenRongZevClick"}},
         {"addLegionZevUIManager", NotYet, NotPressed, {"OnAddZevClick", "OnSearchZevClick", "OnShowDescZevClick"}},
-        {"addLegionZevUIManager", NotYet, LeftByCloseStep, {"OnCloseZevClick"}},
         {"alwaysAttackformationZevUIManager", NotYet, LeftByCloseStep, {"OnwiseSkillcloseBtnZevClick"}},
         {"alwaysAttackformationZevUIManager", NotYet, NotPressed, {"OnOptimizeBtnZevClick"}},
         {"alwaysattackZevUIManager", NotYet, LeftByCloseStep, {"OnRulerCloseBtnZevClick"}},
@@ -655,14 +652,13 @@ const std::vector<UnpressedActions>& UnpressedList()
          NotYet,
          "not pressed yet: a member donates once a day, and the session's donation is the first kind's",
          {"OnItem1BtnZevClick", "OnItem2BtnZevClick"}},
-        {"donaterankZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
-        {"dropguideZevUIManager", NotYet, LeftByCloseStep, {"OnBackBtnZevClick", "OnCloseBtnZevClick"}},
+        {"dropguideZevUIManager", NotYet, LeftByCloseStep, {"OnBackBtnZevClick"}},
         {"dropguideZevUIManager", NotYet, NotPressed, {"OnSaoDangZevClick", "OnTiaoZhanZevClick"}},
         {"eatsoulZevUIManager", NotYet, NotPressed, {"OnSuccessStretchZevClick"}},
         {"eatsoulZevUIManager",
          NotYet,
-         "not checked yet: the level-up it puts away shows nothing in its place; the screen's close after it lands only "
-         "once it went",
+         "not checked yet: the level-up it puts away shows nothing in its place; the screen's close after it lands "
+         "only once it went",
          {"OnSuccessCloseZevClick"}},
         {"eatwatermelonZevUIManager",
          NotYet,
@@ -672,7 +668,6 @@ const std::vector<UnpressedActions>& UnpressedList()
         {"exploreZevUIManager", NotYet, LeftByCloseStep, {"OnRuleCloseZevClick"}},
         {"exploregradeZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
         {"firstpaygiftZevUIManager", NotYet, NotPressed, {"OnPayBtnZevClick", "OnShowSkillBtnZevClick"}},
-        {"freepowerZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
         {"freepowerZevUIManager", NotYet, NotPressed, {"OnSleepBtnZevClick", "OnSureZevClick"}},
         {"friendZevUIManager",
          NotYet,
@@ -703,7 +698,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnCloseDecomposeBtnZevClick", "OnSureDecomposeBtnZevClick", "OncompoundZevClick", "OndecomposeZevClick"}},
         {"hubaoZevUIManager", NotYet, LeftByCloseStep, {"OnRuleCloseZevClick", "OnVipCloseZevClick"}},
         {"hubaoZevUIManager", NotYet, NotPressed, {"OnVipBtnZevClick", "OnVipStretchZevClick"}},
-        {"hubaoitemdetailZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
         {"huodongZevUIManager", NotYet, NotPressed, {"OnlogingiftBtnZevClick", "OnpaygiftBtnZevClick"}},
         {"hurtinfoZevUIManager", NotYet, NotPressed, {"OnenemyDetailZevClick"}},
         {"jianianhuaruleZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
@@ -723,7 +717,6 @@ const std::vector<UnpressedActions>& UnpressedList()
         {"legionmemberdetailZevUIManager", NotYet, LeftByCloseStep, {"OnCloseZevClick", "OnQuitBtnZevClick"}},
         {"legionwarbattleendZevUIManager", NotYet, ToStrengthen, {"OnToStrongZevClick"}},
         {"legionwarselectZevUIManager", NotYet, NotPressed, {"OnShadowZevClick"}},
-        {"liezhuanxiaoguandetailZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
         {"liezhuanxiaoguandetailZevUIManager",
          NotYet,
          NotPressed,
@@ -739,11 +732,7 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: the sample's limited general has no preview warrior, so its skill show warns and shows "
          "nothing",
          {"OnShowSkillBtnZevClick"}},
-        {"lookforZevUIManager", NotYet, LeftByCloseStep, {"OnbackgroundZevClick"}},
-        {"lookforZevUIManager",
-         NotYet,
-         NotPressed,
-         {"OnlookforZevClick", "OnlookfortenZevClick", "OnsilverlookforZevClick", "OnsilverlookfortenZevClick"}},
+        {"lookforZevUIManager", NotYet, NotPressed, {"OnlookfortenZevClick", "OnsilverlookfortenZevClick"}},
         {"mainZevUIManager",
          NotYet,
          NotPressed,
