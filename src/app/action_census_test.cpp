@@ -202,8 +202,8 @@ struct CellAction
 
 // The cell and direct clicks the shipped sessions must keep pressing, each with the step after it checking what it
 // did: the campaign's star chest and the claims, each followed by the popup of what it granted, the legion
-// research, by the experience it floats, the treasure bowl's draw, by its window after the answer, and the star-up,
-// by its page after the answer.
+// research, by the experience it floats, the treasure bowl's draw, by its window after the answer, the star-up, by
+// its page after the answer, and the day's sign-in, by its reward's popup.
 const CellAction CellActions[] = {
     {"ui_win_pve", "starRewards/normalReward/box0", "a chapter's first star chest", std::nullopt},
     {"ui_win_logingift", "ui_item_logingift/btnGet", "the day's login gift", std::nullopt},
@@ -216,6 +216,7 @@ const CellAction CellActions[] = {
     {"ui_win_jubaopen", "Window/drawBtn", "the treasure bowl's draw",
      Binding{"jubaopenZevUIManager", "OnGetBtnZevClick"}},
     {"ui_win_starup", "starUpObj/starupBtn", "a general's star-up, through the page's button wrapper", std::nullopt},
+    {"ui_win_sign", "ui_item_signReward", "the day's sign-in", std::nullopt},
 };
 
 /// The nearest window named on a path ("ui_win_…"), or "".
@@ -777,7 +778,12 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnDaGuan2ZevClick", "OnDaGuan3ZevClick", "OnRulerStretchZevClick"}},
         {"qunxiongxiaoguandetailZevUIManager", NotYet, NotPressed, {"OnSaoDangZevClick"}},
         {"shouchengbattleZevUIManager", NotYet, NotPressed, {"OnautoReleaseZevClick"}},
-        {"signZevUIManager", NotYet, NotPressed, {"OnSureBtnZevClick", "OnTotalSignBtnZevClick"}},
+        {"signZevUIManager", NotYet, NotPressed, {"OnTotalSignBtnZevClick"}},
+        {"signZevUIManager",
+         NotYet,
+         "not checked yet: the reward popup it puts away shows nothing in its place; the close after it lands only "
+         "once it went",
+         {"OnSureBtnZevClick"}},
         {"startZevUIManager", NotYet, NotChecked, {"OnAnonLoginZevClick", "OnselectBtnZevClick", "oncloseZevClick"}},
         {"startZevUIManager",
          NotYet,
