@@ -475,6 +475,12 @@ private:
         // The step names the widget, and a finger lands at its point: where the layout puts another one over it, or
         // nothing takes a tap there, the tap does what a player's would, which is not to press the widget.
         const Vector2 at = events.ScreenPointOf(*widget);
+        if (events.IsClippedAway(*widget))
+            return MakeError("the tap on \"" + EscapedText(path) + "\" at (" + std::to_string(std::lround(at.x)) +
+                             ", " + std::to_string(std::lround(at.y)) +
+                             ") lands outside its list's view, where it is not shown: a step scrolls to it first "
+                             "(current window \"" +
+                             EscapedText(CurrentWindow()) + "\")");
         if (!events.IsOnTop(*widget))
         {
             const GameObject* hit = events.Raycast(at);
@@ -640,7 +646,7 @@ private:
         if (ShowsText(*slotWidget, general))
             return "\"" + EscapedText(general) + "\" is in \"" + EscapedText(slot) + "\" already; current window \"" +
                    EscapedText(CurrentWindow()) + "\"";
-        const bool scrolled = !FindWidget(engine, row) && ScrollToRow(row);
+        const bool scrolled = !InView(row) && ScrollToRow(row);
         auto tapped = Tap(row);
         if (!tapped)
             return tapped;
@@ -652,6 +658,13 @@ private:
         return "placed \"" + EscapedText(general) + "\" into \"" + EscapedText(slot) + "\"" +
                (scrolled ? " (his row scrolled into the list's view)" : "") + "; current window \"" +
                EscapedText(CurrentWindow()) + "\"";
+    }
+
+    /// Whether the widget at the path is shown within its lists' views, where a finger can reach it.
+    bool InView(const std::string& path)
+    {
+        const GameObject* widget = FindWidget(engine, path);
+        return widget && !ui::UiSystem::For(engine).events().IsClippedAway(*widget);
     }
 
     /// Scrolls the list that holds the "name[=TEXT]" row of the path, from its start to its end, until the row shows,
@@ -673,7 +686,7 @@ private:
             view->SetScrollFraction(at, at);
             StepUntil(
                 engine, [] { return false; }, 1);
-            if (FindWidget(engine, row))
+            if (InView(row))
                 return true;
         }
         return false;
@@ -682,7 +695,7 @@ private:
     Result<std::string> ScrollTo(const std::string& row)
     {
         StepUntil(engine, Settled, maxFrames);
-        if (FindWidget(engine, row))
+        if (InView(row))
             return "the row \"" + EscapedText(row) + "\" shows already; current window \"" +
                    EscapedText(CurrentWindow()) + "\"";
         const std::size_t pick = row.find("[=");
@@ -723,7 +736,7 @@ private:
                     view->SpringIntoBounds(true);
                 StepUntil(
                     engine, [] { return false; }, 1);
-                if (FindWidget(engine, row))
+                if (InView(row))
                     return true;
                 if (!view || view->transform().localPosition() == before)
                     break;

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/time.h"
 #include "engine/ui/box_collider.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/root.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widget.h"
@@ -124,6 +125,20 @@ GameObject* EventSystem::Raycast(Vector2 pixel, const UiCamera& camera, uint32_t
     return BestCollider(&camera, camera.ScreenToWorldPoint(pixel), layerMask);
 }
 
+namespace
+{
+// A finger touches only what is drawn: a row scrolled out of its list's clip region takes no tap, nor does one
+// clipped by a list or a panel further out.
+bool InsideEveryClip(const GameObject& object, Vector2 world)
+{
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        if (const Panel* panel = t->gameObject().GetComponent<Panel>();
+            panel && panel->clips() && !panel->worldClipRect().Contains(world))
+            return false;
+    return true;
+}
+} // namespace
+
 GameObject* EventSystem::BestCollider(const UiCamera* camera, Vector3 world, uint32_t layerMask) const
 {
     GameObject* winner = nullptr;
@@ -134,6 +149,8 @@ GameObject* EventSystem::BestCollider(const UiCamera* camera, Vector3 world, uin
         if (!c->Contains({world.x, world.y}))
             continue;
         GameObject& go = c->gameObject();
+        if (!InsideEveryClip(go, {world.x, world.y}))
+            continue;
         if (((layerMask >> (static_cast<uint32_t>(go.layer()) & 31u)) & 1u) == 0)
             continue;
         if (camera && !camera->HandlesLayer(go.layer()))
@@ -410,7 +427,10 @@ void EventSystem::TapAt(Vector2 pixel)
     ApplyRelease(TapId, PointerKind::Touch, pixel);
 }
 
-Vector2 EventSystem::ScreenPointOf(const GameObject& object) const
+namespace
+{
+// The centre of the object's collider, else its widget, else its position.
+Vector3 WorldCentreOf(const GameObject& object)
 {
     Vector3 world = object.transform().position();
     if (const auto* box = object.GetComponent<BoxCollider>())
@@ -423,6 +443,19 @@ Vector2 EventSystem::ScreenPointOf(const GameObject& object) const
         const Rect r = w->worldRect();
         world = {(r.xMin + r.xMax) / 2.0f, (r.yMin + r.yMax) / 2.0f, world.z};
     }
+    return world;
+}
+} // namespace
+
+bool EventSystem::IsClippedAway(const GameObject& object) const
+{
+    const Vector3 world = WorldCentreOf(object);
+    return !InsideEveryClip(object, {world.x, world.y});
+}
+
+Vector2 EventSystem::ScreenPointOf(const GameObject& object) const
+{
+    const Vector3 world = WorldCentreOf(object);
     for (const UiCamera* camera : system->CamerasByDepth())
         if (camera->HandlesLayer(object.layer()))
             return camera->WorldToScreenPoint(world);

@@ -105,6 +105,8 @@ public:
     [[nodiscard]] Vector3 WorldPointOf(Vector2 pixel, int32_t layer) const;
     /// Whether a tap at the object's centre would reach it.
     [[nodiscard]] bool IsOnTop(const GameObject& object) const;
+    /// Whether a clip region the object lies in hides its centre, as a list hides a row scrolled out of its view.
+    [[nodiscard]] bool IsClippedAway(const GameObject& object) const;
     /// The visible widgets of the world, by id.
     [[nodiscard]] std::vector<Widget*> VisibleWidgets() const;
 

@@ -106,6 +106,44 @@ TEST_F(EventSystemTest, ColliderWithoutWidgetTakesTheDeepestWidgetBelowIt)
     EXPECT_EQ(events.Raycast(Pixel(0, 0)), &plain);
 }
 
+TEST_F(EventSystemTest, RowsOutsideTheirListsClipRegionTakeNoTapAndLetItThrough)
+{
+    // A list 100 high at the origin above a button at (0, 150); its rows are 100 apart, the second one hidden.
+    Panel& page = MakePanel("page", 1);
+    GameObject& button = MakeTarget("button", page.transform(), 0, 150);
+    Panel& list = MakePanel("list", 2);
+    list.clipping = Clipping::Clip;
+    list.clipSize = {100, 100};
+    GameObject& first = MakeTarget("first", list.transform(), 0, 0);
+    GameObject& second = MakeTarget("second", list.transform(), 0, 150);
+    EXPECT_EQ(events.Raycast(Pixel(0, 0)), &first);
+    EXPECT_EQ(events.Raycast(Pixel(0, 150)), &button);
+    EXPECT_FALSE(events.IsOnTop(second));
+    EXPECT_TRUE(events.IsClippedAway(second));
+    EXPECT_FALSE(events.IsClippedAway(first));
+    events.TapAt(Pixel(0, 150));
+    EXPECT_EQ(log, (std::vector<std::string>{"button:press", "button:select", "button:release", "button:click"}));
+
+    // Scrolled by a row, the second row is shown and takes the tap over the button; the first is hidden.
+    list.transform().SetPosition({0, -150, 0});
+    list.clipOffset = {0, 150};
+    EXPECT_EQ(events.Raycast(Pixel(0, 0)), &second);
+    EXPECT_EQ(events.Raycast(Pixel(0, -150)), nullptr);
+    EXPECT_TRUE(events.IsClippedAway(first));
+    EXPECT_FALSE(events.IsClippedAway(second));
+
+    // A list inside a clipped panel is cut by both regions, and a region that only bounds dragging cuts nothing.
+    GameObject& outerObject = engine.CreateObject("outer");
+    auto& outer = outerObject.AddComponent<Panel>();
+    outer.clipping = Clipping::Clip;
+    outer.clipSize = {60, 60};
+    list.transform().SetParent(&outerObject.transform(), false);
+    EXPECT_EQ(events.Raycast(Pixel(0, 0)), &second);
+    EXPECT_EQ(events.Raycast(Pixel(0, 40)), nullptr);
+    outer.clipping = Clipping::ConstrainOnly;
+    EXPECT_EQ(events.Raycast(Pixel(0, 40)), &second);
+}
+
 TEST_F(EventSystemTest, TapSendsPressSelectReleaseAndClick)
 {
     GameObject& button = MakeTarget("button", root.transform(), 0, 0);

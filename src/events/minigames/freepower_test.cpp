@@ -219,5 +219,27 @@ TEST_F(FreePowerTest, AClaimShowsThePowerThenFreesTheInputAndTheClosedStateClear
     EXPECT_EQ(window.addPower->text(), "+20");
     EXPECT_FALSE(window.stretch->activeSelf()) << "the blocker goes once the claim has played out";
 }
+TEST_F(FreePowerTest, AModelThatArrivesAfterTheWindowClosedIsDestroyedAndStartsNothing)
+{
+    Own(1);
+    FreePower& window = Open();
+    struct Case
+    {
+        const char* name;
+        bool open;
+    };
+    for (const Case c : {Case{"closed", false}, Case{"open", true}})
+    {
+        SCOPED_TRACE(c.name);
+        window.gameObject().SetActive(c.open);
+        const Handle<GameObject> model(engine.CreateObject(std::string("model_") + c.name));
+        LogCapture log;
+        window.TakeModel(*model, std::make_shared<RecordingAnimator>(), List<Text>::New());
+        EXPECT_EQ(window.currentObj == model, c.open);
+        StepFrames(2);
+        EXPECT_EQ(log.Count(LogType::Error), 0);
+        EXPECT_EQ(static_cast<bool>(model), c.open);
+    }
+}
 } // namespace
 } // namespace zev::testing

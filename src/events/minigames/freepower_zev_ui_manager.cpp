@@ -296,6 +296,12 @@ void FreepowerWindow::ZevLoad3DWuJiang()
 
 void FreepowerWindow::TakeModel(GameObject& model, std::shared_ptr<DetailAnimator> modelAnimator, List<Text> actions)
 {
+    // Closed before its model arrived: nothing shows it any more, and a closed window starts no routine.
+    if (!gameObject().activeInHierarchy())
+    {
+        model.world().Destroy(model);
+        return;
+    }
     currentObj = Handle<GameObject>(model);
     animator = std::move(modelAnimator);
     showRandomAction = true;

@@ -69,7 +69,8 @@ public:
     void ZevRecycle3DModel();
     void ZevMoveNext();
     void ZevMoveBefore();
-    /// The model has arrived: its animations are driven from now on and its idle routine starts.
+    /// The model has arrived: its animations are driven from now on and its idle routine starts; a window closed
+    /// meanwhile destroys it.
     void TakeModel(GameObject& model, std::shared_ptr<DetailAnimator> modelAnimator, List<Text> actions);
 
     /// The action names of a general: "startAni" cells 4 to 6 (empty ones skipped), then "mainAni"'s "visit".
