@@ -95,14 +95,14 @@ void ZevTopWindowContent::OnDestroy()
 
 void ZevTopWindowContent::RegisterHooks()
 {
-    Handle<ZevTopWindowContent> self(*this);
     WindowHooks::ShowTopWindowContent =
         WhileAlive(*this, [this](bool before3D, int32_t depth) { Show(before3D, depth); });
     WindowHooks::HideTopWindow = Weak(*this, &ZevTopWindowContent::Hide);
     WindowHooks::BindValue = Weak(*this, &ZevTopWindowContent::BindValue);
-    WindowHooks::hasTopWindow = [self] { return static_cast<bool>(self); };
+    WindowHooks::hasTopWindow = WhileAlive(*this, [] { return true; });
     // The battle-end screens' re-fight asks the bar; without one the server judges.
-    BattleEndHooks::checkPower = [self](int32_t needPower) { return !self || self->CheckPower(needPower); };
+    BattleEndHooks::checkPower = WhileAliveOr(
+        *this, [this](int32_t needPower) { return CheckPower(needPower); }, [](int32_t) { return true; });
     JiangLiHooks::updateTopBar = Weak(*this, &ZevTopWindowContent::UpdateValueWithOutOther);
     JiangLiHooks::bindTopBarUpdate = Weak(*this, &ZevTopWindowContent::BindUpdateOther);
 }
@@ -155,16 +155,11 @@ void ZevTopWindowContent::BindValue()
         if (maxPower)
             maxPower->SetText(std::to_string(player->maxPower));
     }
-    Handle<ZevTopWindowContent> self(*this);
     const auto bind =
-        [self](const Handle<OnClickWrapper>& button, void (ZevTopWindowContent::*add)(const Handle<GameObject>&))
+        [this](const Handle<OnClickWrapper>& button, void (ZevTopWindowContent::*add)(const Handle<GameObject>&))
     {
         if (button)
-            button->onClick = [self, add](Handle<GameObject> sender)
-            {
-                if (ZevTopWindowContent* bar = self.Get())
-                    (bar->*add)(sender);
-            };
+            button->onClick = WhileAlive(*this, [this, add](Handle<GameObject> sender) { (this->*add)(sender); });
     };
     bind(onAddSilverZevClick, &ZevTopWindowContent::AddSilver);
     bind(onAddGoldZevClick, &ZevTopWindowContent::AddGold);

@@ -38,19 +38,14 @@ void ChangeWindow(const char* windowName)
                             nullptr);
 }
 
-void WireClick(const Handle<GameObject>& button, Handle<ZevPackageBottomView> self,
-               void (ZevPackageBottomView::*handler)())
+void WireClick(const Handle<GameObject>& button, ZevPackageBottomView& view, void (ZevPackageBottomView::*handler)())
 {
     if (!button)
         return;
     auto* click = button->GetComponent<OnClickWrapper>();
     if (!click)
         click = &button->AddComponent<OnClickWrapper>();
-    click->onClick = [self, handler](Handle<GameObject>)
-    {
-        if (ZevPackageBottomView* view = self.Get())
-            (view->*handler)();
-    };
+    click->onClick = WhileAlive(view, [&view, handler](Handle<GameObject>) { (view.*handler)(); });
 }
 } // namespace
 
@@ -91,9 +86,8 @@ void ZevPackageBottomView::Awake()
         if (candidates.size() > 1)
             horseBtn = candidates[1];
     }
-    Handle<ZevPackageBottomView> self(*this);
-    WireClick(packageBtn, self, &ZevPackageBottomView::OnPackageZevClick);
-    WireClick(horseBtn, self, &ZevPackageBottomView::OnHorseZevClick);
+    WireClick(packageBtn, *this, &ZevPackageBottomView::OnPackageZevClick);
+    WireClick(horseBtn, *this, &ZevPackageBottomView::OnHorseZevClick);
 }
 
 void ZevPackageBottomView::OnDestroy()

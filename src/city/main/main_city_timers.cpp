@@ -233,23 +233,21 @@ std::string mainZevUIManager::CountdownText(int64_t milliseconds)
 
 void mainZevUIManager::StartEventTimers()
 {
-    Handle<mainZevUIManager> self(*this);
-    StartRoutine("MoWangFight", MoWangFight(self));
-    StartRoutine("LimitBossTime", LimitBossTime(self));
+    StartRoutine("MoWangFight", MoWangFight(Handle<mainZevUIManager>(*this)));
+    StartRoutine("LimitBossTime", LimitBossTime(Handle<mainZevUIManager>(*this)));
     const GenSDKHelper* sdk = GenSDKHelper::instance();
     if (!sdk || !sdk->HideActivity())
-        StartRoutine("ShowSecretStore", ShowSecretStore(self));
+        StartRoutine("ShowSecretStore", ShowSecretStore(Handle<mainZevUIManager>(*this)));
 }
 
 void mainZevUIManager::RestartGiftTimers()
 {
-    Handle<mainZevUIManager> self(*this);
     StopRoutine("ShowConditionGiftsTime");
     conditionGiftResp = MinConditionGift();
-    StartRoutine("ShowConditionGiftsTime", ShowConditionGiftsTime(self));
+    StartRoutine("ShowConditionGiftsTime", ShowConditionGiftsTime(Handle<mainZevUIManager>(*this)));
     StopRoutine("ShowTomorrowGiftsTime");
     if (const Ref<ZevConditionGiftResp> tomorrow = ZevGetTomarrowGift())
-        StartRoutine("ShowTomorrowGiftsTime", ShowTomorrowGiftsTime(self, tomorrow));
+        StartRoutine("ShowTomorrowGiftsTime", ShowTomorrowGiftsTime(Handle<mainZevUIManager>(*this), tomorrow));
 }
 
 void mainZevUIManager::BindCreateRoleGift()

@@ -478,10 +478,9 @@ void mainZevUIManager::ZevDoEnable()
     StartRandomSay();
     SubscribeLegionRestart(true);
     ZevUpdatePlayer();
-    Handle<mainZevUIManager> self(*this);
-    StartRoutine(DoEnableListen(self));
+    StartRoutine(DoEnableListen(Handle<mainZevUIManager>(*this)));
     ZevDoUnlock();
-    StartRoutine("powerAdd", PowerAdd(self));
+    StartRoutine("powerAdd", PowerAdd(Handle<mainZevUIManager>(*this)));
     StartEventTimers();
     if (statics().MoveSysNotice)
     {

@@ -72,8 +72,23 @@ template <class D> void JiaNianHuaPurchase<D>::OnGetBtnClick(const Ref<FourthSin
     UIManager* current = controller ? controller->uiManager.Get() : nullptr;
     if (!current)
         return;
-    const Handle<JiaNianHuaPurchase> self(*this);
-    auto onSure = [self, row]
+    // The purchase goes on when the window closed under the alert; only its own rows wait for it.
+    auto updateList = WhileAlive(*this,
+                                 [this]
+                                 {
+                                     if (fourthActivityList* list = itemList.Get())
+                                         for (const Ref<FourthSingleActivity>& value : list->ZevData())
+                                             list->ZevUpdateValue(value);
+                                 });
+    auto panelUpdate = WhileAlive(*this, [this] { return onUpdate; });
+    // Settling the claim may close the window: showing it asks again.
+    auto showClaimed = WhileAlive(*this,
+                                  [this, row](const Ref<QiangGouGiftResp>& reply, const List<Text>& names)
+                                  {
+                                      carnival::ShowClaimed(gameObject(), viewObj, carnival::Received(reply),
+                                                            row->rewardItemList, names);
+                                  });
+    auto onSure = [row, updateList, panelUpdate, showClaimed]
     {
         ZevHttpWrapper* f = kit::Facade();
         const Ref<FourthActivity> record = D::Record();
@@ -83,7 +98,7 @@ template <class D> void JiaNianHuaPurchase<D>::OnGetBtnClick(const Ref<FourthSin
         const auto request = carnival::ClickRequest(record->activityID, row->giftID);
         D::Buy(
             *f, request,
-            [self, row, record, names](const Ref<QiangGouGiftResp>& reply)
+            [row, record, names, updateList, panelUpdate, showClaimed](const Ref<QiangGouGiftResp>& reply)
             {
                 if (!reply)
                     return;
@@ -97,15 +112,9 @@ template <class D> void JiaNianHuaPurchase<D>::OnGetBtnClick(const Ref<FourthSin
                         if constexpr (D::UpdatesZoneCount)
                             stored->quanfu = reply->gift->quanfuWord;
                     }
-                JiaNianHuaPurchase* panel = self.Get();
-                if (fourthActivityList* list = panel ? panel->itemList.Get() : nullptr)
-                    for (const Ref<FourthSingleActivity>& value : list->ZevData())
-                        list->ZevUpdateValue(value);
-                carnival::ClaimSettled(panel ? panel->onUpdate : PanelUpdate());
-                if (!(panel = self.Get()))
-                    return;
-                carnival::ShowClaimed(panel->gameObject(), panel->viewObj, carnival::Received(reply),
-                                      row->rewardItemList, names);
+                updateList();
+                carnival::ClaimSettled(panelUpdate());
+                showClaimed(reply, names);
             },
             nullptr);
     };

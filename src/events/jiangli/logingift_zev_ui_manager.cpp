@@ -66,25 +66,30 @@ void logingiftZevUIManager::OnGetBtnZevClick(const Ref<ZevLoginGiftItem>& item)
     if (!facade || !item)
         return;
     const ClaimNote note = NoteClaim();
-    const Handle<logingiftZevUIManager> self(*this);
+    auto show = WhileAlive(*this,
+                           [this, item, note]
+                           {
+                               if (ZevLoginGiftList* list = LoginGiftList.Get())
+                                   list->ZevUpdateValue(item);
+                               RefreshTopBar();
+                               ZevBindLoginGift();
+                               // The opener's update may close the window.
+                               const auto tellOpener = [this]
+                               {
+                                   if (onUpdate)
+                                       onUpdate();
+                               };
+                               if (StillAliveAfter(*this, tellOpener))
+                                   ShowReceived(gameObject(), viewObj, item->rewardItems, note.names, true);
+                           });
     ZevGetLoginGift(
         *facade, item->day,
-        [self, item, note](bool success)
+        [item, note, show](bool success)
         {
             if (!success)
                 return;
             ReportGain(note, Format("LoginGift_{0}", {FormatArg(item->day)}));
-            logingiftZevUIManager* panel = self.Get();
-            if (!panel)
-                return;
-            if (ZevLoginGiftList* list = panel->LoginGiftList.Get())
-                list->ZevUpdateValue(item);
-            RefreshTopBar();
-            panel->ZevBindLoginGift();
-            if (panel->onUpdate)
-                panel->onUpdate();
-            if (self)
-                ShowReceived(panel->gameObject(), panel->viewObj, item->rewardItems, note.names, true);
+            show();
         },
         nullptr);
 }

@@ -129,23 +129,25 @@ void paydaygiftZevUIManager::OnRewardTotalZevClick(const Variant&)
     if (!facade || !myResp || !myResp->totalGift || Ended())
         return;
     const ClaimNote note = NoteClaim();
-    const Handle<paydaygiftZevUIManager> self(*this);
     ZevGetPayDayGift(
         *facade, myResp->totalGift->id, true,
-        [self, note](bool success)
-        {
-            paydaygiftZevUIManager* panel = self.Get();
-            if (!success || !panel)
-                return;
-            panel->ZevBindTotalGift();
-            if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
-                bar->UpdateValueWithOutOther();
-            if (panel->onUpdate)
-                panel->onUpdate();
-            if (self && panel->myResp && panel->myResp->totalGift)
-                ShowReceived(panel->gameObject(), panel->viewObj, panel->myResp->totalGift->rewarItemList, note.names,
-                             false);
-        },
+        WhileAlive(*this,
+                   [this, note](bool success)
+                   {
+                       if (!success)
+                           return;
+                       ZevBindTotalGift();
+                       if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+                           bar->UpdateValueWithOutOther();
+                       // The opener's update may close the window.
+                       const auto tellOpener = [this]
+                       {
+                           if (onUpdate)
+                               onUpdate();
+                       };
+                       if (StillAliveAfter(*this, tellOpener) && myResp && myResp->totalGift)
+                           ShowReceived(gameObject(), viewObj, myResp->totalGift->rewarItemList, note.names, false);
+                   }),
         nullptr);
 }
 

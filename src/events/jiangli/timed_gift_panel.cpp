@@ -144,35 +144,38 @@ void TimedGiftPanel::OnGetBtnZevClick(const Ref<ZevHuoDongGift>& item)
         return;
     const ClaimNote note = NoteClaim();
     const int32_t activity = Values().activityID;
-    const Handle<TimedGiftPanel> self(*this);
-    SendClaim(item->id,
-              [self, item, note, activity](bool success)
-              {
-                  TimedGiftPanel* panel = self.Get();
-                  if (!success || !panel)
-                      return;
-                  ReportGain(note, Format(panel->traits().reason, {FormatArg(activity), FormatArg(item->id)}));
-                  if (ZevHuoDongGiftList* list = panel->huoDongGiftList.Get())
-                      list->ZevUpdateValue(item);
-                  if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
-                      bar->UpdateValueWithOutOther();
-                  switch (panel->traits().afterClaim)
-                  {
-                  case AfterClaim::List:
-                      panel->BindList();
-                      break;
-                  case AfterClaim::Whole:
-                      panel->BindPanel();
-                      break;
-                  case AfterClaim::Rows:
-                      break;
-                  }
-                  if (panel->onUpdate)
-                      panel->onUpdate();
-                  if (self)
-                      ShowReceived(panel->gameObject(), panel->viewObj, item->rewarItemList, note.names,
-                                   panel->traits().placePopup);
-              });
+    SendClaim(item->id, WhileAlive(*this,
+                                   [this, item, note, activity](bool success)
+                                   {
+                                       if (!success)
+                                           return;
+                                       ReportGain(note,
+                                                  Format(traits().reason, {FormatArg(activity), FormatArg(item->id)}));
+                                       if (ZevHuoDongGiftList* list = huoDongGiftList.Get())
+                                           list->ZevUpdateValue(item);
+                                       if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+                                           bar->UpdateValueWithOutOther();
+                                       switch (traits().afterClaim)
+                                       {
+                                       case AfterClaim::List:
+                                           BindList();
+                                           break;
+                                       case AfterClaim::Whole:
+                                           BindPanel();
+                                           break;
+                                       case AfterClaim::Rows:
+                                           break;
+                                       }
+                                       // The opener's update may close the window.
+                                       const auto tellOpener = [this]
+                                       {
+                                           if (onUpdate)
+                                               onUpdate();
+                                       };
+                                       if (StillAliveAfter(*this, tellOpener))
+                                           ShowReceived(gameObject(), viewObj, item->rewarItemList, note.names,
+                                                        traits().placePopup);
+                                   }));
 }
 
 void TimedGiftPanel::GoTo(int32_t level, int32_t stage, const char* levelKey, const char* stageKey, const char* window,

@@ -407,11 +407,10 @@ void BigMillionaireWindow::TakeTen(const Ref<ZevStartDiceResp>& resp)
     curResp = resp->resp;
     ZevLoadValue();
     SetActive(stretch, true);
-    Handle<BigMillionaireWindow> self(*this);
     const List<Ref<ZevRewardItem>> six = resp->sixRewardItems ? resp->sixRewardItems : List<Ref<ZevRewardItem>>::New();
     ShowPopup(&BigMillionaireWindow::viewObj, getTenRewardItems(resp->resultItems, six), true,
               Weak(*this, &BigMillionaireWindow::ZevLoadValue));
-    StartRoutine("FloatTimes", FloatTimes(self, resp->stepsList ? resp->stepsList : List<int32_t>::New()));
+    StartRoutine("FloatTimes", FloatTimes(Handle<BigMillionaireWindow>(*this), resp->stepsList ? resp->stepsList : List<int32_t>::New()));
 }
 
 Routine BigMillionaireWindow::FloatTimes(Handle<BigMillionaireWindow> self, List<int32_t> stepsList)

@@ -394,15 +394,15 @@ void EatwatermelonWindow::SendTaps()
 {
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
-    Handle<EatwatermelonWindow> self(*this);
     // The grant is shown whatever the reply's success flag says; the server decides the power.
     ZevGetFreePower(
         *facade, myResp ? myResp->id : 0, Text(wuJiangName), clickCount,
-        [self](const Ref<ZevGetFreePowerResp>& reply)
-        {
-            if (EatwatermelonWindow* w = self.Get(); w && reply && w->gameObject().activeInHierarchy())
-                w->StartRoutine("Success", Success(self, reply->addPower));
-        },
+        WhileAlive(*this,
+                   [this](const Ref<ZevGetFreePowerResp>& reply)
+                   {
+                       if (reply && gameObject().activeInHierarchy())
+                           StartRoutine("Success", Success(Handle<EatwatermelonWindow>(*this), reply->addPower));
+                   }),
         nullptr);
 }
 

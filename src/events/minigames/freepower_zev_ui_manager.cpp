@@ -413,37 +413,35 @@ void FreepowerWindow::OnSleepBtnZevClick(const Variant&)
     ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !myResp || !currentWuJiang)
         return;
-    Handle<FreepowerWindow> self(*this);
     ZevGetFreePower(
         *facade, myResp->id, currentWuJiang->name, 0,
-        [self](const Ref<ZevGetFreePowerResp>& reply)
-        {
-            FreepowerWindow* w = self.Get();
-            if (!w || !reply || !reply->success)
-                return;
-            w->showRandomAction = false;
-            SetActive(w->stretch, true);
-            SetActive(w->powerObj, false);
-            SetActive(w->successPanel, true);
-            if (SkeletonPlayer* congratulation = w->skeleton.Get())
-                SkeletonReplay::For(*congratulation).playAnimation(false);
-            const int32_t gained = reply->addPower;
-            auto finished = [self, gained]
-            {
-                FreepowerWindow* x = self.Get();
-                if (!x)
-                    return;
-                if (x->animator)
-                    x->animator->Play(0, false, true);
-                x->RemoveBubble();
-                x->showDialog = false;
-                x->StartRoutine("Success", Success(self, gained));
-            };
-            if (w->animator)
-                w->animator->PlayOnce(LastAction, finished);
-            else
-                finished();
-        },
+        WhileAlive(*this,
+                   [this](const Ref<ZevGetFreePowerResp>& reply)
+                   {
+                       if (!reply || !reply->success)
+                           return;
+                       showRandomAction = false;
+                       SetActive(stretch, true);
+                       SetActive(powerObj, false);
+                       SetActive(successPanel, true);
+                       if (SkeletonPlayer* congratulation = skeleton.Get())
+                           SkeletonReplay::For(*congratulation).playAnimation(false);
+                       const int32_t gained = reply->addPower;
+                       auto finished = WhileAlive(*this,
+                                                  [this, gained]
+                                                  {
+                                                      if (animator)
+                                                          animator->Play(0, false, true);
+                                                      RemoveBubble();
+                                                      showDialog = false;
+                                                      StartRoutine("Success",
+                                                                   Success(Handle<FreepowerWindow>(*this), gained));
+                                                  });
+                       if (animator)
+                           animator->PlayOnce(LastAction, finished);
+                       else
+                           finished();
+                   }),
         nullptr);
 }
 
