@@ -48,14 +48,14 @@ void buygiftZevUIManager::ZevInitOther()
 
 void buygiftZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
-    const Handle<buygiftZevUIManager> self(*this);
-    auto then = [self, onFinished]
-    {
-        if (buygiftZevUIManager* w = self.Get())
-            w->ZevdoCheckBuyGift(onFinished, nullptr);
-        else if (onFinished)
-            onFinished();
-    };
+    // The window hands the finish on itself once it checked the gift.
+    auto then = WhileAliveOr(
+        *this, [this, onFinished] { ZevdoCheckBuyGift(onFinished, nullptr); },
+        [onFinished]
+        {
+            if (onFinished)
+                onFinished();
+        });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, then, {"ui_item_receiveditem"});
     else
@@ -126,13 +126,12 @@ void buygiftZevUIManager::ZevBindValue(const std::function<void()>& onPopup)
         ZevButtonHelper::ZevSetButtonEnabled(payBtn.Get(), true, Text("ui_com_anniu14"), Text("ui_com_anniu15"), false);
     if (!hasGrant)
         return;
-    const Handle<buygiftZevUIManager> self(*this);
-    onPopupClosed = [self, onPopup]
+    onPopupClosed = [onPopup, back = WhileAlive(*this, [this] { ZevdoBack(); })]
     {
         if (onPopup)
             onPopup();
-        else if (buygiftZevUIManager* w = self.Get())
-            w->ZevdoBack();
+        else
+            back();
     };
     const List<Ref<ZevRewardItem>>& items = resp->buyGiftResp->rewardItems;
     auto keep = WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = view; });

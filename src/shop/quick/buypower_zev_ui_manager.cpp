@@ -153,7 +153,6 @@ void buypowerZevUIManager::OnBuyBtnZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade || !buyResp)
         return;
-    const Handle<buypowerZevUIManager> self(*this);
     if (buyResp->buyCount >= Limit())
     {
         ZevShowAlertView(kit::Loc("tip"), kit::Loc("buypowercountnotenough"), kit::Loc("cancel"), nullptr,
@@ -173,23 +172,20 @@ void buypowerZevUIManager::OnBuyBtnZevClick(const Variant&)
     {
         ZevShowAlertView(
             kit::Loc("BuyTitle"), kit::Loc("buy_gold"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
-            [self]
-            {
-                if (buypowerZevUIManager* w = self.Get())
-                {
-                    auto pars = Pars::New();
-                    // The recharge window may outlive this dialog: its refresh asks the handle.
-                    pars.Add(ActionPar(
-                        [self, opener = w->onUpdate]
-                        {
-                            if (buypowerZevUIManager* d = self.Get())
-                                d->UpdateValue();
-                            else if (opener)
-                                opener();
-                        }));
-                    GoRecharge(*w, pars, true);
-                }
-            },
+            WhileAlive(*this,
+                       [this]
+                       {
+                           auto pars = Pars::New();
+                           // The recharge window may outlive this dialog: its refresh then tells the opener.
+                           pars.Add(ActionPar(WhileAliveOr(
+                               *this, [this] { UpdateValue(); },
+                               [opener = onUpdate]
+                               {
+                                   if (opener)
+                                       opener();
+                               })));
+                           GoRecharge(*this, pars, true);
+                       }),
             false);
         return;
     }

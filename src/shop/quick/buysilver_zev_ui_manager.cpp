@@ -91,29 +91,20 @@ void buysilverZevUIManager::ZevInitOther()
 
 void buysilverZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
-    const Handle<buysilverZevUIManager> self(*this);
-    auto then = [self, onFinished]
-    {
-        if (buysilverZevUIManager* w = self.Get())
+    auto then = WhileAliveThen(
+        *this,
+        [this]
         {
             if (ZevHttpWrapper* facade = Facade())
                 ZevInitBuySilver(
-                    *facade,
-                    [self](const Ref<ZevBuySilver>& resp)
-                    {
-                        if (buysilverZevUIManager* s = self.Get())
-                            s->buySilver = resp;
-                    },
-                    nullptr);
-            w->ZevBindValue();
-            if (GameObject* panel = w->singlePanel.Get())
+                    *facade, WhileAlive(*this, [this](const Ref<ZevBuySilver>& resp) { buySilver = resp; }), nullptr);
+            ZevBindValue();
+            if (GameObject* panel = singlePanel.Get())
                 panel->SetActive(false);
-            if (GameObject* panel = w->tenPanel.Get())
+            if (GameObject* panel = tenPanel.Get())
                 panel->SetActive(false);
-        }
-        if (onFinished)
-            onFinished();
-    };
+        },
+        onFinished);
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, then, {"ui_item_buySilverResult", "sound_yqs"});
     else

@@ -193,15 +193,8 @@ void DescendantMarrageUIManager::OnCloseViewBtn(const Handle<GameObject>& object
 void DescendantMarrageUIManager::OnMarragePageChanged(int32_t index)
 {
     curIndex = index;
-    const Handle<DescendantMarrageUIManager> self(*this);
-    const auto act = [self](void (DescendantMarrageUIManager::*method)())
-    {
-        return [self, method](Handle<GameObject>)
-        {
-            if (auto* v = self.Get())
-                (v->*method)();
-        };
-    };
+    const auto act = [this](void (DescendantMarrageUIManager::*method)())
+    { return WhileAlive(*this, [this, method](Handle<GameObject>) { (this->*method)(); }); };
     if (index == 0)
     {
         ReMoveSearchItem();
@@ -551,11 +544,10 @@ void DescendantMarrageUIManager::Marry(int32_t type)
 
 void DescendantMarrageUIManager::ShowMarrageSuccess()
 {
-    const Handle<DescendantMarrageUIManager> self(*this);
     StopRoutine("FightAdd");
-    StartRoutine("FightAdd", FightAdd(self, TopFight()));
+    StartRoutine("FightAdd", FightAdd(Handle<DescendantMarrageUIManager>(*this), TopFight()));
     StopRoutine("ShowAni");
-    StartRoutine("ShowAni", ShowAni(self));
+    StartRoutine("ShowAni", ShowAni(Handle<DescendantMarrageUIManager>(*this)));
     RefreshTop();
 }
 

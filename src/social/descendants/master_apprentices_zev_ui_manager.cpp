@@ -288,33 +288,34 @@ void MasterApprenticesZevUIManager::OnBuyPosCountBtnZevClick(const Variant&)
     if (!CheckBuyCountLevelLimit(state, kind, k))
         return;
     const int32_t price = GetTodayBuyCountOnceGold(state, kind, k);
-    const Handle<MasterApprenticesZevUIManager> self(*this);
     ZevShowBuyCountAlertView(
         kit::Loc("BuyTitle"), kit::Loc("WujiangMentor_BuyCountTips"), price, kit::Loc("cancel"), nullptr,
         kit::Loc("sure"),
-        [self, price]
-        {
-            auto* w = self.Get();
-            ZevHttpWrapper* f = Facade();
-            ZevTopWindowContent* top = ZevTopWindowContent::instance();
-            if (!w || !f || !w->currentWuJ || (top && !top->CheckGold(price)))
-                return;
-            auto req = MakeRef<BuyApprenticePosCountReq>();
-            req->wujiangName = w->currentWuJ->name;
-            ZevBuyApprenticePosCount(*f, req,
-                                     [self](const Ref<BuyChildPosCountResp>&)
-                                     {
-                                         auto* win = self.Get();
-                                         if (!win || !win->currentWuJ)
-                                             return;
-                                         if (win->index == 1 && win->currentWuJ->mentor)
-                                             SetText(win->apprenticeCount, Count(*win->currentWuJ->mentor));
-                                         if (ZevMasterList* l = win->masterList.Get())
-                                             l->ZevUpdateValue(win->currentWuJ);
-                                         if (ZevTopWindowContent* t = ZevTopWindowContent::instance())
-                                             t->UpdateValue();
-                                     });
-        },
+        WhileAlive(*this,
+                   [this, price]
+                   {
+                       ZevHttpWrapper* f = Facade();
+                       ZEV_FAIL_NULL(f);
+                       ZevTopWindowContent* top = ZevTopWindowContent::instance();
+                       if (!currentWuJ || (top && !top->CheckGold(price)))
+                           return;
+                       auto req = MakeRef<BuyApprenticePosCountReq>();
+                       req->wujiangName = currentWuJ->name;
+                       ZevBuyApprenticePosCount(*f, req,
+                                                WhileAlive(*this,
+                                                           [this](const Ref<BuyChildPosCountResp>&)
+                                                           {
+                                                               if (!currentWuJ)
+                                                                   return;
+                                                               if (index == 1 && currentWuJ->mentor)
+                                                                   SetText(apprenticeCount, Count(*currentWuJ->mentor));
+                                                               if (ZevMasterList* l = masterList.Get())
+                                                                   l->ZevUpdateValue(currentWuJ);
+                                                               if (ZevTopWindowContent* t =
+                                                                       ZevTopWindowContent::instance())
+                                                                   t->UpdateValue();
+                                                           }));
+                   }),
         false, Text("ui_com_yuanbao"));
 }
 

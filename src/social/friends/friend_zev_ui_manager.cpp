@@ -119,15 +119,8 @@ void friendZevUIManager::ZevInitOther()
     if (ui::Input* i = input.Get())
         i->maxLength = InputLimit;
 
-    const Handle<friendZevUIManager> self(*this);
-    const auto call = [self](void (friendZevUIManager::*handler)(const Ref<Friend>&))
-    {
-        return [self, handler](const Ref<Friend>& record)
-        {
-            if (friendZevUIManager* w = self.Get())
-                (w->*handler)(record);
-        };
-    };
+    const auto call = [this](void (friendZevUIManager::*handler)(const Ref<Friend>&))
+    { return WhileAlive(*this, [this, handler](const Ref<Friend>& record) { (this->*handler)(record); }); };
     if (ZevFriendList* l = friendList.Get())
     {
         const auto detail = WhileAlive(*this,

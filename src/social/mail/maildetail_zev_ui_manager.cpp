@@ -220,19 +220,20 @@ void maildetailZevUIManager::Delete()
 {
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
-    const Handle<maildetailZevUIManager> self(*this);
     ZevdeleteOneMail(
         *facade, tempDetail->isPersonal, tempDetail->id,
-        [self](const Ref<ZevPlayerMailDetail>&)
-        {
-            maildetailZevUIManager* w = self.Get();
-            if (!w)
-                return;
-            if (w->onUpdate)
-                w->onUpdate(w->tempDetail);
-            if (maildetailZevUIManager* still = self.Get())
-                still->ZevReturnBack(Handle<GameObject>(still->gameObject()), nullptr);
-        },
+        WhileAlive(*this,
+                   [this](const Ref<ZevPlayerMailDetail>&)
+                   {
+                       // The opener's update may close the window.
+                       const auto tellOpener = [this]
+                       {
+                           if (onUpdate)
+                               onUpdate(tempDetail);
+                       };
+                       if (StillAliveAfter(*this, tellOpener))
+                           ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+                   }),
         nullptr);
 }
 

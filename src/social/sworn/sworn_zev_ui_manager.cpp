@@ -979,28 +979,23 @@ void SwornZevUIManager::ShowCelebration()
         animation->SetActive(true);
     if (ui::Sprite* s = shade.Get())
         s->gameObject().SetActive(true);
-    const Handle<SwornZevUIManager> self(*this);
-    StartRoutine("showFX", showFX(self, sex != 0 ? 1.5f : 1.0f));
+    StartRoutine("showFX", showFX(Handle<SwornZevUIManager>(*this), sex != 0 ? 1.5f : 1.0f));
     SkeletonPlayer* player = animation ? animation->GetComponent<SkeletonPlayer>() : nullptr;
     if (!player)
         return;
     SkeletonReplay::For(*player).playAnimation(false, "play",
-                                               [self, animation = Handle<GameObject>(*animation)]
-                                               {
-                                                   SwornZevUIManager* w = self.Get();
-                                                   if (!w)
-                                                       return;
-                                                   w->StartRoutine("ShowTitle", w->ShowTitle(self));
-                                                   if (GameObject* a = animation.Get())
-                                                       if (SkeletonPlayer* p = a->GetComponent<SkeletonPlayer>())
-                                                           SkeletonReplay::For(*p).playAnimation(
-                                                               false, "loop2",
-                                                               [self]
-                                                               {
-                                                                   if (SwornZevUIManager* win = self.Get())
-                                                                       win->SetResultHide();
-                                                               });
-                                               });
+                                               WhileAlive(*this,
+                                                          [this, animation = Handle<GameObject>(*animation)]
+                                                          {
+                                                              StartRoutine("ShowTitle",
+                                                                           ShowTitle(Handle<SwornZevUIManager>(*this)));
+                                                              if (GameObject* a = animation.Get())
+                                                                  if (SkeletonPlayer* p =
+                                                                          a->GetComponent<SkeletonPlayer>())
+                                                                      SkeletonReplay::For(*p).playAnimation(
+                                                                          false, "loop2",
+                                                                          WhileAlive(*this, [this] { SetResultHide(); }));
+                                                          }));
 }
 
 Routine SwornZevUIManager::showFX(Handle<SwornZevUIManager> self, float seconds)
