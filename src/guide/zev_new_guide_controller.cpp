@@ -3,6 +3,7 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/time.h"
@@ -422,8 +423,9 @@ void ZevNewGuideController::OnGuideItemFinished()
     }
     if (guide->skilServer)
         return;
-    if (ZevHttpWrapper* facade = kit::Facade())
-        facade->ZevGuideStepFinished(TransToPB(guideList));
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    facade->ZevGuideStepFinished(TransToPB(guideList));
 }
 
 void ZevNewGuideController::RestoreTimeScale()

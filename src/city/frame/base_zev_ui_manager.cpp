@@ -49,7 +49,8 @@ using kit::Facade;
 bool Refuse(int32_t level, int32_t stageId, const char* levelKey, const char* stageKey)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->ZevPlayerInfo() || !facade->ZevSysInfo())
+    ZEV_FAIL_NULL(facade, true);
+    if (!facade->ZevPlayerInfo() || !facade->ZevSysInfo())
         return true;
     if (facade->ZevPlayerInfo()->Level < level)
     {
@@ -233,7 +234,8 @@ void BaseZevUIManager::OnChuZhengZevClick(const Variant&)
 void BaseZevUIManager::OnpvpLadderZevClick(const Variant&)
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->ZevSysInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!facade->ZevSysInfo())
         return;
     const ZevSysInfo& rules = *facade->ZevSysInfo();
     if (Refuse(rules.unlockPvpLadderLevel, rules.unlockPvpLadderLevelId, "leitaiUnlock", "leitaiUnlockLevelId"))
@@ -244,7 +246,8 @@ void BaseZevUIManager::OnpvpLadderZevClick(const Variant&)
 void BaseZevUIManager::OnLieZhuanZevClick(const Variant&)
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->ZevSysInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!facade->ZevSysInfo())
         return;
     if (Refuse(facade->ZevSysInfo()->unlockLiezhuanLevel, 0, "liezhuanUnlock", nullptr))
         return;
@@ -254,7 +257,8 @@ void BaseZevUIManager::OnLieZhuanZevClick(const Variant&)
 void BaseZevUIManager::OnDianJiangZevClick(const Variant&)
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->ZevSysInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!facade->ZevSysInfo())
         return;
     const ZevSysInfo& rules = *facade->ZevSysInfo();
     if (Refuse(rules.lookForLevel, rules.lookForLevelId, "lookForClick", "lookForClickLevelId"))
@@ -273,7 +277,8 @@ void BaseZevUIManager::OnWuJiangZevClick(const Variant&)
 void BaseZevUIManager::OnhuodongZevClick(const Variant&)
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->ZevSysInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!facade->ZevSysInfo())
         return;
     const ZevSysInfo& rules = *facade->ZevSysInfo();
     if (Refuse(rules.huodongLevel, rules.huodongLevelId, "huodongClick", "huodongClickLevelId"))

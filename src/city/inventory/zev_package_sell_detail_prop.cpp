@@ -53,7 +53,8 @@ void ZevPackageSellDetailProp::ZevBindValue(const Ref<ZevPackageItemInfo>& item)
         &ZevPackageSellDetailProp::OnSellMaxNumZevClick, &ZevPackageSellDetailProp::onSellCountZevClick};
     for (std::size_t i = 0; i < std::size(handlers) && i < clicks.size(); ++i)
         if (clicks[i])
-            clicks[i]->onClick = WhileAlive(*this, [this, handler = handlers[i]](Handle<GameObject>) { (this->*handler)(); });
+            clicks[i]->onClick =
+                WhileAlive(*this, [this, handler = handlers[i]](Handle<GameObject>) { (this->*handler)(); });
     Wire();
     ItemPicture{icon, frame, skillBook, Handle<ui::Sprite>(), soulMark}.Bind(item->itemId, false);
     if (nameLabel)

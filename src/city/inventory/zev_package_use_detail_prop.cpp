@@ -47,7 +47,8 @@ void ZevPackageUseDetailProp::ZevBindValue(const Ref<ZevPackageItemInfo>& item)
         &ZevPackageUseDetailProp::OnUseMaxNumZevClick, &ZevPackageUseDetailProp::onUseCountZevClick};
     for (std::size_t i = 0; i < std::size(handlers) && i < clicks.size(); ++i)
         if (clicks[i])
-            clicks[i]->onClick = WhileAlive(*this, [this, handler = handlers[i]](Handle<GameObject>) { (this->*handler)(); });
+            clicks[i]->onClick =
+                WhileAlive(*this, [this, handler = handlers[i]](Handle<GameObject>) { (this->*handler)(); });
     Wire();
     if (nameLabel)
         nameLabel->SetText(ZevDropHelper::ZevDropTitle(item->itemId).str());

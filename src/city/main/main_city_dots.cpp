@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
+#include "core/fail.h"
 #include "engine/game_object.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/inventory.h"
@@ -22,7 +23,8 @@ using kit::Facade;
 template <typename Reply> bool DonateEventHint(const Ref<Reply>& reply)
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !reply || !reply->timesup)
+    ZEV_FAIL_NULL(facade, false);
+    if (!reply || !reply->timesup)
         return false;
     for (const auto& reward : reply->rewards)
         if (reward && reward->status == 1)
@@ -154,7 +156,8 @@ bool mainZevUIManager::ZevTherionBossHint()
 void mainZevUIManager::ZevLoadWiseskillHintItem()
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !info || !sysInfo || !wiseskillHint)
+    ZEV_FAIL_NULL(facade);
+    if (!info || !sysInfo || !wiseskillHint)
         return;
     if (info->Level >= sysInfo->unlockWiseskillLevel && levelId >= sysInfo->unlockWiseskillLevelId)
         ZevCheckWiseSkillResp(*facade, wiseskillHint);

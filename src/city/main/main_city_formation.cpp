@@ -76,19 +76,18 @@ void mainZevUIManager::ZevChangeFormation(const VariantList& names)
             api->ZevLoadMain(loaded, failed);
         };
     };
-    zev::ZevChangeFormation(
-        *facade, wuJiangs,
-        WhileAlive(*this,
-                   [this, reload]
-                   {
-                       if (UIManager* current = CurrentManager())
-                           current->ZevReturnBack(CurrentWindow(gameObject()), reload());
-                   }),
-        WhileAlive(*this,
-                   [this]
-                   {
-                       if (UIManager* current = CurrentManager())
-                           current->ZevReturnBack(CurrentWindow(gameObject()), nullptr);
-                   }));
+    zev::ZevChangeFormation(*facade, wuJiangs,
+                            WhileAlive(*this,
+                                       [this, reload]
+                                       {
+                                           if (UIManager* current = CurrentManager())
+                                               current->ZevReturnBack(CurrentWindow(gameObject()), reload());
+                                       }),
+                            WhileAlive(*this,
+                                       [this]
+                                       {
+                                           if (UIManager* current = CurrentManager())
+                                               current->ZevReturnBack(CurrentWindow(gameObject()), nullptr);
+                                       }));
 }
 } // namespace zev

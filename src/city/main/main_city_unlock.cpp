@@ -268,11 +268,8 @@ void mainZevUIManager::ZevDoUnlock()
     const auto rule = [this](bool (mainZevUIManager::*test)(GameObject&) const)
     { return WhileAlive(*this, [this, test](GameObject& button) { return (this->*test)(button); }); };
     if (ButtonList* bar = secondBottomList.Get())
-        bar->ForeachEnable(rule(&mainZevUIManager::ZevSecondBottomEnableFunc), WhileAlive(*this,
-                                                                                          [this]
-                                                                                          {
-                                                                                              secondBottomEnable = true;
-                                                                                          }));
+        bar->ForeachEnable(rule(&mainZevUIManager::ZevSecondBottomEnableFunc),
+                           WhileAlive(*this, [this] { secondBottomEnable = true; }));
     else
         secondBottomEnable = true;
     if (ButtonList* bar = conditionGiftList.Get())

@@ -598,8 +598,9 @@ Ref<ZevConditionGiftResp> ZevGetTomarrowGift()
 
 void ZevRemoveHasShowConditionGift()
 {
-    if (ZevHttpWrapper* facade = Facade())
-        zev::ZevRemoveHasShowConditionGift(*facade);
+    ZevHttpWrapper* facade = Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevRemoveHasShowConditionGift(*facade);
 }
 
 namespace

@@ -7,6 +7,7 @@
 #include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/anim/time_source.h"
+#include "core/fail.h"
 #include "engine/assets/asset.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -128,7 +129,8 @@ void changenameZevUIManager::OnConfirmNickNameZevClick(const Variant&)
     }
     ZevHttpWrapper* facade = kit::Facade();
     const ZevPlayerInfo* p = Player();
-    if (!facade || !p)
+    ZEV_FAIL_NULL(facade);
+    if (!p)
         return;
     if (p->gold >= p->changenamePrice)
     {

@@ -82,7 +82,8 @@ void duihuanZevUIManager::OnGetBtnClick(const Ref<ThirdSingleActivity>& row)
 {
     ZevHttpWrapper* facade = kit::Facade();
     const Ref<ThirdActivity> record = JiaNianHuaState::duihuanItems;
-    if (!facade || !row || !record)
+    ZEV_FAIL_NULL(facade);
+    if (!row || !record)
         return;
     const List<Text> names = GetAllWuJiangNames(*facade);
     const auto request = carnival::ClickRequest(JiaNianHuaState::duihuanActivityId, row->giftID);

@@ -4,6 +4,7 @@
 #include "api/events/tasks_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "events/carnival/carnival_panel_steps.h"
@@ -62,7 +63,8 @@ template <class D> void JiaNianHuaAccumulation<D>::OnGetBtnClick(const Ref<First
 {
     ZevHttpWrapper* facade = kit::Facade();
     const Ref<FirstActivity> record = D::Record();
-    if (!facade || !row || !record)
+    ZEV_FAIL_NULL(facade);
+    if (!row || !record)
         return;
     const List<Text> names = GetAllWuJiangNames(*facade);
     const auto request = carnival::ClickRequest(record->activityID, row->giftID);
@@ -81,12 +83,9 @@ template <class D> void JiaNianHuaAccumulation<D>::OnGetBtnClick(const Ref<First
                                   if (onUpdate)
                                       onUpdate();
                               });
-    auto showClaimed = WhileAlive(*this,
-                                  [this, row, names](const Ref<ZevGetHuoDongGiftResp>& reply)
-                                  {
-                                      carnival::ShowClaimed(gameObject(), viewObj, carnival::Received(reply),
-                                                            row->rewardItemList, names);
-                                  });
+    auto showClaimed = WhileAlive(
+        *this, [this, row, names](const Ref<ZevGetHuoDongGiftResp>& reply)
+        { carnival::ShowClaimed(gameObject(), viewObj, carnival::Received(reply), row->rewardItemList, names); });
     D::Claim(
         *facade, request,
         [row, record, updateList, refresh, showClaimed](const Ref<ZevGetHuoDongGiftResp>& reply)

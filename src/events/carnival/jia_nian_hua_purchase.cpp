@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "events/carnival/carnival_panel_steps.h"
@@ -82,17 +83,15 @@ template <class D> void JiaNianHuaPurchase<D>::OnGetBtnClick(const Ref<FourthSin
                                  });
     auto panelUpdate = WhileAlive(*this, [this] { return onUpdate; });
     // Settling the claim may close the window: showing it asks again.
-    auto showClaimed = WhileAlive(*this,
-                                  [this, row](const Ref<QiangGouGiftResp>& reply, const List<Text>& names)
-                                  {
-                                      carnival::ShowClaimed(gameObject(), viewObj, carnival::Received(reply),
-                                                            row->rewardItemList, names);
-                                  });
+    auto showClaimed = WhileAlive(
+        *this, [this, row](const Ref<QiangGouGiftResp>& reply, const List<Text>& names)
+        { carnival::ShowClaimed(gameObject(), viewObj, carnival::Received(reply), row->rewardItemList, names); });
     auto onSure = [row, updateList, panelUpdate, showClaimed]
     {
         ZevHttpWrapper* f = kit::Facade();
         const Ref<FourthActivity> record = D::Record();
-        if (!f || !record)
+        ZEV_FAIL_NULL(f);
+        if (!record)
             return;
         const List<Text> names = GetAllWuJiangNames(*f);
         const auto request = carnival::ClickRequest(record->activityID, row->giftID);

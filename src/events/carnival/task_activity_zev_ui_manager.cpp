@@ -5,6 +5,7 @@
 #include "api/reward_order.h"
 #include "api/zev_http_wrapper.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "events/carnival/carnival_panel_steps.h"
@@ -91,7 +92,8 @@ void TaskActivityZevUIManager::OnGetBtnClick(const Ref<FifthSingleActivity>& ite
     }
     ZevHttpWrapper* facade = kit::Facade();
     const Ref<FifthActivity> record = JiaNianHuaState::taskItems;
-    if (!facade || !record)
+    ZEV_FAIL_NULL(facade);
+    if (!record)
         return;
     const List<Text> names = GetAllWuJiangNames(*facade);
     auto request = MakeRef<GetHuoDongTaskGiftReq>();
@@ -108,18 +110,18 @@ void TaskActivityZevUIManager::OnGetBtnClick(const Ref<FifthSingleActivity>& ite
                                  });
     auto panelUpdate = WhileAlive(*this, [this] { return onUpdate; });
     // Settling the claim may close the window: showing it asks again.
-    auto showClaimed = WhileAlive(*this,
-                                  [this, item, names](const Ref<ZevGetHuoDongGiftResp>& reply)
-                                  {
-                                      if (carnival::Received(reply))
-                                      {
-                                          jiangli::ShowReceived(gameObject(), viewObj, item->rewarItemList, names,
-                                                                false);
-                                          BindleijixiaofeiGift();
-                                      }
-                                      else
-                                          kit::Toast("jianianhua_notget");
-                                  });
+    auto showClaimed =
+        WhileAlive(*this,
+                   [this, item, names](const Ref<ZevGetHuoDongGiftResp>& reply)
+                   {
+                       if (carnival::Received(reply))
+                       {
+                           jiangli::ShowReceived(gameObject(), viewObj, item->rewarItemList, names, false);
+                           BindleijixiaofeiGift();
+                       }
+                       else
+                           kit::Toast("jianianhua_notget");
+                   });
     ZevGetDailyTaskGift(
         *facade, request,
         [item, record, updateList, panelUpdate, showClaimed](const Ref<ZevGetHuoDongGiftResp>& reply)

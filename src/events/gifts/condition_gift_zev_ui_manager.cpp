@@ -357,7 +357,8 @@ void ConditionGiftZevUIManager::OnPayBtnZevClick(const Variant&)
 void ConditionGiftZevUIManager::Claim(bool vipCheck)
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !curTabItem)
+    ZEV_FAIL_NULL(facade);
+    if (!curTabItem)
         return;
     const Ref<ZevConditionGiftTab> tier = curTabItem;
     const List<Text> names = GetAllWuJiangNames(*facade);
@@ -383,21 +384,20 @@ void ConditionGiftZevUIManager::Claim(bool vipCheck)
                                collider->SetEnabled(false);
                        SetText(timeLabel, kit::Loc("conditionGift_hasBuy"));
                        const List<Ref<ZevRewardItem>> items = curTabItem ? curTabItem->rewardItems : tier->rewardItems;
-                       ZevReceivedItemView::ShowReceivedItemView(
-                           &gameObject(), viewObj.Get(), items, names,
-                           WhileAlive(*this,
-                                      [this](GameObject* view)
-                                      {
-                                          if (view)
-                                              viewObj = Handle<GameObject>(*view);
-                                      }),
-                           WhileAlive(*this,
-                                      [this, vipCheck]
-                                      {
-                                          if (vipCheck)
-                                              ZevCheckVip();
-                                      }),
-                           false);
+                       ZevReceivedItemView::ShowReceivedItemView(&gameObject(), viewObj.Get(), items, names,
+                                                                 WhileAlive(*this,
+                                                                            [this](GameObject* view)
+                                                                            {
+                                                                                if (view)
+                                                                                    viewObj = Handle<GameObject>(*view);
+                                                                            }),
+                                                                 WhileAlive(*this,
+                                                                            [this, vipCheck]
+                                                                            {
+                                                                                if (vipCheck)
+                                                                                    ZevCheckVip();
+                                                                            }),
+                                                                 false);
                    }),
         nullptr);
 }

@@ -130,9 +130,9 @@ void spendgoldZevUIManager::OnGetBtnZevClick(const Ref<ZevHuoDongGift>& gift)
                    {
                        if (!success)
                            return;
-                       jiangli::ReportGain(note,
-                                           Format("SpendGoldGift_{0}_{1}", {FormatArg(std::to_string(activityId)),
-                                                                            FormatArg(std::to_string(gift->id))}));
+                       jiangli::ReportGain(
+                           note, Format("SpendGoldGift_{0}_{1}",
+                                        {FormatArg(std::to_string(activityId)), FormatArg(std::to_string(gift->id))}));
                        if (ZevHuoDongGiftList* list = huoDongGiftList.Get())
                            for (const Ref<ZevHuoDongGift>& row : list->ZevData())
                                if (row && row->id == gift->id)

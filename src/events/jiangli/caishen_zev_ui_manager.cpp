@@ -173,38 +173,37 @@ void caishenZevUIManager::OnGetBtnZevClick(const Variant&)
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const ClaimNote note = NoteClaim();
-    ZevRewardCaiShen(
-        *facade,
-        WhileAlive(*this,
-                   [this, note](const Ref<ZevRewardCaiShenResp>& reply)
-                   {
-                       if (!reply || !reply->success)
-                           return;
-                       const int32_t won = reply->rewardGold;
-                       auto show = WhileAlive(*this,
-                                              [this, note, won]
-                                              {
-                                                  ZevBindValue();
-                                                  // The bar's update may close the window.
-                                                  const auto updateBar = []
-                                                  {
-                                                      if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-                                                          top->UpdateValue();
-                                                  };
-                                                  if (StillAliveAfter(*this, updateBar))
-                                                      ShowReceived(gameObject(), viewObj, GoldWon(won), note.names,
-                                                                   true);
-                                              });
-                       // The gain is reported even when the window closed while the tree played.
-                       auto after = [note, show]
-                       {
-                           ReportGain(note, "RewardCaiShen");
-                           show();
-                       };
-                       if (!PlayTree(treeSkeleton, after))
-                           after();
-                   }),
-        nullptr);
+    ZevRewardCaiShen(*facade,
+                     WhileAlive(*this,
+                                [this, note](const Ref<ZevRewardCaiShenResp>& reply)
+                                {
+                                    if (!reply || !reply->success)
+                                        return;
+                                    const int32_t won = reply->rewardGold;
+                                    auto show = WhileAlive(
+                                        *this,
+                                        [this, note, won]
+                                        {
+                                            ZevBindValue();
+                                            // The bar's update may close the window.
+                                            const auto updateBar = []
+                                            {
+                                                if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                                                    top->UpdateValue();
+                                            };
+                                            if (StillAliveAfter(*this, updateBar))
+                                                ShowReceived(gameObject(), viewObj, GoldWon(won), note.names, true);
+                                        });
+                                    // The gain is reported even when the window closed while the tree played.
+                                    auto after = [note, show]
+                                    {
+                                        ReportGain(note, "RewardCaiShen");
+                                        show();
+                                    };
+                                    if (!PlayTree(treeSkeleton, after))
+                                        after();
+                                }),
+                     nullptr);
 }
 
 ZEV_REGISTER_TYPE(caishenZevUIManager);

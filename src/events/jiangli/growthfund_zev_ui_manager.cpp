@@ -73,8 +73,7 @@ void growthfundZevUIManager::ZevInitGrowthFund()
                                                [this](const Ref<ZevGrowthFundResp>& fund)
                                                {
                                                    ZevHttpWrapper* f = kit::Facade();
-                                                   if (!f)
-                                                       return;
+                                                   ZEV_FAIL_NULL(f);
                                                    Ref<ZevGrowthFundResp>& own = growthFundResp;
                                                    own->id = fund ? fund->id : Text("");
                                                    own->isBought = fund && fund->isBought;
@@ -96,7 +95,8 @@ void growthfundZevUIManager::BindGrowthFundList(const Ref<ZevGrowthFundResp>& fu
 {
     ZevHttpWrapper* facade = kit::Facade();
     ZevGrowthFundList* list = growthFundList.Get();
-    if (!facade || !list)
+    ZEV_FAIL_NULL(facade);
+    if (!list)
         return;
     list->UpdateList(ZevGetGrowthFundItems(*facade, fund), 0, false);
     list->Reposition();
@@ -136,7 +136,8 @@ void growthfundZevUIManager::OnGrowthFundItemZevClick(const Ref<ZevGrowthFundLev
         return;
     }
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !growthFundResp)
+    ZEV_FAIL_NULL(facade);
+    if (!growthFundResp)
         return;
     const ClaimNote note = NoteClaim();
     const int32_t level = item->level;

@@ -55,7 +55,8 @@ void levelgiftZevUIManager::ZevBindPayGift()
 {
     ZevHttpWrapper* facade = kit::Facade();
     ZevLevelGiftList* list = levelGiftList.Get();
-    if (!facade || !list || !levelGiftResp)
+    ZEV_FAIL_NULL(facade);
+    if (!list || !levelGiftResp)
         return;
     list->UpdateList(ZevGetLevleGiftItems(*facade), 0, false);
     list->Reposition();
@@ -64,7 +65,8 @@ void levelgiftZevUIManager::ZevBindPayGift()
 void levelgiftZevUIManager::OnGetBtnZevClick(const Ref<ZevLevelGiftItem>& item)
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !item)
+    ZEV_FAIL_NULL(facade);
+    if (!item)
         return;
     const ClaimNote note = NoteClaim();
     auto show = WhileAlive(*this,

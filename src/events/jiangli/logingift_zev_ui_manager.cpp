@@ -54,7 +54,8 @@ void logingiftZevUIManager::ZevBindLoginGift()
 {
     ZevHttpWrapper* facade = kit::Facade();
     ZevLoginGiftList* list = LoginGiftList.Get();
-    if (!facade || !list || !loginGiftResp)
+    ZEV_FAIL_NULL(facade);
+    if (!list || !loginGiftResp)
         return;
     list->UpdateList(ZevGetLoginGiftItems(*facade), 0, false);
     list->Reposition();
@@ -63,7 +64,8 @@ void logingiftZevUIManager::ZevBindLoginGift()
 void logingiftZevUIManager::OnGetBtnZevClick(const Ref<ZevLoginGiftItem>& item)
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !item)
+    ZEV_FAIL_NULL(facade);
+    if (!item)
         return;
     const ClaimNote note = NoteClaim();
     auto show = WhileAlive(*this,

@@ -268,27 +268,26 @@ void monthcardZevUIManager::OnGetBtnZevClick(const Ref<ZevWelfareItem>& row)
     }
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
-    ZevGetWelfareReward(
-        *facade, row->id,
-        WhileAlive(*this,
-                   [this, note, row](const Ref<ZevRewardWelfareResp>& resp)
-                   {
-                       if (!resp || !resp->status)
-                           return;
-                       if (resp->monthCard)
-                           monthCardResp = resp->monthCard;
-                       ZevBindWelfareGift();
-                       TopBarFigures();
-                       // The opener's update may close the window.
-                       const auto tellOpener = [this]
-                       {
-                           if (onUpdate)
-                               onUpdate();
-                       };
-                       if (StillAliveAfter(*this, tellOpener))
-                           ShowReceived(gameObject(), viewObj, row->items, note.names, true);
-                   }),
-        nullptr);
+    ZevGetWelfareReward(*facade, row->id,
+                        WhileAlive(*this,
+                                   [this, note, row](const Ref<ZevRewardWelfareResp>& resp)
+                                   {
+                                       if (!resp || !resp->status)
+                                           return;
+                                       if (resp->monthCard)
+                                           monthCardResp = resp->monthCard;
+                                       ZevBindWelfareGift();
+                                       TopBarFigures();
+                                       // The opener's update may close the window.
+                                       const auto tellOpener = [this]
+                                       {
+                                           if (onUpdate)
+                                               onUpdate();
+                                       };
+                                       if (StillAliveAfter(*this, tellOpener))
+                                           ShowReceived(gameObject(), viewObj, row->items, note.names, true);
+                                   }),
+                        nullptr);
 }
 
 void monthcardZevUIManager::ZevOnCheckBtnClick(const Variant& sender)

@@ -171,28 +171,25 @@ void vipgiftZevUIManager::OnBuyVIPGiftZevClick(const Ref<ZevVIPLevelGiftItem>& i
     if (!current)
         return;
     // The claim is sent when the window closed under the alert; only its answer needs the window.
-    auto onSure = [item, shown = WhileAlive(*this,
-                                            [this, item](bool success, const ClaimNote& note)
-                                            {
-                                                if (!success)
-                                                    return;
-                                                ReportGain(note, Format(Text("VIPLevelGift_{0}"),
-                                                                        {FormatArg(item->vipLevel)}));
-                                                ShowReceived(gameObject(), viewObj, item->rewardItems, note.names,
-                                                             true);
-                                                ZevBindVipGiftList();
-                                                if (onUpdate)
-                                                    onUpdate();
-                                                VipTopBarFigures();
-                                            })]
+    auto onSure =
+        [item, shown = WhileAlive(*this,
+                                  [this, item](bool success, const ClaimNote& note)
+                                  {
+                                      if (!success)
+                                          return;
+                                      ReportGain(note, Format(Text("VIPLevelGift_{0}"), {FormatArg(item->vipLevel)}));
+                                      ShowReceived(gameObject(), viewObj, item->rewardItems, note.names, true);
+                                      ZevBindVipGiftList();
+                                      if (onUpdate)
+                                          onUpdate();
+                                      VipTopBarFigures();
+                                  })]
     {
         ZevHttpWrapper* facade = kit::Facade();
         ZEV_FAIL_NULL(facade);
         const ClaimNote note = NoteClaim();
         ZevRewardVIPLevelGift(
-            *facade, item->vipLevel,
-            [shown, note](bool success) { shown(success, note); },
-            nullptr);
+            *facade, item->vipLevel, [shown, note](bool success) { shown(success, note); }, nullptr);
     };
     current->ZevShowBuyCountAlertView(
         kit::Loc("BuyTitle"), Text(kit::LocFormat("VIPGiftBuyHint", std::to_string(item->vipLevel))), item->nowPrice,

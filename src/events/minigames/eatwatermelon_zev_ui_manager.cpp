@@ -169,8 +169,9 @@ void EatwatermelonWindow::ZevDeActive()
 
 void EatwatermelonWindow::ZevAfterReloadValue()
 {
-    if (const ZevHttpWrapper* facade = kit::Facade())
-        myResp = ZevFreePowerInit(*facade);
+    const ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    myResp = ZevFreePowerInit(*facade);
 }
 
 void EatwatermelonWindow::ZevloadDesk()
@@ -395,15 +396,15 @@ void EatwatermelonWindow::SendTaps()
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     // The grant is shown whatever the reply's success flag says; the server decides the power.
-    ZevGetFreePower(
-        *facade, myResp ? myResp->id : 0, Text(wuJiangName), clickCount,
-        WhileAlive(*this,
-                   [this](const Ref<ZevGetFreePowerResp>& reply)
-                   {
-                       if (reply && gameObject().activeInHierarchy())
-                           StartRoutine("Success", Success(Handle<EatwatermelonWindow>(*this), reply->addPower));
-                   }),
-        nullptr);
+    ZevGetFreePower(*facade, myResp ? myResp->id : 0, Text(wuJiangName), clickCount,
+                    WhileAlive(*this,
+                               [this](const Ref<ZevGetFreePowerResp>& reply)
+                               {
+                                   if (reply && gameObject().activeInHierarchy())
+                                       StartRoutine("Success",
+                                                    Success(Handle<EatwatermelonWindow>(*this), reply->addPower));
+                               }),
+                    nullptr);
 }
 
 void EatwatermelonWindow::ZevdoHide()

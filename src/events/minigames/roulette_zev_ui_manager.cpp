@@ -337,15 +337,15 @@ void RouletteWindow::Spin(bool isOne)
     ZevClearItems();
     allWuJiangNames = GetAllWuJiangNames(*facade);
     // The spend is reported whether the window lives or not.
-    auto show = WhileAlive(*this,
-                           [this](const Ref<ZevStartRouletteResp>& reply)
-                           {
-                               ZevUpdateValue();
-                               if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
-                                   bar->UpdateGold();
-                               StartRoutine("ShowRoulette",
-                                            ShowRoulette(Handle<RouletteWindow>(*this), reply->resultItems));
-                           });
+    auto show =
+        WhileAlive(*this,
+                   [this](const Ref<ZevStartRouletteResp>& reply)
+                   {
+                       ZevUpdateValue();
+                       if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+                           bar->UpdateGold();
+                       StartRoutine("ShowRoulette", ShowRoulette(Handle<RouletteWindow>(*this), reply->resultItems));
+                   });
     ZevStartRoulette(
         *facade, isOne,
         [free, price, isOne, show](const Ref<ZevStartRouletteResp>& reply)

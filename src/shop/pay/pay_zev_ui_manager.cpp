@@ -423,25 +423,23 @@ void payZevUIManager::ReceiveVIPLevelGift(const Ref<ZevVIPLevelGiftItem>& item)
         return;
     const int32_t level = item->vipLevel;
     // The claim is sent when the window closed under the alert; only its answer needs the window.
-    auto shown = WhileAlive(*this,
-                            [this, item](bool success, const List<Text>& names)
-                            {
-                                if (!success)
-                                    return;
-                                ZevLoadRightInfo();
-                                ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj, item->rewardItems, names,
-                                                  WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = view; }),
-                                                  false);
-                            });
+    auto shown =
+        WhileAlive(*this,
+                   [this, item](bool success, const List<Text>& names)
+                   {
+                       if (!success)
+                           return;
+                       ZevLoadRightInfo();
+                       ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj, item->rewardItems, names,
+                                         WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = view; }), false);
+                   });
     auto onSure = [shown, level]
     {
         ZevHttpWrapper* facade = kit::Facade();
         ZEV_FAIL_NULL(facade);
         const List<Text> names = GetAllWuJiangNames(*facade);
         ZevRewardVIPLevelGift(
-            *facade, level,
-            [shown, names](bool success) { shown(success, names); },
-            nullptr);
+            *facade, level, [shown, names](bool success) { shown(success, names); }, nullptr);
     };
     ZevShowBuyCountAlertView(PayLoc("BuyTitle"), Text(Format(PayLoc("VIPGiftBuyHint"), {FormatArg(level)})),
                              item->nowPrice, PayLoc("cancel"), nullptr, PayLoc("sure"), onSure, false,

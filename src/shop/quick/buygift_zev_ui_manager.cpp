@@ -7,6 +7,7 @@
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -35,8 +36,8 @@ void buygiftZevUIManager::ZevInitOther()
     if (GameObject* list = services::ObjectAt(root, 0).Get())
     {
         auto* existing = list->GetComponent<ZevReceivedItemScrollList>();
-        rewardList = Handle<ZevReceivedItemScrollList>(existing ? *existing
-                                                                : list->AddComponent<ZevReceivedItemScrollList>());
+        rewardList =
+            Handle<ZevReceivedItemScrollList>(existing ? *existing : list->AddComponent<ZevReceivedItemScrollList>());
         if (const Handle<ui::Grid> grid = services::GridAt(root, 0))
             rewardList->grid = grid;
     }
@@ -180,7 +181,8 @@ void buygiftZevUIManager::OnPayBtnZevClick(const Variant&)
                             [this]
                             {
                                 ZevHttpWrapper* f = Facade();
-                                if (!f || Is3rdSubmit())
+                                ZEV_FAIL_NULL(f);
+                                if (Is3rdSubmit())
                                     return;
                                 ZevStartPayment(*f, GiftItem(),
                                                 WhileAlive(*this,

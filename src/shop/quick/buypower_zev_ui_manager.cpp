@@ -7,6 +7,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -151,7 +152,8 @@ void buypowerZevUIManager::UpdateValue()
 void buypowerZevUIManager::OnBuyBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !buyResp)
+    ZEV_FAIL_NULL(facade);
+    if (!buyResp)
         return;
     if (buyResp->buyCount >= Limit())
     {
@@ -170,23 +172,23 @@ void buypowerZevUIManager::OnBuyBtnZevClick(const Variant&)
     }
     if (Gold() < buyResp->price)
     {
-        ZevShowAlertView(
-            kit::Loc("BuyTitle"), kit::Loc("buy_gold"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
-            WhileAlive(*this,
-                       [this]
-                       {
-                           auto pars = Pars::New();
-                           // The recharge window may outlive this dialog: its refresh then tells the opener.
-                           pars.Add(ActionPar(WhileAliveOr(
-                               *this, [this] { UpdateValue(); },
-                               [opener = onUpdate]
-                               {
-                                   if (opener)
-                                       opener();
-                               })));
-                           GoRecharge(*this, pars, true);
-                       }),
-            false);
+        ZevShowAlertView(kit::Loc("BuyTitle"), kit::Loc("buy_gold"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
+                         WhileAlive(*this,
+                                    [this]
+                                    {
+                                        auto pars = Pars::New();
+                                        // The recharge window may outlive this dialog: its refresh then tells the
+                                        // opener.
+                                        pars.Add(ActionPar(WhileAliveOr(
+                                            *this, [this] { UpdateValue(); },
+                                            [opener = onUpdate]
+                                            {
+                                                if (opener)
+                                                    opener();
+                                            })));
+                                        GoRecharge(*this, pars, true);
+                                    }),
+                         false);
         return;
     }
     const int32_t price = buyResp->price;

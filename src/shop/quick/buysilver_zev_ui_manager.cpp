@@ -7,6 +7,7 @@
 #include "city/kit/window_kit.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/mathf.h"
@@ -173,7 +174,8 @@ void buysilverZevUIManager::BuySilver(int32_t count)
     const ZevHttpWrapper* facade = Facade();
     const ZevPlayerInfo* p = Player();
     const ZevSysInfo* rules = Rules();
-    if (!facade || !p || !rules || !buySilver || shaking)
+    ZEV_FAIL_NULL(facade);
+    if (!p || !rules || !buySilver || shaking)
         return;
     if (p->Level < rules->cashcowLevel)
     {
@@ -223,7 +225,8 @@ void buysilverZevUIManager::OnShaken()
     if (SkeletonPlayer* player = tree.Get(); player && player->valid())
         SkeletonReplay::For(*player).playAnimation(true, "loop");
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !buySilver || !gameObject().activeInHierarchy())
+    ZEV_FAIL_NULL(facade);
+    if (!buySilver || !gameObject().activeInHierarchy())
         return;
     const int32_t cost = buyCount < 10 ? buySilver->price : buySilver->tenPrice;
     const Text reason = Text(Format("BuySilver_{0}", {FormatArg(buyCount)}));

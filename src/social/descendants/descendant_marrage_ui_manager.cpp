@@ -355,7 +355,8 @@ void DescendantMarrageUIManager::OnPostMarrigeInfoClick()
     if (top && !top->CheckGold(postNeedGold))
         return;
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !descendant)
+    ZEV_FAIL_NULL(facade);
+    if (!descendant)
         return;
     auto req = MakeRef<PostChildInfoReq>();
     req->id = descendant->id;

@@ -117,7 +117,8 @@ void DescendantTrainUIManager::SetPanelDepth()
 int32_t DescendantTrainUIManager::MasterFight() const
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !descendant)
+    ZEV_FAIL_NULL(facade, 0);
+    if (!descendant)
         return 0;
     const Ref<WuJiangBase> master = ZevGetWuJiang(*facade, descendant->master);
     return master ? master->Fight(facade->WuJiangSource()) : 0;
@@ -276,7 +277,8 @@ void DescendantTrainUIManager::OnTrainBtnClick()
 void DescendantTrainUIManager::DOTrain()
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !descendant || !currentBook)
+    ZEV_FAIL_NULL(facade);
+    if (!descendant || !currentBook)
         return;
     oldTrainAptitude = MakeRef<Aptitude>();
     oldTrainAptitude->CopyFrom(descendant->aptitude ? descendant->aptitude : MakeRef<Aptitude>());
@@ -404,7 +406,8 @@ Routine DescendantTrainUIManager::ShowRecoveringTime(Handle<DescendantTrainUIMan
 void DescendantTrainUIManager::OnRecoveringBtnClick()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !trainBookInfo)
+    ZEV_FAIL_NULL(facade);
+    if (!trainBookInfo)
         return;
     const auto kind = static_cast<int32_t>(EBuyTypes::ChildTrain);
     if (IsTodayBuyAllCount(facade->state, kind, trainBookInfo->buyTrainCount))
@@ -423,7 +426,8 @@ void DescendantTrainUIManager::OnRecoveringBtnClick()
 void DescendantTrainUIManager::BindBuyCountView()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !trainBookInfo)
+    ZEV_FAIL_NULL(facade);
+    if (!trainBookInfo)
         return;
     if (ui::Panel* p = buyCountPanel.Get())
         if (UIController* controller = UIController::instance())

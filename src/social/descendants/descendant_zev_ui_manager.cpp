@@ -577,7 +577,8 @@ void DescendantZevUIManager::OnCloseBtnZevClick(const Variant& sender)
 void DescendantZevUIManager::OnBuyPosCountBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !initDescendant)
+    ZEV_FAIL_NULL(facade);
+    if (!initDescendant)
         return;
     const PlayerState& state = facade->state;
     const auto kind = static_cast<int32_t>(EBuyTypes::ChildPos);
@@ -608,14 +609,14 @@ void DescendantZevUIManager::OnBuyPosCountBtnZevClick(const Variant&)
                        auto req = MakeRef<BuyChildPosCountReq>();
                        req->type = static_cast<int32_t>(EBuyTypes::ChildPos);
                        // The bar shows the spend whether the window lives or not.
-                       ZevBuyChildPosCount(*f, req,
-                                           [reload = WhileAlive(*this, [this] { LoadBindView(); })](
-                                               const Ref<BuyChildPosCountResp>&)
-                                           {
-                                               reload();
-                                               if (ZevTopWindowContent* t = ZevTopWindowContent::instance())
-                                                   t->UpdateValue();
-                                           });
+                       ZevBuyChildPosCount(
+                           *f, req,
+                           [reload = WhileAlive(*this, [this] { LoadBindView(); })](const Ref<BuyChildPosCountResp>&)
+                           {
+                               reload();
+                               if (ZevTopWindowContent* t = ZevTopWindowContent::instance())
+                                   t->UpdateValue();
+                           });
                    }),
         false, Text("ui_com_yuanbao"));
 }

@@ -219,36 +219,36 @@ void MasterApprenticesZevUIManager::OnApprenticeActive(const Ref<Descendant>& de
     if (descendant->IsMarried() && !descendant->isLeaveMaster)
     {
         const Text id = descendant->id;
-        ZevShowAlertView(kit::Loc("tip"), kit::Loc("Descendant_apprenticeOutTip"), kit::Loc("cancel"), nullptr,
-                         kit::Loc("sure"),
-                         WhileAlive(*this,
-                                    [this, id]
-                                    {
-                                        ZevHttpWrapper* facade = Facade();
-                                        if (!facade || !currentWuJ)
-                                            return;
-                                        auto req = MakeRef<GraduateReq>();
-                                        req->id = id;
-                                        req->name = currentWuJ->name;
-                                        ZevGraduateApprentice(
-                                            *facade, req,
-                                            WhileAlive(*this,
-                                                       [this](const Ref<GraduateResp>& reply)
-                                                       {
-                                                           if (!reply)
-                                                               return;
-                                                           if (reply->status != 0)
-                                                           {
-                                                               kit::Toast("Descendant_GraduateStatus" +
-                                                                          std::to_string(reply->status));
-                                                               return;
-                                                           }
-                                                           if (ZevMasterList* l = masterList.Get())
-                                                               l->ZevUpdateValue(currentWuJ);
-                                                           LoadRightView();
-                                                       }));
-                                    }),
-                         false);
+        ZevShowAlertView(
+            kit::Loc("tip"), kit::Loc("Descendant_apprenticeOutTip"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
+            WhileAlive(*this,
+                       [this, id]
+                       {
+                           ZevHttpWrapper* facade = Facade();
+                           ZEV_FAIL_NULL(facade);
+                           if (!currentWuJ)
+                               return;
+                           auto req = MakeRef<GraduateReq>();
+                           req->id = id;
+                           req->name = currentWuJ->name;
+                           ZevGraduateApprentice(*facade, req,
+                                                 WhileAlive(*this,
+                                                            [this](const Ref<GraduateResp>& reply)
+                                                            {
+                                                                if (!reply)
+                                                                    return;
+                                                                if (reply->status != 0)
+                                                                {
+                                                                    kit::Toast("Descendant_GraduateStatus" +
+                                                                               std::to_string(reply->status));
+                                                                    return;
+                                                                }
+                                                                if (ZevMasterList* l = masterList.Get())
+                                                                    l->ZevUpdateValue(currentWuJ);
+                                                                LoadRightView();
+                                                            }));
+                       }),
+            false);
         return;
     }
     if (descendant->isLeaveMaster)
@@ -270,7 +270,8 @@ void MasterApprenticesZevUIManager::ZevLoad3D(const Ref<ZevWuJiang>& wuJiang)
 void MasterApprenticesZevUIManager::OnBuyPosCountBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !currentWuJ || !currentWuJ->mentor)
+    ZEV_FAIL_NULL(facade);
+    if (!currentWuJ || !currentWuJ->mentor)
         return;
     const PlayerState& state = facade->state;
     const auto kind = static_cast<int32_t>(EBuyTypes::ApprenticePos);
@@ -288,20 +289,20 @@ void MasterApprenticesZevUIManager::OnBuyPosCountBtnZevClick(const Variant&)
     if (!CheckBuyCountLevelLimit(state, kind, k))
         return;
     const int32_t price = GetTodayBuyCountOnceGold(state, kind, k);
-    ZevShowBuyCountAlertView(
-        kit::Loc("BuyTitle"), kit::Loc("WujiangMentor_BuyCountTips"), price, kit::Loc("cancel"), nullptr,
-        kit::Loc("sure"),
-        WhileAlive(*this,
-                   [this, price]
-                   {
-                       ZevHttpWrapper* f = Facade();
-                       ZEV_FAIL_NULL(f);
-                       ZevTopWindowContent* top = ZevTopWindowContent::instance();
-                       if (!currentWuJ || (top && !top->CheckGold(price)))
-                           return;
-                       auto req = MakeRef<BuyApprenticePosCountReq>();
-                       req->wujiangName = currentWuJ->name;
-                       ZevBuyApprenticePosCount(*f, req,
+    ZevShowBuyCountAlertView(kit::Loc("BuyTitle"), kit::Loc("WujiangMentor_BuyCountTips"), price, kit::Loc("cancel"),
+                             nullptr, kit::Loc("sure"),
+                             WhileAlive(*this,
+                                        [this, price]
+                                        {
+                                            ZevHttpWrapper* f = Facade();
+                                            ZEV_FAIL_NULL(f);
+                                            ZevTopWindowContent* top = ZevTopWindowContent::instance();
+                                            if (!currentWuJ || (top && !top->CheckGold(price)))
+                                                return;
+                                            auto req = MakeRef<BuyApprenticePosCountReq>();
+                                            req->wujiangName = currentWuJ->name;
+                                            ZevBuyApprenticePosCount(
+                                                *f, req,
                                                 WhileAlive(*this,
                                                            [this](const Ref<BuyChildPosCountResp>&)
                                                            {
@@ -315,8 +316,8 @@ void MasterApprenticesZevUIManager::OnBuyPosCountBtnZevClick(const Variant&)
                                                                        ZevTopWindowContent::instance())
                                                                    t->UpdateValue();
                                                            }));
-                   }),
-        false, Text("ui_com_yuanbao"));
+                                        }),
+                             false, Text("ui_com_yuanbao"));
 }
 
 void MasterApprenticesZevUIManager::OnCloseBtnZevClick(const Variant& sender)

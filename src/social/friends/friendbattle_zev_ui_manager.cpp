@@ -41,8 +41,8 @@ void BindTeam(const std::array<Handle<WuJiangItem>, friendbattleZevUIManager::Sl
         const Ref<ZevPlayerWuJiangInfo> general =
             player && i < player->wuJiangs.Count() ? player->wuJiangs[i] : Ref<ZevPlayerWuJiangInfo>();
         if (general)
-            icon->BindValue(general->wuJiangName, general->star, general->level, general->breakLevel,
-                            general->isAwake, true, 10, 15);
+            icon->BindValue(general->wuJiangName, general->star, general->level, general->breakLevel, general->isAwake,
+                            true, 10, 15);
         else
             icon->BindValue(Text(""), 0, 0, 0, false, true, 10, 15);
     }

@@ -3,6 +3,7 @@
 #include "api/social/social_windows_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/list.h"
 #include "core/ref.h"
 #include "core/text.h"
@@ -87,16 +88,17 @@ template <class W> void OpenPlayerDetail(W& window, const Text& id)
         open(found->second);
         return;
     }
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevFriendDetail(*facade, id,
-                             [self, id, open](const Ref<ZevPlayerBaseInfo>& profile)
-                             {
-                                 W* w = self.Get();
-                                 if (!w || !profile)
-                                     return;
-                                 w->players.emplace(TextOf(id), profile);
-                                 open(w->players[TextOf(id)]);
-                             });
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevFriendDetail(*facade, id,
+                         [self, id, open](const Ref<ZevPlayerBaseInfo>& profile)
+                         {
+                             W* w = self.Get();
+                             if (!w || !profile)
+                                 return;
+                             w->players.emplace(TextOf(id), profile);
+                             open(w->players[TextOf(id)]);
+                         });
 }
 } // namespace detail
 } // namespace zev

@@ -220,21 +220,20 @@ void maildetailZevUIManager::Delete()
 {
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
-    ZevdeleteOneMail(
-        *facade, tempDetail->isPersonal, tempDetail->id,
-        WhileAlive(*this,
-                   [this](const Ref<ZevPlayerMailDetail>&)
-                   {
-                       // The opener's update may close the window.
-                       const auto tellOpener = [this]
-                       {
-                           if (onUpdate)
-                               onUpdate(tempDetail);
-                       };
-                       if (StillAliveAfter(*this, tellOpener))
-                           ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
-                   }),
-        nullptr);
+    ZevdeleteOneMail(*facade, tempDetail->isPersonal, tempDetail->id,
+                     WhileAlive(*this,
+                                [this](const Ref<ZevPlayerMailDetail>&)
+                                {
+                                    // The opener's update may close the window.
+                                    const auto tellOpener = [this]
+                                    {
+                                        if (onUpdate)
+                                            onUpdate(tempDetail);
+                                    };
+                                    if (StillAliveAfter(*this, tellOpener))
+                                        ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+                                }),
+                     nullptr);
 }
 
 void maildetailZevUIManager::Collect()

@@ -285,7 +285,8 @@ List<Ref<ZevRewardItem>> mailmainZevUIManager::ZevgetItems() const
 void mailmainZevUIManager::OnRowZevClick(const Ref<Mail>& mail)
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !mail)
+    ZEV_FAIL_NULL(facade);
+    if (!mail)
         return;
     ZevreadMail(
         *facade, mail->isPersonal, mail->id,
