@@ -3,6 +3,7 @@
 #include "api/city/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"
 
@@ -23,7 +24,8 @@ int32_t PlayerGold()
 List<Text> WuJiangNames()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    return facade ? GetAllWuJiangNames(*facade) : List<Text>::New();
+    ZEV_FAIL_NULL(facade, List<Text>::New());
+    return GetAllWuJiangNames(*facade);
 }
 
 const ZevSysInfo* Rules()

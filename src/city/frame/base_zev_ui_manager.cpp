@@ -177,31 +177,36 @@ bool BaseZevUIManager::PVPHint()
 bool BaseZevUIManager::ZhaoXiangHint()
 {
     ZevHttpWrapper* facade = Facade();
-    return facade && ZevHasZhaoXiang(*facade);
+    ZEV_FAIL_NULL(facade, false);
+    return ZevHasZhaoXiang(*facade);
 }
 
 bool BaseZevUIManager::LookForHint()
 {
     ZevHttpWrapper* facade = Facade();
-    return facade && ZevHasLookFor(*facade);
+    ZEV_FAIL_NULL(facade, false);
+    return ZevHasLookFor(*facade);
 }
 
 bool BaseZevUIManager::HuoDongHint()
 {
     ZevHttpWrapper* facade = Facade();
-    return facade && ZevHasHuoDong(*facade);
+    ZEV_FAIL_NULL(facade, false);
+    return ZevHasHuoDong(*facade);
 }
 
 bool BaseZevUIManager::JiangCeHint()
 {
     ZevHttpWrapper* facade = Facade();
-    return facade && ZevHasJiangCe(*facade);
+    ZEV_FAIL_NULL(facade, false);
+    return ZevHasJiangCe(*facade);
 }
 
 bool BaseZevUIManager::PackageHint()
 {
     ZevHttpWrapper* facade = Facade();
-    return facade && ZevHasBox(*facade);
+    ZEV_FAIL_NULL(facade, false);
+    return ZevHasBox(*facade);
 }
 
 bool BaseZevUIManager::IsWindow(std::string_view windowName) const

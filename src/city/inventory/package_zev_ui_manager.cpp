@@ -257,7 +257,8 @@ int32_t packageZevUIManager::FightSoulLimit() const
 int32_t packageZevUIManager::FightSoulHeld() const
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade ? ZevZevFightSoulCount(*facade) : 0;
+    ZEV_FAIL_NULL(facade, 0);
+    return ZevZevFightSoulCount(*facade);
 }
 
 void packageZevUIManager::ShowChoices(const List<Ref<ZevRewardItem>>& choices, bool isBatch)

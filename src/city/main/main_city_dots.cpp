@@ -66,91 +66,106 @@ void mainZevUIManager::LoadHint()
 bool mainZevUIManager::ZevTaskHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && ZevHasTask(*facade);
+    ZEV_FAIL_NULL(facade, false);
+    return ZevHasTask(*facade);
 }
 
 bool mainZevUIManager::ZevLoginRewardHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && ZevHasLoginReward(*facade);
+    ZEV_FAIL_NULL(facade, false);
+    return ZevHasLoginReward(*facade);
 }
 
 bool mainZevUIManager::ZevJiangLiHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && ZevHasJiangLi(*facade);
+    ZEV_FAIL_NULL(facade, false);
+    return ZevHasJiangLi(*facade);
 }
 
 bool mainZevUIManager::ZevhasVipReward()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && hasUnRewardVipLevelGiftItem(*facade);
+    ZEV_FAIL_NULL(facade, false);
+    return hasUnRewardVipLevelGiftItem(*facade);
 }
 
 bool mainZevUIManager::ZevHasLeiJiLoginHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && ZevLeiJiLoginHint(*facade);
+    ZEV_FAIL_NULL(facade, false);
+    return ZevLeiJiLoginHint(*facade);
 }
 
 bool mainZevUIManager::ZevHasConditionGiftHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && ZevConditionGiftHint(*facade);
+    ZEV_FAIL_NULL(facade, false);
+    return ZevConditionGiftHint(*facade);
 }
 
 bool mainZevUIManager::ZevhasFirstPayHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && ZevFirstPayHint(*facade);
+    ZEV_FAIL_NULL(facade, false);
+    return ZevFirstPayHint(*facade);
 }
 
 bool mainZevUIManager::ZevhasJiaNianhuaHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->PlayerFields().ZevJiaNianHuaHint;
+    ZEV_FAIL_NULL(facade, false);
+    return facade->PlayerFields().ZevJiaNianHuaHint;
 }
 
 bool mainZevUIManager::ZevhasGoaltaskHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->PlayerFields().ZevGoalTaskHint;
+    ZEV_FAIL_NULL(facade, false);
+    return facade->PlayerFields().ZevGoalTaskHint;
 }
 
 bool mainZevUIManager::snowmanHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && DonateEventHint(facade->PlayerFields().SnowmanHint);
+    ZEV_FAIL_NULL(facade, false);
+    return DonateEventHint(facade->PlayerFields().SnowmanHint);
 }
 
 bool mainZevUIManager::CaoChuanJieJianHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && DonateEventHint(facade->PlayerFields().CaoChuanJieJianHint);
+    ZEV_FAIL_NULL(facade, false);
+    return DonateEventHint(facade->PlayerFields().CaoChuanJieJianHint);
 }
 
 bool mainZevUIManager::DaYanSanJunHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && DonateEventHint(facade->PlayerFields().DaYanSanJunHint);
+    ZEV_FAIL_NULL(facade, false);
+    return DonateEventHint(facade->PlayerFields().DaYanSanJunHint);
 }
 
 bool mainZevUIManager::ZevMailHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && ZevHasMail(*facade);
+    ZEV_FAIL_NULL(facade, false);
+    return ZevHasMail(*facade);
 }
 
 bool mainZevUIManager::ZevHasHunSoulHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && ZevHuntSoulHint(*facade);
+    ZEV_FAIL_NULL(facade, false);
+    return ZevHuntSoulHint(*facade);
 }
 
 bool mainZevUIManager::ZevTherionBossHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && ZevShowTherionHint(*facade);
+    ZEV_FAIL_NULL(facade, false);
+    return ZevShowTherionHint(*facade);
 }
 
 void mainZevUIManager::ZevLoadWiseskillHintItem()

@@ -6,6 +6,7 @@
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
@@ -169,7 +170,8 @@ Routine ShowTomorrowGiftsTime(Handle<mainZevUIManager> self, Ref<ZevConditionGif
 Ref<ZevConditionGiftResp> MinConditionGift()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade ? ZevMinConditionGift(*facade) : nullptr;
+    ZEV_FAIL_NULL(facade, nullptr);
+    return ZevMinConditionGift(*facade);
 }
 
 UIManager::Pars OneMainCityTimers(Variant value)
@@ -198,17 +200,22 @@ bool mainZevUIManager::ZevConditionGiftEnableFunc(GameObject& button) const
     const bool hideActivity = sdk && sdk->HideActivity();
     const bool platformSubmit = sdk && sdk->IsPlatformSubmit();
     if (name == "GoalTask")
-        return facade && facade->PlayerFields().ZevShowGoalTask && !hideActivity;
+        ZEV_FAIL_NULL(facade, false);
+    return facade->PlayerFields().ZevShowGoalTask && !hideActivity;
     if (name == "buyGiftBtn" || name == "qianggou")
-        return facade && facade->PlayerFields().showBuyGift;
+        ZEV_FAIL_NULL(facade, false);
+    return facade->PlayerFields().showBuyGift;
     if (name == "LifeTimeCardgift")
-        return facade && ShowLifeTimeCardGift(*facade);
+        ZEV_FAIL_NULL(facade, false);
+    return ShowLifeTimeCardGift(*facade);
     if (name == "FirstPaygift")
-        return facade && ZevShowFirstPayGift(*facade);
+        ZEV_FAIL_NULL(facade, false);
+    return ZevShowFirstPayGift(*facade);
     if (name == "LeiJiLoginGift")
         return sysInfo && sysInfo->showLeiJiLogin && facade && ZevShowLeiJiLoginGift(*facade) && !platformSubmit;
     if (name == "TomorrowGift")
-        return facade && ZevTomarrowGiftHint(*facade);
+        ZEV_FAIL_NULL(facade, false);
+    return ZevTomarrowGiftHint(*facade);
     if (name == "ConditionGift")
         return ZevHasConditionGiftHint() && !platformSubmit;
     if (name == "CreateRoleReward")
@@ -306,42 +313,49 @@ void mainZevUIManager::OnTomorrowGiftZevClick(const Variant&)
 bool mainZevUIManager::ZevPlayerLevelGiftIsTrigger()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->PlayerFields().ZevPlayerLevelGiftTrigger;
+    ZEV_FAIL_NULL(facade, false);
+    return facade->PlayerFields().ZevPlayerLevelGiftTrigger;
 }
 
 bool mainZevUIManager::ZevAdvanceGiftIsTrigger()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->PlayerFields().ZevAdvanceGiftTrigger;
+    ZEV_FAIL_NULL(facade, false);
+    return facade->PlayerFields().ZevAdvanceGiftTrigger;
 }
 
 bool mainZevUIManager::ZevBuyTenGiftIsTrigger()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->PlayerFields().ZevBuyTenGiftTrigger;
+    ZEV_FAIL_NULL(facade, false);
+    return facade->PlayerFields().ZevBuyTenGiftTrigger;
 }
 
 bool mainZevUIManager::ZevHorseLevelGiftIsTrigger()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->PlayerFields().ZevHorseLevelGiftTrigger;
+    ZEV_FAIL_NULL(facade, false);
+    return facade->PlayerFields().ZevHorseLevelGiftTrigger;
 }
 
 bool mainZevUIManager::ZevHuntSoulLevelGiftIsTrigger()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->PlayerFields().ZevHuntSoulLevelGiftTrigger;
+    ZEV_FAIL_NULL(facade, false);
+    return facade->PlayerFields().ZevHuntSoulLevelGiftTrigger;
 }
 
 bool mainZevUIManager::ZevSwornGiftIsTrigger()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->PlayerFields().ZevSwornGiftTrigger;
+    ZEV_FAIL_NULL(facade, false);
+    return facade->PlayerFields().ZevSwornGiftTrigger;
 }
 
 bool mainZevUIManager::ZevEquipBookGiftIsTrigger()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->PlayerFields().ZevEquipBookGiftTrigger;
+    ZEV_FAIL_NULL(facade, false);
+    return facade->PlayerFields().ZevEquipBookGiftTrigger;
 }
 } // namespace zev

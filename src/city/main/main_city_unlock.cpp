@@ -3,6 +3,7 @@
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/settings.h"
 #include "engine/base/log.h"
@@ -133,7 +134,8 @@ int32_t ParseInt(const Text& text, int32_t fallback)
 bool mainZevUIManager::ZevFreePowerHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->PlayerFields().freePowerInit && facade->PlayerFields().freePowerInit->timesup;
+    ZEV_FAIL_NULL(facade, false);
+    return facade->PlayerFields().freePowerInit && facade->PlayerFields().freePowerInit->timesup;
 }
 
 // Bar rules.

@@ -587,13 +587,15 @@ void mainZevUIManager::ZevAfterReloadValue()
 List<Ref<ZevConditionGiftResp>> ZevGetTrrigerConditionGift()
 {
     ZevHttpWrapper* facade = Facade();
-    return facade ? zev::ZevGetTrrigerConditionGift(*facade) : List<Ref<ZevConditionGiftResp>>::New();
+    ZEV_FAIL_NULL(facade, List<Ref<ZevConditionGiftResp>>::New());
+    return zev::ZevGetTrrigerConditionGift(*facade);
 }
 
 Ref<ZevConditionGiftResp> ZevGetTomarrowGift()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade ? zev::ZevGetTomarrowGift(*facade) : nullptr;
+    ZEV_FAIL_NULL(facade, nullptr);
+    return zev::ZevGetTomarrowGift(*facade);
 }
 
 void ZevRemoveHasShowConditionGift()

@@ -57,7 +57,8 @@ void SetLayerDeep(GameObject& object, int32_t layer)
 Ref<ZevFreePowerResp> FacadeState()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    return facade ? ZevFreePowerInit(*facade) : nullptr;
+    ZEV_FAIL_NULL(facade, nullptr);
+    return ZevFreePowerInit(*facade);
 }
 } // namespace
 

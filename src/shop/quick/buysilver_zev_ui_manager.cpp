@@ -149,7 +149,8 @@ bool buysilverZevUIManager::Unlocked()
     const ZevHttpWrapper* facade = Facade();
     const ZevPlayerInfo* p = Player();
     const ZevSysInfo* rules = Rules();
-    return facade && p && rules && p->Level >= rules->cashcowLevel && facade->CurrentLevelId() >= rules->cashcowLevelId;
+    ZEV_FAIL_NULL(facade, false);
+    return p && rules && p->Level >= rules->cashcowLevel && facade->CurrentLevelId() >= rules->cashcowLevelId;
 }
 
 void buysilverZevUIManager::ZevBindValue()

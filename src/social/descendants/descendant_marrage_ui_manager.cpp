@@ -64,7 +64,8 @@ void RefreshTop()
 int64_t TopFight()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    return facade ? ZevTopFight(*facade) : 0;
+    ZEV_FAIL_NULL(facade, 0);
+    return ZevTopFight(*facade);
 }
 
 /// A partner search's answer: a refusal says why (statusKey and the status), an empty one says emptyKey, else the

@@ -45,7 +45,8 @@ int32_t Gold()
 List<Text> OwnedNames()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    return facade ? GetAllWuJiangNames(*facade) : List<Text>::New();
+    ZEV_FAIL_NULL(facade, List<Text>::New());
+    return GetAllWuJiangNames(*facade);
 }
 } // namespace
 
