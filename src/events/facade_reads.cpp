@@ -12,13 +12,15 @@ namespace zev::events
 int32_t PlayerLevel()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
+    ZEV_FAIL_NULL(facade, 0);
+    return facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
 }
 
 int32_t PlayerGold()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
+    ZEV_FAIL_NULL(facade, 0);
+    return facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
 }
 
 List<Text> WuJiangNames()
@@ -31,6 +33,7 @@ List<Text> WuJiangNames()
 const ZevSysInfo* Rules()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    return facade && facade->ZevSysInfo() ? facade->ZevSysInfo().get() : nullptr;
+    ZEV_FAIL_NULL(facade, nullptr);
+    return facade->ZevSysInfo() ? facade->ZevSysInfo().get() : nullptr;
 }
 } // namespace zev::events

@@ -4,6 +4,7 @@
 #include "battle/view/end/battle_end_hooks.h"
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/parse.h"
@@ -38,7 +39,8 @@ constexpr float MoveTime = 1.0f; // seconds of real time for one count-up
 Ref<ZevPlayerInfo> Player()
 {
     ZevHttpWrapper* facade = kit::Facade();
-    return facade ? facade->ZevPlayerInfo() : nullptr;
+    ZEV_FAIL_NULL(facade, nullptr);
+    return facade->ZevPlayerInfo();
 }
 
 UIManager* CurrentWindow()

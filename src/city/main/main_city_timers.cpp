@@ -35,7 +35,8 @@ using kit::Facade;
 Ref<CreateRoleRewardResp> CreateRoleGift()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade ? facade->State().payCache->createRoleRewardResp : nullptr;
+    ZEV_FAIL_NULL(facade, nullptr);
+    return facade->State().payCache->createRoleRewardResp;
 }
 
 bool ShownInHierarchy(const Handle<GameObject>& object)

@@ -36,7 +36,8 @@ std::string_view AssetText(ObjectCache& cache, const char* name)
 const ZevPlayerInfo* Player()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo().get() : nullptr;
+    ZEV_FAIL_NULL(facade, nullptr);
+    return facade->ZevPlayerInfo() ? facade->ZevPlayerInfo().get() : nullptr;
 }
 } // namespace
 

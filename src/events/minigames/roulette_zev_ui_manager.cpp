@@ -44,7 +44,8 @@ using LocalUtils::Animations::MyTween;
 Ref<ZevPlayerInfo> Player()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    return facade ? facade->ZevPlayerInfo() : nullptr;
+    ZEV_FAIL_NULL(facade, nullptr);
+    return facade->ZevPlayerInfo();
 }
 
 bool CheckGold(int32_t need)

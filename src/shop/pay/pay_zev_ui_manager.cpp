@@ -58,13 +58,15 @@ bool PayIs3rdSubmit()
 const ZevPlayerInfo* PayPlayer()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo().get() : nullptr;
+    ZEV_FAIL_NULL(facade, nullptr);
+    return facade->ZevPlayerInfo() ? facade->ZevPlayerInfo().get() : nullptr;
 }
 
 const ZevSysInfo* PayRules()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    return facade && facade->ZevSysInfo() ? facade->ZevSysInfo().get() : nullptr;
+    ZEV_FAIL_NULL(facade, nullptr);
+    return facade->ZevSysInfo() ? facade->ZevSysInfo().get() : nullptr;
 }
 
 void SetSprite(GameObject* object, const std::string& name, bool shown)

@@ -39,7 +39,8 @@ namespace
 int32_t Gold()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
+    ZEV_FAIL_NULL(facade, 0);
+    return facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
 }
 
 List<Text> OwnedNames()
