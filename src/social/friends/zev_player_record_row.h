@@ -8,6 +8,7 @@
 #include "core/ref.h"
 #include "core/text.h"
 #include "engine/base/handle.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/social.h"
@@ -68,21 +69,15 @@ void RemovePlayer(List<Ref<ZevPlayerRecord>>& records, const Text& id);
 /// deactivates once the detail window is up.
 template <class W> void OpenPlayerDetail(W& window, const Text& id)
 {
-    const Handle<W> self(window);
-    auto open = [self](const Ref<ZevPlayerBaseInfo>& profile)
-    {
-        W* w = self.Get();
-        if (!w)
-            return;
-        UIManager::Pars pars = UIManager::Pars::New();
-        pars.Add(Variant::Shared(profile));
-        w->ZevShowWindowWithOthersHide(Handle<GameObject>(w->gameObject()), Text("ui_win_playerdetail"), pars, true,
-                                       [self]
-                                       {
-                                           if (W* win = self.Get())
-                                               win->gameObject().SetActive(false);
-                                       });
-    };
+    auto open = WhileAlive(window,
+                           [&window](const Ref<ZevPlayerBaseInfo>& profile)
+                           {
+                               UIManager::Pars pars = UIManager::Pars::New();
+                               pars.Add(Variant::Shared(profile));
+                               window.ZevShowWindowWithOthersHide(
+                                   Handle<GameObject>(window.gameObject()), Text("ui_win_playerdetail"), pars, true,
+                                   WhileAlive(window, [&window] { window.gameObject().SetActive(false); }));
+                           });
     if (const auto found = window.players.find(TextOf(id)); found != window.players.end())
     {
         open(found->second);
@@ -91,14 +86,14 @@ template <class W> void OpenPlayerDetail(W& window, const Text& id)
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     zev::ZevFriendDetail(*facade, id,
-                         [self, id, open](const Ref<ZevPlayerBaseInfo>& profile)
-                         {
-                             W* w = self.Get();
-                             if (!w || !profile)
-                                 return;
-                             w->players.emplace(TextOf(id), profile);
-                             open(w->players[TextOf(id)]);
-                         });
+                         WhileAlive(window,
+                                    [&window, id, open](const Ref<ZevPlayerBaseInfo>& profile)
+                                    {
+                                        if (!profile)
+                                            return;
+                                        window.players.emplace(TextOf(id), profile);
+                                        open(window.players[TextOf(id)]);
+                                    }));
 }
 } // namespace detail
 } // namespace zev
