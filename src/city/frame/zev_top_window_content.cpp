@@ -300,8 +300,8 @@ UIManager::Pars RefreshOnReturnPars(Handle<ZevTopWindowContent> bar)
 void ZevTopWindowContent::AddSilver(const Handle<GameObject>&)
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckAddSilver(facade->state)) ||
-        AbovePurchaseWindow())
+    ZEV_FAIL_NULL(facade);
+    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckAddSilver(facade->state)) || AbovePurchaseWindow())
         return;
     UIManager* window = CurrentWindow();
     UIManager::Pars pars = RefreshOnReturnPars(Handle<ZevTopWindowContent>(*this));

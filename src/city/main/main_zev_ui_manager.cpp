@@ -266,7 +266,8 @@ void mainZevUIManager::ReportEntry()
 {
     GenSDKHelper* sdk = GenSDKHelper::instance();
     ZevHttpWrapper* facade = Facade();
-    if (!sdk || !facade || !resp || !resp->playerInfo)
+    ZEV_FAIL_NULL(facade);
+    if (!sdk || !resp || !resp->playerInfo)
         return;
     const ZevPlayerInfo& player = *resp->playerInfo;
     const SdkRole role{facade->ZevServerDbName(), facade->ZevServerName(), sdk->userId, player.playerId,
@@ -460,8 +461,8 @@ void mainZevUIManager::ZevDoShowUI()
 void mainZevUIManager::PlayFestivalFx()
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || facade->PlayerFields().ZevNewYearFxsName.IsNull() ||
-        facade->PlayerFields().ZevNewYearFxsName.Count() == 0)
+    ZEV_FAIL_NULL(facade);
+    if (facade->PlayerFields().ZevNewYearFxsName.IsNull() || facade->PlayerFields().ZevNewYearFxsName.Count() == 0)
         return;
     const List<Text>& names = facade->PlayerFields().ZevNewYearFxsName;
     if (UI3DFX* snow = snowFx.Get())

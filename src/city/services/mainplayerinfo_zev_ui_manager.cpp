@@ -270,7 +270,8 @@ void mainplayerinfoZevUIManager::onUserBtnZevClick(const Variant&)
     LocalPrefs::SetString("PlayerId", Text(""));
     GenSDKHelper* sdk = GenSDKHelper::instance();
     const ZevHttpWrapper* facade = kit::Facade();
-    if (!sdk || !facade || !facade->ZevPlayerInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!sdk || !facade->ZevPlayerInfo())
         return;
     const ZevPlayerInfo& p = *facade->ZevPlayerInfo();
     sdk->userCenter(SdkRole{facade->ZevServerDbName(), facade->ZevServerName(), sdk->userId, p.playerId, p.nickName},

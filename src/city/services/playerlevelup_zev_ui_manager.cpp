@@ -38,7 +38,8 @@ void ReportLevelUpToSdk()
 {
     GenSDKHelper* sdk = GenSDKHelper::instance();
     const ZevHttpWrapper* facade = kit::Facade();
-    if (!sdk || !facade || !facade->ZevPlayerInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!sdk || !facade->ZevPlayerInfo())
         return;
     const ZevPlayerInfo& p = *facade->ZevPlayerInfo();
     sdk->levelUp(SdkRole{facade->ZevServerDbName(), facade->ZevServerName(), sdk->userId, p.playerId, p.nickName},

@@ -114,7 +114,8 @@ Routine spendgoldZevUIManager::ShowTime(Handle<spendgoldZevUIManager> self)
 void spendgoldZevUIManager::OnGetBtnZevClick(const Ref<ZevHuoDongGift>& gift)
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!gift || !facade || !myResp)
+    ZEV_FAIL_NULL(facade);
+    if (!gift || !myResp)
         return;
     if (!(myResp->startTime <= 0 && myResp->endTime > 0))
     {

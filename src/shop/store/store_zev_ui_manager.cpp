@@ -442,7 +442,8 @@ void storeZevUIManager::OnconfirmBuyBtnZevClick(const Variant&)
 {
     const Ref<StoreItem> good = currentItem;
     ZevHttpWrapper* facade = Facade();
-    if (!good || !facade || !CheckFightSoul(*good) || !CheckMoney(*good))
+    ZEV_FAIL_NULL(facade);
+    if (!good || !CheckFightSoul(*good) || !CheckMoney(*good))
         return;
     const SdkRole role = GenSDKHelper::PlayerRole();
     if (GenSDKHelper* sdk = GenSDKHelper::instance())

@@ -1057,7 +1057,8 @@ void SwornZevUIManager::SetResultHide()
 void SwornZevUIManager::ZevOnDetail(const Ref<WuJiangBase>& info)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!info || !facade || !initSwornResp)
+    ZEV_FAIL_NULL(facade);
+    if (!info || !initSwornResp)
         return;
     ZevLoadWuJiangDetail(*facade, info->name,
                          WhileAlive(*this,
