@@ -201,22 +201,17 @@ bool mainZevUIManager::ZevConditionGiftEnableFunc(GameObject& button) const
     const bool hideActivity = sdk && sdk->HideActivity();
     const bool platformSubmit = sdk && sdk->IsPlatformSubmit();
     if (name == "GoalTask")
-        ZEV_FAIL_NULL(facade, false);
-    return facade->PlayerFields().ZevShowGoalTask && !hideActivity;
+        return facade && facade->PlayerFields().ZevShowGoalTask && !hideActivity;
     if (name == "buyGiftBtn" || name == "qianggou")
-        ZEV_FAIL_NULL(facade, false);
-    return facade->PlayerFields().showBuyGift;
+        return facade && facade->PlayerFields().showBuyGift;
     if (name == "LifeTimeCardgift")
-        ZEV_FAIL_NULL(facade, false);
-    return ShowLifeTimeCardGift(*facade);
+        return facade && ShowLifeTimeCardGift(*facade);
     if (name == "FirstPaygift")
-        ZEV_FAIL_NULL(facade, false);
-    return ZevShowFirstPayGift(*facade);
+        return facade && ZevShowFirstPayGift(*facade);
     if (name == "LeiJiLoginGift")
         return sysInfo && sysInfo->showLeiJiLogin && facade && ZevShowLeiJiLoginGift(*facade) && !platformSubmit;
     if (name == "TomorrowGift")
-        ZEV_FAIL_NULL(facade, false);
-    return ZevTomarrowGiftHint(*facade);
+        return facade && ZevTomarrowGiftHint(*facade);
     if (name == "ConditionGift")
         return ZevHasConditionGiftHint() && !platformSubmit;
     if (name == "CreateRoleReward")

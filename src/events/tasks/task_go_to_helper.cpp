@@ -133,8 +133,7 @@ bool TaskGoToHelper::ZevCheckLevelGuanQiaId(const Text& type)
         return true;
     const ZevHttpWrapper* facade = kit::Facade();
     if (IsWeekActivity(type.view()))
-        ZEV_FAIL_NULL(facade, false);
-    return WeekActivityOpen(*facade, type.view());
+        return facade && WeekActivityOpen(*facade, type.view());
     for (const Rule& rule : GoToRules)
     {
         if (rule.type != type.view())
