@@ -101,7 +101,7 @@ void ZevTopWindowContent::RegisterHooks()
         WhileAlive(*this, [this](bool before3D, int32_t depth) { Show(before3D, depth); });
     WindowHooks::HideTopWindow = Weak(*this, &ZevTopWindowContent::Hide);
     WindowHooks::BindValue = Weak(*this, &ZevTopWindowContent::BindValue);
-    WindowHooks::hasTopWindow = WhileAlive(*this, [] { return true; });
+    WindowHooks::hasTopWindow = WhileAlive(*this, [] { return true; }); // false once the bar is gone
     // The battle-end screens' re-fight asks the bar; without one the server judges.
     BattleEndHooks::checkPower = WhileAliveOr(
         *this, [this](int32_t needPower) { return CheckPower(needPower); }, [](int32_t) { return true; });
