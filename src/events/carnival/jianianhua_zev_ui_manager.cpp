@@ -208,8 +208,8 @@ void jianianhuaZevUIManager::Select(const Ref<LeftSingledata>& record)
 void jianianhuaZevUIManager::UpdateAll()
 {
     ZevHttpWrapper* facade = kit::Facade();
-    const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
     ZEV_FAIL_NULL(facade);
+    const Ref<ZevPlayerInfo> player = facade->ZevPlayerInfo();
     if (!player)
         return;
     if (player->gold == JiaNianHuaState::playInfo_gold && player->silver == JiaNianHuaState::playInfo_silver)
