@@ -16,10 +16,9 @@ void BindChatWindow(Component& component)
     auto* window = dynamic_cast<ZevChatWindow*>(&component);
     if (!window)
         return;
-    ZevChatWindow& chat = *window;
-    WindowHooks::HideChatWindow = WhileAlive(chat, [&chat] { chat.ZevHide(); });
-    CityHooks::chatWindowOverCity = WhileAlive(chat, [&chat] { return chat.isMain; });
-    CityHooks::initChatInfo = WhileAlive(chat, [&chat] { chat.ZevInitChatInfo(); });
+    WindowHooks::HideChatWindow = WhileAlive(*window, [window] { window->ZevHide(); });
+    CityHooks::chatWindowOverCity = WhileAlive(*window, [window] { return window->isMain; });
+    CityHooks::initChatInfo = WhileAlive(*window, [window] { window->ZevInitChatInfo(); });
 }
 
 [[maybe_unused]] const bool chatWindowBoundAtStart = TypeBinders::Register("ZevChatWindow", &BindChatWindow);

@@ -46,7 +46,7 @@ void WireClick(const Handle<GameObject>& button, ZevPackageBottomView& view, voi
     auto* click = button->GetComponent<OnClickWrapper>();
     if (!click)
         click = &button->AddComponent<OnClickWrapper>();
-    click->onClick = WhileAlive(view, [&view, handler](Handle<GameObject>) { (view.*handler)(); });
+    click->onClick = WhileAlive(view, [live = &view, handler](Handle<GameObject>) { (live->*handler)(); });
 }
 } // namespace
 

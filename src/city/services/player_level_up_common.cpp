@@ -35,6 +35,6 @@ void BindShadeClick(UIManager& window, void (*close)(UIManager&, const Variant&)
     if (!shadow)
         return;
     shadow->BindBackgroundClickAction(
-        WhileAlive(window, [&window, close](Handle<GameObject> sender) { close(window, Variant(sender)); }));
+        WhileAlive(window, [live = &window, close](Handle<GameObject> sender) { close(*live, Variant(sender)); }));
 }
 } // namespace zev::levelup

@@ -13,7 +13,8 @@ namespace zev::events
 void BindShadow(UIManager& window, void (*close)(UIManager&))
 {
     if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(WhileAlive(window, [&window, close](Handle<GameObject>) { close(window); }));
+        shadow->BindBackgroundClickAction(
+            WhileAlive(window, [live = &window, close](Handle<GameObject>) { close(*live); }));
 }
 
 void ChangeTo(const char* window, bool before3D, UIManager::Action onShown)

@@ -37,7 +37,7 @@ void GoRecharge(UIManager& window, const UIManager::Pars& pars, bool change);
 /// The modal shade's click closes the popup: bound once it is enabled.
 template <class W> void BindShadeClose(W& window)
 {
-    BindShade(WhileAlive(window, [&window] { window.OnCloseBtnZevClick(Variant()); }));
+    BindShade(WhileAlive(window, [live = &window] { live->OnCloseBtnZevClick(Variant()); }));
 }
 void BindShade(std::function<void()> onClick);
 } // namespace quick

@@ -70,13 +70,13 @@ void RemovePlayer(List<Ref<ZevPlayerRecord>>& records, const Text& id);
 template <class W> void OpenPlayerDetail(W& window, const Text& id)
 {
     auto open = WhileAlive(window,
-                           [&window](const Ref<ZevPlayerBaseInfo>& profile)
+                           [live = &window](const Ref<ZevPlayerBaseInfo>& profile)
                            {
                                UIManager::Pars pars = UIManager::Pars::New();
                                pars.Add(Variant::Shared(profile));
-                               window.ZevShowWindowWithOthersHide(
-                                   Handle<GameObject>(window.gameObject()), Text("ui_win_playerdetail"), pars, true,
-                                   WhileAlive(window, [&window] { window.gameObject().SetActive(false); }));
+                               live->ZevShowWindowWithOthersHide(
+                                   Handle<GameObject>(live->gameObject()), Text("ui_win_playerdetail"), pars, true,
+                                   WhileAlive(*live, [live] { live->gameObject().SetActive(false); }));
                            });
     if (const auto found = window.players.find(TextOf(id)); found != window.players.end())
     {
@@ -87,12 +87,12 @@ template <class W> void OpenPlayerDetail(W& window, const Text& id)
     ZEV_FAIL_NULL(facade);
     zev::ZevFriendDetail(*facade, id,
                          WhileAlive(window,
-                                    [&window, id, open](const Ref<ZevPlayerBaseInfo>& profile)
+                                    [live = &window, id, open](const Ref<ZevPlayerBaseInfo>& profile)
                                     {
                                         if (!profile)
                                             return;
-                                        window.players.emplace(TextOf(id), profile);
-                                        open(window.players[TextOf(id)]);
+                                        live->players.emplace(TextOf(id), profile);
+                                        open(live->players[TextOf(id)]);
                                     }));
 }
 } // namespace detail
