@@ -38,30 +38,24 @@ inline const bool boundAtStart = TypeBinders::Register("ZevNewGuideController", 
 
 void ZevNewGuideController::RegisterHooks()
 {
-    const Handle<ZevNewGuideController> self(*this);
-    WindowHooks::changeWindow = [self](UIManager* window)
-    {
-        if (self)
-            self->ChangeWindow(window);
-    };
+    WindowHooks::changeWindow = WhileAlive(*this, [this](UIManager* window) { ChangeWindow(window); });
     LoginHooks::initGuide = WhileAlive(*this,
                                        [this]
                                        {
                                            SetGuideHelper(ZevNewGuideHelpler::instance());
                                            InitGuide();
                                        });
-    ZoneHooks::checkGuide = [self](std::function<void()> onSuccess, std::function<void()> onError)
-    {
-        if (self)
-            self->CheckGuide(std::move(onSuccess), std::move(onError));
-        else if (onSuccess)
-            onSuccess();
-    };
-    SceneHooks::resetGuide = [self]
-    {
-        if (self)
-            self->ResetGuide();
-    };
+    // Without a guide there is nothing to check: the zone goes on.
+    ZoneHooks::checkGuide = WhileAliveOr(
+        *this,
+        [this](std::function<void()> onSuccess, std::function<void()> onError)
+        { CheckGuide(std::move(onSuccess), std::move(onError)); },
+        [](const std::function<void()>& onSuccess, const std::function<void()>&)
+        {
+            if (onSuccess)
+                onSuccess();
+        });
+    SceneHooks::resetGuide = WhileAlive(*this, [this] { ResetGuide(); });
     PrologueHooks::guideChangeWindow = WhileAlive(*this,
                                                   [this](const Text& windowName)
                                                   {

@@ -3,6 +3,8 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/time.h"
@@ -58,29 +60,22 @@ void ZevNewGuideController::CheckFinished(Action onFinished, Action onError)
             onError();
         return;
     }
-    auto merge = [self = Handle<ZevNewGuideController>(*this), onFinished](const Ref<ZevGuideListPB>& reply)
-    {
-        if (!self)
-            return;
-        if (reply)
-            MergeGuideList(self->guideList, *reply);
-        if (onFinished)
-            onFinished();
-    };
+    auto merge = WhileAlive(*this,
+                            [this, onFinished](const Ref<ZevGuideListPB>& reply)
+                            {
+                                if (reply)
+                                    MergeGuideList(guideList, *reply);
+                                if (onFinished)
+                                    onFinished();
+                            });
     facade->ZevCheckGuide(TransToPB(guideList), std::move(merge), std::move(onError));
 }
 
 void ZevNewGuideController::CheckGuide(Action onFinished, Action onError)
 {
-    CheckFinished(
-        [self = Handle<ZevNewGuideController>(*this), onFinished]
-        {
-            if (self)
-                check(self->guideList);
-            if (onFinished)
-                onFinished();
-        },
-        std::move(onError));
+    CheckFinished(WhileAliveThen(
+                      *this, [this] { check(guideList); }, onFinished),
+                  std::move(onError));
 }
 
 bool ZevNewGuideController::isUnlocked(const Guide& guide) const
@@ -422,8 +417,9 @@ void ZevNewGuideController::OnGuideItemFinished()
     }
     if (guide->skilServer)
         return;
-    if (ZevHttpWrapper* facade = kit::Facade())
-        facade->ZevGuideStepFinished(TransToPB(guideList));
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    facade->ZevGuideStepFinished(TransToPB(guideList));
 }
 
 void ZevNewGuideController::RestoreTimeScale()

@@ -8,6 +8,7 @@
 #include "core/util/utils.h"
 #include "engine/assets/asset.h"
 #include "engine/base/ascii.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
@@ -106,14 +107,15 @@ void ZevNewGuideController::AfterAwake()
     ObjectCache* cache = ObjectCache::instance();
     if (!cache)
         return;
-    auto loaded = [self = Handle<ZevNewGuideController>(*this)]
-    {
-        ObjectCache* objects = ObjectCache::instance();
-        if (!self || !objects || self->fxPrefab)
-            return;
-        if (GameObject* fx = objects->CreateObject(FxName, false, &self->transform()))
-            self->fxPrefab = Handle<GameObject>(*fx);
-    };
+    auto loaded = WhileAlive(*this,
+                             [this]
+                             {
+                                 ObjectCache* objects = ObjectCache::instance();
+                                 if (!objects || fxPrefab)
+                                     return;
+                                 if (GameObject* fx = objects->CreateObject(FxName, false, &transform()))
+                                     fxPrefab = Handle<GameObject>(*fx);
+                             });
     cache->CacheAssets(true, FxGroup, {}, std::move(loaded), {FxName});
 }
 
@@ -133,14 +135,19 @@ void ZevNewGuideController::Hint(std::size_t target)
         return;
     }
     // The dialogue may end after the window or the step changed: then nothing is hinted for it.
-    auto done = [self = Handle<ZevNewGuideController>(*this), step = std::weak_ptr<GuideItem>(currentGuideItem),
-                 generation = hintGeneration, target]
+    auto hint = WhileAlive(*this,
+                           [this, generation = hintGeneration, target](const Ref<GuideItem>& item)
+                           {
+                               if (hintGeneration == generation && currentGuideItem == item)
+                                   DoHint(target);
+                           });
+    auto done = [hint, step = std::weak_ptr<GuideItem>(currentGuideItem)]
     {
         const Ref<GuideItem> item = step.lock();
-        if (item)
-            item->dialoged = true;
-        if (self && item && self->hintGeneration == generation && self->currentGuideItem == item)
-            self->DoHint(target);
+        if (!item)
+            return;
+        item->dialoged = true;
+        hint(item);
     };
     GlobalDelegate::debate(currentGuideItem->dialogName, nullptr, std::move(done), PlayerWuJiang(), true);
 }
@@ -224,11 +231,7 @@ void ZevNewGuideController::TakeClickArea(GameObject& clone)
         clone.world().DestroyImmediate(*box);
     }
     if (auto* wrapper = panel.GetComponent<OnClickWrapper>())
-        wrapper->onClick = [self = Handle<ZevNewGuideController>(*this)](Handle<GameObject> obj)
-        {
-            if (self)
-                self->onClick(obj);
-        };
+        wrapper->onClick = WhileAlive(*this, [this](Handle<GameObject> obj) { onClick(obj); });
 }
 
 void ZevNewGuideController::HidePotionUseButton(GameObject& clone)

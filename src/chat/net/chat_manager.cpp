@@ -279,17 +279,17 @@ void ChatManager::loginChat(std::function<void(const Text& error)> done)
     req.playerId = playerId;
     req.zone = zone;
     auto h = checkHeader();
-    Handle<ChatManager> self(*this);
+    // The answer is reported whether the manager lives or not; only the uid needs it.
+    auto keepUid = WhileAlive(*this, [this](const Text& uid) { uidText = uid; });
     bus.Get()->Request(ChatAddress::Login, &h, ToPayload(req),
-                       [self, done](const Text& error, const Text& payload)
+                       [keepUid, done](const Text& error, const Text& payload)
                        {
                            if (!error.IsNull())
                                return done(error);
                            auto resp = FromPayload<LoginChatResp>(payload);
                            if (!resp)
                                return done(Text("bad login answer"));
-                           if (auto* manager = self.Get())
-                               manager->uidText = resp->uid;
+                           keepUid(resp->uid);
                            done(Text());
                        });
 }

@@ -192,8 +192,9 @@ void chatZevUIManager::ZevinitChat()
         for (Transform* row : rows)
             Utils::Free(ObjectHandle(row->gameObject()));
     }
-    if (const ZevHttpWrapper* facade = Facade())
-        ITEM_XIAOLABA = ZevGetPackageItem(*facade, Text(KEY_XIAOLABA));
+    const ZevHttpWrapper* facade = Facade();
+    ZEV_FAIL_NULL(facade);
+    ITEM_XIAOLABA = ZevGetPackageItem(*facade, Text(KEY_XIAOLABA));
 }
 
 // The routine ends with the object's deactivation (the player detail hides this window): a later enable

@@ -15,7 +15,6 @@
 #include "resources/audio_manager.h"
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <utility>
 
@@ -79,7 +78,8 @@ void GenIMSDKHelper::OnLogin(const Text& zone, const Text& user, const Text& pla
 void GenIMSDKHelper::InitFriendIdList()
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || (FriendsList && FriendsList.Count() > 0))
+    ZEV_FAIL_NULL(facade);
+    if (FriendsList && FriendsList.Count() > 0)
         return;
     ZevGetFriends(*facade, WhileAlive(*this, [this](const List<Ref<ZevFriendRecord>>& friends)
                                       { FriendsList = friends ? friends : List<Ref<ZevFriendRecord>>::New(); }));
@@ -225,8 +225,8 @@ void GenIMSDKHelper::SendChannelChatMsg(ZevNewChatType chatType, int32_t sentTyp
         OnSendMsgRespAction(message);
 }
 
-void GenIMSDKHelper::SendPrivateChatMsg(const Text& playerId, int32_t type, const Text& msg,
-                                        const Text& targetNickname, const Text&)
+void GenIMSDKHelper::SendPrivateChatMsg(const Text& playerId, int32_t type, const Text& msg, const Text& targetNickname,
+                                        const Text&)
 {
     _currentChatType = GetChatTypeByWildcard(Text(""));
     _currentPrivatChatPlayerId = playerId;

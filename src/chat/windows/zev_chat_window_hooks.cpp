@@ -3,6 +3,7 @@
 #include "chat/windows/zev_chat_window.h"
 #include "city/city_hooks.h"
 #include "core/type_binders.h"
+#include "engine/base/weak.h"
 #include "engine/component.h"
 #include "ui/window_hooks.h"
 
@@ -15,22 +16,9 @@ void BindChatWindow(Component& component)
     auto* window = dynamic_cast<ZevChatWindow*>(&component);
     if (!window)
         return;
-    Handle<ZevChatWindow> chat(*window);
-    WindowHooks::HideChatWindow = [chat]
-    {
-        if (ZevChatWindow* w = chat.Get())
-            w->ZevHide();
-    };
-    CityHooks::chatWindowOverCity = [chat]
-    {
-        const ZevChatWindow* w = chat.Get();
-        return w && w->isMain;
-    };
-    CityHooks::initChatInfo = [chat]
-    {
-        if (ZevChatWindow* w = chat.Get())
-            w->ZevInitChatInfo();
-    };
+    WindowHooks::HideChatWindow = WhileAlive(*window, [window] { window->ZevHide(); });
+    CityHooks::chatWindowOverCity = WhileAlive(*window, [window] { return window->isMain; });
+    CityHooks::initChatInfo = WhileAlive(*window, [window] { window->ZevInitChatInfo(); });
 }
 
 [[maybe_unused]] const bool chatWindowBoundAtStart = TypeBinders::Register("ZevChatWindow", &BindChatWindow);

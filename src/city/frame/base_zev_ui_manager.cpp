@@ -49,7 +49,8 @@ using kit::Facade;
 bool Refuse(int32_t level, int32_t stageId, const char* levelKey, const char* stageKey)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->ZevPlayerInfo() || !facade->ZevSysInfo())
+    ZEV_FAIL_NULL(facade, true);
+    if (!facade->ZevPlayerInfo() || !facade->ZevSysInfo())
         return true;
     if (facade->ZevPlayerInfo()->Level < level)
     {
@@ -176,31 +177,36 @@ bool BaseZevUIManager::PVPHint()
 bool BaseZevUIManager::ZhaoXiangHint()
 {
     ZevHttpWrapper* facade = Facade();
-    return facade && ZevHasZhaoXiang(*facade);
+    ZEV_FAIL_NULL(facade, false);
+    return ZevHasZhaoXiang(*facade);
 }
 
 bool BaseZevUIManager::LookForHint()
 {
     ZevHttpWrapper* facade = Facade();
-    return facade && ZevHasLookFor(*facade);
+    ZEV_FAIL_NULL(facade, false);
+    return ZevHasLookFor(*facade);
 }
 
 bool BaseZevUIManager::HuoDongHint()
 {
     ZevHttpWrapper* facade = Facade();
-    return facade && ZevHasHuoDong(*facade);
+    ZEV_FAIL_NULL(facade, false);
+    return ZevHasHuoDong(*facade);
 }
 
 bool BaseZevUIManager::JiangCeHint()
 {
     ZevHttpWrapper* facade = Facade();
-    return facade && ZevHasJiangCe(*facade);
+    ZEV_FAIL_NULL(facade, false);
+    return ZevHasJiangCe(*facade);
 }
 
 bool BaseZevUIManager::PackageHint()
 {
     ZevHttpWrapper* facade = Facade();
-    return facade && ZevHasBox(*facade);
+    ZEV_FAIL_NULL(facade, false);
+    return ZevHasBox(*facade);
 }
 
 bool BaseZevUIManager::IsWindow(std::string_view windowName) const
@@ -233,7 +239,8 @@ void BaseZevUIManager::OnChuZhengZevClick(const Variant&)
 void BaseZevUIManager::OnpvpLadderZevClick(const Variant&)
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->ZevSysInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!facade->ZevSysInfo())
         return;
     const ZevSysInfo& rules = *facade->ZevSysInfo();
     if (Refuse(rules.unlockPvpLadderLevel, rules.unlockPvpLadderLevelId, "leitaiUnlock", "leitaiUnlockLevelId"))
@@ -244,7 +251,8 @@ void BaseZevUIManager::OnpvpLadderZevClick(const Variant&)
 void BaseZevUIManager::OnLieZhuanZevClick(const Variant&)
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->ZevSysInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!facade->ZevSysInfo())
         return;
     if (Refuse(facade->ZevSysInfo()->unlockLiezhuanLevel, 0, "liezhuanUnlock", nullptr))
         return;
@@ -254,7 +262,8 @@ void BaseZevUIManager::OnLieZhuanZevClick(const Variant&)
 void BaseZevUIManager::OnDianJiangZevClick(const Variant&)
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->ZevSysInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!facade->ZevSysInfo())
         return;
     const ZevSysInfo& rules = *facade->ZevSysInfo();
     if (Refuse(rules.lookForLevel, rules.lookForLevelId, "lookForClick", "lookForClickLevelId"))
@@ -273,7 +282,8 @@ void BaseZevUIManager::OnWuJiangZevClick(const Variant&)
 void BaseZevUIManager::OnhuodongZevClick(const Variant&)
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->ZevSysInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!facade->ZevSysInfo())
         return;
     const ZevSysInfo& rules = *facade->ZevSysInfo();
     if (Refuse(rules.huodongLevel, rules.huodongLevelId, "huodongClick", "huodongClickLevelId"))

@@ -4,6 +4,7 @@
 #include "battle/view/end/battle_end_hooks.h"
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/parse.h"
@@ -38,7 +39,8 @@ constexpr float MoveTime = 1.0f; // seconds of real time for one count-up
 Ref<ZevPlayerInfo> Player()
 {
     ZevHttpWrapper* facade = kit::Facade();
-    return facade ? facade->ZevPlayerInfo() : nullptr;
+    ZEV_FAIL_NULL(facade, nullptr);
+    return facade->ZevPlayerInfo();
 }
 
 UIManager* CurrentWindow()
@@ -95,14 +97,14 @@ void ZevTopWindowContent::OnDestroy()
 
 void ZevTopWindowContent::RegisterHooks()
 {
-    Handle<ZevTopWindowContent> self(*this);
     WindowHooks::ShowTopWindowContent =
         WhileAlive(*this, [this](bool before3D, int32_t depth) { Show(before3D, depth); });
     WindowHooks::HideTopWindow = Weak(*this, &ZevTopWindowContent::Hide);
     WindowHooks::BindValue = Weak(*this, &ZevTopWindowContent::BindValue);
-    WindowHooks::hasTopWindow = [self] { return static_cast<bool>(self); };
+    WindowHooks::hasTopWindow = WhileAlive(*this, [] { return true; }); // false once the bar is gone
     // The battle-end screens' re-fight asks the bar; without one the server judges.
-    BattleEndHooks::checkPower = [self](int32_t needPower) { return !self || self->CheckPower(needPower); };
+    BattleEndHooks::checkPower = WhileAliveOr(
+        *this, [this](int32_t needPower) { return CheckPower(needPower); }, [](int32_t) { return true; });
     JiangLiHooks::updateTopBar = Weak(*this, &ZevTopWindowContent::UpdateValueWithOutOther);
     JiangLiHooks::bindTopBarUpdate = Weak(*this, &ZevTopWindowContent::BindUpdateOther);
 }
@@ -155,16 +157,11 @@ void ZevTopWindowContent::BindValue()
         if (maxPower)
             maxPower->SetText(std::to_string(player->maxPower));
     }
-    Handle<ZevTopWindowContent> self(*this);
     const auto bind =
-        [self](const Handle<OnClickWrapper>& button, void (ZevTopWindowContent::*add)(const Handle<GameObject>&))
+        [this](const Handle<OnClickWrapper>& button, void (ZevTopWindowContent::*add)(const Handle<GameObject>&))
     {
         if (button)
-            button->onClick = [self, add](Handle<GameObject> sender)
-            {
-                if (ZevTopWindowContent* bar = self.Get())
-                    (bar->*add)(sender);
-            };
+            button->onClick = WhileAlive(*this, [this, add](Handle<GameObject> sender) { (this->*add)(sender); });
     };
     bind(onAddSilverZevClick, &ZevTopWindowContent::AddSilver);
     bind(onAddGoldZevClick, &ZevTopWindowContent::AddGold);
@@ -303,8 +300,8 @@ UIManager::Pars RefreshOnReturnPars(Handle<ZevTopWindowContent> bar)
 void ZevTopWindowContent::AddSilver(const Handle<GameObject>&)
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckAddSilver(facade->state)) ||
-        AbovePurchaseWindow())
+    ZEV_FAIL_NULL(facade);
+    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckAddSilver(facade->state)) || AbovePurchaseWindow())
         return;
     UIManager* window = CurrentWindow();
     UIManager::Pars pars = RefreshOnReturnPars(Handle<ZevTopWindowContent>(*this));

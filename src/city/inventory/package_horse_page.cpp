@@ -89,7 +89,8 @@ void packageZevUIManager::OncompoundZevClick(const Variant&)
 {
     const Ref<ZevHorsePackageItem> item = state->currentHorse;
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !item || item->isHorse || item->count < item->needCount)
+    ZEV_FAIL_NULL(facade);
+    if (!item || item->isHorse || item->count < item->needCount)
         return;
     auto req = MakeRef<ZevHorseCompoundReq>();
     req->horseName = item->horseName;
@@ -116,7 +117,8 @@ void packageZevUIManager::OndecomposeZevClick(const Variant&)
 void packageZevUIManager::ShowDecomposePreview()
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !state->currentHorse)
+    ZEV_FAIL_NULL(facade);
+    if (!state->currentHorse)
         return;
     SetActive(sureDecompose, true);
     auto req = MakeRef<ZevHorseDecomposeReq>();
@@ -136,7 +138,8 @@ void packageZevUIManager::OnSureDecomposeBtnZevClick(const Variant&)
 void packageZevUIManager::OnSureDecomposeZevClick()
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !state->currentHorse || !state->currentHorse->isHorse)
+    ZEV_FAIL_NULL(facade);
+    if (!state->currentHorse || !state->currentHorse->isHorse)
         return;
     auto req = MakeRef<ZevHorseDecomposeReq>();
     req->horseId = state->currentHorse->horseId;
@@ -213,7 +216,8 @@ void packageZevUIManager::OnReceiveHorseTalentBtnZevClick(const Variant&)
         return;
     }
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !state->currentItem)
+    ZEV_FAIL_NULL(facade);
+    if (!state->currentItem)
         return;
     const int32_t unlock = facade->ZevSysInfo() ? facade->ZevSysInfo()->unlockTalentPlayerLevel : 0;
     const int32_t level = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;

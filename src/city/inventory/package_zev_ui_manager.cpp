@@ -256,7 +256,8 @@ int32_t packageZevUIManager::FightSoulLimit() const
 int32_t packageZevUIManager::FightSoulHeld() const
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade ? ZevZevFightSoulCount(*facade) : 0;
+    ZEV_FAIL_NULL(facade, 0);
+    return ZevZevFightSoulCount(*facade);
 }
 
 void packageZevUIManager::ShowChoices(const List<Ref<ZevRewardItem>>& choices, bool isBatch)
@@ -347,7 +348,8 @@ void packageZevUIManager::SendBatch(int32_t count)
 {
     ZevHttpWrapper* facade = Facade();
     const Ref<ZevPackageItemInfo> item = state->currentItem;
-    if (!facade || !item)
+    ZEV_FAIL_NULL(facade);
+    if (!item)
         return;
     state->allWuJiangNames = GetAllWuJiangNames(*facade);
     const Ref<PackageWindowState> s = state;
@@ -428,7 +430,8 @@ void packageZevUIManager::OnSureChooseRewardZevClick(const Variant&)
         return;
     }
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !state->currentItem)
+    ZEV_FAIL_NULL(facade);
+    if (!state->currentItem)
         return;
     const ZevPackageUseDetailProp* panel = state->useDetail.Get();
     const int32_t useCount = state->isBatchChoose ? (panel ? panel->Total() : 0) : 1;
@@ -471,7 +474,8 @@ void packageZevUIManager::OnconfirmSellZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     const Ref<ZevPackageItemInfo> item = state->currentItem;
     const int32_t total = panel ? panel->Total() : 0;
-    if (!facade || !item || total == 0)
+    ZEV_FAIL_NULL(facade);
+    if (!item || total == 0)
         return;
     state->allWuJiangNames = GetAllWuJiangNames(*facade);
     const int32_t before = item->count;

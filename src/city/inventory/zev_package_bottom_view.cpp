@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -38,19 +39,14 @@ void ChangeWindow(const char* windowName)
                             nullptr);
 }
 
-void WireClick(const Handle<GameObject>& button, Handle<ZevPackageBottomView> self,
-               void (ZevPackageBottomView::*handler)())
+void WireClick(const Handle<GameObject>& button, ZevPackageBottomView& view, void (ZevPackageBottomView::*handler)())
 {
     if (!button)
         return;
     auto* click = button->GetComponent<OnClickWrapper>();
     if (!click)
         click = &button->AddComponent<OnClickWrapper>();
-    click->onClick = [self, handler](Handle<GameObject>)
-    {
-        if (ZevPackageBottomView* view = self.Get())
-            (view->*handler)();
-    };
+    click->onClick = WhileAlive(view, [live = &view, handler](Handle<GameObject>) { (live->*handler)(); });
 }
 } // namespace
 
@@ -91,9 +87,8 @@ void ZevPackageBottomView::Awake()
         if (candidates.size() > 1)
             horseBtn = candidates[1];
     }
-    Handle<ZevPackageBottomView> self(*this);
-    WireClick(packageBtn, self, &ZevPackageBottomView::OnPackageZevClick);
-    WireClick(horseBtn, self, &ZevPackageBottomView::OnHorseZevClick);
+    WireClick(packageBtn, *this, &ZevPackageBottomView::OnPackageZevClick);
+    WireClick(horseBtn, *this, &ZevPackageBottomView::OnHorseZevClick);
 }
 
 void ZevPackageBottomView::OnDestroy()
@@ -105,7 +100,8 @@ void ZevPackageBottomView::OnDestroy()
 bool ZevPackageBottomView::IsUnlocked(std::string_view buttonName)
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !facade->ZevPlayerInfo() || !facade->ZevSysInfo())
+    ZEV_FAIL_NULL(facade, true);
+    if (!facade->ZevPlayerInfo() || !facade->ZevSysInfo())
         return true;
     const int32_t level = facade->ZevPlayerInfo()->Level;
     const int32_t stage = facade->CurrentLevelId();
@@ -157,7 +153,8 @@ void ZevPackageBottomView::OnHorseZevClick()
     if (window && window->gameObject().name == "ui_win_horsepackage")
         return;
     const ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !facade->ZevPlayerInfo() || !facade->ZevSysInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!facade->ZevPlayerInfo() || !facade->ZevSysInfo())
         return;
     const ZevSysInfo& rules = *facade->ZevSysInfo();
     if (facade->ZevPlayerInfo()->Level < rules.unlockHorseLevel)

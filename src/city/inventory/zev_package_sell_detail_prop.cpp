@@ -1,6 +1,7 @@
 #include "city/inventory/zev_package_sell_detail_prop.h"
 
 #include "city/inventory/item_picture.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -47,17 +48,13 @@ void ZevPackageSellDetailProp::ZevBindValue(const Ref<ZevPackageItemInfo>& item)
 {
     if (!item)
         return;
-    Handle<ZevPackageSellDetailProp> self(*this);
     void (ZevPackageSellDetailProp::*handlers[])() = {
         &ZevPackageSellDetailProp::OnsellReduceZevClick, &ZevPackageSellDetailProp::OnsellAddZevClick,
         &ZevPackageSellDetailProp::OnSellMaxNumZevClick, &ZevPackageSellDetailProp::onSellCountZevClick};
     for (std::size_t i = 0; i < std::size(handlers) && i < clicks.size(); ++i)
         if (clicks[i])
-            clicks[i]->onClick = [self, handler = handlers[i]](Handle<GameObject>)
-            {
-                if (ZevPackageSellDetailProp* panel = self.Get())
-                    (panel->*handler)();
-            };
+            clicks[i]->onClick =
+                WhileAlive(*this, [this, handler = handlers[i]](Handle<GameObject>) { (this->*handler)(); });
     Wire();
     ItemPicture{icon, frame, skillBook, Handle<ui::Sprite>(), soulMark}.Bind(item->itemId, false);
     if (nameLabel)

@@ -1,5 +1,6 @@
 #include "city/inventory/zev_package_use_detail_prop.h"
 
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -41,17 +42,13 @@ void ZevPackageUseDetailProp::ZevBindValue(const Ref<ZevPackageItemInfo>& item)
 {
     if (!item)
         return;
-    Handle<ZevPackageUseDetailProp> self(*this);
     void (ZevPackageUseDetailProp::*handlers[])() = {
         &ZevPackageUseDetailProp::OnUseReduceZevClick, &ZevPackageUseDetailProp::OnUseAddZevClick,
         &ZevPackageUseDetailProp::OnUseMaxNumZevClick, &ZevPackageUseDetailProp::onUseCountZevClick};
     for (std::size_t i = 0; i < std::size(handlers) && i < clicks.size(); ++i)
         if (clicks[i])
-            clicks[i]->onClick = [self, handler = handlers[i]](Handle<GameObject>)
-            {
-                if (ZevPackageUseDetailProp* panel = self.Get())
-                    (panel->*handler)();
-            };
+            clicks[i]->onClick =
+                WhileAlive(*this, [this, handler = handlers[i]](Handle<GameObject>) { (this->*handler)(); });
     Wire();
     if (nameLabel)
         nameLabel->SetText(ZevDropHelper::ZevDropTitle(item->itemId).str());

@@ -43,7 +43,8 @@ void mainZevUIManager::OnLiaotianZevClick(const Variant&)
 void mainZevUIManager::ZevLiaoTianClick(const Text& content, int32_t)
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || facade->PlayerFields().ChatType == 0)
+    ZEV_FAIL_NULL(facade);
+    if (facade->PlayerFields().ChatType == 0)
         return;
     Pars pars = Pars::New();
     pars.Add(ActionPar(Weak(*this, &mainZevUIManager::ZevUpdatePlayer)));

@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
+#include "core/fail.h"
 #include "engine/game_object.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/inventory.h"
@@ -22,7 +23,8 @@ using kit::Facade;
 template <typename Reply> bool DonateEventHint(const Ref<Reply>& reply)
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !reply || !reply->timesup)
+    ZEV_FAIL_NULL(facade, false);
+    if (!reply || !reply->timesup)
         return false;
     for (const auto& reward : reply->rewards)
         if (reward && reward->status == 1)
@@ -64,97 +66,113 @@ void mainZevUIManager::LoadHint()
 bool mainZevUIManager::ZevTaskHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && ZevHasTask(*facade);
+    ZEV_FAIL_NULL(facade, false);
+    return ZevHasTask(*facade);
 }
 
 bool mainZevUIManager::ZevLoginRewardHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && ZevHasLoginReward(*facade);
+    ZEV_FAIL_NULL(facade, false);
+    return ZevHasLoginReward(*facade);
 }
 
 bool mainZevUIManager::ZevJiangLiHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && ZevHasJiangLi(*facade);
+    ZEV_FAIL_NULL(facade, false);
+    return ZevHasJiangLi(*facade);
 }
 
 bool mainZevUIManager::ZevhasVipReward()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && hasUnRewardVipLevelGiftItem(*facade);
+    ZEV_FAIL_NULL(facade, false);
+    return hasUnRewardVipLevelGiftItem(*facade);
 }
 
 bool mainZevUIManager::ZevHasLeiJiLoginHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && ZevLeiJiLoginHint(*facade);
+    ZEV_FAIL_NULL(facade, false);
+    return ZevLeiJiLoginHint(*facade);
 }
 
 bool mainZevUIManager::ZevHasConditionGiftHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && ZevConditionGiftHint(*facade);
+    ZEV_FAIL_NULL(facade, false);
+    return ZevConditionGiftHint(*facade);
 }
 
 bool mainZevUIManager::ZevhasFirstPayHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && ZevFirstPayHint(*facade);
+    ZEV_FAIL_NULL(facade, false);
+    return ZevFirstPayHint(*facade);
 }
 
 bool mainZevUIManager::ZevhasJiaNianhuaHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->PlayerFields().ZevJiaNianHuaHint;
+    ZEV_FAIL_NULL(facade, false);
+    return facade->PlayerFields().ZevJiaNianHuaHint;
 }
 
 bool mainZevUIManager::ZevhasGoaltaskHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->PlayerFields().ZevGoalTaskHint;
+    ZEV_FAIL_NULL(facade, false);
+    return facade->PlayerFields().ZevGoalTaskHint;
 }
 
 bool mainZevUIManager::snowmanHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && DonateEventHint(facade->PlayerFields().SnowmanHint);
+    ZEV_FAIL_NULL(facade, false);
+    return DonateEventHint(facade->PlayerFields().SnowmanHint);
 }
 
 bool mainZevUIManager::CaoChuanJieJianHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && DonateEventHint(facade->PlayerFields().CaoChuanJieJianHint);
+    ZEV_FAIL_NULL(facade, false);
+    return DonateEventHint(facade->PlayerFields().CaoChuanJieJianHint);
 }
 
 bool mainZevUIManager::DaYanSanJunHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && DonateEventHint(facade->PlayerFields().DaYanSanJunHint);
+    ZEV_FAIL_NULL(facade, false);
+    return DonateEventHint(facade->PlayerFields().DaYanSanJunHint);
 }
 
 bool mainZevUIManager::ZevMailHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && ZevHasMail(*facade);
+    ZEV_FAIL_NULL(facade, false);
+    return ZevHasMail(*facade);
 }
 
 bool mainZevUIManager::ZevHasHunSoulHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && ZevHuntSoulHint(*facade);
+    ZEV_FAIL_NULL(facade, false);
+    return ZevHuntSoulHint(*facade);
 }
 
 bool mainZevUIManager::ZevTherionBossHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && ZevShowTherionHint(*facade);
+    ZEV_FAIL_NULL(facade, false);
+    return ZevShowTherionHint(*facade);
 }
 
 void mainZevUIManager::ZevLoadWiseskillHintItem()
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !info || !sysInfo || !wiseskillHint)
+    ZEV_FAIL_NULL(facade);
+    if (!info || !sysInfo || !wiseskillHint)
         return;
     if (info->Level >= sysInfo->unlockWiseskillLevel && levelId >= sysInfo->unlockWiseskillLevelId)
         ZevCheckWiseSkillResp(*facade, wiseskillHint);

@@ -62,7 +62,8 @@ struct Entry
 bool AddSilver()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckAddSilver(facade->state));
+    ZEV_FAIL_NULL(facade, false);
+    return ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckAddSilver(facade->state));
 }
 
 bool LimitBossRuns()
@@ -75,31 +76,36 @@ bool LimitBossRuns()
 bool RouletteRuns()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevShowRouletteActivity();
+    ZEV_FAIL_NULL(facade, false);
+    return facade->ZevShowRouletteActivity();
 }
 
 bool LimitWuJiangRuns()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevShowLimitWuJiangActivity();
+    ZEV_FAIL_NULL(facade, false);
+    return facade->ZevShowLimitWuJiangActivity();
 }
 
 bool DailyPayRuns()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && ZevShowDailyPayGift(*facade);
+    ZEV_FAIL_NULL(facade, false);
+    return ZevShowDailyPayGift(*facade);
 }
 
 bool DailyConsumeRuns()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && ZevShowSpendGoldGift(*facade);
+    ZEV_FAIL_NULL(facade, false);
+    return ZevShowSpendGoldGift(*facade);
 }
 
 bool BuyGiftShown()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->PlayerFields().showBuyGift;
+    ZEV_FAIL_NULL(facade, false);
+    return facade->PlayerFields().showBuyGift;
 }
 
 constexpr std::array entries{

@@ -3,6 +3,7 @@
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "protocol/messages/carnival.h"
@@ -19,7 +20,8 @@ void mainZevUIManager::OpenDonateEvent(void (*ask)(ZevHttpWrapper&, std::functio
                                        const char* window)
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || IsWindow(window))
+    ZEV_FAIL_NULL(facade);
+    if (IsWindow(window))
         return;
     const Text name(window);
     ask(*facade,

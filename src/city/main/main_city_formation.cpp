@@ -52,44 +52,42 @@ void mainZevUIManager::ZevChangeFormation(const VariantList& names)
     if (!names.empty())
         for (const Variant& name : names[0].AsList())
             wuJiangs.Add(Text(name.AsString()));
-    Handle<mainZevUIManager> self(*this);
-    const auto reload = [self]
+    // The reload is built while the window lives and runs after it went back: its reply checks the window again.
+    const auto reload = [this]
     {
-        ZevHttpWrapper* api = kit::Facade();
-        if (!api)
-            return;
-        api->ZevLoadMain(
-            [self](const Ref<ZevMainPBResponse>& reply)
-            {
-                mainZevUIManager* window = self.Get();
-                if (!window)
-                    return;
-                window->resp = reply;
-                window->ZevDoInit(nullptr);
-                window->ZevRecycle();
-                window->ZevClearUnbattledWuJiang();
-                window->ZevDoLoadWuJiangs();
-            },
-            [self]
-            {
-                mainZevUIManager* window = self.Get();
-                if (window && window->resp)
-                    window->ZevDoInit(nullptr);
-            });
+        return [loaded = WhileAlive(*this,
+                                    [this](const Ref<ZevMainPBResponse>& reply)
+                                    {
+                                        resp = reply;
+                                        ZevDoInit(nullptr);
+                                        ZevRecycle();
+                                        ZevClearUnbattledWuJiang();
+                                        ZevDoLoadWuJiangs();
+                                    }),
+                failed = WhileAlive(*this,
+                                    [this]
+                                    {
+                                        if (resp)
+                                            ZevDoInit(nullptr);
+                                    })]
+        {
+            ZevHttpWrapper* api = kit::Facade();
+            ZEV_FAIL_NULL(api);
+            api->ZevLoadMain(loaded, failed);
+        };
     };
-    zev::ZevChangeFormation(
-        *facade, wuJiangs,
-        [self, reload]
-        {
-            mainZevUIManager* window = self.Get();
-            if (UIManager* current = CurrentManager(); window && current)
-                current->ZevReturnBack(CurrentWindow(window->gameObject()), reload);
-        },
-        [self]
-        {
-            mainZevUIManager* window = self.Get();
-            if (UIManager* current = CurrentManager(); window && current)
-                current->ZevReturnBack(CurrentWindow(window->gameObject()), nullptr);
-        });
+    zev::ZevChangeFormation(*facade, wuJiangs,
+                            WhileAlive(*this,
+                                       [this, reload]
+                                       {
+                                           if (UIManager* current = CurrentManager())
+                                               current->ZevReturnBack(CurrentWindow(gameObject()), reload());
+                                       }),
+                            WhileAlive(*this,
+                                       [this]
+                                       {
+                                           if (UIManager* current = CurrentManager())
+                                               current->ZevReturnBack(CurrentWindow(gameObject()), nullptr);
+                                       }));
 }
 } // namespace zev

@@ -6,6 +6,7 @@
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
@@ -34,7 +35,8 @@ using kit::Facade;
 Ref<CreateRoleRewardResp> CreateRoleGift()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade ? facade->State().payCache->createRoleRewardResp : nullptr;
+    ZEV_FAIL_NULL(facade, nullptr);
+    return facade->State().payCache->createRoleRewardResp;
 }
 
 bool ShownInHierarchy(const Handle<GameObject>& object)
@@ -169,7 +171,8 @@ Routine ShowTomorrowGiftsTime(Handle<mainZevUIManager> self, Ref<ZevConditionGif
 Ref<ZevConditionGiftResp> MinConditionGift()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade ? ZevMinConditionGift(*facade) : nullptr;
+    ZEV_FAIL_NULL(facade, nullptr);
+    return ZevMinConditionGift(*facade);
 }
 
 UIManager::Pars OneMainCityTimers(Variant value)
@@ -233,23 +236,21 @@ std::string mainZevUIManager::CountdownText(int64_t milliseconds)
 
 void mainZevUIManager::StartEventTimers()
 {
-    Handle<mainZevUIManager> self(*this);
-    StartRoutine("MoWangFight", MoWangFight(self));
-    StartRoutine("LimitBossTime", LimitBossTime(self));
+    StartRoutine("MoWangFight", MoWangFight(Handle<mainZevUIManager>(*this)));
+    StartRoutine("LimitBossTime", LimitBossTime(Handle<mainZevUIManager>(*this)));
     const GenSDKHelper* sdk = GenSDKHelper::instance();
     if (!sdk || !sdk->HideActivity())
-        StartRoutine("ShowSecretStore", ShowSecretStore(self));
+        StartRoutine("ShowSecretStore", ShowSecretStore(Handle<mainZevUIManager>(*this)));
 }
 
 void mainZevUIManager::RestartGiftTimers()
 {
-    Handle<mainZevUIManager> self(*this);
     StopRoutine("ShowConditionGiftsTime");
     conditionGiftResp = MinConditionGift();
-    StartRoutine("ShowConditionGiftsTime", ShowConditionGiftsTime(self));
+    StartRoutine("ShowConditionGiftsTime", ShowConditionGiftsTime(Handle<mainZevUIManager>(*this)));
     StopRoutine("ShowTomorrowGiftsTime");
     if (const Ref<ZevConditionGiftResp> tomorrow = ZevGetTomarrowGift())
-        StartRoutine("ShowTomorrowGiftsTime", ShowTomorrowGiftsTime(self, tomorrow));
+        StartRoutine("ShowTomorrowGiftsTime", ShowTomorrowGiftsTime(Handle<mainZevUIManager>(*this), tomorrow));
 }
 
 void mainZevUIManager::BindCreateRoleGift()
@@ -308,42 +309,49 @@ void mainZevUIManager::OnTomorrowGiftZevClick(const Variant&)
 bool mainZevUIManager::ZevPlayerLevelGiftIsTrigger()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->PlayerFields().ZevPlayerLevelGiftTrigger;
+    ZEV_FAIL_NULL(facade, false);
+    return facade->PlayerFields().ZevPlayerLevelGiftTrigger;
 }
 
 bool mainZevUIManager::ZevAdvanceGiftIsTrigger()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->PlayerFields().ZevAdvanceGiftTrigger;
+    ZEV_FAIL_NULL(facade, false);
+    return facade->PlayerFields().ZevAdvanceGiftTrigger;
 }
 
 bool mainZevUIManager::ZevBuyTenGiftIsTrigger()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->PlayerFields().ZevBuyTenGiftTrigger;
+    ZEV_FAIL_NULL(facade, false);
+    return facade->PlayerFields().ZevBuyTenGiftTrigger;
 }
 
 bool mainZevUIManager::ZevHorseLevelGiftIsTrigger()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->PlayerFields().ZevHorseLevelGiftTrigger;
+    ZEV_FAIL_NULL(facade, false);
+    return facade->PlayerFields().ZevHorseLevelGiftTrigger;
 }
 
 bool mainZevUIManager::ZevHuntSoulLevelGiftIsTrigger()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->PlayerFields().ZevHuntSoulLevelGiftTrigger;
+    ZEV_FAIL_NULL(facade, false);
+    return facade->PlayerFields().ZevHuntSoulLevelGiftTrigger;
 }
 
 bool mainZevUIManager::ZevSwornGiftIsTrigger()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->PlayerFields().ZevSwornGiftTrigger;
+    ZEV_FAIL_NULL(facade, false);
+    return facade->PlayerFields().ZevSwornGiftTrigger;
 }
 
 bool mainZevUIManager::ZevEquipBookGiftIsTrigger()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->PlayerFields().ZevEquipBookGiftTrigger;
+    ZEV_FAIL_NULL(facade, false);
+    return facade->PlayerFields().ZevEquipBookGiftTrigger;
 }
 } // namespace zev

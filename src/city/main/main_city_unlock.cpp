@@ -3,6 +3,7 @@
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/settings.h"
 #include "engine/base/log.h"
@@ -133,7 +134,8 @@ int32_t ParseInt(const Text& text, int32_t fallback)
 bool mainZevUIManager::ZevFreePowerHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->PlayerFields().freePowerInit && facade->PlayerFields().freePowerInit->timesup;
+    ZEV_FAIL_NULL(facade, false);
+    return facade->PlayerFields().freePowerInit && facade->PlayerFields().freePowerInit->timesup;
 }
 
 // Bar rules.
@@ -262,23 +264,14 @@ void mainZevUIManager::ZevDoUnlock()
         if (ui::Label* label = freePowerLabel.Get())
             label->SetText(kit::Loc(freePowerType == 2 ? "freepower_shiqin" : "freepower_chigua"));
     }
-    Handle<mainZevUIManager> self(*this);
     blockRunning = true;
-    StartRoutine("DoWhenUnlock", DoWhenUnlock(self));
-    const auto rule = [self](bool (mainZevUIManager::*test)(GameObject&) const)
-    {
-        return [self, test](GameObject& button)
-        {
-            const mainZevUIManager* window = self.Get();
-            return window && (window->*test)(button);
-        };
-    };
+    StartRoutine("DoWhenUnlock", DoWhenUnlock(Handle<mainZevUIManager>(*this)));
+    // A button of a closed window unlocks nothing.
+    const auto rule = [this](bool (mainZevUIManager::*test)(GameObject&) const)
+    { return WhileAlive(*this, [this, test](GameObject& button) { return (this->*test)(button); }); };
     if (ButtonList* bar = secondBottomList.Get())
-        bar->ForeachEnable(rule(&mainZevUIManager::ZevSecondBottomEnableFunc), WhileAlive(*this,
-                                                                                          [this]
-                                                                                          {
-                                                                                              secondBottomEnable = true;
-                                                                                          }));
+        bar->ForeachEnable(rule(&mainZevUIManager::ZevSecondBottomEnableFunc),
+                           WhileAlive(*this, [this] { secondBottomEnable = true; }));
     else
         secondBottomEnable = true;
     if (ButtonList* bar = conditionGiftList.Get())
@@ -301,15 +294,9 @@ void mainZevUIManager::ZevDoUnlock()
 
 void mainZevUIManager::RunMainBars()
 {
-    Handle<mainZevUIManager> self(*this);
-    const auto rule = [self](bool (mainZevUIManager::*test)(GameObject&) const)
-    {
-        return [self, test](GameObject& button)
-        {
-            const mainZevUIManager* window = self.Get();
-            return window && (window->*test)(button);
-        };
-    };
+    // A button of a closed window unlocks nothing.
+    const auto rule = [this](bool (mainZevUIManager::*test)(GameObject&) const)
+    { return WhileAlive(*this, [this, test](GameObject& button) { return (this->*test)(button); }); };
     // A bar that is not on the template reports at once: nothing of it can unlock.
     const auto run = [](ButtonList* bar, const ButtonList::ValidCheck& check, const ButtonList::Action& done)
     {
@@ -319,15 +306,13 @@ void mainZevUIManager::RunMainBars()
             done();
     };
     run(bottomList.Get(), rule(&mainZevUIManager::ZevbottomEnableFunc),
-        [self]
-        {
-            mainZevUIManager* window = self.Get();
-            if (!window)
-                return;
-            if (statics().shrinked && window->bottomList)
-                window->bottomList->DirectSlideOut(nullptr);
-            window->bottomEnable = true;
-        });
+        WhileAlive(*this,
+                   [this]
+                   {
+                       if (statics().shrinked && bottomList)
+                           bottomList->DirectSlideOut(nullptr);
+                       bottomEnable = true;
+                   }));
     run(rightList.Get(), rule(&mainZevUIManager::ZevrightEnableFunc),
         WhileAlive(*this,
                    [this]
@@ -349,23 +334,21 @@ void mainZevUIManager::RunMainBars()
                            activityPveTitle->SetText(facade->PlayerFields().activityPveTitle.str());
                    }));
     run(bottomLeftList.Get(), rule(&mainZevUIManager::ZevbottomLeftEnableFunc),
-        [self]
-        {
-            mainZevUIManager* window = self.Get();
-            if (!window)
-                return;
-            window->bottomLeftEnable = true;
-            if (!window->bottomLeftList)
-                return;
-            for (UI3DFX* fx : window->bottomLeftList->gameObject().GetComponentsInChildren<UI3DFX>())
-            {
-                if (!fx->IsPlaying())
-                    fx->Play();
-                const std::string& name = fx->gameObject().name;
-                if (name == "mailfx" || name == "freepowerfx")
-                    break;
-            }
-        });
+        WhileAlive(*this,
+                   [this]
+                   {
+                       bottomLeftEnable = true;
+                       if (!bottomLeftList)
+                           return;
+                       for (UI3DFX* fx : bottomLeftList->gameObject().GetComponentsInChildren<UI3DFX>())
+                       {
+                           if (!fx->IsPlaying())
+                               fx->Play();
+                           const std::string& name = fx->gameObject().name;
+                           if (name == "mailfx" || name == "freepowerfx")
+                               break;
+                       }
+                   }));
     if (freePowerObj)
         freePowerObj->SetActive(
             Meets(info.get(), sysInfo.get(), levelId, &ZevSysInfo::otherLevel, &ZevSysInfo::otherLevelId) &&
@@ -532,8 +515,7 @@ void mainZevUIManager::OnShrinkZevClick(const Variant&)
 {
     ButtonList* bar = bottomList.Get();
     const bool wasShrinked = statics().shrinked;
-    Handle<mainZevUIManager> self(*this);
-    StartRoutine("ShrinkRotate", ShrinkRotate(self, wasShrinked));
+    StartRoutine("ShrinkRotate", ShrinkRotate(Handle<mainZevUIManager>(*this), wasShrinked));
     if (!bar)
         return;
     if (wasShrinked)

@@ -3,6 +3,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/platform/screen.h"
@@ -118,8 +119,9 @@ void mainZevUIManager::CountOrWrite(const Handle<ui::Label>& label, int64_t valu
 
 void mainZevUIManager::ZevUpdatePlayer()
 {
-    if (const ZevHttpWrapper* facade = Facade())
-        ZevUpdatePlayerInfo(facade->ZevPlayerInfo());
+    const ZevHttpWrapper* facade = Facade();
+    ZEV_FAIL_NULL(facade);
+    ZevUpdatePlayerInfo(facade->ZevPlayerInfo());
 }
 
 void mainZevUIManager::ZevPlayerInfoChanged(const Variant&)
@@ -130,7 +132,8 @@ void mainZevUIManager::ZevPlayerInfoChanged(const Variant&)
 void mainZevUIManager::ZevsetPowerText()
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->ZevPlayerInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!facade->ZevPlayerInfo())
         return;
     WriteLabel(power, PowerText(facade->ZevPlayerInfo()->power, facade->ZevPlayerInfo()->maxPower));
 }

@@ -266,7 +266,8 @@ void mainZevUIManager::ReportEntry()
 {
     GenSDKHelper* sdk = GenSDKHelper::instance();
     ZevHttpWrapper* facade = Facade();
-    if (!sdk || !facade || !resp || !resp->playerInfo)
+    ZEV_FAIL_NULL(facade);
+    if (!sdk || !resp || !resp->playerInfo)
         return;
     const ZevPlayerInfo& player = *resp->playerInfo;
     const SdkRole role{facade->ZevServerDbName(), facade->ZevServerName(), sdk->userId, player.playerId,
@@ -459,8 +460,8 @@ void mainZevUIManager::ZevDoShowUI()
 void mainZevUIManager::PlayFestivalFx()
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || facade->PlayerFields().ZevNewYearFxsName.IsNull() ||
-        facade->PlayerFields().ZevNewYearFxsName.Count() == 0)
+    ZEV_FAIL_NULL(facade);
+    if (facade->PlayerFields().ZevNewYearFxsName.IsNull() || facade->PlayerFields().ZevNewYearFxsName.Count() == 0)
         return;
     const List<Text>& names = facade->PlayerFields().ZevNewYearFxsName;
     if (UI3DFX* snow = snowFx.Get())
@@ -477,10 +478,9 @@ void mainZevUIManager::ZevDoEnable()
     StartRandomSay();
     SubscribeLegionRestart(true);
     ZevUpdatePlayer();
-    Handle<mainZevUIManager> self(*this);
-    StartRoutine(DoEnableListen(self));
+    StartRoutine(DoEnableListen(Handle<mainZevUIManager>(*this)));
     ZevDoUnlock();
-    StartRoutine("powerAdd", PowerAdd(self));
+    StartRoutine("powerAdd", PowerAdd(Handle<mainZevUIManager>(*this)));
     StartEventTimers();
     if (statics().MoveSysNotice)
     {
@@ -587,19 +587,22 @@ void mainZevUIManager::ZevAfterReloadValue()
 List<Ref<ZevConditionGiftResp>> ZevGetTrrigerConditionGift()
 {
     ZevHttpWrapper* facade = Facade();
-    return facade ? zev::ZevGetTrrigerConditionGift(*facade) : List<Ref<ZevConditionGiftResp>>::New();
+    ZEV_FAIL_NULL(facade, List<Ref<ZevConditionGiftResp>>::New());
+    return zev::ZevGetTrrigerConditionGift(*facade);
 }
 
 Ref<ZevConditionGiftResp> ZevGetTomarrowGift()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade ? zev::ZevGetTomarrowGift(*facade) : nullptr;
+    ZEV_FAIL_NULL(facade, nullptr);
+    return zev::ZevGetTomarrowGift(*facade);
 }
 
 void ZevRemoveHasShowConditionGift()
 {
-    if (ZevHttpWrapper* facade = Facade())
-        zev::ZevRemoveHasShowConditionGift(*facade);
+    ZevHttpWrapper* facade = Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevRemoveHasShowConditionGift(*facade);
 }
 
 namespace

@@ -7,6 +7,7 @@
 #include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
 #include "core/anim/time_source.h"
+#include "core/fail.h"
 #include "engine/assets/asset.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -35,7 +36,8 @@ std::string_view AssetText(ObjectCache& cache, const char* name)
 const ZevPlayerInfo* NamedPlayer()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo().get() : nullptr;
+    ZEV_FAIL_NULL(facade, nullptr);
+    return facade->ZevPlayerInfo() ? facade->ZevPlayerInfo().get() : nullptr;
 }
 } // namespace
 
@@ -128,7 +130,8 @@ void changenameZevUIManager::OnConfirmNickNameZevClick(const Variant&)
     }
     ZevHttpWrapper* facade = kit::Facade();
     const ZevPlayerInfo* p = NamedPlayer();
-    if (!facade || !p)
+    ZEV_FAIL_NULL(facade);
+    if (!p)
         return;
     if (p->gold >= p->changenamePrice)
     {

@@ -64,39 +64,34 @@ void chooseheadZevUIManager::FillGrid(Action onFinished)
     const std::vector<Transform*> old = cells->transform().children();
     for (Transform* child : old)
         LocalUtils::Utils::Free(ObjectHandle(child->gameObject()));
-    Handle<chooseheadZevUIManager> self(*this);
     cache->CacheAssets(false, ZevgroupName().str(), nullptr,
-                       [self, heads, onFinished]
-                       {
-                           chooseheadZevUIManager* window = self.Get();
-                           ObjectCache* objects = ObjectCache::instance();
-                           ui::Grid* cellGrid = window ? window->grid.Get() : nullptr;
-                           if (window && objects && cellGrid && heads)
-                               for (const Text& name : heads->wujiangIds)
-                               {
-                                   GameObject* cell =
-                                       objects->CreateObject("ui_win_chat_head", true, &cellGrid->transform());
-                                   if (!cell)
-                                       break;
-                                   cell->SetLayer(cellGrid->gameObject().layer());
-                                   cell->name = name.str();
-                                   ZevChatHeadProp* prop = cell->GetComponent<ZevChatHeadProp>();
-                                   if (!prop)
-                                       prop = &cell->AddComponent<ZevChatHeadProp>();
-                                   ZevAtlasHelper::ZevBindDropSprite(prop->head.Get(), name, false);
-                                   prop->wujiangId = name;
-                                   prop->ZevBindItemClick(
-                                       [self](const Text& wujiangId)
-                                       {
-                                           if (chooseheadZevUIManager* w = self.Get())
-                                               w->ChooseHead(wujiangId);
-                                       });
-                               }
-                           if (cellGrid)
-                               cellGrid->Reposition();
-                           if (onFinished)
-                               onFinished();
-                       },
+                       WhileAliveThen(
+                           *this,
+                           [this, heads]
+                           {
+                               ObjectCache* objects = ObjectCache::instance();
+                               ui::Grid* cellGrid = grid.Get();
+                               if (objects && cellGrid && heads)
+                                   for (const Text& name : heads->wujiangIds)
+                                   {
+                                       GameObject* cell =
+                                           objects->CreateObject("ui_win_chat_head", true, &cellGrid->transform());
+                                       if (!cell)
+                                           break;
+                                       cell->SetLayer(cellGrid->gameObject().layer());
+                                       cell->name = name.str();
+                                       ZevChatHeadProp* prop = cell->GetComponent<ZevChatHeadProp>();
+                                       if (!prop)
+                                           prop = &cell->AddComponent<ZevChatHeadProp>();
+                                       ZevAtlasHelper::ZevBindDropSprite(prop->head.Get(), name, false);
+                                       prop->wujiangId = name;
+                                       prop->ZevBindItemClick(
+                                           WhileAlive(*this, [this](const Text& wujiangId) { ChooseHead(wujiangId); }));
+                                   }
+                               if (cellGrid)
+                                   cellGrid->Reposition();
+                           },
+                           onFinished),
                        {"ui_win_chat_head"});
 }
 

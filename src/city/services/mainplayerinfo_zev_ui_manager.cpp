@@ -8,6 +8,7 @@
 #include "city/kit/window_kit.h"
 #include "city/services/services_hooks.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -115,7 +116,8 @@ void mainplayerinfoZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinish
 void mainplayerinfoZevUIManager::BindPlayer()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !facade->ZevPlayerInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!facade->ZevPlayerInfo())
         return;
     const ZevPlayerInfo& p = *facade->ZevPlayerInfo();
     const int32_t maxLevel = facade->ZevSysInfo() ? facade->ZevSysInfo()->maxWuJiangLevel : 0;
@@ -150,7 +152,8 @@ void mainplayerinfoZevUIManager::BindPlayer()
 void mainplayerinfoZevUIManager::BindHead()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !facade->ZevPlayerInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!facade->ZevPlayerInfo())
         return;
     const Text& texture = facade->ZevPlayerInfo()->headTexture;
     ZevAtlasHelper::ZevBindDropSprite(head.Get(), texture.IsNullOrEmpty() ? Text("ui_head_npc54") : texture, false);
@@ -205,7 +208,8 @@ Routine mainplayerinfoZevUIManager::ServerClock(Handle<mainplayerinfoZevUIManage
 void mainplayerinfoZevUIManager::UpdatePlayerName()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !facade->ZevPlayerInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!facade->ZevPlayerInfo())
         return;
     UpdateChatNickName(facade->ZevPlayerInfo()->nickName);
     SetText(playerName, facade->ZevPlayerInfo()->nickName.str());
@@ -246,7 +250,8 @@ void mainplayerinfoZevUIManager::OnChangePswBtnZevClick(const Variant& sender)
 void mainplayerinfoZevUIManager::OnBindUserZevClick(const Variant& sender)
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !facade->ZevIsAnonLogin())
+    ZEV_FAIL_NULL(facade);
+    if (!facade->ZevIsAnonLogin())
         return;
     auto pars = Pars::New();
     pars.Add(Variant(2));
@@ -265,7 +270,8 @@ void mainplayerinfoZevUIManager::onUserBtnZevClick(const Variant&)
     LocalPrefs::SetString("PlayerId", Text(""));
     GenSDKHelper* sdk = GenSDKHelper::instance();
     const ZevHttpWrapper* facade = kit::Facade();
-    if (!sdk || !facade || !facade->ZevPlayerInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!sdk || !facade->ZevPlayerInfo())
         return;
     const ZevPlayerInfo& p = *facade->ZevPlayerInfo();
     sdk->userCenter(SdkRole{facade->ZevServerDbName(), facade->ZevServerName(), sdk->userId, p.playerId, p.nickName},

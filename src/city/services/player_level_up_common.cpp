@@ -1,5 +1,6 @@
 #include "city/services/player_level_up_common.h"
 
+#include "engine/base/weak.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/i_res_table.h"
@@ -33,12 +34,7 @@ void BindShadeClick(UIManager& window, void (*close)(UIManager&, const Variant&)
     ZevShadow* shadow = ZevShadow::instance();
     if (!shadow)
         return;
-    Handle<UIManager> self(window);
     shadow->BindBackgroundClickAction(
-        [self, close](Handle<GameObject> sender)
-        {
-            if (UIManager* w = self.Get())
-                close(*w, Variant(sender));
-        });
+        WhileAlive(window, [live = &window, close](Handle<GameObject> sender) { close(*live, Variant(sender)); }));
 }
 } // namespace zev::levelup

@@ -38,7 +38,8 @@ void ReportLevelUpToSdk()
 {
     GenSDKHelper* sdk = GenSDKHelper::instance();
     const ZevHttpWrapper* facade = kit::Facade();
-    if (!sdk || !facade || !facade->ZevPlayerInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!sdk || !facade->ZevPlayerInfo())
         return;
     const ZevPlayerInfo& p = *facade->ZevPlayerInfo();
     sdk->levelUp(SdkRole{facade->ZevServerDbName(), facade->ZevServerName(), sdk->userId, p.playerId, p.nickName},
@@ -96,20 +97,19 @@ void playerlevelupZevUIManager::Bind(const ZevPlayerLevelUpInfo& x)
     SetText(silver, "x" + std::to_string(x.yinbiReward));
     SetText(power, "x" + std::to_string(x.powerReward));
 
-    Handle<playerlevelupZevUIManager> self(*this);
     myUnlock = x.unlocks.IsNullOrEmpty() ? nullptr : x.unlocks[0];
     const Text key = myUnlock ? myUnlock->unlockId : Text();
     const std::string iconName = myUnlock ? TrimmedCell(resTable, key, Tbl::Icon) : std::string();
     if (iconName.empty())
     {
         SetActive(unlock, false);
-        StartRoutine("TimedClose", TimedClose(self, false));
+        StartRoutine("TimedClose", TimedClose(Handle<playerlevelupZevUIManager>(*this), false));
         return;
     }
     SetActive(unlock, true);
     LoadIcon(unlockIcon, resTable->Get(key, Text(Tbl::Atlas)), Text(iconName), nullptr);
     SetText(unlockTitle, kit::LocFormat("playerinfoUnclock", resTable->Get(key, Text(Tbl::Desc))));
-    StartRoutine("TimedClose", TimedClose(self, true));
+    StartRoutine("TimedClose", TimedClose(Handle<playerlevelupZevUIManager>(*this), true));
 }
 
 void playerlevelupZevUIManager::ZevDoShowUI()

@@ -121,4 +121,14 @@ requires std::is_base_of_v<Object, T>
                 then();
         });
 }
+/// Runs fn, which may destroy owner (a callback that closes the window), and answers whether owner still lives after
+/// it: the re-check a guarded body makes before it touches its window again.
+template <class T, class F>
+requires std::is_base_of_v<Object, T>
+[[nodiscard]] bool StillAliveAfter(T& owner, F&& fn)
+{
+    const Handle<T> handle(owner);
+    std::invoke(std::forward<F>(fn));
+    return static_cast<bool>(handle);
+}
 } // namespace zev

@@ -8,6 +8,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
 #include "core/fail.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "events/carnival/carnival_panel_support.h"
 #include "events/carnival/dui_huan_item_reward_prop.h"
@@ -81,14 +82,43 @@ void duihuanZevUIManager::OnGetBtnClick(const Ref<ThirdSingleActivity>& row)
 {
     ZevHttpWrapper* facade = kit::Facade();
     const Ref<ThirdActivity> record = JiaNianHuaState::duihuanItems;
-    if (!facade || !row || !record)
+    ZEV_FAIL_NULL(facade);
+    if (!row || !record)
         return;
     const List<Text> names = GetAllWuJiangNames(*facade);
     const auto request = carnival::ClickRequest(JiaNianHuaState::duihuanActivityId, row->giftID);
-    const Handle<duihuanZevUIManager> self(*this);
+    // onUpdate may close the window: what follows it asks again.
+    auto refresh = WhileAlive(*this,
+                              [this]
+                              {
+                                  BindDuiHuanGift();
+                                  if (onUpdate)
+                                      onUpdate();
+                              });
+    auto settle = WhileAlive(*this,
+                             [this, row, names](const Ref<DuiHuanGiftResp>& reply)
+                             {
+                                 if (reply->success)
+                                 {
+                                     if (row->rewardItemList && row->rewardItemList.Count() > 0)
+                                     {
+                                         auto product = List<Ref<ZevRewardItem>>::New();
+                                         product.Add(row->rewardItemList[row->rewardItemList.Count() - 1]);
+                                         jiangli::ShowReceived(gameObject(), viewObj, product, names, false);
+                                     }
+                                 }
+                                 else
+                                     kit::Toast("jianianhua_notget");
+                                 if (thirdActivityList* list = duihuanItemList.Get())
+                                 {
+                                     list->ZevUpdateValue(row);
+                                     list->ZevRefresh();
+                                 }
+                                 jianianhuaZevUIManager::updateplayerdata();
+                             });
     ZevGetDuiHuanGift(
         *facade, request,
-        [self, row, record, names](const Ref<DuiHuanGiftResp>& reply)
+        [row, record, refresh, settle](const Ref<DuiHuanGiftResp>& reply)
         {
             if (!reply)
                 return;
@@ -96,31 +126,8 @@ void duihuanZevUIManager::OnGetBtnClick(const Ref<ThirdSingleActivity>& row)
             carnival::MergeExchange(*reply, *record, row->giftID);
             if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
                 bar->UpdateValueWithOutOther();
-            duihuanZevUIManager* panel = self.Get();
-            if (!panel)
-                return;
-            panel->BindDuiHuanGift();
-            if (panel->onUpdate)
-                panel->onUpdate();
-            if (!(panel = self.Get()))
-                return;
-            if (reply->success)
-            {
-                if (row->rewardItemList && row->rewardItemList.Count() > 0)
-                {
-                    auto product = List<Ref<ZevRewardItem>>::New();
-                    product.Add(row->rewardItemList[row->rewardItemList.Count() - 1]);
-                    jiangli::ShowReceived(panel->gameObject(), panel->viewObj, product, names, false);
-                }
-            }
-            else
-                kit::Toast("jianianhua_notget");
-            if (thirdActivityList* list = panel->duihuanItemList.Get())
-            {
-                list->ZevUpdateValue(row);
-                list->ZevRefresh();
-            }
-            jianianhuaZevUIManager::updateplayerdata();
+            refresh();
+            settle(reply);
         },
         nullptr);
 }

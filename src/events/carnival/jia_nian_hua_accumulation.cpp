@@ -4,6 +4,7 @@
 #include "api/events/tasks_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "events/carnival/carnival_panel_steps.h"
@@ -62,14 +63,32 @@ template <class D> void JiaNianHuaAccumulation<D>::OnGetBtnClick(const Ref<First
 {
     ZevHttpWrapper* facade = kit::Facade();
     const Ref<FirstActivity> record = D::Record();
-    if (!facade || !row || !record)
+    ZEV_FAIL_NULL(facade);
+    if (!row || !record)
         return;
     const List<Text> names = GetAllWuJiangNames(*facade);
     const auto request = carnival::ClickRequest(record->activityID, row->giftID);
-    const Handle<JiaNianHuaAccumulation> self(*this);
+    auto updateList = WhileAlive(*this,
+                                 [this]
+                                 {
+                                     if (firstActivityList* list = itemList.Get())
+                                         for (const Ref<FirstSingleActivity>& value : list->ZevData())
+                                             list->ZevUpdateValue(value);
+                                 });
+    // Settling the claim and onUpdate may each close the window: each step after them asks again.
+    auto refresh = WhileAlive(*this,
+                              [this]
+                              {
+                                  BindGift();
+                                  if (onUpdate)
+                                      onUpdate();
+                              });
+    auto showClaimed = WhileAlive(
+        *this, [this, row, names](const Ref<ZevGetHuoDongGiftResp>& reply)
+        { carnival::ShowClaimed(gameObject(), viewObj, carnival::Received(reply), row->rewardItemList, names); });
     D::Claim(
         *facade, request,
-        [self, row, record, names](const Ref<ZevGetHuoDongGiftResp>& reply)
+        [row, record, updateList, refresh, showClaimed](const Ref<ZevGetHuoDongGiftResp>& reply)
         {
             if (!reply)
                 return;
@@ -80,20 +99,10 @@ template <class D> void JiaNianHuaAccumulation<D>::OnGetBtnClick(const Ref<First
                 if (const Ref<FirstSingleActivity> stored = record->FindFirstSingleActivity(row->giftID))
                     stored->ReceivedStatus = reply->gift->ReceivedStatus;
             jianianhuaZevUIManager::addJiaNianHuaList(JiaNianHuaState::totaldataresp);
-            JiaNianHuaAccumulation* panel = self.Get();
-            if (firstActivityList* list = panel ? panel->itemList.Get() : nullptr)
-                for (const Ref<FirstSingleActivity>& value : list->ZevData())
-                    list->ZevUpdateValue(value);
+            updateList();
             carnival::ClaimSettled();
-            if (!(panel = self.Get()))
-                return;
-            panel->BindGift();
-            if (panel->onUpdate)
-                panel->onUpdate();
-            if (!(panel = self.Get()))
-                return;
-            carnival::ShowClaimed(panel->gameObject(), panel->viewObj, carnival::Received(reply), row->rewardItemList,
-                                  names);
+            refresh();
+            showClaimed(reply);
         },
         nullptr);
 }

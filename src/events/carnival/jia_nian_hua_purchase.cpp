@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "events/carnival/carnival_panel_steps.h"
@@ -72,18 +73,31 @@ template <class D> void JiaNianHuaPurchase<D>::OnGetBtnClick(const Ref<FourthSin
     UIManager* current = controller ? controller->uiManager.Get() : nullptr;
     if (!current)
         return;
-    const Handle<JiaNianHuaPurchase> self(*this);
-    auto onSure = [self, row]
+    // The purchase goes on when the window closed under the alert; only its own rows wait for it.
+    auto updateList = WhileAlive(*this,
+                                 [this]
+                                 {
+                                     if (fourthActivityList* list = itemList.Get())
+                                         for (const Ref<FourthSingleActivity>& value : list->ZevData())
+                                             list->ZevUpdateValue(value);
+                                 });
+    auto panelUpdate = WhileAlive(*this, [this] { return onUpdate; });
+    // Settling the claim may close the window: showing it asks again.
+    auto showClaimed = WhileAlive(
+        *this, [this, row](const Ref<QiangGouGiftResp>& reply, const List<Text>& names)
+        { carnival::ShowClaimed(gameObject(), viewObj, carnival::Received(reply), row->rewardItemList, names); });
+    auto onSure = [row, updateList, panelUpdate, showClaimed]
     {
         ZevHttpWrapper* f = kit::Facade();
         const Ref<FourthActivity> record = D::Record();
-        if (!f || !record)
+        ZEV_FAIL_NULL(f);
+        if (!record)
             return;
         const List<Text> names = GetAllWuJiangNames(*f);
         const auto request = carnival::ClickRequest(record->activityID, row->giftID);
         D::Buy(
             *f, request,
-            [self, row, record, names](const Ref<QiangGouGiftResp>& reply)
+            [row, record, names, updateList, panelUpdate, showClaimed](const Ref<QiangGouGiftResp>& reply)
             {
                 if (!reply)
                     return;
@@ -97,15 +111,9 @@ template <class D> void JiaNianHuaPurchase<D>::OnGetBtnClick(const Ref<FourthSin
                         if constexpr (D::UpdatesZoneCount)
                             stored->quanfu = reply->gift->quanfuWord;
                     }
-                JiaNianHuaPurchase* panel = self.Get();
-                if (fourthActivityList* list = panel ? panel->itemList.Get() : nullptr)
-                    for (const Ref<FourthSingleActivity>& value : list->ZevData())
-                        list->ZevUpdateValue(value);
-                carnival::ClaimSettled(panel ? panel->onUpdate : PanelUpdate());
-                if (!(panel = self.Get()))
-                    return;
-                carnival::ShowClaimed(panel->gameObject(), panel->viewObj, carnival::Received(reply),
-                                      row->rewardItemList, names);
+                updateList();
+                carnival::ClaimSettled(panelUpdate());
+                showClaimed(reply, names);
             },
             nullptr);
     };

@@ -189,8 +189,9 @@ void jianianhuaZevUIManager::addJiaNianHuaList(const Ref<TotalDataResp>& reply)
     if (reply->leftdata)
         for (const Ref<LeftSingledata>& left : reply->leftdata->leftsingledata)
             any = any || (left && left->IsGet);
-    if (ZevHttpWrapper* facade = kit::Facade())
-        facade->SetJiaNianHuaHint(any);
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    facade->SetJiaNianHuaHint(any);
 }
 
 void jianianhuaZevUIManager::SendActivityList(ZevHttpWrapper&, std::function<void(const Ref<TotalDataResp>&)> onReply)
@@ -207,8 +208,9 @@ void jianianhuaZevUIManager::Select(const Ref<LeftSingledata>& record)
 void jianianhuaZevUIManager::UpdateAll()
 {
     ZevHttpWrapper* facade = kit::Facade();
-    const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
-    if (!facade || !player)
+    ZEV_FAIL_NULL(facade);
+    const Ref<ZevPlayerInfo> player = facade->ZevPlayerInfo();
+    if (!player)
         return;
     if (player->gold == JiaNianHuaState::playInfo_gold && player->silver == JiaNianHuaState::playInfo_silver)
         return;
@@ -232,13 +234,14 @@ void jianianhuaZevUIManager::UpdateAll()
 
 void jianianhuaZevUIManager::UpdateDuiHuan()
 {
-    if (ZevHttpWrapper* facade = kit::Facade())
-        SendActivityList(*facade,
-                         [](const Ref<TotalDataResp>& reply)
-                         {
-                             if (reply)
-                                 JiaNianHuaState::totaldataresp = reply;
-                         });
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    SendActivityList(*facade,
+                     [](const Ref<TotalDataResp>& reply)
+                     {
+                         if (reply)
+                             JiaNianHuaState::totaldataresp = reply;
+                     });
 }
 
 void jianianhuaZevUIManager::ZevInitOther()

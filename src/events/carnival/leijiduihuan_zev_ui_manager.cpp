@@ -4,6 +4,7 @@
 #include "api/events/carnival_windows_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "events/carnival/carnival_panel_steps.h"
@@ -60,36 +61,49 @@ void leijiduihuanZevUIManager::OnGetBtnClick(const Ref<ThirdSingleActivity>& row
 {
     ZevHttpWrapper* facade = kit::Facade();
     const Ref<ThirdActivity> record = JiaNianHuaState::leijiduihuanItems;
-    if (!facade || !row || !record)
+    ZEV_FAIL_NULL(facade);
+    if (!row || !record)
         return;
     const List<Text> names = GetAllWuJiangNames(*facade);
     const auto request = carnival::ClickRequest(record->activityID, row->giftID);
-    const Handle<leijiduihuanZevUIManager> self(*this);
+    auto refreshList = WhileAlive(*this,
+                                  [this]
+                                  {
+                                      if (thirdActivityList* list = leijiduihuanItemList.Get())
+                                          list->ZevRefresh();
+                                  });
+    auto tellOpener = WhileAlive(*this,
+                                 [this]
+                                 {
+                                     if (onUpdate)
+                                         onUpdate();
+                                 });
+    // onUpdate may close the window: showing the exchange asks again.
+    auto showExchanged =
+        WhileAlive(*this,
+                   [this, row, names](const Ref<DuiHuanGiftResp>& reply)
+                   {
+                       if (carnival::Received(reply) && row->rewardItemList && row->rewardItemList.Count() > 0)
+                       {
+                           auto product = List<Ref<ZevRewardItem>>::New();
+                           product.Add(row->rewardItemList[row->rewardItemList.Count() - 1]);
+                           jiangli::ShowReceived(gameObject(), viewObj, product, names, false);
+                       }
+                       else if (!carnival::Received(reply))
+                           kit::Toast("jianianhua_notget");
+                   });
     ZevGetAccDuiHuanGift(
         *facade, request,
-        [self, row, record, names](const Ref<DuiHuanGiftResp>& reply)
+        [row, record, refreshList, tellOpener, showExchanged](const Ref<DuiHuanGiftResp>& reply)
         {
             if (!reply)
                 return;
             carnival::FoldReply(*reply);
             carnival::MergeExchange(*reply, *record, row->giftID);
-            leijiduihuanZevUIManager* panel = self.Get();
-            if (thirdActivityList* list = panel ? panel->leijiduihuanItemList.Get() : nullptr)
-                list->ZevRefresh();
+            refreshList();
             carnival::TopBarFigures();
-            if (panel && panel->onUpdate)
-                panel->onUpdate();
-            if ((panel = self.Get()))
-            {
-                if (carnival::Received(reply) && row->rewardItemList && row->rewardItemList.Count() > 0)
-                {
-                    auto product = List<Ref<ZevRewardItem>>::New();
-                    product.Add(row->rewardItemList[row->rewardItemList.Count() - 1]);
-                    jiangli::ShowReceived(panel->gameObject(), panel->viewObj, product, names, false);
-                }
-                else if (!carnival::Received(reply))
-                    kit::Toast("jianianhua_notget");
-            }
+            tellOpener();
+            showExchanged(reply);
             jianianhuaZevUIManager::updateplayerdata();
         },
         nullptr);

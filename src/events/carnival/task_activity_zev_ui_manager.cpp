@@ -5,6 +5,7 @@
 #include "api/reward_order.h"
 #include "api/zev_http_wrapper.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "events/carnival/carnival_panel_steps.h"
@@ -91,7 +92,8 @@ void TaskActivityZevUIManager::OnGetBtnClick(const Ref<FifthSingleActivity>& ite
     }
     ZevHttpWrapper* facade = kit::Facade();
     const Ref<FifthActivity> record = JiaNianHuaState::taskItems;
-    if (!facade || !record)
+    ZEV_FAIL_NULL(facade);
+    if (!record)
         return;
     const List<Text> names = GetAllWuJiangNames(*facade);
     auto request = MakeRef<GetHuoDongTaskGiftReq>();
@@ -99,10 +101,30 @@ void TaskActivityZevUIManager::OnGetBtnClick(const Ref<FifthSingleActivity>& ite
     request->giftID = item->taskType;
     request->subTaskId = item->subTaskType;
     request->receivedType = JiaNianHuaState::taskActivityType == 19 ? 2 : 1;
-    const Handle<TaskActivityZevUIManager> self(*this);
+    auto updateList = WhileAlive(*this,
+                                 [this]
+                                 {
+                                     if (TaskActivityList* list = taskItemList.Get())
+                                         for (const Ref<FifthSingleActivity>& value : list->ZevData())
+                                             list->ZevUpdateValue(value);
+                                 });
+    auto panelUpdate = WhileAlive(*this, [this] { return onUpdate; });
+    // Settling the claim may close the window: showing it asks again.
+    auto showClaimed =
+        WhileAlive(*this,
+                   [this, item, names](const Ref<ZevGetHuoDongGiftResp>& reply)
+                   {
+                       if (carnival::Received(reply))
+                       {
+                           jiangli::ShowReceived(gameObject(), viewObj, item->rewarItemList, names, false);
+                           BindleijixiaofeiGift();
+                       }
+                       else
+                           kit::Toast("jianianhua_notget");
+                   });
     ZevGetDailyTaskGift(
         *facade, request,
-        [self, item, record, names](const Ref<ZevGetHuoDongGiftResp>& reply)
+        [item, record, updateList, panelUpdate, showClaimed](const Ref<ZevGetHuoDongGiftResp>& reply)
         {
             if (!reply)
                 return;
@@ -113,20 +135,9 @@ void TaskActivityZevUIManager::OnGetBtnClick(const Ref<FifthSingleActivity>& ite
                         record->FindFifthSingleActivity(item->taskType, item->subTaskType))
                     stored->ReceivedStatus = reply->gift->ReceivedStatus;
             jianianhuaZevUIManager::addJiaNianHuaList(JiaNianHuaState::totaldataresp);
-            TaskActivityZevUIManager* panel = self.Get();
-            if (TaskActivityList* list = panel ? panel->taskItemList.Get() : nullptr)
-                for (const Ref<FifthSingleActivity>& value : list->ZevData())
-                    list->ZevUpdateValue(value);
-            carnival::ClaimSettled(panel ? panel->onUpdate : PanelUpdate());
-            if (!(panel = self.Get()))
-                return;
-            if (carnival::Received(reply))
-            {
-                jiangli::ShowReceived(panel->gameObject(), panel->viewObj, item->rewarItemList, names, false);
-                panel->BindleijixiaofeiGift();
-            }
-            else
-                kit::Toast("jianianhua_notget");
+            updateList();
+            carnival::ClaimSettled(panelUpdate());
+            showClaimed(reply);
         },
         nullptr);
 }

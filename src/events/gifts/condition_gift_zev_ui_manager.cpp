@@ -11,6 +11,7 @@
 #include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/time.h"
 #include "engine/type_registry.h"
 #include "engine/ui/box_collider.h"
@@ -113,35 +114,37 @@ void ConditionGiftZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinishe
     curResp = pars && pars.Count() > 0 ? pars[0].AsShared<ZevConditionGiftResp>() : nullptr;
     if (!curResp && allResps && allResps.Count() > 0)
         curResp = allResps[0];
-    const Handle<ConditionGiftZevUIManager> self(*this);
-    auto loaded = [self, onFinished = std::move(onFinished)]
-    {
-        ConditionGiftZevUIManager* window = self.Get();
-        if (!window)
+    auto loaded = WhileAliveOr(
+        *this,
+        [this, onFinished]
+        {
+            if (!curResp)
+            {
+                // Nothing to offer: the window has no pack to show, so it steps back as soon as it is shown.
+                LogWarning("ConditionGiftZevUIManager: no condition pack to show; going back");
+                if (StillAliveAfter(*this,
+                                    [&onFinished]
+                                    {
+                                        if (onFinished)
+                                            onFinished();
+                                    }))
+                    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+                return;
+            }
+            if (ConditionGiftList* list = conditionGiftList.Get())
+            {
+                list->UpdateList(allResps, 0, false);
+                list->Reposition();
+                list->SetZevCheckedValue(curResp);
+            }
+            if (onFinished)
+                onFinished();
+        },
+        [onFinished]
         {
             if (onFinished)
                 onFinished();
-            return;
-        }
-        if (!window->curResp)
-        {
-            // Nothing to offer: the window has no pack to show, so it steps back as soon as it is shown.
-            LogWarning("ConditionGiftZevUIManager: no condition pack to show; going back");
-            if (onFinished)
-                onFinished();
-            if (ConditionGiftZevUIManager* w = self.Get())
-                w->ZevReturnBack(Handle<GameObject>(w->gameObject()), nullptr);
-            return;
-        }
-        if (ConditionGiftList* list = window->conditionGiftList.Get())
-        {
-            list->UpdateList(window->allResps, 0, false);
-            list->Reposition();
-            list->SetZevCheckedValue(window->curResp);
-        }
-        if (onFinished)
-            onFinished();
-    };
+        });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_conditionGift"});
     else
@@ -339,67 +342,63 @@ void ConditionGiftZevUIManager::OnPayBtnZevClick(const Variant&)
     item->price = curTabItem->price;
     item->count = 0;
     const int32_t tradeId = curTabItem->tradeId;
-    const Handle<ConditionGiftZevUIManager> self(*this);
+    // A paid order is booked whether the window lives or not; only the claim needs it.
     ZevStartPayment(*facade, item,
-                    [self, tradeId](const Ref<ZevCheckOrderResp>& resp)
+                    [tradeId, claim = WhileAlive(*this, [this] { Claim(true); })](const Ref<ZevCheckOrderResp>& resp)
                     {
                         if (!resp || !resp->success)
                             return;
                         if (ZevHttpWrapper* f = kit::Facade())
                             f->PayConditionTrade(tradeId);
-                        if (ConditionGiftZevUIManager* window = self.Get())
-                            window->Claim(true);
+                        claim();
                     });
 }
 
 void ConditionGiftZevUIManager::Claim(bool vipCheck)
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !curTabItem)
+    ZEV_FAIL_NULL(facade);
+    if (!curTabItem)
         return;
     const Ref<ZevConditionGiftTab> tier = curTabItem;
     const List<Text> names = GetAllWuJiangNames(*facade);
-    const Handle<ConditionGiftZevUIManager> self(*this);
     ZevBuyConditionGift(
         *facade, tier,
-        [self, tier, names, vipCheck](const Ref<ConditionalRewardResp>& reply)
-        {
-            ConditionGiftZevUIManager* window = self.Get();
-            if (!window)
-                return;
-            window->rewardResp = reply;
-            if (window->curResp)
-                for (const Ref<ZevConditionGiftTab>& t : window->curResp->conditionGiftTabs)
-                    if (t && t->tradeId == tier->tradeId)
-                        window->curTabItem = t;
-            if (ConditionGiftList* list = window->conditionGiftList.Get())
-                list->ZevUpdateValue(window->curResp);
-            window->SetButton();
-            if (!reply || !reply->success)
-                return;
-            if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
-                bar->UpdateValue();
-            if (GameObject* button = window->payBtn.Get())
-                if (auto* collider = button->GetComponentInChildren<ui::BoxCollider>(true))
-                    collider->SetEnabled(false);
-            SetText(window->timeLabel, kit::Loc("conditionGift_hasBuy"));
-            const List<Ref<ZevRewardItem>> items =
-                window->curTabItem ? window->curTabItem->rewardItems : tier->rewardItems;
-            Handle<GameObject>* kept = &window->viewObj;
-            ZevReceivedItemView::ShowReceivedItemView(
-                &window->gameObject(), window->viewObj.Get(), items, names,
-                [self, kept](GameObject* view)
-                {
-                    if (self && view)
-                        *kept = Handle<GameObject>(*view);
-                },
-                [self, vipCheck]
-                {
-                    if (ConditionGiftZevUIManager* w = self.Get(); w && vipCheck)
-                        w->ZevCheckVip();
-                },
-                false);
-        },
+        WhileAlive(*this,
+                   [this, tier, names, vipCheck](const Ref<ConditionalRewardResp>& reply)
+                   {
+                       rewardResp = reply;
+                       if (curResp)
+                           for (const Ref<ZevConditionGiftTab>& t : curResp->conditionGiftTabs)
+                               if (t && t->tradeId == tier->tradeId)
+                                   curTabItem = t;
+                       if (ConditionGiftList* list = conditionGiftList.Get())
+                           list->ZevUpdateValue(curResp);
+                       SetButton();
+                       if (!reply || !reply->success)
+                           return;
+                       if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+                           bar->UpdateValue();
+                       if (GameObject* button = payBtn.Get())
+                           if (auto* collider = button->GetComponentInChildren<ui::BoxCollider>(true))
+                               collider->SetEnabled(false);
+                       SetText(timeLabel, kit::Loc("conditionGift_hasBuy"));
+                       const List<Ref<ZevRewardItem>> items = curTabItem ? curTabItem->rewardItems : tier->rewardItems;
+                       ZevReceivedItemView::ShowReceivedItemView(&gameObject(), viewObj.Get(), items, names,
+                                                                 WhileAlive(*this,
+                                                                            [this](GameObject* view)
+                                                                            {
+                                                                                if (view)
+                                                                                    viewObj = Handle<GameObject>(*view);
+                                                                            }),
+                                                                 WhileAlive(*this,
+                                                                            [this, vipCheck]
+                                                                            {
+                                                                                if (vipCheck)
+                                                                                    ZevCheckVip();
+                                                                            }),
+                                                                 false);
+                   }),
         nullptr);
 }
 

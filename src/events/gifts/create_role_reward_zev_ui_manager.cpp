@@ -68,8 +68,7 @@ void CreateRoleRewardWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
             if (onFinished)
                 onFinished();
             ZevHttpWrapper* facade = kit::Facade();
-            if (!facade)
-                return;
+            ZEV_FAIL_NULL(facade);
             myResp = GetCreateRoleGift(*facade);
             ZevLoadValue();
         },

@@ -137,26 +137,30 @@ void DayPayLittleZevUIManager::OnPayBtnZevClick(const Variant& sender)
     ZEV_FAIL_NULL(facade);
     const List<Text> names = GetAllWuJiangNames(*facade);
     const Ref<ZevDayPayLittleItem> item = curTabItem;
-    const Handle<DayPayLittleZevUIManager> self(*this);
+    // The bar's update may close the window and the opener's too: each step after them asks again.
+    auto showClaimed = WhileAlive(*this,
+                                  [this, item, names]
+                                  {
+                                      if (StillAliveAfter(*this,
+                                                          [this]
+                                                          {
+                                                              if (onUpdate)
+                                                                  onUpdate();
+                                                          }))
+                                          ShowReceived(gameObject(), viewObj, item->rewardItems, names, false);
+                                  });
     ZevGetDayPayLittleReward(
         *facade, item->id,
-        [self, item, names](const Ref<DayPayLittleRewardResp>& resp)
+        [item, setButton = WhileAlive(*this, [this] { SetButton(); }),
+         showClaimed](const Ref<DayPayLittleRewardResp>& resp)
         {
             if (!resp || !resp->success)
                 return;
             item->status = 2;
-            DayPayLittleZevUIManager* window = self.Get();
-            if (window)
-                window->SetButton();
+            setButton();
             if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
                 bar->UpdateValue();
-            window = self.Get();
-            if (!window)
-                return;
-            if (window->onUpdate)
-                window->onUpdate();
-            if (self)
-                ShowReceived(window->gameObject(), window->viewObj, item->rewardItems, names, false);
+            showClaimed();
         },
         nullptr);
 }

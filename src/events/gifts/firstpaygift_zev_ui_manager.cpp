@@ -7,6 +7,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/sprite.h"
 #include "events/gifts/pay_gift_steps.h"
@@ -50,21 +51,17 @@ void firstpaygiftZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished
         onUpdate = ParAction(pars[0]);
     if (pars && pars.Count() == 2)
         bShowSkillBtn = !pars[1].AsBool(false);
-    const Handle<firstpaygiftZevUIManager> self(*this);
-    CacheGroup(Group,
-               [self, onFinished = std::move(onFinished)]
-               {
-                   if (firstpaygiftZevUIManager* window = self.Get())
-                   {
-                       if (ZevHttpWrapper* facade = kit::Facade())
-                           ZevFirstPayGift(*facade, [window](const Ref<ZevFirstPayGiftResp>& gift)
-                                           { window->firstPayGiftResp = gift; });
-                       window->BindValue();
-                       window->SetButton();
-                   }
-                   if (onFinished)
-                       onFinished();
-               });
+    CacheGroup(Group, WhileAliveThen(
+                          *this,
+                          [this]
+                          {
+                              if (ZevHttpWrapper* facade = kit::Facade())
+                                  ZevFirstPayGift(*facade, [this](const Ref<ZevFirstPayGiftResp>& gift)
+                                                  { firstPayGiftResp = gift; });
+                              BindValue();
+                              SetButton();
+                          },
+                          std::move(onFinished)));
 }
 
 void firstpaygiftZevUIManager::ZevDoShowUI()
@@ -140,34 +137,39 @@ void firstpaygiftZevUIManager::OnPayBtnZevClick(const Variant& sender)
     if (status != 1 || !facade)
         return;
     const List<Text> names = GetAllWuJiangNames(*facade);
-    const Handle<firstpaygiftZevUIManager> self(*this);
+    // The bar's update may close the window, and the opener's too.
+    auto showClaimed = WhileAlive(*this,
+                                  [this, names]
+                                  {
+                                      if (!StillAliveAfter(*this,
+                                                           [this]
+                                                           {
+                                                               if (onUpdate)
+                                                                   onUpdate();
+                                                           }))
+                                          return;
+                                      SetButton();
+                                      const List<Ref<ZevRewardItem>> items = firstPayGiftResp
+                                                                                 ? firstPayGiftResp->rewardItemList
+                                                                                 : List<Ref<ZevRewardItem>>();
+                                      ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj, items, names,
+                                                        WhileAlive(*this,
+                                                                   [this](Handle<GameObject> view)
+                                                                   {
+                                                                       if (view)
+                                                                           viewObj = view;
+                                                                   }),
+                                                        true);
+                                  });
     ZevGetFirstPayGift(
         *facade,
-        [self, names](const Ref<ZevRewardFirstPayGiftResp>& resp)
+        [showClaimed](const Ref<ZevRewardFirstPayGiftResp>& resp)
         {
             if (!resp || !resp->status)
                 return;
             if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
                 bar->UpdateValueWithOutOther();
-            firstpaygiftZevUIManager* window = self.Get();
-            if (!window)
-                return;
-            if (window->onUpdate)
-                window->onUpdate();
-            if (!self)
-                return;
-            window->SetButton();
-            const List<Ref<ZevRewardItem>> items =
-                window->firstPayGiftResp ? window->firstPayGiftResp->rewardItemList : List<Ref<ZevRewardItem>>();
-            Handle<GameObject>* kept = &window->viewObj;
-            ShowReceivedItems(
-                Handle<GameObject>(window->gameObject()), window->viewObj, items, names,
-                [self, kept](Handle<GameObject> view)
-                {
-                    if (self && view)
-                        *kept = view;
-                },
-                true);
+            showClaimed();
         },
         nullptr);
 }

@@ -252,13 +252,21 @@ void jubaopenZevUIManager::OnGetBtnZevClick(const Variant&)
 
 void jubaopenZevUIManager::AfterDraw(int32_t won, const List<Text>& names)
 {
-    const Handle<jubaopenZevUIManager> self(*this);
     ZevBindValue();
-    if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
-        bar->UpdateValue();
-    if (self && onUpdate)
-        onUpdate();
-    if (!self)
+    // The bar's update and the opener's may each close the window.
+    if (!StillAliveAfter(*this,
+                         []
+                         {
+                             if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+                                 bar->UpdateValue();
+                         }))
+        return;
+    if (!StillAliveAfter(*this,
+                         [this]
+                         {
+                             if (onUpdate)
+                                 onUpdate();
+                         }))
         return;
     LowerBlocker();
     ShowReceived(gameObject(), viewObj, GoldWon(won), names, false);

@@ -147,7 +147,8 @@ void LeiJiLoginGiftWindow::ZevUpdateList()
 void LeiJiLoginGiftWindow::OnGetBtnZevClick(const Ref<ZevLeiJiLoginGiftItem>& item)
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!item || !curTabItem || !facade || item->status == 2)
+    ZEV_FAIL_NULL(facade);
+    if (!item || !curTabItem || item->status == 2)
         return;
     const int32_t vip = PlayerVip();
     if (curTabItem->tabType == 1 && vip < item->vipLevel)
@@ -166,42 +167,42 @@ void LeiJiLoginGiftWindow::OnGetBtnZevClick(const Ref<ZevLeiJiLoginGiftItem>& it
     if (vip < curTabItem->vipLevel && item->curDays < item->totalDays)
         return;
     const List<Text> names = GetAllWuJiangNames(*facade);
-    ZevGetLeiJiLoginReward(
-        *facade, curTabItem->tabType, item->id,
-        WhileAlive(*this,
-                   [this, item, names, vip](const Ref<LeiJiLoginGiftRewardResp>& reply)
-                   {
-                       if (!reply || !reply->success)
-                           return;
-                       item->status = 2;
-                       ZevUpdateList();
-                       if (onUpdate)
-                           onUpdate();
-                       if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-                           top->UpdateValue();
-                       const int32_t newVip = reply->playerInfo ? reply->playerInfo->VipLevel : vip;
-                       auto keep = WhileAlive(*this,
-                                              [this](GameObject* view)
-                                              {
-                                                  if (view)
-                                                      viewObj = Handle<GameObject>(*view);
-                                              });
-                       // A VIP rise is congratulated once the popup is closed.
-                       auto closed = WhileAlive(*this,
-                                                [this, vip, newVip]
-                                                {
-                                                    if (newVip <= vip)
-                                                        return;
-                                                    auto pars = UIManager::Pars::New();
-                                                    pars.Add(Variant(vip));
-                                                    ZevShowWindow(Handle<GameObject>(gameObject()),
-                                                                  Text("ui_win_viplevelup"), pars, true, nullptr);
-                                                });
-                       ShowReceivedItems(
-                           Handle<GameObject>(gameObject()), viewObj, item->rewardItems, names,
-                           [keep](Handle<GameObject> view) { keep(view.Get()); }, false, closed);
-                   }),
-        nullptr);
+    ZevGetLeiJiLoginReward(*facade, curTabItem->tabType, item->id,
+                           WhileAlive(*this,
+                                      [this, item, names, vip](const Ref<LeiJiLoginGiftRewardResp>& reply)
+                                      {
+                                          if (!reply || !reply->success)
+                                              return;
+                                          item->status = 2;
+                                          ZevUpdateList();
+                                          if (onUpdate)
+                                              onUpdate();
+                                          if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                                              top->UpdateValue();
+                                          const int32_t newVip = reply->playerInfo ? reply->playerInfo->VipLevel : vip;
+                                          auto keep = WhileAlive(*this,
+                                                                 [this](GameObject* view)
+                                                                 {
+                                                                     if (view)
+                                                                         viewObj = Handle<GameObject>(*view);
+                                                                 });
+                                          // A VIP rise is congratulated once the popup is closed.
+                                          auto closed = WhileAlive(*this,
+                                                                   [this, vip, newVip]
+                                                                   {
+                                                                       if (newVip <= vip)
+                                                                           return;
+                                                                       auto pars = UIManager::Pars::New();
+                                                                       pars.Add(Variant(vip));
+                                                                       ZevShowWindow(Handle<GameObject>(gameObject()),
+                                                                                     Text("ui_win_viplevelup"), pars,
+                                                                                     true, nullptr);
+                                                                   });
+                                          ShowReceivedItems(
+                                              Handle<GameObject>(gameObject()), viewObj, item->rewardItems, names,
+                                              [keep](Handle<GameObject> view) { keep(view.Get()); }, false, closed);
+                                      }),
+                           nullptr);
 }
 
 void LeiJiLoginGiftWindow::OnCloseBtnZevClick(const Variant&)

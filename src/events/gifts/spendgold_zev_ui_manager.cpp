@@ -114,7 +114,8 @@ Routine spendgoldZevUIManager::ShowTime(Handle<spendgoldZevUIManager> self)
 void spendgoldZevUIManager::OnGetBtnZevClick(const Ref<ZevHuoDongGift>& gift)
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!gift || !facade || !myResp)
+    ZEV_FAIL_NULL(facade);
+    if (!gift || !myResp)
         return;
     if (!(myResp->startTime <= 0 && myResp->endTime > 0))
     {
@@ -123,26 +124,30 @@ void spendgoldZevUIManager::OnGetBtnZevClick(const Ref<ZevHuoDongGift>& gift)
     }
     const jiangli::ClaimNote note = jiangli::NoteClaim();
     const int32_t activityId = myResp->activityID;
-    const Handle<spendgoldZevUIManager> self(*this);
     ZevGetSpendGoldGift(
         *facade, gift->id,
-        [self, gift, note, activityId](bool success)
-        {
-            spendgoldZevUIManager* panel = self.Get();
-            if (!success || !panel)
-                return;
-            jiangli::ReportGain(note, Format("SpendGoldGift_{0}_{1}", {FormatArg(std::to_string(activityId)),
-                                                                       FormatArg(std::to_string(gift->id))}));
-            if (ZevHuoDongGiftList* list = panel->huoDongGiftList.Get())
-                for (const Ref<ZevHuoDongGift>& row : list->ZevData())
-                    if (row && row->id == gift->id)
-                        list->ZevUpdateValue(row);
-            TopBarFigures();
-            if (panel->onUpdate)
-                panel->onUpdate();
-            if ((panel = self.Get()))
-                jiangli::ShowReceived(panel->gameObject(), panel->viewObj, gift->rewarItemList, note.names, false);
-        },
+        WhileAlive(*this,
+                   [this, gift, note, activityId](bool success)
+                   {
+                       if (!success)
+                           return;
+                       jiangli::ReportGain(
+                           note, Format("SpendGoldGift_{0}_{1}",
+                                        {FormatArg(std::to_string(activityId)), FormatArg(std::to_string(gift->id))}));
+                       if (ZevHuoDongGiftList* list = huoDongGiftList.Get())
+                           for (const Ref<ZevHuoDongGift>& row : list->ZevData())
+                               if (row && row->id == gift->id)
+                                   list->ZevUpdateValue(row);
+                       TopBarFigures();
+                       // The opener's update may close the window.
+                       if (StillAliveAfter(*this,
+                                           [this]
+                                           {
+                                               if (onUpdate)
+                                                   onUpdate();
+                                           }))
+                           jiangli::ShowReceived(gameObject(), viewObj, gift->rewarItemList, note.names, false);
+                   }),
         nullptr);
 }
 

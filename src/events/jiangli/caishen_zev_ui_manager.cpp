@@ -173,32 +173,37 @@ void caishenZevUIManager::OnGetBtnZevClick(const Variant&)
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const ClaimNote note = NoteClaim();
-    const Handle<caishenZevUIManager> self(*this);
-    ZevRewardCaiShen(
-        *facade,
-        [self, note](const Ref<ZevRewardCaiShenResp>& reply)
-        {
-            caishenZevUIManager* panel = self.Get();
-            if (!panel || !reply || !reply->success)
-                return;
-            const int32_t won = reply->rewardGold;
-            auto after = [self, note, won]
-            {
-                ReportGain(note, "RewardCaiShen");
-                caishenZevUIManager* p = self.Get();
-                if (!p)
-                    return;
-                p->ZevBindValue();
-                if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-                    top->UpdateValue();
-                if (!self)
-                    return;
-                ShowReceived(p->gameObject(), p->viewObj, GoldWon(won), note.names, true);
-            };
-            if (!PlayTree(panel->treeSkeleton, after))
-                after();
-        },
-        nullptr);
+    ZevRewardCaiShen(*facade,
+                     WhileAlive(*this,
+                                [this, note](const Ref<ZevRewardCaiShenResp>& reply)
+                                {
+                                    if (!reply || !reply->success)
+                                        return;
+                                    const int32_t won = reply->rewardGold;
+                                    auto show = WhileAlive(
+                                        *this,
+                                        [this, note, won]
+                                        {
+                                            ZevBindValue();
+                                            // The bar's update may close the window.
+                                            const auto updateBar = []
+                                            {
+                                                if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                                                    top->UpdateValue();
+                                            };
+                                            if (StillAliveAfter(*this, updateBar))
+                                                ShowReceived(gameObject(), viewObj, GoldWon(won), note.names, true);
+                                        });
+                                    // The gain is reported even when the window closed while the tree played.
+                                    auto after = [note, show]
+                                    {
+                                        ReportGain(note, "RewardCaiShen");
+                                        show();
+                                    };
+                                    if (!PlayTree(treeSkeleton, after))
+                                        after();
+                                }),
+                     nullptr);
 }
 
 ZEV_REGISTER_TYPE(caishenZevUIManager);

@@ -75,10 +75,21 @@ void giftcodeZevUIManager::OnGiftCodeBtnZevClick(const Variant&)
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const ClaimNote note = NoteClaim();
-    const Handle<giftcodeZevUIManager> self(*this);
+    auto show = WhileAlive(*this,
+                           [this, note](const Ref<ZevGiftCodeResp>& resp)
+                           {
+                               // The opener's update may close the window.
+                               const auto tellOpener = [this]
+                               {
+                                   if (onUpdate)
+                                       onUpdate();
+                               };
+                               if (StillAliveAfter(*this, tellOpener))
+                                   ShowReceived(gameObject(), viewObj, resp->items, note.names, true);
+                           });
     ZevRewardGiftCode(
         *facade, Text(code),
-        [self, note, code](const Ref<ZevGiftCodeResp>& resp)
+        [note, code, show](const Ref<ZevGiftCodeResp>& resp)
         {
             if (!resp)
                 return;
@@ -90,13 +101,7 @@ void giftcodeZevUIManager::OnGiftCodeBtnZevClick(const Variant&)
             ReportGain(note, Format("GiftCode_{0}", {FormatArg(code)}));
             if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
                 bar->UpdateValueWithOutOther();
-            giftcodeZevUIManager* panel = self.Get();
-            if (!panel)
-                return;
-            if (panel->onUpdate)
-                panel->onUpdate();
-            if (self)
-                ShowReceived(panel->gameObject(), panel->viewObj, resp->items, note.names, true);
+            show(resp);
         },
         nullptr);
 }

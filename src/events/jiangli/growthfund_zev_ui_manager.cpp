@@ -7,6 +7,7 @@
 #include "city/services/services_widgets.h"
 #include "core/fail.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "events/facade_reads.h"
 #include "events/jiangli/panel_steps.h"
@@ -72,8 +73,7 @@ void growthfundZevUIManager::ZevInitGrowthFund()
                                                [this](const Ref<ZevGrowthFundResp>& fund)
                                                {
                                                    ZevHttpWrapper* f = kit::Facade();
-                                                   if (!f)
-                                                       return;
+                                                   ZEV_FAIL_NULL(f);
                                                    Ref<ZevGrowthFundResp>& own = growthFundResp;
                                                    own->id = fund ? fund->id : Text("");
                                                    own->isBought = fund && fund->isBought;
@@ -95,7 +95,8 @@ void growthfundZevUIManager::BindGrowthFundList(const Ref<ZevGrowthFundResp>& fu
 {
     ZevHttpWrapper* facade = kit::Facade();
     ZevGrowthFundList* list = growthFundList.Get();
-    if (!facade || !list)
+    ZEV_FAIL_NULL(facade);
+    if (!list)
         return;
     list->UpdateList(ZevGetGrowthFundItems(*facade, fund), 0, false);
     list->Reposition();
@@ -135,54 +136,60 @@ void growthfundZevUIManager::OnGrowthFundItemZevClick(const Ref<ZevGrowthFundLev
         return;
     }
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !growthFundResp)
+    ZEV_FAIL_NULL(facade);
+    if (!growthFundResp)
         return;
     const ClaimNote note = NoteClaim();
-    const Handle<growthfundZevUIManager> self(*this);
     const int32_t level = item->level;
     const int32_t gold = item->gold;
+    auto show = WhileAlive(*this,
+                           [this, note, level, gold](const Ref<ZevRewardGrowthFundResp>& resp)
+                           {
+                               if (ZevGrowthFundList* list = growthFundList.Get(); list && list->dataValues)
+                               {
+                                   Ref<ZevGrowthFundLevelItem> shown;
+                                   for (const Ref<ZevGrowthFundLevelItem>& row : list->dataValues)
+                                       if (row && row->level == level)
+                                       {
+                                           shown = row;
+                                           break;
+                                       }
+                                   Ref<ZevGrowthFundLevelItem> fresh;
+                                   if (resp->resp && resp->resp->levelItems)
+                                       for (const Ref<ZevGrowthFundLevelItem>& row : resp->resp->levelItems)
+                                           if (row && row->level == level)
+                                               fresh = row;
+                                   if (shown && fresh && shown != fresh)
+                                       shown->CopyFrom(fresh);
+                                   if (shown)
+                                       list->ZevUpdateValue(shown);
+                               }
+                               auto money = MakeRef<ZevRewardItem>();
+                               money->itemName = Text("money_gold");
+                               money->count = gold;
+                               auto items = List<Ref<ZevRewardItem>>::New();
+                               items.Add(money);
+                               ShowReceived(gameObject(), viewObj, items, note.names, true);
+                               // The bar's update may close the window.
+                               const auto updateBar = []
+                               {
+                                   if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+                                       bar->UpdateValueWithOutOther();
+                               };
+                               if (!StillAliveAfter(*this, updateBar))
+                                   return;
+                               BindGrowthFundList(growthFundResp);
+                               if (onUpdate)
+                                   onUpdate();
+                           });
     ZevRewardGrowthFund(
         *facade, growthFundResp->id, level,
-        [self, note, level, gold](const Ref<ZevRewardGrowthFundResp>& resp)
+        [note, level, show](const Ref<ZevRewardGrowthFundResp>& resp)
         {
             if (!resp || !resp->success)
                 return;
             ReportGain(note, Format(Text("GrowthFund_{0}"), {FormatArg(level)}));
-            growthfundZevUIManager* panel = self.Get();
-            if (!panel)
-                return;
-            if (ZevGrowthFundList* list = panel->growthFundList.Get(); list && list->dataValues)
-            {
-                Ref<ZevGrowthFundLevelItem> shown;
-                for (const Ref<ZevGrowthFundLevelItem>& row : list->dataValues)
-                    if (row && row->level == level)
-                    {
-                        shown = row;
-                        break;
-                    }
-                Ref<ZevGrowthFundLevelItem> fresh;
-                if (resp->resp && resp->resp->levelItems)
-                    for (const Ref<ZevGrowthFundLevelItem>& row : resp->resp->levelItems)
-                        if (row && row->level == level)
-                            fresh = row;
-                if (shown && fresh && shown != fresh)
-                    shown->CopyFrom(fresh);
-                if (shown)
-                    list->ZevUpdateValue(shown);
-            }
-            auto money = MakeRef<ZevRewardItem>();
-            money->itemName = Text("money_gold");
-            money->count = gold;
-            auto items = List<Ref<ZevRewardItem>>::New();
-            items.Add(money);
-            ShowReceived(panel->gameObject(), panel->viewObj, items, note.names, true);
-            if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
-                bar->UpdateValueWithOutOther();
-            if (!(panel = self.Get()))
-                return;
-            panel->BindGrowthFundList(panel->growthFundResp);
-            if (panel->onUpdate)
-                panel->onUpdate();
+            show(resp);
         },
         nullptr);
 }

@@ -38,7 +38,8 @@ TimedGiftValues huntsoulgiftZevUIManager::Values() const
 List<Ref<ZevHuoDongGift>> huntsoulgiftZevUIManager::Rows()
 {
     ZevHttpWrapper* facade = kit::Facade();
-    return facade ? ZevGetHuntSoulGiftItems(*facade) : Values().gifts;
+    ZEV_FAIL_NULL(facade, Values().gifts);
+    return ZevGetHuntSoulGiftItems(*facade);
 }
 
 void huntsoulgiftZevUIManager::Read(bool onLoad)

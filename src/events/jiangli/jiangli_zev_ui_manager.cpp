@@ -154,26 +154,30 @@ void jiangliZevUIManager::ZevInitOther()
 
 void jiangliZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
-    const Handle<jiangliZevUIManager> self(*this);
-    auto loaded = [self, onFinished = std::move(onFinished)]
-    {
-        jiangliZevUIManager* centre = self.Get();
-        if (!centre)
-            return;
-        centre->ZevLoadValue();
-        ZevJiangLiList* list = centre->jiangLiList.Get();
-        const ui::Panel* panel = list ? list->gameObject().GetComponentInParent<ui::Panel>(true) : nullptr;
-        SetDepth(panel ? panel->depth : 0);
-        if (centre->tabIds.Count() == 0)
-            LogError("jiangliZevUIManager: table \"jiangli\" lists no visible tab");
-        centre->currentId = centre->tabIds.Count() > 0 ? centre->tabIds[0] : 0;
-        if (list)
-            list->SetZevCheckedValue(centre->currentId);
-        if (onFinished)
-            onFinished();
-        if (ZevJiangLiList* l = self ? self->jiangLiList.Get() : nullptr)
-            l->Reposition();
-    };
+    auto loaded = WhileAlive(*this,
+                             [this, onFinished = std::move(onFinished)]
+                             {
+                                 ZevLoadValue();
+                                 ZevJiangLiList* list = jiangLiList.Get();
+                                 const ui::Panel* panel =
+                                     list ? list->gameObject().GetComponentInParent<ui::Panel>(true) : nullptr;
+                                 SetDepth(panel ? panel->depth : 0);
+                                 if (tabIds.Count() == 0)
+                                     LogError("jiangliZevUIManager: table \"jiangli\" lists no visible tab");
+                                 currentId = tabIds.Count() > 0 ? tabIds[0] : 0;
+                                 if (list)
+                                     list->SetZevCheckedValue(currentId);
+                                 // The finish may close the window.
+                                 if (!StillAliveAfter(*this,
+                                                      [&onFinished]
+                                                      {
+                                                          if (onFinished)
+                                                              onFinished();
+                                                      }))
+                                     return;
+                                 if (ZevJiangLiList* shown = jiangLiList.Get())
+                                     shown->Reposition();
+                             });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(loaded), {RowTemplate});
     else

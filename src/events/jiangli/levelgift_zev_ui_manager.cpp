@@ -55,7 +55,8 @@ void levelgiftZevUIManager::ZevBindPayGift()
 {
     ZevHttpWrapper* facade = kit::Facade();
     ZevLevelGiftList* list = levelGiftList.Get();
-    if (!facade || !list || !levelGiftResp)
+    ZEV_FAIL_NULL(facade);
+    if (!list || !levelGiftResp)
         return;
     list->UpdateList(ZevGetLevleGiftItems(*facade), 0, false);
     list->Reposition();
@@ -64,28 +65,34 @@ void levelgiftZevUIManager::ZevBindPayGift()
 void levelgiftZevUIManager::OnGetBtnZevClick(const Ref<ZevLevelGiftItem>& item)
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !item)
+    ZEV_FAIL_NULL(facade);
+    if (!item)
         return;
     const ClaimNote note = NoteClaim();
-    const Handle<levelgiftZevUIManager> self(*this);
+    auto show = WhileAlive(*this,
+                           [this, item, note]
+                           {
+                               if (ZevLevelGiftList* list = levelGiftList.Get())
+                                   list->ZevUpdateValue(item);
+                               RefreshTopBar();
+                               ZevBindPayGift();
+                               // The opener's update may close the window.
+                               const auto tellOpener = [this]
+                               {
+                                   if (onUpdate)
+                                       onUpdate();
+                               };
+                               if (StillAliveAfter(*this, tellOpener))
+                                   ShowReceived(gameObject(), viewObj, item->rewardItems, note.names, true);
+                           });
     ZevGetLevelGift(
         *facade, item->level,
-        [self, item, note](bool success)
+        [item, note, show](bool success)
         {
             if (!success)
                 return;
             ReportGain(note, Format("LevelGift_{0}", {FormatArg(item->level)}));
-            levelgiftZevUIManager* panel = self.Get();
-            if (!panel)
-                return;
-            if (ZevLevelGiftList* list = panel->levelGiftList.Get())
-                list->ZevUpdateValue(item);
-            RefreshTopBar();
-            panel->ZevBindPayGift();
-            if (panel->onUpdate)
-                panel->onUpdate();
-            if (self)
-                ShowReceived(panel->gameObject(), panel->viewObj, item->rewardItems, note.names, true);
+            show();
         },
         nullptr);
 }

@@ -86,10 +86,13 @@ void LifeTimeCardGiftZevUIManager::BindValue()
 
 void LifeTimeCardGiftZevUIManager::UpdateValue()
 {
-    const Handle<LifeTimeCardGiftZevUIManager> self(*this);
-    if (onUpdate)
-        onUpdate();
-    if (self)
+    // The opener's update may close the window.
+    const auto tellOpener = [this]
+    {
+        if (onUpdate)
+            onUpdate();
+    };
+    if (StillAliveAfter(*this, tellOpener))
         LoadValue(nullptr);
 }
 

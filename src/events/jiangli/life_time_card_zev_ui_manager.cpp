@@ -128,23 +128,32 @@ void LifeTimeCardZevUIManager::OnLingquBtnZevClick(const Variant&)
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const ClaimNote note = NoteClaim();
-    const Handle<LifeTimeCardZevUIManager> self(*this);
+    // The bar's update may close the window: showing the card asks again.
+    auto keep = WhileAlive(*this,
+                           [this](const Ref<RewardLifeTimeCardResp>& resp)
+                           {
+                               if (resp->lifeTimeCard)
+                                   myResp = resp->lifeTimeCard;
+                           });
+    auto show = WhileAlive(*this,
+                           [this, note]
+                           {
+                               if (!myResp)
+                                   return;
+                               ZevLoadLifeTimeCard();
+                               ShowReceived(gameObject(), viewObj, myResp->rewardItemList, note.names, true);
+                           });
     GetLifeTimeCard(
         *facade,
-        [self, note](const Ref<RewardLifeTimeCardResp>& resp)
+        [note, keep, show](const Ref<RewardLifeTimeCardResp>& resp)
         {
             if (!resp || !resp->status)
                 return;
             ReportGain(note, "LifeTimeCard");
-            if (LifeTimeCardZevUIManager* panel = self.Get(); panel && resp->lifeTimeCard)
-                panel->myResp = resp->lifeTimeCard;
+            keep(resp);
             if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
                 bar->UpdateValue();
-            LifeTimeCardZevUIManager* panel = self.Get();
-            if (!panel || !panel->myResp)
-                return;
-            panel->ZevLoadLifeTimeCard();
-            ShowReceived(panel->gameObject(), panel->viewObj, panel->myResp->rewardItemList, note.names, true);
+            show();
         },
         nullptr);
 }

@@ -54,7 +54,8 @@ void logingiftZevUIManager::ZevBindLoginGift()
 {
     ZevHttpWrapper* facade = kit::Facade();
     ZevLoginGiftList* list = LoginGiftList.Get();
-    if (!facade || !list || !loginGiftResp)
+    ZEV_FAIL_NULL(facade);
+    if (!list || !loginGiftResp)
         return;
     list->UpdateList(ZevGetLoginGiftItems(*facade), 0, false);
     list->Reposition();
@@ -63,28 +64,34 @@ void logingiftZevUIManager::ZevBindLoginGift()
 void logingiftZevUIManager::OnGetBtnZevClick(const Ref<ZevLoginGiftItem>& item)
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !item)
+    ZEV_FAIL_NULL(facade);
+    if (!item)
         return;
     const ClaimNote note = NoteClaim();
-    const Handle<logingiftZevUIManager> self(*this);
+    auto show = WhileAlive(*this,
+                           [this, item, note]
+                           {
+                               if (ZevLoginGiftList* list = LoginGiftList.Get())
+                                   list->ZevUpdateValue(item);
+                               RefreshTopBar();
+                               ZevBindLoginGift();
+                               // The opener's update may close the window.
+                               const auto tellOpener = [this]
+                               {
+                                   if (onUpdate)
+                                       onUpdate();
+                               };
+                               if (StillAliveAfter(*this, tellOpener))
+                                   ShowReceived(gameObject(), viewObj, item->rewardItems, note.names, true);
+                           });
     ZevGetLoginGift(
         *facade, item->day,
-        [self, item, note](bool success)
+        [item, note, show](bool success)
         {
             if (!success)
                 return;
             ReportGain(note, Format("LoginGift_{0}", {FormatArg(item->day)}));
-            logingiftZevUIManager* panel = self.Get();
-            if (!panel)
-                return;
-            if (ZevLoginGiftList* list = panel->LoginGiftList.Get())
-                list->ZevUpdateValue(item);
-            RefreshTopBar();
-            panel->ZevBindLoginGift();
-            if (panel->onUpdate)
-                panel->onUpdate();
-            if (self)
-                ShowReceived(panel->gameObject(), panel->viewObj, item->rewardItems, note.names, true);
+            show();
         },
         nullptr);
 }

@@ -39,7 +39,8 @@ TimedGiftValues lookforgiftZevUIManager::Values() const
 List<Ref<ZevHuoDongGift>> lookforgiftZevUIManager::Rows()
 {
     ZevHttpWrapper* facade = kit::Facade();
-    return facade ? ZevGetLookForGiftItems(*facade) : Values().gifts;
+    ZEV_FAIL_NULL(facade, Values().gifts);
+    return ZevGetLookForGiftItems(*facade);
 }
 
 void lookforgiftZevUIManager::Read(bool onLoad)

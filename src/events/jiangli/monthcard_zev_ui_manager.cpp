@@ -227,22 +227,31 @@ void monthcardZevUIManager::OnLingquBtnZevClick(const Variant&)
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const ClaimNote note = NoteClaim();
-    const Handle<monthcardZevUIManager> self(*this);
+    // The bar's update may close the window: showing the card asks again.
+    auto keep = WhileAlive(*this,
+                           [this](const Ref<ZevRewardMonthCardResp>& resp)
+                           {
+                               if (resp->monthCard)
+                                   monthCardResp = resp->monthCard;
+                           });
+    auto show = WhileAlive(*this,
+                           [this, note]
+                           {
+                               if (!monthCardResp)
+                                   return;
+                               ZevLoadMonthCard();
+                               ShowReceived(gameObject(), viewObj, monthCardResp->rewardItemList, note.names, true);
+                           });
     ZevGetMonthCard(
         *facade, monthCardResp->id,
-        [self, note](const Ref<ZevRewardMonthCardResp>& resp)
+        [note, keep, show](const Ref<ZevRewardMonthCardResp>& resp)
         {
             if (!resp || !resp->status)
                 return;
             ReportGain(note, "MonthCard");
-            if (monthcardZevUIManager* panel = self.Get(); panel && resp->monthCard)
-                panel->monthCardResp = resp->monthCard;
+            keep(resp);
             TopBarFull();
-            monthcardZevUIManager* panel = self.Get();
-            if (!panel || !panel->monthCardResp)
-                return;
-            panel->ZevLoadMonthCard();
-            ShowReceived(panel->gameObject(), panel->viewObj, panel->monthCardResp->rewardItemList, note.names, true);
+            show();
         },
         nullptr);
 }
@@ -259,24 +268,26 @@ void monthcardZevUIManager::OnGetBtnZevClick(const Ref<ZevWelfareItem>& row)
     }
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
-    const Handle<monthcardZevUIManager> self(*this);
-    ZevGetWelfareReward(
-        *facade, row->id,
-        [self, note, row](const Ref<ZevRewardWelfareResp>& resp)
-        {
-            monthcardZevUIManager* panel = self.Get();
-            if (!panel || !resp || !resp->status)
-                return;
-            if (resp->monthCard)
-                panel->monthCardResp = resp->monthCard;
-            panel->ZevBindWelfareGift();
-            MonthCardTopBar();
-            if (panel->onUpdate)
-                panel->onUpdate();
-            if ((panel = self.Get()))
-                ShowReceived(panel->gameObject(), panel->viewObj, row->items, note.names, true);
-        },
-        nullptr);
+    ZevGetWelfareReward(*facade, row->id,
+                        WhileAlive(*this,
+                                   [this, note, row](const Ref<ZevRewardWelfareResp>& resp)
+                                   {
+                                       if (!resp || !resp->status)
+                                           return;
+                                       if (resp->monthCard)
+                                           monthCardResp = resp->monthCard;
+                                       ZevBindWelfareGift();
+                                       MonthCardTopBar();
+                                       // The opener's update may close the window.
+                                       const auto tellOpener = [this]
+                                       {
+                                           if (onUpdate)
+                                               onUpdate();
+                                       };
+                                       if (StillAliveAfter(*this, tellOpener))
+                                           ShowReceived(gameObject(), viewObj, row->items, note.names, true);
+                                   }),
+                        nullptr);
 }
 
 void monthcardZevUIManager::ZevOnCheckBtnClick(const Variant& sender)

@@ -97,10 +97,13 @@ void monthcardgiftZevUIManager::ZevBindValue()
 
 void monthcardgiftZevUIManager::ZevUpdateValue()
 {
-    const Handle<monthcardgiftZevUIManager> self(*this);
-    if (onUpdate)
-        onUpdate();
-    if (self)
+    // The opener's update may close the window.
+    const auto tellOpener = [this]
+    {
+        if (onUpdate)
+            onUpdate();
+    };
+    if (StillAliveAfter(*this, tellOpener))
         ZevLoadValue(nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/transform.h"
@@ -94,7 +95,8 @@ void ReportGain(const ClaimNote& note, const std::string& reason)
 {
     const ZevHttpWrapper* facade = kit::Facade();
     GenSDKHelper* sdk = GenSDKHelper::instance();
-    if (!facade || !sdk)
+    ZEV_FAIL_NULL(facade);
+    if (!sdk)
         return;
     const Ref<ZevPlayerInfo>& player = facade->ZevPlayerInfo();
     const int32_t gold = player ? player->gold : 0;

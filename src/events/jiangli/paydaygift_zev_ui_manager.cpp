@@ -114,8 +114,9 @@ void paydaygiftZevUIManager::ZevBindTotalGift()
 
 void paydaygiftZevUIManager::SendClaim(int32_t giftId, std::function<void(bool)> done)
 {
-    if (ZevHttpWrapper* facade = kit::Facade())
-        ZevGetPayDayGift(*facade, giftId, false, std::move(done), nullptr);
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    ZevGetPayDayGift(*facade, giftId, false, std::move(done), nullptr);
 }
 
 void paydaygiftZevUIManager::OnPayBtnZevClick(const Variant&)
@@ -126,27 +127,30 @@ void paydaygiftZevUIManager::OnPayBtnZevClick(const Variant&)
 void paydaygiftZevUIManager::OnRewardTotalZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !myResp || !myResp->totalGift || Ended())
+    ZEV_FAIL_NULL(facade);
+    if (!myResp || !myResp->totalGift || Ended())
         return;
     const ClaimNote note = NoteClaim();
-    const Handle<paydaygiftZevUIManager> self(*this);
-    ZevGetPayDayGift(
-        *facade, myResp->totalGift->id, true,
-        [self, note](bool success)
-        {
-            paydaygiftZevUIManager* panel = self.Get();
-            if (!success || !panel)
-                return;
-            panel->ZevBindTotalGift();
-            if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
-                bar->UpdateValueWithOutOther();
-            if (panel->onUpdate)
-                panel->onUpdate();
-            if (self && panel->myResp && panel->myResp->totalGift)
-                ShowReceived(panel->gameObject(), panel->viewObj, panel->myResp->totalGift->rewarItemList, note.names,
-                             false);
-        },
-        nullptr);
+    ZevGetPayDayGift(*facade, myResp->totalGift->id, true,
+                     WhileAlive(*this,
+                                [this, note](bool success)
+                                {
+                                    if (!success)
+                                        return;
+                                    ZevBindTotalGift();
+                                    if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+                                        bar->UpdateValueWithOutOther();
+                                    // The opener's update may close the window.
+                                    const auto tellOpener = [this]
+                                    {
+                                        if (onUpdate)
+                                            onUpdate();
+                                    };
+                                    if (StillAliveAfter(*this, tellOpener) && myResp && myResp->totalGift)
+                                        ShowReceived(gameObject(), viewObj, myResp->totalGift->rewarItemList,
+                                                     note.names, false);
+                                }),
+                     nullptr);
 }
 
 ZEV_REGISTER_TYPE(paydaygiftZevUIManager);

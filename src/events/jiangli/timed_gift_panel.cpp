@@ -5,6 +5,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "events/countdown_text.h"
@@ -40,8 +41,9 @@ void OpenRecharge(GameObject& panel)
 
 void Send(Claim claim, int32_t giftId, std::function<void(bool)> done)
 {
-    if (ZevHttpWrapper* facade = kit::Facade())
-        claim(*facade, giftId, std::move(done), nullptr);
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    claim(*facade, giftId, std::move(done), nullptr);
 }
 } // namespace timed_gift
 
@@ -144,35 +146,38 @@ void TimedGiftPanel::OnGetBtnZevClick(const Ref<ZevHuoDongGift>& item)
         return;
     const ClaimNote note = NoteClaim();
     const int32_t activity = Values().activityID;
-    const Handle<TimedGiftPanel> self(*this);
     SendClaim(item->id,
-              [self, item, note, activity](bool success)
-              {
-                  TimedGiftPanel* panel = self.Get();
-                  if (!success || !panel)
-                      return;
-                  ReportGain(note, Format(panel->traits().reason, {FormatArg(activity), FormatArg(item->id)}));
-                  if (ZevHuoDongGiftList* list = panel->huoDongGiftList.Get())
-                      list->ZevUpdateValue(item);
-                  if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
-                      bar->UpdateValueWithOutOther();
-                  switch (panel->traits().afterClaim)
-                  {
-                  case AfterClaim::List:
-                      panel->BindList();
-                      break;
-                  case AfterClaim::Whole:
-                      panel->BindPanel();
-                      break;
-                  case AfterClaim::Rows:
-                      break;
-                  }
-                  if (panel->onUpdate)
-                      panel->onUpdate();
-                  if (self)
-                      ShowReceived(panel->gameObject(), panel->viewObj, item->rewarItemList, note.names,
-                                   panel->traits().placePopup);
-              });
+              WhileAlive(*this,
+                         [this, item, note, activity](bool success)
+                         {
+                             if (!success)
+                                 return;
+                             ReportGain(note, Format(traits().reason, {FormatArg(activity), FormatArg(item->id)}));
+                             if (ZevHuoDongGiftList* list = huoDongGiftList.Get())
+                                 list->ZevUpdateValue(item);
+                             if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+                                 bar->UpdateValueWithOutOther();
+                             switch (traits().afterClaim)
+                             {
+                             case AfterClaim::List:
+                                 BindList();
+                                 break;
+                             case AfterClaim::Whole:
+                                 BindPanel();
+                                 break;
+                             case AfterClaim::Rows:
+                                 break;
+                             }
+                             // The opener's update may close the window.
+                             const auto tellOpener = [this]
+                             {
+                                 if (onUpdate)
+                                     onUpdate();
+                             };
+                             if (StillAliveAfter(*this, tellOpener))
+                                 ShowReceived(gameObject(), viewObj, item->rewarItemList, note.names,
+                                              traits().placePopup);
+                         }));
 }
 
 void TimedGiftPanel::GoTo(int32_t level, int32_t stage, const char* levelKey, const char* stageKey, const char* window,

@@ -2,6 +2,7 @@
 
 #include "api/zev_http_wrapper.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "protocol/messages/player_info.h"
 
 namespace zev::events
@@ -9,7 +10,8 @@ namespace zev::events
 const ZevPlayerInfo* Player()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo().get() : nullptr;
+    ZEV_FAIL_NULL(facade, nullptr);
+    return facade->ZevPlayerInfo() ? facade->ZevPlayerInfo().get() : nullptr;
 }
 
 int32_t VipLevel()

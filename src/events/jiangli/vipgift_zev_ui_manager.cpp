@@ -7,6 +7,7 @@
 #include "city/services/services_widgets.h"
 #include "core/fail.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "events/jiangli/panel_steps.h"
 #include "events/jiangli/vip_gift_steps.h"
@@ -169,27 +170,26 @@ void vipgiftZevUIManager::OnBuyVIPGiftZevClick(const Ref<ZevVIPLevelGiftItem>& i
     UIManager* current = controller ? controller->uiManager.Get() : nullptr;
     if (!current)
         return;
-    const Handle<vipgiftZevUIManager> self(*this);
-    auto onSure = [self, item]
+    // The claim is sent when the window closed under the alert; only its answer needs the window.
+    auto onSure =
+        [item, shown = WhileAlive(*this,
+                                  [this, item](bool success, const ClaimNote& note)
+                                  {
+                                      if (!success)
+                                          return;
+                                      ReportGain(note, Format(Text("VIPLevelGift_{0}"), {FormatArg(item->vipLevel)}));
+                                      ShowReceived(gameObject(), viewObj, item->rewardItems, note.names, true);
+                                      ZevBindVipGiftList();
+                                      if (onUpdate)
+                                          onUpdate();
+                                      VipTopBarFigures();
+                                  })]
     {
         ZevHttpWrapper* facade = kit::Facade();
         ZEV_FAIL_NULL(facade);
         const ClaimNote note = NoteClaim();
         ZevRewardVIPLevelGift(
-            *facade, item->vipLevel,
-            [self, item, note](bool success)
-            {
-                vipgiftZevUIManager* panel = self.Get();
-                if (!success || !panel)
-                    return;
-                ReportGain(note, Format(Text("VIPLevelGift_{0}"), {FormatArg(item->vipLevel)}));
-                ShowReceived(panel->gameObject(), panel->viewObj, item->rewardItems, note.names, true);
-                panel->ZevBindVipGiftList();
-                if (panel->onUpdate)
-                    panel->onUpdate();
-                VipTopBarFigures();
-            },
-            nullptr);
+            *facade, item->vipLevel, [shown, note](bool success) { shown(success, note); }, nullptr);
     };
     current->ZevShowBuyCountAlertView(
         kit::Loc("BuyTitle"), Text(kit::LocFormat("VIPGiftBuyHint", std::to_string(item->vipLevel))), item->nowPrice,
@@ -208,28 +208,33 @@ void vipgiftZevUIManager::OnVipLingquBtnZevClick(const Variant&)
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     const ClaimNote note = NoteClaim();
-    const Handle<vipgiftZevUIManager> self(*this);
+    auto show = WhileAlive(*this,
+                           [this, note](const Ref<ZevRewardVIPGiftResp>& resp)
+                           {
+                               if (resp->vipGiftResp)
+                                   vipGiftResp = resp->vipGiftResp;
+                               VipTopBarFigures();
+                               // The opener's update may close the window.
+                               const auto tellOpener = [this]
+                               {
+                                   if (onUpdate)
+                                       onUpdate();
+                               };
+                               if (!StillAliveAfter(*this, tellOpener))
+                                   return;
+                               ZevLoadVIPGift();
+                               ShowReceived(gameObject(), viewObj,
+                                            vipGiftResp ? vipGiftResp->rewardItemList : List<Ref<ZevRewardItem>>(),
+                                            note.names, true);
+                           });
     ZevRewardVIPGift(
         *facade,
-        [self, note](const Ref<ZevRewardVIPGiftResp>& resp)
+        [note, show](const Ref<ZevRewardVIPGiftResp>& resp)
         {
             if (!resp || !resp->status)
                 return;
             ReportGain(note, Format(Text("VIPGift_{0}"), {FormatArg(VipLevel())}));
-            vipgiftZevUIManager* panel = self.Get();
-            if (!panel)
-                return;
-            if (resp->vipGiftResp)
-                panel->vipGiftResp = resp->vipGiftResp;
-            VipTopBarFigures();
-            if (panel->onUpdate)
-                panel->onUpdate();
-            if (!(panel = self.Get()))
-                return;
-            panel->ZevLoadVIPGift();
-            ShowReceived(panel->gameObject(), panel->viewObj,
-                         panel->vipGiftResp ? panel->vipGiftResp->rewardItemList : List<Ref<ZevRewardItem>>(),
-                         note.names, true);
+            show(resp);
         },
         nullptr);
 }

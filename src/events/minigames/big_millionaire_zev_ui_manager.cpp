@@ -259,7 +259,8 @@ void BigMillionaireWindow::OnthrowTenBtnZevClick(const Variant&)
 void BigMillionaireWindow::Throw(bool ten)
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !curResp)
+    ZEV_FAIL_NULL(facade);
+    if (!curResp)
         return;
     const Ref<ZevPlayerInfo> player = facade->ZevPlayerInfo();
     if (!player || player->Level < curResp->unlockLevel)
@@ -407,11 +408,11 @@ void BigMillionaireWindow::TakeTen(const Ref<ZevStartDiceResp>& resp)
     curResp = resp->resp;
     ZevLoadValue();
     SetActive(stretch, true);
-    Handle<BigMillionaireWindow> self(*this);
     const List<Ref<ZevRewardItem>> six = resp->sixRewardItems ? resp->sixRewardItems : List<Ref<ZevRewardItem>>::New();
     ShowPopup(&BigMillionaireWindow::viewObj, getTenRewardItems(resp->resultItems, six), true,
               Weak(*this, &BigMillionaireWindow::ZevLoadValue));
-    StartRoutine("FloatTimes", FloatTimes(self, resp->stepsList ? resp->stepsList : List<int32_t>::New()));
+    StartRoutine("FloatTimes", FloatTimes(Handle<BigMillionaireWindow>(*this),
+                                          resp->stepsList ? resp->stepsList : List<int32_t>::New()));
 }
 
 Routine BigMillionaireWindow::FloatTimes(Handle<BigMillionaireWindow> self, List<int32_t> stepsList)
@@ -451,7 +452,8 @@ void BigMillionaireWindow::ShowPopup(Handle<GameObject> BigMillionaireWindow::*s
 void BigMillionaireWindow::OnBigMillionaireBoxRewardZevClick(const Ref<ZevBoxRewardItem>& val)
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !val || val->status != 1)
+    ZEV_FAIL_NULL(facade);
+    if (!val || val->status != 1)
         return;
     auto rewards = List<Ref<ZevRewardItem>>::New();
     for (const Ref<ZevRewardItem>& item : val->rewardItems)

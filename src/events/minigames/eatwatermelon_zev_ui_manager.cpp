@@ -168,8 +168,9 @@ void EatwatermelonWindow::ZevDeActive()
 
 void EatwatermelonWindow::ZevAfterReloadValue()
 {
-    if (const ZevHttpWrapper* facade = kit::Facade())
-        myResp = ZevFreePowerInit(*facade);
+    const ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    myResp = ZevFreePowerInit(*facade);
 }
 
 void EatwatermelonWindow::ZevloadDesk()
@@ -393,16 +394,16 @@ void EatwatermelonWindow::SendTaps()
 {
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
-    Handle<EatwatermelonWindow> self(*this);
     // The grant is shown whatever the reply's success flag says; the server decides the power.
-    ZevGetFreePower(
-        *facade, myResp ? myResp->id : 0, Text(wuJiangName), clickCount,
-        [self](const Ref<ZevGetFreePowerResp>& reply)
-        {
-            if (EatwatermelonWindow* w = self.Get(); w && reply && w->gameObject().activeInHierarchy())
-                w->StartRoutine("Success", Success(self, reply->addPower));
-        },
-        nullptr);
+    ZevGetFreePower(*facade, myResp ? myResp->id : 0, Text(wuJiangName), clickCount,
+                    WhileAlive(*this,
+                               [this](const Ref<ZevGetFreePowerResp>& reply)
+                               {
+                                   if (reply && gameObject().activeInHierarchy())
+                                       StartRoutine("Success",
+                                                    Success(Handle<EatwatermelonWindow>(*this), reply->addPower));
+                               }),
+                    nullptr);
 }
 
 void EatwatermelonWindow::ZevdoHide()

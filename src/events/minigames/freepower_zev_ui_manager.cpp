@@ -9,6 +9,7 @@
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/layer_manager.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/random.h"
@@ -56,7 +57,8 @@ void SetLayerDeep(GameObject& object, int32_t layer)
 Ref<ZevFreePowerResp> FacadeState()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    return facade ? ZevFreePowerInit(*facade) : nullptr;
+    ZEV_FAIL_NULL(facade, nullptr);
+    return ZevFreePowerInit(*facade);
 }
 } // namespace
 
@@ -416,40 +418,38 @@ Routine FreepowerWindow::DoAni(Handle<FreepowerWindow> self, std::shared_ptr<Det
 void FreepowerWindow::OnSleepBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !myResp || !currentWuJiang)
+    ZEV_FAIL_NULL(facade);
+    if (!myResp || !currentWuJiang)
         return;
-    Handle<FreepowerWindow> self(*this);
-    ZevGetFreePower(
-        *facade, myResp->id, currentWuJiang->name, 0,
-        [self](const Ref<ZevGetFreePowerResp>& reply)
-        {
-            FreepowerWindow* w = self.Get();
-            if (!w || !reply || !reply->success)
-                return;
-            w->showRandomAction = false;
-            SetActive(w->stretch, true);
-            SetActive(w->powerObj, false);
-            SetActive(w->successPanel, true);
-            if (SkeletonPlayer* congratulation = w->skeleton.Get())
-                SkeletonReplay::For(*congratulation).playAnimation(false);
-            const int32_t gained = reply->addPower;
-            auto finished = [self, gained]
-            {
-                FreepowerWindow* x = self.Get();
-                if (!x)
-                    return;
-                if (x->animator)
-                    x->animator->Play(0, false, true);
-                x->RemoveBubble();
-                x->showDialog = false;
-                x->StartRoutine("Success", Success(self, gained));
-            };
-            if (w->animator)
-                w->animator->PlayOnce(LastAction, finished);
-            else
-                finished();
-        },
-        nullptr);
+    ZevGetFreePower(*facade, myResp->id, currentWuJiang->name, 0,
+                    WhileAlive(*this,
+                               [this](const Ref<ZevGetFreePowerResp>& reply)
+                               {
+                                   if (!reply || !reply->success)
+                                       return;
+                                   showRandomAction = false;
+                                   SetActive(stretch, true);
+                                   SetActive(powerObj, false);
+                                   SetActive(successPanel, true);
+                                   if (SkeletonPlayer* congratulation = skeleton.Get())
+                                       SkeletonReplay::For(*congratulation).playAnimation(false);
+                                   const int32_t gained = reply->addPower;
+                                   auto finished = WhileAlive(
+                                       *this,
+                                       [this, gained]
+                                       {
+                                           if (animator)
+                                               animator->Play(0, false, true);
+                                           RemoveBubble();
+                                           showDialog = false;
+                                           StartRoutine("Success", Success(Handle<FreepowerWindow>(*this), gained));
+                                       });
+                                   if (animator)
+                                       animator->PlayOnce(LastAction, finished);
+                                   else
+                                       finished();
+                               }),
+                    nullptr);
 }
 
 Routine FreepowerWindow::Success(Handle<FreepowerWindow> self, int32_t gained)

@@ -44,7 +44,8 @@ using LocalUtils::Animations::MyTween;
 Ref<ZevPlayerInfo> RoulettePlayer()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    return facade ? facade->ZevPlayerInfo() : nullptr;
+    ZEV_FAIL_NULL(facade, nullptr);
+    return facade->ZevPlayerInfo();
 }
 
 bool CheckGold(int32_t need)
@@ -147,14 +148,14 @@ void RouletteWindow::ZevDoInitShow(const Pars&, Action onFinished)
     }
     std::vector<std::string> assets;
     UIManager::ZevAddAsset(assets, Text("ui_item_pointrank"));
-    Handle<RouletteWindow> self(*this);
-    auto cached = [self, onFinished]
-    {
-        if (RouletteWindow* w = self.Get())
-            w->ZevInitValue(onFinished);
-        else if (onFinished)
-            onFinished();
-    };
+    // The window hands the finish on itself once its values are in.
+    auto cached = WhileAliveOr(
+        *this, [this, onFinished] { ZevInitValue(onFinished); },
+        [onFinished]
+        {
+            if (onFinished)
+                onFinished();
+        });
     cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(cached), std::move(assets));
 }
 
@@ -245,11 +246,10 @@ void RouletteWindow::StartTimers()
 {
     if (!gameObject().activeInHierarchy())
         return;
-    const Handle<RouletteWindow> self(*this);
-    StartRoutine("Refresh", Refresh(self));
-    StartRoutine("ShowFreeTime", ShowFreeTime(self));
-    StartRoutine("ShowRefreshTime", ShowRefreshTime(self));
-    StartRoutine("ShowActivityRefreshTime", ShowActivityRefreshTime(self));
+    StartRoutine("Refresh", Refresh(Handle<RouletteWindow>(*this)));
+    StartRoutine("ShowFreeTime", ShowFreeTime(Handle<RouletteWindow>(*this)));
+    StartRoutine("ShowRefreshTime", ShowRefreshTime(Handle<RouletteWindow>(*this)));
+    StartRoutine("ShowActivityRefreshTime", ShowActivityRefreshTime(Handle<RouletteWindow>(*this)));
 }
 
 void RouletteWindow::ZevBindProgress()
@@ -337,22 +337,25 @@ void RouletteWindow::Spin(bool isOne)
         return;
     ZevClearItems();
     allWuJiangNames = GetAllWuJiangNames(*facade);
-    Handle<RouletteWindow> self(*this);
+    // The spend is reported whether the window lives or not.
+    auto show =
+        WhileAlive(*this,
+                   [this](const Ref<ZevStartRouletteResp>& reply)
+                   {
+                       ZevUpdateValue();
+                       if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+                           bar->UpdateGold();
+                       StartRoutine("ShowRoulette", ShowRoulette(Handle<RouletteWindow>(*this), reply->resultItems));
+                   });
     ZevStartRoulette(
         *facade, isOne,
-        [self, free, price, isOne](const Ref<ZevStartRouletteResp>& reply)
+        [free, price, isOne, show](const Ref<ZevStartRouletteResp>& reply)
         {
             if (!reply || !reply->success)
                 return;
             if (!free)
                 GenSDKHelper::ReportSpend(price, Text(Format("Roulette_{0}", {isOne ? 1 : 10})));
-            RouletteWindow* w = self.Get();
-            if (!w)
-                return;
-            w->ZevUpdateValue();
-            if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
-                bar->UpdateGold();
-            w->StartRoutine("ShowRoulette", ShowRoulette(self, reply->resultItems));
+            show(reply);
         },
         nullptr);
 }

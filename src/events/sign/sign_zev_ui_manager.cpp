@@ -215,7 +215,8 @@ void signZevUIManager::ShowReward(const Ref<ZevRewardItem>& item)
 void signZevUIManager::OnTotalSignBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !signInitResp || !signInitResp->totalSignReward || signInitResp->totalSignReward->status != 1)
+    ZEV_FAIL_NULL(facade);
+    if (!signInitResp || !signInitResp->totalSignReward || signInitResp->totalSignReward->status != 1)
         return;
     const List<Ref<ZevRewardItem>> items = signInitResp->totalSignReward->rewarItemList;
     const List<Text> names = GetAllWuJiangNames(*facade);

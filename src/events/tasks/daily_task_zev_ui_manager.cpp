@@ -50,7 +50,8 @@ namespace
 Ref<ZevInitTaskVitalityBox> BoxCache()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    return facade ? facade->PlayerFields().dailyTaskBoxCache : nullptr;
+    ZEV_FAIL_NULL(facade, nullptr);
+    return facade->PlayerFields().dailyTaskBoxCache;
 }
 
 Text Trimmed(const Text& text)

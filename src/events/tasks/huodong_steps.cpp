@@ -1,6 +1,7 @@
 #include "events/tasks/huodong_steps.h"
 
 #include "api/zev_http_wrapper.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "ui/ui_controller.h"
 #include "ui/zev_loading.h"
@@ -11,14 +12,9 @@ namespace zev::events
 {
 void BindShadow(UIManager& window, void (*close)(UIManager&))
 {
-    const Handle<UIManager> self(window);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self, close](Handle<GameObject>)
-            {
-                if (UIManager* w = self.Get())
-                    close(*w);
-            });
+            WhileAlive(window, [live = &window, close](Handle<GameObject>) { close(*live); }));
 }
 
 void ChangeTo(const char* window, bool before3D, UIManager::Action onShown)

@@ -5,6 +5,7 @@
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/parse.h"
 #include "engine/base/weak.h"
@@ -33,7 +34,8 @@ int32_t huodongguideZevUIManager::StatusOf(int32_t id)
     switch (id)
     {
     case 4:
-        return facade && ZevShowCaiShen(*facade) ? 1 : 3;
+        ZEV_FAIL_NULL(facade, 3);
+        return ZevShowCaiShen(*facade) ? 1 : 3;
     case 6:
     {
         const ZevSysInfo* rules = Rules();
@@ -44,7 +46,8 @@ int32_t huodongguideZevUIManager::StatusOf(int32_t id)
         return locked ? 2 : 1;
     }
     case 7:
-        return facade && facade->PlayerFields().ZevShowGoalTask ? 1 : 3;
+        ZEV_FAIL_NULL(facade, 3);
+        return facade->PlayerFields().ZevShowGoalTask ? 1 : 3;
     default:
         return 1;
     }

@@ -5,6 +5,7 @@
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
+#include "core/fail.h"
 #include "core/parse.h"
 #include "engine/base/log.h"
 #include "engine/game_object.h"
@@ -137,7 +138,8 @@ bool TaskGoToHelper::ZevCheckLevelGuanQiaId(const Text& type)
     {
         if (rule.type != type.view())
             continue;
-        if (!facade || !facade->ZevSysInfo() || !facade->ZevPlayerInfo())
+        ZEV_FAIL_NULL(facade, false);
+        if (!facade->ZevSysInfo() || !facade->ZevPlayerInfo())
             return false;
         const ZevSysInfo& info = *facade->ZevSysInfo();
         if (facade->ZevPlayerInfo()->Level < info.*rule.level)

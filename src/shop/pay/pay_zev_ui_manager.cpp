@@ -58,13 +58,15 @@ bool PayIs3rdSubmit()
 const ZevPlayerInfo* PayPlayer()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo().get() : nullptr;
+    ZEV_FAIL_NULL(facade, nullptr);
+    return facade->ZevPlayerInfo() ? facade->ZevPlayerInfo().get() : nullptr;
 }
 
 const ZevSysInfo* PayRules()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    return facade && facade->ZevSysInfo() ? facade->ZevSysInfo().get() : nullptr;
+    ZEV_FAIL_NULL(facade, nullptr);
+    return facade->ZevSysInfo() ? facade->ZevSysInfo().get() : nullptr;
 }
 
 void SetSprite(GameObject* object, const std::string& name, bool shown)
@@ -139,7 +141,6 @@ void payZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
     const int32_t count = pars ? pars.Count() : 0;
     onUpdate = count > 0 ? ParAction(pars[0]) : std::function<void()>();
     isVipRight = count > 1 && pars[1].AsBool(false);
-    const Handle<payZevUIManager> self(*this);
     if (PayIs3rdSubmit())
     {
         ValueSetUp();
@@ -149,16 +150,18 @@ void payZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
         return;
     }
     ZevHttpWrapper* facade = kit::Facade();
-    auto withItems = [self, onFinished](const List<Ref<ZevGiftItem>>& items)
+    auto fill = WhileAlive(*this,
+                           [this](const List<Ref<ZevGiftItem>>& items)
+                           {
+                               ValueSetUp();
+                               ZevLoadValue();
+                               FillList(items);
+                           });
+    auto withItems = [fill, onFinished](const List<Ref<ZevGiftItem>>& items)
     {
-        auto then = [self, onFinished, items]
+        auto then = [fill, onFinished, items]
         {
-            if (payZevUIManager* window = self.Get())
-            {
-                window->ValueSetUp();
-                window->ZevLoadValue();
-                window->FillList(items);
-            }
+            fill(items);
             if (onFinished)
                 onFinished();
         };
@@ -197,13 +200,14 @@ void payZevUIManager::ZevDoShowUI()
     {
         if (ZevPayItemList* list = payList.Get())
             list->Reposition();
-        const Handle<payZevUIManager> self(*this);
         for (const char* name : {"refreshMonthCard", "refreshGrowFund", "refreshLifeTimeCard"})
             StopRoutine(name);
-        StartRoutine("refreshMonthCard", RefreshCard(self, &CardGate::canBuyMonthCard, &CardGate::lastMonthCardTime));
-        StartRoutine("refreshGrowFund", RefreshCard(self, &CardGate::canBuyGrowFund, &CardGate::lastGrowFundTime));
-        StartRoutine("refreshLifeTimeCard",
-                     RefreshCard(self, &CardGate::canBuyLifeTimeCard, &CardGate::lastLifeTimeCardTime));
+        StartRoutine("refreshMonthCard", RefreshCard(Handle<payZevUIManager>(*this), &CardGate::canBuyMonthCard,
+                                                     &CardGate::lastMonthCardTime));
+        StartRoutine("refreshGrowFund", RefreshCard(Handle<payZevUIManager>(*this), &CardGate::canBuyGrowFund,
+                                                    &CardGate::lastGrowFundTime));
+        StartRoutine("refreshLifeTimeCard", RefreshCard(Handle<payZevUIManager>(*this), &CardGate::canBuyLifeTimeCard,
+                                                        &CardGate::lastLifeTimeCardTime));
     }
     if (ZevMainSceneLoader* loader = ZevMainSceneLoader::instance())
         loader->ShowScene(true);
@@ -419,31 +423,25 @@ void payZevUIManager::ReceiveVIPLevelGift(const Ref<ZevVIPLevelGiftItem>& item)
 {
     if (!item || item->status != 1 || !CheckGold(item->nowPrice))
         return;
-    const Handle<payZevUIManager> self(*this);
     const int32_t level = item->vipLevel;
-    auto onSure = [self, item, level]
+    // The claim is sent when the window closed under the alert; only its answer needs the window.
+    auto shown =
+        WhileAlive(*this,
+                   [this, item](bool success, const List<Text>& names)
+                   {
+                       if (!success)
+                           return;
+                       ZevLoadRightInfo();
+                       ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj, item->rewardItems, names,
+                                         WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = view; }), false);
+                   });
+    auto onSure = [shown, level]
     {
         ZevHttpWrapper* facade = kit::Facade();
         ZEV_FAIL_NULL(facade);
         const List<Text> names = GetAllWuJiangNames(*facade);
         ZevRewardVIPLevelGift(
-            *facade, level,
-            [self, item, names](bool success)
-            {
-                payZevUIManager* window = self.Get();
-                if (!success || !window)
-                    return;
-                window->ZevLoadRightInfo();
-                ShowReceivedItems(
-                    Handle<GameObject>(window->gameObject()), window->viewObj, item->rewardItems, names,
-                    [self](Handle<GameObject> view)
-                    {
-                        if (payZevUIManager* w = self.Get())
-                            w->viewObj = view;
-                    },
-                    false);
-            },
-            nullptr);
+            *facade, level, [shown, names](bool success) { shown(success, names); }, nullptr);
     };
     ZevShowBuyCountAlertView(PayLoc("BuyTitle"), Text(Format(PayLoc("VIPGiftBuyHint"), {FormatArg(level)})),
                              item->nowPrice, PayLoc("cancel"), nullptr, PayLoc("sure"), onSure, false,
@@ -489,8 +487,10 @@ void payZevUIManager::ClickOnItem(const Ref<ZevGiftItem>& item)
         return;
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
-    const Handle<payZevUIManager> self(*this);
-    ZevStartPayment(*facade, item, [self, item](const Ref<ZevCheckOrderResp>& resp) { OnPayReply(self, item, resp); });
+    // The reply settles the card gates whether the window lives or not: it takes the window's handle.
+    ZevStartPayment(*facade, item,
+                    [window = Handle<payZevUIManager>(*this), item](const Ref<ZevCheckOrderResp>& resp)
+                    { OnPayReply(window, item, resp); });
 }
 
 void payZevUIManager::OnPayReply(Handle<payZevUIManager> self, const Ref<ZevGiftItem>& item,

@@ -7,6 +7,7 @@
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -35,8 +36,8 @@ void buygiftZevUIManager::ZevInitOther()
     if (GameObject* list = services::ObjectAt(root, 0).Get())
     {
         auto* existing = list->GetComponent<ZevReceivedItemScrollList>();
-        rewardList = Handle<ZevReceivedItemScrollList>(existing ? *existing
-                                                                : list->AddComponent<ZevReceivedItemScrollList>());
+        rewardList =
+            Handle<ZevReceivedItemScrollList>(existing ? *existing : list->AddComponent<ZevReceivedItemScrollList>());
         if (const Handle<ui::Grid> grid = services::GridAt(root, 0))
             rewardList->grid = grid;
     }
@@ -48,14 +49,14 @@ void buygiftZevUIManager::ZevInitOther()
 
 void buygiftZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
-    const Handle<buygiftZevUIManager> self(*this);
-    auto then = [self, onFinished]
-    {
-        if (buygiftZevUIManager* w = self.Get())
-            w->ZevdoCheckBuyGift(onFinished, nullptr);
-        else if (onFinished)
-            onFinished();
-    };
+    // The window hands the finish on itself once it checked the gift.
+    auto then = WhileAliveOr(
+        *this, [this, onFinished] { ZevdoCheckBuyGift(onFinished, nullptr); },
+        [onFinished]
+        {
+            if (onFinished)
+                onFinished();
+        });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, then, {"ui_item_receiveditem"});
     else
@@ -126,13 +127,12 @@ void buygiftZevUIManager::ZevBindValue(const std::function<void()>& onPopup)
         ZevButtonHelper::ZevSetButtonEnabled(payBtn.Get(), true, Text("ui_com_anniu14"), Text("ui_com_anniu15"), false);
     if (!hasGrant)
         return;
-    const Handle<buygiftZevUIManager> self(*this);
-    onPopupClosed = [self, onPopup]
+    onPopupClosed = [onPopup, back = WhileAlive(*this, [this] { ZevdoBack(); })]
     {
         if (onPopup)
             onPopup();
-        else if (buygiftZevUIManager* w = self.Get())
-            w->ZevdoBack();
+        else
+            back();
     };
     const List<Ref<ZevRewardItem>>& items = resp->buyGiftResp->rewardItems;
     auto keep = WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = view; });
@@ -181,7 +181,8 @@ void buygiftZevUIManager::OnPayBtnZevClick(const Variant&)
                             [this]
                             {
                                 ZevHttpWrapper* f = Facade();
-                                if (!f || Is3rdSubmit())
+                                ZEV_FAIL_NULL(f);
+                                if (Is3rdSubmit())
                                     return;
                                 ZevStartPayment(*f, GiftItem(),
                                                 WhileAlive(*this,

@@ -7,6 +7,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -151,9 +152,9 @@ void buypowerZevUIManager::UpdateValue()
 void buypowerZevUIManager::OnBuyBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !buyResp)
+    ZEV_FAIL_NULL(facade);
+    if (!buyResp)
         return;
-    const Handle<buypowerZevUIManager> self(*this);
     if (buyResp->buyCount >= Limit())
     {
         ZevShowAlertView(kit::Loc("tip"), kit::Loc("buypowercountnotenough"), kit::Loc("cancel"), nullptr,
@@ -171,26 +172,23 @@ void buypowerZevUIManager::OnBuyBtnZevClick(const Variant&)
     }
     if (Gold() < buyResp->price)
     {
-        ZevShowAlertView(
-            kit::Loc("BuyTitle"), kit::Loc("buy_gold"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
-            [self]
-            {
-                if (buypowerZevUIManager* w = self.Get())
-                {
-                    auto pars = Pars::New();
-                    // The recharge window may outlive this dialog: its refresh asks the handle.
-                    pars.Add(ActionPar(
-                        [self, opener = w->onUpdate]
-                        {
-                            if (buypowerZevUIManager* d = self.Get())
-                                d->UpdateValue();
-                            else if (opener)
-                                opener();
-                        }));
-                    GoRecharge(*w, pars, true);
-                }
-            },
-            false);
+        ZevShowAlertView(kit::Loc("BuyTitle"), kit::Loc("buy_gold"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
+                         WhileAlive(*this,
+                                    [this]
+                                    {
+                                        auto pars = Pars::New();
+                                        // The recharge window may outlive this dialog: its refresh then tells the
+                                        // opener.
+                                        pars.Add(ActionPar(WhileAliveOr(
+                                            *this, [this] { UpdateValue(); },
+                                            [opener = onUpdate]
+                                            {
+                                                if (opener)
+                                                    opener();
+                                            })));
+                                        GoRecharge(*this, pars, true);
+                                    }),
+                         false);
         return;
     }
     const int32_t price = buyResp->price;

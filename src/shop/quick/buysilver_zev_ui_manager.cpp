@@ -7,6 +7,7 @@
 #include "city/kit/window_kit.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/mathf.h"
@@ -91,29 +92,20 @@ void buysilverZevUIManager::ZevInitOther()
 
 void buysilverZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
-    const Handle<buysilverZevUIManager> self(*this);
-    auto then = [self, onFinished]
-    {
-        if (buysilverZevUIManager* w = self.Get())
+    auto then = WhileAliveThen(
+        *this,
+        [this]
         {
             if (ZevHttpWrapper* facade = Facade())
                 ZevInitBuySilver(
-                    *facade,
-                    [self](const Ref<ZevBuySilver>& resp)
-                    {
-                        if (buysilverZevUIManager* s = self.Get())
-                            s->buySilver = resp;
-                    },
-                    nullptr);
-            w->ZevBindValue();
-            if (GameObject* panel = w->singlePanel.Get())
+                    *facade, WhileAlive(*this, [this](const Ref<ZevBuySilver>& resp) { buySilver = resp; }), nullptr);
+            ZevBindValue();
+            if (GameObject* panel = singlePanel.Get())
                 panel->SetActive(false);
-            if (GameObject* panel = w->tenPanel.Get())
+            if (GameObject* panel = tenPanel.Get())
                 panel->SetActive(false);
-        }
-        if (onFinished)
-            onFinished();
-    };
+        },
+        onFinished);
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, then, {"ui_item_buySilverResult", "sound_yqs"});
     else
@@ -157,7 +149,8 @@ bool buysilverZevUIManager::Unlocked()
     const ZevHttpWrapper* facade = Facade();
     const ZevPlayerInfo* p = Player();
     const ZevSysInfo* rules = Rules();
-    return facade && p && rules && p->Level >= rules->cashcowLevel && facade->CurrentLevelId() >= rules->cashcowLevelId;
+    ZEV_FAIL_NULL(facade, false);
+    return p && rules && p->Level >= rules->cashcowLevel && facade->CurrentLevelId() >= rules->cashcowLevelId;
 }
 
 void buysilverZevUIManager::ZevBindValue()
@@ -182,7 +175,8 @@ void buysilverZevUIManager::BuySilver(int32_t count)
     const ZevHttpWrapper* facade = Facade();
     const ZevPlayerInfo* p = Player();
     const ZevSysInfo* rules = Rules();
-    if (!facade || !p || !rules || !buySilver || shaking)
+    ZEV_FAIL_NULL(facade);
+    if (!p || !rules || !buySilver || shaking)
         return;
     if (p->Level < rules->cashcowLevel)
     {
@@ -232,7 +226,8 @@ void buysilverZevUIManager::OnShaken()
     if (SkeletonPlayer* player = tree.Get(); player && player->valid())
         SkeletonReplay::For(*player).playAnimation(true, "loop");
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !buySilver || !gameObject().activeInHierarchy())
+    ZEV_FAIL_NULL(facade);
+    if (!buySilver || !gameObject().activeInHierarchy())
         return;
     const int32_t cost = buyCount < 10 ? buySilver->price : buySilver->tenPrice;
     const Text reason = Text(Format("BuySilver_{0}", {FormatArg(buyCount)}));

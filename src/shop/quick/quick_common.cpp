@@ -3,6 +3,7 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "gamedata/state/state_hooks.h"
@@ -20,13 +21,15 @@ using kit::Facade;
 const ZevPlayerInfo* Player()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo().get() : nullptr;
+    ZEV_FAIL_NULL(facade, nullptr);
+    return facade->ZevPlayerInfo() ? facade->ZevPlayerInfo().get() : nullptr;
 }
 
 const ZevSysInfo* Rules()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevSysInfo() ? facade->ZevSysInfo().get() : nullptr;
+    ZEV_FAIL_NULL(facade, nullptr);
+    return facade->ZevSysInfo() ? facade->ZevSysInfo().get() : nullptr;
 }
 
 int32_t Gold()

@@ -6,6 +6,7 @@
 #include "city/kit/window_kit.h"
 #include "core/text.h"
 #include "engine/base/handle.h"
+#include "engine/base/weak.h"
 #include "ui/ui_manager.h"
 #include "ui/widget_setters.h"
 
@@ -36,13 +37,7 @@ void GoRecharge(UIManager& window, const UIManager::Pars& pars, bool change);
 /// The modal shade's click closes the popup: bound once it is enabled.
 template <class W> void BindShadeClose(W& window)
 {
-    const Handle<W> self(window);
-    BindShade(
-        [self]
-        {
-            if (W* w = self.Get())
-                w->OnCloseBtnZevClick(Variant());
-        });
+    BindShade(WhileAlive(window, [live = &window] { live->OnCloseBtnZevClick(Variant()); }));
 }
 void BindShade(std::function<void()> onClick);
 } // namespace quick

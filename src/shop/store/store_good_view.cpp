@@ -2,6 +2,7 @@
 
 #include "api/zev_http_wrapper.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -23,7 +24,8 @@ Text StoreCurrencySprite(const Text& key)
 int32_t StoreCurrentLevelId()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    return facade ? facade->CurrentLevelId() : 0;
+    ZEV_FAIL_NULL(facade, 0);
+    return facade->CurrentLevelId();
 }
 
 namespace store_good_view

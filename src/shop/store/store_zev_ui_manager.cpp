@@ -49,7 +49,8 @@ using kit::Facade;
 const ZevPlayerInfo* StorePlayer()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo().get() : nullptr;
+    ZEV_FAIL_NULL(facade, nullptr);
+    return facade->ZevPlayerInfo() ? facade->ZevPlayerInfo().get() : nullptr;
 }
 
 /// The "Store" row's cell at a position counted from 1 with the key column as the first.
@@ -441,46 +442,46 @@ void storeZevUIManager::OnconfirmBuyBtnZevClick(const Variant&)
 {
     const Ref<StoreItem> good = currentItem;
     ZevHttpWrapper* facade = Facade();
-    if (!good || !facade || !CheckFightSoul(*good) || !CheckMoney(*good))
+    ZEV_FAIL_NULL(facade);
+    if (!good || !CheckFightSoul(*good) || !CheckMoney(*good))
         return;
     const SdkRole role = GenSDKHelper::PlayerRole();
     if (GenSDKHelper* sdk = GenSDKHelper::instance())
         sdk->getItem(role, tabKey, good->itemId, good->itemId, good->price, good->count);
     const int32_t goldSpend = tabKey == "yuanbao" ? good->price * good->count : 0;
     const List<Text> names = GetAllWuJiangNames(*facade);
-    ZevbuyStoreItem(*facade, good->id, good->count,
-                    WhileAlive(*this,
-                               [this, good, names, goldSpend](int32_t status)
-                               {
-                                   HideDetail();
-                                   if (status == 0)
-                                   {
-                                       if (goldSpend > 0)
-                                           GenSDKHelper::ReportSpend(
-                                               goldSpend, Text(Format("BuyStoreItem_{0}", {FormatArg(good->id)})));
-                                       if (ZevStoreItemList* list = goodsList.Get())
-                                           list->ZevUpdateValue(good);
-                                       auto reward = MakeRef<ZevRewardItem>();
-                                       reward->itemName = good->itemId;
-                                       reward->count = good->count;
-                                       auto items = List<Ref<ZevRewardItem>>::New();
-                                       items.Add(reward);
-                                       ShowReceivedItems(
-                                           Handle<GameObject>(gameObject()), this->viewObj, items, names,
-                                           WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = view; }),
-                                           false);
-                                       if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
-                                           bar->UpdateValue();
-                                       else
-                                           UpdateValue();
-                                   }
-                                   else if (status == 2)
-                                   {
-                                       LoadList();
-                                       kit::Toast("store_buy_error1");
-                                   }
-                               }),
-                    nullptr);
+    ZevbuyStoreItem(
+        *facade, good->id, good->count,
+        WhileAlive(
+            *this,
+            [this, good, names, goldSpend](int32_t status)
+            {
+                HideDetail();
+                if (status == 0)
+                {
+                    if (goldSpend > 0)
+                        GenSDKHelper::ReportSpend(goldSpend, Text(Format("BuyStoreItem_{0}", {FormatArg(good->id)})));
+                    if (ZevStoreItemList* list = goodsList.Get())
+                        list->ZevUpdateValue(good);
+                    auto reward = MakeRef<ZevRewardItem>();
+                    reward->itemName = good->itemId;
+                    reward->count = good->count;
+                    auto items = List<Ref<ZevRewardItem>>::New();
+                    items.Add(reward);
+                    ShowReceivedItems(Handle<GameObject>(gameObject()), this->viewObj, items, names,
+                                      WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = view; }), false);
+                    if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+                        bar->UpdateValue();
+                    else
+                        UpdateValue();
+                }
+                else if (status == 2)
+                {
+                    LoadList();
+                    kit::Toast("store_buy_error1");
+                }
+            }),
+        nullptr);
 }
 
 void storeZevUIManager::OnDetailCloseZevClick(const Variant&)

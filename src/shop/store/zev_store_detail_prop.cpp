@@ -7,6 +7,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -117,20 +118,18 @@ void ZevStoreDetailProp::BindGeneralGood(const Text& id)
 void ZevStoreDetailProp::AskChipCount(const Ref<StoreItem>& item)
 {
     ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
     const Text& id = item->itemId;
-    if (facade)
-    {
-        auto req = MakeRef<ZevHorseSoulCountReq>();
-        req->horseName = Text(std::string(id.view().substr(5)));
-        const Ref<StoreItem> asked = item;
-        ZevCheckHorseSoulCount(*facade, req,
-                               WhileAlive(*this,
-                                          [this, asked](const Ref<ZevHorseSoulCountResp>& resp)
-                                          {
-                                              if (good == asked && resp)
-                                                  ShowHeld(resp->count);
-                                          }));
-    }
+    auto req = MakeRef<ZevHorseSoulCountReq>();
+    req->horseName = Text(std::string(id.view().substr(5)));
+    const Ref<StoreItem> asked = item;
+    ZevCheckHorseSoulCount(*facade, req,
+                           WhileAlive(*this,
+                                      [this, asked](const Ref<ZevHorseSoulCountResp>& resp)
+                                      {
+                                          if (good == asked && resp)
+                                              ShowHeld(resp->count);
+                                      }));
 }
 
 // A general's detail leaves room for the skill panel.

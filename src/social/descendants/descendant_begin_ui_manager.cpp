@@ -322,7 +322,8 @@ void DescendantBeginUIManager::OnCountryClick(int32_t index)
 {
     const ZevHttpWrapper* facade = kit::Facade();
     ZevApprenticeWujiangList* list = apprenticeList.Get();
-    if (!facade || !list)
+    ZEV_FAIL_NULL(facade);
+    if (!list)
         return;
     List<Ref<WuJiangBase>> shown = List<Ref<WuJiangBase>>::New();
     for (const Ref<WuJiangBase>& g : ZevGetAllWuJiangs(*facade))
@@ -356,37 +357,38 @@ void DescendantBeginUIManager::OnApprenticeBtn()
                    [this, generalName, shownName]
                    {
                        ZevHttpWrapper* facade = kit::Facade();
-                       if (!facade || !descendant)
+                       ZEV_FAIL_NULL(facade);
+                       if (!descendant)
                            return;
                        auto req = MakeRef<ApprenticWujiangReq>();
                        req->id = descendant->id;
                        req->name = generalName;
                        ZevApprenticeWujiang(
                            *facade, req,
-                           WhileAlive(
-                               *this,
-                               [this, shownName](const Ref<ApprenticWujiangResp>& reply)
-                               {
-                                   if (!reply)
-                                       return;
-                                   if (reply->status != 0)
-                                   {
-                                       kit::Toast("Descendant_WujiangApprenticeStatus" + std::to_string(reply->status));
-                                       return;
-                                   }
-                                   const auto onward = WhileAlive(*this,
-                                                                  [this]
-                                                                  {
-                                                                      if (changeStage)
-                                                                          changeStage(false);
-                                                                  });
-                                   AlertHooks::showAlertView(
-                                       kit::Loc("Descendant_congratulation"),
-                                       Fmt("descendant_ApprenticeSuccess",
-                                           {descendant ? Str(descendant->name) : std::string(), Str(shownName)}),
-                                       Text(), nullptr, kit::Loc("Descendant_openTrain"), onward, false, false, false,
-                                       onward);
-                               }));
+                           WhileAlive(*this,
+                                      [this, shownName](const Ref<ApprenticWujiangResp>& reply)
+                                      {
+                                          if (!reply)
+                                              return;
+                                          if (reply->status != 0)
+                                          {
+                                              kit::Toast("Descendant_WujiangApprenticeStatus" +
+                                                         std::to_string(reply->status));
+                                              return;
+                                          }
+                                          const auto onward = WhileAlive(*this,
+                                                                         [this]
+                                                                         {
+                                                                             if (changeStage)
+                                                                                 changeStage(false);
+                                                                         });
+                                          AlertHooks::showAlertView(
+                                              kit::Loc("Descendant_congratulation"),
+                                              Fmt("descendant_ApprenticeSuccess",
+                                                  {descendant ? Str(descendant->name) : std::string(), Str(shownName)}),
+                                              Text(), nullptr, kit::Loc("Descendant_openTrain"), onward, false, false,
+                                              false, onward);
+                                      }));
                    }),
         false, false, false, nullptr);
 }

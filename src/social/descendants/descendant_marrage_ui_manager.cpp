@@ -64,7 +64,8 @@ void RefreshTop()
 int64_t TopFight()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    return facade ? ZevTopFight(*facade) : 0;
+    ZEV_FAIL_NULL(facade, 0);
+    return ZevTopFight(*facade);
 }
 
 /// A partner search's answer: a refusal says why (statusKey and the status), an empty one says emptyKey, else the
@@ -193,15 +194,8 @@ void DescendantMarrageUIManager::OnCloseViewBtn(const Handle<GameObject>& object
 void DescendantMarrageUIManager::OnMarragePageChanged(int32_t index)
 {
     curIndex = index;
-    const Handle<DescendantMarrageUIManager> self(*this);
-    const auto act = [self](void (DescendantMarrageUIManager::*method)())
-    {
-        return [self, method](Handle<GameObject>)
-        {
-            if (auto* v = self.Get())
-                (v->*method)();
-        };
-    };
+    const auto act = [this](void (DescendantMarrageUIManager::*method)())
+    { return WhileAlive(*this, [this, method](Handle<GameObject>) { (this->*method)(); }); };
     if (index == 0)
     {
         ReMoveSearchItem();
@@ -362,7 +356,8 @@ void DescendantMarrageUIManager::OnPostMarrigeInfoClick()
     if (top && !top->CheckGold(postNeedGold))
         return;
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !descendant)
+    ZEV_FAIL_NULL(facade);
+    if (!descendant)
         return;
     auto req = MakeRef<PostChildInfoReq>();
     req->id = descendant->id;
@@ -551,11 +546,10 @@ void DescendantMarrageUIManager::Marry(int32_t type)
 
 void DescendantMarrageUIManager::ShowMarrageSuccess()
 {
-    const Handle<DescendantMarrageUIManager> self(*this);
     StopRoutine("FightAdd");
-    StartRoutine("FightAdd", FightAdd(self, TopFight()));
+    StartRoutine("FightAdd", FightAdd(Handle<DescendantMarrageUIManager>(*this), TopFight()));
     StopRoutine("ShowAni");
-    StartRoutine("ShowAni", ShowAni(self));
+    StartRoutine("ShowAni", ShowAni(Handle<DescendantMarrageUIManager>(*this)));
     RefreshTop();
 }
 

@@ -117,7 +117,8 @@ void DescendantTrainUIManager::SetPanelDepth()
 int32_t DescendantTrainUIManager::MasterFight() const
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !descendant)
+    ZEV_FAIL_NULL(facade, 0);
+    if (!descendant)
         return 0;
     const Ref<WuJiangBase> master = ZevGetWuJiang(*facade, descendant->master);
     return master ? master->Fight(facade->WuJiangSource()) : 0;
@@ -182,7 +183,6 @@ void DescendantTrainUIManager::BindValue()
         return;
     const TrainBookInfo& info = *trainBookInfo;
     SetText(trainLeaveCount, Str(Fmt("Descendant_trainLeaveCount", {info.trainCount, info.maxTrainCount})));
-    const Handle<DescendantTrainUIManager> self(*this);
     if (info.trainCount < 1)
     {
         SetActive(learnObj, false);
@@ -192,7 +192,7 @@ void DescendantTrainUIManager::BindValue()
         if (info.leaveRecoverTime > 0)
         {
             StopRoutine("ShowRecoveringTime");
-            StartRoutine("ShowRecoveringTime", ShowRecoveringTime(self));
+            StartRoutine("ShowRecoveringTime", ShowRecoveringTime(Handle<DescendantTrainUIManager>(*this)));
         }
         return;
     }
@@ -277,50 +277,53 @@ void DescendantTrainUIManager::OnTrainBtnClick()
 void DescendantTrainUIManager::DOTrain()
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !descendant || !currentBook)
+    ZEV_FAIL_NULL(facade);
+    if (!descendant || !currentBook)
         return;
     oldTrainAptitude = MakeRef<Aptitude>();
     oldTrainAptitude->CopyFrom(descendant->aptitude ? descendant->aptitude : MakeRef<Aptitude>());
     auto req = MakeRef<TrainBookReq>();
     req->id = descendant->id;
     req->bookID = currentBook->bookID;
-    const Handle<DescendantTrainUIManager> self(*this);
     ZevTrainBook(*facade, req,
-                 [self](const Ref<TrainBookResp>& reply)
-                 {
-                     auto* v = self.Get();
-                     if (!v || !reply)
-                         return;
-                     if (reply->status != 0)
-                     {
-                         kit::Toast("Descendant__trainStatus" + std::to_string(reply->status));
-                         return;
-                     }
-                     const int32_t f = v->MasterFight();
-                     if (f != v->oldFightVal)
-                     {
-                         v->StopRoutine("FightAdd");
-                         v->StartRoutine("FightAdd", v->FightAdd(self, f, v->oldFightVal));
-                         v->oldFightVal = f;
-                     }
-                     v->ShowTrainSuccess();
-                     const bool complete =
-                         reply->descendant && reply->descendant->stageInfo && reply->descendant->stageInfo->stage == 3;
-                     if (complete)
-                     {
-                         const auto onward = [self]
-                         {
-                             if (auto* w = self.Get(); w && w->changeStage)
-                                 w->changeStage(true);
-                         };
-                         AlertHooks::showAlertView(
-                             kit::Loc("Descendant_congratulation"), kit::Loc("Descendant_TrainSuccess"), Text(),
-                             nullptr, kit::Loc("Descendant_openMarriage"), onward, false, false, false, onward);
-                     }
-                     else if (v->changeStage)
-                         v->changeStage(true);
-                     RefreshTopWindow();
-                 });
+                 WhileAlive(*this,
+                            [this](const Ref<TrainBookResp>& reply)
+                            {
+                                if (!reply)
+                                    return;
+                                if (reply->status != 0)
+                                {
+                                    kit::Toast("Descendant__trainStatus" + std::to_string(reply->status));
+                                    return;
+                                }
+                                const int32_t f = MasterFight();
+                                if (f != oldFightVal)
+                                {
+                                    StopRoutine("FightAdd");
+                                    StartRoutine("FightAdd",
+                                                 FightAdd(Handle<DescendantTrainUIManager>(*this), f, oldFightVal));
+                                    oldFightVal = f;
+                                }
+                                ShowTrainSuccess();
+                                const bool complete = reply->descendant && reply->descendant->stageInfo &&
+                                                      reply->descendant->stageInfo->stage == 3;
+                                if (complete)
+                                {
+                                    const auto onward = WhileAlive(*this,
+                                                                   [this]
+                                                                   {
+                                                                       if (changeStage)
+                                                                           changeStage(true);
+                                                                   });
+                                    AlertHooks::showAlertView(kit::Loc("Descendant_congratulation"),
+                                                              kit::Loc("Descendant_TrainSuccess"), Text(), nullptr,
+                                                              kit::Loc("Descendant_openMarriage"), onward, false, false,
+                                                              false, onward);
+                                }
+                                else if (changeStage)
+                                    changeStage(true);
+                                RefreshTopWindow();
+                            }));
 }
 
 void DescendantTrainUIManager::ShowTrainSuccess()
@@ -403,7 +406,8 @@ Routine DescendantTrainUIManager::ShowRecoveringTime(Handle<DescendantTrainUIMan
 void DescendantTrainUIManager::OnRecoveringBtnClick()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !trainBookInfo)
+    ZEV_FAIL_NULL(facade);
+    if (!trainBookInfo)
         return;
     const auto kind = static_cast<int32_t>(EBuyTypes::ChildTrain);
     if (IsTodayBuyAllCount(facade->state, kind, trainBookInfo->buyTrainCount))
@@ -422,7 +426,8 @@ void DescendantTrainUIManager::OnRecoveringBtnClick()
 void DescendantTrainUIManager::BindBuyCountView()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !trainBookInfo)
+    ZEV_FAIL_NULL(facade);
+    if (!trainBookInfo)
         return;
     if (ui::Panel* p = buyCountPanel.Get())
         if (UIController* controller = UIController::instance())
@@ -436,17 +441,16 @@ void DescendantTrainUIManager::BindBuyCountView()
     SetText(buyOnceCount, Str(Fmt("Descendant_trainBuy", {1})));
     SetText(buyMultipleNeed, std::to_string(mostGold));
     SetText(buyMultipleCount, Str(Fmt("Descendant_trainBuy", {most})));
-    const Handle<DescendantTrainUIManager> self(*this);
     OnClick(closeBuyCount, WhileAlive(*this, [this](Handle<GameObject>) { ShowTrainPanel(buyCountPanel, false); }));
-    const auto buy = [self](int32_t gold, int32_t count)
+    const auto buy = [this](int32_t gold, int32_t count)
     {
-        return [self, gold, count](Handle<GameObject>)
-        {
-            auto* v = self.Get();
-            ZevTopWindowContent* top = ZevTopWindowContent::instance();
-            if (v && (!top || top->CheckGold(gold)))
-                v->BuyCount(count);
-        };
+        return WhileAlive(*this,
+                          [this, gold, count](Handle<GameObject>)
+                          {
+                              ZevTopWindowContent* top = ZevTopWindowContent::instance();
+                              if (!top || top->CheckGold(gold))
+                                  BuyCount(count);
+                          });
     };
     OnClick(buyOnceBtn, buy(once, 1));
     OnClick(buyMultipleBtn, buy(mostGold, most));

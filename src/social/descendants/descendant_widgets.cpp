@@ -3,6 +3,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
+#include "core/fail.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/ui/panel.h"
@@ -68,7 +69,8 @@ void OnClick(const Handle<OnClickWrapper>& button, std::function<void(Handle<Gam
 int32_t VipLevel()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->VipLevel : 0;
+    ZEV_FAIL_NULL(facade, 0);
+    return facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->VipLevel : 0;
 }
 
 Text BookCell(const Text& bookID, const char* column)

@@ -577,7 +577,8 @@ void DescendantZevUIManager::OnCloseBtnZevClick(const Variant& sender)
 void DescendantZevUIManager::OnBuyPosCountBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !initDescendant)
+    ZEV_FAIL_NULL(facade);
+    if (!initDescendant)
         return;
     const PlayerState& state = facade->state;
     const auto kind = static_cast<int32_t>(EBuyTypes::ChildPos);
@@ -595,26 +596,28 @@ void DescendantZevUIManager::OnBuyPosCountBtnZevClick(const Variant&)
     if (!CheckBuyCountLevelLimit(state, kind, n))
         return;
     const int32_t price = GetTodayBuyCountOnceGold(state, kind, n);
-    const Handle<DescendantZevUIManager> self(*this);
     ZevShowBuyCountAlertView(
         kit::Loc("BuyTitle"), kit::Loc("Descendant_BuyCountTips"), price, kit::Loc("cancel"), nullptr, kit::Loc("sure"),
-        [self, price]
-        {
-            ZevTopWindowContent* top = ZevTopWindowContent::instance();
-            ZevHttpWrapper* f = Facade();
-            if (!self || !f || (top && !top->CheckGold(price)))
-                return;
-            auto req = MakeRef<BuyChildPosCountReq>();
-            req->type = static_cast<int32_t>(EBuyTypes::ChildPos);
-            ZevBuyChildPosCount(*f, req,
-                                [self](const Ref<BuyChildPosCountResp>&)
-                                {
-                                    if (DescendantZevUIManager* w = self.Get())
-                                        w->LoadBindView();
-                                    if (ZevTopWindowContent* t = ZevTopWindowContent::instance())
-                                        t->UpdateValue();
-                                });
-        },
+        WhileAlive(*this,
+                   [this, price]
+                   {
+                       ZevHttpWrapper* f = Facade();
+                       ZEV_FAIL_NULL(f);
+                       ZevTopWindowContent* top = ZevTopWindowContent::instance();
+                       if (top && !top->CheckGold(price))
+                           return;
+                       auto req = MakeRef<BuyChildPosCountReq>();
+                       req->type = static_cast<int32_t>(EBuyTypes::ChildPos);
+                       // The bar shows the spend whether the window lives or not.
+                       ZevBuyChildPosCount(
+                           *f, req,
+                           [reload = WhileAlive(*this, [this] { LoadBindView(); })](const Ref<BuyChildPosCountResp>&)
+                           {
+                               reload();
+                               if (ZevTopWindowContent* t = ZevTopWindowContent::instance())
+                                   t->UpdateValue();
+                           });
+                   }),
         false, Text("ui_com_yuanbao"));
 }
 

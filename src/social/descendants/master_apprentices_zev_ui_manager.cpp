@@ -219,36 +219,36 @@ void MasterApprenticesZevUIManager::OnApprenticeActive(const Ref<Descendant>& de
     if (descendant->IsMarried() && !descendant->isLeaveMaster)
     {
         const Text id = descendant->id;
-        ZevShowAlertView(kit::Loc("tip"), kit::Loc("Descendant_apprenticeOutTip"), kit::Loc("cancel"), nullptr,
-                         kit::Loc("sure"),
-                         WhileAlive(*this,
-                                    [this, id]
-                                    {
-                                        ZevHttpWrapper* facade = Facade();
-                                        if (!facade || !currentWuJ)
-                                            return;
-                                        auto req = MakeRef<GraduateReq>();
-                                        req->id = id;
-                                        req->name = currentWuJ->name;
-                                        ZevGraduateApprentice(
-                                            *facade, req,
-                                            WhileAlive(*this,
-                                                       [this](const Ref<GraduateResp>& reply)
-                                                       {
-                                                           if (!reply)
-                                                               return;
-                                                           if (reply->status != 0)
-                                                           {
-                                                               kit::Toast("Descendant_GraduateStatus" +
-                                                                          std::to_string(reply->status));
-                                                               return;
-                                                           }
-                                                           if (ZevMasterList* l = masterList.Get())
-                                                               l->ZevUpdateValue(currentWuJ);
-                                                           LoadRightView();
-                                                       }));
-                                    }),
-                         false);
+        ZevShowAlertView(
+            kit::Loc("tip"), kit::Loc("Descendant_apprenticeOutTip"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
+            WhileAlive(*this,
+                       [this, id]
+                       {
+                           ZevHttpWrapper* facade = Facade();
+                           ZEV_FAIL_NULL(facade);
+                           if (!currentWuJ)
+                               return;
+                           auto req = MakeRef<GraduateReq>();
+                           req->id = id;
+                           req->name = currentWuJ->name;
+                           ZevGraduateApprentice(*facade, req,
+                                                 WhileAlive(*this,
+                                                            [this](const Ref<GraduateResp>& reply)
+                                                            {
+                                                                if (!reply)
+                                                                    return;
+                                                                if (reply->status != 0)
+                                                                {
+                                                                    kit::Toast("Descendant_GraduateStatus" +
+                                                                               std::to_string(reply->status));
+                                                                    return;
+                                                                }
+                                                                if (ZevMasterList* l = masterList.Get())
+                                                                    l->ZevUpdateValue(currentWuJ);
+                                                                LoadRightView();
+                                                            }));
+                       }),
+            false);
         return;
     }
     if (descendant->isLeaveMaster)
@@ -270,7 +270,8 @@ void MasterApprenticesZevUIManager::ZevLoad3D(const Ref<ZevWuJiang>& wuJiang)
 void MasterApprenticesZevUIManager::OnBuyPosCountBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !currentWuJ || !currentWuJ->mentor)
+    ZEV_FAIL_NULL(facade);
+    if (!currentWuJ || !currentWuJ->mentor)
         return;
     const PlayerState& state = facade->state;
     const auto kind = static_cast<int32_t>(EBuyTypes::ApprenticePos);
@@ -288,34 +289,35 @@ void MasterApprenticesZevUIManager::OnBuyPosCountBtnZevClick(const Variant&)
     if (!CheckBuyCountLevelLimit(state, kind, k))
         return;
     const int32_t price = GetTodayBuyCountOnceGold(state, kind, k);
-    const Handle<MasterApprenticesZevUIManager> self(*this);
-    ZevShowBuyCountAlertView(
-        kit::Loc("BuyTitle"), kit::Loc("WujiangMentor_BuyCountTips"), price, kit::Loc("cancel"), nullptr,
-        kit::Loc("sure"),
-        [self, price]
-        {
-            auto* w = self.Get();
-            ZevHttpWrapper* f = Facade();
-            ZevTopWindowContent* top = ZevTopWindowContent::instance();
-            if (!w || !f || !w->currentWuJ || (top && !top->CheckGold(price)))
-                return;
-            auto req = MakeRef<BuyApprenticePosCountReq>();
-            req->wujiangName = w->currentWuJ->name;
-            ZevBuyApprenticePosCount(*f, req,
-                                     [self](const Ref<BuyChildPosCountResp>&)
-                                     {
-                                         auto* win = self.Get();
-                                         if (!win || !win->currentWuJ)
-                                             return;
-                                         if (win->index == 1 && win->currentWuJ->mentor)
-                                             SetText(win->apprenticeCount, Count(*win->currentWuJ->mentor));
-                                         if (ZevMasterList* l = win->masterList.Get())
-                                             l->ZevUpdateValue(win->currentWuJ);
-                                         if (ZevTopWindowContent* t = ZevTopWindowContent::instance())
-                                             t->UpdateValue();
-                                     });
-        },
-        false, Text("ui_com_yuanbao"));
+    ZevShowBuyCountAlertView(kit::Loc("BuyTitle"), kit::Loc("WujiangMentor_BuyCountTips"), price, kit::Loc("cancel"),
+                             nullptr, kit::Loc("sure"),
+                             WhileAlive(*this,
+                                        [this, price]
+                                        {
+                                            ZevHttpWrapper* f = Facade();
+                                            ZEV_FAIL_NULL(f);
+                                            ZevTopWindowContent* top = ZevTopWindowContent::instance();
+                                            if (!currentWuJ || (top && !top->CheckGold(price)))
+                                                return;
+                                            auto req = MakeRef<BuyApprenticePosCountReq>();
+                                            req->wujiangName = currentWuJ->name;
+                                            ZevBuyApprenticePosCount(
+                                                *f, req,
+                                                WhileAlive(*this,
+                                                           [this](const Ref<BuyChildPosCountResp>&)
+                                                           {
+                                                               if (!currentWuJ)
+                                                                   return;
+                                                               if (index == 1 && currentWuJ->mentor)
+                                                                   SetText(apprenticeCount, Count(*currentWuJ->mentor));
+                                                               if (ZevMasterList* l = masterList.Get())
+                                                                   l->ZevUpdateValue(currentWuJ);
+                                                               if (ZevTopWindowContent* t =
+                                                                       ZevTopWindowContent::instance())
+                                                                   t->UpdateValue();
+                                                           }));
+                                        }),
+                             false, Text("ui_com_yuanbao"));
 }
 
 void MasterApprenticesZevUIManager::OnCloseBtnZevClick(const Variant& sender)

@@ -4,6 +4,7 @@
 #include "api/social/mail_chat_api.h"
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -52,40 +53,42 @@ void addfriendZevUIManager::LoadList()
 {
     if (addFriends)
         return;
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevRefreshFriend(
-            *facade,
-            WhileAlive(*this,
-                       [this](const Ref<ZevRefreshFriendResp>& reply)
-                       {
-                           if (!reply)
-                               return;
-                           auto loaded = WhileAlive(*this,
-                                                    [this, reply]
-                                                    {
-                                                        addFriends = reply->players ? reply->players
-                                                                                    : List<Ref<ZevPlayerRecord>>::New();
-                                                        Fill();
-                                                    });
-                           if (ObjectCache* cache = ObjectCache::instance())
-                               cache->CacheAssets(false, "friends", nullptr, std::move(loaded), {"ui_item_addfriend"});
-                           else
-                               loaded();
-                       }));
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevRefreshFriend(
+        *facade,
+        WhileAlive(*this,
+                   [this](const Ref<ZevRefreshFriendResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       auto loaded = WhileAlive(*this,
+                                                [this, reply]
+                                                {
+                                                    addFriends = reply->players ? reply->players
+                                                                                : List<Ref<ZevPlayerRecord>>::New();
+                                                    Fill();
+                                                });
+                       if (ObjectCache* cache = ObjectCache::instance())
+                           cache->CacheAssets(false, "friends", nullptr, std::move(loaded), {"ui_item_addfriend"});
+                       else
+                           loaded();
+                   }));
 }
 
 void addfriendZevUIManager::OnRefreshZevClick(const Variant&)
 {
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevRefreshFriend(*facade, WhileAlive(*this,
-                                                  [this](const Ref<ZevRefreshFriendResp>& reply)
-                                                  {
-                                                      if (!reply)
-                                                          return;
-                                                      addFriends = reply->players ? reply->players
-                                                                                  : List<Ref<ZevPlayerRecord>>::New();
-                                                      Fill();
-                                                  }));
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevRefreshFriend(*facade, WhileAlive(*this,
+                                              [this](const Ref<ZevRefreshFriendResp>& reply)
+                                              {
+                                                  if (!reply)
+                                                      return;
+                                                  addFriends = reply->players ? reply->players
+                                                                              : List<Ref<ZevPlayerRecord>>::New();
+                                                  Fill();
+                                              }));
 }
 
 void addfriendZevUIManager::onSearchZevClick(const Variant&)
@@ -97,24 +100,25 @@ void addfriendZevUIManager::onSearchZevClick(const Variant&)
         kit::Toast("NullSearchFriendInput");
         return;
     }
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevSearchFriend(*facade, Text(text),
-                             WhileAlive(*this,
-                                        [this, text](const Ref<ZevSearchResult>& reply)
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevSearchFriend(*facade, Text(text),
+                         WhileAlive(*this,
+                                    [this, text](const Ref<ZevSearchResult>& reply)
+                                    {
+                                        if (!reply)
+                                            return;
+                                        if (reply->status == 0)
                                         {
-                                            if (!reply)
-                                                return;
-                                            if (reply->status == 0)
-                                            {
-                                                addFriends = List<Ref<ZevPlayerRecord>>::New();
-                                                if (reply->record)
-                                                    addFriends.Add(reply->record);
-                                                Fill();
-                                                return;
-                                            }
-                                            const std::string key = kit::StatusKey("FriendStatus", reply->status);
-                                            kit::ToastText(kit::LocFormat(key, FormatArg(text)));
-                                        }));
+                                            addFriends = List<Ref<ZevPlayerRecord>>::New();
+                                            if (reply->record)
+                                                addFriends.Add(reply->record);
+                                            Fill();
+                                            return;
+                                        }
+                                        const std::string key = kit::StatusKey("FriendStatus", reply->status);
+                                        kit::ToastText(kit::LocFormat(key, FormatArg(text)));
+                                    }));
 }
 
 void addfriendZevUIManager::ZevApplyFriend(const Ref<ZevPlayerRecord>& record)
@@ -122,15 +126,16 @@ void addfriendZevUIManager::ZevApplyFriend(const Ref<ZevPlayerRecord>& record)
     if (!record)
         return;
     const Text id = record->playerId;
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevSingleApply(*facade, id,
-                            WhileAlive(*this,
-                                       [this, id](const Ref<ZevSingleApplyResp>&)
-                                       {
-                                           detail::RemovePlayer(addFriends, id);
-                                           Fill();
-                                       }),
-                            nullptr);
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevSingleApply(*facade, id,
+                        WhileAlive(*this,
+                                   [this, id](const Ref<ZevSingleApplyResp>&)
+                                   {
+                                       detail::RemovePlayer(addFriends, id);
+                                       Fill();
+                                   }),
+                        nullptr);
 }
 
 void addfriendZevUIManager::OnApplyOnceZevClick(const Variant&)
@@ -144,14 +149,15 @@ void addfriendZevUIManager::OnApplyOnceZevClick(const Variant&)
     for (const Ref<ZevPlayerRecord>& record : addFriends)
         if (record)
             req->targetIds.Add(record->playerId);
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevMultApplyFriends(*facade, req,
-                                 WhileAlive(*this,
-                                            [this](const Ref<ZevMultApplyResp>&)
-                                            {
-                                                addFriends = List<Ref<ZevPlayerRecord>>::New();
-                                                Fill();
-                                            }));
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevMultApplyFriends(*facade, req,
+                             WhileAlive(*this,
+                                        [this](const Ref<ZevMultApplyResp>&)
+                                        {
+                                            addFriends = List<Ref<ZevPlayerRecord>>::New();
+                                            Fill();
+                                        }));
 }
 
 void addfriendZevUIManager::ZevFriendDetail(const Text& id)

@@ -2,6 +2,7 @@
 
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -57,28 +58,27 @@ void applyfriendZevUIManager::ZevLoadList()
         ZevcheckApplyFriendBtn();
         return;
     }
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevCheckApplies(*facade, WhileAlive(*this,
-                                                 [this](const Ref<ZevInitApplyResp>& reply)
-                                                 {
-                                                     if (!reply)
-                                                         return;
-                                                     auto loaded =
-                                                         WhileAlive(*this,
-                                                                    [this, reply]
-                                                                    {
-                                                                        applyFriends =
-                                                                            reply->applies
-                                                                                ? reply->applies
-                                                                                : List<Ref<ZevPlayerRecord>>::New();
-                                                                        Fill();
-                                                                    });
-                                                     if (ObjectCache* cache = ObjectCache::instance())
-                                                         cache->CacheAssets(false, "friends", nullptr,
-                                                                            std::move(loaded), {"ui_item_applyfriend"});
-                                                     else
-                                                         loaded();
-                                                 }));
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevCheckApplies(
+        *facade,
+        WhileAlive(*this,
+                   [this](const Ref<ZevInitApplyResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       auto loaded = WhileAlive(*this,
+                                                [this, reply]
+                                                {
+                                                    applyFriends = reply->applies ? reply->applies
+                                                                                  : List<Ref<ZevPlayerRecord>>::New();
+                                                    Fill();
+                                                });
+                       if (ObjectCache* cache = ObjectCache::instance())
+                           cache->CacheAssets(false, "friends", nullptr, std::move(loaded), {"ui_item_applyfriend"});
+                       else
+                           loaded();
+                   }));
 }
 
 bool applyfriendZevUIManager::ZevhasApplies() const
@@ -99,15 +99,16 @@ void applyfriendZevUIManager::AnswerOne(AnswerSend<RespT> send, const Ref<ZevPla
     if (!record)
         return;
     const Text id = record->playerId;
-    if (ZevHttpWrapper* facade = kit::Facade())
-        send(*facade, id,
-             WhileAlive(*this,
-                        [this, id](const Ref<RespT>&)
-                        {
-                            detail::RemovePlayer(applyFriends, id);
-                            Fill();
-                        }),
-             nullptr);
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    send(*facade, id,
+         WhileAlive(*this,
+                    [this, id](const Ref<RespT>&)
+                    {
+                        detail::RemovePlayer(applyFriends, id);
+                        Fill();
+                    }),
+         nullptr);
 }
 
 void applyfriendZevUIManager::ZevAgreeFriend(const Ref<ZevPlayerRecord>& record)
@@ -127,15 +128,16 @@ template <class RespT> void applyfriendZevUIManager::AnswerAll(AnswerAllSend<Res
         kit::Toast("NoFriendToApply");
         return;
     }
-    if (ZevHttpWrapper* facade = kit::Facade())
-        send(*facade,
-             WhileAlive(*this,
-                        [this](const Ref<RespT>&)
-                        {
-                            applyFriends = List<Ref<ZevPlayerRecord>>::New();
-                            Fill();
-                        }),
-             nullptr);
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    send(*facade,
+         WhileAlive(*this,
+                    [this](const Ref<RespT>&)
+                    {
+                        applyFriends = List<Ref<ZevPlayerRecord>>::New();
+                        Fill();
+                    }),
+         nullptr);
 }
 
 void applyfriendZevUIManager::OnAgreeOnceZevClick(const Variant&)

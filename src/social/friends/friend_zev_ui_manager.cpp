@@ -72,11 +72,12 @@ std::string LocalNow()
     return buffer;
 }
 
-// The facade's operation, while there is a facade; the window has no error path.
+// The facade's operation; the window has no error path.
 template <class Op, class... Args> void Ask(Op op, Args&&... args)
 {
-    if (ZevHttpWrapper* facade = kit::Facade())
-        op(*facade, std::forward<Args>(args)..., nullptr);
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    op(*facade, std::forward<Args>(args)..., nullptr);
 }
 
 Ref<ZevSingleReq> Single(const Text& id)
@@ -119,15 +120,8 @@ void friendZevUIManager::ZevInitOther()
     if (ui::Input* i = input.Get())
         i->maxLength = InputLimit;
 
-    const Handle<friendZevUIManager> self(*this);
-    const auto call = [self](void (friendZevUIManager::*handler)(const Ref<Friend>&))
-    {
-        return [self, handler](const Ref<Friend>& record)
-        {
-            if (friendZevUIManager* w = self.Get())
-                (w->*handler)(record);
-        };
-    };
+    const auto call = [this](void (friendZevUIManager::*handler)(const Ref<Friend>&))
+    { return WhileAlive(*this, [this, handler](const Ref<Friend>& record) { (this->*handler)(record); }); };
     if (ZevFriendList* l = friendList.Get())
     {
         const auto detail = WhileAlive(*this,
@@ -288,7 +282,8 @@ void friendZevUIManager::ZevBindBlockPlayerNum()
 void friendZevUIManager::ZevUnBlockPlayer(const Ref<ZevNewBlockPlayer>& player)
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !player)
+    ZEV_FAIL_NULL(facade);
+    if (!player)
         return;
     zev::ZevUnBlockPlayer(*facade, player->playerID, facade->PlayerFields().ChatType == 0 ? player->serverId : Text(""),
                           WhileAlive(*this,

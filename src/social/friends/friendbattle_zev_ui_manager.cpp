@@ -41,8 +41,8 @@ void BindTeam(const std::array<Handle<WuJiangItem>, friendbattleZevUIManager::Sl
         const Ref<ZevPlayerWuJiangInfo> general =
             player && i < player->wuJiangs.Count() ? player->wuJiangs[i] : Ref<ZevPlayerWuJiangInfo>();
         if (general)
-            icon->BindValue(general->wuJiangName, general->star, general->level, general->breakLevel,
-                            general->isAwake, true, 10, 15);
+            icon->BindValue(general->wuJiangName, general->star, general->level, general->breakLevel, general->isAwake,
+                            true, 10, 15);
         else
             icon->BindValue(Text(""), 0, 0, 0, false, true, 10, 15);
     }
@@ -135,10 +135,9 @@ Routine friendbattleZevUIManager::StepBackWhenShown(Handle<friendbattleZevUIMana
 
 void friendbattleZevUIManager::ZevDoAfterEnable()
 {
-    const Handle<friendbattleZevUIManager> self(*this);
     if (!doBattle)
     {
-        StartRoutine(StepBackWhenShown(self));
+        StartRoutine(StepBackWhenShown(Handle<friendbattleZevUIManager>(*this)));
         return;
     }
     if (ZevShadow* shadow = ZevShadow::instance())
@@ -149,25 +148,28 @@ void friendbattleZevUIManager::ZevDoAfterEnable()
 void friendbattleZevUIManager::OnBattleZevClick(const Variant&)
 {
     ZevBattleLoading* loading = ZevBattleLoading::instance();
-    const Handle<friendbattleZevUIManager> self(*this);
-    auto start = [self]
+    // A window gone (or going) before the loading showed starts no fight, and takes the loading down.
+    const auto hideLoading = []
     {
-        friendbattleZevUIManager* w = self.Get();
-        if (!w || w->gameObject().IsPendingDestroy())
-        {
-            if (ZevBattleLoading* l = ZevBattleLoading::instance())
-                l->ZevHide();
-            return;
-        }
-        if (ZevMainSceneLoader* scene = ZevMainSceneLoader::instance())
-            scene->ShowScene(true);
-        w->ZevReturnBack(Handle<GameObject>(w->gameObject()),
-                         [battle = w->doBattle, my = w->myInfo, opp = w->oppInfo]
-                         {
-                             if (battle)
-                                 battle(my, opp);
-                         });
+        if (ZevBattleLoading* l = ZevBattleLoading::instance())
+            l->ZevHide();
     };
+    auto start = WhileAliveOr(
+        *this,
+        [this, hideLoading]
+        {
+            if (gameObject().IsPendingDestroy())
+                return hideLoading();
+            if (ZevMainSceneLoader* scene = ZevMainSceneLoader::instance())
+                scene->ShowScene(true);
+            ZevReturnBack(Handle<GameObject>(gameObject()),
+                          [battle = doBattle, my = myInfo, opp = oppInfo]
+                          {
+                              if (battle)
+                                  battle(my, opp);
+                          });
+        },
+        hideLoading);
     if (loading)
         loading->ZevResetShow(std::move(start));
     else

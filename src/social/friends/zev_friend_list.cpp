@@ -1,5 +1,6 @@
 #include "social/friends/zev_friend_list.h"
 
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "protocol/messages/social.h"
@@ -14,16 +15,11 @@ void ZevFriendList::PrepareCell(const Ref<ZevFriendRecord>& /*record*/, ZevFrien
 
 void ZevFriendList::BindCell(const Ref<ZevFriendRecord>& /*record*/, ZevFriendItemProp& item)
 {
-    const Handle<ZevFriendList> self(*this);
     const auto wire =
-        [&self](const Handle<OnClickWrapper>& wrapper, void (ZevFriendList::*handler)(const Handle<GameObject>&))
+        [this](const Handle<OnClickWrapper>& wrapper, void (ZevFriendList::*handler)(const Handle<GameObject>&))
     {
         if (OnClickWrapper* w = wrapper.Get())
-            w->onClick = [self, handler](Handle<GameObject> sender)
-            {
-                if (ZevFriendList* list = self.Get())
-                    (list->*handler)(sender);
-            };
+            w->onClick = WhileAlive(*this, [this, handler](Handle<GameObject> sender) { (this->*handler)(sender); });
     };
     wire(item.onIconZevClick, &ZevFriendList::ZevOnIconZevClickEvent);
     wire(item.onGainZevClick, &ZevFriendList::ZevOnGainZevClickEvent);

@@ -3,10 +3,12 @@
 #include "api/social/social_windows_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/list.h"
 #include "core/ref.h"
 #include "core/text.h"
 #include "engine/base/handle.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/social.h"
@@ -67,36 +69,31 @@ void RemovePlayer(List<Ref<ZevPlayerRecord>>& records, const Text& id);
 /// deactivates once the detail window is up.
 template <class W> void OpenPlayerDetail(W& window, const Text& id)
 {
-    const Handle<W> self(window);
-    auto open = [self](const Ref<ZevPlayerBaseInfo>& profile)
-    {
-        W* w = self.Get();
-        if (!w)
-            return;
-        UIManager::Pars pars = UIManager::Pars::New();
-        pars.Add(Variant::Shared(profile));
-        w->ZevShowWindowWithOthersHide(Handle<GameObject>(w->gameObject()), Text("ui_win_playerdetail"), pars, true,
-                                       [self]
-                                       {
-                                           if (W* win = self.Get())
-                                               win->gameObject().SetActive(false);
-                                       });
-    };
+    auto open = WhileAlive(window,
+                           [live = &window](const Ref<ZevPlayerBaseInfo>& profile)
+                           {
+                               UIManager::Pars pars = UIManager::Pars::New();
+                               pars.Add(Variant::Shared(profile));
+                               live->ZevShowWindowWithOthersHide(
+                                   Handle<GameObject>(live->gameObject()), Text("ui_win_playerdetail"), pars, true,
+                                   WhileAlive(*live, [live] { live->gameObject().SetActive(false); }));
+                           });
     if (const auto found = window.players.find(TextOf(id)); found != window.players.end())
     {
         open(found->second);
         return;
     }
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevFriendDetail(*facade, id,
-                             [self, id, open](const Ref<ZevPlayerBaseInfo>& profile)
-                             {
-                                 W* w = self.Get();
-                                 if (!w || !profile)
-                                     return;
-                                 w->players.emplace(TextOf(id), profile);
-                                 open(w->players[TextOf(id)]);
-                             });
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevFriendDetail(*facade, id,
+                         WhileAlive(window,
+                                    [live = &window, id, open](const Ref<ZevPlayerBaseInfo>& profile)
+                                    {
+                                        if (!profile)
+                                            return;
+                                        live->players.emplace(TextOf(id), profile);
+                                        open(live->players[TextOf(id)]);
+                                    }));
 }
 } // namespace detail
 } // namespace zev

@@ -39,13 +39,15 @@ namespace
 int32_t Gold()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
+    ZEV_FAIL_NULL(facade, 0);
+    return facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
 }
 
 List<Text> OwnedNames()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    return facade ? GetAllWuJiangNames(*facade) : List<Text>::New();
+    ZEV_FAIL_NULL(facade, List<Text>::New());
+    return GetAllWuJiangNames(*facade);
 }
 } // namespace
 
@@ -220,20 +222,20 @@ void maildetailZevUIManager::Delete()
 {
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
-    const Handle<maildetailZevUIManager> self(*this);
-    ZevdeleteOneMail(
-        *facade, tempDetail->isPersonal, tempDetail->id,
-        [self](const Ref<ZevPlayerMailDetail>&)
-        {
-            maildetailZevUIManager* w = self.Get();
-            if (!w)
-                return;
-            if (w->onUpdate)
-                w->onUpdate(w->tempDetail);
-            if (maildetailZevUIManager* still = self.Get())
-                still->ZevReturnBack(Handle<GameObject>(still->gameObject()), nullptr);
-        },
-        nullptr);
+    ZevdeleteOneMail(*facade, tempDetail->isPersonal, tempDetail->id,
+                     WhileAlive(*this,
+                                [this](const Ref<ZevPlayerMailDetail>&)
+                                {
+                                    // The opener's update may close the window.
+                                    const auto tellOpener = [this]
+                                    {
+                                        if (onUpdate)
+                                            onUpdate(tempDetail);
+                                    };
+                                    if (StillAliveAfter(*this, tellOpener))
+                                        ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+                                }),
+                     nullptr);
 }
 
 void maildetailZevUIManager::Collect()

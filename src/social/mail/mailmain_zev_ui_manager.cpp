@@ -44,7 +44,8 @@ bool HasAttachment(const Mail& mail)
 int32_t GoldMailmain()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
+    ZEV_FAIL_NULL(facade, 0);
+    return facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
 }
 
 void ReportGold(int32_t goldBefore)
@@ -285,7 +286,8 @@ List<Ref<ZevRewardItem>> mailmainZevUIManager::ZevgetItems() const
 void mailmainZevUIManager::OnRowZevClick(const Ref<Mail>& mail)
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !mail)
+    ZEV_FAIL_NULL(facade);
+    if (!mail)
         return;
     ZevreadMail(
         *facade, mail->isPersonal, mail->id,

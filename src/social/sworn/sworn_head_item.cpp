@@ -3,6 +3,7 @@
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -37,15 +38,16 @@ Text ActorCell(const Text& name, const char* column)
 Ref<WuJiangBase> CachedGeneral(const Text& name)
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    return facade ? ZevGetWuJiang(*facade, name) : nullptr;
+    ZEV_FAIL_NULL(facade, nullptr);
+    return ZevGetWuJiang(*facade, name);
 }
 } // namespace
 
 void SwornHeadItem::Awake()
 {
     const GameObject& root = gameObject();
-    Handle<ui::Label>* labels[] = {&zi,         &country,      &level,       &nameLab,     &politicsVal, &forceVal,
-                                   &brainsVal,  &commanderVal, &likeItemLab, &likeTypeLab, &hateTypeLab, &biography};
+    Handle<ui::Label>* labels[] = {&zi,        &country,      &level,       &nameLab,     &politicsVal, &forceVal,
+                                   &brainsVal, &commanderVal, &likeItemLab, &likeTypeLab, &hateTypeLab, &biography};
     for (size_t i = 0; i < std::size(labels); ++i)
         *labels[i] = At(root, &UILabelContainer::labels, i);
     head = At(root, &UISpriteContainer::sprites, 0);
@@ -56,7 +58,11 @@ void SwornHeadItem::Awake()
 Text SwornHeadItem::GetCountry(const Text& str)
 {
     const std::string code = Str(str);
-    const char* colour = code == "0" ? "42a9d9" : code == "1" ? "86c23d" : code == "2" ? "e52c2c" : code == "3" ? "af70ea" : "";
+    const char* colour = code == "0"   ? "42a9d9"
+                         : code == "1" ? "86c23d"
+                         : code == "2" ? "e52c2c"
+                         : code == "3" ? "af70ea"
+                                       : "";
     return Text("[" + std::string(colour) + "]" + Str(kit::Loc("country_" + code)) + "[-]");
 }
 
@@ -71,8 +77,8 @@ Text SwornHeadItem::PreferText(const List<Ref<Preference>>& items)
         if (!p->status)
             text += Str(kit::Loc("Sworn_Unknown"));
         else if (id.starts_with("gift_"))
-            text += Str(ResTableFullNameWrapper::GetItem(Text(GiftTable::tblName), p->itemOrTypeID,
-                                                         Text(GiftTable::giftName)));
+            text += Str(
+                ResTableFullNameWrapper::GetItem(Text(GiftTable::tblName), p->itemOrTypeID, Text(GiftTable::giftName)));
         else
             text += Str(kit::Loc("giftType_" + id));
         text += " ";

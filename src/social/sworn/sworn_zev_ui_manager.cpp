@@ -328,7 +328,8 @@ bool SwornZevUIManager::AtMaxLevel() const
 int64_t SwornZevUIManager::FightOfShown() const
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !initSwornResp || !initSwornResp->detail)
+    ZEV_FAIL_NULL(facade, 0);
+    if (!initSwornResp || !initSwornResp->detail)
         return 0;
     return initSwornResp->detail->GetFight(facade->WuJiangSource());
 }
@@ -672,7 +673,8 @@ void SwornZevUIManager::DoDrink(int32_t num)
 void SwornZevUIManager::comfirmDrink(int32_t num)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !initSwornResp)
+    ZEV_FAIL_NULL(facade);
+    if (!initSwornResp)
         return;
     const int32_t gold = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
     if (gold < num * DrinkPrice())
@@ -979,28 +981,21 @@ void SwornZevUIManager::ShowCelebration()
         animation->SetActive(true);
     if (ui::Sprite* s = shade.Get())
         s->gameObject().SetActive(true);
-    const Handle<SwornZevUIManager> self(*this);
-    StartRoutine("showFX", showFX(self, sex != 0 ? 1.5f : 1.0f));
+    StartRoutine("showFX", showFX(Handle<SwornZevUIManager>(*this), sex != 0 ? 1.5f : 1.0f));
     SkeletonPlayer* player = animation ? animation->GetComponent<SkeletonPlayer>() : nullptr;
     if (!player)
         return;
-    SkeletonReplay::For(*player).playAnimation(false, "play",
-                                               [self, animation = Handle<GameObject>(*animation)]
-                                               {
-                                                   SwornZevUIManager* w = self.Get();
-                                                   if (!w)
-                                                       return;
-                                                   w->StartRoutine("ShowTitle", w->ShowTitle(self));
-                                                   if (GameObject* a = animation.Get())
-                                                       if (SkeletonPlayer* p = a->GetComponent<SkeletonPlayer>())
-                                                           SkeletonReplay::For(*p).playAnimation(
-                                                               false, "loop2",
-                                                               [self]
-                                                               {
-                                                                   if (SwornZevUIManager* win = self.Get())
-                                                                       win->SetResultHide();
-                                                               });
-                                               });
+    SkeletonReplay::For(*player).playAnimation(
+        false, "play",
+        WhileAlive(*this,
+                   [this, animation = Handle<GameObject>(*animation)]
+                   {
+                       StartRoutine("ShowTitle", ShowTitle(Handle<SwornZevUIManager>(*this)));
+                       if (GameObject* a = animation.Get())
+                           if (SkeletonPlayer* p = a->GetComponent<SkeletonPlayer>())
+                               SkeletonReplay::For(*p).playAnimation(false, "loop2",
+                                                                     WhileAlive(*this, [this] { SetResultHide(); }));
+                   }));
 }
 
 Routine SwornZevUIManager::showFX(Handle<SwornZevUIManager> self, float seconds)
@@ -1062,7 +1057,8 @@ void SwornZevUIManager::SetResultHide()
 void SwornZevUIManager::ZevOnDetail(const Ref<WuJiangBase>& info)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!info || !facade || !initSwornResp)
+    ZEV_FAIL_NULL(facade);
+    if (!info || !initSwornResp)
         return;
     ZevLoadWuJiangDetail(*facade, info->name,
                          WhileAlive(*this,
