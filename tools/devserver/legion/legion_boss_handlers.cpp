@@ -35,7 +35,7 @@ const std::array<LegionBossRule, 2> LegionBossRules::Bosses = {{
 
 namespace
 {
-using Summon = ZevSummonStatus;
+using SummonStatus = ZevSummonStatus;
 using Attack = ZevAttackStatus;
 
 constexpr const char* BossLevel = "level_limitboss.json";
@@ -297,20 +297,20 @@ ReplyOf<ZevActiveLegionBossResp> ActiveLegionBoss(ZevActiveLegionBossReq& req, R
             // The caller's own legion, whatever legion the request names.
             if (!c->legion)
             {
-                reply.status = Summon::NoSuchArmy;
+                reply.status = SummonStatus::NoSuchArmy;
                 return ReplyOf(reply);
             }
             auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, *rule);
             if (!boss)
                 return ServerFailure(Requests::ActiveLegionBoss.name, boss.error());
             if (c->duty != "Chief" && c->duty != "SubChief")
-                reply.status = Summon::NoAuthority;
+                reply.status = SummonStatus::NoAuthority;
             else if (c->legion->level < LegionRules::UnlockBossLevel)
-                reply.status = Summon::NotEnoughArmyLevel;
+                reply.status = SummonStatus::NotEnoughArmyLevel;
             else if (boss->active)
-                reply.status = Summon::IsActive;
+                reply.status = SummonStatus::IsActive;
             else if (boss->coolUntil > now)
-                reply.status = Summon::NotEnoughCooldownTime;
+                reply.status = SummonStatus::NotEnoughCooldownTime;
             else
             {
                 boss->active = true;
