@@ -13,7 +13,7 @@
 #include "devserver/city/services_handlers.h"
 #include "devserver/city/tavern_handlers.h"
 #include "devserver/compose/main_data_handlers.h"
-#include "devserver/devstate/dev_state_drop.h"
+#include "devserver/generals/drop_sample_state.h"
 #include "devserver/devstate/dev_state_handlers.h"
 #include "devserver/events/carnival_handlers.h"
 #include "devserver/events/donation_handlers.h"

@@ -1,4 +1,4 @@
-#include "devserver/devstate/dev_state_drop.h"
+#include "devserver/generals/drop_sample_state.h"
 #include "devserver/devstate/dev_state_handlers.h"
 #include "devserver/gamedata/level_files.h"
 #include "devserver/generals/horse_drop_handlers.h"

@@ -1,4 +1,4 @@
-#include "devserver/devstate/generals_sample_state.h"
+#include "devserver/generals/generals_sample_state.h"
 
 #include "devserver/gamedata/sworn_state.h"
 #include "devserver/server/handler_table.h"

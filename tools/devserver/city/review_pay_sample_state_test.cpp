@@ -1,5 +1,5 @@
 #include "devserver/devstate/sample_state_testing.h"
-#include "devserver/devstate/dev_state_chat.h"
+#include "devserver/city/main_data_sample_state.h"
 #include "devserver/devstate/dev_state_handlers.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/store/player_store.h"
