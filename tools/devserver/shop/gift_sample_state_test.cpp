@@ -1,6 +1,7 @@
 #include "devserver/devstate/sample_state_testing.h"
 #include "devserver/city/main_data_sample_state.h"
-#include "devserver/devstate/dev_state_handlers.h"
+#include "devserver/shop/shop_sample_keys.h"
+#include "devserver/city/city_sample_keys.h"
 #include "devserver/shop/gift_sample_state.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/shop/card_handlers.h"
@@ -28,7 +29,7 @@ protected:
     void SetUp() override
     {
         Open("liubei");
-        RegisterDevStateHandlers(table);
+        RegisterSampleStateHandlers(table, &RegisterShopSampleStates, &RegisterCitySampleStates);
         RegisterCardHandlers(table);
         RegisterPayGiftHandlers(table);
         session.zone = "zone1";
