@@ -333,19 +333,31 @@ ReplyOf<ZevActiveLegionBossResp> ActiveLegionBoss(ZevActiveLegionBossReq& req, R
         });
 }
 
+// Finds the boss the request names in the caller's legion (`rule`, `boss`); the refusal when there is none.
+std::optional<Failure> FindNamedBoss(RequestContext& context, const LegionBossCaller& c, const std::string& bossId,
+                                     const LegionBossRule*& rule, std::optional<StoredBoss>& boss)
+{
+    rule = LegionBossRuleOf(bossId);
+    if (!rule)
+        return BadRequestReply(context, "no such legion boss");
+    if (!c.legion)
+        return HandlerReply::Error(ServerCode::unkownError, "not in a legion");
+    auto loaded = LoadBoss(context.database, c.self.zone, c.legion->id, *rule);
+    if (!loaded)
+        return ServerFailure(context.name, loaded.error());
+    boss = std::move(*loaded);
+    return std::nullopt;
+}
+
 ReplyOf<ZevLegionBossItem> ReloadLegionBossItem(ZevReloadLegionBossItemReq& req, RequestContext& context)
 {
     return ActOnCaller(context,
                        [&](LegionBossCaller* const c) -> ReplyOf<ZevLegionBossItem>
                        {
-                           const LegionBossRule* rule = LegionBossRuleOf(req.bossId.str());
-                           if (!rule)
-                               return BadRequestReply(context, "no such legion boss");
-                           if (!c->legion)
-                               return HandlerReply::Error(ServerCode::unkownError, "not in a legion");
-                           auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, *rule);
-                           if (!boss)
-                               return ServerFailure(Requests::ReloadLegionBossItem.name, boss.error());
+                           const LegionBossRule* rule = nullptr;
+                           std::optional<StoredBoss> boss;
+                           if (auto refused = FindNamedBoss(context, *c, req.bossId.str(), rule, boss))
+                               return *refused;
                            auto item = Item(context, *c, *rule, *boss, context.now);
                            if (!item)
                                return ServerFailure(Requests::ReloadLegionBossItem.name, item.error());
@@ -359,14 +371,10 @@ ReplyOf<LevelInfo> StartLegionBoss(ZevStartLegionBossReq& req, RequestContext& c
     return ActOnCaller(context,
                        [&](LegionBossCaller* const c) -> ReplyOf<LevelInfo>
                        {
-                           const LegionBossRule* rule = LegionBossRuleOf(req.bossId.str());
-                           if (!rule)
-                               return BadRequestReply(context, "no such legion boss");
-                           if (!c->legion)
-                               return HandlerReply::Error(ServerCode::unkownError, "not in a legion");
-                           auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, *rule);
-                           if (!boss)
-                               return ServerFailure(Requests::StartLegionBoss.name, boss.error());
+                           const LegionBossRule* rule = nullptr;
+                           std::optional<StoredBoss> boss;
+                           if (auto refused = FindNamedBoss(context, *c, req.bossId.str(), rule, boss))
+                               return *refused;
                            if (!boss->active)
                                return HandlerReply::Error(ServerCode::unkownError, "the boss is not summoned");
                            auto hurts = LoadHurts(context.database, c->self.zone, c->legion->id, *rule);
