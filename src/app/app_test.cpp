@@ -8,7 +8,7 @@
 #include "app/shipped_packs_testing.h"
 #include "core/main_city_hooks.h"
 #include "devserver/city/main_data_sample.h"
-#include "devserver/devstate/dev_state_handlers.h"
+#include "devserver/compose/every_sample_state.h"
 #include "devserver/resources/resource_handlers.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/server/session_table.h"

@@ -12,8 +12,9 @@
 #include "devserver/city/reward_wujiang_handlers.h"
 #include "devserver/city/services_handlers.h"
 #include "devserver/city/tavern_handlers.h"
+#include "devserver/compose/every_sample_state.h"
 #include "devserver/compose/main_data_handlers.h"
-#include "devserver/devstate/dev_state_drop.h"
+#include "devserver/generals/drop_sample_state.h"
 #include "devserver/devstate/dev_state_handlers.h"
 #include "devserver/events/carnival_handlers.h"
 #include "devserver/events/donation_handlers.h"
@@ -224,7 +225,7 @@ std::unique_ptr<Game> ComposeGame(HandlerTable& table, const FeatureOptions& opt
                              carnival.activities.empty() ? CarnivalOfTitles(carnival.titles) : carnival.activities);
     RegisterLegionTechHandlers(table);
     RegisterLegionBossHandlers(table, levels);
-    RegisterDevStateHandlers(table);
+    RegisterDevStateHandlers(table, EverySampleState());
     return game;
 }
 

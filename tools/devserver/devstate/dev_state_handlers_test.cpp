@@ -1,7 +1,8 @@
 #include "devserver/devstate/sample_state_testing.h"
 #include "devserver/city/reward_wujiang_handlers.h"
-#include "devserver/devstate/descendants_sample_state.h"
-#include "devserver/devstate/dev_state_chat.h"
+#include "devserver/social/descendants_sample_state.h"
+#include "devserver/city/main_data_sample_state.h"
+#include "devserver/compose/every_sample_state.h"
 #include "devserver/devstate/dev_state_handlers.h"
 #include "devserver/events/carnival_handlers.h"
 #include "devserver/generals/destinies.h"
@@ -57,7 +58,7 @@ protected:
     void SetUp() override
     {
         Open();
-        RegisterDevStateHandlers(table);
+        RegisterDevStateHandlers(table, EverySampleState());
         RegisterLegionHandlers(table, std::make_shared<LegionStatuses>());
         RegisterMailChatHandlers(table, {});
         RegisterLegionWarHandlers(table);

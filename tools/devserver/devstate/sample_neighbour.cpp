@@ -5,7 +5,9 @@
 #include "devserver/store/account_store.h"
 #include "devserver/store/player_store.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 
 namespace zev::devserver
 {
@@ -47,5 +49,24 @@ Result<int64_t> SampleNeighbour(RequestContext& context, const PlayerScope& play
     if (auto saved = players.Save(id, player.zone, *state); !saved)
         return saved.error();
     return id;
+}
+SampleStateKey SampleNeighbourKey(std::string name,
+                                  Result<std::string> (*act)(RequestContext&, const PlayerScope&, const std::string&),
+                                  SampleStage stage)
+{
+    SampleStateKey key;
+    key.refusal = [name](const nlohmann::json& value)
+    {
+        return IsTextOfBytes(value, MaxNeighbourNameBytes)
+                   ? std::string()
+                   : "\"" + name + "\" takes a sample player's name of 1 to " + std::to_string(MaxNeighbourNameBytes) +
+                         " bytes";
+    };
+    key.set = [act](RequestContext& context, PlayerScope& player, const nlohmann::json& value)
+    { return act(context, player, value.get<std::string>()); };
+    key.name = std::move(name);
+    key.stage = stage;
+    key.failure = SampleFailure::Refused;
+    return key;
 }
 } // namespace zev::devserver

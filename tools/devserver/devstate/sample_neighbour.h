@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/devstate/sample_states.h"
 #include "engine/base/result.h"
 
 #include <cstddef>
@@ -19,4 +20,10 @@ inline constexpr std::size_t MaxNeighbourNameBytes = 32;
 /// another account's role already bears the name, or the name is the caller's own.
 [[nodiscard]] Result<int64_t> SampleNeighbour(RequestContext& context, const PlayerScope& player,
                                               const std::string& name);
+
+/// A key whose value names a sample player (1 to MaxNeighbourNameBytes bytes) that `act` makes the player meet;
+/// a failure refuses the object.
+[[nodiscard]] SampleStateKey SampleNeighbourKey(
+    std::string name, Result<std::string> (*act)(RequestContext&, const PlayerScope&, const std::string&),
+    SampleStage stage = SampleStage::Other);
 } // namespace zev::devserver

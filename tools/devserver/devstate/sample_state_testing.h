@@ -3,14 +3,24 @@
 // The fixture of the sample-state tests: the state asked of "devSampleState" and what its reply says.
 
 #include "devserver/devstate/dev_state_handlers.h"
+#include "devserver/devstate/sample_states.h"
 #include "devserver/server/handler_testing.h"
 #include "protocol/messages/requests.h"
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 
 namespace zev::devserver
 {
+/// Registers "devSampleState" in `table` with the keys of the features' registrations named.
+template <class... Registrations> void RegisterSampleStateHandlers(HandlerTable& table, Registrations... registrations)
+{
+    SampleStates states;
+    (registrations(states), ...);
+    RegisterDevStateHandlers(table, std::move(states));
+}
+
 class SampleStateFixture : public HandlerFixture
 {
 protected:

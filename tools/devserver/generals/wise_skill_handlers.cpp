@@ -281,7 +281,7 @@ ReplyOf<ZevInitWiseSkillResp> Init(RequestContext& context, bool fails)
     return ReplyOf(reply);
 }
 
-ReplyOf<ZevActivateWiseSkillResp> Activate(ZevActivateWiseSkillReq& req, RequestContext& context)
+ReplyOf<ZevActivateWiseSkillResp> ActivateWiseSkill(ZevActivateWiseSkillReq& req, RequestContext& context)
 {
     ZevActivateWiseSkillResp reply;
     reply.items = List<Ref<ZevPackageItemInfo>>::New();
@@ -413,7 +413,7 @@ void RegisterWiseSkillHandlers(HandlerTable& table, bool initFails)
 {
     table.RegisterTyped<ServerAccept>(Requests::InitWiseSkill, [initFails](ServerAccept&, RequestContext& context) -> ReplyOf<ZevInitWiseSkillResp>
                                       { return Init(context, initFails); });
-    table.RegisterTyped<ZevActivateWiseSkillReq>(Requests::ActivateWiseSkill, &Activate);
+    table.RegisterTyped<ZevActivateWiseSkillReq>(Requests::ActivateWiseSkill, &ActivateWiseSkill);
     table.RegisterTyped<ZevIntensifyWiseSkillReq>(Requests::IntensifyWiseSkill, &Intensify);
     table.RegisterTyped<ZevAdvanceWiseSkillReq>(Requests::AdvanceWiseSkill, &Advance);
 }

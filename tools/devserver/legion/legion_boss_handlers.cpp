@@ -35,7 +35,7 @@ const std::array<LegionBossRule, 2> LegionBossRules::Bosses = {{
 
 namespace
 {
-using Summon = ZevSummonStatus;
+using SummonStatus = ZevSummonStatus;
 using Attack = ZevAttackStatus;
 
 constexpr const char* BossLevel = "level_limitboss.json";
@@ -297,20 +297,20 @@ ReplyOf<ZevActiveLegionBossResp> ActiveLegionBoss(ZevActiveLegionBossReq& req, R
             // The caller's own legion, whatever legion the request names.
             if (!c->legion)
             {
-                reply.status = Summon::NoSuchArmy;
+                reply.status = SummonStatus::NoSuchArmy;
                 return ReplyOf(reply);
             }
             auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, *rule);
             if (!boss)
                 return ServerFailure(Requests::ActiveLegionBoss.name, boss.error());
             if (c->duty != "Chief" && c->duty != "SubChief")
-                reply.status = Summon::NoAuthority;
+                reply.status = SummonStatus::NoAuthority;
             else if (c->legion->level < LegionRules::UnlockBossLevel)
-                reply.status = Summon::NotEnoughArmyLevel;
+                reply.status = SummonStatus::NotEnoughArmyLevel;
             else if (boss->active)
-                reply.status = Summon::IsActive;
+                reply.status = SummonStatus::IsActive;
             else if (boss->coolUntil > now)
-                reply.status = Summon::NotEnoughCooldownTime;
+                reply.status = SummonStatus::NotEnoughCooldownTime;
             else
             {
                 boss->active = true;
@@ -333,19 +333,31 @@ ReplyOf<ZevActiveLegionBossResp> ActiveLegionBoss(ZevActiveLegionBossReq& req, R
         });
 }
 
+// Finds the boss the request names in the caller's legion (`rule`, `boss`); the refusal when there is none.
+std::optional<Failure> FindNamedBoss(RequestContext& context, const LegionBossCaller& c, const std::string& bossId,
+                                     const LegionBossRule*& rule, std::optional<StoredBoss>& boss)
+{
+    rule = LegionBossRuleOf(bossId);
+    if (!rule)
+        return BadRequestReply(context, "no such legion boss");
+    if (!c.legion)
+        return HandlerReply::Error(ServerCode::unkownError, "not in a legion");
+    auto loaded = LoadBoss(context.database, c.self.zone, c.legion->id, *rule);
+    if (!loaded)
+        return ServerFailure(context.name, loaded.error());
+    boss = std::move(*loaded);
+    return std::nullopt;
+}
+
 ReplyOf<ZevLegionBossItem> ReloadLegionBossItem(ZevReloadLegionBossItemReq& req, RequestContext& context)
 {
     return ActOnCaller(context,
                        [&](LegionBossCaller* const c) -> ReplyOf<ZevLegionBossItem>
                        {
-                           const LegionBossRule* rule = LegionBossRuleOf(req.bossId.str());
-                           if (!rule)
-                               return BadRequestReply(context, "no such legion boss");
-                           if (!c->legion)
-                               return HandlerReply::Error(ServerCode::unkownError, "not in a legion");
-                           auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, *rule);
-                           if (!boss)
-                               return ServerFailure(Requests::ReloadLegionBossItem.name, boss.error());
+                           const LegionBossRule* rule = nullptr;
+                           std::optional<StoredBoss> boss;
+                           if (auto refused = FindNamedBoss(context, *c, req.bossId.str(), rule, boss))
+                               return *refused;
                            auto item = Item(context, *c, *rule, *boss, context.now);
                            if (!item)
                                return ServerFailure(Requests::ReloadLegionBossItem.name, item.error());
@@ -359,14 +371,10 @@ ReplyOf<LevelInfo> StartLegionBoss(ZevStartLegionBossReq& req, RequestContext& c
     return ActOnCaller(context,
                        [&](LegionBossCaller* const c) -> ReplyOf<LevelInfo>
                        {
-                           const LegionBossRule* rule = LegionBossRuleOf(req.bossId.str());
-                           if (!rule)
-                               return BadRequestReply(context, "no such legion boss");
-                           if (!c->legion)
-                               return HandlerReply::Error(ServerCode::unkownError, "not in a legion");
-                           auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, *rule);
-                           if (!boss)
-                               return ServerFailure(Requests::StartLegionBoss.name, boss.error());
+                           const LegionBossRule* rule = nullptr;
+                           std::optional<StoredBoss> boss;
+                           if (auto refused = FindNamedBoss(context, *c, req.bossId.str(), rule, boss))
+                               return *refused;
                            if (!boss->active)
                                return HandlerReply::Error(ServerCode::unkownError, "the boss is not summoned");
                            auto hurts = LoadHurts(context.database, c->self.zone, c->legion->id, *rule);

@@ -1,5 +1,6 @@
 #include "devserver/legion/legion_war_handlers.h"
 
+#include "devserver/gamedata/comma_list.h"
 #include "devserver/legion/legion_store.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
@@ -52,13 +53,6 @@ std::vector<std::string> LegionWarSplit(const std::string& text)
     return out;
 }
 
-std::string Join(const std::vector<std::string>& items)
-{
-    std::string out;
-    for (const std::string& item : items)
-        out += (out.empty() ? "" : ",") + item;
-    return out;
-}
 
 struct Season
 {
@@ -191,7 +185,7 @@ Result<void> SaveTeams(Database& db, const std::string& zone, int32_t legionId, 
         if (auto saved = db.Execute(
                 "INSERT INTO legion_war_teams (zone, account_id, slot, legion_id, pos, generals, "
                 "skills) VALUES (?, ?, ?, ?, ?, ?, ?)",
-                {zone, accountId, slot++, int64_t{legionId}, int64_t{t.pos}, Join(t.generals), Join(t.skills)});
+                {zone, accountId, slot++, int64_t{legionId}, int64_t{t.pos}, CommaJoined(t.generals), CommaJoined(t.skills)});
             !saved)
             return saved;
     return {};

@@ -1,5 +1,6 @@
 #include "devserver/modes/idle_handlers.h"
 
+#include "devserver/gamedata/comma_list.h"
 #include "devserver/gamedata/level_files.h"
 
 #include "devserver/server/handler_table.h"
@@ -30,7 +31,7 @@ constexpr int32_t NoSilver = 928; // the item-short code: the run's silver is an
 constexpr const char* IdleLevel = "level_worldboss.json";
 constexpr std::uintmax_t IdleMaxLevelBytes = 8u << 20;
 constexpr const char* DefaultBoss = "wujiang_lvbu";
-constexpr int32_t RankRows = 20;
+constexpr int32_t IdleRankRows = 20;
 
 struct IdleRun
 {
@@ -54,13 +55,6 @@ std::vector<std::string> IdleSplit(const std::string& list)
     return out;
 }
 
-std::string Join(const std::vector<std::string>& items)
-{
-    std::string out;
-    for (const std::string& s : items)
-        out += (out.empty() ? "" : ",") + s;
-    return out;
-}
 
 Result<IdleRun> LoadIdleRun(Database& db, const PlayerScope& p)
 {
@@ -92,7 +86,7 @@ Result<void> Save(Database& db, const PlayerScope& p, const IdleRun& run)
                       "SET nick_name = excluded.nick_name, silver = excluded.silver, stage = excluded.stage, boss = "
                       "excluded.boss, generals = excluded.generals, levels = excluded.levels",
                       {p.accountId, p.zone, p.state.nickName, int64_t{run.silver}, int64_t{run.stage}, run.boss,
-                       Join(run.generals), Join(levels)});
+                       CommaJoined(run.generals), CommaJoined(levels)});
 }
 
 /// The price of one level from `level`; ten and a hundred levels cost that many single levels from there.
@@ -163,7 +157,7 @@ ReplyOf<GuajiResp> EnterGuanQia(GuajiPlayerInfo& req, RequestContext& context)
                            auto rows = context.database.Query(
                                "SELECT nick_name, stage, account_id FROM idle_runs WHERE zone = ? ORDER BY stage DESC, "
                                "account_id ASC LIMIT ?",
-                               {p.zone, int64_t{RankRows}});
+                               {p.zone, int64_t{IdleRankRows}});
                            if (!rows)
                                return ServerFailure(context.name, rows.error().message);
                            int32_t rank = 0;
@@ -218,7 +212,7 @@ ReplyOf<LevelInfo> LevelReply(const std::filesystem::path& levelFolder)
     return ReplyOf(*level);
 }
 
-ReplyOf<GuajiBossBattleEndResp> FightEnd(GuajiBossBattleEndReq& req, RequestContext& context)
+ReplyOf<GuajiBossBattleEndResp> IdleFightEnd(GuajiBossBattleEndReq& req, RequestContext& context)
 {
     return ActOnPlayer(context.name, context, Mode,
                        [&](PlayerScope&, IdleRun& run)
@@ -243,6 +237,6 @@ void RegisterIdleHandlers(HandlerTable& table, std::filesystem::path levelFolder
     table.RegisterTyped<GuajiPlayerInfo>(Requests::GuanQiaDebugData, DebugData);
     table.RegisterTyped<TiaozhanGuajiData>(Requests::EnterFight, [levelFolder](TiaozhanGuajiData&, RequestContext&) -> ReplyOf<LevelInfo>
                                            { return LevelReply(levelFolder); });
-    table.RegisterTyped<GuajiBossBattleEndReq>(Requests::FightEnd, FightEnd);
+    table.RegisterTyped<GuajiBossBattleEndReq>(Requests::FightEnd, IdleFightEnd);
 }
 } // namespace zev::devserver

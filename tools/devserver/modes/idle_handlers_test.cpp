@@ -1,5 +1,6 @@
-#include "devserver/devstate/dev_state_drop.h"
-#include "devserver/devstate/dev_state_handlers.h"
+#include "devserver/generals/drop_sample_state.h"
+#include "devserver/generals/generals_sample_keys.h"
+#include "devserver/devstate/sample_state_testing.h"
 #include "devserver/gamedata/level_files.h"
 #include "devserver/generals/horse_drop_handlers.h"
 #include "devserver/modes/battle_handlers.h"
@@ -189,7 +190,7 @@ TEST_F(DropGuideSamplesTest, TheThirdChaptersMaterialListsEveryKindOfSourceBesid
 
 TEST_F(DropGuideSamplesTest, ASampleStateGivesTheTableDefinedSourceToTheItemItNamesAndToNoOther)
 {
-    RegisterDevStateHandlers(table);
+    RegisterSampleStateHandlers(table, &RegisterGeneralsSampleStates);
     const auto specialRows = [this](const char* item)
     {
         ZevDropGuideReq req;

@@ -119,7 +119,7 @@ List<Ref<ZevFormation>> FormationRecords(const Formations& formations)
 }
 
 // Three formations of the player's own generals, each with one at least and none in two of them.
-std::optional<Formations> Checked(const PlayerScope& p, const List<Ref<ZevFormation>>& sent)
+std::optional<Formations> CheckedFormations(const PlayerScope& p, const List<Ref<ZevFormation>>& sent)
 {
     return CheckedTeams(p, sent, FormationCount, false);
 }
@@ -131,7 +131,7 @@ bool TakeFormations(const PlayerScope& p, King& k, bool changed, const List<Ref<
 {
     if (!changed)
         return true;
-    auto checked = Checked(p, sent);
+    auto checked = CheckedFormations(p, sent);
     if (!checked)
         return false;
     k.formations = std::move(*checked);
@@ -195,7 +195,7 @@ List<Ref<ZevFormation>> NamedFormations(const Formations& formations)
     return list;
 }
 
-List<Ref<WuJiangBase>> GeneralsOf(const KingPlayer& player)
+List<Ref<WuJiangBase>> KingGeneralsOf(const KingPlayer& player)
 {
     auto list = List<Ref<WuJiangBase>>::New();
     for (const auto& formation : player.king.formations)
@@ -226,11 +226,11 @@ Ref<ZevWangZheRankPlayerInfo> DetailOf(const KingPlayer& player)
     detail->level = player.state.level;
     detail->val = player.king.rank;
     detail->formations = NamedFormations(player.king.formations);
-    detail->wuJiangs = GeneralsOf(player);
+    detail->wuJiangs = KingGeneralsOf(player);
     return detail;
 }
 
-Ref<ZevWangZheOpp> OpponentOf(const KingPlayer& player)
+Ref<ZevWangZheOpp> KingOpponentOf(const KingPlayer& player)
 {
     const auto detail = DetailOf(player);
     auto opp = MakeRef<ZevWangZheOpp>();
@@ -268,7 +268,7 @@ ReplyOf<ZevSelectWangZheOppResp> SelectWangZheOpp(ZevWangZheSelectOppReq& req, R
                            ZevSelectWangZheOppResp reply;
                            for (const KingPlayer& other : OtherKingPlayers(context.database, p))
                                if (reply.opps.Count() < OpponentCount)
-                                   reply.opps.Add(OpponentOf(other));
+                                   reply.opps.Add(KingOpponentOf(other));
                            for (int32_t rank = k.rank - 1;
                                 rank >= 1 && static_cast<int32_t>(reply.opps.Count()) < OpponentCount; --rank)
                                reply.opps.Add(Opponent(p, rank));
@@ -315,7 +315,7 @@ ReplyOf<ZevWangZheBattleResp> WangZheBattle(const std::filesystem::path& levelFo
                        });
 }
 
-void WriteRecord(Database& db, int64_t accountId, const std::string& zone, const std::string& opponent,
+void WriteKingRecord(Database& db, int64_t accountId, const std::string& zone, const std::string& opponent,
                  const std::string& opponentName, bool win, bool myChallenge, const std::vector<uint8_t>& hurt)
 {
     (void)db.Execute(
@@ -344,10 +344,10 @@ ReplyOf<ZevWangZheBattleEndResp> WangZheBattleEnd(ZevWangZheBattleEndReq& req, R
                            const std::vector<uint8_t> hurt = !req.hurtRecords.IsNullOrEmpty() && req.hurtRecords[0]
                                                                  ? Serialize(*req.hurtRecords[0])
                                                                  : std::vector<uint8_t>();
-                           WriteRecord(db, p.accountId, p.zone, opponent, other ? other->state.nickName : opponent,
+                           WriteKingRecord(db, p.accountId, p.zone, opponent, other ? other->state.nickName : opponent,
                                        reply.isWin, true, hurt);
                            if (other)
-                               WriteRecord(db, other->accountId, p.zone, PlayerIdOf(p.accountId), p.state.nickName,
+                               WriteKingRecord(db, other->accountId, p.zone, PlayerIdOf(p.accountId), p.state.nickName,
                                            !reply.isWin, false, hurt);
                            // Beating the attacker of a lost defence wins it back.
                            if (reply.isWin)
@@ -493,7 +493,7 @@ Result<void> RecordKingAttack(Database& database, int64_t attacker, int64_t defe
         if (auto saved = SaveKing(database, PlayerScope{attacker, zone, *state}, *king); !saved)
             return saved;
     }
-    WriteRecord(database, defender, zone, PlayerIdOf(attacker), state->nickName, false, false, {});
+    WriteKingRecord(database, defender, zone, PlayerIdOf(attacker), state->nickName, false, false, {});
     return {};
 }
 

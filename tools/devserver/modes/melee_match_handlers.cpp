@@ -34,19 +34,19 @@ namespace zev::devserver
 namespace
 {
 constexpr int32_t TotalJoins = 5;
-constexpr int64_t RecoverMs = 3600 * 1000;
+constexpr int64_t MeleeRecoverMs = 3600 * 1000;
 constexpr int64_t FightMs = 600 * 1000;
 constexpr int64_t SeasonMs = int64_t{30} * 86400 * 1000;
 constexpr int32_t TeamSize = 3;
 constexpr int32_t MaxGrade = 5;
 constexpr int32_t GradeScore = 100; // the score of grade g + 1 is g * GradeScore
-constexpr int32_t WinScore = 30;
+constexpr int32_t MeleeWinScore = 30;
 constexpr int32_t WinPower = 12;
 constexpr int32_t DailyNeed = 3;
 constexpr int32_t RefreshMoney = 500;
 constexpr int32_t RefreshAllowed = 3;
 constexpr int32_t DailySilver = 2000;
-constexpr const char* StandInPrefix = "melee_bot_";
+constexpr const char* MeleeStandInPrefix = "melee_bot_";
 constexpr const char* MeleeMatchStandInZone = "2";
 
 // Match states.
@@ -98,7 +98,7 @@ struct MeleeMatch
         while (left < TotalJoins && recoverAt > 0 && now >= recoverAt)
         {
             ++left;
-            recoverAt += RecoverMs;
+            recoverAt += MeleeRecoverMs;
         }
         if (left >= TotalJoins)
             recoverAt = 0;
@@ -269,16 +269,16 @@ std::string PickOpponent(Database& db, const PlayerScope& p, int32_t skip)
     const auto index = static_cast<size_t>(std::max(0, skip));
     if (index < others.size())
         return PlayerIdOf(others[index]);
-    return std::string(StandInPrefix) + std::to_string(index - others.size() + 1);
+    return std::string(MeleeStandInPrefix) + std::to_string(index - others.size() + 1);
 }
 
 Ref<ZevMeleePVPPlayerInfo> OpponentRecord(const MatchSettings& settings, Database& db, const PlayerScope& p, const std::string& id)
 {
     if (id.empty())
         return nullptr;
-    if (id.starts_with(StandInPrefix))
+    if (id.starts_with(MeleeStandInPrefix))
     {
-        const std::string number = id.substr(std::string(StandInPrefix).size());
+        const std::string number = id.substr(std::string(MeleeStandInPrefix).size());
         auto info =
             PlayerOf(id, "Melee challenger " + number, MeleeMatchStandInZone, p.state, nullptr, "Come and fight me!");
         // A test's strength for the n-th stand-in, so that an automatic series meets opponents to refresh.
@@ -312,7 +312,7 @@ Ref<ZevMeleePVPPlayerInfo> OpponentRecord(const MatchSettings& settings, Databas
     return nullptr;
 }
 
-Ref<ZevMeleePvpInfo> InfoOf(const MatchSettings& settings, Database& db, const PlayerScope& p, const MeleeMatch& m, int64_t now)
+Ref<ZevMeleePvpInfo> MeleeInfoOf(const MatchSettings& settings, Database& db, const PlayerScope& p, const MeleeMatch& m, int64_t now)
 {
     auto info = MakeRef<ZevMeleePvpInfo>();
     info->status = m.status;
@@ -321,7 +321,7 @@ Ref<ZevMeleePvpInfo> InfoOf(const MatchSettings& settings, Database& db, const P
     info->battleCount = m.battles;
     info->leaveFightTime = m.status == Matched ? std::max<int64_t>(0, m.fightEnds - now) : 0;
     info->nextRecoverTime = m.left < TotalJoins && m.recoverAt > now ? m.recoverAt - now : 0;
-    info->totalRecoverTime = RecoverMs;
+    info->totalRecoverTime = MeleeRecoverMs;
     info->grade = m.grade;
     info->score = m.score;
     info->nextGradeScore = m.grade * GradeScore;
@@ -414,7 +414,7 @@ ReplyOf<ZevInitMeleePvpInfo> InitMeleePvp(const MatchSettings& settings, ServerA
                            if (auto saved = Store(context, p, m); !saved)
                                return ServerFailure(Requests::InitMeleePvp.name, saved.error().message);
                            ZevInitMeleePvpInfo reply;
-                           reply.meleePvpInfo = InfoOf(settings, context.database, p, m, context.now);
+                           reply.meleePvpInfo = MeleeInfoOf(settings, context.database, p, m, context.now);
                            m.gradeUp = false;
                            reply.meleePvpMode = MakeRef<ZevMeleePvpMode>();
                            reply.meleePvpMode->wuJiangCount = TeamSize;
@@ -439,7 +439,7 @@ ReplyOf<ZevMeleePvpInfo> RefreshMeleePVP(const MatchSettings& settings, ServerAc
                        {
                            if (auto saved = Store(context, p, m); !saved)
                                return ServerFailure(Requests::RefreshMeleePVP.name, saved.error().message);
-                           const Ref<ZevMeleePvpInfo> info = InfoOf(settings, context.database, p, m, context.now);
+                           const Ref<ZevMeleePvpInfo> info = MeleeInfoOf(settings, context.database, p, m, context.now);
                            m.gradeUp = false;
                            return ReplyOf(*info);
                        });
@@ -461,7 +461,7 @@ ReplyOf<ZevMeleePVPJoinResp> MeleePVPJoin(const MatchSettings& settings, ServerA
                            else
                            {
                                if (m.left >= TotalJoins)
-                                   m.recoverAt = now + RecoverMs;
+                                   m.recoverAt = now + MeleeRecoverMs;
                                --m.left;
                                m.status = Matched;
                                m.refreshes = 0;
@@ -542,7 +542,7 @@ ReplyOf<ZevMeleePvpBattleEndResp> MeleePvpBattleEnd(const MatchSettings& setting
                            }
                            FightRow row;
                            row.win = req.isWin;
-                           row.score = req.isWin ? WinScore : 0;
+                           row.score = req.isWin ? MeleeWinScore : 0;
                            row.power = req.isWin ? WinPower : 0;
                            m.records.push_back(row);
                            m.score += row.score;

@@ -193,7 +193,7 @@ Result<std::optional<int64_t>> AccountOf(Database& db, const std::string& zone, 
 }
 
 // The rank an opponent id names: a stand-in's is in its id, a player's is stored.
-Result<std::optional<int32_t>> RankOf(Database& db, const std::string& zone, const std::string& opponent)
+Result<std::optional<int32_t>> LadderRankOf(Database& db, const std::string& zone, const std::string& opponent)
 {
     if (opponent.starts_with(PvpBotPrefix))
     {
@@ -296,7 +296,7 @@ ReplyOf<ZevPVPBattleEndResp> PVPBattleEnd(ZevPVPBattleEndReq& req, RequestContex
             Database& db = context.database;
             if (a.Left() == 0)
                 return HandlerReply::Error(PvpNoCount, "no arena fight left today");
-            auto opponentRank = RankOf(db, p.zone, req.opponentId.str());
+            auto opponentRank = LadderRankOf(db, p.zone, req.opponentId.str());
             if (!opponentRank)
                 return ServerFailure(Requests::PVPBattleEnd.name, opponentRank.error().message);
             if (!*opponentRank)
@@ -544,7 +544,7 @@ void RegisterPvpBattleHandlers(HandlerTable& table, std::filesystem::path levelF
                         return HandlerReply::Error(PvpNoCount, "no arena fight left today");
                     if (a.Cooldown(p.now) > 0)
                         return HandlerReply::Error(ServerCode::unkownError, "the next arena fight is not allowed yet");
-                    auto opponentRank = RankOf(context.database, p.zone, req.oppId.str());
+                    auto opponentRank = LadderRankOf(context.database, p.zone, req.oppId.str());
                     if (!opponentRank)
                         return ServerFailure(Requests::PVPBattle.name, opponentRank.error().message);
                     if (!*opponentRank)

@@ -17,6 +17,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <utility>
 #include <set>
 
 namespace zev::devserver
@@ -193,18 +194,33 @@ void AddStateBonus(ZevZlzyAttribute& sum, const ZevStateFull& state)
     sum.defBao += inForce[8];
 }
 
-Result<ReplyOf<ZevWujiangTeamInfoResp>> ReqWujiangTeamInfo(ServerAccept&, PlayerScope& p, RequestContext& c)
+// The player's generals' titles and the states' governors, which the team's figures read together.
+struct TitlesAndGovernors
 {
-    auto titles = SeedTitles(c.database, p);
+    std::map<std::string, Title> titles;
+    std::map<int32_t, std::string> governors;
+};
+
+Result<TitlesAndGovernors> LoadTitlesAndGovernors(Database& db, const PlayerScope& p)
+{
+    auto titles = SeedTitles(db, p);
     if (!titles)
         return titles.error();
-    auto governors = Governors(c.database, p.accountId, p.zone);
+    auto governors = Governors(db, p.accountId, p.zone);
     if (!governors)
         return governors.error();
+    return TitlesAndGovernors{std::move(*titles), std::move(*governors)};
+}
+
+Result<ReplyOf<ZevWujiangTeamInfoResp>> ReqWujiangTeamInfo(ServerAccept&, PlayerScope& p, RequestContext& c)
+{
+    auto loaded = LoadTitlesAndGovernors(c.database, p);
+    if (!loaded)
+        return loaded.error();
     ZevWujiangTeamInfoResp reply;
     for (const GeneralRecord& g : p.state.generals)
     {
-        auto info = InfoOf(c.database, p, g.name, (*titles)[g.name], *governors);
+        auto info = InfoOf(c.database, p, g.name, loaded->titles[g.name], loaded->governors);
         if (!info)
             return info.error();
         reply.WujiangTeamInfos.Add(*info);
@@ -214,15 +230,12 @@ Result<ReplyOf<ZevWujiangTeamInfoResp>> ReqWujiangTeamInfo(ServerAccept&, Player
 
 Result<ReplyOf<ZevZlzyAttribute>> ReqZlzyAttribute(ServerAccept&, PlayerScope& p, RequestContext& c)
 {
-    auto titles = SeedTitles(c.database, p);
-    if (!titles)
-        return titles.error();
-    auto governors = Governors(c.database, p.accountId, p.zone);
-    if (!governors)
-        return governors.error();
+    auto loaded = LoadTitlesAndGovernors(c.database, p);
+    if (!loaded)
+        return loaded.error();
     ZevZlzyAttribute sum;
-    for (const auto& [city, general] : *governors)
-        AddBonus(sum, *TitleAttribute(general, (*titles)[general].step));
+    for (const auto& [city, general] : loaded->governors)
+        AddBonus(sum, *TitleAttribute(general, loaded->titles[general].step));
     auto open = ConquestOpenStates(c.database, p.accountId, p.zone);
     if (!open)
         return open.error();

@@ -26,8 +26,8 @@ namespace zev::devserver
 {
 namespace
 {
-constexpr int32_t Claimed = 0;
-constexpr int32_t Claimable = 1;
+constexpr int32_t BoxClaimed = 0;
+constexpr int32_t BoxClaimable = 1;
 constexpr int32_t Unreached = 2;
 constexpr int32_t ChestRefused = 4;
 constexpr int32_t TaskRefused = 1;
@@ -190,7 +190,7 @@ Result<List<Ref<Box>>> ChestsOf(Database& db, const PlayerScope& p, std::span<co
         auto claimed = HasClaimed(db, p, c.id);
         if (!claimed)
             return claimed.error();
-        box->status = *claimed ? Claimed : (value >= c.need ? Claimable : Unreached);
+        box->status = *claimed ? BoxClaimed : (value >= c.need ? BoxClaimable : Unreached);
         list.Add(box);
     }
     return list;
@@ -301,12 +301,12 @@ Result<std::vector<uint8_t>> TaskHints(Database& db, const PlayerScope& p, int64
     for (const auto& t : (*daily)->tasks)
         hints->isDailyTaskHit = hints->isDailyTaskHit || t->curTime >= t->totalTime;
     for (const auto& b : (*daily)->myBoxInfo->dailyTaskVitalityBoxes)
-        hints->isDailyTaskHit = hints->isDailyTaskHit || b->status == Claimable;
+        hints->isDailyTaskHit = hints->isDailyTaskHit || b->status == BoxClaimable;
     bool chest = false;
     for (const auto& b : (*country)->countryTaskVitalityBoxes)
-        chest = chest || b->status == Claimable;
+        chest = chest || b->status == BoxClaimable;
     for (const auto& b : (*own)->singleTaskVitalityBoxes)
-        chest = chest || b->status == Claimable;
+        chest = chest || b->status == BoxClaimable;
     hints->countryTaskStatus = chest ? 2 : 0;
     ZevObjPackage<ServerAccept> side;
     side.countryTask = hints;
@@ -362,14 +362,14 @@ Result<int32_t> ClaimChest(Database& db, PlayerScope& p, const List<Ref<Box>>& b
     if (!chest)
         return ChestRefused;
     for (const auto& b : boxes)
-        if (b->boxId.str() == id && b->status == Claimable)
+        if (b->boxId.str() == id && b->status == BoxClaimable)
         {
             if (auto claimed = Claim(db, p, id); !claimed)
                 return claimed.error();
             if (auto paid = Pay(db, p, chest->item, chest->count, reply); !paid)
                 return paid.error();
             reply.items.Add(Reward(chest->item, chest->count));
-            return Claimed;
+            return BoxClaimed;
         }
     return ChestRefused;
 }
@@ -461,7 +461,7 @@ Result<ReplyOf<CountryDailyTaskResp>> GetCWDailyTaskReward(ServerAccept& req, Pl
                         return paid.error();
                     reply.items.Add(Reward(r->id.str().c_str(), r->count));
                 }
-                reply.status = Claimed;
+                reply.status = BoxClaimed;
             }
     auto after = DailyRecord(db, p);
     if (!after)

@@ -1,5 +1,6 @@
 #include "devserver/nationwar/escort_handlers.h"
 
+#include "devserver/gamedata/comma_list.h"
 #include "devserver/gamedata/inventory_stock.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
@@ -53,13 +54,6 @@ struct Power
     int64_t nextMs = 0; // when the next point is due; 0 at full power
 };
 
-std::string Join(const std::vector<std::string>& names)
-{
-    std::string out;
-    for (const std::string& n : names)
-        out += (out.empty() ? "" : ",") + n;
-    return out;
-}
 
 std::vector<std::string> EscortSplit(const std::string& text)
 {
@@ -106,7 +100,7 @@ Result<void> PutSlot(Database& db, int64_t accountId, const std::string& zone, c
 {
     return db.Execute("INSERT OR REPLACE INTO escort_slots VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
                       {accountId, zone, int64_t{slot.pos}, int64_t{slot.status}, int64_t{slot.type},
-                       int64_t{slot.grade}, slot.endsMs, Join(slot.generals)});
+                       int64_t{slot.grade}, slot.endsMs, CommaJoined(slot.generals)});
 }
 
 Result<void> PutSlot(Database& db, const PlayerScope& p, const SlotRow& slot)

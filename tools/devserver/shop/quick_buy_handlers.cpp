@@ -23,6 +23,7 @@
 #include "protocol/requests/shop.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zev::devserver
@@ -123,54 +124,70 @@ Ref<ZevPlayerInfo> Record(const PlayerScope& p, int32_t vip)
     return info;
 }
 
-ReplyOf<BuyPowerResp> BuyPower(BuyReq&, RequestContext& context)
+// The buyer, his VIP level and how many times he bought `kind` today.
+struct Buyer
+{
+    PlayerScope p;
+    int32_t vip = 0;
+    int32_t bought = 0;
+};
+
+Result<Buyer> LoadBuyer(RequestContext& context, const char* kind)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
-        return ServerFailure(context.name, p.error());
+        return p.error();
     auto vip = VipLevel(context.database, p->accountId, p->zone);
     if (!vip)
-        return ServerFailure(context.name, vip.error());
-    auto bought = Bought(context.database, p->accountId, p->zone, "power", context.now);
+        return vip.error();
+    auto bought = Bought(context.database, p->accountId, p->zone, kind, context.now);
     if (!bought)
-        return ServerFailure(context.name, bought.error());
-    const int32_t price = QuickBuyRules::PowerFirstPrice * (*bought + 1);
-    const bool ok = *bought < QuickBuyRules::PowerBuys(VipRow(*vip)) && p->state.gold >= price;
-    int32_t count = *bought;
+        return bought.error();
+    return Buyer{std::move(*p), *vip, *bought};
+}
+
+ReplyOf<BuyPowerResp> BuyPower(BuyReq&, RequestContext& context)
+{
+    auto buyer = LoadBuyer(context, "power");
+    if (!buyer)
+        return ServerFailure(context.name, buyer.error());
+    PlayerScope& p = buyer->p;
+    const int32_t vip = buyer->vip;
+    const int32_t bought = buyer->bought;
+    const int32_t price = QuickBuyRules::PowerFirstPrice * (bought + 1);
+    const bool ok = bought < QuickBuyRules::PowerBuys(VipRow(vip)) && p.state.gold >= price;
+    int32_t count = bought;
     if (ok)
     {
-        p->state.gold -= price;
-        p->state.power += QuickBuyRules::PowerPerBuy;
+        p.state.gold -= price;
+        p.state.power += QuickBuyRules::PowerPerBuy;
         ++count;
-        if (auto kept = KeepBought(context.database, *p, "power", count); !kept)
+        if (auto kept = KeepBought(context.database, p, "power", count); !kept)
             return ServerFailure(context.name, kept.error());
-        if (auto saved = p->Save(context); !saved)
+        if (auto saved = p.Save(context); !saved)
             return ServerFailure(context.name, saved.error());
     }
     BuyPowerResp reply;
-    reply.resp = PowerState(count, *vip);
+    reply.resp = PowerState(count, vip);
     reply.resp->success = ok;
-    reply.playerInfo = Record(*p, *vip);
+    reply.playerInfo = Record(p, vip);
     return ReplyOf(reply);
 }
 
 ReplyOf<ZevBuySilverResp> BuySilver(BuyReq& request, RequestContext& context)
 {
-    auto p = PlayerScope::Load(context);
-    if (!p)
-        return ServerFailure(context.name, p.error());
-    auto vip = VipLevel(context.database, p->accountId, p->zone);
-    if (!vip)
-        return ServerFailure(context.name, vip.error());
-    auto shaken = Bought(context.database, p->accountId, p->zone, "silver", context.now);
-    if (!shaken)
-        return ServerFailure(context.name, shaken.error());
+    auto buyer = LoadBuyer(context, "silver");
+    if (!buyer)
+        return ServerFailure(context.name, buyer.error());
+    PlayerScope& p = buyer->p;
+    const int32_t vip = buyer->vip;
+    const int32_t shaken = buyer->bought;
     const int32_t shakes = request.count;
     const bool known = shakes == 1 || shakes == 10;
     const int32_t cost = shakes == 10 ? QuickBuyRules::TenShakesPrice : QuickBuyRules::ShakePrice;
-    const bool ok = known && QuickBuyRules::Shakes(VipRow(*vip)) - *shaken >= shakes && p->state.gold >= cost;
+    const bool ok = known && QuickBuyRules::Shakes(VipRow(vip)) - shaken >= shakes && p.state.gold >= cost;
     ZevBuySilverResp reply;
-    int32_t count = *shaken;
+    int32_t count = shaken;
     if (ok)
     {
         const int64_t day = DayOf(context.now);
@@ -178,25 +195,25 @@ ReplyOf<ZevBuySilverResp> BuySilver(BuyReq& request, RequestContext& context)
         for (int32_t i = 0; i < shakes; ++i)
         {
             auto result = MakeRef<ZevBuySilverResult>();
-            result->multiple = Crit(p->accountId, day, count + i);
+            result->multiple = Crit(p.accountId, day, count + i);
             result->addSilver = QuickBuyRules::SilverPerShake * result->multiple;
             result->gold = cost / shakes;
             silver += result->addSilver;
             reply.results.Add(result);
         }
         count += shakes;
-        p->state.gold -= cost;
-        p->state.silver += silver;
+        p.state.gold -= cost;
+        p.state.silver += silver;
         reply.multiple = shakes == 1 ? reply.results[0]->multiple : 1;
         reply.addSilver = static_cast<int32_t>(silver);
-        if (auto kept = KeepBought(context.database, *p, "silver", count); !kept)
+        if (auto kept = KeepBought(context.database, p, "silver", count); !kept)
             return ServerFailure(context.name, kept.error());
-        if (auto saved = p->Save(context); !saved)
+        if (auto saved = p.Save(context); !saved)
             return ServerFailure(context.name, saved.error());
     }
-    reply.resp = SilverState(count, *vip);
+    reply.resp = SilverState(count, vip);
     reply.resp->success = ok;
-    reply.playerInfo = Record(*p, *vip);
+    reply.playerInfo = Record(p, vip);
     return ReplyOf(reply);
 }
 

@@ -1,5 +1,5 @@
 #include "devserver/devstate/sample_state_testing.h"
-#include "devserver/devstate/dev_state_handlers.h"
+#include "devserver/nationwar/nationwar_sample_keys.h"
 #include "devserver/nationwar/conquest_map_handlers.h"
 #include "devserver/server/handler_testing.h"
 #include "protocol/messages/nation_war_conquest.h"
@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         Open("liubei");
-        RegisterDevStateHandlers(table);
+        RegisterSampleStateHandlers(table, &RegisterNationWarSampleStates);
         RegisterConquestMapHandlers(table);
     }
 

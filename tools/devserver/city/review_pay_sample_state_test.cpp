@@ -1,6 +1,6 @@
 #include "devserver/devstate/sample_state_testing.h"
-#include "devserver/devstate/dev_state_chat.h"
-#include "devserver/devstate/dev_state_handlers.h"
+#include "devserver/city/main_data_sample_state.h"
+#include "devserver/city/city_sample_keys.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/store/player_store.h"
 #include "protocol/messages/main_data.h"
@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         Open("liubei");
-        RegisterDevStateHandlers(table);
+        RegisterSampleStateHandlers(table, &RegisterCitySampleStates);
     }
 
     bool ReviewPay()

@@ -1,4 +1,4 @@
-#include "devserver/devstate/generals_sample_state.h"
+#include "devserver/generals/generals_sample_state.h"
 
 #include "devserver/gamedata/sworn_state.h"
 #include "devserver/server/handler_table.h"
@@ -13,7 +13,7 @@ namespace zev::devserver
 {
 namespace
 {
-constexpr std::string_view GeneralPrefix = "wujiang_";
+constexpr std::string_view SampleGeneralPrefix = "wujiang_";
 constexpr std::size_t MaxGeneralNameBytes = 64;
 // What a granted general brings besides its level: the sample server's ordinary starting general.
 constexpr int32_t SampleStar = 2;
@@ -22,7 +22,7 @@ constexpr int32_t SampleFight = 2500;
 
 bool IsSampleGeneralName(const std::string& name)
 {
-    return name.size() > GeneralPrefix.size() && name.size() <= MaxGeneralNameBytes && name.starts_with(GeneralPrefix);
+    return name.size() > SampleGeneralPrefix.size() && name.size() <= MaxGeneralNameBytes && name.starts_with(SampleGeneralPrefix);
 }
 
 Result<std::string> GrantSampleGenerals(RequestContext& context, PlayerScope& player,

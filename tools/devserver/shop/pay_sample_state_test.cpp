@@ -1,5 +1,5 @@
 #include "devserver/devstate/sample_state_testing.h"
-#include "devserver/devstate/dev_state_handlers.h"
+#include "devserver/shop/shop_sample_keys.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/shop/card_handlers.h"
 #include "devserver/shop/payment_handlers.h"
@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         Open("liubei");
-        RegisterDevStateHandlers(table);
+        RegisterSampleStateHandlers(table, &RegisterShopSampleStates);
         RegisterPaymentHandlers(table);
         RegisterCardHandlers(table); // the order checks
         now = 0;

@@ -1,4 +1,4 @@
-#include "devserver/devstate/legion_sample_state.h"
+#include "devserver/legion/legion_sample_state.h"
 
 #include "devserver/legion/legion_store.h"
 #include "devserver/server/handler_table.h"

@@ -1,4 +1,4 @@
-#include "devserver/devstate/dev_state_mail.h"
+#include "devserver/social/mail_sample_state.h"
 
 #include "devserver/social/mail_chat_handlers.h"
 

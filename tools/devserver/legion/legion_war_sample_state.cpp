@@ -1,6 +1,6 @@
-#include "devserver/devstate/legion_war_sample_state.h"
+#include "devserver/legion/legion_war_sample_state.h"
 
-#include "devserver/devstate/legion_sample_state.h"
+#include "devserver/legion/legion_sample_state.h"
 #include "devserver/legion/legion_store.h"
 #include "devserver/legion/legion_war_handlers.h"
 #include "devserver/server/handler_table.h"

@@ -1,4 +1,4 @@
-#include "devserver/devstate/legion_packet_sample_state.h"
+#include "devserver/legion/legion_packet_sample_state.h"
 
 #include "devserver/legion/legion_member_handlers.h"
 #include "devserver/server/handler_table.h"

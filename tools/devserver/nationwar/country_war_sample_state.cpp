@@ -1,4 +1,4 @@
-#include "devserver/devstate/country_war_sample_state.h"
+#include "devserver/nationwar/country_war_sample_state.h"
 
 #include "devserver/nationwar/nation_war_handlers.h"
 

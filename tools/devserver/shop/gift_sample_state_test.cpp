@@ -1,7 +1,8 @@
 #include "devserver/devstate/sample_state_testing.h"
-#include "devserver/devstate/dev_state_chat.h"
-#include "devserver/devstate/dev_state_handlers.h"
-#include "devserver/devstate/gift_sample_state.h"
+#include "devserver/city/main_data_sample_state.h"
+#include "devserver/shop/shop_sample_keys.h"
+#include "devserver/city/city_sample_keys.h"
+#include "devserver/shop/gift_sample_state.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/shop/card_handlers.h"
 #include "devserver/shop/pay_gift_handlers.h"
@@ -20,7 +21,7 @@ namespace zev::devserver
 {
 namespace
 {
-constexpr int64_t Day = 24LL * 3600 * 1000;
+constexpr int64_t CardDayMs = 24LL * 3600 * 1000;
 
 class GiftSampleStateTest : public SampleStateFixture
 {
@@ -28,11 +29,11 @@ protected:
     void SetUp() override
     {
         Open("liubei");
-        RegisterDevStateHandlers(table);
+        RegisterSampleStateHandlers(table, &RegisterShopSampleStates, &RegisterCitySampleStates);
         RegisterCardHandlers(table);
         RegisterPayGiftHandlers(table);
         session.zone = "zone1";
-        now = 20000 * Day + 5 * 3600 * 1000;
+        now = 20000 * CardDayMs + 5 * 3600 * 1000;
         PlayerState state;
         state.nickName = "liubei";
         state.level = 20;

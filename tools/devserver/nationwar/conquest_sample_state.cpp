@@ -1,4 +1,4 @@
-#include "devserver/devstate/conquest_sample_state.h"
+#include "devserver/nationwar/conquest_sample_state.h"
 
 #include "devserver/nationwar/conquest_map_handlers.h"
 

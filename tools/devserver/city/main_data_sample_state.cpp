@@ -1,6 +1,6 @@
-#include "devserver/devstate/dev_state_chat.h"
+#include "devserver/city/main_data_sample_state.h"
 
-#include "devserver/devstate/generals_main_data_state.h"
+#include "devserver/generals/generals_main_data_state.h"
 #include "devserver/store/sample_kind.h"
 #include "devserver/store/database.h"
 #include "protocol/messages/general_detail.h"

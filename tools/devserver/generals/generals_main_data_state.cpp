@@ -1,4 +1,4 @@
-#include "devserver/devstate/generals_main_data_state.h"
+#include "devserver/generals/generals_main_data_state.h"
 
 #include "devserver/store/sample_kind.h"
 #include "devserver/generals/destinies.h"

@@ -1,4 +1,4 @@
-#include "devserver/devstate/chat_sample_state.h"
+#include "devserver/social/chat_sample_state.h"
 
 #include "devserver/gamedata/inventory_stock.h"
 #include "devserver/server/handler_table.h"

@@ -1,4 +1,4 @@
-#include "devserver/devstate/descendants_sample_state.h"
+#include "devserver/social/descendants_sample_state.h"
 
 #include "devserver/devstate/sample_neighbour.h"
 #include "devserver/gamedata/descendant_state.h"

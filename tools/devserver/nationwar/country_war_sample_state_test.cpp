@@ -1,5 +1,5 @@
 #include "devserver/devstate/sample_state_testing.h"
-#include "devserver/devstate/dev_state_handlers.h"
+#include "devserver/nationwar/nationwar_sample_keys.h"
 #include "devserver/nationwar/nation_war_handlers.h"
 #include "devserver/server/handler_testing.h"
 #include "protocol/messages/nation_war_map.h"
@@ -21,7 +21,7 @@ protected:
         starters = {GeneralRecord{}};
         starters[0].name = "liubei";
         Open("liubei");
-        RegisterDevStateHandlers(table);
+        RegisterSampleStateHandlers(table, &RegisterNationWarSampleStates);
         RegisterNationWarHandlers(table);
     }
 

@@ -1,4 +1,4 @@
-#include "devserver/devstate/pvp_sample_state.h"
+#include "devserver/modes/pvp_sample_state.h"
 
 #include "devserver/devstate/sample_neighbour.h"
 #include "devserver/modes/king_handlers.h"

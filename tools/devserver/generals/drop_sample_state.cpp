@@ -1,4 +1,4 @@
-#include "devserver/devstate/dev_state_drop.h"
+#include "devserver/generals/drop_sample_state.h"
 
 #include "devserver/store/sample_kind.h"
 #include "devserver/store/database.h"

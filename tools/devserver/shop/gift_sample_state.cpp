@@ -1,4 +1,4 @@
-#include "devserver/devstate/gift_sample_state.h"
+#include "devserver/shop/gift_sample_state.h"
 
 #include "devserver/store/sample_kind.h"
 #include "devserver/shop/card_handlers.h"

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zev::devserver
+{
+class SampleStates;
+
+/// The generals' sample-state keys: "generals", "sworn", "mainGeneral", "mainGeneralType", "bond" and "specialDrop".
+void RegisterGeneralsSampleStates(SampleStates& states);
+} // namespace zev::devserver

@@ -1,0 +1,30 @@
+#include "devserver/modes/modes_sample_keys.h"
+
+#include "devserver/devstate/sample_keys.h"
+#include "devserver/devstate/sample_neighbour.h"
+#include "devserver/modes/campaign_handlers.h"
+#include "devserver/modes/pvp_sample_state.h"
+
+#include <string>
+
+namespace zev::devserver
+{
+void RegisterModesSampleStates(SampleStates& states)
+{
+    SampleStateKey levelUp;
+    levelUp.name = "levelUpIn";
+    levelUp.refusal =
+        RefusedUnless([](const nlohmann::json& v) { return IsWholeNumberIn(v, 1, MostExpShort); },
+                      "\"levelUpIn\" takes the experience short of the next level, 1 to " + std::to_string(MostExpShort));
+    levelUp.set = [](RequestContext& context, PlayerScope& player, const nlohmann::json& value) -> Result<std::string>
+    {
+        const auto shortBy = value.get<int32_t>();
+        if (auto set = SetCampaignExpShortOfNextLevel(context.database, player.accountId, player.zone, shortBy); !set)
+            return set.error();
+        return "the next " + std::to_string(shortBy) + " experience raise the level";
+    };
+    states.Add(std::move(levelUp));
+    states.Add(SampleNeighbourKey("arenaAttacker", &RecordArenaAttack));
+    states.Add(SampleNeighbourKey("kingAttacker", &RecordKingDefenceLost));
+}
+} // namespace zev::devserver
