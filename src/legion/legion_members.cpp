@@ -171,56 +171,54 @@ void LegionWindow::ZevDoBattle(const Ref<ZevPlayerBaseInfo>&, const Ref<ZevPlaye
 {
     if (!opponent)
         return;
-    const Handle<LegionWindow> self(*this);
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
     // The preview showed the loading screen; a request that fails before any reply must not leave it up.
-    ZevLegionBattle(
-        *facade, opponent->playerID,
-        [self, opponent](const Ref<ZevLegionBattleResp>& reply)
-        {
-            LegionWindow* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (reply->status == ZevLegionBattleStatus::status_success)
-            {
-                if (reply->selfInfo)
-                {
-                    if (!w->selfInfo)
-                        w->selfInfo = MakeRef<ZevSelfInfo>();
-                    *w->selfInfo = *reply->selfInfo;
-                }
-                if (LevelBehaviour* level = LevelBehaviour::instance())
-                    level->NullInfo();
-                Pars pars = Pars::New();
-                pars.Add(Variant::Shared(reply->levelInfo));
-                pars.Add(Variant(opponent->playerID.str()));
-                pars.Add(Variant(opponent->playerName.str()));
-                pars.Add(Variant(opponent->headTexture.str()));
-                UIController* controller = UIController::instance();
-                UIManager* current = controller ? controller->uiManager.Get() : nullptr;
-                w->ZevShowWindowWithOthersHide(Handle<GameObject>(current ? current->gameObject() : w->gameObject()),
-                                               Text("ui_win_BattleTemp"), pars, true, nullptr);
-                w->ZevRefreshMembers();
-                return;
-            }
-            if (reply->status == ZevLegionBattleStatus::status_NoCount)
-            {
-                w->ZevShowWarning(kit::Loc("tip"), kit::Loc("LegionBattle_1"), kit::Loc("sure"), HideBattleLoading,
-                                  false);
-                return;
-            }
-            w->ZevShowWarning(
-                kit::Loc("tip"), kit::Loc("LegionBattle_2"), kit::Loc("sure"),
-                [self]
-                {
-                    HideBattleLoading();
-                    if (LegionWindow* win = self.Get())
-                        win->ZevReturnBack(win->Self(), nullptr);
-                },
-                false);
-        },
-        HideBattleLoading);
+    ZevLegionBattle(*facade, opponent->playerID,
+                    WhileAlive(*this,
+                               [this, opponent](const Ref<ZevLegionBattleResp>& reply)
+                               {
+                                   if (!reply)
+                                       return;
+                                   if (reply->status == ZevLegionBattleStatus::status_success)
+                                   {
+                                       if (reply->selfInfo)
+                                       {
+                                           if (!selfInfo)
+                                               selfInfo = MakeRef<ZevSelfInfo>();
+                                           *selfInfo = *reply->selfInfo;
+                                       }
+                                       if (LevelBehaviour* level = LevelBehaviour::instance())
+                                           level->NullInfo();
+                                       Pars pars = Pars::New();
+                                       pars.Add(Variant::Shared(reply->levelInfo));
+                                       pars.Add(Variant(opponent->playerID.str()));
+                                       pars.Add(Variant(opponent->playerName.str()));
+                                       pars.Add(Variant(opponent->headTexture.str()));
+                                       UIController* controller = UIController::instance();
+                                       UIManager* current = controller ? controller->uiManager.Get() : nullptr;
+                                       ZevShowWindowWithOthersHide(
+                                           Handle<GameObject>(current ? current->gameObject() : gameObject()),
+                                           Text("ui_win_BattleTemp"), pars, true, nullptr);
+                                       ZevRefreshMembers();
+                                       return;
+                                   }
+                                   if (reply->status == ZevLegionBattleStatus::status_NoCount)
+                                   {
+                                       ZevShowWarning(kit::Loc("tip"), kit::Loc("LegionBattle_1"), kit::Loc("sure"),
+                                                      HideBattleLoading, false);
+                                       return;
+                                   }
+                                   ZevShowWarning(
+                                       kit::Loc("tip"), kit::Loc("LegionBattle_2"), kit::Loc("sure"),
+                                       [back = WhileAlive(*this, [this] { ZevReturnBack(Self(), nullptr); })]
+                                       {
+                                           HideBattleLoading();
+                                           back();
+                                       },
+                                       false);
+                               }),
+                    HideBattleLoading);
 }
 
 void LegionWindow::OnMemberPacketZevClick(const Ref<ZevLegionMember>& member)

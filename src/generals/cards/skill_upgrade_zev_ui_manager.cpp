@@ -150,19 +150,10 @@ void SkillUpgradePage::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> up
 {
     type = subType;
     StopFX();
-    Handle<SkillUpgradePage> self(*this);
-    const auto on = [self](void (SkillUpgradePage::*handler)())
-    {
-        return [self, handler]
-        {
-            if (SkillUpgradePage* page = self.Get())
-                (page->*handler)();
-        };
-    };
-    BindClick(addZevClick, on(&SkillUpgradePage::OnAddZevClick));
-    BindClick(breakUpZevClick, on(&SkillUpgradePage::OnBreakupZevClick));
-    BindClick(levelUpZevClick, on(&SkillUpgradePage::OnLevelupZevClick));
-    BindClick(levelUpAllZevClick, on(&SkillUpgradePage::OnlevelupAllZevClick));
+    BindClick(addZevClick, Weak(*this, &SkillUpgradePage::OnAddZevClick));
+    BindClick(breakUpZevClick, Weak(*this, &SkillUpgradePage::OnBreakupZevClick));
+    BindClick(levelUpZevClick, Weak(*this, &SkillUpgradePage::OnLevelupZevClick));
+    BindClick(levelUpAllZevClick, Weak(*this, &SkillUpgradePage::OnlevelupAllZevClick));
     BindClick(strenchZevClick, WhileAlive(*this, [this] { OnCloseBtnZevClick(Variant()); }));
     WuJiangDetailPage::Show(wuJ, std::move(update), subType);
     if (ui::Panel* main = panel.Get())

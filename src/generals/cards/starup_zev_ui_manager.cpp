@@ -52,14 +52,10 @@ std::string Short(float value)
     return FormatArg(value).ToString();
 }
 
-void Bind(const Handle<OnClickWrapper>& click, Handle<StarupPage> self, void (StarupPage::*handler)())
+void Bind(const Handle<OnClickWrapper>& click, StarupPage& page, void (StarupPage::*handler)())
 {
     if (OnClickWrapper* c = click.Get())
-        c->onClick = [self, handler](Handle<GameObject>)
-        {
-            if (StarupPage* page = self.Get())
-                (page->*handler)();
-        };
+        c->onClick = WhileAlive(page, [&page, handler](Handle<GameObject>) { (page.*handler)(); });
 }
 } // namespace
 
@@ -124,12 +120,11 @@ void StarupPage::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, 
     SetActive(success, false);
     SetActive(successShadow, false);
     SetActive(stretch, false);
-    Handle<StarupPage> self(*this);
-    Bind(addZevClick, self, &StarupPage::OnAddZevClick);
-    Bind(starUpZevClick, self, &StarupPage::OnStarupZevClick);
-    Bind(awakeBtn, self, &StarupPage::OnWujiangAwakeZevClick);
-    Bind(awakeDetialBtn, self, &StarupPage::OnWujiangAwakeDetial);
-    Bind(closeAwakeUpDetail, self, &StarupPage::CloseAwakeUpDetail);
+    Bind(addZevClick, *this, &StarupPage::OnAddZevClick);
+    Bind(starUpZevClick, *this, &StarupPage::OnStarupZevClick);
+    Bind(awakeBtn, *this, &StarupPage::OnWujiangAwakeZevClick);
+    Bind(awakeDetialBtn, *this, &StarupPage::OnWujiangAwakeDetial);
+    Bind(closeAwakeUpDetail, *this, &StarupPage::CloseAwakeUpDetail);
 }
 
 int32_t StarupPage::Star() const

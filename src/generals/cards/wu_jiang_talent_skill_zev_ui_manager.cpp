@@ -160,30 +160,29 @@ void WuJiangTalentSkillWindow::OnLevelUpZevClick(const Variant&)
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance();
         top && !top->CheckSilver(_wuJiang->factionSkill->lvUpConsumeYinBi))
         return;
-    Handle<WuJiangTalentSkillWindow> self(*this);
     ZevWuJiangTalentSkillLevelUp(
         *facade, _wuJiang->name,
-        [self, oldLevel](const Ref<WuJiangTalentLevelUpResp>& reply)
-        {
-            WuJiangTalentSkillWindow* w = self.Get();
-            if (!w || !reply || !w->_wuJiang || !w->_wuJiang->factionSkill)
-                return;
-            if (reply->status != 0)
-            {
-                kit::Toast(("wuJiangTS_LvUpStatus" + std::to_string(reply->status)));
-                return;
-            }
-            const int32_t newLevel = w->_wuJiang->factionSkill->currentLevel;
-            if (oldLevel == 0 && newLevel == 1)
-                kit::Toast("wuJiangTS_activeSuccess");
-            w->BindSkillInfo(oldLevel, newLevel);
-            w->StartRoutine("ShowSuccess", ShowSuccess(self));
-            if (w->FightNow() != w->_oldFightVal)
-                w->StartRoutine("FightAdd", FightAdd(self));
-            w->LoadValue();
-            if (w->_onUpdate)
-                w->_onUpdate();
-        },
+        WhileAlive(*this,
+                   [this, oldLevel](const Ref<WuJiangTalentLevelUpResp>& reply)
+                   {
+                       if (!reply || !_wuJiang || !_wuJiang->factionSkill)
+                           return;
+                       if (reply->status != 0)
+                       {
+                           kit::Toast(("wuJiangTS_LvUpStatus" + std::to_string(reply->status)));
+                           return;
+                       }
+                       const int32_t newLevel = _wuJiang->factionSkill->currentLevel;
+                       if (oldLevel == 0 && newLevel == 1)
+                           kit::Toast("wuJiangTS_activeSuccess");
+                       BindSkillInfo(oldLevel, newLevel);
+                       StartRoutine("ShowSuccess", ShowSuccess(Handle<WuJiangTalentSkillWindow>(*this)));
+                       if (FightNow() != _oldFightVal)
+                           StartRoutine("FightAdd", FightAdd(Handle<WuJiangTalentSkillWindow>(*this)));
+                       LoadValue();
+                       if (_onUpdate)
+                           _onUpdate();
+                   }),
         nullptr);
 }
 

@@ -281,14 +281,19 @@ void WujiangDetailWindow::ZevAfterStarUp()
     ObjectCache* cache = ObjectCache::instance();
     if (!cache)
         return;
-    Handle<WujiangDetailWindow> self(*this);
+    // The sound plays even when the window closed while the assets loaded; the effect needs its model.
+    auto fx = WhileAlive(*this,
+                         [this]
+                         {
+                             ZevUI3DHelper* h = ZevUI3DHelper::instance();
+                             if (obj && h)
+                                 h->PlayLocal(Text(StarFx), obj->transform());
+                         });
     cache->CacheAssets(false, ZevgroupName().str(), nullptr,
-                       [self]
+                       [fx]
                        {
                            SoundHooks::playUISound(Text(StarSound));
-                           ZevUI3DHelper* h = ZevUI3DHelper::instance();
-                           if (self && self->obj && h)
-                               h->PlayLocal(Text(StarFx), self->obj->transform());
+                           fx();
                        },
                        {StarFx, StarSound});
 }

@@ -258,9 +258,8 @@ void HorsePage::StartQuickConsise(int32_t count, HorseConciseTargets targets, bo
     if (!gameObject().activeInHierarchy())
         return;
     Shown(horseShtretch, true);
-    const Handle<HorsePage> self(*this);
     continueConsise = Weak(*this, &HorsePage::OnquickconciseBtnZevClick);
-    StartRoutine("DoConcise", DoConcise(self, count, targets, isAutoAwake));
+    StartRoutine("DoConcise", DoConcise(Handle<HorsePage>(*this), count, targets, isAutoAwake));
 }
 
 void HorsePage::RestCurrentConcise(bool isAutoAwake)

@@ -69,13 +69,13 @@ void HorsePage::CloseHorseStall()
 
 void HorsePage::StartStall(bool open)
 {
-    const Handle<HorsePage> self(*this);
     if (!gameObject().activeInHierarchy())
     {
         Shown(horseStall, false);
         return;
     }
-    StartRoutine("HorseStallSlide", open ? ShowHorseStall(self) : CloseStall(self));
+    StartRoutine("HorseStallSlide",
+                 open ? ShowHorseStall(Handle<HorsePage>(*this)) : CloseStall(Handle<HorsePage>(*this)));
 }
 
 Routine HorsePage::ShowHorseStall(Handle<HorsePage> self)

@@ -436,9 +436,8 @@ void LegionBossWindow::ZevDoEnable()
     if (Camera* made = EnableBoss({CamName, 35, 300, Vector3{2.8f, 1.2f, 1.4f}, Quaternion::Euler(355, 335, 0)},
                                   Weak(*this, &LegionBossWindow::ZevReloadBoss)))
         main3DCamera = Handle<Camera>(*made);
-    const Handle<LegionBossWindow> self(*this);
     StopRoutine("RefreshActiveTime");
-    StartRoutine("RefreshActiveTime", RefreshActiveTime(self));
+    StartRoutine("RefreshActiveTime", RefreshActiveTime(Handle<LegionBossWindow>(*this)));
 }
 
 void LegionBossWindow::ZevdoHide()

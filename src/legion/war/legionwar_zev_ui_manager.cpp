@@ -97,36 +97,33 @@ void LegionWarWindow::ZevInitOther()
 
 void LegionWarWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
-    const Handle<LegionWarWindow> self(*this);
     ChangeTeamAction = Weak(*this, &LegionWarWindow::ZevChangeFormation);
     const size_t count = pars ? pars.Count() : 0;
-    auto taken = [self, pars, count, onFinished = std::move(onFinished)]
-    {
-        if (LegionWarWindow* w = self.Get())
+    auto taken = WhileAliveThen(
+        *this,
+        [this, pars, count]
         {
-            w->legionInfo = count > 0 ? pars[0].AsShared<ZevLegionInfo>() : nullptr;
-            w->selfInfo = count > 1 ? pars[1].AsShared<ZevSelfInfo>() : nullptr;
-            w->myLegionWarInfo = count > 2 ? pars[2].AsShared<ZevInitLegionWarResp>() : nullptr;
-            if (!w->legionInfo)
-                w->legionInfo = MakeRef<ZevLegionInfo>();
-            if (!w->myLegionWarInfo)
-                w->myLegionWarInfo = MakeRef<ZevInitLegionWarResp>();
-            ZevInitLegionWarResp& war = *w->myLegionWarInfo;
+            legionInfo = count > 0 ? pars[0].AsShared<ZevLegionInfo>() : nullptr;
+            selfInfo = count > 1 ? pars[1].AsShared<ZevSelfInfo>() : nullptr;
+            myLegionWarInfo = count > 2 ? pars[2].AsShared<ZevInitLegionWarResp>() : nullptr;
+            if (!legionInfo)
+                legionInfo = MakeRef<ZevLegionInfo>();
+            if (!myLegionWarInfo)
+                myLegionWarInfo = MakeRef<ZevInitLegionWarResp>();
+            ZevInitLegionWarResp& war = *myLegionWarInfo;
             if (!war.myLegionDetail)
                 war.myLegionDetail = MakeRef<ZevLegionWarLegionDetail>();
-            war.myLegionDetail->icon = w->legionInfo->flag;
-            war.myLegionDetail->legionName = w->legionInfo->name;
-            war.myLegionDetail->level = w->legionInfo->level;
-            w->allFormationCache = war.allFormation;
-            w->StartRoutine("RefreshTime", RefreshTime(self));
-            w->UpdatePaint();
-            if (w->allFormationCache)
-                w->curAllTeamsInfo = std::make_shared<ZevLegionWarAllTeamManager>(w->allFormationCache);
-            w->ZevLoadValue();
-        }
-        if (onFinished)
-            onFinished();
-    };
+            war.myLegionDetail->icon = legionInfo->flag;
+            war.myLegionDetail->legionName = legionInfo->name;
+            war.myLegionDetail->level = legionInfo->level;
+            allFormationCache = war.allFormation;
+            StartRoutine("RefreshTime", RefreshTime(Handle<LegionWarWindow>(*this)));
+            UpdatePaint();
+            if (allFormationCache)
+                curAllTeamsInfo = std::make_shared<ZevLegionWarAllTeamManager>(allFormationCache);
+            ZevLoadValue();
+        },
+        std::move(onFinished));
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(taken), {"ui_item_wujiangTeamDetail"});
     else
@@ -617,20 +614,12 @@ void LegionWarWindow::Optimize()
         kit::ToastText(kit::LocFormat("LockOptimize", {std::to_string(level)}));
         return;
     }
-    const Handle<LegionWarWindow> self(*this);
     ZevShowAlertView(
         kit::Loc("tip"), kit::Loc("optimize_tips"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
-        [self, teams]
+        [teams, reload = Weak(*this, &LegionWarWindow::ZevLoadValue)]
         {
             if (ZevHttpWrapper* api = Facade())
-                api->ZevOptimizeFormation(
-                    teams,
-                    [self]
-                    {
-                        if (LegionWarWindow* w = self.Get())
-                            w->ZevLoadValue();
-                    },
-                    nullptr);
+                api->ZevOptimizeFormation(teams, reload, nullptr);
         },
         false);
 }

@@ -344,51 +344,48 @@ void LegionWarSelectWindow::OnTiaoZhanZevClick(const Variant&)
         return;
     }
     CloseBattleWindow();
-    const Handle<LegionWarSelectWindow> self(*this);
     if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevStartLegionWar(*facade, ZevgetStartLegionWarReq(),
-                               [self](const Ref<ZevStartLegionWarResp>& reply)
+        zev::ZevStartLegionWar(
+            *facade, ZevgetStartLegionWarReq(),
+            WhileAlive(*this,
+                       [this](const Ref<ZevStartLegionWarResp>& reply)
+                       {
+                           if (!reply)
+                               return;
+                           if (reply->status == ZevStartLegionWarStatus::WrongDate)
+                           {
+                               Leave();
+                               return;
+                           }
+                           if (reply->status != ZevStartLegionWarStatus::Success)
+                           {
+                               kit::Toast("legionwar_startLegionWarStatus" + std::to_string(reply->status));
+                               if (reply->allTeam)
+                                   allTeam = reply->allTeam;
+                               ZevLoadValue();
+                               return;
+                           }
+                           Pars pars = Pars::New();
+                           pars.Add(Variant::Shared(reply->levelInfo));
+                           pars.Add(Variant(enemyTeam->playerId.str()));
+                           pars.Add(Variant(enemyTeam->nickName.str()));
+                           pars.Add(Variant(enemyTeam->headTexture.str()));
+                           pars.Add(Variant::Shared(ZevgetStartLegionWarReq()));
+                           auto launch = WhileAliveOr(
+                               *this,
+                               [this, pars]
                                {
-                                   LegionWarSelectWindow* w = self.Get();
-                                   if (!w || !reply)
-                                       return;
-                                   if (reply->status == ZevStartLegionWarStatus::WrongDate)
-                                   {
-                                       w->Leave();
-                                       return;
-                                   }
-                                   if (reply->status != ZevStartLegionWarStatus::Success)
-                                   {
-                                       kit::Toast("legionwar_startLegionWarStatus" + std::to_string(reply->status));
-                                       if (reply->allTeam)
-                                           w->allTeam = reply->allTeam;
-                                       w->ZevLoadValue();
-                                       return;
-                                   }
-                                   Pars pars = Pars::New();
-                                   pars.Add(Variant::Shared(reply->levelInfo));
-                                   pars.Add(Variant(w->enemyTeam->playerId.str()));
-                                   pars.Add(Variant(w->enemyTeam->nickName.str()));
-                                   pars.Add(Variant(w->enemyTeam->headTexture.str()));
-                                   pars.Add(Variant::Shared(w->ZevgetStartLegionWarReq()));
-                                   auto launch = [self, pars]
-                                   {
-                                       LegionWarSelectWindow* win = self.Get();
-                                       if (!win)
-                                       {
-                                           HideBattleLoading();
-                                           return;
-                                       }
-                                       UIManager* current = CurrentWindow();
-                                       win->ZevShowWindowWithOthersHide(
-                                           Handle<GameObject>(current ? current->gameObject() : win->gameObject()),
-                                           Text("ui_win_BattleTemp"), pars, true, nullptr);
-                                   };
-                                   if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                                       loading->ZevResetShow(std::move(launch));
-                                   else
-                                       launch();
-                               });
+                                   UIManager* current = CurrentWindow();
+                                   ZevShowWindowWithOthersHide(
+                                       Handle<GameObject>(current ? current->gameObject() : gameObject()),
+                                       Text("ui_win_BattleTemp"), pars, true, nullptr);
+                               },
+                               [] { HideBattleLoading(); });
+                           if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+                               loading->ZevResetShow(std::move(launch));
+                           else
+                               launch();
+                       }));
 }
 
 void LegionWarSelectWindow::ZevReloadValue()

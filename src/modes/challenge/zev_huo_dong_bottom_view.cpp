@@ -63,18 +63,15 @@ const std::array<View::Entry, 10> Entries{{
 constexpr std::array<Type, 8> HintOrder{Type::HengSao, Type::AlwaysAttack, Type::QunXiong, Type::MoWang,
                                         Type::XianRen, Type::HuBao,        Type::TongTian, Type::GuoGuan};
 
-void WireClick(const Handle<GameObject>& entry, Handle<View> self, void (View::*handler)(const Variant&))
+void WireClick(const Handle<GameObject>& entry, View& view, void (View::*handler)(const Variant&))
 {
     if (!entry)
         return;
     auto* click = entry->GetComponent<OnClickWrapper>();
     if (!click)
         click = &entry->AddComponent<OnClickWrapper>();
-    click->onClick = [self, handler](Handle<GameObject> sender)
-    {
-        if (View* view = self.Get())
-            (view->*handler)(sender ? Variant(sender->name) : Variant());
-    };
+    click->onClick = WhileAlive(view, [&view, handler](Handle<GameObject> sender)
+                                { (view.*handler)(sender ? Variant(sender->name) : Variant()); });
 }
 } // namespace
 
@@ -138,9 +135,8 @@ void View::Awake()
         &View::OnhengsaoZevClick,  &View::OnLiLianZevClick,   &View::OnqunxiongZevClick, &View::OnmowangZevClick,
         &View::OnhubaoZevClick,    &View::OnTongTianZevClick, &View::OnxianrenZevClick,  &View::OnGuoGuanZevClick,
         &View::OnLieZhuanZevClick, &View::OnBaZhenTuZevClick};
-    const Handle<View> self(*this);
     for (size_t i = 0; i < std::size(objs); ++i)
-        WireClick(*objs[i], self, handlers[i]);
+        WireClick(*objs[i], *this, handlers[i]);
 }
 
 void View::OnDestroy()

@@ -43,7 +43,7 @@ void ChangeWindow(const char* windowName, bool before3D)
                             nullptr);
 }
 
-void WireClick(const Handle<GameObject>& tab, Handle<ZevPVPBottomView> self,
+void WireClick(const Handle<GameObject>& tab, ZevPVPBottomView& view,
                void (ZevPVPBottomView::*handler)(const Handle<GameObject>&))
 {
     GameObject* object = tab.Get();
@@ -52,11 +52,7 @@ void WireClick(const Handle<GameObject>& tab, Handle<ZevPVPBottomView> self,
     auto* click = object->GetComponent<OnClickWrapper>();
     if (!click)
         click = &object->AddComponent<OnClickWrapper>();
-    click->onClick = [self, handler](Handle<GameObject> sender)
-    {
-        if (ZevPVPBottomView* view = self.Get())
-            (view->*handler)(sender);
-    };
+    click->onClick = WhileAlive(view, [&view, handler](Handle<GameObject> sender) { (view.*handler)(sender); });
 }
 
 GameObject* Dot(const Handle<GameObject>& tab)
@@ -110,11 +106,10 @@ void ZevPVPBottomView::Awake()
     wangZheObj = pvp::ObjectAt(o, 1);
     huangChengObj = pvp::ObjectAt(o, 2);
     melee = pvp::ObjectAt(o, 3);
-    const Handle<ZevPVPBottomView> self(*this);
-    WireClick(pvpObj, self, &ZevPVPBottomView::OnPVPZevClick);
-    WireClick(wangZheObj, self, &ZevPVPBottomView::OnWangZheZevClick);
-    WireClick(huangChengObj, self, &ZevPVPBottomView::OnHuangChengZevClick);
-    WireClick(melee, self, &ZevPVPBottomView::OnMeleeZevClick);
+    WireClick(pvpObj, *this, &ZevPVPBottomView::OnPVPZevClick);
+    WireClick(wangZheObj, *this, &ZevPVPBottomView::OnWangZheZevClick);
+    WireClick(huangChengObj, *this, &ZevPVPBottomView::OnHuangChengZevClick);
+    WireClick(melee, *this, &ZevPVPBottomView::OnMeleeZevClick);
 }
 
 void ZevPVPBottomView::OnDestroy()

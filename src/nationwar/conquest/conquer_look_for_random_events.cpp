@@ -52,11 +52,10 @@ void ConquerLookForWindow::OnRandomEvents(const Ref<ZevRespRandomEventItem>& rep
     if (!reply)
         return;
     randomEventInfo = reply;
-    const Handle<ConquerLookForWindow> self(*this);
     if (ZevRandomEventManager* markers = randomEventList.Get())
         markers->ZevBindValue(reply->randomEventList, Weak(*this, &ConquerLookForWindow::OnRandomEventZevClick));
     StopRoutine("ShowRandomEventTime");
-    StartRoutine("ShowRandomEventTime", ShowRandomEventTime(self));
+    StartRoutine("ShowRandomEventTime", ShowRandomEventTime(Handle<ConquerLookForWindow>(*this)));
 }
 
 Routine ConquerLookForWindow::ShowRandomEventTime(Handle<ConquerLookForWindow> self)

@@ -458,7 +458,6 @@ void ConquerLookForWindow::ShowReward(const List<Ref<ZevRewardItem>>& items, boo
         SdkReportHooks::logUnlockedAchievementItem(item->itemName);
         fightSouls += StartsWith(item->itemName, "fightsoul_") ? 1 : 0;
     }
-    const Handle<ConquerLookForWindow> self(*this);
     if (fightSouls >= FightSoulListFrom)
     {
         SetActive(itemList.Get() ? Handle<GameObject>(itemList->gameObject()) : Handle<GameObject>(), false);
@@ -466,7 +465,7 @@ void ConquerLookForWindow::ShowReward(const List<Ref<ZevRewardItem>>& items, boo
         {
             list->gameObject().SetActive(true);
             list->UpdateList(rewards, 0);
-            StartRoutine(ShowFx(self, true));
+            StartRoutine(ShowFx(Handle<ConquerLookForWindow>(*this), true));
         }
         return;
     }
@@ -480,8 +479,8 @@ void ConquerLookForWindow::ShowReward(const List<Ref<ZevRewardItem>>& items, boo
         list->UpdateList(copy, 0);
         list->Reposition();
         StopRoutine("showItemFx");
-        StartRoutine("showItemFx", showItemFx(self, list->ZevItems()));
-        StartRoutine(ShowFx(self, false));
+        StartRoutine("showItemFx", showItemFx(Handle<ConquerLookForWindow>(*this), list->ZevItems()));
+        StartRoutine(ShowFx(Handle<ConquerLookForWindow>(*this), false));
     }
     ShowWuJiangs(rewards);
 }

@@ -242,40 +242,45 @@ void HubaosearchWindow::OnRobZevClick(const Variant&)
 void HubaosearchWindow::ZevOnFormationFight(const VariantList& obj)
 {
     GenSDKHelper::HoldBattleStartUse(Text("RobPower"), 1);
-    const Handle<HubaosearchWindow> self(*this);
     const List<Text> generals = TextsAt(obj, 0);
     const List<Text> skills = TextsAt(obj, 1);
-    auto onCover = [self, generals, skills]
+    // The window went while the cover rose: no battle.
+    const auto hideCover = []
     {
-        HubaosearchWindow* w = self.Get();
-        if (!w || !w->myResp)
-        {
-            // The window went while the cover rose: no battle.
-            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                loading->ZevHide();
-            return;
-        }
-        const Ref<ZevPlayerBaseInfo> opp = w->myResp->oppInfo ? w->myResp->oppInfo : MakeRef<ZevPlayerBaseInfo>();
-        UIManager* top = CurrentWindow();
-        w->ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : w->gameObject()), w->backLevel,
-                         [opp, generals, skills]
-                         {
-                             UIManager* current = CurrentWindow();
-                             if (!current)
-                                 return;
-                             auto req = MakeRef<ZevHuBaoBattleReq>();
-                             req->playerId = opp->playerID;
-                             req->wuJiangs = generals;
-                             req->wiseSkillIds = skills;
-                             Pars launch = Pars::New();
-                             launch.Add(Variant::Shared(req));
-                             launch.Add(Variant(opp->playerID.str()));
-                             launch.Add(Variant(opp->playerName.str()));
-                             launch.Add(Variant(opp->headTexture.str()));
-                             current->ZevTransTo(Handle<GameObject>(current->gameObject()), Text("ui_win_BattleTemp"),
-                                                 launch, true, nullptr);
-                         });
+        if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+            loading->ZevHide();
     };
+    auto onCover = WhileAliveOr(
+        *this,
+        [this, generals, skills, hideCover]
+        {
+            if (!myResp)
+            {
+                hideCover();
+                return;
+            }
+            const Ref<ZevPlayerBaseInfo> opp = myResp->oppInfo ? myResp->oppInfo : MakeRef<ZevPlayerBaseInfo>();
+            UIManager* top = CurrentWindow();
+            ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : gameObject()), backLevel,
+                          [opp, generals, skills]
+                          {
+                              UIManager* current = CurrentWindow();
+                              if (!current)
+                                  return;
+                              auto req = MakeRef<ZevHuBaoBattleReq>();
+                              req->playerId = opp->playerID;
+                              req->wuJiangs = generals;
+                              req->wiseSkillIds = skills;
+                              Pars launch = Pars::New();
+                              launch.Add(Variant::Shared(req));
+                              launch.Add(Variant(opp->playerID.str()));
+                              launch.Add(Variant(opp->playerName.str()));
+                              launch.Add(Variant(opp->headTexture.str()));
+                              current->ZevTransTo(Handle<GameObject>(current->gameObject()), Text("ui_win_BattleTemp"),
+                                                  launch, true, nullptr);
+                          });
+        },
+        hideCover);
     if (ZevBattleLoading* loading = ZevBattleLoading::instance())
         loading->ZevResetShow(std::move(onCover));
     else
