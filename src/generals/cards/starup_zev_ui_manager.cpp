@@ -135,7 +135,8 @@ int32_t StarupPage::Star() const
 int32_t StarupPage::Souls() const
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !wuJiang)
+    ZEV_FAIL_NULL(facade, 0);
+    if (!wuJiang)
         return 0;
     const Ref<WuJiangBase> summary = ZevGetWuJiang(*facade, wuJiang->name);
     return summary ? summary->soulCount : 0;
@@ -347,7 +348,8 @@ void StarupPage::ZevBindWujiangAwake()
 bool StarupPage::ZevCheckStarUp() const
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->ZevSysInfo())
+    ZEV_FAIL_NULL(facade, false);
+    if (!facade->ZevSysInfo())
         return false;
     const ZevSysInfo& rules = *facade->ZevSysInfo();
     if (!ZevstarupUnlock())
@@ -382,7 +384,8 @@ bool StarupPage::ZevCheckAwakeUp()
 void StarupPage::ReportSoulUse(int32_t amount) const
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->ZevPlayerInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!facade->ZevPlayerInfo())
         return;
     const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
     WuJiangDetailHooks::useItem(facade->ZevServerDbName(), facade->ZevServerName(), player.playerId, player.nickName,
@@ -413,7 +416,8 @@ void StarupPage::SendAwakeup()
 void StarupPage::OnStarupZevClick()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !wuJiang)
+    ZEV_FAIL_NULL(facade);
+    if (!wuJiang)
         return;
     if (Star() >= wuJiangMaxStar ||
         (wuJiang->wujiangAwakeInfo && !wuJiang->wujiangAwakeInfo->curAwakeItems.IsNullOrEmpty()))
@@ -444,7 +448,8 @@ void StarupPage::OnStarupZevClick()
 void StarupPage::OnWujiangAwakeZevClick()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !wuJiang || !ZevCheckAwakeUp())
+    ZEV_FAIL_NULL(facade);
+    if (!wuJiang || !ZevCheckAwakeUp())
         return;
     if (ZevCanAwake())
     {

@@ -6,6 +6,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
+#include "core/fail.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
@@ -154,7 +155,8 @@ void WuJiangTalentSkillWindow::BindSkillInfo(int32_t fromLevel, int32_t toLevel)
 void WuJiangTalentSkillWindow::OnLevelUpZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !_wuJiang || !_wuJiang->factionSkill)
+    ZEV_FAIL_NULL(facade);
+    if (!_wuJiang || !_wuJiang->factionSkill)
         return;
     const int32_t oldLevel = _wuJiang->factionSkill->currentLevel;
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance();

@@ -68,7 +68,8 @@ Handle<GameObject> WujiangDetailWindow::PageParent()
 bool WujiangDetailWindow::RefuseLevel(int32_t level, const char* levelKey) const
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->ZevPlayerInfo())
+    ZEV_FAIL_NULL(facade, true);
+    if (!facade->ZevPlayerInfo())
         return true;
     if (facade->ZevPlayerInfo()->Level >= level)
         return false;

@@ -45,7 +45,8 @@ void PlayerChanged()
 void BookTechZevUIManager::DoResearchBook(int32_t kind, int32_t count)
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !currentBookTech || !wuJiang || !facade->ZevPlayerInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!currentBookTech || !wuJiang || !facade->ZevPlayerInfo())
         return;
     const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
     const int32_t reason = BookResearchRefusal(*currentBookTech, kind, OwnedMaterialCount(currentBookTech->researchMat),
@@ -103,7 +104,8 @@ void BookTechZevUIManager::OnResearchReply(const List<Ref<ZevBookTechResearchRes
 void BookTechZevUIManager::SendActivation()
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !currentBookTech || !wuJiang)
+    ZEV_FAIL_NULL(facade);
+    if (!currentBookTech || !wuJiang)
         return;
     auto req = MakeRef<ZevBookTechActiveReq>();
     req->techType = currentBookTech->techType;

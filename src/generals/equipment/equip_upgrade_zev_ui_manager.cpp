@@ -51,7 +51,8 @@ bool EquipCheckSilver(int32_t needSilver)
 void ReportEquipSilver(int32_t amount)
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !facade->ZevPlayerInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!facade->ZevPlayerInfo())
         return;
     const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
     WuJiangDetailHooks::useItem(facade->ZevServerDbName(), facade->ZevServerName(), player.playerId, player.nickName,
@@ -259,7 +260,8 @@ void EquipUpgradePage::ZevLoadTab()
 bool EquipUpgradePage::ZevCanLevelUp() const
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !wuJiang || !wuJiang->detail || !facade->ZevSysInfo() || !facade->ZevPlayerInfo())
+    ZEV_FAIL_NULL(facade, false);
+    if (!wuJiang || !wuJiang->detail || !facade->ZevSysInfo() || !facade->ZevPlayerInfo())
         return false;
     const ZevSysInfo& rules = *facade->ZevSysInfo();
     const EquipPiece piece = ZevPiece(*wuJiang, equipType);
@@ -270,7 +272,8 @@ bool EquipUpgradePage::ZevCanLevelUp() const
 bool EquipUpgradePage::ZevCheckEquipUp()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !wuJiang || !wuJiang->detail || !facade->ZevSysInfo() || !facade->ZevPlayerInfo())
+    ZEV_FAIL_NULL(facade, false);
+    if (!wuJiang || !wuJiang->detail || !facade->ZevSysInfo() || !facade->ZevPlayerInfo())
         return false;
     const ZevSysInfo& rules = *facade->ZevSysInfo();
     if (facade->ZevPlayerInfo()->Level < rules.equipupLevel)

@@ -296,7 +296,8 @@ void HorsePackageWindow::OncompoundZevClick(const Variant&)
 {
     const Ref<ZevHorsePackageItem> entry = currentItem;
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || IsBlank(entry) || entry->isHorse || entry->count < entry->needCount)
+    ZEV_FAIL_NULL(facade);
+    if (IsBlank(entry) || entry->isHorse || entry->count < entry->needCount)
         return;
     const Text name = entry->horseName;
     ZevHorseCompound(*facade, name,
@@ -327,7 +328,8 @@ void HorsePackageWindow::OndecomposeZevClick(const Variant&)
 {
     const Ref<ZevHorsePackageItem> entry = currentItem;
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || IsBlank(entry) || !entry->isHorse)
+    ZEV_FAIL_NULL(facade);
+    if (IsBlank(entry) || !entry->isHorse)
         return;
     SetActive(sureDecompose, true);
     ZevHorseDecomposeReward(*facade, entry->horseId,
@@ -355,7 +357,8 @@ void HorsePackageWindow::OnSureDecomposeBtnZevClick(const Variant&)
     SetActive(sureDecompose, false);
     const Ref<ZevHorsePackageItem> entry = currentItem;
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || IsBlank(entry) || !entry->isHorse)
+    ZEV_FAIL_NULL(facade);
+    if (IsBlank(entry) || !entry->isHorse)
         return;
     const int32_t horseId = entry->horseId;
     ZevHorseDecompose(*facade, horseId,

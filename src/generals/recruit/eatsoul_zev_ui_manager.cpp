@@ -5,6 +5,7 @@
 #include "city/city_hooks.h"
 #include "city/kit/cached_open.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/weak.h"
@@ -396,7 +397,8 @@ void EatSoulWindow::OnSelectBtnZevClick()
 void EatSoulWindow::OnEquipBtnZevClick()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !wuJiang)
+    ZEV_FAIL_NULL(facade);
+    if (!wuJiang)
         return;
     Row first;
     for (const Row& r : rows)

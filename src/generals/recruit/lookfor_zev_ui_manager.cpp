@@ -198,8 +198,9 @@ void lookforZevUIManager::ZevAfterReloadValue()
                                myInitResp = state;
                                ZevDoRefreshUI();
                            });
-    if (ZevHttpWrapper* facade = Facade())
-        InitLookFor(*facade, std::move(keep), nullptr);
+    ZevHttpWrapper* facade = Facade();
+    ZEV_FAIL_NULL(facade);
+    InitLookFor(*facade, std::move(keep), nullptr);
 }
 
 void lookforZevUIManager::SetTopBar(bool shown)

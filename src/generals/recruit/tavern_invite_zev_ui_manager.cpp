@@ -246,7 +246,8 @@ void TavernInviteZevUIManager::ZevEventItemClick(const Ref<TavernItem>& item)
                                  [this, price]
                                  {
                                      ZevHttpWrapper* facade = Facade();
-                                     if (!facade || !CheckMoney(price, true))
+                                     ZEV_FAIL_NULL(facade);
+                                     if (!CheckMoney(price, true))
                                          return;
                                      auto onReply =
                                          WhileAlive(*this,

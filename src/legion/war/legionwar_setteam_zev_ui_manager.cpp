@@ -2,6 +2,7 @@
 
 #include "api/social/legion_api.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/list.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
@@ -284,9 +285,10 @@ void LegionWarSetTeamWindow::OnAddBtnZevClick(const Variant&)
 
 void LegionWarSetTeamWindow::OnCheckBtnZevClick(const Variant&)
 {
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevLegionWarChangeFormation(*facade, ZevGetReq(),
-                                         Weak(*this, &LegionWarSetTeamWindow::OnLegionWarChangeFormationReply));
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevLegionWarChangeFormation(*facade, ZevGetReq(),
+                                     Weak(*this, &LegionWarSetTeamWindow::OnLegionWarChangeFormationReply));
 }
 
 void LegionWarSetTeamWindow::OnLegionWarChangeFormationReply(const Ref<ZevLegionWarChangeFormationResp>& reply)

@@ -2,6 +2,7 @@
 
 #include "api/social/legion_api.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -156,8 +157,9 @@ void LegionWarWindow::ZevRefreshValue()
 {
     auto request = MakeRef<ZevLegionWarReq>();
     request->legionId = legionInfo ? legionInfo->id : 0;
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevInitLegionWar(*facade, request, Weak(*this, &LegionWarWindow::OnInitLegionWarReply));
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevInitLegionWar(*facade, request, Weak(*this, &LegionWarWindow::OnInitLegionWarReply));
 }
 
 void LegionWarWindow::OnInitLegionWarReply(const Ref<ZevInitLegionWarResp>& reply)
@@ -422,9 +424,9 @@ void LegionWarWindow::ZevChangeFormation(const Ref<ZevLegionWarChangeFormationRe
 {
     if (!request)
         return;
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevLegionWarChangeFormation(*facade, request,
-                                         Weak(*this, &LegionWarWindow::OnLegionWarChangeFormationReply));
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevLegionWarChangeFormation(*facade, request, Weak(*this, &LegionWarWindow::OnLegionWarChangeFormationReply));
 }
 
 void LegionWarWindow::OnLegionWarChangeFormationReply(const Ref<ZevLegionWarChangeFormationResp>& reply)
@@ -478,8 +480,9 @@ void LegionWarWindow::CheckFormation()
             kit::Toast("legionwar_register_3");
             return;
         }
-        if (ZevHttpWrapper* facade = kit::Facade())
-            zev::ZevLegionWarRegister(*facade, request, Weak(*this, &LegionWarWindow::OnLegionWarRegisterReply));
+        ZevHttpWrapper* facade = kit::Facade();
+        ZEV_FAIL_NULL(facade);
+        zev::ZevLegionWarRegister(*facade, request, Weak(*this, &LegionWarWindow::OnLegionWarRegisterReply));
         return;
     }
     ZevHttpWrapper* facade = kit::Facade();
@@ -618,8 +621,9 @@ void LegionWarWindow::Optimize()
         kit::Loc("tip"), kit::Loc("optimize_tips"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
         [teams, reload = Weak(*this, &LegionWarWindow::ZevLoadValue)]
         {
-            if (ZevHttpWrapper* api = Facade())
-                api->ZevOptimizeFormation(teams, reload, nullptr);
+            ZevHttpWrapper* api = Facade();
+            ZEV_FAIL_NULL(api);
+            api->ZevOptimizeFormation(teams, reload, nullptr);
         },
         false);
 }
@@ -634,25 +638,27 @@ void LegionWarWindow::OnWarRecordBtnZevClick(const Variant&)
     }
     auto request = MakeRef<ZevLegionWarReq>();
     request->legionId = legionInfo ? legionInfo->id : 0;
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevLegionWarFightRecords(*facade, request,
-                                      WhileAlive(*this,
-                                                 [this](const Ref<ZevLegionWarFightRecordResp>& reply)
-                                                 {
-                                                     if (!reply)
-                                                         return;
-                                                     Pars pars = Pars::New();
-                                                     pars.Add(Variant::Shared(reply));
-                                                     pars.Add(Variant::Shared(myLegionWarInfo));
-                                                     ZevShowWindow(Self(), Text("ui_win_legionWarBattleRecord"), pars,
-                                                                   false, nullptr);
-                                                 }));
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevLegionWarFightRecords(*facade, request,
+                                  WhileAlive(*this,
+                                             [this](const Ref<ZevLegionWarFightRecordResp>& reply)
+                                             {
+                                                 if (!reply)
+                                                     return;
+                                                 Pars pars = Pars::New();
+                                                 pars.Add(Variant::Shared(reply));
+                                                 pars.Add(Variant::Shared(myLegionWarInfo));
+                                                 ZevShowWindow(Self(), Text("ui_win_legionWarBattleRecord"), pars,
+                                                               false, nullptr);
+                                             }));
 }
 
 void LegionWarWindow::OnRankBtnZevClick(const Variant&)
 {
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevLegionWarRank(*facade, Weak(*this, &LegionWarWindow::OnLegionWarRankReply));
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevLegionWarRank(*facade, Weak(*this, &LegionWarWindow::OnLegionWarRankReply));
 }
 
 void LegionWarWindow::OnLegionWarRankReply(const Ref<ZevLegionWarRankResp>& reply)

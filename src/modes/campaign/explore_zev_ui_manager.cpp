@@ -342,9 +342,10 @@ void exploreZevUIManager::ZevAfterReloadValue()
 
 void exploreZevUIManager::ZevReloadValue()
 {
-    if (ZevHttpWrapper* facade = Facade())
-        ZevLoadExploreResp(
-            *facade, [](const Ref<ZevExploreResp>&) {}, nullptr);
+    ZevHttpWrapper* facade = Facade();
+    ZEV_FAIL_NULL(facade);
+    ZevLoadExploreResp(
+        *facade, [](const Ref<ZevExploreResp>&) {}, nullptr);
 }
 
 bool exploreZevUIManager::ShowHint(const Variant&)

@@ -518,8 +518,7 @@ void liezhuanZevUIManager::ZevOnXiaoGuanDetail(const Ref<ZevLieZhuanXiaoGuan>& s
                                    })]
         {
             ZevHttpWrapper* f = Facade();
-            if (!f)
-                return;
+            ZEV_FAIL_NULL(f);
             const int32_t price = stage->buyMoney;
             const Text reason = Text(
                 Format(GeneralSDKDef::ResetLieZhuanCount, {FormatArg(stage->wuJiang), FormatArg(stage->xiaoguanId)}));

@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/util/utils.h"
 #include "engine/base/ascii.h"
@@ -263,7 +264,8 @@ void View::ClickEntry(Type entryType)
     if (!window || window->gameObject().name == e.windowName)
         return;
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->ZevPlayerInfo() || !facade->ZevSysInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!facade->ZevPlayerInfo() || !facade->ZevSysInfo())
         return;
     const ZevSysInfo& rules = *facade->ZevSysInfo();
     const int32_t required = rules.*e.level;

@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/util/utils.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -121,7 +122,8 @@ void ZevPVPBottomView::OnDestroy()
 bool ZevPVPBottomView::IsUnlocked(std::string_view buttonName)
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->ZevPlayerInfo() || !facade->ZevSysInfo())
+    ZEV_FAIL_NULL(facade, true);
+    if (!facade->ZevPlayerInfo() || !facade->ZevSysInfo())
         return true;
     const int32_t level = facade->ZevPlayerInfo()->Level;
     const ZevSysInfo& rules = *facade->ZevSysInfo();
@@ -216,7 +218,8 @@ void ZevPVPBottomView::OnPVPZevClick(const Handle<GameObject>&)
     if (IsCurrent("ui_win_pvp"))
         return;
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->ZevPlayerInfo() || !facade->ZevSysInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!facade->ZevPlayerInfo() || !facade->ZevSysInfo())
         return;
     const ZevSysInfo& rules = *facade->ZevSysInfo();
     if (facade->ZevPlayerInfo()->Level < rules.unlockPvpLadderLevel)
@@ -239,7 +242,8 @@ void ZevPVPBottomView::OnWangZheZevClick(const Handle<GameObject>&)
     if (IsCurrent("ui_win_wangzhe"))
         return;
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->ZevPlayerInfo() || !facade->ZevSysInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!facade->ZevPlayerInfo() || !facade->ZevSysInfo())
         return;
     const int32_t needed = facade->ZevSysInfo()->unlockWangZheLevel;
     if (facade->ZevPlayerInfo()->Level < needed)
@@ -255,7 +259,8 @@ void ZevPVPBottomView::OnHuangChengZevClick(const Handle<GameObject>&)
     if (IsCurrent("ui_win_crosspvp"))
         return;
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->ZevPlayerInfo() || !facade->ZevSysInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!facade->ZevPlayerInfo() || !facade->ZevSysInfo())
         return;
     const int32_t needed = facade->ZevSysInfo()->unlockCrossPVP;
     if (facade->ZevPlayerInfo()->Level < needed)
@@ -272,7 +277,8 @@ void ZevPVPBottomView::OnMeleeZevClick(const Handle<GameObject>&)
     if (IsCurrent("ui_win_meleepvp"))
         return;
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->ZevPlayerInfo() || !facade->ZevSysInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!facade->ZevPlayerInfo() || !facade->ZevSysInfo())
         return;
     const int32_t needed = facade->ZevSysInfo()->unlockMeleeLevel;
     if (facade->ZevPlayerInfo()->Level < needed)

@@ -132,7 +132,8 @@ void ConquerLookForWindow::OnRandomEventZevClick(const Ref<ZevRandomEventItem>& 
 void ConquerLookForWindow::OnAnswerZevClick(int32_t answerID)
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !curEventItem)
+    ZEV_FAIL_NULL(facade);
+    if (!curEventItem)
         return;
     allWuJiangs = GetAllWuJiangNames(*facade);
     ZevGetRandomEventQuestionReward(*facade, curEventItem->posID, curEventItem->questionID, Question, answerID,

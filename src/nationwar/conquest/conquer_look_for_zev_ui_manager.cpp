@@ -640,7 +640,8 @@ void ConquerLookForWindow::StartSilverLookFor()
 {
     ZevHttpWrapper* facade = Facade();
     const int32_t price = initLookFor->silverLookFor->needSiliver;
-    if (!facade || !EnoughSilver(price))
+    ZEV_FAIL_NULL(facade);
+    if (!EnoughSilver(price))
         return;
     ZevStartSilverLookFor(*facade,
                           WhileAlive(*this,
@@ -661,7 +662,8 @@ void ConquerLookForWindow::StartSilverLookFor()
 void ConquerLookForWindow::RewardSilverLookFor()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || initLookFor->silverLookFor->nextRecoverTime > 0)
+    ZEV_FAIL_NULL(facade);
+    if (initLookFor->silverLookFor->nextRecoverTime > 0)
         return;
     allWuJiangs = OwnedNames();
     ZevGetSilverLookForReward(
@@ -692,7 +694,8 @@ void ConquerLookForWindow::UptoSpeed(const Ref<ZevSpendMat>& mat)
 {
     ZevHttpWrapper* facade = Facade();
     const ZevSilverLookFor& silver = *initLookFor->silverLookFor;
-    if (!facade || silver.lookForStatus != 1 || silver.nextRecoverTime <= 0)
+    ZEV_FAIL_NULL(facade);
+    if (silver.lookForStatus != 1 || silver.nextRecoverTime <= 0)
         return;
     const Text token = mat ? mat->name : Text("");
     ZevZlzyLingDiSpeed(*facade, mat ? mat->hours : 0, mat,

@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
@@ -218,7 +219,8 @@ void CountryWarCityDetailWindow::OnUpdate(const Ref<CountryWarFormation>& format
 void CountryWarCityDetailWindow::OnDoActionBtn1ZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !m_CityInfo)
+    ZEV_FAIL_NULL(facade);
+    if (!m_CityInfo)
         return;
     if (m_CityDetail->showDefenderStatus != 0)
     {
@@ -271,7 +273,8 @@ void CountryWarCityDetailWindow::OnDoActionBtn1ZevClick(const Variant&)
 void CountryWarCityDetailWindow::OnDoActionBtn2ZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !m_CityInfo || !CheckAttack())
+    ZEV_FAIL_NULL(facade);
+    if (!m_CityInfo || !CheckAttack())
         return;
     const Ref<CountryWarCity> city = m_CityInfo;
     const Ref<CountryWarFormation> team = m_FormationInfo;

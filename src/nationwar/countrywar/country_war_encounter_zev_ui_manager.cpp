@@ -168,8 +168,7 @@ void CountryWarEncounterZevUIManager::OnCloseBtnZevClick(const Variant&)
                                 [this]
                                 {
                                     ZevHttpWrapper* facade = kit::Facade();
-                                    if (!facade)
-                                        return;
+                                    ZEV_FAIL_NULL(facade);
                                     auto req = MakeRef<CountryWarStartPersonEventReq>();
                                     req->isCancel = true;
                                     req->formationName = HeldTeamName();

@@ -390,7 +390,8 @@ void CountryWarWindow::SyncRefreshCity(const Ref<CountryWarCity>& city)
 void CountryWarWindow::SyncRefreshWorldEvent()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || m_InRefreshWorldEvent || m_InRefreshAll)
+    ZEV_FAIL_NULL(facade);
+    if (m_InRefreshWorldEvent || m_InRefreshAll)
         return;
     m_InRefreshWorldEvent = true;
     SyncRefreshCountryWarWorldEvent(*facade, Weak(*this, &CountryWarWindow::OnWorldEventRefreshed),
@@ -421,7 +422,8 @@ void CountryWarWindow::OnWorldEventRefreshed(const Ref<CountryWarRefreshWorldEve
 void CountryWarWindow::SyncRefreshPersonEvent()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || m_InRefreshPersonEvent || m_InRefreshAll)
+    ZEV_FAIL_NULL(facade);
+    if (m_InRefreshPersonEvent || m_InRefreshAll)
         return;
     m_InRefreshPersonEvent = true;
     SyncRefreshCountryWarPersonEvent(*facade,

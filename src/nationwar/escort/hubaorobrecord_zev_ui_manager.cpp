@@ -118,7 +118,8 @@ void HubaorobrecordWindow::OnRevengeZevClick(const Ref<ZevRobRecord>& record)
 void HubaorobrecordWindow::Revenge(const Ref<ZevRobRecord>& record)
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !myResp)
+    ZEV_FAIL_NULL(facade);
+    if (!myResp)
         return;
     const Text robber = record->playerId;
     const int32_t cost = myResp->searchMoney;

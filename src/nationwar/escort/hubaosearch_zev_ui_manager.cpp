@@ -7,6 +7,7 @@
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -199,7 +200,8 @@ Routine HubaosearchWindow::ShowTime(Handle<HubaosearchWindow> self)
 void HubaosearchWindow::OnSearchZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !myResp || !hubaoResp)
+    ZEV_FAIL_NULL(facade);
+    if (!myResp || !hubaoResp)
         return;
     const int32_t cost = myResp->searchMoney;
     ZevTopWindowContent* top = ZevTopWindowContent::instance();
@@ -226,7 +228,8 @@ void HubaosearchWindow::OnSearchZevClick(const Variant&)
 void HubaosearchWindow::OnRobZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !hubaoResp || endTime <= 0)
+    ZEV_FAIL_NULL(facade);
+    if (!hubaoResp || endTime <= 0)
         return;
     if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckRobPower(hubaoResp->robPower)))
         return;

@@ -326,8 +326,7 @@ void tongtianZevUIManager::OnResetZevClick(const Variant&)
         [reload = Weak(*this, &tongtianZevUIManager::ZevLoadDetail)]
         {
             ZevHttpWrapper* owner = Facade();
-            if (!owner)
-                return;
+            ZEV_FAIL_NULL(owner);
             ZevResetTongTian(*owner, reload, nullptr);
         },
         true, false, false, nullptr);

@@ -356,7 +356,8 @@ void pvpZevUIManager::ShowDetail(const char* windowName, const Pars& pars)
 void pvpZevUIManager::OnOpponentZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !pvpInfo)
+    ZEV_FAIL_NULL(facade);
+    if (!pvpInfo)
         return;
     const Ref<ZevFormation> formation = PVPBattleFormation(*facade);
     bool anyGeneral = false;

@@ -188,7 +188,8 @@ void wangzheZevUIManager::ZevUpdateValue()
 void wangzheZevUIManager::ZevChangeFormation()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !info)
+    ZEV_FAIL_NULL(facade);
+    if (!info)
         return;
     ZevwangzheChangeFormation(*facade, info->formations, nullptr, nullptr);
 }

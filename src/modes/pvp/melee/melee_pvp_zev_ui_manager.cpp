@@ -899,7 +899,8 @@ void MeleePvpZevUIManager::ChangeFormation(bool bShowBuyCount)
 void MeleePvpZevUIManager::ZevMeleePVPRefreshOPP()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !currentMeleePvpInfo)
+    ZEV_FAIL_NULL(facade);
+    if (!currentMeleePvpInfo)
         return;
     const int64_t silver = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->silver : 0;
     if (silver < currentMeleePvpInfo->refreshMoney)
