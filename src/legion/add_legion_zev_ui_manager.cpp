@@ -3,6 +3,7 @@
 #include "api/social/legion_api.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/weak.h"
@@ -281,37 +282,38 @@ void AddLegionWindow::OnLegionDetail(const Ref<ZevLegion>& legion)
     }
     auto request = MakeRef<ZevLegionDetailReq>();
     request->legionId = legion->id;
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevAskLegionDetail(
-            *facade, request,
-            WhileAlive(*this,
-                       [this, legion](const Ref<ZevLegionDetailResp>& reply)
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevAskLegionDetail(
+        *facade, request,
+        WhileAlive(*this,
+                   [this, legion](const Ref<ZevLegionDetailResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       if (reply->info && reply->info->legionId >= 1)
                        {
-                           if (!reply)
-                               return;
-                           if (reply->info && reply->info->legionId >= 1)
-                           {
-                               ZevShowWarning(kit::Loc("tip"), kit::Loc("hasAddLegion"), kit::Loc("sure"),
-                                              WhileAlive(*this, [this]
-                                                         { ZevReturnBack(Handle<GameObject>(gameObject()), nullptr); }),
-                                              false);
-                               return;
-                           }
-                           if (reply->info)
-                               info->appliedIds = reply->info->appliedIds;
-                           if (!reply->detail)
-                           {
-                               // The legion is gone.
-                               RemoveLegion(legion, false);
-                               return;
-                           }
-                           detail = reply->detail;
-                           if (detail->legion)
-                               details[detail->legion->id] = detail;
-                           ZevBindAppliedCount();
-                           ZevBindDetail();
-                           ZevRefreshRows();
-                       }));
+                           ZevShowWarning(
+                               kit::Loc("tip"), kit::Loc("hasAddLegion"), kit::Loc("sure"),
+                               WhileAlive(*this, [this] { ZevReturnBack(Handle<GameObject>(gameObject()), nullptr); }),
+                               false);
+                           return;
+                       }
+                       if (reply->info)
+                           info->appliedIds = reply->info->appliedIds;
+                       if (!reply->detail)
+                       {
+                           // The legion is gone.
+                           RemoveLegion(legion, false);
+                           return;
+                       }
+                       detail = reply->detail;
+                       if (detail->legion)
+                           details[detail->legion->id] = detail;
+                       ZevBindAppliedCount();
+                       ZevBindDetail();
+                       ZevRefreshRows();
+                   }));
 }
 
 void AddLegionWindow::OnAddZevClick(const Variant&)
@@ -336,70 +338,72 @@ void AddLegionWindow::OnAddZevClick(const Variant&)
         });
     if (target->isApplied)
     {
-        if (ZevHttpWrapper* facade = kit::Facade())
-            zev::ZevCancelAddLegion(*facade, request,
-                                    WhileAlive(*this,
-                                               [this, backOnWarning](const Ref<ZevAddLegionInfo>& reply)
+        ZevHttpWrapper* facade = kit::Facade();
+        ZEV_FAIL_NULL(facade);
+        zev::ZevCancelAddLegion(*facade, request,
+                                WhileAlive(*this,
+                                           [this, backOnWarning](const Ref<ZevAddLegionInfo>& reply)
+                                           {
+                                               if (!reply)
+                                                   return;
+                                               if (reply->legionId >= 1)
                                                {
-                                                   if (!reply)
-                                                       return;
-                                                   if (reply->legionId >= 1)
-                                                   {
-                                                       backOnWarning(Text("hasAddLegion"));
-                                                       return;
-                                                   }
-                                                   info->appliedIds = reply->appliedIds;
-                                                   ZevBindAppliedCount();
-                                                   ZevBindDetail();
-                                                   ZevRefreshRows();
-                                               }));
+                                                   backOnWarning(Text("hasAddLegion"));
+                                                   return;
+                                               }
+                                               info->appliedIds = reply->appliedIds;
+                                               ZevBindAppliedCount();
+                                               ZevBindDetail();
+                                               ZevRefreshRows();
+                                           }));
         return;
     }
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevAddLegion(
-            *facade, request,
-            WhileAlive(*this,
-                       [this, backOnWarning, target](const Ref<ZevLegionAddResp>& reply)
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevAddLegion(
+        *facade, request,
+        WhileAlive(*this,
+                   [this, backOnWarning, target](const Ref<ZevLegionAddResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       if (reply->status == ZevAddLegionStatus::status_success)
                        {
-                           if (!reply)
-                               return;
-                           if (reply->status == ZevAddLegionStatus::status_success)
-                           {
-                               LegionHooks::resetLegionChat(Text(std::to_string(target->id)));
-                               ZevShowWarning(kit::Loc("tip"), kit::Loc("addStatus_0"), kit::Loc("sure"),
-                                              WhileAlive(*this,
-                                                         [this]
-                                                         {
-                                                             ZevReturnBack(Handle<GameObject>(gameObject()),
-                                                                           []
-                                                                           {
-                                                                               if (auto* bus = MsgCenter::instance())
-                                                                                   bus->Broadcast(
-                                                                                       ZevWorkMsg::Notify_RestartLegion,
-                                                                                       Variant());
-                                                                           });
-                                                         }),
-                                              false);
-                               return;
-                           }
-                           if (reply->status == ZevAddLegionStatus::status_isMember)
-                           {
-                               backOnWarning(Text("hasAddLegion"));
-                               return;
-                           }
-                           if (reply->info)
-                               info->appliedIds = reply->info->appliedIds;
-                           ZevBindAppliedCount();
-                           ZevBindDetail();
-                           ZevRefreshRows();
-                           if (reply->status == ZevAddLegionStatus::status_noLegion)
-                               if (ZevLegionList* list = legionList.Get())
-                                   RemoveLegion(list->ZevCheckedValue(), true);
-                           ZevShowWarning(kit::Loc("tip"),
-                                          kit::LocFormat(kit::StatusKey("addStatus", reply->status),
-                                                         {std::to_string(reply->level)}),
-                                          kit::Loc("sure"), nullptr, false);
-                       }));
+                           LegionHooks::resetLegionChat(Text(std::to_string(target->id)));
+                           ZevShowWarning(kit::Loc("tip"), kit::Loc("addStatus_0"), kit::Loc("sure"),
+                                          WhileAlive(*this,
+                                                     [this]
+                                                     {
+                                                         ZevReturnBack(Handle<GameObject>(gameObject()),
+                                                                       []
+                                                                       {
+                                                                           if (auto* bus = MsgCenter::instance())
+                                                                               bus->Broadcast(
+                                                                                   ZevWorkMsg::Notify_RestartLegion,
+                                                                                   Variant());
+                                                                       });
+                                                     }),
+                                          false);
+                           return;
+                       }
+                       if (reply->status == ZevAddLegionStatus::status_isMember)
+                       {
+                           backOnWarning(Text("hasAddLegion"));
+                           return;
+                       }
+                       if (reply->info)
+                           info->appliedIds = reply->info->appliedIds;
+                       ZevBindAppliedCount();
+                       ZevBindDetail();
+                       ZevRefreshRows();
+                       if (reply->status == ZevAddLegionStatus::status_noLegion)
+                           if (ZevLegionList* list = legionList.Get())
+                               RemoveLegion(list->ZevCheckedValue(), true);
+                       ZevShowWarning(
+                           kit::Loc("tip"),
+                           kit::LocFormat(kit::StatusKey("addStatus", reply->status), {std::to_string(reply->level)}),
+                           kit::Loc("sure"), nullptr, false);
+                   }));
 }
 
 void AddLegionWindow::OnCreateZevClick(const Variant&)

@@ -4,6 +4,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/utf16.h"
@@ -139,44 +140,45 @@ void createLegionZevUIManager::Send(const std::string& name, const std::string& 
     request->name = Text(name);
     request->flag = flagName;
     request->decalaration = ZevWordFilter::FilterInvalid(Text(declaration));
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevCreateLegion(
-            *facade, request,
-            WhileAlive(*this,
-                       [this, name](const Ref<ZevCreateLegionResp>& reply)
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevCreateLegion(
+        *facade, request,
+        WhileAlive(*this,
+                   [this, name](const Ref<ZevCreateLegionResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       if (reply->status == ZevCreateLegionStatus::status_sameName)
                        {
-                           if (!reply)
-                               return;
-                           if (reply->status == ZevCreateLegionStatus::status_sameName)
-                           {
-                               if (ui::Input* input = nameInput.Get())
-                                   input->SetValue("");
-                               ZevShowWarning(kit::Loc("tip"), kit::Loc("warning_samelegionName"), kit::Loc("sure"),
-                                              nullptr, false);
-                               return;
-                           }
-                           kit::Toast(kit::StatusKey("createLegionStatus", reply->status));
-                           const Handle<GameObject> sender(gameObject());
-                           if (reply->status != ZevCreateLegionStatus::status_success)
-                           {
-                               ZevReturnBack(sender, 2, nullptr);
-                               return;
-                           }
-                           if (GenSDKHelper* sdk = GenSDKHelper::instance())
-                               sdk->LogCreateGroupEvent(Text(name), flagName);
-                           LegionHooks::resetLegionChat(Text(std::to_string(reply->legionId)));
-                           const Ref<ZevPlayerInfo> playerInfo = reply->playerInfo;
-                           ZevReturnBack(sender, 2,
-                                         [playerInfo]
-                                         {
-                                             if (ZevHttpWrapper* facade = Facade(); facade && facade->ZevPlayerInfo())
-                                                 facade->ZevPlayerInfo()->CopyFrom(playerInfo);
-                                             if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-                                                 top->UpdateValue();
-                                             if (auto* bus = MsgCenter::instance())
-                                                 bus->Broadcast(ZevWorkMsg::Notify_RestartLegion, Variant());
-                                         });
-                       }));
+                           if (ui::Input* input = nameInput.Get())
+                               input->SetValue("");
+                           ZevShowWarning(kit::Loc("tip"), kit::Loc("warning_samelegionName"), kit::Loc("sure"),
+                                          nullptr, false);
+                           return;
+                       }
+                       kit::Toast(kit::StatusKey("createLegionStatus", reply->status));
+                       const Handle<GameObject> sender(gameObject());
+                       if (reply->status != ZevCreateLegionStatus::status_success)
+                       {
+                           ZevReturnBack(sender, 2, nullptr);
+                           return;
+                       }
+                       if (GenSDKHelper* sdk = GenSDKHelper::instance())
+                           sdk->LogCreateGroupEvent(Text(name), flagName);
+                       LegionHooks::resetLegionChat(Text(std::to_string(reply->legionId)));
+                       const Ref<ZevPlayerInfo> playerInfo = reply->playerInfo;
+                       ZevReturnBack(sender, 2,
+                                     [playerInfo]
+                                     {
+                                         if (ZevHttpWrapper* facade = Facade(); facade && facade->ZevPlayerInfo())
+                                             facade->ZevPlayerInfo()->CopyFrom(playerInfo);
+                                         if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                                             top->UpdateValue();
+                                         if (auto* bus = MsgCenter::instance())
+                                             bus->Broadcast(ZevWorkMsg::Notify_RestartLegion, Variant());
+                                     });
+                   }));
 }
 
 void createLegionZevUIManager::OnCloseZevClick(const Variant&)

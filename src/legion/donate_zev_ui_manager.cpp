@@ -2,6 +2,7 @@
 
 #include "api/social/legion_api.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -121,56 +122,56 @@ void DonateWindow::ZevDonate(int32_t type)
     request->playerId = PlayerId();
     request->donateType = type;
     request->armyId = legionInfo->id;
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevLegionDonate(
-            *facade, request,
-            WhileAlive(
-                *this,
-                [this, kind](const Ref<ZevDonateResp>& reply)
-                {
-                    if (!reply)
-                        return;
-                    // The legion window's own records take the new state at once.
-                    if (reply->legionInfo && legionInfo)
-                        legionInfo->CopyFrom(reply->legionInfo);
-                    if (reply->selfInfo && selfInfo)
-                        selfInfo->CopyFrom(reply->selfInfo);
-                    if (reply->status != ZevDonateStatus::status_Success)
-                    {
-                        const bool refusedMember = reply->status == ZevDonateStatus::status_NotInArmy;
-                        ZevShowWarning(kit::Loc("tip"), kit::Loc(kit::StatusKey("DonateStatus", reply->status)),
-                                       kit::Loc("sure"),
-                                       WhileAlive(*this,
-                                                  [this, reply, refusedMember]
-                                                  {
-                                                      if (refusedMember)
-                                                          return;
-                                                      ZevBindValue();
-                                                      if (doUpdate)
-                                                          doUpdate(reply->legionInfo, reply->selfInfo, reply->member);
-                                                  }),
-                                       false);
-                        return;
-                    }
-                    const std::string text =
-                        kit::LocFormat(kind.gold ? "Donate_Gold" : "Donate_Silver", {std::to_string(kind.cost)}) +
-                        "\n" + kit::LocFormat("LegionDonate", {std::to_string(kind.contribution)}) + "\n" +
-                        kit::LocFormat("LegionExp", {std::to_string(kind.exp)});
-                    ZevShowWarning(kit::Loc("tip"), Text(text), kit::Loc("sure"),
-                                   WhileAlive(*this,
-                                              [this, reply]
-                                              {
-                                                  if (!reply->legionInfo || !reply->selfInfo || !reply->member)
-                                                      return;
-                                                  ZevBindValue();
-                                                  if (doUpdate)
-                                                      doUpdate(reply->legionInfo, reply->selfInfo, reply->member);
-                                                  ZevHttpWrapper* f = Facade();
-                                                  if (f && f->ZevPlayerInfo() && reply->playerInfo)
-                                                      f->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
-                                              }),
-                                   false);
-                }));
+    ZEV_FAIL_NULL(facade);
+    zev::ZevLegionDonate(
+        *facade, request,
+        WhileAlive(*this,
+                   [this, kind](const Ref<ZevDonateResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       // The legion window's own records take the new state at once.
+                       if (reply->legionInfo && legionInfo)
+                           legionInfo->CopyFrom(reply->legionInfo);
+                       if (reply->selfInfo && selfInfo)
+                           selfInfo->CopyFrom(reply->selfInfo);
+                       if (reply->status != ZevDonateStatus::status_Success)
+                       {
+                           const bool refusedMember = reply->status == ZevDonateStatus::status_NotInArmy;
+                           ZevShowWarning(kit::Loc("tip"), kit::Loc(kit::StatusKey("DonateStatus", reply->status)),
+                                          kit::Loc("sure"),
+                                          WhileAlive(*this,
+                                                     [this, reply, refusedMember]
+                                                     {
+                                                         if (refusedMember)
+                                                             return;
+                                                         ZevBindValue();
+                                                         if (doUpdate)
+                                                             doUpdate(reply->legionInfo, reply->selfInfo,
+                                                                      reply->member);
+                                                     }),
+                                          false);
+                           return;
+                       }
+                       const std::string text =
+                           kit::LocFormat(kind.gold ? "Donate_Gold" : "Donate_Silver", {std::to_string(kind.cost)}) +
+                           "\n" + kit::LocFormat("LegionDonate", {std::to_string(kind.contribution)}) + "\n" +
+                           kit::LocFormat("LegionExp", {std::to_string(kind.exp)});
+                       ZevShowWarning(kit::Loc("tip"), Text(text), kit::Loc("sure"),
+                                      WhileAlive(*this,
+                                                 [this, reply]
+                                                 {
+                                                     if (!reply->legionInfo || !reply->selfInfo || !reply->member)
+                                                         return;
+                                                     ZevBindValue();
+                                                     if (doUpdate)
+                                                         doUpdate(reply->legionInfo, reply->selfInfo, reply->member);
+                                                     ZevHttpWrapper* f = Facade();
+                                                     if (f && f->ZevPlayerInfo() && reply->playerInfo)
+                                                         f->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
+                                                 }),
+                                      false);
+                   }));
 }
 
 void DonateWindow::OnCloseBtnZevClick(const Variant&)

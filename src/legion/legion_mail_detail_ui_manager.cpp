@@ -2,6 +2,7 @@
 
 #include "api/social/legion_api.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/input.h"
@@ -82,26 +83,27 @@ void LegionMailDetailUIManager::OnSendMailZevClick()
         Warning(kit::Loc(refusal.str()));
         return;
     }
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevSendLegionMail(*facade, MailOf(*legionInfo, selfInfo.get(), myInfo.get(), text),
-                               WhileAlive(*this,
-                                          [this](const Ref<ZevSendMailResp>& reply)
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevSendLegionMail(*facade, MailOf(*legionInfo, selfInfo.get(), myInfo.get(), text),
+                           WhileAlive(*this,
+                                      [this](const Ref<ZevSendMailResp>& reply)
+                                      {
+                                          if (!reply)
+                                              return;
+                                          legionInfo->hasSendMail = reply->hasSendMail;
+                                          ZevCheckBtn();
+                                          if (reply->status == 3)
+                                              kit::Toast("SendMailStatus_3");
+                                          else if (reply->status == 0)
                                           {
-                                              if (!reply)
-                                                  return;
-                                              legionInfo->hasSendMail = reply->hasSendMail;
-                                              ZevCheckBtn();
-                                              if (reply->status == 3)
-                                                  kit::Toast("SendMailStatus_3");
-                                              else if (reply->status == 0)
-                                              {
-                                                  kit::Toast("SendMailStatus_0");
-                                                  if (OnFinish)
-                                                      OnFinish(legionInfo);
-                                              }
-                                              else
-                                                  Warning(kit::Loc(kit::StatusKey("SendMailStatus", reply->status)));
-                                          }));
+                                              kit::Toast("SendMailStatus_0");
+                                              if (OnFinish)
+                                                  OnFinish(legionInfo);
+                                          }
+                                          else
+                                              Warning(kit::Loc(kit::StatusKey("SendMailStatus", reply->status)));
+                                      }));
 }
 
 ZEV_REGISTER_TYPE(LegionMailDetailUIManager);

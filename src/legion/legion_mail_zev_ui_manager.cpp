@@ -2,6 +2,7 @@
 
 #include "api/social/legion_api.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/text.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -82,9 +83,10 @@ void legionMailZevUIManager::OnSendMailZevClick(const Variant&)
         ZevShowWarning(kit::Loc("tip"), kit::Loc(refusal.str()), kit::Loc("sure"), nullptr, false);
         return;
     }
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevSendLegionMail(*facade, MailOf(*legionInfo, selfInfo.get(), myInfo.get(), text),
-                               Weak(*this, &legionMailZevUIManager::OnSendMailReply));
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevSendLegionMail(*facade, MailOf(*legionInfo, selfInfo.get(), myInfo.get(), text),
+                           Weak(*this, &legionMailZevUIManager::OnSendMailReply));
 }
 
 void legionMailZevUIManager::OnSendMailReply(const Ref<ZevSendMailResp>& reply)

@@ -154,73 +154,72 @@ void LegionWindow::OnMemberBtnZevClick(const Ref<ZevLegionMember>& member)
         ShowFriendBattle();
         return;
     }
-    if (ZevHttpWrapper* facade = Facade())
-        zev::ZevFriendDetail(*facade, member->playerId,
-                             WhileAlive(*this,
-                                        [this, id](const Ref<ZevPlayerBaseInfo>& reply)
-                                        {
-                                            if (!reply)
-                                                return;
-                                            players[id] = reply;
-                                            oppInfo = reply;
-                                            ShowFriendBattle();
-                                        }));
+    ZevHttpWrapper* facade = Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevFriendDetail(*facade, member->playerId,
+                         WhileAlive(*this,
+                                    [this, id](const Ref<ZevPlayerBaseInfo>& reply)
+                                    {
+                                        if (!reply)
+                                            return;
+                                        players[id] = reply;
+                                        oppInfo = reply;
+                                        ShowFriendBattle();
+                                    }));
 }
 
 void LegionWindow::ZevDoBattle(const Ref<ZevPlayerBaseInfo>&, const Ref<ZevPlayerBaseInfo>& opponent)
 {
     if (!opponent)
         return;
-    const Handle<LegionWindow> self(*this);
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
     // The preview showed the loading screen; a request that fails before any reply must not leave it up.
-    ZevLegionBattle(
-        *facade, opponent->playerID,
-        [self, opponent](const Ref<ZevLegionBattleResp>& reply)
-        {
-            LegionWindow* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (reply->status == ZevLegionBattleStatus::status_success)
-            {
-                if (reply->selfInfo)
-                {
-                    if (!w->selfInfo)
-                        w->selfInfo = MakeRef<ZevSelfInfo>();
-                    *w->selfInfo = *reply->selfInfo;
-                }
-                if (LevelBehaviour* level = LevelBehaviour::instance())
-                    level->NullInfo();
-                Pars pars = Pars::New();
-                pars.Add(Variant::Shared(reply->levelInfo));
-                pars.Add(Variant(opponent->playerID.str()));
-                pars.Add(Variant(opponent->playerName.str()));
-                pars.Add(Variant(opponent->headTexture.str()));
-                UIController* controller = UIController::instance();
-                UIManager* current = controller ? controller->uiManager.Get() : nullptr;
-                w->ZevShowWindowWithOthersHide(Handle<GameObject>(current ? current->gameObject() : w->gameObject()),
-                                               Text("ui_win_BattleTemp"), pars, true, nullptr);
-                w->ZevRefreshMembers();
-                return;
-            }
-            if (reply->status == ZevLegionBattleStatus::status_NoCount)
-            {
-                w->ZevShowWarning(kit::Loc("tip"), kit::Loc("LegionBattle_1"), kit::Loc("sure"), HideBattleLoading,
-                                  false);
-                return;
-            }
-            w->ZevShowWarning(
-                kit::Loc("tip"), kit::Loc("LegionBattle_2"), kit::Loc("sure"),
-                [self]
-                {
-                    HideBattleLoading();
-                    if (LegionWindow* win = self.Get())
-                        win->ZevReturnBack(win->Self(), nullptr);
-                },
-                false);
-        },
-        HideBattleLoading);
+    ZevLegionBattle(*facade, opponent->playerID,
+                    WhileAlive(*this,
+                               [this, opponent](const Ref<ZevLegionBattleResp>& reply)
+                               {
+                                   if (!reply)
+                                       return;
+                                   if (reply->status == ZevLegionBattleStatus::status_success)
+                                   {
+                                       if (reply->selfInfo)
+                                       {
+                                           if (!selfInfo)
+                                               selfInfo = MakeRef<ZevSelfInfo>();
+                                           *selfInfo = *reply->selfInfo;
+                                       }
+                                       if (LevelBehaviour* level = LevelBehaviour::instance())
+                                           level->NullInfo();
+                                       Pars pars = Pars::New();
+                                       pars.Add(Variant::Shared(reply->levelInfo));
+                                       pars.Add(Variant(opponent->playerID.str()));
+                                       pars.Add(Variant(opponent->playerName.str()));
+                                       pars.Add(Variant(opponent->headTexture.str()));
+                                       UIController* controller = UIController::instance();
+                                       UIManager* current = controller ? controller->uiManager.Get() : nullptr;
+                                       ZevShowWindowWithOthersHide(
+                                           Handle<GameObject>(current ? current->gameObject() : gameObject()),
+                                           Text("ui_win_BattleTemp"), pars, true, nullptr);
+                                       ZevRefreshMembers();
+                                       return;
+                                   }
+                                   if (reply->status == ZevLegionBattleStatus::status_NoCount)
+                                   {
+                                       ZevShowWarning(kit::Loc("tip"), kit::Loc("LegionBattle_1"), kit::Loc("sure"),
+                                                      HideBattleLoading, false);
+                                       return;
+                                   }
+                                   ZevShowWarning(
+                                       kit::Loc("tip"), kit::Loc("LegionBattle_2"), kit::Loc("sure"),
+                                       [back = WhileAlive(*this, [this] { ZevReturnBack(Self(), nullptr); })]
+                                       {
+                                           HideBattleLoading();
+                                           back();
+                                       },
+                                       false);
+                               }),
+                    HideBattleLoading);
 }
 
 void LegionWindow::OnMemberPacketZevClick(const Ref<ZevLegionMember>& member)
@@ -239,53 +238,53 @@ void LegionWindow::OnMemberPacketZevClick(const Ref<ZevLegionMember>& member)
     request->armyId = legionInfo ? legionInfo->id : 0;
     request->memberId = member->playerId;
     request->packetId = member->packets[0]->id;
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevPickPacket(
-            *facade, request,
-            WhileAlive(*this,
-                       [this, member, goldBefore](const Ref<ZevLegionPacketResp>& reply)
+    ZEV_FAIL_NULL(facade);
+    zev::ZevPickPacket(
+        *facade, request,
+        WhileAlive(*this,
+                   [this, member, goldBefore](const Ref<ZevLegionPacketResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       if (reply->member)
                        {
-                           if (!reply)
-                               return;
-                           if (reply->member)
+                           member->CopyFrom(reply->member);
+                           ZevDoUpdateMember(member);
+                       }
+                       else
+                           ZevDoDeleteMember(member);
+                       const int32_t status = reply->status;
+                       if (status == ZevLegionPacketStatus::Status_Success)
+                       {
+                           Pars pars = Pars::New();
+                           pars.Add(Variant(member->nickName.str()));
+                           pars.Add(Variant(reply->gold));
+                           pars.Add(Variant(reply->pickedCount));
+                           pars.Add(Variant(reply->allCount));
+                           pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevLegionPacketLog>>>(reply->logs)));
+                           pars.Add(Variant(reply->totalGold));
+                           ZevShowWindow(Self(), Text("ui_win_legionpacket"), pars, false, nullptr);
+                           ZevHttpWrapper* f = Facade();
+                           if (f && f->ZevPlayerInfo() && reply->playerInfo)
                            {
-                               member->CopyFrom(reply->member);
-                               ZevDoUpdateMember(member);
+                               f->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
+                               const int32_t gold = f->ZevPlayerInfo()->gold;
+                               if (gold > goldBefore)
+                                   if (GenSDKHelper* sdk = GenSDKHelper::instance())
+                                       sdk->give(GenSDKHelper::PlayerRole(), gold - goldBefore, Text("PickPacket"),
+                                                 gold);
                            }
-                           else
-                               ZevDoDeleteMember(member);
-                           const int32_t status = reply->status;
-                           if (status == ZevLegionPacketStatus::Status_Success)
-                           {
-                               Pars pars = Pars::New();
-                               pars.Add(Variant(member->nickName.str()));
-                               pars.Add(Variant(reply->gold));
-                               pars.Add(Variant(reply->pickedCount));
-                               pars.Add(Variant(reply->allCount));
-                               pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevLegionPacketLog>>>(reply->logs)));
-                               pars.Add(Variant(reply->totalGold));
-                               ZevShowWindow(Self(), Text("ui_win_legionpacket"), pars, false, nullptr);
-                               ZevHttpWrapper* f = Facade();
-                               if (f && f->ZevPlayerInfo() && reply->playerInfo)
-                               {
-                                   f->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
-                                   const int32_t gold = f->ZevPlayerInfo()->gold;
-                                   if (gold > goldBefore)
-                                       if (GenSDKHelper* sdk = GenSDKHelper::instance())
-                                           sdk->give(GenSDKHelper::PlayerRole(), gold - goldBefore, Text("PickPacket"),
-                                                     gold);
-                               }
-                               ZevUpdateMemberHint();
-                               return;
-                           }
-                           if (status == ZevLegionPacketStatus::Status_NotInArmy)
-                           {
-                               ZevShowWarning(kit::Loc("tip"), kit::Loc("pickPacket_2"), kit::Loc("sure"),
-                                              WhileAlive(*this, [this] { ZevReturnBack(Self(), nullptr); }), false);
-                               return;
-                           }
-                           ZevShowWarning(kit::Loc("tip"), kit::Loc(kit::StatusKey("pickPacket", status)),
-                                          kit::Loc("sure"), nullptr, false);
-                       }));
+                           ZevUpdateMemberHint();
+                           return;
+                       }
+                       if (status == ZevLegionPacketStatus::Status_NotInArmy)
+                       {
+                           ZevShowWarning(kit::Loc("tip"), kit::Loc("pickPacket_2"), kit::Loc("sure"),
+                                          WhileAlive(*this, [this] { ZevReturnBack(Self(), nullptr); }), false);
+                           return;
+                       }
+                       ZevShowWarning(kit::Loc("tip"), kit::Loc(kit::StatusKey("pickPacket", status)), kit::Loc("sure"),
+                                      nullptr, false);
+                   }));
 }
 } // namespace zev

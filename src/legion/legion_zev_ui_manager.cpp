@@ -3,6 +3,7 @@
 #include "api/social/legion_api.h"
 #include "city/kit/window_kit.h"
 #include "city/scene/zev_main_scene_loader.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -240,8 +241,9 @@ void LegionWindow::LoadLog()
     auto request = MakeRef<ZevLegionLogReq>();
     request->playerId = PlayerId();
     request->armyId = legionInfo->id;
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevCheckLegionLog(*facade, request, Weak(*this, &LegionWindow::OnLegionLogReply));
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevCheckLegionLog(*facade, request, Weak(*this, &LegionWindow::OnLegionLogReply));
 }
 
 void LegionWindow::OnLegionLogReply(const Ref<ZevLegionLogResp>& reply)
@@ -272,8 +274,9 @@ void LegionWindow::LoadApplies()
     auto request = MakeRef<ZevLegionApplyReq>();
     request->playerId = PlayerId();
     request->armyId = legionInfo->id;
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevCheckLegionApply(*facade, request, Weak(*this, &LegionWindow::OnLegionApplyReply));
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevCheckLegionApply(*facade, request, Weak(*this, &LegionWindow::OnLegionApplyReply));
 }
 
 void LegionWindow::OnLegionApplyReply(const Ref<ZevLegionApplyResp>& reply)
@@ -304,39 +307,39 @@ void LegionWindow::ZevDoApply(const Ref<ZevApplyRecord>& record, bool accept)
     request->playerId = record->playerId;
     request->armyId = legionInfo->id;
     request->accept = accept;
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevApprovalApply(
-            *facade, request,
-            WhileAlive(*this,
-                       [this, record, accept](const Ref<ZevApprovalApplyResp>& reply)
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevApprovalApply(
+        *facade, request,
+        WhileAlive(*this,
+                   [this, record, accept](const Ref<ZevApprovalApplyResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       // Handled whatever the answer: the application leaves the list.
+                       if (applies)
+                           applies->erase(std::remove(applies->begin(), applies->end(), record), applies->end());
+                       if (ZevLegionApplyList* list = applyList.Get())
+                           list->Remove(record);
+                       SetActive(applyHint, applies.Count() > 0);
+                       if (reply->member)
                        {
-                           if (!reply)
-                               return;
-                           // Handled whatever the answer: the application leaves the list.
-                           if (applies)
-                               applies->erase(std::remove(applies->begin(), applies->end(), record), applies->end());
-                           if (ZevLegionApplyList* list = applyList.Get())
-                               list->Remove(record);
-                           SetActive(applyHint, applies.Count() > 0);
-                           if (reply->member)
-                           {
-                               if (!members)
-                                   members = List<Ref<ZevLegionMember>>::New();
-                               members.Add(reply->member);
-                           }
-                           const int32_t status = reply->status;
-                           if ((status == ZevApplyStatus::Pass && accept) ||
-                               (status == ZevApplyStatus::Deny && !accept))
-                               return;
-                           const Text text = kit::Loc(kit::StatusKey("LegionApplyStatus", status));
-                           if (status == ZevApplyStatus::NoAuthority || status == ZevApplyStatus::NoSuchArmy)
-                           {
-                               ZevShowWarning(kit::Loc("tip"), text, kit::Loc("sure"),
-                                              WhileAlive(*this, [this] { ZevReturnBack(Self(), nullptr); }), false);
-                               return;
-                           }
-                           kit::ToastText(text);
-                       }));
+                           if (!members)
+                               members = List<Ref<ZevLegionMember>>::New();
+                           members.Add(reply->member);
+                       }
+                       const int32_t status = reply->status;
+                       if ((status == ZevApplyStatus::Pass && accept) || (status == ZevApplyStatus::Deny && !accept))
+                           return;
+                       const Text text = kit::Loc(kit::StatusKey("LegionApplyStatus", status));
+                       if (status == ZevApplyStatus::NoAuthority || status == ZevApplyStatus::NoSuchArmy)
+                       {
+                           ZevShowWarning(kit::Loc("tip"), text, kit::Loc("sure"),
+                                          WhileAlive(*this, [this] { ZevReturnBack(Self(), nullptr); }), false);
+                           return;
+                       }
+                       kit::ToastText(text);
+                   }));
 }
 
 void LegionWindow::ZevUpdateLegionInfo(const Ref<ZevLegionInfo>& info)
@@ -400,8 +403,9 @@ void LegionWindow::OnLegionPVPZevClick(const Variant&)
 
 void LegionWindow::OnLegionTecZevClick(const Variant&)
 {
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevInitLegionTech(*facade, Weak(*this, &LegionWindow::OnLegionTechReply));
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevInitLegionTech(*facade, Weak(*this, &LegionWindow::OnLegionTechReply));
 }
 
 void LegionWindow::OnLegionTechReply(const Ref<ZevLegionTechResp>& reply)

@@ -2,6 +2,7 @@
 
 #include "api/social/legion_api.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "engine/base/utf16.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -79,8 +80,9 @@ void legiondecZevUIManager::OnSureBtnZevClick(const Variant&)
     request->playerId = PlayerId();
     request->armyId = legionInfo->id;
     request->decalaration = ZevWordFilter::FilterInvalid(Text(text));
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevChangeDec(*facade, request, Weak(*this, &legiondecZevUIManager::OnChangeDecReply));
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevChangeDec(*facade, request, Weak(*this, &legiondecZevUIManager::OnChangeDecReply));
 }
 
 void legiondecZevUIManager::OnChangeDecReply(const Ref<ZevChangeDecResp>& reply)

@@ -2,6 +2,7 @@
 
 #include "api/social/legion_api.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -232,56 +233,57 @@ void LegionMemberDetailWindow::SendAppoint(const Text& appointDuty)
     request->armyId = armyId;
     request->memberId = member->playerId;
     request->duty = appointDuty;
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevAppoint(*facade, request,
-                        WhileAlive(*this,
-                                   [this, appointDuty](const Ref<ZevAppointResp>& reply)
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevAppoint(*facade, request,
+                    WhileAlive(*this,
+                               [this, appointDuty](const Ref<ZevAppointResp>& reply)
+                               {
+                                   if (!reply)
+                                       return;
+                                   const Ref<ZevLegionMember> target = member;
+                                   const auto update = doUpdate;
+                                   const auto copyAndUpdate = [target, update, changed = reply->member]
                                    {
-                                       if (!reply)
-                                           return;
-                                       const Ref<ZevLegionMember> target = member;
-                                       const auto update = doUpdate;
-                                       const auto copyAndUpdate = [target, update, changed = reply->member]
+                                       if (target && changed)
+                                           target->CopyFrom(changed);
+                                       if (update)
+                                           update(target);
+                                   };
+                                   const int32_t status = reply->status;
+                                   if (status == ZevAppointStatus::status_Success)
+                                   {
+                                       if (appointDuty == ZevMemberType::DUTY_CHIEF)
                                        {
-                                           if (target && changed)
-                                               target->CopyFrom(changed);
-                                           if (update)
-                                               update(target);
-                                       };
-                                       const int32_t status = reply->status;
-                                       if (status == ZevAppointStatus::status_Success)
-                                       {
-                                           if (appointDuty == ZevMemberType::DUTY_CHIEF)
-                                           {
-                                               Apply(nullptr, nullptr, Effect::Back2, status,
-                                                     kit::Loc("ChangeCheifSuccess"), nullptr);
-                                               return;
-                                           }
-                                           const auto updateDuty = doUpdateDuty;
-                                           Back(1,
-                                                [copyAndUpdate, updateDuty, own = reply->memberType]
-                                                {
-                                                    copyAndUpdate();
-                                                    if (updateDuty)
-                                                        updateDuty(own);
-                                                });
+                                           Apply(nullptr, nullptr, Effect::Back2, status,
+                                                 kit::Loc("ChangeCheifSuccess"), nullptr);
                                            return;
                                        }
-                                       if (status == ZevAppointStatus::status_NoSuchMember)
-                                       {
-                                           const auto remove = doDelete;
-                                           Apply(std::begin(AppointRules), std::end(AppointRules), Effect::Back2,
-                                                 status, kit::Loc("AppointStatus_1"),
-                                                 [remove, target]
-                                                 {
-                                                     if (remove)
-                                                         remove(target);
-                                                 });
-                                           return;
-                                       }
+                                       const auto updateDuty = doUpdateDuty;
+                                       Back(1,
+                                            [copyAndUpdate, updateDuty, own = reply->memberType]
+                                            {
+                                                copyAndUpdate();
+                                                if (updateDuty)
+                                                    updateDuty(own);
+                                            });
+                                       return;
+                                   }
+                                   if (status == ZevAppointStatus::status_NoSuchMember)
+                                   {
+                                       const auto remove = doDelete;
                                        Apply(std::begin(AppointRules), std::end(AppointRules), Effect::Back2, status,
-                                             Key("AppointStatus", status), copyAndUpdate);
-                                   }));
+                                             kit::Loc("AppointStatus_1"),
+                                             [remove, target]
+                                             {
+                                                 if (remove)
+                                                     remove(target);
+                                             });
+                                       return;
+                                   }
+                                   Apply(std::begin(AppointRules), std::end(AppointRules), Effect::Back2, status,
+                                         Key("AppointStatus", status), copyAndUpdate);
+                               }));
 }
 
 void LegionMemberDetailWindow::SendDemote()
@@ -292,8 +294,9 @@ void LegionMemberDetailWindow::SendDemote()
     request->playerId = PlayerId();
     request->armyId = armyId;
     request->memberId = member->playerId;
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevDemote(*facade, request, Weak(*this, &LegionMemberDetailWindow::OnDemoteReply));
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevDemote(*facade, request, Weak(*this, &LegionMemberDetailWindow::OnDemoteReply));
 }
 
 void LegionMemberDetailWindow::OnDemoteReply(const Ref<ZevDemoteResp>& reply)
@@ -321,8 +324,9 @@ void LegionMemberDetailWindow::SendDimiss()
     request->playerId = PlayerId();
     request->armyId = armyId;
     request->memberId = member->playerId;
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevDimiss(*facade, request, Weak(*this, &LegionMemberDetailWindow::OnDimissReply));
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevDimiss(*facade, request, Weak(*this, &LegionMemberDetailWindow::OnDimissReply));
 }
 
 void LegionMemberDetailWindow::OnDimissReply(const Ref<ZevDimissResp>& reply)
@@ -343,18 +347,19 @@ void LegionMemberDetailWindow::SendQuit()
     auto request = MakeRef<ZevQuitReq>();
     request->playerId = PlayerId();
     request->armyId = armyId;
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevQuitLegion(*facade, request,
-                           WhileAlive(*this,
-                                      [this](const Ref<ZevQuitResp>& reply)
-                                      {
-                                          if (!reply)
-                                              return;
-                                          // Whatever the answer, the legion channel is left first.
-                                          LegionHooks::resetLegionChat(Text(""));
-                                          Apply(nullptr, nullptr, Effect::Back2, reply->status,
-                                                Key("QuitStatus", reply->status), nullptr);
-                                      }));
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevQuitLegion(*facade, request,
+                       WhileAlive(*this,
+                                  [this](const Ref<ZevQuitResp>& reply)
+                                  {
+                                      if (!reply)
+                                          return;
+                                      // Whatever the answer, the legion channel is left first.
+                                      LegionHooks::resetLegionChat(Text(""));
+                                      Apply(nullptr, nullptr, Effect::Back2, reply->status,
+                                            Key("QuitStatus", reply->status), nullptr);
+                                  }));
 }
 
 ZEV_REGISTER_TYPE(legionmemberdetailZevUIManager)

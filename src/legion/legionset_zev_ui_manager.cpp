@@ -2,6 +2,7 @@
 
 #include "api/social/legion_api.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "engine/base/utf16.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -216,8 +217,9 @@ void Panel::OnSureBtnZevClick()
     request->addCond = legionInfo->addLegionCond;
     request->needLevel = legionInfo->needLevel;
     request->declaration = ZevWordFilter::FilterInvalid(Text(text));
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevLegionSet(*facade, request, Weak(*this, &Panel::OnLegionSetReply));
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevLegionSet(*facade, request, Weak(*this, &Panel::OnLegionSetReply));
 }
 
 void Panel::OnLegionSetReply(const Ref<LegionSetResp>& reply)

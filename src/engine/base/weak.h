@@ -121,14 +121,21 @@ requires std::is_base_of_v<Object, T>
                 then();
         });
 }
-/// Runs fn, which may destroy owner (a callback that closes the window), and answers whether owner still lives after
-/// it: the re-check a guarded body makes before it touches its window again.
+
+/// Runs call, which may destroy owner (a window's finish may close it), and answers whether owner still lives: the
+/// re-check a function needs before it goes on with owner's members. An empty call is skipped.
 template <class T, class F>
 requires std::is_base_of_v<Object, T>
-[[nodiscard]] bool StillAliveAfter(T& owner, F&& fn)
+[[nodiscard]] bool StillAliveAfter(T& owner, F&& call)
 {
     const Handle<T> handle(owner);
-    std::invoke(std::forward<F>(fn));
+    if constexpr (std::is_constructible_v<bool, F&>)
+    {
+        if (call)
+            std::invoke(call);
+    }
+    else
+        std::invoke(call);
     return static_cast<bool>(handle);
 }
 } // namespace zev

@@ -128,4 +128,21 @@ TEST(WeakTest, AMutableFunctionKeepsItsStateBetweenCalls)
     const std::function<int()> copy = next; // a copy goes on from where the original was
     EXPECT_EQ(copy(), 3);
 }
+
+TEST(WeakTest, StillAliveAfterTellsWhetherTheCallDestroyedItsObject)
+{
+    Engine engine;
+    Counter& kept = engine.CreateObject("kept").AddComponent<Counter>();
+    Counter& closed = engine.CreateObject("closed").AddComponent<Counter>();
+    int runs = 0;
+    EXPECT_TRUE(StillAliveAfter(kept, [&runs] { ++runs; }));
+    EXPECT_TRUE(StillAliveAfter(kept, std::function<void()>())); // an empty finish is skipped, not thrown
+    EXPECT_FALSE(StillAliveAfter(closed,
+                                 [&]
+                                 {
+                                     ++runs;
+                                     engine.world().DestroyImmediate(closed.gameObject());
+                                 }));
+    EXPECT_EQ(runs, 2);
+}
 } // namespace zev

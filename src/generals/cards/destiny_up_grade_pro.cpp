@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/weak.h"
@@ -220,7 +221,8 @@ void DestinyUpGradePage::BindValue(const Ref<ZevDestiny>& destiny)
 void DestinyUpGradePage::DestinyUpBtn()
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !curDestiny || !curDestiny->currentdestinyLv)
+    ZEV_FAIL_NULL(facade);
+    if (!curDestiny || !curDestiny->currentdestinyLv)
         return;
     if (curDestiny->currentdestinyLv->lv >= MaxLevel())
     {

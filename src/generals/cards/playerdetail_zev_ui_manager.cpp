@@ -233,30 +233,36 @@ void playerdetailZevUIManager::ZevLoad3D(const Ref<ZevPlayerWuJiangInfo>& genera
     actions.Add(ResTableFullNameWrapper::GetItem(Text("mainAni"), general->wuJiangName, Text("stand")));
     const Text name = general->wuJiangName;
     const int32_t star = general->star;
-    const Handle<playerdetailZevUIManager> self(*this);
     const int32_t generation = modelGeneration;
-    helper->DoLoad3DModel(
-        Text(helper->UI3DGroup()), name, general->weaponHandType, general->weaponModelName, general->weaponAssistName,
-        Vector3{-100, 0, 0}, rotation, scale, false, actions, &ZevUI3DHelper::ActionAniAsset,
-        [self, generation, name, star, position, actions](GameObject* model)
-        {
-            ZevUI3DHelper* h = ZevUI3DHelper::instance();
-            if (!model || !h)
-                return;
-            // Another player was shown, or the window closed, while this model loaded.
-            const playerdetailZevUIManager* w = self.Get();
-            if (!w || w->modelGeneration != generation)
-            {
-                model->world().Destroy(*model);
-                return;
-            }
-            if (HudTitleManager* titles = HudTitleManager::instance())
-                titles->UpdateValue(model, HudTitleManager::Pars::New());
-            ZevDoAni(*model, actions);
-            h->LoadWuJiangFx(model, name, star);
-            h->SetPosition(model, position);
-        },
-        true, false);
+    helper->DoLoad3DModel(Text(helper->UI3DGroup()), name, general->weaponHandType, general->weaponModelName,
+                          general->weaponAssistName, Vector3{-100, 0, 0}, rotation, scale, false, actions,
+                          &ZevUI3DHelper::ActionAniAsset,
+                          WhileAliveOr(
+                              *this,
+                              [this, generation, name, star, position, actions](GameObject* model)
+                              {
+                                  ZevUI3DHelper* h = ZevUI3DHelper::instance();
+                                  if (!model || !h)
+                                      return;
+                                  // Another player was shown while this model loaded.
+                                  if (modelGeneration != generation)
+                                  {
+                                      model->world().Destroy(*model);
+                                      return;
+                                  }
+                                  if (HudTitleManager* titles = HudTitleManager::instance())
+                                      titles->UpdateValue(model, HudTitleManager::Pars::New());
+                                  ZevDoAni(*model, actions);
+                                  h->LoadWuJiangFx(model, name, star);
+                                  h->SetPosition(model, position);
+                              },
+                              [](GameObject* model)
+                              {
+                                  // The window closed while this model loaded.
+                                  if (model && ZevUI3DHelper::instance())
+                                      model->world().Destroy(*model);
+                              }),
+                          true, false);
 }
 
 void playerdetailZevUIManager::ZevDoAni(GameObject& model, const List<Text>& actions)

@@ -196,14 +196,13 @@ void ShowLimitWujiangWindow::OnCloseBtnZevClick(const Variant&)
 void ShowLimitWujiangWindow::OngainbtnZevClick(const Variant&)
 {
     const int32_t type = curType;
-    Handle<ShowLimitWujiangWindow> self(*this);
+    // The preview may be gone by the time it has closed: its type is taken now, and a gone preview no longer refuses.
+    const auto refused = WhileAlive(*this, [this] { return !ZevShowHuoDong(); });
     ZevReturnBack(Handle<GameObject>(gameObject()),
-                  [self, type]
+                  [refused, type]
                   {
-                      // The preview may be gone by now: its type was taken before closing.
-                      const ShowLimitWujiangWindow* w = self.Get();
                       const auto destination = DestinationOf(type);
-                      if ((w && !w->ZevShowHuoDong()) || !destination)
+                      if (refused() || !destination)
                           return;
                       UIController* controller = UIController::instance();
                       if (!controller)

@@ -7,6 +7,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/parse.h"
 #include "engine/anim/skeleton_player.h"
@@ -150,19 +151,10 @@ void SkillUpgradePage::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> up
 {
     type = subType;
     StopFX();
-    Handle<SkillUpgradePage> self(*this);
-    const auto on = [self](void (SkillUpgradePage::*handler)())
-    {
-        return [self, handler]
-        {
-            if (SkillUpgradePage* page = self.Get())
-                (page->*handler)();
-        };
-    };
-    BindSkillClick(addZevClick, on(&SkillUpgradePage::OnAddZevClick));
-    BindSkillClick(breakUpZevClick, on(&SkillUpgradePage::OnBreakupZevClick));
-    BindSkillClick(levelUpZevClick, on(&SkillUpgradePage::OnLevelupZevClick));
-    BindSkillClick(levelUpAllZevClick, on(&SkillUpgradePage::OnlevelupAllZevClick));
+    BindSkillClick(addZevClick, Weak(*this, &SkillUpgradePage::OnAddZevClick));
+    BindSkillClick(breakUpZevClick, Weak(*this, &SkillUpgradePage::OnBreakupZevClick));
+    BindSkillClick(levelUpZevClick, Weak(*this, &SkillUpgradePage::OnLevelupZevClick));
+    BindSkillClick(levelUpAllZevClick, Weak(*this, &SkillUpgradePage::OnlevelupAllZevClick));
     BindSkillClick(strenchZevClick, WhileAlive(*this, [this] { OnCloseBtnZevClick(Variant()); }));
     WuJiangDetailPage::Show(wuJ, std::move(update), subType);
     if (ui::Panel* main = panel.Get())
@@ -190,7 +182,8 @@ SkillCheckState SkillUpgradePage::CheckState() const
 {
     SkillCheckState s;
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !wuJiang || !facade->ZevSysInfo() || !facade->ZevPlayerInfo())
+    ZEV_FAIL_NULL(facade, s);
+    if (!wuJiang || !facade->ZevSysInfo() || !facade->ZevPlayerInfo())
         return s;
     const SkillSlot slot = SkillSlot::Of(*wuJiang, type, *facade->ZevSysInfo());
     s.playerLevel = facade->ZevPlayerInfo()->Level;
@@ -222,7 +215,8 @@ void SkillUpgradePage::ZevLoadValue()
 void SkillUpgradePage::ZevBindValue()
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !wuJiang || !facade->ZevSysInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!wuJiang || !facade->ZevSysInfo())
         return;
     const ZevSysInfo& rules = *facade->ZevSysInfo();
     const SkillSlot slot = SkillSlot::Of(*wuJiang, type, rules);
@@ -275,7 +269,8 @@ void SkillUpgradePage::ZevBindValue()
 void SkillUpgradePage::ZevLoadSkill()
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !wuJiang || !facade->ZevSysInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!wuJiang || !facade->ZevSysInfo())
         return;
     const ZevSysInfo& rules = *facade->ZevSysInfo();
     const int32_t breakLevel = wuJiang->CurBreakLevel();
@@ -295,7 +290,8 @@ void SkillUpgradePage::ZevLoadSkill()
 bool SkillUpgradePage::Refused(bool breakup) const
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->ZevSysInfo())
+    ZEV_FAIL_NULL(facade, true);
+    if (!facade->ZevSysInfo())
         return true;
     const ZevSysInfo& rules = *facade->ZevSysInfo();
     const std::string stage = ZevCheckStatusHelper::ZevLevelTitle(rules.skillupLevelId).str();
@@ -329,7 +325,8 @@ void SkillUpgradePage::OnSkillZevClick(int32_t skillType)
 void SkillUpgradePage::LevelUp(bool levelAll)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !wuJiang || Refused(false))
+    ZEV_FAIL_NULL(facade);
+    if (!wuJiang || Refused(false))
         return;
     const SkillSlot slot = SkillSlot::Of(*wuJiang, type, *facade->ZevSysInfo());
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance(); top && !top->CheckSilver(slot.cost))
@@ -362,7 +359,8 @@ void SkillUpgradePage::LevelUp(bool levelAll)
 void SkillUpgradePage::ResetSkillNum()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->ZevPlayerInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!facade->ZevPlayerInfo())
         return;
     const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance(); top && !top->CheckGold(player.resetSkillNumMoney))
@@ -387,7 +385,8 @@ void SkillUpgradePage::ResetSkillNum()
 void SkillUpgradePage::OnBreakupZevClick()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !wuJiang || Refused(true))
+    ZEV_FAIL_NULL(facade);
+    if (!wuJiang || Refused(true))
         return;
     const SkillSlot slot = SkillSlot::Of(*wuJiang, type, *facade->ZevSysInfo());
     oldWuJiang->CopyFrom(wuJiang);
@@ -413,7 +412,8 @@ void SkillUpgradePage::OnAddZevClick()
 {
     const ZevHttpWrapper* facade = Facade();
     UIController* controller = UIController::instance();
-    if (!facade || !wuJiang || !controller || !facade->ZevSysInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!wuJiang || !controller || !facade->ZevSysInfo())
         return;
     const SkillSlot slot = SkillSlot::Of(*wuJiang, type, *facade->ZevSysInfo());
     if (!slot.mat || slot.mat->name.IsNullOrEmpty())
@@ -430,7 +430,8 @@ void SkillUpgradePage::OnTalentSkillZevClick()
 {
     const ZevHttpWrapper* facade = Facade();
     UIController* controller = UIController::instance();
-    if (!facade || !wuJiang || !facade->ZevSysInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!wuJiang || !facade->ZevSysInfo())
         return;
     const int32_t unlockAt = facade->ZevSysInfo()->unLockFactionSkill;
     if (wuJiang->CurBreakLevel() < unlockAt)

@@ -52,14 +52,10 @@ std::string Short(float value)
     return FormatArg(value).ToString();
 }
 
-void Bind(const Handle<OnClickWrapper>& click, Handle<StarupPage> self, void (StarupPage::*handler)())
+void Bind(const Handle<OnClickWrapper>& click, StarupPage& page, void (StarupPage::*handler)())
 {
     if (OnClickWrapper* c = click.Get())
-        c->onClick = [self, handler](Handle<GameObject>)
-        {
-            if (StarupPage* page = self.Get())
-                (page->*handler)();
-        };
+        c->onClick = WhileAlive(page, [&page, handler](Handle<GameObject>) { (page.*handler)(); });
 }
 } // namespace
 
@@ -124,12 +120,11 @@ void StarupPage::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, 
     SetActive(success, false);
     SetActive(successShadow, false);
     SetActive(stretch, false);
-    Handle<StarupPage> self(*this);
-    Bind(addZevClick, self, &StarupPage::OnAddZevClick);
-    Bind(starUpZevClick, self, &StarupPage::OnStarupZevClick);
-    Bind(awakeBtn, self, &StarupPage::OnWujiangAwakeZevClick);
-    Bind(awakeDetialBtn, self, &StarupPage::OnWujiangAwakeDetial);
-    Bind(closeAwakeUpDetail, self, &StarupPage::CloseAwakeUpDetail);
+    Bind(addZevClick, *this, &StarupPage::OnAddZevClick);
+    Bind(starUpZevClick, *this, &StarupPage::OnStarupZevClick);
+    Bind(awakeBtn, *this, &StarupPage::OnWujiangAwakeZevClick);
+    Bind(awakeDetialBtn, *this, &StarupPage::OnWujiangAwakeDetial);
+    Bind(closeAwakeUpDetail, *this, &StarupPage::CloseAwakeUpDetail);
 }
 
 int32_t StarupPage::Star() const
@@ -140,7 +135,8 @@ int32_t StarupPage::Star() const
 int32_t StarupPage::Souls() const
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !wuJiang)
+    ZEV_FAIL_NULL(facade, 0);
+    if (!wuJiang)
         return 0;
     const Ref<WuJiangBase> summary = ZevGetWuJiang(*facade, wuJiang->name);
     return summary ? summary->soulCount : 0;
@@ -352,7 +348,8 @@ void StarupPage::ZevBindWujiangAwake()
 bool StarupPage::ZevCheckStarUp() const
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->ZevSysInfo())
+    ZEV_FAIL_NULL(facade, false);
+    if (!facade->ZevSysInfo())
         return false;
     const ZevSysInfo& rules = *facade->ZevSysInfo();
     if (!ZevstarupUnlock())
@@ -387,7 +384,8 @@ bool StarupPage::ZevCheckAwakeUp()
 void StarupPage::ReportSoulUse(int32_t amount) const
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->ZevPlayerInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!facade->ZevPlayerInfo())
         return;
     const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
     WuJiangDetailHooks::useItem(facade->ZevServerDbName(), facade->ZevServerName(), player.playerId, player.nickName,
@@ -418,7 +416,8 @@ void StarupPage::SendAwakeup()
 void StarupPage::OnStarupZevClick()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !wuJiang)
+    ZEV_FAIL_NULL(facade);
+    if (!wuJiang)
         return;
     if (Star() >= wuJiangMaxStar ||
         (wuJiang->wujiangAwakeInfo && !wuJiang->wujiangAwakeInfo->curAwakeItems.IsNullOrEmpty()))
@@ -449,7 +448,8 @@ void StarupPage::OnStarupZevClick()
 void StarupPage::OnWujiangAwakeZevClick()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !wuJiang || !ZevCheckAwakeUp())
+    ZEV_FAIL_NULL(facade);
+    if (!wuJiang || !ZevCheckAwakeUp())
         return;
     if (ZevCanAwake())
     {

@@ -208,8 +208,7 @@ void WuJiangInheritWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
                                       [this, onFinished](const Ref<WuJiangDetailAddAttribute>& attributes)
                                       {
                                           ZevHttpWrapper* f = Facade();
-                                          if (!f)
-                                              return;
+                                          ZEV_FAIL_NULL(f);
                                           if (attributes)
                                               bonus.Take(*attributes);
                                           f->ExclusiveWeaponsAttributeResp(WhileAlive(
@@ -233,7 +232,9 @@ void WuJiangInheritWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 void WuJiangInheritWindow::ZevDoShowUI()
 {
     UIManager::ZevDoShowUI();
-    if (const ZevHttpWrapper* facade = Facade(); facade && facade->ZevSysInfo())
+    const ZevHttpWrapper* facade = Facade();
+    ZEV_FAIL_NULL(facade);
+    if (facade->ZevSysInfo())
     {
         _wuJiangInheritCostArr = facade->ZevSysInfo()->wuJiangInheritCostArr;
         _inheritItemId = facade->ZevSysInfo()->inheritItemId;
@@ -440,7 +441,8 @@ void WuJiangInheritWindow::FillSlot(Side& side, const Ref<WuJiangBase>& wuJ, con
 void WuJiangInheritWindow::SendPreview()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !left.general || !right.general)
+    ZEV_FAIL_NULL(facade);
+    if (!left.general || !right.general)
         return;
     auto req = MakeRef<WuJiangInheritReq>();
     req->leftWuJiangName = left.general->name;
@@ -568,7 +570,8 @@ void WuJiangInheritWindow::OnInheritBtnZevClick(const Variant&)
 void WuJiangInheritWindow::OnConfirmBtnClick()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !left.general || !right.general)
+    ZEV_FAIL_NULL(facade);
+    if (!left.general || !right.general)
         return;
     SendInheritReq(*facade, left.general->name, right.general->name,
                    Weak(*this, &WuJiangInheritWindow::OnInheritReply));

@@ -6,6 +6,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
+#include "core/fail.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
@@ -154,36 +155,36 @@ void WuJiangTalentSkillWindow::BindSkillInfo(int32_t fromLevel, int32_t toLevel)
 void WuJiangTalentSkillWindow::OnLevelUpZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !_wuJiang || !_wuJiang->factionSkill)
+    ZEV_FAIL_NULL(facade);
+    if (!_wuJiang || !_wuJiang->factionSkill)
         return;
     const int32_t oldLevel = _wuJiang->factionSkill->currentLevel;
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance();
         top && !top->CheckSilver(_wuJiang->factionSkill->lvUpConsumeYinBi))
         return;
-    Handle<WuJiangTalentSkillWindow> self(*this);
     ZevWuJiangTalentSkillLevelUp(
         *facade, _wuJiang->name,
-        [self, oldLevel](const Ref<WuJiangTalentLevelUpResp>& reply)
-        {
-            WuJiangTalentSkillWindow* w = self.Get();
-            if (!w || !reply || !w->_wuJiang || !w->_wuJiang->factionSkill)
-                return;
-            if (reply->status != 0)
-            {
-                kit::Toast(("wuJiangTS_LvUpStatus" + std::to_string(reply->status)));
-                return;
-            }
-            const int32_t newLevel = w->_wuJiang->factionSkill->currentLevel;
-            if (oldLevel == 0 && newLevel == 1)
-                kit::Toast("wuJiangTS_activeSuccess");
-            w->BindSkillInfo(oldLevel, newLevel);
-            w->StartRoutine("ShowSuccess", ShowSuccess(self));
-            if (w->FightNow() != w->_oldFightVal)
-                w->StartRoutine("FightAdd", FightAdd(self));
-            w->LoadValue();
-            if (w->_onUpdate)
-                w->_onUpdate();
-        },
+        WhileAlive(*this,
+                   [this, oldLevel](const Ref<WuJiangTalentLevelUpResp>& reply)
+                   {
+                       if (!reply || !_wuJiang || !_wuJiang->factionSkill)
+                           return;
+                       if (reply->status != 0)
+                       {
+                           kit::Toast(("wuJiangTS_LvUpStatus" + std::to_string(reply->status)));
+                           return;
+                       }
+                       const int32_t newLevel = _wuJiang->factionSkill->currentLevel;
+                       if (oldLevel == 0 && newLevel == 1)
+                           kit::Toast("wuJiangTS_activeSuccess");
+                       BindSkillInfo(oldLevel, newLevel);
+                       StartRoutine("ShowSuccess", ShowSuccess(Handle<WuJiangTalentSkillWindow>(*this)));
+                       if (FightNow() != _oldFightVal)
+                           StartRoutine("FightAdd", FightAdd(Handle<WuJiangTalentSkillWindow>(*this)));
+                       LoadValue();
+                       if (_onUpdate)
+                           _onUpdate();
+                   }),
         nullptr);
 }
 

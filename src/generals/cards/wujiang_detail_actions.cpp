@@ -44,16 +44,6 @@ Handle<GameObject> SenderOf(const Variant& sender, GameObject& fallback)
     return object ? object : Handle<GameObject>(fallback);
 }
 
-// The refresh handed to every page: the window's own, while it lives.
-std::function<void()> PropUpdate(Handle<WujiangDetailWindow> self)
-{
-    return [self]
-    {
-        if (WujiangDetailWindow* w = self.Get())
-            w->ZevPropUpdate();
-    };
-}
-
 } // namespace
 
 Ref<WuJiangBase> WujiangDetailWindow::CheckedWuJiang() const
@@ -78,7 +68,8 @@ Handle<GameObject> WujiangDetailWindow::PageParent()
 bool WujiangDetailWindow::RefuseLevel(int32_t level, const char* levelKey) const
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->ZevPlayerInfo())
+    ZEV_FAIL_NULL(facade, true);
+    if (!facade->ZevPlayerInfo())
         return true;
     if (facade->ZevPlayerInfo()->Level >= level)
         return false;
@@ -120,10 +111,9 @@ void WujiangDetailWindow::ZevWeaponup()
         Refuse(rules->equipupLevel, rules->equipupLevelId, "wujiangEquipUnlock", "wujiangEquipUnlockLevelId") ||
         !initResp || !initResp->detail)
         return;
-    Handle<WujiangDetailWindow> self(*this);
     const auto& open = DetailPages().weaponUpgrade;
     ZEV_FAIL_NULL(open);
-    open(PageParent(), weaponUpObj, initResp->detail, 0, PropUpdate(self),
+    open(PageParent(), weaponUpObj, initResp->detail, 0, Weak(*this, &WujiangDetailWindow::ZevPropUpdate),
          Weak(*this, &WujiangDetailWindow::ZevAfterWeaponUp),
          Weak(*this, &WujiangDetailWindow::ZevPlayWujiangBreakUpFx),
          WhileAlive(*this, [this](const Handle<GameObject>& page) { weaponUpObj = page; }));
@@ -144,11 +134,11 @@ void WujiangDetailWindow::ZevEquipup()
 {
     if (!initResp || !initResp->detail)
         return;
-    Handle<WujiangDetailWindow> self(*this);
     // The only page hung under the window itself; it covers the attribute panel.
     const auto& open = DetailPages().equipUpgrade;
     ZEV_FAIL_NULL(open);
-    open(Handle<GameObject>(gameObject()), equipUpObj, initResp->detail, 0, PropUpdate(self),
+    open(Handle<GameObject>(gameObject()), equipUpObj, initResp->detail, 0,
+         Weak(*this, &WujiangDetailWindow::ZevPropUpdate),
          WhileAlive(*this,
                     [this](const Handle<GameObject>& page)
                     {
@@ -168,8 +158,8 @@ void WujiangDetailWindow::ZevSkillup()
     if (!rules || Refuse(rules->skillupLevel, rules->skillupLevelId, "skillupUnlock", "skillupUnlockLevelId") ||
         !initResp || !initResp->detail)
         return;
-    Handle<WujiangDetailWindow> self(*this);
-    SkillUpgradeZevUIManager::Show(PageParent(), skillUpObj, initResp->detail, 1, PropUpdate(self),
+    SkillUpgradeZevUIManager::Show(PageParent(), skillUpObj, initResp->detail, 1,
+                                   Weak(*this, &WujiangDetailWindow::ZevPropUpdate),
                                    WhileAlive(*this, [this](Handle<GameObject> page) { skillUpObj = page; }));
 }
 
@@ -186,10 +176,9 @@ void WujiangDetailWindow::ZevClickFightSoul()
         return;
     if (!initResp || !initResp->detail)
         return;
-    Handle<WujiangDetailWindow> self(*this);
     const auto& open = DetailPages().fightSoul;
     ZEV_FAIL_NULL(open);
-    open(PageParent(), fightSoulObj, initResp->detail, PropUpdate(self),
+    open(PageParent(), fightSoulObj, initResp->detail, Weak(*this, &WujiangDetailWindow::ZevPropUpdate),
          WhileAlive(*this, [this](const Handle<GameObject>& page) { fightSoulObj = page; }));
 }
 
@@ -209,10 +198,9 @@ void WujiangDetailWindow::HorseClick()
     if (!rules || Refuse(rules->unlockHorseLevel, rules->unlockHorseLevelId, "horseUnlock", "horseUnlockLevelId") ||
         !initResp || !initResp->detail)
         return;
-    Handle<WujiangDetailWindow> self(*this);
     const auto& open = DetailPages().horse;
     ZEV_FAIL_NULL(open);
-    open(PageParent(), horseObj, initResp->detail, PropUpdate(self),
+    open(PageParent(), horseObj, initResp->detail, Weak(*this, &WujiangDetailWindow::ZevPropUpdate),
          WhileAlive(*this, [this](const Handle<GameObject>& page) { horseObj = page; }));
 }
 
@@ -221,16 +209,11 @@ void WujiangDetailWindow::OnBookBtnZevClick(const Variant&)
     const ZevSysInfo* rules = Rules();
     if (!rules || RefuseLevel(rules->unlockBookTechLevel, "BookUnlock") || !initResp || !initResp->detail)
         return;
-    Handle<WujiangDetailWindow> self(*this);
     const auto& open = DetailPages().bookTech;
     ZEV_FAIL_NULL(open);
-    open(
-        PageParent(), bookTechObj, initResp->detail, PropUpdate(self), [self] { return self.Get() != nullptr; },
-        WhileAlive(*this,
-                   [this](const Handle<GameObject>& page)
-                   {
-                       bookTechObj = page;
-                   }));
+    open(PageParent(), bookTechObj, initResp->detail, Weak(*this, &WujiangDetailWindow::ZevPropUpdate),
+         WhileAlive(*this, [] { return true; }),
+         WhileAlive(*this, [this](const Handle<GameObject>& page) { bookTechObj = page; }));
 }
 
 void WujiangDetailWindow::OnExclusiveForgeBtnZevClick(const Variant& sender)
@@ -270,7 +253,7 @@ void WujiangDetailWindow::OnMagicWeaponBtnZevClick(const Variant& sender)
     Pars pars = Pars::New();
     pars.Add(Variant(Current()->name.str()));
     pars.Add(Variant(std::move(generals)));
-    pars.Add(ActionPar(PropUpdate(Handle<WujiangDetailWindow>(*this))));
+    pars.Add(ActionPar(Weak(*this, &WujiangDetailWindow::ZevPropUpdate)));
     ZevShowWindowWithOthersHide(SenderOf(sender, gameObject()), Text("ui_win_MagicWeapon"), pars, true, nullptr);
 }
 

@@ -2,6 +2,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "generals/cards/destiny_up_grade_pro.h"
@@ -50,7 +51,8 @@ void WujiangDetailWindow::ZevLoadDestinyList()
 void WujiangDetailWindow::OnDestinyDetailClick(const Ref<ZevDestiny>& destiny)
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !facade->ZevSysInfo() || !destiny || !destiny->currentdestinyLv || !initResp)
+    ZEV_FAIL_NULL(facade);
+    if (!facade->ZevSysInfo() || !destiny || !destiny->currentdestinyLv || !initResp)
         return;
     if (destiny->currentdestinyLv->lv >= facade->ZevSysInfo()->destinyMaxLevel)
     {

@@ -6,6 +6,7 @@
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -82,7 +83,8 @@ void SetGrowthPanelDepth(const Handle<GameObject>& object, int32_t depth)
 bool WujiangDetailWindow::Refuse(int32_t level, int32_t stageId, const char* levelKey, const char* stageKey) const
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->ZevPlayerInfo())
+    ZEV_FAIL_NULL(facade, true);
+    if (!facade->ZevPlayerInfo())
         return true;
     if (facade->ZevPlayerInfo()->Level < level)
     {
@@ -186,7 +188,8 @@ void WujiangDetailWindow::ZevLevelUp(int32_t yaoshuiID)
 {
     ZevHttpWrapper* facade = Facade();
     const ZevWuJiang* wuJiang = Current();
-    if (!facade || !wuJiang || !wuJiang->detail || !facade->ZevSysInfo() || !facade->ZevPlayerInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!wuJiang || !wuJiang->detail || !facade->ZevSysInfo() || !facade->ZevPlayerInfo())
         return;
     const WuJiangDetailChecks checks(facade->WuJiangSource());
     const std::string refusal =
@@ -281,14 +284,19 @@ void WujiangDetailWindow::ZevAfterStarUp()
     ObjectCache* cache = ObjectCache::instance();
     if (!cache)
         return;
-    Handle<WujiangDetailWindow> self(*this);
+    // The sound plays even when the window closed while the assets loaded; the effect needs its model.
+    auto fx = WhileAlive(*this,
+                         [this]
+                         {
+                             ZevUI3DHelper* h = ZevUI3DHelper::instance();
+                             if (obj && h)
+                                 h->PlayLocal(Text(StarFx), obj->transform());
+                         });
     cache->CacheAssets(false, ZevgroupName().str(), nullptr,
-                       [self]
+                       [fx]
                        {
                            SoundHooks::playUISound(Text(StarSound));
-                           ZevUI3DHelper* h = ZevUI3DHelper::instance();
-                           if (self && self->obj && h)
-                               h->PlayLocal(Text(StarFx), self->obj->transform());
+                           fx();
                        },
                        {StarFx, StarSound});
 }
@@ -297,7 +305,8 @@ void WujiangDetailWindow::ZevWujiangLevelUP(bool isAuto)
 {
     ZevHttpWrapper* facade = Facade();
     const ZevWuJiang* wuJiang = Current();
-    if (!facade || !wuJiang || !wuJiang->detail || !facade->ZevSysInfo() || !facade->ZevPlayerInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!wuJiang || !wuJiang->detail || !facade->ZevSysInfo() || !facade->ZevPlayerInfo())
         return;
     const WuJiangDetailChecks checks(facade->WuJiangSource());
     const std::string refusal = LevelupRefusal(
@@ -370,7 +379,8 @@ void WujiangDetailWindow::ZevShowFightAdd()
 {
     const ZevHttpWrapper* facade = Facade();
     const ZevWuJiang* wuJiang = Current();
-    if (!facade || !wuJiang)
+    ZEV_FAIL_NULL(facade);
+    if (!wuJiang)
         return;
     const int64_t fight = wuJiang->GetFight(facade->WuJiangSource());
     if (fight != oldFightVal)

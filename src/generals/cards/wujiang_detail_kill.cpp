@@ -83,7 +83,8 @@ void WujiangDetailWindow::OnKillUpBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = kit::Facade();
     const ZevWuJiang* wuJiang = Current();
-    if (!facade || !wuJiang || !facade->ZevSysInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!wuJiang || !facade->ZevSysInfo())
         return;
     const int32_t beforLevel = wuJiang->killLevel;
     if (wuJiang->killLevel >= facade->ZevSysInfo()->maxKillLevel)
@@ -106,7 +107,8 @@ void WujiangDetailWindow::OnKillUpBtnZevClick(const Variant&)
                    [this, beforLevel, oldKillFightVal](const Ref<ZevUpgradeWuJiangKillResp>& resp)
                    {
                        const ZevHttpWrapper* f = kit::Facade();
-                       if (!f || !resp || !Current())
+                       ZEV_FAIL_NULL(f);
+                       if (!resp || !Current())
                            return;
                        ZevPropUpdate();
                        const ZevWuJiang& general = *Current();

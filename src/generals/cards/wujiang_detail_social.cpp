@@ -225,7 +225,8 @@ void WujiangDetailWindow::OnSureSworn_BtnZevClick(const Variant&)
         SetActive(Sworn_Panel, false);
     ZevHttpWrapper* facade = Facade();
     const ZevWuJiang* wuJiang = Current();
-    if (!facade || !wuJiang)
+    ZEV_FAIL_NULL(facade);
+    if (!wuJiang)
         return;
     GoToSworn(*facade, wuJiang->name, Weak(*this, &WujiangDetailWindow::OnSwornReply), nullptr);
 }

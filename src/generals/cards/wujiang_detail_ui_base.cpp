@@ -5,6 +5,7 @@
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/util/utils.h"
 #include "engine/base/weak.h"
 #include "engine/transform.h"
@@ -61,7 +62,8 @@ void WuJiangDetailPage::ShowDropGuide(const Text& item, int32_t count, std::func
 void WuJiangDetailPage::ReportPageSpend(int32_t amount, const Text& reason, int32_t balance)
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !facade->ZevPlayerInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!facade->ZevPlayerInfo())
         return;
     const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
     GenSDKHelper::ReportSpend(

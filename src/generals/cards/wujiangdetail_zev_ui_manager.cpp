@@ -131,7 +131,8 @@ void WujiangDetailWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
             [this, onFinished](const Ref<ZevWuJiangInitResp>& resp)
             {
                 ZevHttpWrapper* f = Facade();
-                if (!f || !resp || !resp->detail)
+                ZEV_FAIL_NULL(f);
+                if (!resp || !resp->detail)
                     return;
                 initResp = resp;
                 CacheItemTemplates();
@@ -147,8 +148,7 @@ void WujiangDetailWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
                         [this, onFinished](const Ref<WuJiangDetailAddAttribute>& attributes)
                         {
                             ZevHttpWrapper* f = Facade();
-                            if (!f)
-                                return;
+                            ZEV_FAIL_NULL(f);
                             if (attributes)
                                 bonus.Take(*attributes);
                             ZevLoadWuJiangs(initResp->wujiangs, initResp->detail->name);
@@ -296,7 +296,8 @@ int32_t WujiangDetailWindow::ZevFindIndex(const Text& detailName) const
 void WujiangDetailWindow::ZevOnDetail(const Ref<WuJiangBase>& info)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !info)
+    ZEV_FAIL_NULL(facade);
+    if (!info)
         return;
     const bool locked = info->isLocked;
     ZevLoadWuJiangDetail(*facade, info->name,

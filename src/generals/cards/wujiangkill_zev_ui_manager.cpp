@@ -175,7 +175,8 @@ void wujiangkillZevUIManager::OnKillItemZevClick(const Ref<ZevKillDetail>& detai
 void wujiangkillZevUIManager::OnYaoShuiItemZevClick(const Ref<ZevYaoShuiItem>& potion)
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !potion || !wuJiang)
+    ZEV_FAIL_NULL(facade);
+    if (!potion || !wuJiang)
         return;
     const int32_t id = potion->id;
     ZevUseWuJiangKillItem(*facade, wuJiang->name, id,

@@ -376,15 +376,14 @@ void PVETestZevUIManager::FormationChecked(const Ref<ZevFormation>& formation, c
     UIController* controller = UIController::instance();
     if (!controller)
         return;
-    const Handle<PVETestZevUIManager> self(*this);
     UIManager* top = CurrentWindow();
     controller->ReturnBack(Handle<GameObject>(top ? top->gameObject() : gameObject()),
-                           [self]
-                           {
-                               PVETestZevUIManager* window = self.Get();
-                               if (window && CurrentWindow() == window)
-                                   window->ShowUIInfo();
-                           });
+                           WhileAlive(*this,
+                                      [this]
+                                      {
+                                          if (CurrentWindow() == this)
+                                              ShowUIInfo();
+                                      }));
 }
 
 void PVETestZevUIManager::OnCloseBtnZevClick(const Variant&)

@@ -45,7 +45,8 @@ void PlayerChanged()
 void BookTechZevUIManager::DoResearchBook(int32_t kind, int32_t count)
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !currentBookTech || !wuJiang || !facade->ZevPlayerInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!currentBookTech || !wuJiang || !facade->ZevPlayerInfo())
         return;
     const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
     const int32_t reason = BookResearchRefusal(*currentBookTech, kind, OwnedMaterialCount(currentBookTech->researchMat),
@@ -56,17 +57,16 @@ void BookTechZevUIManager::DoResearchBook(int32_t kind, int32_t count)
     oldLevel = tech.level;
     oldFill = tech.needExp > 0 ? float(tech.exp) / float(tech.needExp) : 0.f;
     oldBonus = BookBonusText(tech.addVal, ZevBookTechTbl::GetFormat(tech.techType), false);
-    const Handle<BookTechZevUIManager> self(*this);
     ZevBookTechResearchTen(
         *facade, wuJiang->name, tech.techType, kind, count,
-        [self, kind](const List<Ref<ZevBookTechResearchResult>>& results)
+        [kind, shown = Weak(*this, &BookTechZevUIManager::OnResearchReply)](
+            const List<Ref<ZevBookTechResearchResult>>& results)
         {
             // Gold is reported once the server says what the batch really spent.
             if (const int64_t spent = ScanResearchResults(results).spent; kind == 1 && spent > 0)
                 GenSDKHelper::ReportSpend(static_cast<int32_t>(std::min<int64_t>(spent, INT32_MAX)),
                                           Text("BookTechResearch"));
-            if (BookTechZevUIManager* page = self.Get())
-                page->OnResearchReply(results);
+            shown(results);
         },
         nullptr);
 }
@@ -80,12 +80,11 @@ void BookTechZevUIManager::OnResearchReply(const List<Ref<ZevBookTechResearchRes
         for (const auto& tech : wuJiang->bookTechs)
             if (tech && tech->techType == currentBookType)
                 currentBookTech = tech;
-    const Handle<BookTechZevUIManager> self(*this);
     if (passed)
     {
-        StartRoutine(
-            "ExpMovingOfBooktech",
-            ExpMovingOfBooktech(self, oldLevel, oldFill, Weak(*this, &BookTechZevUIManager::ZevUpdateBooktechDetail)));
+        StartRoutine("ExpMovingOfBooktech",
+                     ExpMovingOfBooktech(Handle<BookTechZevUIManager>(*this), oldLevel, oldFill,
+                                         Weak(*this, &BookTechZevUIManager::ZevUpdateBooktechDetail)));
         ZevUpdateValue();
         PlayerChanged();
     }
@@ -97,15 +96,16 @@ void BookTechZevUIManager::OnResearchReply(const List<Ref<ZevBookTechResearchRes
     if (scan.failStatus != 0)
         kit::ToastText(Text(FailTip(scan.failStatus, curBookReseachType)));
     if (scan.levelUp)
-        StartRoutine("ShowBookupPanel", ShowBookupPanel(self, oldLevel, oldBonus));
+        StartRoutine("ShowBookupPanel", ShowBookupPanel(Handle<BookTechZevUIManager>(*this), oldLevel, oldBonus));
     if (scan.shown > 0)
-        StartRoutine("floatExp", floatExp(self, scan.shown, results, 0.f));
+        StartRoutine("floatExp", floatExp(Handle<BookTechZevUIManager>(*this), scan.shown, results, 0.f));
 }
 
 void BookTechZevUIManager::SendActivation()
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !currentBookTech || !wuJiang)
+    ZEV_FAIL_NULL(facade);
+    if (!currentBookTech || !wuJiang)
         return;
     auto req = MakeRef<ZevBookTechActiveReq>();
     req->techType = currentBookTech->techType;

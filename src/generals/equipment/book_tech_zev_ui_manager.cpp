@@ -52,14 +52,10 @@ template <class T> Handle<T> Attached(const Handle<GameObject>& object)
 }
 
 using Action = void (BookTechZevUIManager::*)();
-void Bind(const Handle<OnClickWrapper>& relay, const Handle<BookTechZevUIManager>& self, Action action)
+void Bind(const Handle<OnClickWrapper>& relay, BookTechZevUIManager& page, Action action)
 {
     if (OnClickWrapper* click = relay.Get())
-        click->onClick = [self, action](Handle<GameObject>)
-        {
-            if (BookTechZevUIManager* page = self.Get())
-                (page->*action)();
-        };
+        click->onClick = WhileAlive(page, [&page, action](Handle<GameObject>) { (page.*action)(); });
 }
 } // namespace
 
@@ -137,24 +133,22 @@ void BookTechZevUIManager::Awake()
     }
     if (auto* inputs = object.GetComponent<UIInputContainer>())
         bookResearchInput = At(inputs->inputs, 0);
-    const Handle<BookTechZevUIManager> self(*this);
     if (ui::Input* input = bookResearchInput.Get())
-        input->onChange.Add(Delegate<void(ui::Input*)>(self, &BookTechZevUIManager::OnCountTyped));
+        input->onChange.Add(Delegate<void(ui::Input*)>(*this, &BookTechZevUIManager::OnCountTyped));
     if (ZevBookList* list = bookList.Get())
         list->SetOnDetailZevClick(Weak(*this, &BookTechZevUIManager::OnBookZevClick));
 }
 
 void BookTechZevUIManager::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, int32_t subType)
 {
-    const Handle<BookTechZevUIManager> self(*this);
     if (OnClickWrapper* close = bookStrenchClick.Get())
         close->onClick = WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); });
-    Bind(bookTechRuleClick, self, &BookTechZevUIManager::OnBooktechRuleBtnZevClick);
-    Bind(addResearchClick, self, &BookTechZevUIManager::OnAddResearchBtnZevClick);
-    Bind(reduceReseachClick, self, &BookTechZevUIManager::OnReduceResearchBtnZevClick);
-    Bind(reseachClick, self, &BookTechZevUIManager::OnResearchBtnZevClick);
-    Bind(bookBreakupClick, self, &BookTechZevUIManager::OnbookBreakupBtnZevClick);
-    Bind(successStretchZevClick, self, &BookTechZevUIManager::OnCloseSuccessStrClick);
+    Bind(bookTechRuleClick, *this, &BookTechZevUIManager::OnBooktechRuleBtnZevClick);
+    Bind(addResearchClick, *this, &BookTechZevUIManager::OnAddResearchBtnZevClick);
+    Bind(reduceReseachClick, *this, &BookTechZevUIManager::OnReduceResearchBtnZevClick);
+    Bind(reseachClick, *this, &BookTechZevUIManager::OnResearchBtnZevClick);
+    Bind(bookBreakupClick, *this, &BookTechZevUIManager::OnbookBreakupBtnZevClick);
+    Bind(successStretchZevClick, *this, &BookTechZevUIManager::OnCloseSuccessStrClick);
     WuJiangDetailPage::Show(wuJ, std::move(update), subType);
     if (ui::Panel* main = panel.Get())
         main->depth = depth + 19;

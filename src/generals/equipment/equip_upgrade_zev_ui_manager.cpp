@@ -51,7 +51,8 @@ bool EquipCheckSilver(int32_t needSilver)
 void ReportEquipSilver(int32_t amount)
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !facade->ZevPlayerInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!facade->ZevPlayerInfo())
         return;
     const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
     WuJiangDetailHooks::useItem(facade->ZevServerDbName(), facade->ZevServerName(), player.playerId, player.nickName,
@@ -81,14 +82,10 @@ void Stop(const Handle<UI3DFX>& effect)
 
 using page_widgets::Attach;
 
-void Bind(const Handle<OnClickWrapper>& click, Handle<EquipUpgradePage> self, void (EquipUpgradePage::*action)())
+void Bind(const Handle<OnClickWrapper>& click, EquipUpgradePage& page, void (EquipUpgradePage::*action)())
 {
     if (OnClickWrapper* c = click.Get())
-        c->onClick = [self, action](Handle<GameObject>)
-        {
-            if (EquipUpgradePage* page = self.Get())
-                (page->*action)();
-        };
+        c->onClick = WhileAlive(page, [&page, action](Handle<GameObject>) { (page.*action)(); });
 }
 
 void SetEquipUpScale(const Handle<GameObject>& object, float s)
@@ -99,17 +96,20 @@ void SetEquipUpScale(const Handle<GameObject>& object, float s)
 
 // The page's handler of an automatic levelling reply while it lives; the silver spent is reported either way.
 std::function<void(const Ref<ZevEquipAutoLevelupResp>&)>
-AutoReply(Handle<EquipUpgradePage> self, void (EquipUpgradePage::*onReply)(const Ref<ZevEquipAutoLevelupResp>&))
+AutoReply(EquipUpgradePage& page, void (EquipUpgradePage::*onReply)(const Ref<ZevEquipAutoLevelupResp>&))
 {
-    return [self, onReply](const Ref<ZevEquipAutoLevelupResp>& resp)
-    {
-        if (!resp)
-            return;
-        if (EquipUpgradePage* page = self.Get())
-            (page->*onReply)(resp);
-        else
-            ReportEquipSilver(resp->costMoney);
-    };
+    return WhileAliveOr(
+        page,
+        [&page, onReply](const Ref<ZevEquipAutoLevelupResp>& resp)
+        {
+            if (resp)
+                (page.*onReply)(resp);
+        },
+        [](const Ref<ZevEquipAutoLevelupResp>& resp)
+        {
+            if (resp)
+                ReportEquipSilver(resp->costMoney);
+        });
 }
 } // namespace
 
@@ -191,13 +191,12 @@ void EquipUpgradePage::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> up
 
 void EquipUpgradePage::BindClicks()
 {
-    const Handle<EquipUpgradePage> self(*this);
-    Bind(levelUpZevClick, self, &EquipUpgradePage::OnLevelupZevClick);
-    Bind(autoLevelUpZevClick, self, &EquipUpgradePage::OnAutoLevelupZevClick);
-    Bind(weaponZevClick, self, &EquipUpgradePage::OnweaponZevClick);
-    Bind(clothZevClick, self, &EquipUpgradePage::OnclothZevClick);
-    Bind(accessoryZevClick, self, &EquipUpgradePage::OnaccessoryZevClick);
-    Bind(autoLevelUpAllEquipZevClick, self, &EquipUpgradePage::OnAutoLevelupAllEquipZevClick);
+    Bind(levelUpZevClick, *this, &EquipUpgradePage::OnLevelupZevClick);
+    Bind(autoLevelUpZevClick, *this, &EquipUpgradePage::OnAutoLevelupZevClick);
+    Bind(weaponZevClick, *this, &EquipUpgradePage::OnweaponZevClick);
+    Bind(clothZevClick, *this, &EquipUpgradePage::OnclothZevClick);
+    Bind(accessoryZevClick, *this, &EquipUpgradePage::OnaccessoryZevClick);
+    Bind(autoLevelUpAllEquipZevClick, *this, &EquipUpgradePage::OnAutoLevelupAllEquipZevClick);
 }
 
 void EquipUpgradePage::ZevLoadValue()
@@ -261,7 +260,8 @@ void EquipUpgradePage::ZevLoadTab()
 bool EquipUpgradePage::ZevCanLevelUp() const
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !wuJiang || !wuJiang->detail || !facade->ZevSysInfo() || !facade->ZevPlayerInfo())
+    ZEV_FAIL_NULL(facade, false);
+    if (!wuJiang || !wuJiang->detail || !facade->ZevSysInfo() || !facade->ZevPlayerInfo())
         return false;
     const ZevSysInfo& rules = *facade->ZevSysInfo();
     const EquipPiece piece = ZevPiece(*wuJiang, equipType);
@@ -272,7 +272,8 @@ bool EquipUpgradePage::ZevCanLevelUp() const
 bool EquipUpgradePage::ZevCheckEquipUp()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !wuJiang || !wuJiang->detail || !facade->ZevSysInfo() || !facade->ZevPlayerInfo())
+    ZEV_FAIL_NULL(facade, false);
+    if (!wuJiang || !wuJiang->detail || !facade->ZevSysInfo() || !facade->ZevPlayerInfo())
         return false;
     const ZevSysInfo& rules = *facade->ZevSysInfo();
     if (facade->ZevPlayerInfo()->Level < rules.equipupLevel)
@@ -312,19 +313,17 @@ void EquipUpgradePage::OnLevelupZevClick()
     if (!equip)
         return;
     ZevHttpWrapper* facade = kit::Facade();
-    const Handle<EquipUpgradePage> self(*this);
     const int32_t silver = equip->nextLevelMoney;
     ZevLevelupEquip(
         *facade, wuJiang->name, equip->detail->level, equipType,
-        [self, silver](int32_t status)
+        [silver, shown = WhileAliveOr(
+                     *this, [this](int32_t status) { OnLevelupReply(status); },
+                     [](int32_t) { PlayEquipUI("sound_forge"); })](int32_t status)
         {
             // A refused level-up spent no silver.
             if (!IsEquipLevelupFailure(status))
                 ReportEquipSilver(silver);
-            if (EquipUpgradePage* page = self.Get())
-                page->OnLevelupReply(status);
-            else
-                PlayEquipUI("sound_forge");
+            shown(status);
         },
         nullptr);
 }
@@ -343,11 +342,10 @@ void EquipUpgradePage::OnAutoLevelupZevClick()
     const Ref<ZevEquipment> equip = StartLevelup();
     if (!equip)
         return;
-    const Handle<EquipUpgradePage> self(*this);
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
     ZevAutoLevelupEquip(*facade, wuJiang->name, equip->detail->level, equipType,
-                        AutoReply(self, &EquipUpgradePage::OnAutoLevelupReply), nullptr);
+                        AutoReply(*this, &EquipUpgradePage::OnAutoLevelupReply), nullptr);
 }
 
 void EquipUpgradePage::OnAutoLevelupReply(const Ref<ZevEquipAutoLevelupResp>& resp)
@@ -363,10 +361,9 @@ void EquipUpgradePage::OnAutoLevelupAllEquipZevClick()
 {
     if (!wuJiang || !EquipCheckSilver(ZevCheckAllNextMoney(*wuJiang)))
         return;
-    const Handle<EquipUpgradePage> self(*this);
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
-    ZevAutoLevelupAllEquip(*facade, wuJiang->name, AutoReply(self, &EquipUpgradePage::OnAutoLevelupAllReply), nullptr);
+    ZevAutoLevelupAllEquip(*facade, wuJiang->name, AutoReply(*this, &EquipUpgradePage::OnAutoLevelupAllReply), nullptr);
 }
 
 void EquipUpgradePage::OnAutoLevelupAllReply(const Ref<ZevEquipAutoLevelupResp>& resp)

@@ -330,7 +330,8 @@ void ExclusiveForgeWindow::OnConfirmQuenchingBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
     const Ref<QuenchingMaterialItem> material = _currentQuenchingMaterial;
-    if (!facade || !material || !_currentWeapon)
+    ZEV_FAIL_NULL(facade);
+    if (!material || !_currentWeapon)
         return;
     const int32_t n = _selectItemInputNum;
     const int32_t already = _currentWeapon->alreadyInputNum;

@@ -372,7 +372,8 @@ void ExclusiveForgeWindow::ShowPanels()
 void ExclusiveForgeWindow::FillForgeMaterials()
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !_currentWeapon)
+    ZEV_FAIL_NULL(facade);
+    if (!_currentWeapon)
         return;
     const List<Ref<ForgeMaterialItemInfo>> materials = ZevGetForgeMaterialItemInfos(*facade, _currentWeapon);
     auto getItem = Weak(*this, &ExclusiveForgeWindow::GotoGetItem);
@@ -416,7 +417,8 @@ void ExclusiveForgeWindow::ZevPropUpdate()
 int64_t ExclusiveForgeWindow::GetTotalCost() const
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !_currentWeapon)
+    ZEV_FAIL_NULL(facade, 0);
+    if (!_currentWeapon)
         return 0;
     return ForgeRules::FastForgeCost(_currentWeapon->forgeRestTime,
                                      ZevGetFastForgeCost(*facade, _currentWeapon->forgeLevel));
@@ -425,7 +427,8 @@ int64_t ExclusiveForgeWindow::GetTotalCost() const
 void ExclusiveForgeWindow::OnForgeBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !_currentWeapon)
+    ZEV_FAIL_NULL(facade);
+    if (!_currentWeapon)
         return;
     for (const auto& material : ZevGetForgeMaterialItemInfos(*facade, _currentWeapon))
         if (material && ZevGetPackageItemNum(*facade, material->itemId) < material->requireNum)
@@ -456,7 +459,8 @@ void ExclusiveForgeWindow::OnFastForgeBtnZevClick(const Variant&)
 void ExclusiveForgeWindow::OnTipsPanelSureBtnZevClick()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !_currentWeapon)
+    ZEV_FAIL_NULL(facade);
+    if (!_currentWeapon)
         return;
     const int64_t cost = GetTotalCost();
     ZevTopWindowContent* top = ZevTopWindowContent::instance();
@@ -476,7 +480,8 @@ void ExclusiveForgeWindow::OnTipsPanelSureBtnZevClick()
 void ExclusiveForgeWindow::OnForgeCompleteBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !_currentWeapon)
+    ZEV_FAIL_NULL(facade);
+    if (!_currentWeapon)
         return;
     ZevSendForgeCompleteReq(*facade, _currentWeapon->wuJiangName,
                             WhileAlive(*this,

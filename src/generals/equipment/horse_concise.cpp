@@ -3,6 +3,7 @@
 #include "api/generals/horse_page_api.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -49,14 +50,17 @@ void CopyPlayer(const Ref<ZevPlayerInfo>& info)
 
 void UpdateStone(const Ref<ZevPackageItemInfo>& item)
 {
-    if (ZevHttpWrapper* facade = kit::Facade(); facade && item)
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    if (item)
         ZevUpdatePackageItem(*facade, item);
 }
 
 void UpdateConciseGeneral(const Ref<ZevWuJiang>& general)
 {
-    if (ZevHttpWrapper* facade = kit::Facade())
-        ZevupdateWuJiang(*facade, general);
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    ZevupdateWuJiang(*facade, general);
 }
 
 void Broadcast134()
@@ -133,31 +137,32 @@ void HorsePage::SingleConcise()
     const bool paysGold = !stone;
     auto req = MakeRef<ZevHorseConciseReq>();
     req->wuJiang = wuJiang->name;
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevHorseConcise(*facade, req,
-                             WhileAlive(*this,
-                                        [this, paysGold](const Ref<ZevHorseConciseResp>& resp)
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevHorseConcise(*facade, req,
+                         WhileAlive(*this,
+                                    [this, paysGold](const Ref<ZevHorseConciseResp>& resp)
+                                    {
+                                        if (!resp)
+                                            return;
+                                        // A refused refine leaves the this as it was, as
+                                        // the quick cycle does.
+                                        if (!Succeeded(resp->status))
                                         {
-                                            if (!resp)
-                                                return;
-                                            // A refused refine leaves the this as it was, as
-                                            // the quick cycle does.
-                                            if (!Succeeded(resp->status))
-                                            {
-                                                Warn(kit::StatusKey("horseconcise", resp->status));
-                                                return;
-                                            }
-                                            isInHorseConcise = true;
-                                            LoadConciseBtnL(false);
-                                            if (!IsAwake(wuJiang->horse) && ReplyAwake(resp))
-                                                kit::Toast("horseAwakeSuccess");
-                                            UpdateStone(resp->item);
-                                            horseConciseDetail = resp->horse;
-                                            CopyPlayer(resp->playerInfo);
-                                            if (paysGold)
-                                                ReportGold();
-                                            ZevBindConciseAttribute();
-                                        }));
+                                            Warn(kit::StatusKey("horseconcise", resp->status));
+                                            return;
+                                        }
+                                        isInHorseConcise = true;
+                                        LoadConciseBtnL(false);
+                                        if (!IsAwake(wuJiang->horse) && ReplyAwake(resp))
+                                            kit::Toast("horseAwakeSuccess");
+                                        UpdateStone(resp->item);
+                                        horseConciseDetail = resp->horse;
+                                        CopyPlayer(resp->playerInfo);
+                                        if (paysGold)
+                                            ReportGold();
+                                        ZevBindConciseAttribute();
+                                    }));
 }
 
 void HorsePage::OnContinueConciseBtnZevClick()
@@ -207,23 +212,24 @@ void HorsePage::OnSaveConciseBtnZevClick()
         return;
     auto req = MakeRef<SaveConciseReq>();
     req->wuJiang = wuJiang->name;
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevSaveConcise(*facade, req,
-                            WhileAlive(*this,
-                                       [this](const Ref<SaveConciseResp>& resp)
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevSaveConcise(*facade, req,
+                        WhileAlive(*this,
+                                   [this](const Ref<SaveConciseResp>& resp)
+                                   {
+                                       if (!resp)
+                                           return;
+                                       if (!Succeeded(resp->status))
                                        {
-                                           if (!resp)
-                                               return;
-                                           if (!Succeeded(resp->status))
-                                           {
-                                               Warn(kit::StatusKey("horseconcise", resp->status));
-                                               return;
-                                           }
-                                           UpdateConciseGeneral(resp->wuJiang);
-                                           ZevUpdateValue();
-                                           ZevClearConciseArrtibute();
-                                           kit::Toast("horse_saveSuccess");
-                                       }));
+                                           Warn(kit::StatusKey("horseconcise", resp->status));
+                                           return;
+                                       }
+                                       UpdateConciseGeneral(resp->wuJiang);
+                                       ZevUpdateValue();
+                                       ZevClearConciseArrtibute();
+                                       kit::Toast("horse_saveSuccess");
+                                   }));
 }
 
 void HorsePage::OnquickconciseBtnZevClick()
@@ -258,9 +264,8 @@ void HorsePage::StartQuickConsise(int32_t count, HorseConciseTargets targets, bo
     if (!gameObject().activeInHierarchy())
         return;
     Shown(horseShtretch, true);
-    const Handle<HorsePage> self(*this);
     continueConsise = Weak(*this, &HorsePage::OnquickconciseBtnZevClick);
-    StartRoutine("DoConcise", DoConcise(self, count, targets, isAutoAwake));
+    StartRoutine("DoConcise", DoConcise(Handle<HorsePage>(*this), count, targets, isAutoAwake));
 }
 
 void HorsePage::RestCurrentConcise(bool isAutoAwake)

@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
@@ -121,7 +122,8 @@ void HorseDropWindow::ZevLoadHorses()
 void HorseDropWindow::ZevOnHorse(const Ref<ZevhorseDrop>& horse)
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !horse)
+    ZEV_FAIL_NULL(facade);
+    if (!horse)
         return;
     const Text horseName = horse->horseName;
     ZevDropGuide(*facade, horseName,

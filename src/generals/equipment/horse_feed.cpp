@@ -1,6 +1,7 @@
 #include "api/generals/generals_api.h"
 #include "api/generals/horse_page_api.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/weak.h"
 #include "engine/ui/label.h"
@@ -28,8 +29,9 @@ namespace
 {
 void UpdateFedGeneral(const Ref<ZevWuJiang>& general)
 {
-    if (ZevHttpWrapper* facade = kit::Facade())
-        ZevupdateWuJiang(*facade, general);
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    ZevupdateWuJiang(*facade, general);
 }
 } // namespace
 
@@ -91,24 +93,25 @@ void HorsePage::OnFodderZevClick(const Ref<ZevFodder>& fodder)
     auto req = MakeRef<ZevEatFodderReq>();
     req->wuJiang = wuJiang->name;
     req->fodderName = fodder->fodderName;
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevEatFodder(*facade, req,
-                          AcceptedReply<ZevEatFodderResp>(*this, "eatfodder",
-                                                          [this, fodder](const Ref<ZevEatFodderResp>& resp)
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevEatFodder(*facade, req,
+                      AcceptedReply<ZevEatFodderResp>(*this, "eatfodder",
+                                                      [this, fodder](const Ref<ZevEatFodderResp>& resp)
+                                                      {
+                                                          if (resp->fodder)
+                                                              fodder->CopyFrom(resp->fodder);
+                                                          UpdateFedGeneral(resp->wuJiang);
+                                                          if (resp->isLevelup)
                                                           {
-                                                              if (resp->fodder)
-                                                                  fodder->CopyFrom(resp->fodder);
-                                                              UpdateFedGeneral(resp->wuJiang);
-                                                              if (resp->isLevelup)
-                                                              {
-                                                                  kit::Toast("horselevelupSuccess");
-                                                                  OneatHorseBtnZevClick();
-                                                              }
-                                                              if (ZevHorseFodderList* list = fodderList.Get())
-                                                                  list->ZevRefresh();
-                                                              ZevUpdateValue();
-                                                              LoadHorse(true, false);
-                                                          }));
+                                                              kit::Toast("horselevelupSuccess");
+                                                              OneatHorseBtnZevClick();
+                                                          }
+                                                          if (ZevHorseFodderList* list = fodderList.Get())
+                                                              list->ZevRefresh();
+                                                          ZevUpdateValue();
+                                                          LoadHorse(true, false);
+                                                      }));
 }
 
 void HorsePage::HorseLevelUp(bool islevelMax)
@@ -138,25 +141,27 @@ void HorsePage::HorseLevelUp(bool islevelMax)
     auto req = MakeRef<ZevAutoEatFodderReq>();
     req->wuJiang = wuJiang->name;
     req->isLevelUpMax = islevelMax;
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevAutoEatFodder(*facade, req,
-                              AcceptedReply<ZevAutoEatFodderResp>(
-                                  *this, "eatfodder",
-                                  [this](const Ref<ZevAutoEatFodderResp>& resp)
-                                  {
-                                      horseResp->fodders = resp->fodders ? resp->fodders : List<Ref<ZevFodder>>::New();
-                                      if (ZevHorseFodderList* list = fodderList.Get())
-                                      {
-                                          list->UpdateList(horseResp->fodders, 0, false);
-                                          list->Reposition();
-                                      }
-                                      UpdateFedGeneral(resp->wuJiang);
-                                      ZevUpdateValue();
-                                      LoadHorse(true, false);
-                                      OneatHorseBtnZevClick();
-                                      if (resp->isLevelup)
-                                          kit::Toast("horselevelupSuccess");
-                                  }));
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevAutoEatFodder(*facade, req,
+                          AcceptedReply<ZevAutoEatFodderResp>(*this, "eatfodder",
+                                                              [this](const Ref<ZevAutoEatFodderResp>& resp)
+                                                              {
+                                                                  horseResp->fodders =
+                                                                      resp->fodders ? resp->fodders
+                                                                                    : List<Ref<ZevFodder>>::New();
+                                                                  if (ZevHorseFodderList* list = fodderList.Get())
+                                                                  {
+                                                                      list->UpdateList(horseResp->fodders, 0, false);
+                                                                      list->Reposition();
+                                                                  }
+                                                                  UpdateFedGeneral(resp->wuJiang);
+                                                                  ZevUpdateValue();
+                                                                  LoadHorse(true, false);
+                                                                  OneatHorseBtnZevClick();
+                                                                  if (resp->isLevelup)
+                                                                      kit::Toast("horselevelupSuccess");
+                                                              }));
 }
 
 void HorsePage::LoadHorseBreakupValue()
@@ -233,21 +238,22 @@ void HorsePage::OnHorseBreakUpZevClick()
     }
     auto req = MakeRef<ZevHorseBreakupReq>();
     req->wuJiang = wuJiang->name;
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevHorseBreakup(*facade, req,
-                             AcceptedReply<ZevHorseBreakupResp>(
-                                 *this, "horsebreakup",
-                                 [this](const Ref<ZevHorseBreakupResp>& resp)
-                                 {
-                                     horseResp->horses = resp->horses ? resp->horses : List<Ref<ZevHorseBase>>::New();
-                                     UpdateFedGeneral(resp->wuJiang);
-                                     ZevUpdateValue();
-                                     LoadHorse(true, false);
-                                     if (gameObject().activeInHierarchy())
-                                         StartRoutine("ShowHorseUp", ShowHorseUp(Handle<HorsePage>(*this)));
-                                     LoadHorseBreakupValue();
-                                     OneatHorseBtnZevClick();
-                                 }));
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevHorseBreakup(*facade, req,
+                         AcceptedReply<ZevHorseBreakupResp>(
+                             *this, "horsebreakup",
+                             [this](const Ref<ZevHorseBreakupResp>& resp)
+                             {
+                                 horseResp->horses = resp->horses ? resp->horses : List<Ref<ZevHorseBase>>::New();
+                                 UpdateFedGeneral(resp->wuJiang);
+                                 ZevUpdateValue();
+                                 LoadHorse(true, false);
+                                 if (gameObject().activeInHierarchy())
+                                     StartRoutine("ShowHorseUp", ShowHorseUp(Handle<HorsePage>(*this)));
+                                 LoadHorseBreakupValue();
+                                 OneatHorseBtnZevClick();
+                             }));
 }
 
 Routine HorsePage::ShowHorseUp(Handle<HorsePage> self)

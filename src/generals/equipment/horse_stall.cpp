@@ -2,6 +2,7 @@
 #include "api/generals/horse_page_api.h"
 #include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -46,8 +47,9 @@ void CopyIntoOverview(const Ref<ZevInitHorseResp>& resp, const Ref<ZevHorseBase>
 
 void UpdateStalledGeneral(const Ref<ZevWuJiang>& general)
 {
-    if (ZevHttpWrapper* facade = kit::Facade())
-        ZevupdateWuJiang(*facade, general);
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    ZevupdateWuJiang(*facade, general);
 }
 } // namespace
 
@@ -69,13 +71,13 @@ void HorsePage::CloseHorseStall()
 
 void HorsePage::StartStall(bool open)
 {
-    const Handle<HorsePage> self(*this);
     if (!gameObject().activeInHierarchy())
     {
         Shown(horseStall, false);
         return;
     }
-    StartRoutine("HorseStallSlide", open ? ShowHorseStall(self) : CloseStall(self));
+    StartRoutine("HorseStallSlide",
+                 open ? ShowHorseStall(Handle<HorsePage>(*this)) : CloseStall(Handle<HorsePage>(*this)));
 }
 
 Routine HorsePage::ShowHorseStall(Handle<HorsePage> self)
@@ -243,20 +245,21 @@ void HorsePage::OnHorseZevClick(const Ref<ZevHorseItemVal>& value)
     {
         auto req = MakeRef<ZevHorseDetailReq>();
         req->horseId = value->horse->horseId;
-        if (ZevHttpWrapper* facade = kit::Facade())
-            zev::ZevHorseDetail(*facade, req,
-                                WhileAlive(*this,
-                                           [this](const Ref<ZevHorseDetailPB>& candidate)
-                                           {
-                                               if (!candidate)
-                                                   return;
-                                               LoadBtnStatus();
-                                               if (ZevHorseList* list = horseList.Get())
-                                                   list->ZevRefresh();
-                                               if (gameObject().activeInHierarchy())
-                                                   StartRoutineAlongside("Compare",
-                                                                         Compare(Handle<HorsePage>(*this), candidate));
-                                           }));
+        ZevHttpWrapper* facade = kit::Facade();
+        ZEV_FAIL_NULL(facade);
+        zev::ZevHorseDetail(*facade, req,
+                            WhileAlive(*this,
+                                       [this](const Ref<ZevHorseDetailPB>& candidate)
+                                       {
+                                           if (!candidate)
+                                               return;
+                                           LoadBtnStatus();
+                                           if (ZevHorseList* list = horseList.Get())
+                                               list->ZevRefresh();
+                                           if (gameObject().activeInHierarchy())
+                                               StartRoutineAlongside("Compare",
+                                                                     Compare(Handle<HorsePage>(*this), candidate));
+                                       }));
     }
     if (canUnloadHorse() || !HasHorse())
     {
@@ -351,35 +354,37 @@ void HorsePage::OnEquiphorseBtnZevClick()
         auto req = MakeRef<ZevEquipHorseReq>();
         req->wuJiang = wuJiang->name;
         req->horseId = value->horse->horseId;
-        if (ZevHttpWrapper* facade = kit::Facade())
-            zev::ZevEquipHorse(*facade, req,
-                               AcceptedReply<ZevEquipHorseResp>(*this, "equiphorse",
-                                                                [this, value](const Ref<ZevEquipHorseResp>& resp)
-                                                                {
-                                                                    RemoveFromStall(value);
-                                                                    CopyIntoOverview(horseResp, resp->horse);
-                                                                    UpdateStalledGeneral(resp->wuJiang);
-                                                                    UpdateStalledGeneral(resp->anotherWuJiang);
-                                                                    ShowRiderChanged();
-                                                                    ZevClearHorseTalentChooseStatus();
-                                                                }));
+        ZevHttpWrapper* facade = kit::Facade();
+        ZEV_FAIL_NULL(facade);
+        zev::ZevEquipHorse(*facade, req,
+                           AcceptedReply<ZevEquipHorseResp>(*this, "equiphorse",
+                                                            [this, value](const Ref<ZevEquipHorseResp>& resp)
+                                                            {
+                                                                RemoveFromStall(value);
+                                                                CopyIntoOverview(horseResp, resp->horse);
+                                                                UpdateStalledGeneral(resp->wuJiang);
+                                                                UpdateStalledGeneral(resp->anotherWuJiang);
+                                                                ShowRiderChanged();
+                                                                ZevClearHorseTalentChooseStatus();
+                                                            }));
         return;
     }
     if (!canUnloadHorse())
         return;
     auto req = MakeRef<ZevUnloadHorseReq>();
     req->wuJiang = wuJiang->name;
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevUnloadHorse(*facade, req,
-                            AcceptedReply<ZevUnloadHorseResp>(*this, "unloadhorse",
-                                                              [this](const Ref<ZevUnloadHorseResp>& resp)
-                                                              {
-                                                                  UpdateStalledGeneral(resp->wuJiang);
-                                                                  CopyIntoOverview(horseResp, resp->horse);
-                                                                  if (horseResp)
-                                                                      SortHorseList(horseResp->horses);
-                                                                  ShowRiderChanged();
-                                                              }));
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevUnloadHorse(*facade, req,
+                        AcceptedReply<ZevUnloadHorseResp>(*this, "unloadhorse",
+                                                          [this](const Ref<ZevUnloadHorseResp>& resp)
+                                                          {
+                                                              UpdateStalledGeneral(resp->wuJiang);
+                                                              CopyIntoOverview(horseResp, resp->horse);
+                                                              if (horseResp)
+                                                                  SortHorseList(horseResp->horses);
+                                                              ShowRiderChanged();
+                                                          }));
 }
 
 void HorsePage::OnchangehorseBtnZevClick()
@@ -390,40 +395,41 @@ void HorsePage::OnchangehorseBtnZevClick()
     auto req = MakeRef<ZevEquipHorseReq>();
     req->wuJiang = wuJiang->name;
     req->horseId = value->horse->horseId;
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevChangeHorse(*facade, req,
-                            AcceptedReply<ZevChangeHorseResp>(
-                                *this, "changehorse",
-                                [this, value](const Ref<ZevChangeHorseResp>& resp)
-                                {
-                                    value->isChecked = false;
-                                    if (resp->unLoadHorse)
-                                        value->horse->CopyFrom(resp->unLoadHorse);
-                                    if (ZevHorseList* list = horseList.Get())
-                                        list->ZevUpdateValue(value);
-                                    if (horseResp && horseResp->horses)
-                                        for (const auto& h : horseResp->horses)
-                                        {
-                                            if (!h)
-                                                continue;
-                                            if (resp->unLoadHorse && h->horseId == value->horse->horseId)
-                                                h->CopyFrom(resp->unLoadHorse);
-                                            else if (resp->loadHorse && h->horseId == resp->loadHorse->horseId)
-                                                h->CopyFrom(resp->loadHorse);
-                                        }
-                                    UpdateStalledGeneral(resp->wuJiang);
-                                    UpdateStalledGeneral(resp->anotherWuJiang);
-                                    if (horseResp)
-                                        SortHorseList(horseResp->horses);
-                                    curHorseStatus = 0;
-                                    LoadCurHorseStatusPanel();
-                                    ZevUpdateValue();
-                                    ZevClearHorseTalentChooseStatus();
-                                    LoadHorse(false, false);
-                                    RestAttribute();
-                                    ZevClearConciseArrtibute();
-                                    CloseHorseStall();
-                                }));
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevChangeHorse(*facade, req,
+                        AcceptedReply<ZevChangeHorseResp>(
+                            *this, "changehorse",
+                            [this, value](const Ref<ZevChangeHorseResp>& resp)
+                            {
+                                value->isChecked = false;
+                                if (resp->unLoadHorse)
+                                    value->horse->CopyFrom(resp->unLoadHorse);
+                                if (ZevHorseList* list = horseList.Get())
+                                    list->ZevUpdateValue(value);
+                                if (horseResp && horseResp->horses)
+                                    for (const auto& h : horseResp->horses)
+                                    {
+                                        if (!h)
+                                            continue;
+                                        if (resp->unLoadHorse && h->horseId == value->horse->horseId)
+                                            h->CopyFrom(resp->unLoadHorse);
+                                        else if (resp->loadHorse && h->horseId == resp->loadHorse->horseId)
+                                            h->CopyFrom(resp->loadHorse);
+                                    }
+                                UpdateStalledGeneral(resp->wuJiang);
+                                UpdateStalledGeneral(resp->anotherWuJiang);
+                                if (horseResp)
+                                    SortHorseList(horseResp->horses);
+                                curHorseStatus = 0;
+                                LoadCurHorseStatusPanel();
+                                ZevUpdateValue();
+                                ZevClearHorseTalentChooseStatus();
+                                LoadHorse(false, false);
+                                RestAttribute();
+                                ZevClearConciseArrtibute();
+                                CloseHorseStall();
+                            }));
 }
 
 void HorsePage::ShowRiderChanged()

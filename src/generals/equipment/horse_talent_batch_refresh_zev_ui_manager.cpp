@@ -8,6 +8,7 @@
 #include "city/kit/cached_open.h"
 #include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
@@ -149,7 +150,8 @@ void HorseTalentBatchRefreshWindow::ZevOnLockClick(HorseTalentBatchRefreshOwnIte
 void HorseTalentBatchRefreshWindow::OnRefreshBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !wuJiang)
+    ZEV_FAIL_NULL(facade);
+    if (!wuJiang)
         return;
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
         if (!top->CheckGold(GoldPrice()))
@@ -220,7 +222,8 @@ void HorseTalentBatchRefreshWindow::KeepChecked()
 {
     ZevHttpWrapper* facade = kit::Facade();
     const HorseTalentRefreshResultList* list = refreshResultList.Get();
-    if (!facade || !list || !list->ZevCheckedValue() || !wuJiang)
+    ZEV_FAIL_NULL(facade);
+    if (!list || !list->ZevCheckedValue() || !wuJiang)
         return;
     ZevSureGetHorseTalent(*facade, list->ZevCheckedValue()->talentResultId, wuJiang->name,
                           WhileAlive(*this,

@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
@@ -222,27 +223,28 @@ void HorsePage::ZevHorseTalentRefreshReq(std::function<void()> onFinished)
     for (const int32_t pos : *selectedTalentIds)
         req->lockTalentIds.Add(pos);
     req->refreshCount = 1;
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevHorsePageRefreshTalent(
-            *facade, req,
-            WhileAlive(*this,
-                       [this, onFinished = std::move(onFinished)](const Ref<ZevHorseTalentRefreshResp>& resp)
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevHorsePageRefreshTalent(
+        *facade, req,
+        WhileAlive(*this,
+                   [this, onFinished = std::move(onFinished)](const Ref<ZevHorseTalentRefreshResp>& resp)
+                   {
+                       if (!resp)
+                           return;
+                       if (resp->status != 0)
                        {
-                           if (!resp)
-                               return;
-                           if (resp->status != 0)
-                           {
-                               kit::Toast("horseTalent_refreshResultTipsStatus" + std::to_string(resp->status));
-                               return;
-                           }
-                           TakeRefreshReply(*resp);
-                           ZevUpdateTalentCostInfo();
-                           horseTalentRefreshResp = resp;
-                           if (onFinished)
-                               onFinished();
-                           if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-                               top->UpdateValue();
-                       }));
+                           kit::Toast("horseTalent_refreshResultTipsStatus" + std::to_string(resp->status));
+                           return;
+                       }
+                       TakeRefreshReply(*resp);
+                       ZevUpdateTalentCostInfo();
+                       horseTalentRefreshResp = resp;
+                       if (onFinished)
+                           onFinished();
+                       if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                           top->UpdateValue();
+                   }));
 }
 
 void HorsePage::BindRefreshCells(bool bindSlots)
@@ -294,21 +296,22 @@ void HorsePage::KeepRefresh()
     auto req = MakeRef<ZevHorseTalentRefreshSureReq>();
     req->talentResultId = result->talentResultId;
     req->wuJiang = wuJiang->name;
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevHorsePageSureTalent(*facade, req,
-                                    WhileAlive(*this,
-                                               [this](const Ref<ZevHorseTalentRefreshSureResp>& resp)
-                                               {
-                                                   if (!resp || !resp->success || !resp->wuJiang)
-                                                       return;
-                                                   if (ZevHttpWrapper* facade = kit::Facade())
-                                                       ZevupdateWuJiang(*facade, resp->wuJiang);
-                                                   if (wuJiang && wuJiang != resp->wuJiang)
-                                                       wuJiang->CopyFrom(resp->wuJiang);
-                                                   ZevUpdateValue();
-                                                   ZevUpdateTalentInfos();
-                                                   isInHorseTalentRefresh = false;
-                                               }));
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevHorsePageSureTalent(*facade, req,
+                                WhileAlive(*this,
+                                           [this](const Ref<ZevHorseTalentRefreshSureResp>& resp)
+                                           {
+                                               if (!resp || !resp->success || !resp->wuJiang)
+                                                   return;
+                                               if (ZevHttpWrapper* facade = kit::Facade())
+                                                   ZevupdateWuJiang(*facade, resp->wuJiang);
+                                               if (wuJiang && wuJiang != resp->wuJiang)
+                                                   wuJiang->CopyFrom(resp->wuJiang);
+                                               ZevUpdateValue();
+                                               ZevUpdateTalentInfos();
+                                               isInHorseTalentRefresh = false;
+                                           }));
 }
 
 void HorsePage::OnCancelBtnZevClick()

@@ -51,15 +51,10 @@ void SetToggle(const Handle<ui::Toggle>& toggle, bool value)
         t->Set(value, false);
 }
 
-void BindClick(const Handle<OnClickWrapper>& click, Handle<HorseConciseWindow> self,
-               void (HorseConciseWindow::*action)())
+void BindClick(const Handle<OnClickWrapper>& click, HorseConciseWindow& window, void (HorseConciseWindow::*action)())
 {
     if (OnClickWrapper* c = click.Get())
-        c->onClick = [self, action](Handle<GameObject>)
-        {
-            if (HorseConciseWindow* w = self.Get())
-                (w->*action)();
-        };
+        c->onClick = WhileAlive(window, [&window, action](Handle<GameObject>) { (window.*action)(); });
 }
 } // namespace
 
@@ -77,10 +72,9 @@ void HorseConciseWindow::ZevInitOther()
     attributeStretch = ObjectAt(o, 9);
     awakeLabel = LabelAt(o, 4);
     countInput = At(o, &UIInputContainer::inputs, 0);
-    const Handle<HorseConciseWindow> self(*this);
-    BindClick(ClickAt(o, 0), self, &HorseConciseWindow::OncloseBtnZevClick);
-    BindClick(ClickAt(o, 1), self, &HorseConciseWindow::OnsureBtnZevClick);
-    BindClick(ClickAt(o, 2), self, &HorseConciseWindow::OncloseBtnZevClick);
+    BindClick(ClickAt(o, 0), *this, &HorseConciseWindow::OncloseBtnZevClick);
+    BindClick(ClickAt(o, 1), *this, &HorseConciseWindow::OnsureBtnZevClick);
+    BindClick(ClickAt(o, 2), *this, &HorseConciseWindow::OncloseBtnZevClick);
 }
 
 void HorseConciseWindow::ZevDoInitShow(const Pars& pars, Action onFinished)

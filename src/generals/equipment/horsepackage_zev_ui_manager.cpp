@@ -44,15 +44,11 @@ using page_widgets::SpriteAt;
 
 namespace
 {
-void BindClick(const Handle<OnClickWrapper>& click, Handle<HorsePackageWindow> self,
+void BindClick(const Handle<OnClickWrapper>& click, HorsePackageWindow& window,
                void (HorsePackageWindow::*action)(const Variant&))
 {
     if (OnClickWrapper* c = click.Get())
-        c->onClick = [self, action](Handle<GameObject>)
-        {
-            if (HorsePackageWindow* w = self.Get())
-                (w->*action)(Variant());
-        };
+        c->onClick = WhileAlive(window, [&window, action](Handle<GameObject>) { (window.*action)(Variant()); });
 }
 
 bool IsBlank(const Ref<ZevHorsePackageItem>& entry)
@@ -106,10 +102,9 @@ void HorsePackageWindow::ZevInitOther()
     compoundBtn = ObjectAt(o, 2);
     decomposeBtn = ObjectAt(o, 3);
     sureDecompose = ObjectAt(o, 4);
-    const Handle<HorsePackageWindow> self(*this);
-    BindClick(ClickAt(o, 2), self, &HorsePackageWindow::OnSureDecomposeBtnZevClick);
+    BindClick(ClickAt(o, 2), *this, &HorsePackageWindow::OnSureDecomposeBtnZevClick);
     for (const std::size_t i : {std::size_t{0}, std::size_t{1}, std::size_t{3}})
-        BindClick(ClickAt(o, i), self, &HorsePackageWindow::OnCloseDecomposeBtnZevClick);
+        BindClick(ClickAt(o, i), *this, &HorsePackageWindow::OnCloseDecomposeBtnZevClick);
     if (UIPageTable* table = pageTable.Get())
         table->doOnShow =
             WhileAlive(*this, [this](int32_t index, const Handle<GameObject>&) { ZevOnPageChanged(index); });
@@ -123,24 +118,25 @@ void HorsePackageWindow::ZevDoInitShow(const Pars&, Action onFinished)
     initedSoul = false;
     horseSoulList = List<Ref<ZevHorseSoul>>::New();
     SetActive(sureDecompose, false);
-    const Handle<HorsePackageWindow> self(*this);
     auto shared = std::make_shared<Action>(std::move(onFinished));
-    auto show = [self, shared](List<Ref<ZevHorseBase>> horses)
+    auto load = WhileAlive(*this,
+                           [this](const List<Ref<ZevHorseBase>>& horses)
+                           {
+                               Transform* parent = &transform();
+                               if (auto panel = At(gameObject(), &UIPanelContainer::panels, 0))
+                                   parent = &panel->transform();
+                               ZevPackageBottomView::ZevShow(parent, ZevEPackageType::Horse);
+                               currentType = ZevETABTYPE::Horse;
+                               horseList = horses ? horses : List<Ref<ZevHorseBase>>::New();
+                               currentItems = Entries(horseList);
+                               ZevInitValue();
+                               LoadHint();
+                           });
+    auto show = [load, shared](List<Ref<ZevHorseBase>> horses)
     {
-        auto cached = [self, shared, horses]
+        auto cached = [load, shared, horses]
         {
-            if (HorsePackageWindow* w = self.Get())
-            {
-                Transform* parent = &w->transform();
-                if (auto panel = At(w->gameObject(), &UIPanelContainer::panels, 0))
-                    parent = &panel->transform();
-                ZevPackageBottomView::ZevShow(parent, ZevEPackageType::Horse);
-                w->currentType = ZevETABTYPE::Horse;
-                w->horseList = horses ? horses : List<Ref<ZevHorseBase>>::New();
-                w->currentItems = Entries(w->horseList);
-                w->ZevInitValue();
-                w->LoadHint();
-            }
+            load(horses);
             if (*shared)
                 (*shared)();
         };
@@ -299,7 +295,8 @@ void HorsePackageWindow::OncompoundZevClick(const Variant&)
 {
     const Ref<ZevHorsePackageItem> entry = currentItem;
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || IsBlank(entry) || entry->isHorse || entry->count < entry->needCount)
+    ZEV_FAIL_NULL(facade);
+    if (IsBlank(entry) || entry->isHorse || entry->count < entry->needCount)
         return;
     const Text name = entry->horseName;
     ZevHorseCompound(*facade, name,
@@ -330,7 +327,8 @@ void HorsePackageWindow::OndecomposeZevClick(const Variant&)
 {
     const Ref<ZevHorsePackageItem> entry = currentItem;
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || IsBlank(entry) || !entry->isHorse)
+    ZEV_FAIL_NULL(facade);
+    if (IsBlank(entry) || !entry->isHorse)
         return;
     SetActive(sureDecompose, true);
     ZevHorseDecomposeReward(*facade, entry->horseId,
@@ -358,7 +356,8 @@ void HorsePackageWindow::OnSureDecomposeBtnZevClick(const Variant&)
     SetActive(sureDecompose, false);
     const Ref<ZevHorsePackageItem> entry = currentItem;
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || IsBlank(entry) || !entry->isHorse)
+    ZEV_FAIL_NULL(facade);
+    if (IsBlank(entry) || !entry->isHorse)
         return;
     const int32_t horseId = entry->horseId;
     ZevHorseDecompose(*facade, horseId,

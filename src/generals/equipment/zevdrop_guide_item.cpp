@@ -8,6 +8,7 @@
 #include "api/modes/tower_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/parse.h"
 #include "engine/base/weak.h"
@@ -213,7 +214,8 @@ void ZevdropGuideItem::ZevBindLeaveCount(const Ref<ZevDropSourceItem>& item)
 {
     SetText(leaveCount, std::string());
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !item || !item->dropSource)
+    ZEV_FAIL_NULL(facade);
+    if (!item || !item->dropSource)
         return;
     // A recycled row may show another source by the time an asked count arrives.
     const auto write =

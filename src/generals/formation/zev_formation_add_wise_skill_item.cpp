@@ -3,6 +3,7 @@
 #include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
@@ -35,7 +36,8 @@ namespace
 int32_t OpenLevel(int32_t index)
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !ZevCheckWiseSkillResp(*facade) || index < 0)
+    ZEV_FAIL_NULL(facade, -1);
+    if (!ZevCheckWiseSkillResp(*facade) || index < 0)
         return -1;
     const List<int32_t>& levels = ZevGetWiseSkillOpenLevels(*facade);
     return levels && static_cast<size_t>(index) < levels->size() ? (*levels)[static_cast<size_t>(index)] : -1;

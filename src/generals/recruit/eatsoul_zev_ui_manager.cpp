@@ -5,6 +5,7 @@
 #include "city/city_hooks.h"
 #include "city/kit/cached_open.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/weak.h"
@@ -41,14 +42,10 @@ const ui::Color Red{229.0f / 255.0f, 44.0f / 255.0f, 44.0f / 255.0f, 1.0f};
 
 using kit::Facade;
 
-void BindClick(const Handle<OnClickWrapper>& click, Handle<EatSoulWindow> self, void (EatSoulWindow::*action)())
+void BindClick(const Handle<OnClickWrapper>& click, EatSoulWindow& window, void (EatSoulWindow::*action)())
 {
     if (OnClickWrapper* c = click.Get())
-        c->onClick = [self, action](Handle<GameObject>)
-        {
-            if (EatSoulWindow* w = self.Get())
-                (w->*action)();
-        };
+        c->onClick = WhileAlive(window, [&window, action](Handle<GameObject>) { (window.*action)(); });
 }
 
 int32_t Capacity()
@@ -90,13 +87,12 @@ void EatSoulWindow::ZevInitOther()
     SetActive(successPanel, false);
     SetActive(fightAddPanel, false);
 
-    const Handle<EatSoulWindow> self(*this);
-    BindClick(ClickAt(o, 0), self, &EatSoulWindow::OnEquipBtnZevClick);
-    BindClick(ClickAt(o, 1), self, &EatSoulWindow::OnEatBtnZevClick);
-    BindClick(ClickAt(o, 2), self, &EatSoulWindow::OnSelectBtnZevClick);
-    BindClick(ClickAt(o, 3), self, &EatSoulWindow::OnSuccessCloseZevClick);
-    BindClick(ClickAt(o, 4), self, &EatSoulWindow::OnSuccessCloseZevClick); // the stretch behind the panel
-    BindClick(ClickAt(o, 5), self, &EatSoulWindow::OnCloseBtnZevClick);
+    BindClick(ClickAt(o, 0), *this, &EatSoulWindow::OnEquipBtnZevClick);
+    BindClick(ClickAt(o, 1), *this, &EatSoulWindow::OnEatBtnZevClick);
+    BindClick(ClickAt(o, 2), *this, &EatSoulWindow::OnSelectBtnZevClick);
+    BindClick(ClickAt(o, 3), *this, &EatSoulWindow::OnSuccessCloseZevClick);
+    BindClick(ClickAt(o, 4), *this, &EatSoulWindow::OnSuccessCloseZevClick); // the stretch behind the panel
+    BindClick(ClickAt(o, 5), *this, &EatSoulWindow::OnCloseBtnZevClick);
     if (ZevFightSoulList* l = list.Get())
         l->SetOnDetailZevClick(Weak(*this, &EatSoulWindow::ZevDoItemClick));
     if (UIPageTable* tabs = pageTable.Get())
@@ -401,7 +397,8 @@ void EatSoulWindow::OnSelectBtnZevClick()
 void EatSoulWindow::OnEquipBtnZevClick()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !wuJiang)
+    ZEV_FAIL_NULL(facade);
+    if (!wuJiang)
         return;
     Row first;
     for (const Row& r : rows)

@@ -6,6 +6,7 @@
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/weak.h"
@@ -214,7 +215,8 @@ void EatSoulWindow::ZevautoEatExp()
 void EatSoulWindow::EatOneExp(const Row& row)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !wuJiang || !row || !row->soulItem)
+    ZEV_FAIL_NULL(facade);
+    if (!wuJiang || !row || !row->soulItem)
         return;
     ZeveatFightSoulExp(*facade, wuJiang->name, pos, row->soulItem->star,
                        WhileAlive(*this, [this](bool success, bool levelled, const Ref<FightSoulItem>& item)

@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -59,7 +60,8 @@ int32_t FightSoulPage::UnlockLevel(const ZevSysInfo& rules, int32_t pos)
 int32_t FightSoulPage::CountUnlocked()
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->ZevSysInfo())
+    ZEV_FAIL_NULL(facade, 0);
+    if (!facade->ZevSysInfo())
         return 0;
     const int32_t level = PlayerLevel();
     int32_t count = 0;
@@ -191,7 +193,8 @@ void FightSoulPage::ZevDoOnUpdate()
 void FightSoulPage::OnEquipBtnZevClick()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !wuJiang)
+    ZEV_FAIL_NULL(facade);
+    if (!wuJiang)
         return;
     const bool unload = AllOpenPositionsListed();
     const auto done = WhileAlive(*this,

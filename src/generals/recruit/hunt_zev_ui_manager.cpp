@@ -4,6 +4,7 @@
 #include "boot/main_scene_hooks.h"
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "protocol/messages/player_info.h"
@@ -19,12 +20,11 @@ void huntZevUIManager::ZevInitOther()
     if (auto* effects = gameObject().GetComponent<UI3DFxContainer>(); effects && !effects->ui3dFx.empty())
         if (UI3DFX* first = effects->ui3dFx.front().Get())
             fx = Handle<Component>(*first);
-    if (const ZevHttpWrapper* facade = kit::Facade())
-    {
-        info = facade->ZevPlayerInfo();
-        sysInfo = facade->ZevSysInfo();
-        levelId = facade->CurrentLevelId();
-    }
+    const ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    info = facade->ZevPlayerInfo();
+    sysInfo = facade->ZevSysInfo();
+    levelId = facade->CurrentLevelId();
 }
 
 void huntZevUIManager::ZevDoEnable()

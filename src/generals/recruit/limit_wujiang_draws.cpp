@@ -82,21 +82,24 @@ void limitwujiangZevUIManager::Draw(bool isOne, int32_t spend)
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
     allWuJiangNames = GetAllWuJiangNames(*facade);
-    Handle<limitwujiangZevUIManager> self(*this);
-    auto onReply = [self, isOne, spend](const Ref<ZevStartLimitWuJiangResp>& reply)
+    // The spend is reported even when the window closed before the answer came.
+    auto shown = WhileAlive(
+        *this,
+        [this, isOne](const Ref<ZevStartLimitWuJiangResp>& reply)
+        {
+            ZevLoadValue();
+            if (isOne)
+                StartFreeTime();
+            StopRoutine("ShowResult");
+            StartRoutine("ShowResult", ShowResult(Handle<limitwujiangZevUIManager>(*this), reply->rewardItems, isOne));
+        });
+    auto onReply = [shown, isOne, spend](const Ref<ZevStartLimitWuJiangResp>& reply)
     {
         if (!reply || !reply->success)
             return;
         if (spend > 0)
             GenSDKHelper::ReportSpend(spend, Text(Format("LimitWuJiang_{0}", {isOne ? 1 : 10})));
-        limitwujiangZevUIManager* window = self.Get();
-        if (!window)
-            return;
-        window->ZevLoadValue();
-        if (isOne)
-            window->StartFreeTime();
-        window->StopRoutine("ShowResult");
-        window->StartRoutine("ShowResult", ShowResult(self, reply->rewardItems, isOne));
+        shown(reply);
     };
     ZevStartLimitWuJiang(*facade, isOne, std::move(onReply), nullptr);
 }

@@ -151,14 +151,14 @@ void limitwujiangZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
     // The ranking's rows are instantiated from their cached template.
     std::vector<std::string> assets;
     UIManager::ZevAddAsset(assets, Text("ui_item_pointrank"));
-    Handle<limitwujiangZevUIManager> self(*this);
-    auto cached = [self, onFinished]
-    {
-        if (limitwujiangZevUIManager* window = self.Get())
-            window->InitValue(onFinished);
-        else if (onFinished)
-            onFinished();
-    };
+    // The load hands the finish on itself; a closed window still hands it on.
+    auto cached = WhileAliveOr(
+        *this, [this, onFinished] { InitValue(onFinished); },
+        [onFinished]
+        {
+            if (onFinished)
+                onFinished();
+        });
     cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(cached), std::move(assets));
 }
 

@@ -76,7 +76,6 @@ void lookforZevUIManager::ShowSoul(const Ref<ZevLookForRespItem>& item)
 {
     SetActive(hei, true);
     const bool bigSoul = item && Prefixed(item->name, "soul_") && item->count > 6;
-    Handle<lookforZevUIManager> self(*this);
     if (resp->wuJiangs.Count() > 1)
     {
         ShowTenCellsUpTo(index);
@@ -93,7 +92,7 @@ void lookforZevUIManager::ShowSoul(const Ref<ZevLookForRespItem>& item)
                                            SetActive(continueObj, true);
                                    });
             if (index < static_cast<int32_t>(ten.size()))
-                StartRoutine(ShowSoulFX(self, ten[index], std::move(next)));
+                StartRoutine(ShowSoulFX(Handle<lookforZevUIManager>(*this), ten[index], std::move(next)));
         }
     }
     else
@@ -106,7 +105,7 @@ void lookforZevUIManager::ShowSoul(const Ref<ZevLookForRespItem>& item)
         else
         {
             auto shown = WhileAlive(*this, [this] { SetActive(continueObj, true); });
-            StartRoutine(ShowSoulFX(self, one, std::move(shown)));
+            StartRoutine(ShowSoulFX(Handle<lookforZevUIManager>(*this), one, std::move(shown)));
         }
     }
     SetActive(right, false);

@@ -197,8 +197,9 @@ void lookforZevUIManager::ZevAfterReloadValue()
                                myInitResp = state;
                                ZevDoRefreshUI();
                            });
-    if (ZevHttpWrapper* facade = Facade())
-        InitLookFor(*facade, std::move(keep), nullptr);
+    ZevHttpWrapper* facade = Facade();
+    ZEV_FAIL_NULL(facade);
+    InitLookFor(*facade, std::move(keep), nullptr);
 }
 
 void lookforZevUIManager::SetTopBar(bool shown)
@@ -257,11 +258,10 @@ void lookforZevUIManager::StartCountdowns()
     // window starts them again when it is enabled.
     if (!gameObject().activeInHierarchy())
         return;
-    Handle<lookforZevUIManager> self(*this);
     if (ShowFreeTime)
-        StartRoutine("ShowTime", ShowTime(self));
+        StartRoutine("ShowTime", ShowTime(Handle<lookforZevUIManager>(*this)));
     if (ShowSilverFreeTime)
-        StartRoutine("ShowSilverTime", ShowSilverTime(self));
+        StartRoutine("ShowSilverTime", ShowSilverTime(Handle<lookforZevUIManager>(*this)));
 }
 
 void lookforZevUIManager::ZevShowFree()

@@ -109,26 +109,25 @@ void SummonWindow::ZevLoad3DWuJiang(const Ref<WuJiangBase>& wuJ)
     const Text name = wuJ->name;
     const StartAniRow start(name);
     const List<Text> actions = SummonStage::Actions(name);
-    Handle<SummonWindow> self(*this);
     helper->DoLoad3DModel(
         helper->UI3DGroup(), name, start.HandType(), start.Cell(2), start.Cell(3), Vector3{-100, 0, 0},
         Vector3{0, -15, 0}, Vector3{1, 1, 1}, false, actions, &ZevUI3DHelper::ActionAniAsset,
-        [self, actions, name](GameObject* model)
-        {
-            SummonWindow* w = self.Get();
-            ZevUI3DHelper* h = ZevUI3DHelper::instance();
-            if (!w || !model || !h)
-                return;
-            w->currentObj = Handle<GameObject>(*model);
-            w->showRandomAction = true;
-            w->StopRoutine("DoAni");
-            auto mayRun = [self] { return self && self->showRandomAction; };
-            // A model that comes after the window was hidden idles from the next load.
-            if (w->gameObject().activeInHierarchy())
-                w->StartRoutine("DoAni", SummonStage::ActionCycle(AnimatorOf(*model), actions, mayRun));
-            h->LoadWuJiangFx(model, name, 5, Text(""));
-            h->SetPosition(model, Vector3{0, 0, 0}, true);
-        },
+        WhileAlive(*this,
+                   [this, actions, name](GameObject* model)
+                   {
+                       ZevUI3DHelper* h = ZevUI3DHelper::instance();
+                       if (!model || !h)
+                           return;
+                       currentObj = Handle<GameObject>(*model);
+                       showRandomAction = true;
+                       StopRoutine("DoAni");
+                       auto mayRun = WhileAlive(*this, [this] { return showRandomAction; });
+                       // A model that comes after the window was hidden idles from the next load.
+                       if (gameObject().activeInHierarchy())
+                           StartRoutine("DoAni", SummonStage::ActionCycle(AnimatorOf(*model), actions, mayRun));
+                       h->LoadWuJiangFx(model, name, 5, Text(""));
+                       h->SetPosition(model, Vector3{0, 0, 0}, true);
+                   }),
         true, true);
 }
 

@@ -241,24 +241,26 @@ void TavernInviteZevUIManager::ZevEventItemClick(const Ref<TavernItem>& item)
         return; // the VIP prompt came with the check
     case tavern::ClickOutcome::BuyChats:
     {
-        Handle<TavernInviteZevUIManager> self(*this);
         const int32_t price = myResp->buyPrice;
-        auto onSure = [self, price]
-        {
-            ZevHttpWrapper* facade = Facade();
-            if (!self || !facade || !CheckMoney(price, true))
-                return;
-            auto onReply = [self](const Ref<ZevBuyTavernCountResp>& reply)
-            {
-                TavernInviteZevUIManager* w = self.Get();
-                if (!w || !reply || !reply->success || !w->myResp)
-                    return;
-                tavern::ApplyChatPurchase(*w->myResp, reply->leaveCount);
-                RedrawTopBar();
-                w->ZevLoadValue();
-            };
-            ZevBuyTavernChatCount(*facade, std::move(onReply), nullptr);
-        };
+        auto onSure = WhileAlive(*this,
+                                 [this, price]
+                                 {
+                                     ZevHttpWrapper* facade = Facade();
+                                     ZEV_FAIL_NULL(facade);
+                                     if (!CheckMoney(price, true))
+                                         return;
+                                     auto onReply =
+                                         WhileAlive(*this,
+                                                    [this](const Ref<ZevBuyTavernCountResp>& reply)
+                                                    {
+                                                        if (!reply || !reply->success || !myResp)
+                                                            return;
+                                                        tavern::ApplyChatPurchase(*myResp, reply->leaveCount);
+                                                        RedrawTopBar();
+                                                        ZevLoadValue();
+                                                    });
+                                     ZevBuyTavernChatCount(*facade, std::move(onReply), nullptr);
+                                 });
         ZevShowBuyCountAlertView(kit::Loc("tip"), kit::Loc("buytaverncountnotenough"), price, kit::Loc("cancel"),
                                  nullptr, kit::Loc("sure"), std::move(onSure), false, Text(tavern::ICON_YUANBAO));
         return;

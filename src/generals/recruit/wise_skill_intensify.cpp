@@ -83,7 +83,8 @@ void WiseSkillZevUIManager::ZevShowIntensifyWindow(bool show)
 void WiseSkillZevUIManager::ZevLoadIntensifyWindowData(const Ref<ZevWiseSkillData>& record)
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !record)
+    ZEV_FAIL_NULL(facade);
+    if (!record)
         return;
     const List<Ref<ZevIntensifyItem>> materials = Materials(*facade, record->skillId, true);
     for (size_t i = 0; i < _wiseSkillIntesifyItems.size(); ++i)
@@ -109,7 +110,8 @@ void WiseSkillZevUIManager::ZevIntensifyWiseSkill(EIntensifyReqType mode, const 
                                                   ZevWiseSkillIntesifyItem* cell)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !_currentSkill)
+    ZEV_FAIL_NULL(facade);
+    if (!_currentSkill)
         return;
     const Text itemId = material ? material->itemId : Text("");
     oldFight = ZevTopFight(*facade);
@@ -167,7 +169,8 @@ bool WiseSkillZevUIManager::ZevCheckIsOneZevKeyIntensifyItemsNumEnough(const Lis
 void WiseSkillZevUIManager::ZevSendOneZevKeyIntensifyWiseSkillReq(EIntensifyReqType mode)
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !_currentSkill)
+    ZEV_FAIL_NULL(facade);
+    if (!_currentSkill)
         return;
     const Ref<ZevWiseSkill> skill = ZevGetWiseSkill(*facade, _currentSkill->skillId);
     const int32_t fragments = ZevGetPackageItemNum(*facade, skill->fragmentItemId);
@@ -228,7 +231,8 @@ void WiseSkillZevUIManager::OnLevelupCloseZevClick(const Variant& sender)
 void WiseSkillZevUIManager::OnAdvanceBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !_currentSkill)
+    ZEV_FAIL_NULL(facade);
+    if (!_currentSkill)
         return;
     const Ref<ZevAdvanceConsume> cost = ZevGetWiseSkillAdvanceConsume(*facade, _currentSkill);
     if (!cost)

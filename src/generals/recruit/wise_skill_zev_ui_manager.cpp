@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/kit/window_kit.h"
 #include "core/anim/my_tween.h"
+#include "core/fail.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
@@ -197,7 +198,8 @@ GameObject* WiseSkillZevUIManager::CheckWiseSkillObj() const
 void WiseSkillZevUIManager::OnActiveBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !_currentSkill)
+    ZEV_FAIL_NULL(facade);
+    if (!_currentSkill)
         return;
     const Text skillId = _currentSkill->skillId;
     if (ZevGetWiseSkillActiveItemNum(*facade, skillId) < ZevGetWiseSkill(*facade, skillId)->activateItemNum)
@@ -234,7 +236,8 @@ void WiseSkillZevUIManager::OnActiveBtnZevClick(const Variant&)
 void WiseSkillZevUIManager::OnAddBtnZevClick(const Variant&)
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !_currentSkill)
+    ZEV_FAIL_NULL(facade);
+    if (!_currentSkill)
         return;
     wiseparts::OpenDropGuide(ZevGetWiseSkill(*facade, _currentSkill->skillId)->activateItemId, 0, nullptr);
 }

@@ -6,6 +6,7 @@
 #include "city/kit/cached_open.h"
 #include "city/kit/window_kit.h"
 #include "city/main/main_zev_ui_manager.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/quaternion.h"
 #include "engine/base/weak.h"
@@ -274,8 +275,9 @@ void LegionBossWindow::ZevReloadBoss()
     auto request = MakeRef<ZevReloadLegionBossItemReq>();
     request->legionId = legionInfo ? legionInfo->id : 0;
     request->bossId = currentBoss->bossId;
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevReloadLegionBossItem(*facade, request, Weak(*this, &LegionBossWindow::OnLegionBossItemReply));
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevReloadLegionBossItem(*facade, request, Weak(*this, &LegionBossWindow::OnLegionBossItemReply));
 }
 
 void LegionBossWindow::OnLegionBossItemReply(const Ref<ZevLegionBossItem>& reply)
@@ -312,8 +314,9 @@ void LegionBossWindow::OnactivebtnZevClick(const Variant&)
     auto request = MakeRef<ZevActiveLegionBossReq>();
     request->legionId = legionInfo ? legionInfo->id : 0;
     request->bossId = currentBoss->bossId;
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevActiveLegionBoss(*facade, request, Weak(*this, &LegionBossWindow::OnActiveLegionBossReply));
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevActiveLegionBoss(*facade, request, Weak(*this, &LegionBossWindow::OnActiveLegionBossReply));
 }
 
 void LegionBossWindow::OnActiveLegionBossReply(const Ref<ZevActiveLegionBossResp>& reply)
@@ -436,9 +439,8 @@ void LegionBossWindow::ZevDoEnable()
     if (Camera* made = EnableBoss({CamName, 35, 300, Vector3{2.8f, 1.2f, 1.4f}, Quaternion::Euler(355, 335, 0)},
                                   Weak(*this, &LegionBossWindow::ZevReloadBoss)))
         main3DCamera = Handle<Camera>(*made);
-    const Handle<LegionBossWindow> self(*this);
     StopRoutine("RefreshActiveTime");
-    StartRoutine("RefreshActiveTime", RefreshActiveTime(self));
+    StartRoutine("RefreshActiveTime", RefreshActiveTime(Handle<LegionBossWindow>(*this)));
 }
 
 void LegionBossWindow::ZevdoHide()

@@ -93,7 +93,6 @@ template <class Base> void LegionTechPanel<Base>::TakeWidgets()
         if (auto* player = path->gameObject().template GetComponent<SkeletonPlayer>())
             skeleton = Handle<SkeletonPlayer>(*player);
 
-    const Handle<Self> self(*this);
     using Click = void (Self::*)(const Variant&);
     const auto wire = [this](const Handle<OnClickWrapper>& wrapper, Click method)
     {
@@ -109,9 +108,9 @@ template <class Base> void LegionTechPanel<Base>::TakeWidgets()
         list->SetOnDetailZevClick(Weak(*this, &Self::OnTechZevClick));
     for (const Handle<ui::Toggle>& toggle : {gongxiantoggle, yuanbaotoggle, lingpaitoggle})
         if (ui::Toggle* t = toggle.Get())
-            t->onChange.Add(Delegate<void(ui::Toggle*)>(self, &Self::OnToggle));
+            t->onChange.Add(Delegate<void(ui::Toggle*)>(*this, &Self::OnToggle));
     if (ui::Input* field = input.Get())
-        field->onChange.Add(Delegate<void(ui::Input*)>(self, &Self::OnCountTyped));
+        field->onChange.Add(Delegate<void(ui::Input*)>(*this, &Self::OnCountTyped));
 }
 
 template <class Base> void LegionTechPanel<Base>::BindTechs(bool wayFirst)
@@ -396,7 +395,6 @@ void LegionTechPanel<Base>::OnResearchReply(const Sent& sent, const Ref<ZevLegio
             legionTech->UpdateTech(reply->tech);
         StartExpMoving(sent, status == ZevLegionResearchStatus::LevelUp);
     }
-    const Handle<Self> self(*this);
     switch (status)
     {
     case ZevLegionResearchStatus::AddExp:
@@ -407,10 +405,10 @@ void LegionTechPanel<Base>::OnResearchReply(const Sent& sent, const Ref<ZevLegio
         }
         break;
     case ZevLegionResearchStatus::LevelUp:
-        this->StartRoutine(floatExpOne(self, reply->addExp, reply->multiple));
+        this->StartRoutine(floatExpOne(Handle<Self>(*this), reply->addExp, reply->multiple));
         ShowLevelUp(sent, false);
         this->StopRoutine("CloseSuccess");
-        this->StartRoutine("CloseSuccess", CloseSuccess(self));
+        this->StartRoutine("CloseSuccess", CloseSuccess(Handle<Self>(*this)));
         break;
     default:
         kit::ToastText(legiontech::StatusText(status, sent.researchType));
@@ -432,7 +430,6 @@ void LegionTechPanel<Base>::OnResearchtenReply(const Sent& sent, const Ref<ZevLi
             legionTech->UpdateTech(reply->tech);
         StartExpMoving(sent, true);
     }
-    const Handle<Self> self(*this);
     int32_t total = 0;
     for (int32_t i = 0; i < static_cast<int32_t>(results.Count()); ++i)
     {
@@ -441,7 +438,7 @@ void LegionTechPanel<Base>::OnResearchtenReply(const Sent& sent, const Ref<ZevLi
             continue;
         total += r->addExp;
         if (Gained(r->status))
-            this->StartRoutine(floatExp(self, i, results.Clone()));
+            this->StartRoutine(floatExp(Handle<Self>(*this), i, results.Clone()));
     }
     const Ref<ZevLegionResearchResult>& last = results[results.Count() - 1];
     const int32_t status = last ? last->status : ZevLegionResearchStatus::AddExp;
@@ -449,7 +446,7 @@ void LegionTechPanel<Base>::OnResearchtenReply(const Sent& sent, const Ref<ZevLi
     {
         ShowLevelUp(sent, true);
         this->StopRoutine("CloseSuccess");
-        this->StartRoutine("CloseSuccess", CloseSuccess(self));
+        this->StartRoutine("CloseSuccess", CloseSuccess(Handle<Self>(*this)));
     }
     else
         kit::ToastText(legiontech::StatusText(status, sent.researchType, total));
@@ -457,8 +454,7 @@ void LegionTechPanel<Base>::OnResearchtenReply(const Sent& sent, const Ref<ZevLi
 
 template <class Base> void LegionTechPanel<Base>::StartExpMoving(const Sent& sent, bool showFight)
 {
-    const Handle<Self> self(*this);
-    this->StartRoutine(expMoving(self, sent.oldLevel, sent.oldRate,
+    this->StartRoutine(expMoving(Handle<Self>(*this), sent.oldLevel, sent.oldRate,
                                  WhileAlive(*this,
                                             [this, showFight]
                                             {

@@ -34,45 +34,44 @@ void legionWarSituationZevUIManager::ZevDoAfterEnable()
 void legionWarSituationZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     legionInfo = pars && pars.Count() > 0 ? pars[0].AsShared<ZevLegionInfo>() : nullptr;
-    const Handle<legionWarSituationZevUIManager> self(*this);
     // Either the answer or the failure finishes the opening, once.
     auto finish = std::make_shared<Action>(std::move(onFinished));
-    auto done = [finish]
+    const Action done = [finish]
     {
         if (Action action = std::exchange(*finish, nullptr))
             action();
     };
     Cache(Group, "ui_item_legionwarSituation",
-          [self, done]
-          {
-              auto* w = self.Get();
-              ZevHttpWrapper* facade = Facade();
-              if (!w || !facade)
+          WhileAliveOr(
+              *this,
+              [this, done]
               {
-                  done();
-                  return;
-              }
-              ZevLegionWarReward(
-                  *facade, w->legionInfo ? w->legionInfo->id : 0,
-                  [self, done](const Ref<ZevLegionWarRewardResp>& reply)
+                  ZevHttpWrapper* facade = Facade();
+                  if (!facade)
                   {
-                      if (auto* win = self.Get())
-                      {
-                          win->rewards = reply ? reply->items : List<Ref<ZevLegionWarRewardItem>>::New();
-                          win->ZevLoadValue();
-                      }
                       done();
-                  },
-                  [self, done]
-                  {
-                      if (auto* win = self.Get())
-                      {
-                          win->rewards = List<Ref<ZevLegionWarRewardItem>>::New();
-                          win->ZevLoadValue();
-                      }
-                      done();
-                  });
-          });
+                      return;
+                  }
+                  ZevLegionWarReward(*facade, legionInfo ? legionInfo->id : 0,
+                                     WhileAliveOr(
+                                         *this,
+                                         [this, done](const Ref<ZevLegionWarRewardResp>& reply)
+                                         {
+                                             rewards = reply ? reply->items : List<Ref<ZevLegionWarRewardItem>>::New();
+                                             ZevLoadValue();
+                                             done();
+                                         },
+                                         [done](const Ref<ZevLegionWarRewardResp>&) { done(); }),
+                                     WhileAliveThen(
+                                         *this,
+                                         [this]
+                                         {
+                                             rewards = List<Ref<ZevLegionWarRewardItem>>::New();
+                                             ZevLoadValue();
+                                         },
+                                         done));
+              },
+              done));
 }
 
 void legionWarSituationZevUIManager::ZevLoadValue()

@@ -2,6 +2,7 @@
 
 #include "api/social/legion_api.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/list.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
@@ -69,28 +70,19 @@ void LegionWarSetTeamWindow::ZevInitOther()
     ShowWindowAni = true;
     ShowShadow = true;
     const GameObject& root = gameObject();
-    const Handle<LegionWarSetTeamWindow> self(*this);
     pageTable = PageTableAt(root, 0);
     if (UIPageTable* tabs = pageTable.Get())
         tabs->doOnShow = WhileAlive(*this, [this](int32_t page, const Handle<GameObject>&) { ZevOnPageChanged(page); });
     list = Ensure<ZevAssignTeamList>(ObjectAt(root, 0));
     legionCountLbl = LabelAt(root, 0);
     myCountLbl = LabelAt(root, 1);
-    auto teamAction = [self](void (LegionWarSetTeamWindow::*method)(const Ref<ZevUnAssignTeamFormation>&))
-    {
-        return [self, method](const Ref<ZevUnAssignTeamFormation>& team)
-        {
-            if (LegionWarSetTeamWindow* w = self.Get())
-                (w->*method)(team);
-        };
-    };
     if (ZevAssignTeamList* rows = list.Get())
     {
-        rows->SetOnBtnZevClick(teamAction(&LegionWarSetTeamWindow::ZevDelTeam));
-        rows->SetOnDetailZevClick(teamAction(&LegionWarSetTeamWindow::ZevChangeTeam));
-        rows->ZevOnEmptyAction = teamAction(&LegionWarSetTeamWindow::ZevChangeTeam);
-        rows->ZevOnChangeAssignAction_1 = teamAction(&LegionWarSetTeamWindow::ZevDoAssignTopBtn);
-        rows->ZevOnChangeAssignAction_2 = teamAction(&LegionWarSetTeamWindow::ZevDoAssignBottomBtn);
+        rows->SetOnBtnZevClick(Weak(*this, &LegionWarSetTeamWindow::ZevDelTeam));
+        rows->SetOnDetailZevClick(Weak(*this, &LegionWarSetTeamWindow::ZevChangeTeam));
+        rows->ZevOnEmptyAction = Weak(*this, &LegionWarSetTeamWindow::ZevChangeTeam);
+        rows->ZevOnChangeAssignAction_1 = Weak(*this, &LegionWarSetTeamWindow::ZevDoAssignTopBtn);
+        rows->ZevOnChangeAssignAction_2 = Weak(*this, &LegionWarSetTeamWindow::ZevDoAssignBottomBtn);
     }
 }
 
@@ -293,9 +285,10 @@ void LegionWarSetTeamWindow::OnAddBtnZevClick(const Variant&)
 
 void LegionWarSetTeamWindow::OnCheckBtnZevClick(const Variant&)
 {
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevLegionWarChangeFormation(*facade, ZevGetReq(),
-                                         Weak(*this, &LegionWarSetTeamWindow::OnLegionWarChangeFormationReply));
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevLegionWarChangeFormation(*facade, ZevGetReq(),
+                                     Weak(*this, &LegionWarSetTeamWindow::OnLegionWarChangeFormationReply));
 }
 
 void LegionWarSetTeamWindow::OnLegionWarChangeFormationReply(const Ref<ZevLegionWarChangeFormationResp>& reply)

@@ -2,6 +2,7 @@
 
 #include "api/social/legion_api.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -97,36 +98,33 @@ void LegionWarWindow::ZevInitOther()
 
 void LegionWarWindow::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
-    const Handle<LegionWarWindow> self(*this);
     ChangeTeamAction = Weak(*this, &LegionWarWindow::ZevChangeFormation);
     const size_t count = pars ? pars.Count() : 0;
-    auto taken = [self, pars, count, onFinished = std::move(onFinished)]
-    {
-        if (LegionWarWindow* w = self.Get())
+    auto taken = WhileAliveThen(
+        *this,
+        [this, pars, count]
         {
-            w->legionInfo = count > 0 ? pars[0].AsShared<ZevLegionInfo>() : nullptr;
-            w->selfInfo = count > 1 ? pars[1].AsShared<ZevSelfInfo>() : nullptr;
-            w->myLegionWarInfo = count > 2 ? pars[2].AsShared<ZevInitLegionWarResp>() : nullptr;
-            if (!w->legionInfo)
-                w->legionInfo = MakeRef<ZevLegionInfo>();
-            if (!w->myLegionWarInfo)
-                w->myLegionWarInfo = MakeRef<ZevInitLegionWarResp>();
-            ZevInitLegionWarResp& war = *w->myLegionWarInfo;
+            legionInfo = count > 0 ? pars[0].AsShared<ZevLegionInfo>() : nullptr;
+            selfInfo = count > 1 ? pars[1].AsShared<ZevSelfInfo>() : nullptr;
+            myLegionWarInfo = count > 2 ? pars[2].AsShared<ZevInitLegionWarResp>() : nullptr;
+            if (!legionInfo)
+                legionInfo = MakeRef<ZevLegionInfo>();
+            if (!myLegionWarInfo)
+                myLegionWarInfo = MakeRef<ZevInitLegionWarResp>();
+            ZevInitLegionWarResp& war = *myLegionWarInfo;
             if (!war.myLegionDetail)
                 war.myLegionDetail = MakeRef<ZevLegionWarLegionDetail>();
-            war.myLegionDetail->icon = w->legionInfo->flag;
-            war.myLegionDetail->legionName = w->legionInfo->name;
-            war.myLegionDetail->level = w->legionInfo->level;
-            w->allFormationCache = war.allFormation;
-            w->StartRoutine("RefreshTime", RefreshTime(self));
-            w->UpdatePaint();
-            if (w->allFormationCache)
-                w->curAllTeamsInfo = std::make_shared<ZevLegionWarAllTeamManager>(w->allFormationCache);
-            w->ZevLoadValue();
-        }
-        if (onFinished)
-            onFinished();
-    };
+            war.myLegionDetail->icon = legionInfo->flag;
+            war.myLegionDetail->legionName = legionInfo->name;
+            war.myLegionDetail->level = legionInfo->level;
+            allFormationCache = war.allFormation;
+            StartRoutine("RefreshTime", RefreshTime(Handle<LegionWarWindow>(*this)));
+            UpdatePaint();
+            if (allFormationCache)
+                curAllTeamsInfo = std::make_shared<ZevLegionWarAllTeamManager>(allFormationCache);
+            ZevLoadValue();
+        },
+        std::move(onFinished));
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(taken), {"ui_item_wujiangTeamDetail"});
     else
@@ -159,8 +157,9 @@ void LegionWarWindow::ZevRefreshValue()
 {
     auto request = MakeRef<ZevLegionWarReq>();
     request->legionId = legionInfo ? legionInfo->id : 0;
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevInitLegionWar(*facade, request, Weak(*this, &LegionWarWindow::OnInitLegionWarReply));
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevInitLegionWar(*facade, request, Weak(*this, &LegionWarWindow::OnInitLegionWarReply));
 }
 
 void LegionWarWindow::OnInitLegionWarReply(const Ref<ZevInitLegionWarResp>& reply)
@@ -425,9 +424,9 @@ void LegionWarWindow::ZevChangeFormation(const Ref<ZevLegionWarChangeFormationRe
 {
     if (!request)
         return;
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevLegionWarChangeFormation(*facade, request,
-                                         Weak(*this, &LegionWarWindow::OnLegionWarChangeFormationReply));
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevLegionWarChangeFormation(*facade, request, Weak(*this, &LegionWarWindow::OnLegionWarChangeFormationReply));
 }
 
 void LegionWarWindow::OnLegionWarChangeFormationReply(const Ref<ZevLegionWarChangeFormationResp>& reply)
@@ -481,8 +480,9 @@ void LegionWarWindow::CheckFormation()
             kit::Toast("legionwar_register_3");
             return;
         }
-        if (ZevHttpWrapper* facade = kit::Facade())
-            zev::ZevLegionWarRegister(*facade, request, Weak(*this, &LegionWarWindow::OnLegionWarRegisterReply));
+        ZevHttpWrapper* facade = kit::Facade();
+        ZEV_FAIL_NULL(facade);
+        zev::ZevLegionWarRegister(*facade, request, Weak(*this, &LegionWarWindow::OnLegionWarRegisterReply));
         return;
     }
     ZevHttpWrapper* facade = kit::Facade();
@@ -617,20 +617,13 @@ void LegionWarWindow::Optimize()
         kit::ToastText(kit::LocFormat("LockOptimize", {std::to_string(level)}));
         return;
     }
-    const Handle<LegionWarWindow> self(*this);
     ZevShowAlertView(
         kit::Loc("tip"), kit::Loc("optimize_tips"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
-        [self, teams]
+        [teams, reload = Weak(*this, &LegionWarWindow::ZevLoadValue)]
         {
-            if (ZevHttpWrapper* api = Facade())
-                api->ZevOptimizeFormation(
-                    teams,
-                    [self]
-                    {
-                        if (LegionWarWindow* w = self.Get())
-                            w->ZevLoadValue();
-                    },
-                    nullptr);
+            ZevHttpWrapper* api = Facade();
+            ZEV_FAIL_NULL(api);
+            api->ZevOptimizeFormation(teams, reload, nullptr);
         },
         false);
 }
@@ -645,25 +638,27 @@ void LegionWarWindow::OnWarRecordBtnZevClick(const Variant&)
     }
     auto request = MakeRef<ZevLegionWarReq>();
     request->legionId = legionInfo ? legionInfo->id : 0;
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevLegionWarFightRecords(*facade, request,
-                                      WhileAlive(*this,
-                                                 [this](const Ref<ZevLegionWarFightRecordResp>& reply)
-                                                 {
-                                                     if (!reply)
-                                                         return;
-                                                     Pars pars = Pars::New();
-                                                     pars.Add(Variant::Shared(reply));
-                                                     pars.Add(Variant::Shared(myLegionWarInfo));
-                                                     ZevShowWindow(Self(), Text("ui_win_legionWarBattleRecord"), pars,
-                                                                   false, nullptr);
-                                                 }));
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevLegionWarFightRecords(*facade, request,
+                                  WhileAlive(*this,
+                                             [this](const Ref<ZevLegionWarFightRecordResp>& reply)
+                                             {
+                                                 if (!reply)
+                                                     return;
+                                                 Pars pars = Pars::New();
+                                                 pars.Add(Variant::Shared(reply));
+                                                 pars.Add(Variant::Shared(myLegionWarInfo));
+                                                 ZevShowWindow(Self(), Text("ui_win_legionWarBattleRecord"), pars,
+                                                               false, nullptr);
+                                             }));
 }
 
 void LegionWarWindow::OnRankBtnZevClick(const Variant&)
 {
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevLegionWarRank(*facade, Weak(*this, &LegionWarWindow::OnLegionWarRankReply));
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevLegionWarRank(*facade, Weak(*this, &LegionWarWindow::OnLegionWarRankReply));
 }
 
 void LegionWarWindow::OnLegionWarRankReply(const Ref<ZevLegionWarRankResp>& reply)

@@ -4,6 +4,7 @@
 #include "boot/zev_battle_loading.h"
 #include "city/kit/cached_open.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "engine/base/vector.h"
 #include "engine/base/weak.h"
 #include "engine/routine.h"
@@ -344,59 +345,58 @@ void LegionWarSelectWindow::OnTiaoZhanZevClick(const Variant&)
         return;
     }
     CloseBattleWindow();
-    const Handle<LegionWarSelectWindow> self(*this);
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevStartLegionWar(*facade, ZevgetStartLegionWarReq(),
-                               [self](const Ref<ZevStartLegionWarResp>& reply)
-                               {
-                                   LegionWarSelectWindow* w = self.Get();
-                                   if (!w || !reply)
-                                       return;
-                                   if (reply->status == ZevStartLegionWarStatus::WrongDate)
-                                   {
-                                       w->Leave();
-                                       return;
-                                   }
-                                   if (reply->status != ZevStartLegionWarStatus::Success)
-                                   {
-                                       kit::Toast("legionwar_startLegionWarStatus" + std::to_string(reply->status));
-                                       if (reply->allTeam)
-                                           w->allTeam = reply->allTeam;
-                                       w->ZevLoadValue();
-                                       return;
-                                   }
-                                   Pars pars = Pars::New();
-                                   pars.Add(Variant::Shared(reply->levelInfo));
-                                   pars.Add(Variant(w->enemyTeam->playerId.str()));
-                                   pars.Add(Variant(w->enemyTeam->nickName.str()));
-                                   pars.Add(Variant(w->enemyTeam->headTexture.str()));
-                                   pars.Add(Variant::Shared(w->ZevgetStartLegionWarReq()));
-                                   auto launch = [self, pars]
-                                   {
-                                       LegionWarSelectWindow* win = self.Get();
-                                       if (!win)
-                                       {
-                                           HideWarLoading();
-                                           return;
-                                       }
-                                       UIManager* current = CurrentWindow();
-                                       win->ZevShowWindowWithOthersHide(
-                                           Handle<GameObject>(current ? current->gameObject() : win->gameObject()),
-                                           Text("ui_win_BattleTemp"), pars, true, nullptr);
-                                   };
-                                   if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                                       loading->ZevResetShow(std::move(launch));
-                                   else
-                                       launch();
-                               });
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevStartLegionWar(
+        *facade, ZevgetStartLegionWarReq(),
+        WhileAlive(*this,
+                   [this](const Ref<ZevStartLegionWarResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       if (reply->status == ZevStartLegionWarStatus::WrongDate)
+                       {
+                           Leave();
+                           return;
+                       }
+                       if (reply->status != ZevStartLegionWarStatus::Success)
+                       {
+                           kit::Toast("legionwar_startLegionWarStatus" + std::to_string(reply->status));
+                           if (reply->allTeam)
+                               allTeam = reply->allTeam;
+                           ZevLoadValue();
+                           return;
+                       }
+                       Pars pars = Pars::New();
+                       pars.Add(Variant::Shared(reply->levelInfo));
+                       pars.Add(Variant(enemyTeam->playerId.str()));
+                       pars.Add(Variant(enemyTeam->nickName.str()));
+                       pars.Add(Variant(enemyTeam->headTexture.str()));
+                       pars.Add(Variant::Shared(ZevgetStartLegionWarReq()));
+                       auto launch = WhileAliveOr(
+                           *this,
+                           [this, pars]
+                           {
+                               UIManager* current = CurrentWindow();
+                               ZevShowWindowWithOthersHide(
+                                   Handle<GameObject>(current ? current->gameObject() : gameObject()),
+                                   Text("ui_win_BattleTemp"), pars, true, nullptr);
+                           },
+                           [] { HideWarLoading(); });
+                       if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+                           loading->ZevResetShow(std::move(launch));
+                       else
+                           launch();
+                   }));
 }
 
 void LegionWarSelectWindow::ZevReloadValue()
 {
     auto request = MakeRef<ZevLegionWarReq>();
     request->legionId = legionInfo ? legionInfo->id : 0;
-    if (ZevHttpWrapper* facade = kit::Facade())
-        zev::ZevRefreshLegionDetail(*facade, request, Weak(*this, &LegionWarSelectWindow::OnRefreshLegionDetailReply));
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    zev::ZevRefreshLegionDetail(*facade, request, Weak(*this, &LegionWarSelectWindow::OnRefreshLegionDetailReply));
 }
 
 void LegionWarSelectWindow::OnRefreshLegionDetailReply(const Ref<ZevRefreshLegionDetailResp>& reply)

@@ -342,9 +342,10 @@ void exploreZevUIManager::ZevAfterReloadValue()
 
 void exploreZevUIManager::ZevReloadValue()
 {
-    if (ZevHttpWrapper* facade = Facade())
-        ZevLoadExploreResp(
-            *facade, [](const Ref<ZevExploreResp>&) {}, nullptr);
+    ZevHttpWrapper* facade = Facade();
+    ZEV_FAIL_NULL(facade);
+    ZevLoadExploreResp(
+        *facade, [](const Ref<ZevExploreResp>&) {}, nullptr);
 }
 
 bool exploreZevUIManager::ShowHint(const Variant&)
@@ -854,32 +855,26 @@ void exploreZevUIManager::Visit()
         return;
     const int32_t spend = IsFreeVisit() ? 0 : myResp->exploreVisitMoney;
     const List<Text> owned = GetAllWuJiangNames(*facade);
-    const Handle<exploreZevUIManager> self(*this);
-    ZevExploreVisit(
-        *facade,
-        [self, owned, spend](const Ref<ZevExploreVisitResp>& reply)
+    // The spend is reported even when the window closed before the answer came.
+    auto shown = WhileAlive(
+        *this,
+        [this, owned](const Ref<ZevExploreVisitResp>& reply)
         {
-            if (!reply || !reply->success)
-                return;
-            if (spend > 0)
-                GenSDKHelper::ReportSpend(spend, Text(Requests::ExploreVisit.name));
-            exploreZevUIManager* w = self.Get();
-            if (!w)
-                return;
-            SetActive(w->visitPanel, true);
-            SetActive(w->visitCollider, true);
-            if (w->myResp)
-                SetText(w->visitMoney, w->myResp->exploreVisitMoney);
+            SetActive(visitPanel, true);
+            SetActive(visitCollider, true);
+            if (myResp)
+                SetText(visitMoney, myResp->exploreVisitMoney);
             const size_t rewards = reply->rewardItems.Count();
-            for (size_t i = 0; i < w->visitRewardItemProps.size(); ++i)
-                if (ZevRewardItemProp* cell = w->visitRewardItemProps[i].Get())
+            for (size_t i = 0; i < visitRewardItemProps.size(); ++i)
+                if (ZevRewardItemProp* cell = visitRewardItemProps[i].Get())
                 {
                     if (i < rewards)
                         cell->BindValue(reply->rewardItems[i], false);
                     cell->gameObject().SetActive(false);
                 }
             // A reply short of six rewards pops in what it has; the blocker still comes down after the last.
-            w->StartRoutine("ShowReward", ShowReward(self, std::min(rewards, w->visitRewardItemProps.size())));
+            StartRoutine("ShowReward", ShowReward(Handle<exploreZevUIManager>(*this),
+                                                  std::min(rewards, visitRewardItemProps.size())));
             bool anyGeneral = false;
             std::string ownedTitles;
             List<Text> fresh = List<Text>::New();
@@ -902,7 +897,17 @@ void exploreZevUIManager::Visit()
                 if (fresh.Count() > 0)
                     ZevDestinyHelper::ZevShowUnlockedDestines(fresh);
             }
-            w->StartShowFreeTime();
+            StartShowFreeTime();
+        });
+    ZevExploreVisit(
+        *facade,
+        [shown, spend](const Ref<ZevExploreVisitResp>& reply)
+        {
+            if (!reply || !reply->success)
+                return;
+            if (spend > 0)
+                GenSDKHelper::ReportSpend(spend, Text(Requests::ExploreVisit.name));
+            shown(reply);
         },
         nullptr);
 }

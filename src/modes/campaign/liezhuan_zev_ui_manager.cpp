@@ -142,37 +142,41 @@ void liezhuanZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
         wujiangName = Text(pars[0].ToString());
     const int32_t stageId = pars && pars.Count() > 1 ? pars[1].AsInt() : 0;
     const bool openStage = pars && pars.Count() > 1;
-    const Handle<liezhuanZevUIManager> self(*this);
     if (facade)
         ZevInitLieZhuan(*facade, wujiangName,
                         WhileAlive(*this,
-                                   [this, self, onFinished, stageId, openStage](const Ref<ZevLieZhuanInitResp>& resp)
+                                   [this, onFinished, stageId, openStage](const Ref<ZevLieZhuanInitResp>& resp)
                                    {
                                        liezhuanResp = resp;
                                        std::vector<std::string> assets;
                                        ZevAddAsset(assets, Text("ui_item_liezhuanwujiang"));
                                        ZevAddAsset(assets, Text("ui_item_liezhuanxiaoguan"));
-                                       auto cached = [self, onFinished, stageId, openStage]
+                                       auto finish = [onFinished]
                                        {
-                                           liezhuanZevUIManager* win = self.Get();
-                                           if (!win || !win->liezhuanResp)
-                                           {
-                                               if (onFinished)
-                                                   onFinished();
-                                               return;
-                                           }
-                                           win->ZevLoadValue();
                                            if (onFinished)
                                                onFinished();
-                                           const Ref<ZevLieZhuanItem>& detail = win->liezhuanResp->liezhuanDetail;
-                                           win->checkIndex = win->ZevFindIndex(detail ? detail->wuJiang : Text(""));
-                                           const auto& generals = win->liezhuanResp->wuJiangs;
-                                           if (ZevLieZhuanWuJiangList* list = win->wuJiangList.Get();
-                                               list && win->checkIndex < static_cast<int32_t>(generals.Count()))
-                                               list->SetZevCheckedValue(generals[static_cast<size_t>(win->checkIndex)]);
-                                           if (openStage)
-                                               win->ZevClickXiaoGuan(stageId);
                                        };
+                                       auto cached = WhileAliveOr(
+                                           *this,
+                                           [this, finish, stageId, openStage]
+                                           {
+                                               if (!liezhuanResp)
+                                               {
+                                                   finish();
+                                                   return;
+                                               }
+                                               ZevLoadValue();
+                                               finish();
+                                               const Ref<ZevLieZhuanItem>& detail = liezhuanResp->liezhuanDetail;
+                                               checkIndex = ZevFindIndex(detail ? detail->wuJiang : Text(""));
+                                               const auto& generals = liezhuanResp->wuJiangs;
+                                               if (ZevLieZhuanWuJiangList* list = wuJiangList.Get();
+                                                   list && checkIndex < static_cast<int32_t>(generals.Count()))
+                                                   list->SetZevCheckedValue(generals[static_cast<size_t>(checkIndex)]);
+                                               if (openStage)
+                                                   ZevClickXiaoGuan(stageId);
+                                           },
+                                           finish);
                                        if (ObjectCache* cache = ObjectCache::instance())
                                            cache->CacheAssets(false, Group, nullptr, std::move(cached),
                                                               std::move(assets));
@@ -483,7 +487,6 @@ void liezhuanZevUIManager::ZevOnXiaoGuanDetail(const Ref<ZevLieZhuanXiaoGuan>& s
         kit::ToastText(kit::LocFormat("UnLockLevel", FormatArg(stage->unlockLevel)));
         return;
     }
-    const Handle<liezhuanZevUIManager> self(*this);
     const Action refresh = Weak(*this, &liezhuanZevUIManager::ZevChangeValue);
     if (stage->leaveCount > 0)
     {
@@ -506,26 +509,27 @@ void liezhuanZevUIManager::ZevOnXiaoGuanDetail(const Ref<ZevLieZhuanXiaoGuan>& s
         kit::Loc("BuyTitle"),
         Text(Format(kit::Loc("LieZhuanBuyHint"), {FormatArg(limit - stage->buyCount), FormatArg(limit)})),
         stage->buyMoney, kit::Loc("cancel"), nullptr, kit::Loc("sure"),
-        [self, stage]
+        [stage, shown = WhileAlive(*this,
+                                   [this]
+                                   {
+                                       UpdateTopBar();
+                                       ZevChangeValue();
+                                   })]
         {
             ZevHttpWrapper* f = Facade();
-            if (!f)
-                return;
+            ZEV_FAIL_NULL(f);
             const int32_t price = stage->buyMoney;
             const Text reason = Text(
                 Format(GeneralSDKDef::ResetLieZhuanCount, {FormatArg(stage->wuJiang), FormatArg(stage->xiaoguanId)}));
+            // The spend is reported even when the window closed before the answer came.
             ZevBuyLieZhuanCount(
                 *f, stage->wuJiang, stage->xiaoguanId,
-                [self, price, reason](bool success)
+                [shown, price, reason](bool success)
                 {
                     if (!success)
                         return;
                     GenSDKHelper::ReportSpend(price, reason);
-                    liezhuanZevUIManager* w = self.Get();
-                    if (!w)
-                        return;
-                    UpdateTopBar();
-                    w->ZevChangeValue();
+                    shown();
                 },
                 nullptr);
         },

@@ -608,7 +608,9 @@ void pveZevUIManager::ZevDoEnable()
     ZevPlayChapterRewardBtnFx();
     if (AudioManager* audio = AudioManager::instance())
         audio->PlayBg("music_main", true, 2, 1);
-    if (ZevHttpWrapper* facade = Facade(); facade && facade->PlayerFields().ZevHasNewDaGuanUnlock)
+    ZevHttpWrapper* facade = Facade();
+    ZEV_FAIL_NULL(facade);
+    if (facade->PlayerFields().ZevHasNewDaGuanUnlock)
     {
         if (PlayerLevel() > playerLevel)
         {

@@ -2,6 +2,7 @@
 
 #include "api/modes/guoguan_api.h"
 #include "battle/combat/battle_end_info.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "modes/challenge/boss_battle_end.h"
@@ -86,7 +87,8 @@ void GuoGuanBattleEndZevUIManager::ZevDoInitShow(const Pars& pars, Action onFini
                                             [this, once, lost](const Ref<ZevGuoGuanInitInfo>& state)
                                             {
                                                 ZevHttpWrapper* f = Facade();
-                                                if (!f || !info)
+                                                ZEV_FAIL_NULL(f);
+                                                if (!info)
                                                     return;
                                                 ZevGuoGuanBattleEnd(
                                                     *f, ZevBuildRequest(*info, state),

@@ -241,10 +241,16 @@ void mowangZevUIManager::BuyBuff(int32_t kind)
                                      {FormatArg(kit::Loc(attack ? "addAttack" : "addLife")),
                                       FormatArg(attack ? myResp->attackLowerLimit : myResp->lifeLowerLimit),
                                       FormatArg(attack ? myResp->attackHigherLimit : myResp->lifeHigherLimit)}));
-    const Handle<mowangZevUIManager> self(*this);
+    auto shown = WhileAlive(*this,
+                            [this]
+                            {
+                                ZevLoadValue();
+                                if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                                    top->UpdateValue();
+                            });
     ZevShowBuyCountAlertView(
         kit::Loc("BuyTitle"), content, price, kit::Loc("cancel"), nullptr, kit::Loc("sure"),
-        [self, kind, price]
+        [shown, kind, price]
         {
             ZevHttpWrapper* facade = Facade();
             ZEV_FAIL_NULL(facade);
@@ -252,17 +258,13 @@ void mowangZevUIManager::BuyBuff(int32_t kind)
             const int32_t goldBefore = player ? player->gold : 0;
             ZevMoWangBuff(
                 *facade, kind,
-                [self, kind, price, goldBefore](bool success)
+                [shown, kind, price, goldBefore](bool success)
                 {
                     if (!success)
                         return;
+                    // The spend is reported even when the window closed before the answer came.
                     GenSDKHelper::ReportSpend(price, Text(Format("MoWangBuff_{0}", {FormatArg(kind)})), goldBefore);
-                    mowangZevUIManager* w = self.Get();
-                    if (!w)
-                        return;
-                    w->ZevLoadValue();
-                    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-                        top->UpdateValue();
+                    shown();
                 },
                 nullptr);
         },

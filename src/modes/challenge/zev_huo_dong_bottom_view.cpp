@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "core/util/utils.h"
 #include "engine/base/ascii.h"
@@ -63,18 +64,15 @@ const std::array<View::Entry, 10> Entries{{
 constexpr std::array<Type, 8> HintOrder{Type::HengSao, Type::AlwaysAttack, Type::QunXiong, Type::MoWang,
                                         Type::XianRen, Type::HuBao,        Type::TongTian, Type::GuoGuan};
 
-void WireClick(const Handle<GameObject>& entry, Handle<View> self, void (View::*handler)(const Variant&))
+void WireClick(const Handle<GameObject>& entry, View& view, void (View::*handler)(const Variant&))
 {
     if (!entry)
         return;
     auto* click = entry->GetComponent<OnClickWrapper>();
     if (!click)
         click = &entry->AddComponent<OnClickWrapper>();
-    click->onClick = [self, handler](Handle<GameObject> sender)
-    {
-        if (View* view = self.Get())
-            (view->*handler)(sender ? Variant(sender->name) : Variant());
-    };
+    click->onClick = WhileAlive(view, [&view, handler](Handle<GameObject> sender)
+                                { (view.*handler)(sender ? Variant(sender->name) : Variant()); });
 }
 } // namespace
 
@@ -138,9 +136,8 @@ void View::Awake()
         &View::OnhengsaoZevClick,  &View::OnLiLianZevClick,   &View::OnqunxiongZevClick, &View::OnmowangZevClick,
         &View::OnhubaoZevClick,    &View::OnTongTianZevClick, &View::OnxianrenZevClick,  &View::OnGuoGuanZevClick,
         &View::OnLieZhuanZevClick, &View::OnBaZhenTuZevClick};
-    const Handle<View> self(*this);
     for (size_t i = 0; i < std::size(objs); ++i)
-        WireClick(*objs[i], self, handlers[i]);
+        WireClick(*objs[i], *this, handlers[i]);
 }
 
 void View::OnDestroy()
@@ -267,7 +264,8 @@ void View::ClickEntry(Type entryType)
     if (!window || window->gameObject().name == e.windowName)
         return;
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->ZevPlayerInfo() || !facade->ZevSysInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!facade->ZevPlayerInfo() || !facade->ZevSysInfo())
         return;
     const ZevSysInfo& rules = *facade->ZevSysInfo();
     const int32_t required = rules.*e.level;

@@ -4,6 +4,7 @@
 #include "city/kit/window_kit.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "core/anim/time_source.h"
+#include "core/fail.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/game_object.h"
@@ -47,8 +48,9 @@ void pvp::ShowHostCountdown(int32_t second)
 
 void pvp::CountHostedFight()
 {
-    if (ZevHttpWrapper* facade = kit::Facade())
-        facade->CountHostedFight();
+    ZevHttpWrapper* facade = kit::Facade();
+    ZEV_FAIL_NULL(facade);
+    facade->CountHostedFight();
 }
 
 bool pvp::InHostingFight()
@@ -66,7 +68,8 @@ bool pvp::CurrentIs(const std::string& name)
 bool pvp::HostingSummaryDue()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || facade->PlayerFields().HostingHadFightCount < 1)
+    ZEV_FAIL_NULL(facade, false);
+    if (facade->PlayerFields().HostingHadFightCount < 1)
         return false;
     return facade->PlayerFields().HostingFightCount <= 0 || facade->PlayerFields().StopHostingFight;
 }

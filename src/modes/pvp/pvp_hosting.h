@@ -77,7 +77,8 @@ void ShowMatching(const Handle<W>& self, const char* matchingWindow, bool before
 template <class W> void StopSeries(W& window, bool byName, std::function<bool()> showSummary)
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !facade->PlayerFields().InHostingFight)
+    ZEV_FAIL_NULL(facade);
+    if (!facade->PlayerFields().InHostingFight)
         return;
     facade->StopHosting();
     auto finish = WhileAlive(window,

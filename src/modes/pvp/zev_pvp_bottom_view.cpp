@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/util/utils.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -43,7 +44,7 @@ void ChangeWindow(const char* windowName, bool before3D)
                             nullptr);
 }
 
-void WireClick(const Handle<GameObject>& tab, Handle<ZevPVPBottomView> self,
+void WireClick(const Handle<GameObject>& tab, ZevPVPBottomView& view,
                void (ZevPVPBottomView::*handler)(const Handle<GameObject>&))
 {
     GameObject* object = tab.Get();
@@ -52,11 +53,7 @@ void WireClick(const Handle<GameObject>& tab, Handle<ZevPVPBottomView> self,
     auto* click = object->GetComponent<OnClickWrapper>();
     if (!click)
         click = &object->AddComponent<OnClickWrapper>();
-    click->onClick = [self, handler](Handle<GameObject> sender)
-    {
-        if (ZevPVPBottomView* view = self.Get())
-            (view->*handler)(sender);
-    };
+    click->onClick = WhileAlive(view, [&view, handler](Handle<GameObject> sender) { (view.*handler)(sender); });
 }
 
 GameObject* Dot(const Handle<GameObject>& tab)
@@ -110,11 +107,10 @@ void ZevPVPBottomView::Awake()
     wangZheObj = pvp::ObjectAt(o, 1);
     huangChengObj = pvp::ObjectAt(o, 2);
     melee = pvp::ObjectAt(o, 3);
-    const Handle<ZevPVPBottomView> self(*this);
-    WireClick(pvpObj, self, &ZevPVPBottomView::OnPVPZevClick);
-    WireClick(wangZheObj, self, &ZevPVPBottomView::OnWangZheZevClick);
-    WireClick(huangChengObj, self, &ZevPVPBottomView::OnHuangChengZevClick);
-    WireClick(melee, self, &ZevPVPBottomView::OnMeleeZevClick);
+    WireClick(pvpObj, *this, &ZevPVPBottomView::OnPVPZevClick);
+    WireClick(wangZheObj, *this, &ZevPVPBottomView::OnWangZheZevClick);
+    WireClick(huangChengObj, *this, &ZevPVPBottomView::OnHuangChengZevClick);
+    WireClick(melee, *this, &ZevPVPBottomView::OnMeleeZevClick);
 }
 
 void ZevPVPBottomView::OnDestroy()
@@ -126,7 +122,8 @@ void ZevPVPBottomView::OnDestroy()
 bool ZevPVPBottomView::IsUnlocked(std::string_view buttonName)
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->ZevPlayerInfo() || !facade->ZevSysInfo())
+    ZEV_FAIL_NULL(facade, true);
+    if (!facade->ZevPlayerInfo() || !facade->ZevSysInfo())
         return true;
     const int32_t level = facade->ZevPlayerInfo()->Level;
     const ZevSysInfo& rules = *facade->ZevSysInfo();
@@ -221,7 +218,8 @@ void ZevPVPBottomView::OnPVPZevClick(const Handle<GameObject>&)
     if (IsCurrent("ui_win_pvp"))
         return;
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->ZevPlayerInfo() || !facade->ZevSysInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!facade->ZevPlayerInfo() || !facade->ZevSysInfo())
         return;
     const ZevSysInfo& rules = *facade->ZevSysInfo();
     if (facade->ZevPlayerInfo()->Level < rules.unlockPvpLadderLevel)
@@ -244,7 +242,8 @@ void ZevPVPBottomView::OnWangZheZevClick(const Handle<GameObject>&)
     if (IsCurrent("ui_win_wangzhe"))
         return;
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->ZevPlayerInfo() || !facade->ZevSysInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!facade->ZevPlayerInfo() || !facade->ZevSysInfo())
         return;
     const int32_t needed = facade->ZevSysInfo()->unlockWangZheLevel;
     if (facade->ZevPlayerInfo()->Level < needed)
@@ -260,7 +259,8 @@ void ZevPVPBottomView::OnHuangChengZevClick(const Handle<GameObject>&)
     if (IsCurrent("ui_win_crosspvp"))
         return;
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->ZevPlayerInfo() || !facade->ZevSysInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!facade->ZevPlayerInfo() || !facade->ZevSysInfo())
         return;
     const int32_t needed = facade->ZevSysInfo()->unlockCrossPVP;
     if (facade->ZevPlayerInfo()->Level < needed)
@@ -277,7 +277,8 @@ void ZevPVPBottomView::OnMeleeZevClick(const Handle<GameObject>&)
     if (IsCurrent("ui_win_meleepvp"))
         return;
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->ZevPlayerInfo() || !facade->ZevSysInfo())
+    ZEV_FAIL_NULL(facade);
+    if (!facade->ZevPlayerInfo() || !facade->ZevSysInfo())
         return;
     const int32_t needed = facade->ZevSysInfo()->unlockMeleeLevel;
     if (facade->ZevPlayerInfo()->Level < needed)

@@ -45,14 +45,14 @@ void StageDetailWindow::InitStageDetail()
 
 void StageDetailWindow::CacheDropsThen(std::function<void()> load, Action onFinished)
 {
-    const Handle<StageDetailWindow> self(*this);
-    auto loaded = [self, load = std::move(load), onFinished = std::move(onFinished)]
-    {
-        if (self.Get() && load)
-            load();
-        if (onFinished)
-            onFinished();
-    };
+    auto loaded = WhileAliveThen(
+        *this,
+        [load = std::move(load)]
+        {
+            if (load)
+                load();
+        },
+        std::move(onFinished));
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(loaded),
                            std::vector<std::string>{"ui_item_drop"});

@@ -5,6 +5,7 @@
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -160,7 +161,8 @@ void ConquerAppointTitleWindow::OnCityMangerZevClick(const Ref<ZevWujiangTeamInf
 void ConquerAppointTitleWindow::ZevAppointWujiang(const Ref<ZevWujiangTeamInfo>& wuJiangManager)
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !wuJiangManager)
+    ZEV_FAIL_NULL(facade);
+    if (!wuJiangManager)
         return;
     const Text name = NameOf(wuJiangManager);
     const bool removal = name.IsNullOrEmpty();

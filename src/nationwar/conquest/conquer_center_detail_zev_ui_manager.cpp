@@ -314,7 +314,8 @@ void ConquerCenterDetailWindow::OnZlzyAttribute(const Ref<ZevZlzyAttribute>& rep
             else if (!same)
                 arrow->spriteName = "ui_zlzy_xiajiang";
         }
-        StartRoutine("ChangeAttribute", ChangeAttribute(zlzyAttribute, reply));
+        StartRoutine("ChangeAttribute",
+                     ChangeAttribute(Handle<ConquerCenterDetailWindow>(*this), zlzyAttribute, reply));
     }
     zlzyAttribute = reply;
 }
@@ -335,11 +336,11 @@ void ConquerCenterDetailWindow::ZevShowAttribute(const ZevZlzyAttribute& a)
         SetLabel(AtkShu + i, Text(ValueFormat(FormatArg(values[i]))));
 }
 
-Routine ConquerCenterDetailWindow::ChangeAttribute(Ref<ZevZlzyAttribute> fromAttribute,
+Routine ConquerCenterDetailWindow::ChangeAttribute(Handle<ConquerCenterDetailWindow> self,
+                                                   Ref<ZevZlzyAttribute> fromAttribute,
                                                    Ref<ZevZlzyAttribute> toAttribute)
 {
     const double start = Time::realTimeAsDouble();
-    const Handle<ConquerCenterDetailWindow> self(*this);
     while (true)
     {
         ConquerCenterDetailWindow* w = self.Get();

@@ -95,7 +95,8 @@ public:
     // The attribute panel.
     void ZevBindTeamAtrribute();
     void ZevShowAttribute(const ZevZlzyAttribute& attribute);
-    Routine ChangeAttribute(Ref<ZevZlzyAttribute> fromAttribute, Ref<ZevZlzyAttribute> toAttribute);
+    static Routine ChangeAttribute(Handle<ConquerCenterDetailZevUIManager> self, Ref<ZevZlzyAttribute> fromAttribute,
+                                   Ref<ZevZlzyAttribute> toAttribute);
     /// Replaces the summary and rebuilds the state rows as new objects, then calls onFinish; an empty reply
     /// does nothing.
     void ZevUpdateConquerSummaryInfo(std::function<void()> onFinish);

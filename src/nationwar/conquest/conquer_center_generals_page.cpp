@@ -315,7 +315,8 @@ void ConquerCenterDetailWindow::OnlevelUpZevClick(const Variant&)
                                  [this, oldFight](const Ref<ZevRespWujiangUpTitle>& reply)
                                  {
                                      ZevHttpWrapper* f = kit::Facade();
-                                     if (!f || !reply || !reply->success || !reply->wujiangTeamInfo)
+                                     ZEV_FAIL_NULL(f);
+                                     if (!reply || !reply->success || !reply->wujiangTeamInfo)
                                          return;
                                      // Read after the reply's generals were stored, so a rise that they carry shows.
                                      const int64_t newFight = ZevTopFight(*f);

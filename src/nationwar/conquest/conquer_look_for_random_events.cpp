@@ -52,11 +52,10 @@ void ConquerLookForWindow::OnRandomEvents(const Ref<ZevRespRandomEventItem>& rep
     if (!reply)
         return;
     randomEventInfo = reply;
-    const Handle<ConquerLookForWindow> self(*this);
     if (ZevRandomEventManager* markers = randomEventList.Get())
         markers->ZevBindValue(reply->randomEventList, Weak(*this, &ConquerLookForWindow::OnRandomEventZevClick));
     StopRoutine("ShowRandomEventTime");
-    StartRoutine("ShowRandomEventTime", ShowRandomEventTime(self));
+    StartRoutine("ShowRandomEventTime", ShowRandomEventTime(Handle<ConquerLookForWindow>(*this)));
 }
 
 Routine ConquerLookForWindow::ShowRandomEventTime(Handle<ConquerLookForWindow> self)
@@ -133,7 +132,8 @@ void ConquerLookForWindow::OnRandomEventZevClick(const Ref<ZevRandomEventItem>& 
 void ConquerLookForWindow::OnAnswerZevClick(int32_t answerID)
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !curEventItem)
+    ZEV_FAIL_NULL(facade);
+    if (!curEventItem)
         return;
     allWuJiangs = GetAllWuJiangNames(*facade);
     ZevGetRandomEventQuestionReward(*facade, curEventItem->posID, curEventItem->questionID, Question, answerID,

@@ -458,7 +458,6 @@ void ConquerLookForWindow::ShowReward(const List<Ref<ZevRewardItem>>& items, boo
         SdkReportHooks::logUnlockedAchievementItem(item->itemName);
         fightSouls += StartsWith(item->itemName, "fightsoul_") ? 1 : 0;
     }
-    const Handle<ConquerLookForWindow> self(*this);
     if (fightSouls >= FightSoulListFrom)
     {
         SetActive(itemList.Get() ? Handle<GameObject>(itemList->gameObject()) : Handle<GameObject>(), false);
@@ -466,7 +465,7 @@ void ConquerLookForWindow::ShowReward(const List<Ref<ZevRewardItem>>& items, boo
         {
             list->gameObject().SetActive(true);
             list->UpdateList(rewards, 0);
-            StartRoutine(ShowFx(self, true));
+            StartRoutine(ShowFx(Handle<ConquerLookForWindow>(*this), true));
         }
         return;
     }
@@ -480,8 +479,8 @@ void ConquerLookForWindow::ShowReward(const List<Ref<ZevRewardItem>>& items, boo
         list->UpdateList(copy, 0);
         list->Reposition();
         StopRoutine("showItemFx");
-        StartRoutine("showItemFx", showItemFx(self, list->ZevItems()));
-        StartRoutine(ShowFx(self, false));
+        StartRoutine("showItemFx", showItemFx(Handle<ConquerLookForWindow>(*this), list->ZevItems()));
+        StartRoutine(ShowFx(Handle<ConquerLookForWindow>(*this), false));
     }
     ShowWuJiangs(rewards);
 }
@@ -641,7 +640,8 @@ void ConquerLookForWindow::StartSilverLookFor()
 {
     ZevHttpWrapper* facade = Facade();
     const int32_t price = initLookFor->silverLookFor->needSiliver;
-    if (!facade || !EnoughSilver(price))
+    ZEV_FAIL_NULL(facade);
+    if (!EnoughSilver(price))
         return;
     ZevStartSilverLookFor(*facade,
                           WhileAlive(*this,
@@ -662,7 +662,8 @@ void ConquerLookForWindow::StartSilverLookFor()
 void ConquerLookForWindow::RewardSilverLookFor()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || initLookFor->silverLookFor->nextRecoverTime > 0)
+    ZEV_FAIL_NULL(facade);
+    if (initLookFor->silverLookFor->nextRecoverTime > 0)
         return;
     allWuJiangs = OwnedNames();
     ZevGetSilverLookForReward(
@@ -693,7 +694,8 @@ void ConquerLookForWindow::UptoSpeed(const Ref<ZevSpendMat>& mat)
 {
     ZevHttpWrapper* facade = Facade();
     const ZevSilverLookFor& silver = *initLookFor->silverLookFor;
-    if (!facade || silver.lookForStatus != 1 || silver.nextRecoverTime <= 0)
+    ZEV_FAIL_NULL(facade);
+    if (silver.lookForStatus != 1 || silver.nextRecoverTime <= 0)
         return;
     const Text token = mat ? mat->name : Text("");
     ZevZlzyLingDiSpeed(*facade, mat ? mat->hours : 0, mat,

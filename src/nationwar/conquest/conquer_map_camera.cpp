@@ -201,23 +201,24 @@ void ConquerWindow::StartStatePos(int32_t stateID)
     if (!gameObject().activeInHierarchy())
         return;
     // By name: a new fly-to replaces one still under way, so only one moves the camera.
-    StartRoutine("SetStatePos", SetStatePos(stateID));
+    StartRoutine("SetStatePos", SetStatePos(Handle<ConquerWindow>(*this), stateID));
 }
 
-Routine ConquerWindow::SetStatePos(int32_t stateID)
+Routine ConquerWindow::SetStatePos(Handle<ConquerWindow> self, int32_t stateID)
 {
-    const Handle<ConquerWindow> self(*this);
+    if (!self)
+        co_return;
     const float start = Time::realTime();
     Vector3 from;
     float fromSize = 0;
-    if (GameObject* camera = cfwCam.Get())
+    if (GameObject* camera = self->cfwCam.Get())
         from = camera->transform().localPosition();
-    if (Camera* view = PlayerCamera.Get())
+    if (Camera* view = self->PlayerCamera.Get())
         fromSize = view->orthographicSize;
     const ScaleManager* scales = ScaleManager::instance();
     const float s = scales ? scales->Scale() : 1.0f;
-    const Vector3 to{std::clamp(StateColumn(stateID, "pos_x") * xscal, LeftLimit, RightLimit),
-                     StateColumn(stateID, "pos_y") * yscal, 0};
+    const Vector3 to{std::clamp(StateColumn(stateID, "pos_x") * self->xscal, self->LeftLimit, self->RightLimit),
+                     StateColumn(stateID, "pos_y") * self->yscal, 0};
     const float toSize = StateColumn(stateID, "size") * s;
     SetEnabelMapMove(false);
     while (true)

@@ -154,21 +154,16 @@ void ConquerWindow::ZevDoInitShow(const Pars&, Action onFinished)
     for (const char* asset :
          {"ui_win_rule", "fx_ui_jiantou8", "fx_ui_jiantou7", "fx_ui_zhiying", "ui_item_conquerCityManager"})
         ZevAddAsset(assets, Text(asset));
-    const Handle<ConquerWindow> self(*this);
-    auto cached = [self, onFinished = std::move(onFinished)]
-    {
-        ConquerWindow* w = self.Get();
-        if (!w)
-            return;
-        SetEnabelMapMove(true);
-        if (onFinished)
-            onFinished();
-        if ((w = self.Get()) == nullptr)
-            return;
-        w->ZevSetMapLayer();
-        w->ZevLoadConquerAllInfo();
-        w->ZevLoadStatusInfo(true, 0);
-    };
+    auto cached = WhileAlive(*this,
+                             [this, onFinished = std::move(onFinished)]
+                             {
+                                 SetEnabelMapMove(true);
+                                 if (!StillAliveAfter(*this, onFinished))
+                                     return;
+                                 ZevSetMapLayer();
+                                 ZevLoadConquerAllInfo();
+                                 ZevLoadStatusInfo(true, 0);
+                             });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
     else
@@ -489,30 +484,26 @@ void ConquerWindow::OnManagerCenterZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
-    const Handle<ConquerWindow> self(*this);
     ZevGetWujiangTeamInfo(
-        *facade,
-        [self](const Ref<ZevWujiangTeamInfoResp>& reply)
-        {
-            ConquerWindow* w = self.Get();
-            if (!w)
-                return;
-            const UIController* controller = UIController::instance();
-            const Handle<GameObject> sender = controller && controller->uiManager
-                                                  ? Handle<GameObject>(controller->uiManager->gameObject())
-                                                  : w->Self();
-            w->ZevShowWindow(
-                sender, Text("ui_win_ConquerCenterDetail"),
-                ParsOf({Variant::Shared(w->conquerConfigInfo), Variant::Shared(w->conquerSummaryInfo),
-                        RefreshPar(w->Refresh()), Variant(Handle<ConquerWindow>(*w)), Variant::Shared(reply)}),
-                false,
-                [self]
-                {
-                    SetEnabelMapMove(false);
-                    if (ConquerWindow* win = self.Get())
-                        SetActive(win->windows, false);
-                });
-        });
+        *facade, WhileAlive(*this,
+                            [this](const Ref<ZevWujiangTeamInfoResp>& reply)
+                            {
+                                const UIController* controller = UIController::instance();
+                                const Handle<GameObject> sender =
+                                    controller && controller->uiManager
+                                        ? Handle<GameObject>(controller->uiManager->gameObject())
+                                        : Self();
+                                ZevShowWindow(sender, Text("ui_win_ConquerCenterDetail"),
+                                              ParsOf({Variant::Shared(conquerConfigInfo),
+                                                      Variant::Shared(conquerSummaryInfo), RefreshPar(Refresh()),
+                                                      Variant(Handle<ConquerWindow>(*this)), Variant::Shared(reply)}),
+                                              false,
+                                              [hide = WhileAlive(*this, [this] { SetActive(windows, false); })]
+                                              {
+                                                  SetEnabelMapMove(false);
+                                                  hide();
+                                              });
+                            }));
 }
 
 void ConquerWindow::OnCloseBtnZevClick(const Variant&)

@@ -173,7 +173,7 @@ public:
     [[nodiscard]] static int32_t isEnlarge(Vector2 oP1, Vector2 oP2, Vector2 nP1, Vector2 nP2);
     /// Starts the fly-to; a new one replaces one still under way.
     void StartStatePos(int32_t stateID);
-    Routine SetStatePos(int32_t stateID);
+    static Routine SetStatePos(Handle<ConquerZevUIManager> self, int32_t stateID);
     [[nodiscard]] static int32_t TouchCount();
     [[nodiscard]] static bool IsPhoneTouch() { return TouchCount() > 0; }
 

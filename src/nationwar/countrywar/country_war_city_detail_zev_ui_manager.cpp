@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
@@ -45,10 +46,19 @@ Text FormationName(const Ref<CountryWarFormation>& team)
     return team && team->formation ? team->formation->name : Text("");
 }
 
+/// Opens the named list window over the detail window while the detail window lives.
+std::function<void(const UIManager::Pars&)> ListOpener(CountryWarCityDetailWindow& window, const char* windowName)
+{
+    return WhileAlive(
+        window, [&window, windowName](const UIManager::Pars& pars)
+        { window.ZevShowWindow(Handle<GameObject>(window.gameObject()), Text(windowName), pars, false, nullptr); });
+}
+
 /// The defender or enemy list a reply answers: a refusal merges its records and says why; else the window, when
 /// still there, opens the list with the city, the reply and, for the enemies, the team that asked.
-void OpenCityTeamList(const Handle<CountryWarCityDetailWindow>& self, const Ref<CountryWarPlayerFormationResp>& reply,
-                      const char* windowName, const Ref<CountryWarCity>& city, const Ref<CountryWarFormation>* asker)
+void OpenCityTeamList(const std::function<void(const UIManager::Pars&)>& open,
+                      const Ref<CountryWarPlayerFormationResp>& reply, const Ref<CountryWarCity>& city,
+                      const Ref<CountryWarFormation>* asker)
 {
     if (reply->status != 0)
     {
@@ -56,15 +66,12 @@ void OpenCityTeamList(const Handle<CountryWarCityDetailWindow>& self, const Ref<
         kit::Toast("countryWar_showPlayerStatus" + std::to_string(reply->status));
         return;
     }
-    CountryWarCityDetailWindow* w = self.Get();
-    if (!w)
-        return;
     auto pars = UIManager::Pars::New();
     pars.Add(Variant::Shared(city));
     pars.Add(Variant::Shared(reply));
     if (asker)
         pars.Add(Variant::Shared(*asker));
-    w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text(windowName), pars, false, nullptr);
+    open(pars);
 }
 } // namespace
 
@@ -212,9 +219,9 @@ void CountryWarCityDetailWindow::OnUpdate(const Ref<CountryWarFormation>& format
 void CountryWarCityDetailWindow::OnDoActionBtn1ZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !m_CityInfo)
+    ZEV_FAIL_NULL(facade);
+    if (!m_CityInfo)
         return;
-    const Handle<CountryWarCityDetailWindow> self(*this);
     if (m_CityDetail->showDefenderStatus != 0)
     {
         if (!CheckMove())
@@ -222,7 +229,9 @@ void CountryWarCityDetailWindow::OnDoActionBtn1ZevClick(const Variant&)
         ZevCountryWarMove(
             *facade, m_FormationInfo ? m_FormationInfo->currentCity : 0, m_CityInfo->cityId,
             FormationName(m_FormationInfo),
-            [self](const Ref<CountryWarMoveResp>& reply)
+            [moved = WhileAliveOr(
+                 *this, [this](const std::function<void()>& merge) { CountryWarHelper::DoReturnBack(Self(), merge); },
+                 [](const std::function<void()>& merge) { merge(); })](const Ref<CountryWarMoveResp>& reply)
             {
                 if (!reply)
                     return;
@@ -236,13 +245,10 @@ void CountryWarCityDetailWindow::OnDoActionBtn1ZevClick(const Variant&)
                         cities.Add(reply->curCity);
                     CountryWarHelper::UpdateCities(cities);
                 };
-                CountryWarCityDetailWindow* w = self.Get();
                 if (reply->status == 0)
                 {
-                    if (w)
-                        CountryWarHelper::DoReturnBack(w->Self(), merge);
-                    else
-                        merge();
+                    // The window steps back first, then merges; a window already gone merges at once.
+                    moved(merge);
                     return;
                 }
                 merge();
@@ -254,12 +260,12 @@ void CountryWarCityDetailWindow::OnDoActionBtn1ZevClick(const Variant&)
     const Ref<CountryWarCity> city = m_CityInfo;
     ZevCountryWarShowDefender(
         *facade, m_CityInfo->cityId, FormationName(m_FormationInfo),
-        [self, city](const Ref<CountryWarPlayerFormationResp>& reply)
+        [open = ListOpener(*this, "ui_win_CountryWarMemberTeam"), city](const Ref<CountryWarPlayerFormationResp>& reply)
         {
             if (!reply)
                 return;
             LogInfo(Format("CountryWarShowDefender:{0}", {FormatArg(reply->status)}));
-            OpenCityTeamList(self, reply, "ui_win_CountryWarMemberTeam", city, nullptr);
+            OpenCityTeamList(open, reply, city, nullptr);
         },
         nullptr);
 }
@@ -267,19 +273,20 @@ void CountryWarCityDetailWindow::OnDoActionBtn1ZevClick(const Variant&)
 void CountryWarCityDetailWindow::OnDoActionBtn2ZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !m_CityInfo || !CheckAttack())
+    ZEV_FAIL_NULL(facade);
+    if (!m_CityInfo || !CheckAttack())
         return;
-    const Handle<CountryWarCityDetailWindow> self(*this);
     const Ref<CountryWarCity> city = m_CityInfo;
     const Ref<CountryWarFormation> team = m_FormationInfo;
     ZevCountryWarShowEnemy(
         *facade, m_CityInfo->cityId, FormationName(m_FormationInfo),
-        [self, city, team](const Ref<CountryWarPlayerFormationResp>& reply)
+        [open = ListOpener(*this, "ui_win_CountryWarEnemyMemberTeam"), city,
+         team](const Ref<CountryWarPlayerFormationResp>& reply)
         {
             if (!reply)
                 return;
             LogInfo(Format("CountryWarShowEnemy:{0}", {FormatArg(reply->status)}));
-            OpenCityTeamList(self, reply, "ui_win_CountryWarEnemyMemberTeam", city, &team);
+            OpenCityTeamList(open, reply, city, &team);
         },
         nullptr);
 }

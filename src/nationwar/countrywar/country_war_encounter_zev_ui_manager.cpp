@@ -162,38 +162,38 @@ void CountryWarEncounterZevUIManager::OnGiveUpBtnZevClick(const Variant& sender)
 
 void CountryWarEncounterZevUIManager::OnCloseBtnZevClick(const Variant&)
 {
-    const Handle<CountryWarEncounterZevUIManager> self(*this);
-    ZevShowAlertView(
-        kit::Loc("tip"), kit::Loc("countryWar_encounterGiveUpTips"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
-        [self]
-        {
-            auto* w = self.Get();
-            ZevHttpWrapper* facade = kit::Facade();
-            if (!w || !facade)
-                return;
-            auto req = MakeRef<CountryWarStartPersonEventReq>();
-            req->isCancel = true;
-            req->formationName = w->HeldTeamName();
-            ExecuteCountryWarPersonEvent(
-                *facade, req,
-                [self](const Ref<CountryWarStartPersonEventResp>& reply)
-                {
-                    if (!reply)
-                        return;
-                    LogInfo(Format("取消遭遇战返回状态{0}", {FormatArg(reply->status)}));
-                    auto* win = self.Get();
-                    if (!win)
-                    {
-                        // Closed meanwhile: the server's answer still holds.
-                        CountryWarHelper::SetCountryWarPersonEvent(reply->personEvent);
-                        CountryWarHelper::UpdateFormation(reply->formation);
-                        return;
-                    }
-                    CloseThenMerge(Handle<GameObject>(win->gameObject()), reply, nullptr);
-                },
-                nullptr);
-        },
-        false);
+    ZevShowAlertView(kit::Loc("tip"), kit::Loc("countryWar_encounterGiveUpTips"), kit::Loc("cancel"), nullptr,
+                     kit::Loc("sure"),
+                     WhileAlive(*this,
+                                [this]
+                                {
+                                    ZevHttpWrapper* facade = kit::Facade();
+                                    ZEV_FAIL_NULL(facade);
+                                    auto req = MakeRef<CountryWarStartPersonEventReq>();
+                                    req->isCancel = true;
+                                    req->formationName = HeldTeamName();
+                                    auto merged = WhileAliveOr(
+                                        *this,
+                                        [this](const Ref<CountryWarStartPersonEventResp>& reply)
+                                        { CloseThenMerge(Handle<GameObject>(gameObject()), reply, nullptr); },
+                                        [](const Ref<CountryWarStartPersonEventResp>& reply)
+                                        {
+                                            // Closed meanwhile: the server's answer still holds.
+                                            CountryWarHelper::SetCountryWarPersonEvent(reply->personEvent);
+                                            CountryWarHelper::UpdateFormation(reply->formation);
+                                        });
+                                    ExecuteCountryWarPersonEvent(
+                                        *facade, req,
+                                        [merged](const Ref<CountryWarStartPersonEventResp>& reply)
+                                        {
+                                            if (!reply)
+                                                return;
+                                            LogInfo(Format("取消遭遇战返回状态{0}", {FormatArg(reply->status)}));
+                                            merged(reply);
+                                        },
+                                        nullptr);
+                                }),
+                     false);
 }
 
 ZEV_REGISTER_TYPE(CountryWarEncounterZevUIManager)

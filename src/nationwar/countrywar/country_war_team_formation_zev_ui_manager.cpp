@@ -296,8 +296,7 @@ void CountryWarTeamFormationWindow::OnOptimizeBtnZevClick(const Variant&)
                                 [this]()
                                 {
                                     ZevHttpWrapper* f = kit::Facade();
-                                    if (!f)
-                                        return;
+                                    ZEV_FAIL_NULL(f);
                                     std::vector<List<Text>> teams;
                                     for (const Ref<CountryWarFormation>& t : m_MyFormations)
                                         teams.push_back(t && t->formation ? t->formation->wuJiangs : List<Text>::New());

@@ -350,19 +350,17 @@ void CountryWarWindow::SyncRefreshFormation(const Ref<CountryWarFormation>& team
     ZevHttpWrapper* facade = Facade();
     if (!team || !facade || m_InRefreshAll || team->InRefresh)
         return;
-    const Handle<CountryWarWindow> self(*this);
+    // The refresh flag clears whether or not the window is still there; only a live, shown window merges.
     SyncRefreshCountryWarFormation(
         *facade, team,
-        [self, team](const Ref<CountryWarFormation>& reply)
+        [team, merge = WhileAlive(*this,
+                                  [this](const Ref<CountryWarFormation>& reply)
+                                  {
+                                      if (CheckEnabled() && reply)
+                                          CountryWarHelper::UpdateFormation(reply);
+                                  })](const Ref<CountryWarFormation>& reply)
         {
-            CountryWarWindow* w = self.Get();
-            if (!w || !w->CheckEnabled())
-            {
-                team->InRefresh = false;
-                return;
-            }
-            if (reply)
-                CountryWarHelper::UpdateFormation(reply);
+            merge(reply);
             team->InRefresh = false;
         },
         [team] { team->InRefresh = false; });
@@ -373,19 +371,17 @@ void CountryWarWindow::SyncRefreshCity(const Ref<CountryWarCity>& city)
     ZevHttpWrapper* facade = Facade();
     if (!city || !facade || m_InRefreshAll || city->InRefresh)
         return;
-    const Handle<CountryWarWindow> self(*this);
+    // The refresh flag clears whether or not the window is still there; only a live, shown window merges.
     SyncRefreshCountryWarCity(
         *facade, city,
-        [self, city](const Ref<CountryWarCity>& reply)
+        [city, merge = WhileAlive(*this,
+                                  [this](const Ref<CountryWarCity>& reply)
+                                  {
+                                      if (CheckEnabled() && reply)
+                                          CountryWarHelper::UpdateCity(reply);
+                                  })](const Ref<CountryWarCity>& reply)
         {
-            CountryWarWindow* w = self.Get();
-            if (!w || !w->CheckEnabled())
-            {
-                city->InRefresh = false;
-                return;
-            }
-            if (reply)
-                CountryWarHelper::UpdateCity(reply);
+            merge(reply);
             city->InRefresh = false;
         },
         [city] { city->InRefresh = false; });
@@ -394,7 +390,8 @@ void CountryWarWindow::SyncRefreshCity(const Ref<CountryWarCity>& city)
 void CountryWarWindow::SyncRefreshWorldEvent()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || m_InRefreshWorldEvent || m_InRefreshAll)
+    ZEV_FAIL_NULL(facade);
+    if (m_InRefreshWorldEvent || m_InRefreshAll)
         return;
     m_InRefreshWorldEvent = true;
     SyncRefreshCountryWarWorldEvent(*facade, Weak(*this, &CountryWarWindow::OnWorldEventRefreshed),
@@ -425,7 +422,8 @@ void CountryWarWindow::OnWorldEventRefreshed(const Ref<CountryWarRefreshWorldEve
 void CountryWarWindow::SyncRefreshPersonEvent()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || m_InRefreshPersonEvent || m_InRefreshAll)
+    ZEV_FAIL_NULL(facade);
+    if (m_InRefreshPersonEvent || m_InRefreshAll)
         return;
     m_InRefreshPersonEvent = true;
     SyncRefreshCountryWarPersonEvent(*facade,

@@ -379,7 +379,8 @@ void HubaoWindow::OnRuleCloseZevClick(const Variant&)
 void HubaoWindow::OnSearchZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !myResp)
+    ZEV_FAIL_NULL(facade);
+    if (!myResp)
         return;
     const int32_t cost = myResp->searchMoney;
     ZevTopWindowContent* top = ZevTopWindowContent::instance();

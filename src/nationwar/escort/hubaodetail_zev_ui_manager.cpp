@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -133,7 +134,8 @@ void HubaodetailWindow::OnSureZevClick(const Variant&)
 {
     const ZevHttpWrapper* facade = kit::Facade();
     // Without a convoy on offer there is nothing the guards could start.
-    if (!facade || !huBaoItem || !currentItem)
+    ZEV_FAIL_NULL(facade);
+    if (!huBaoItem || !currentItem)
         return;
     auto filter = std::make_shared<pveformationZevUIManager::Condition>(
         [](const Ref<WuJiangBase>& general)
@@ -172,7 +174,8 @@ void HubaodetailWindow::ZevOnFormationGuard(const VariantList& obj)
     if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(names)))
         return;
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !huBaoItem || !currentItem)
+    ZEV_FAIL_NULL(facade);
+    if (!huBaoItem || !currentItem)
         return;
     auto req = MakeRef<ZevStartHuSongReq>();
     req->wuJiangs = names;

@@ -72,29 +72,23 @@ void HubaorobrecordWindow::ZevDoInitShow(const Pars&, Action onFinished)
     // Said once per opening, not once per row.
     if (const std::string results = kit::Loc("PVP_resultBattle"); results.find('_') == std::string::npos)
         LogWarning("escort: the robbery outcome text has no held and lost part: " + results);
-    const Handle<HubaorobrecordWindow> self(*this);
     // No error action: a failed fetch leaves the opening unfinished and the window manager gives it up.
-    ZevGetRobRecords(
-        *facade, RecordCount,
-        [self, onFinished](const Ref<ZevRobRecordResp>& reply)
-        {
-            HubaorobrecordWindow* w = self.Get();
-            if (!w || !reply)
-                return;
-            w->robRecordResp = reply;
-            auto shown = [self, reply, onFinished]
-            {
-                if (HubaorobrecordWindow* win = self.Get())
-                    win->ZevLoadValue(reply);
-                if (onFinished)
-                    onFinished();
-            };
-            if (ObjectCache* cache = ObjectCache::instance())
-                cache->CacheAssets(false, Group, nullptr, std::move(shown), {"ui_item_hubaorobrecord"});
-            else
-                shown();
-        },
-        nullptr);
+    ZevGetRobRecords(*facade, RecordCount,
+                     WhileAlive(*this,
+                                [this, onFinished](const Ref<ZevRobRecordResp>& reply)
+                                {
+                                    if (!reply)
+                                        return;
+                                    robRecordResp = reply;
+                                    auto shown = WhileAliveThen(
+                                        *this, [this, reply] { ZevLoadValue(reply); }, onFinished);
+                                    if (ObjectCache* cache = ObjectCache::instance())
+                                        cache->CacheAssets(false, Group, nullptr, std::move(shown),
+                                                           {"ui_item_hubaorobrecord"});
+                                    else
+                                        shown();
+                                }),
+                     nullptr);
 }
 
 void HubaorobrecordWindow::ZevLoadValue(const Ref<ZevRobRecordResp>& reply)
@@ -124,7 +118,8 @@ void HubaorobrecordWindow::OnRevengeZevClick(const Ref<ZevRobRecord>& record)
 void HubaorobrecordWindow::Revenge(const Ref<ZevRobRecord>& record)
 {
     ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !myResp)
+    ZEV_FAIL_NULL(facade);
+    if (!myResp)
         return;
     const Text robber = record->playerId;
     const int32_t cost = myResp->searchMoney;

@@ -7,6 +7,7 @@
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -199,7 +200,8 @@ Routine HubaosearchWindow::ShowTime(Handle<HubaosearchWindow> self)
 void HubaosearchWindow::OnSearchZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !myResp || !hubaoResp)
+    ZEV_FAIL_NULL(facade);
+    if (!myResp || !hubaoResp)
         return;
     const int32_t cost = myResp->searchMoney;
     ZevTopWindowContent* top = ZevTopWindowContent::instance();
@@ -226,7 +228,8 @@ void HubaosearchWindow::OnSearchZevClick(const Variant&)
 void HubaosearchWindow::OnRobZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !hubaoResp || endTime <= 0)
+    ZEV_FAIL_NULL(facade);
+    if (!hubaoResp || endTime <= 0)
         return;
     if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckRobPower(hubaoResp->robPower)))
         return;
@@ -242,40 +245,45 @@ void HubaosearchWindow::OnRobZevClick(const Variant&)
 void HubaosearchWindow::ZevOnFormationFight(const VariantList& obj)
 {
     GenSDKHelper::HoldBattleStartUse(Text("RobPower"), 1);
-    const Handle<HubaosearchWindow> self(*this);
     const List<Text> generals = TextsAtRow(obj, 0);
     const List<Text> skills = TextsAtRow(obj, 1);
-    auto onCover = [self, generals, skills]
+    // The window went while the cover rose: no battle.
+    const auto hideCover = []
     {
-        HubaosearchWindow* w = self.Get();
-        if (!w || !w->myResp)
-        {
-            // The window went while the cover rose: no battle.
-            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                loading->ZevHide();
-            return;
-        }
-        const Ref<ZevPlayerBaseInfo> opp = w->myResp->oppInfo ? w->myResp->oppInfo : MakeRef<ZevPlayerBaseInfo>();
-        UIManager* top = CurrentWindow();
-        w->ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : w->gameObject()), w->backLevel,
-                         [opp, generals, skills]
-                         {
-                             UIManager* current = CurrentWindow();
-                             if (!current)
-                                 return;
-                             auto req = MakeRef<ZevHuBaoBattleReq>();
-                             req->playerId = opp->playerID;
-                             req->wuJiangs = generals;
-                             req->wiseSkillIds = skills;
-                             Pars launch = Pars::New();
-                             launch.Add(Variant::Shared(req));
-                             launch.Add(Variant(opp->playerID.str()));
-                             launch.Add(Variant(opp->playerName.str()));
-                             launch.Add(Variant(opp->headTexture.str()));
-                             current->ZevTransTo(Handle<GameObject>(current->gameObject()), Text("ui_win_BattleTemp"),
-                                                 launch, true, nullptr);
-                         });
+        if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+            loading->ZevHide();
     };
+    auto onCover = WhileAliveOr(
+        *this,
+        [this, generals, skills, hideCover]
+        {
+            if (!myResp)
+            {
+                hideCover();
+                return;
+            }
+            const Ref<ZevPlayerBaseInfo> opp = myResp->oppInfo ? myResp->oppInfo : MakeRef<ZevPlayerBaseInfo>();
+            UIManager* top = CurrentWindow();
+            ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : gameObject()), backLevel,
+                          [opp, generals, skills]
+                          {
+                              UIManager* current = CurrentWindow();
+                              if (!current)
+                                  return;
+                              auto req = MakeRef<ZevHuBaoBattleReq>();
+                              req->playerId = opp->playerID;
+                              req->wuJiangs = generals;
+                              req->wiseSkillIds = skills;
+                              Pars launch = Pars::New();
+                              launch.Add(Variant::Shared(req));
+                              launch.Add(Variant(opp->playerID.str()));
+                              launch.Add(Variant(opp->playerName.str()));
+                              launch.Add(Variant(opp->headTexture.str()));
+                              current->ZevTransTo(Handle<GameObject>(current->gameObject()), Text("ui_win_BattleTemp"),
+                                                  launch, true, nullptr);
+                          });
+        },
+        hideCover);
     if (ZevBattleLoading* loading = ZevBattleLoading::instance())
         loading->ZevResetShow(std::move(onCover));
     else

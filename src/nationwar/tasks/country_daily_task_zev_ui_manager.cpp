@@ -77,32 +77,37 @@ void CountryDailyTaskWindow::ZevDoInitShow(const Pars&, Action onFinished)
 {
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
-    const Handle<CountryDailyTaskWindow> self(*this);
     // A failed load never calls back: the framework's opening time-out then discards the window.
-    ZevInitContryDailyTaskInfo(*facade,
-                               [self, onFinished = std::move(onFinished)](const Ref<ZevInitCountryDailyTask>& reply)
-                               {
-                                   CountryDailyTaskWindow* w = self.Get();
-                                   if (!w || !reply)
-                                       return;
-                                   w->initDailyTask = reply;
-                                   auto loaded = [self, onFinished]
-                                   {
-                                       if (onFinished)
-                                           onFinished();
-                                       if (CountryDailyTaskWindow* owner = self.Get(); owner && owner->initDailyTask)
-                                       {
-                                           owner->ZevLoadTaskList(owner->initDailyTask->tasks);
-                                           owner->SetVitalityBoxReward(owner->initDailyTask->myBoxInfo);
-                                       }
-                                   };
-                                   if (ObjectCache* cache = ObjectCache::instance())
-                                       cache->CacheAssets(false, Group, nullptr, std::move(loaded),
-                                                          {BoxTemplate, "ui_win_receiveditemview",
-                                                           "ui_item_receiveditem", "ui_item_CountryDailyTask"});
-                                   else
-                                       loaded();
-                               });
+    ZevInitContryDailyTaskInfo(
+        *facade, WhileAlive(*this,
+                            [this, onFinished = std::move(onFinished)](const Ref<ZevInitCountryDailyTask>& reply)
+                            {
+                                if (!reply)
+                                    return;
+                                initDailyTask = reply;
+                                // The finish comes first, whether or not the window is still there; the lists
+                                // fill only in a window that stays.
+                                auto fill = WhileAlive(*this,
+                                                       [this]
+                                                       {
+                                                           if (!initDailyTask)
+                                                               return;
+                                                           ZevLoadTaskList(initDailyTask->tasks);
+                                                           SetVitalityBoxReward(initDailyTask->myBoxInfo);
+                                                       });
+                                auto loaded = [onFinished, fill]
+                                {
+                                    if (onFinished)
+                                        onFinished();
+                                    fill();
+                                };
+                                if (ObjectCache* cache = ObjectCache::instance())
+                                    cache->CacheAssets(false, Group, nullptr, std::move(loaded),
+                                                       {BoxTemplate, "ui_win_receiveditemview", "ui_item_receiveditem",
+                                                        "ui_item_CountryDailyTask"});
+                                else
+                                    loaded();
+                            }));
 }
 
 void CountryDailyTaskWindow::OnReturnBackZevClick(const Variant&)

@@ -227,8 +227,9 @@ void guajiZevUIManager::onIconEvent(const Ref<LevelData>& request, int32_t price
         kit::ToastText(Text("银币不足"));
         return;
     }
-    if (ZevHttpWrapper* facade = Facade())
-        ZevGuajiWuJiangLevelUp(*facade, request, Weak(*this, &guajiZevUIManager::Answered), nullptr);
+    ZevHttpWrapper* facade = Facade();
+    ZEV_FAIL_NULL(facade);
+    ZevGuajiWuJiangLevelUp(*facade, request, Weak(*this, &guajiZevUIManager::Answered), nullptr);
 }
 
 void guajiZevUIManager::OngmBtnClick(const Variant&)
@@ -237,8 +238,9 @@ void guajiZevUIManager::OngmBtnClick(const Variant&)
     info->wujiang.Add(Text("32"));
     info->wujiang.Add(Text("32"));
     info->BossName = Text("31");
-    if (ZevHttpWrapper* facade = Facade())
-        ZevGuanQiaDebugData(*facade, info, Weak(*this, &guajiZevUIManager::Answered), nullptr);
+    ZevHttpWrapper* facade = Facade();
+    ZEV_FAIL_NULL(facade);
+    ZevGuanQiaDebugData(*facade, info, Weak(*this, &guajiZevUIManager::Answered), nullptr);
 }
 
 void guajiZevUIManager::OntiaozhanBtnClick(const Variant&)

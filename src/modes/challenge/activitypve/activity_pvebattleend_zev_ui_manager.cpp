@@ -199,7 +199,7 @@ void ActivityPvebattleendZevUIManager::ShowWin(const ZevBattleEndResp& resp)
         list->UpdateList(resp.wuJiangs, 0, false);
         list->Reposition();
     }
-    StartRoutine("ShowKillFx", ShowKillFx());
+    StartRoutine("ShowKillFx", ShowKillFx(Handle<ActivityPvebattleendZevUIManager>(*this)));
     if (ZevBattleEndPVEWuJiangList* list = wujiangList.Get())
     {
         const ui::Grid* grid = list->grid.Get();
@@ -256,10 +256,9 @@ List<Text> ActivityPvebattleendZevUIManager::NewWuJiangs(const List<Ref<BattleDr
     return names;
 }
 
-Routine ActivityPvebattleendZevUIManager::ShowKillFx()
+Routine ActivityPvebattleendZevUIManager::ShowKillFx(Handle<ActivityPvebattleendZevUIManager> self)
 {
-    const Handle<ActivityPvebattleendZevUIManager> self(*this);
-    if (ZevBattleEndPVEWuJiangList* list = wujiangList.Get())
+    if (ZevBattleEndPVEWuJiangList* list = self->wujiangList.Get())
         list->ZevplayFx();
     co_await WaitSeconds(ButtonsDelaySec);
     if (!self)

@@ -55,6 +55,6 @@ private:
     void ShowContent();
     void ShowWin(const ZevBattleEndResp& resp);
     void ShowReveal(const ZevBattleEndResp& resp);
-    Routine ShowKillFx();
+    static Routine ShowKillFx(Handle<ActivityPvebattleendZevUIManager> self);
 };
 } // namespace zev

@@ -368,25 +368,21 @@ void alwaysattackZevUIManager::OnRestartZevClick(const Variant&)
     const Ref<ZevAlwaysAttackInfo> info = initResp ? initResp->alwaysAttackInfo : nullptr;
     if (!info || !info->CanRestart(AlwaysAttackVipRuns(RunsAllowed())))
         return;
-    const Handle<alwaysattackZevUIManager> self(*this);
     AlertHooks::showAlertView(
         kit::Loc("tip"), kit::Loc("alwaysAttackRestart"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
-        [self]
+        [restarted = WhileAlive(*this,
+                                [this](bool success)
+                                {
+                                    if (!success)
+                                        return;
+                                    ZevLoadValue(initResp);
+                                    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                                        top->UpdateValue();
+                                })]
         {
             ZevHttpWrapper* facade = Facade();
             ZEV_FAIL_NULL(facade);
-            ZevAlwaysAttackRestart(
-                *facade,
-                [self](bool success)
-                {
-                    alwaysattackZevUIManager* w = self.Get();
-                    if (!w || !success)
-                        return;
-                    w->ZevLoadValue(w->initResp);
-                    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-                        top->UpdateValue();
-                },
-                nullptr);
+            ZevAlwaysAttackRestart(*facade, restarted, nullptr);
         },
         true, false, false, nullptr);
 }

@@ -501,7 +501,8 @@ void BaZhenTuZevUIManager::OnFightBtnZevClick(const Variant&)
                                     [this]
                                     {
                                         ZevHttpWrapper* facade = Facade();
-                                        if (!facade || !arrayResp)
+                                        ZEV_FAIL_NULL(facade);
+                                        if (!arrayResp)
                                             return;
                                         const List<Text> names = GetAllWuJiangNames(*facade);
                                         ZevBaZhenTuSaoDang(*facade, curLayerIndex, arrayResp->id,

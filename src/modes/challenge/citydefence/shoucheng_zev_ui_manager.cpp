@@ -216,25 +216,28 @@ void shouchengZevUIManager::fasongSilver()
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
-    const Handle<shouchengZevUIManager> self(*this);
-    auto onReply = [self](const Ref<XiehcengResp>& resp)
+    auto shown = WhileAlive(*this,
+                            [this](const Ref<XiehcengResp>& resp)
+                            {
+                                if (!resp)
+                                    return;
+                                auto filled = WhileAlive(*this,
+                                                         [this, silver = resp->silver]
+                                                         {
+                                                             SetText(Yinbishu, std::to_string(silver));
+                                                             CheckColor(silver);
+                                                         });
+                                if (ObjectCache* cache = ObjectCache::instance())
+                                    cache->CacheAssets(false, Group, nullptr, std::move(filled), {});
+                                else
+                                    filled();
+                            });
+    // The first-send flag is the class's own: it clears whether or not the window is still there.
+    auto onReply = [shown](const Ref<XiehcengResp>& resp)
     {
         sendFirst = false;
         statics.Arm();
-        if (!self.Get() || !resp)
-            return;
-        auto filled = [self, silver = resp->silver]
-        {
-            if (shouchengZevUIManager* w = self.Get())
-            {
-                SetText(w->Yinbishu, std::to_string(silver));
-                w->CheckColor(silver);
-            }
-        };
-        if (ObjectCache* cache = ObjectCache::instance())
-            cache->CacheAssets(false, Group, nullptr, std::move(filled), {});
-        else
-            filled();
+        shown(resp);
     };
     ZevGuajiSliverRewards(*facade, sendFirst, std::move(onReply), nullptr);
 }

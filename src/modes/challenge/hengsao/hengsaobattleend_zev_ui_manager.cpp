@@ -117,42 +117,37 @@ void hengsaobattleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFini
 void hengsaobattleendZevUIManager::LoadValue(const Ref<ZevHengSaoBattleEnd>& reply, Action onFinished)
 {
     battleEnd = reply;
-    const Handle<hengsaobattleendZevUIManager> self(*this);
-    auto cached = [self, onFinished = std::move(onFinished)]
-    {
-        hengsaobattleendZevUIManager* w = self.Get();
-        if (!w || !w->battleEnd)
+    auto cached = WhileAliveThen(
+        *this,
+        [this]
         {
-            if (onFinished)
-                onFinished();
-            return;
-        }
-        const ZevHttpWrapper* facade = Facade();
-        const bool activity = facade && facade->ZevShowHengSaoActivity();
-        SetActive(w->activityObj, activity);
-        if (activity)
-            PlayChildFx(w->activityObj);
-        SetText(w->killLabel, "0");
-        w->StartRoutine(w->ShowKillFx());
-        if (ZevBattleEndPVEWuJiangList* list = w->wujiangList.Get())
-        {
-            list->UpdateList(w->battleEnd->wuJiangs, 0, false);
-            list->Reposition();
-            const float cell = list->grid ? list->grid->cellWidth : 0.0f;
-            const size_t n = w->battleEnd->wuJiangs ? w->battleEnd->wuJiangs.Count() : 0;
-            Transform& t = list->gameObject().transform();
-            Vector3 pos = t.localPosition();
-            pos.x = n > 0 ? -0.5f * cell * static_cast<float>(n - 1) : 0.0f;
-            t.SetLocalPosition(pos);
-        }
-        if (ZevBattleEndItemList* list = w->itemList.Get())
-        {
-            list->UpdateList(w->battleEnd->items, 0, false);
-            list->Reposition();
-        }
-        if (onFinished)
-            onFinished();
-    };
+            if (!battleEnd)
+                return;
+            const ZevHttpWrapper* facade = Facade();
+            const bool activity = facade && facade->ZevShowHengSaoActivity();
+            SetActive(activityObj, activity);
+            if (activity)
+                PlayChildFx(activityObj);
+            SetText(killLabel, "0");
+            StartRoutine(ShowKillFx());
+            if (ZevBattleEndPVEWuJiangList* list = wujiangList.Get())
+            {
+                list->UpdateList(battleEnd->wuJiangs, 0, false);
+                list->Reposition();
+                const float cell = list->grid ? list->grid->cellWidth : 0.0f;
+                const size_t n = battleEnd->wuJiangs ? battleEnd->wuJiangs.Count() : 0;
+                Transform& t = list->gameObject().transform();
+                Vector3 pos = t.localPosition();
+                pos.x = n > 0 ? -0.5f * cell * static_cast<float>(n - 1) : 0.0f;
+                t.SetLocalPosition(pos);
+            }
+            if (ZevBattleEndItemList* list = itemList.Get())
+            {
+                list->UpdateList(battleEnd->items, 0, false);
+                list->Reposition();
+            }
+        },
+        std::move(onFinished));
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(
             false, Group, nullptr, std::move(cached),

@@ -85,7 +85,9 @@ void hengsaoxiaoguandetailZevUIManager::ZevLoadValue()
 
 void hengsaoxiaoguandetailZevUIManager::ZevReloadChapter()
 {
-    if (const ZevHttpWrapper* facade = Facade(); facade && daGuan)
+    const ZevHttpWrapper* facade = Facade();
+    ZEV_FAIL_NULL(facade);
+    if (daGuan)
         if (const Ref<ZevHengSaoDaGuanInfo> cached = ZevGetHengSaoDaGuanInfo(*facade, daGuan->id))
         {
             daGuan = cached;

@@ -76,14 +76,11 @@ void limitbossZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 
 void limitbossZevUIManager::OpenCached(Action onFinished)
 {
-    const Handle<limitbossZevUIManager> self(*this);
     LoadValue();
     LoadBossScene(SceneName());
-    StartRoutine("LimitBossTime", LimitBossTime(self));
-    if (onFinished)
-        onFinished();
-    if (limitbossZevUIManager* again = self.Get()) // the finish may have closed it
-        again->ZevReloadValue();
+    StartRoutine("LimitBossTime", LimitBossTime(Handle<limitbossZevUIManager>(*this)));
+    if (StillAliveAfter(*this, onFinished)) // the finish may have closed it
+        ZevReloadValue();
 }
 
 void limitbossZevUIManager::ZevReloadValue()

@@ -41,18 +41,22 @@ void limitbossbattleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFi
     info = RecordOf(pars);
     hurtRecords = RecordsOf(pars);
     ZevHttpWrapper* facade = Facade();
-    const Handle<limitbossbattleendZevUIManager> self(*this);
     const Once once(std::move(onFinished));
-    // Without the reply there is nothing to count, but the win screen and its way back still show.
-    auto bare = [self, once]
-    {
-        limitbossbattleendZevUIManager* w = self.Get();
-        Action next = once.Pending() ? once.Take() : nullptr;
-        if (!w)
-            return;
-        w->battleEndRespInfo = GetBattleEndResp(true, List<Text>::New());
-        w->LoadBattleEndValue(w->battleEndRespInfo, std::move(next), nullptr);
-    };
+    // Without the reply there is nothing to count, but the win screen and its way back still show. A window gone
+    // meanwhile spends the finish without calling it.
+    auto bare = WhileAliveOr(
+        *this,
+        [this, once]
+        {
+            Action next = once.Pending() ? once.Take() : nullptr;
+            battleEndRespInfo = GetBattleEndResp(true, List<Text>::New());
+            LoadBattleEndValue(battleEndRespInfo, std::move(next), nullptr);
+        },
+        [once]
+        {
+            if (once.Pending())
+                static_cast<void>(once.Take());
+        });
     if (!facade)
     {
         bare();

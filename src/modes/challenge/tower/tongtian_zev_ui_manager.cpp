@@ -321,19 +321,12 @@ void tongtianZevUIManager::OnResetZevClick(const Variant&)
     const Ref<ZevTongTianInfo> info = facade ? ZevGetTongTianInfo(*facade) : nullptr;
     if (!info || !info->CanRestart(TongTianVipRuns(RunsAllowed())))
         return;
-    const Handle<tongtianZevUIManager> self(*this);
     AlertHooks::showAlertView(
         kit::Loc("tip"), kit::Loc("tongtian_resethint"), kit::Loc("cancel"), nullptr, kit::Loc("sure"),
-        [self]
+        [reload = Weak(*this, &tongtianZevUIManager::ZevLoadDetail)]
         {
             ZevHttpWrapper* owner = Facade();
-            if (!owner)
-                return;
-            auto reload = [self]
-            {
-                if (tongtianZevUIManager* w = self.Get())
-                    w->ZevLoadDetail();
-            };
+            ZEV_FAIL_NULL(owner);
             ZevResetTongTian(*owner, reload, nullptr);
         },
         true, false, false, nullptr);

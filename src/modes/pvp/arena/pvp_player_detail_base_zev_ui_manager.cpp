@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "core/msg_center.h"
 #include "engine/base/handle.h"
 #include "engine/base/weak.h"
@@ -69,7 +70,8 @@ void PVPPlayerDetailBaseZevUIManager::OnTiaoZhanZevClick(const Variant& sender)
 void PVPPlayerDetailBaseZevUIManager::OnFormationZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !ZevCheckLeaveCount())
+    ZEV_FAIL_NULL(facade);
+    if (!ZevCheckLeaveCount())
         return;
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(PVPBattleFormation(*facade)));

@@ -64,14 +64,13 @@ bool RechargeHidden()
 }
 
 /// A purchase's answer: a success shows the new counts, in the window if it is still there, and on the top bar.
-std::function<void(bool)> Reloader(const Handle<pvpZevUIManager>& self)
+std::function<void(bool)> Reloader(pvpZevUIManager& window)
 {
-    return [self](bool success)
+    return [shown = WhileAlive(window, [&window] { window.ZevLoadValue(window.pvpInfo); })](bool success)
     {
         if (!success)
             return;
-        if (pvpZevUIManager* w = self.Get())
-            w->ZevLoadValue(w->pvpInfo);
+        shown();
         pvp::UpdateTopBar();
     };
 }
@@ -262,9 +261,8 @@ void pvpZevUIManager::Subscribe(bool on)
     auto* bus = MsgCenter::instance();
     if (!bus)
         return;
-    const Handle<pvpZevUIManager> self(*this);
-    const MsgAction opp(self, &pvpZevUIManager::ZevSetOppInfo);
-    const MsgAction loaded(self, &pvpZevUIManager::ZevLevelLoaded);
+    const MsgAction opp(*this, &pvpZevUIManager::ZevSetOppInfo);
+    const MsgAction loaded(*this, &pvpZevUIManager::ZevLevelLoaded);
     if (on)
     {
         bus->Subscribe(Notify_PVPBattle, opp);
@@ -287,11 +285,10 @@ void pvpZevUIManager::ZevDoEnable()
     ZevDoShow3D();
     if (AudioManager* audio = AudioManager::instance())
         audio->PlayBg("music_main", true, 2, 1);
-    const Handle<pvpZevUIManager> self(*this);
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
         top->BindUpdateOther(Weak(*this, &pvpZevUIManager::ZevUpdateValue));
     StopRoutine("ShowTime");
-    StartRoutine("ShowTime", ShowTime(self));
+    StartRoutine("ShowTime", ShowTime(Handle<pvpZevUIManager>(*this)));
 }
 
 void pvpZevUIManager::ZevDoDisable()
@@ -359,7 +356,8 @@ void pvpZevUIManager::ShowDetail(const char* windowName, const Pars& pars)
 void pvpZevUIManager::OnOpponentZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !pvpInfo)
+    ZEV_FAIL_NULL(facade);
+    if (!pvpInfo)
         return;
     const Ref<ZevFormation> formation = PVPBattleFormation(*facade);
     bool anyGeneral = false;
@@ -371,7 +369,6 @@ void pvpZevUIManager::OnOpponentZevClick(const Variant&)
         kit::Toast("pvpcheckformation");
         return;
     }
-    const Handle<pvpZevUIManager> self(*this);
     if (pvpInfo->nextFightTime <= 0)
     {
         Pars pars = Pars::New();
@@ -391,14 +388,13 @@ void pvpZevUIManager::OnOpponentZevClick(const Variant&)
             pvp::ShowGoldShort(*this, kit::LocFormat("PVPResetMoneyNotEnough", {FormatArg(price)}));
         return;
     }
-    pvp::ConfirmPurchase(*this, kit::Loc("PVPBuyCDHint"), price, Text("ResetPVPCD"), &ZevPVPResetCD, Reloader(self));
+    pvp::ConfirmPurchase(*this, kit::Loc("PVPBuyCDHint"), price, Text("ResetPVPCD"), &ZevPVPResetCD, Reloader(*this));
 }
 
 void pvpZevUIManager::OnBuyZevClick(const Variant&)
 {
     if (!pvpInfo)
         return;
-    const Handle<pvpZevUIManager> self(*this);
     const auto refresh = Weak(*this, &pvpZevUIManager::ZevUpdateValue);
     const ZevHttpWrapper* facade = Facade();
     if (!facade || !ZevCheckStatusHelper::Passes(
@@ -409,7 +405,7 @@ void pvpZevUIManager::OnBuyZevClick(const Variant&)
         return;
     const int32_t limit = VipPvpLimit();
     pvp::ConfirmPurchase(*this, kit::LocFormat("PVPBuyHint", {FormatArg(limit - pvpInfo->buyCount), FormatArg(limit)}),
-                         price, Text("BuyPVPCount"), &ZevBuyPvpCount, Reloader(self));
+                         price, Text("BuyPVPCount"), &ZevBuyPvpCount, Reloader(*this));
 }
 
 void pvpZevUIManager::OnChangeFormationZevClick(const Variant&)
@@ -446,22 +442,14 @@ void pvpZevUIManager::ZevChangeFormation(const Variant& obj)
     };
     const List<Text> generals = texts(0);
     const List<Text> skills = texts(1);
-    const Handle<pvpZevUIManager> self(*this);
     // The formation window on top is the one that steps back.
     UIManager* top = CurrentUIWindow();
     ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : gameObject()), 1,
-                  [self, generals, skills]
+                  [generals, skills, shown = WhileAlive(*this, [this] { ZevLoadValue(pvpInfo); })]
                   {
                       ZevHttpWrapper* facade = Facade();
                       ZEV_FAIL_NULL(facade);
-                      ZevPVPChangeFormation(
-                          *facade, generals, skills,
-                          [self]
-                          {
-                              if (pvpZevUIManager* w = self.Get())
-                                  w->ZevLoadValue(w->pvpInfo);
-                          },
-                          nullptr);
+                      ZevPVPChangeFormation(*facade, generals, skills, shown, nullptr);
                   });
 }
 

@@ -157,7 +157,8 @@ void CrossPvpOppZevUIManager::OnCancelHostingFightZevClick(const Variant&)
 void CrossPvpOppZevUIManager::OnChangPVPOppBtnZevClick(const Variant&)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || isRevenge)
+    ZEV_FAIL_NULL(facade);
+    if (isRevenge)
         return;
     ZevSelectCrossPvpOpp(
         *facade,

@@ -155,58 +155,63 @@ void CrossPvpZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
-    const Handle<CrossPvpZevUIManager> self(*this);
-    ZevInitCrossPvp(
-        *facade,
-        WhileAlive(
-            *this,
-            [this, self, pars, onFinished](const Ref<ZevInitCrossPvpInfo>& reply)
-            {
-                if (!reply)
-                    return;
-                ZevPVPBottomView::ZevShow(&WindowFrame(gameObject()), EPVPType::HuangCheng);
-                crossPvpInfo = reply;
-                if (!reply->crossPvpInfo)
-                    reply->crossPvpInfo = MakeRef<ZevCrossPvpInfo>();
-                FillBosses();
-                std::vector<std::string> assets{"ui_win_rule"};
-                const Text scene = ResTableFullNameWrapper::GetSceneFullName(Text(SceneName));
-                if (!scene.IsNullOrEmpty() && std::find(assets.begin(), assets.end(), scene.str()) == assets.end())
-                    assets.push_back(scene.str());
-                if (!QualityManager::NoLightmap() && !scene.IsNullOrEmpty())
-                    for (const char* column : {"lightmap1FullName", "lightmap2FullName"})
-                    {
-                        const Text lightmap = ResTableFullNameWrapper::GetItem(Text("scene"), scene, Text(column));
-                        if (!lightmap.IsNullOrEmpty())
-                            assets.push_back(lightmap.str());
-                    }
-                auto cached =
+    ZevInitCrossPvp(*facade,
                     WhileAlive(*this,
-                               [this, self, pars, onFinished]
+                               [this, pars, onFinished](const Ref<ZevInitCrossPvpInfo>& reply)
                                {
-                                   if (!sceneLoaded)
-                                       if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+                                   if (!reply)
+                                       return;
+                                   ZevPVPBottomView::ZevShow(&WindowFrame(gameObject()), EPVPType::HuangCheng);
+                                   crossPvpInfo = reply;
+                                   if (!reply->crossPvpInfo)
+                                       reply->crossPvpInfo = MakeRef<ZevCrossPvpInfo>();
+                                   FillBosses();
+                                   std::vector<std::string> assets{"ui_win_rule"};
+                                   const Text scene = ResTableFullNameWrapper::GetSceneFullName(Text(SceneName));
+                                   if (!scene.IsNullOrEmpty() &&
+                                       std::find(assets.begin(), assets.end(), scene.str()) == assets.end())
+                                       assets.push_back(scene.str());
+                                   if (!QualityManager::NoLightmap() && !scene.IsNullOrEmpty())
+                                       for (const char* column : {"lightmap1FullName", "lightmap2FullName"})
                                        {
-                                           helper->Load3DSence(Text(SceneName));
-                                           sceneLoaded = true;
+                                           const Text lightmap =
+                                               ResTableFullNameWrapper::GetItem(Text("scene"), scene, Text(column));
+                                           if (!lightmap.IsNullOrEmpty())
+                                               assets.push_back(lightmap.str());
                                        }
-                                   ZevloadValue();
-                                   UIManager::ZevDoInitShow(pars,
-                                                            [self, onFinished]
-                                                            {
-                                                                if (onFinished)
-                                                                    onFinished();
-                                                                if (CrossPvpZevUIManager* opened = self.Get())
-                                                                    opened->StartRoutine("ShowHostingWindow",
-                                                                                         ShowHostingWindow(self));
-                                                            });
-                               });
-                if (ObjectCache* cache = ObjectCache::instance())
-                    cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
-                else
-                    cached();
-            }),
-        nullptr);
+                                   auto cached = WhileAlive(
+                                       *this,
+                                       [this, pars, onFinished]
+                                       {
+                                           if (!sceneLoaded)
+                                               if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+                                               {
+                                                   helper->Load3DSence(Text(SceneName));
+                                                   sceneLoaded = true;
+                                               }
+                                           ZevloadValue();
+                                           // The finish may close the window; the hosting prompt waits on one that
+                                           // stays.
+                                           auto hosting = WhileAlive(
+                                               *this,
+                                               [this] {
+                                                   StartRoutine("ShowHostingWindow",
+                                                                ShowHostingWindow(Handle<CrossPvpZevUIManager>(*this)));
+                                               });
+                                           UIManager::ZevDoInitShow(pars,
+                                                                    [onFinished, hosting]
+                                                                    {
+                                                                        if (onFinished)
+                                                                            onFinished();
+                                                                        hosting();
+                                                                    });
+                                       });
+                                   if (ObjectCache* cache = ObjectCache::instance())
+                                       cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
+                                   else
+                                       cached();
+                               }),
+                    nullptr);
 }
 
 void CrossPvpZevUIManager::ZevDoEnable()
@@ -261,11 +266,10 @@ void CrossPvpZevUIManager::ZevLoad3DWuJiang(const Ref<ZevCrossRank>& entry, size
     actions.Add(stand);
     const PodiumPlace& at = Podium[place];
     const Handle<ZevCrossPvpTitle> plate = place < rankScripts.size() ? rankScripts[place] : Handle<ZevCrossPvpTitle>();
-    const Handle<CrossPvpZevUIManager> self(*this);
     helper->DoLoad3DModel(
         Text(helper->UI3DGroup()), general, handType, weapon, assistWeapon, Vector3{-100, 0, 0}, at.rotation, at.scale,
         false, actions, &ZevUI3DHelper::ActionAniAsset,
-        [self, general, stand, at, plate, entry](GameObject* model)
+        [general, stand, at, plate, entry](GameObject* model)
         {
             ZevUI3DHelper* h = ZevUI3DHelper::instance();
             if (!model || !h)
@@ -512,17 +516,13 @@ void CrossPvpZevUIManager::OnFormationBtnZevClick(const Variant&)
     if (!crossPvpInfo)
         return;
     const ZevHttpWrapper* facade = Facade();
-    const Handle<CrossPvpZevUIManager> self(*this);
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevFormation>>>(crossPvpInfo->formations)));
     pars.Add(Variant::Shared(
         std::make_shared<List<Ref<WuJiangBase>>>(facade ? ZevGetAllWuJiangs(*facade) : List<Ref<WuJiangBase>>::New())));
-    pars.Add(Variant::Shared(std::make_shared<FormationCheck>(
-        [self](List<Ref<ZevFormation>> formations)
-        {
-            CrossPvpZevUIManager* w = self.Get();
-            return w ? w->ZevcheckValidFormation(formations) : IsValidFormation(formations);
-        })));
+    pars.Add(Variant::Shared(std::make_shared<FormationCheck>(WhileAliveOr(
+        *this, [this](List<Ref<ZevFormation>> formations) { return ZevcheckValidFormation(formations); },
+        [](List<Ref<ZevFormation>> formations) { return IsValidFormation(formations); }))));
     pars.Add(Variant::Shared(std::make_shared<FormationBack>(Weak(*this, &CrossPvpZevUIManager::ZevOnFormationBack))));
     // On this window's own side in front of the 3D layer: behind it, this window's buttons would take its taps.
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_CrossPvpFormation"), pars, true, nullptr);

@@ -109,7 +109,8 @@ bool Main::CheckHostingFightSummary()
 void Main::StopHostingFight()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->PlayerFields().InHostingFight)
+    ZEV_FAIL_NULL(facade);
+    if (!facade->PlayerFields().InHostingFight)
         return;
     facade->StopHosting();
     SetActive(stopHostingFightObj, false);

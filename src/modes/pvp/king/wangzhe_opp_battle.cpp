@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
 #include "city/kit/window_kit.h"
+#include "core/fail.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
 #include "engine/base/weak.h"
@@ -101,7 +102,8 @@ void wangzhe::StartBattle(UIManager& window, const Ref<ZevWangZheOpp>& opp, cons
                           int32_t backLevel, List<Ref<LevelInfo>>* levelInfos)
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !opp || !info)
+    ZEV_FAIL_NULL(facade);
+    if (!opp || !info)
         return;
     const Handle<UIManager> self(window);
     ZevStartWangZheBattle(

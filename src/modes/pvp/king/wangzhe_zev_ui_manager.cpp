@@ -65,14 +65,11 @@ void TakeCachedInfo(const Ref<ZevWangZhePB>& copy)
         copy->info->CopyFrom(cached->info);
 }
 
-/// After a purchase: the window (if still there) takes the facade's new counters and shows them, then the top bar.
-void ReloadCounters(const Handle<wangzheZevUIManager>& self)
+/// After a purchase: the window takes the facade's new counters and shows them, then the top bar.
+void ReloadCounters(wangzheZevUIManager& window)
 {
-    wangzheZevUIManager* w = self.Get();
-    if (!w)
-        return;
-    TakeCachedInfo(w->info);
-    w->ZevloadValue(w->info);
+    TakeCachedInfo(window.info);
+    window.ZevloadValue(window.info);
     pvp::UpdateTopBar();
 }
 
@@ -191,7 +188,8 @@ void wangzheZevUIManager::ZevUpdateValue()
 void wangzheZevUIManager::ZevChangeFormation()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !info)
+    ZEV_FAIL_NULL(facade);
+    if (!info)
         return;
     ZevwangzheChangeFormation(*facade, info->formations, nullptr, nullptr);
 }
@@ -244,7 +242,6 @@ void wangzheZevUIManager::BuyCount(bool saveOnRefusal, bool acceptAnyAnswer)
 {
     if (!info || !info->info)
         return;
-    const Handle<wangzheZevUIManager> self(*this);
     const auto refresh = Weak(*this, &wangzheZevUIManager::ZevUpdateValue);
     const int32_t price = info->info->buyMoney;
     const ZevHttpWrapper* facade = Facade();
@@ -264,11 +261,12 @@ void wangzheZevUIManager::BuyCount(bool saveOnRefusal, bool acceptAnyAnswer)
     pvp::ConfirmPurchase(*this,
                          kit::LocFormat("WangZheBuyHint", {FormatArg(limit - info->info->buyCount), FormatArg(limit)}),
                          price, Text(Requests::BuyWangZheCount.name), &ZevBuyWangZheCount,
-                         [self, acceptAnyAnswer](bool success)
-                         {
-                             if (success || acceptAnyAnswer)
-                                 ReloadCounters(self);
-                         });
+                         WhileAlive(*this,
+                                    [this, acceptAnyAnswer](bool success)
+                                    {
+                                        if (success || acceptAnyAnswer)
+                                            ReloadCounters(*this);
+                                    }));
 }
 
 void wangzheZevUIManager::ResetCooldown()
@@ -279,13 +277,13 @@ void wangzheZevUIManager::ResetCooldown()
         pvp::ShowGoldShort(*this, kit::LocFormat("WangZheResetMoneyNotEnough", {FormatArg(price)}));
         return;
     }
-    const Handle<wangzheZevUIManager> self(*this);
     pvp::ConfirmPurchase(*this, kit::Loc("WangZheBuyCDHint"), price, Text("ResetWangZheCD"), &ZevWangZheResetCD,
-                         [self](bool success)
-                         {
-                             if (success)
-                                 ReloadCounters(self);
-                         });
+                         WhileAlive(*this,
+                                    [this](bool success)
+                                    {
+                                        if (success)
+                                            ReloadCounters(*this);
+                                    }));
 }
 
 void wangzheZevUIManager::OnOppBtnZevClick(const Variant&)

@@ -58,6 +58,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
+#include <utility>
 
 namespace zev
 {
@@ -241,20 +243,17 @@ void MeleePvpZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 
 void MeleePvpZevUIManager::StartNamed(const char* name)
 {
-    const Handle<MeleePvpZevUIManager> self(*this);
+    using Timer = Routine (*)(Handle<MeleePvpZevUIManager>);
+    static constexpr std::pair<std::string_view, Timer> Timers[] = {{"RefreshTime", &RefreshTime},
+                                                                    {"NextJoinShowTime", &NextJoinShowTime},
+                                                                    {"NextRecoverShowTime", &NextRecoverShowTime},
+                                                                    {"FightShowTime", &FightShowTime},
+                                                                    {"GradeuP", &GradeuP},
+                                                                    {"RandomSay", &RandomSay}};
     const std::string n(name);
-    if (n == "RefreshTime")
-        StartRoutine(n, RefreshTime(self));
-    else if (n == "NextJoinShowTime")
-        StartRoutine(n, NextJoinShowTime(self));
-    else if (n == "NextRecoverShowTime")
-        StartRoutine(n, NextRecoverShowTime(self));
-    else if (n == "FightShowTime")
-        StartRoutine(n, FightShowTime(self));
-    else if (n == "GradeuP")
-        StartRoutine(n, GradeuP(self));
-    else if (n == "RandomSay")
-        StartRoutine(n, RandomSay(self));
+    for (const auto& [timerName, timer] : Timers)
+        if (n == timerName)
+            StartRoutine(n, timer(Handle<MeleePvpZevUIManager>(*this)));
 }
 
 void MeleePvpZevUIManager::ZevDoEnable()
@@ -900,7 +899,8 @@ void MeleePvpZevUIManager::ChangeFormation(bool bShowBuyCount)
 void MeleePvpZevUIManager::ZevMeleePVPRefreshOPP()
 {
     ZevHttpWrapper* facade = Facade();
-    if (!facade || !currentMeleePvpInfo)
+    ZEV_FAIL_NULL(facade);
+    if (!currentMeleePvpInfo)
         return;
     const int64_t silver = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->silver : 0;
     if (silver < currentMeleePvpInfo->refreshMoney)
@@ -961,11 +961,10 @@ void MeleePvpZevUIManager::ZevOnFormationFight(const VariantList& obj)
     req->wiseSkillIds = FightTextsAt(obj, 1);
     const Ref<ZevFormation>& main = BattleFormation(*facade);
     req->bossID = main ? main->bossID : Text("");
-    const Handle<MeleePvpZevUIManager> self(*this);
     ZevMeleeStartBattle(
         *facade, req,
         WhileAlive(*this,
-                   [this, self, req](const Ref<ZevMeleeStartBattleResp>& reply)
+                   [this, req](const Ref<ZevMeleeStartBattleResp>& reply)
                    {
                        if (!reply)
                            return;
@@ -975,37 +974,40 @@ void MeleePvpZevUIManager::ZevOnFormationFight(const VariantList& obj)
                            const Ref<ZevPlayerBaseInfo> opp = opponent && opponent->playerBaseInfo
                                                                   ? opponent->playerBaseInfo
                                                                   : MakeRef<ZevPlayerBaseInfo>();
-                           auto onCover = [self, level, opp, req]
+                           // A window gone before the battle opens takes the loading cover down.
+                           const auto hideCover = []
                            {
-                               MeleePvpZevUIManager* win = self.Get();
-                               UIManager* current = CurrentUIWindow();
-                               if (!win || !current)
-                               {
-                                   if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                                       loading->ZevHide();
-                                   return;
-                               }
-                               current->ZevReturnBack(
-                                   Handle<GameObject>(current->gameObject()), 1,
-                                   [self, level, opp, req]
-                                   {
-                                       MeleePvpZevUIManager* back = self.Get();
-                                       if (!back)
-                                       {
-                                           if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                                               loading->ZevHide();
-                                           return;
-                                       }
-                                       Pars pars = Pars::New();
-                                       pars.Add(Variant::Shared(level));
-                                       pars.Add(Variant(opp->playerID.str()));
-                                       pars.Add(Variant(opp->playerName.str()));
-                                       pars.Add(Variant(opp->headTexture.str()));
-                                       pars.Add(Variant::Shared(req));
-                                       back->ZevTransTo(Handle<GameObject>(back->gameObject()),
-                                                        Text("ui_win_BattleTemp"), pars, true, &pvp::CountHostedFight);
-                                   });
+                               if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+                                   loading->ZevHide();
                            };
+                           auto onCover = WhileAliveOr(
+                               *this,
+                               [this, level, opp, req, hideCover]
+                               {
+                                   UIManager* current = CurrentUIWindow();
+                                   if (!current)
+                                   {
+                                       hideCover();
+                                       return;
+                                   }
+                                   current->ZevReturnBack(Handle<GameObject>(current->gameObject()), 1,
+                                                          WhileAliveOr(
+                                                              *this,
+                                                              [this, level, opp, req]
+                                                              {
+                                                                  Pars pars = Pars::New();
+                                                                  pars.Add(Variant::Shared(level));
+                                                                  pars.Add(Variant(opp->playerID.str()));
+                                                                  pars.Add(Variant(opp->playerName.str()));
+                                                                  pars.Add(Variant(opp->headTexture.str()));
+                                                                  pars.Add(Variant::Shared(req));
+                                                                  ZevTransTo(Handle<GameObject>(gameObject()),
+                                                                             Text("ui_win_BattleTemp"), pars, true,
+                                                                             &pvp::CountHostedFight);
+                                                              },
+                                                              hideCover));
+                               },
+                               hideCover);
                            CoverThen(std::move(onCover));
                            return;
                        }

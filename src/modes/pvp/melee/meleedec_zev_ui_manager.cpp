@@ -29,9 +29,8 @@ void MeleedecZevUIManager::ZevInitOther()
     const GameObject& root = gameObject();
     decInput = zev::At(root, &UIInputContainer::inputs, 0);
     countLabel = pvp::LabelAt(root, 0);
-    const Handle<MeleedecZevUIManager> self(*this);
     if (ui::Input* input = decInput.Get())
-        input->onChange.Add(Delegate<void(ui::Input*)>(self, &MeleedecZevUIManager::OnInputChange));
+        input->onChange.Add(Delegate<void(ui::Input*)>(*this, &MeleedecZevUIManager::OnInputChange));
 }
 
 void MeleedecZevUIManager::ZevDoAfterEnable()
