@@ -143,18 +143,8 @@ void InitManager::MustInit()
     resources.StartRoutine(resources.LoadLocalConf(Weak(*this, &InitManager::InitSDK)));
 }
 
-void InitManager::InitSDK()
+void BindBridgeHooks()
 {
-    Step("InitSDK");
-    GenSDKHelper* bridge = GenSDKHelper::instance();
-    ResourceManager* resources = ResourceManager::instance();
-    const Ref<ConfigDict> configuration = resources ? resources->LoadConfig() : Ref<ConfigDict>();
-    if (bridge)
-    {
-        bridge->InitInfo(configuration);
-        bridge->setConfig(configuration);
-    }
-
     HttpHooks::calcSign = [](const Text& session, const Text& zone, const Text& key)
     {
         GenSDKHelper* sdk = GenSDKHelper::instance();
@@ -195,6 +185,21 @@ void InitManager::InitSDK()
             sdk->SetIosPayItemInfo(items);
     };
     BindPaymentHooks();
+}
+
+void InitManager::InitSDK()
+{
+    Step("InitSDK");
+    GenSDKHelper* bridge = GenSDKHelper::instance();
+    ResourceManager* resources = ResourceManager::instance();
+    const Ref<ConfigDict> configuration = resources ? resources->LoadConfig() : Ref<ConfigDict>();
+    if (bridge)
+    {
+        bridge->InitInfo(configuration);
+        bridge->setConfig(configuration);
+    }
+
+    BindBridgeHooks();
 
     auto loginUrl = Settings::RequireString("LoginURL");
     if (!loginUrl)

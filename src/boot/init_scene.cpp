@@ -109,7 +109,7 @@ Handle<GameObject> BootOf(std::span<const Variant> args)
 
 bool InitScene::InReview()
 {
-    return AuditHooks::showAuditWindow && AuditHooks::showAuditWindow();
+    return AuditHooks::showAuditWindow();
 }
 
 GameObject& InitScene::createCamera(World& world, std::string name, float depth, int32_t cullingMask, float view,
