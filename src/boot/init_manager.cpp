@@ -33,6 +33,7 @@
 #include "resources/local_verison.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
+#include "resources/sdk_report_hooks.h"
 #include "resources/resource_manager.h"
 #include "resources/update/resource_update_manager.h"
 #include "resources/update/up_tips.h"
@@ -169,6 +170,12 @@ void BindBridgeHooks()
     SdkBridgeHooks::Position = FromBridge([](GenSDKHelper& b) { return b.Position; });
     SdkBridgeHooks::LoginUrl = FromBridge([](GenSDKHelper& b) { return b.loginUrl(); });
     PayHooks::IsPlatformSubmit = AuditHooks::showAuditWindow;
+    // Bound before the first request: its headers make the version record, which reports a newer install.
+    SdkReportHooks::ReportInstall = []
+    {
+        if (GenSDKHelper* sdk = GenSDKHelper::instance())
+            sdk->doInstall();
+    };
     PayHooks::SetPlatformSubmit = [](bool value)
     {
         if (GenSDKHelper* sdk = GenSDKHelper::instance())

@@ -25,9 +25,10 @@ enum class BootEnd : uint8_t
     Stopped,     ///< a step could not go on (its reason in stopReason)
 };
 
-/// Binds the hooks the SDK bridge answers (request signing, the platform's identity and review flag, the payment
-/// switches): each reads the bridge at its call, and answers its empty value while there is none. The start-up binds
-/// them once the bridge has its configuration; a road that runs without the start-up binds them the same way.
+/// Binds the hooks the SDK bridge answers (request signing, the platform's identity and review flag, the install
+/// report, the payment switches): each reads the bridge at its call, and answers its empty value while there is none.
+/// The start-up binds them once the bridge has its configuration; a road that runs without the start-up binds them the
+/// same way.
 void BindBridgeHooks();
 
 /// The boot object of the scene "Game": it fixes the display, creates the core services and the SDK bridge,
