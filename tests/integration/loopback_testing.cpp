@@ -1,7 +1,6 @@
 #include "loopback_testing.h"
 
 #include "api/facade_hooks.h"
-#include "boot/init_manager.h"
 #include "city/city_hooks.h"
 #include "core/crypto/request_sign.h"
 #include "core/global_delegate.h"
@@ -59,9 +58,6 @@ void LoopbackTest::StartLoopback(const std::string& device,
     std::ofstream(config / "localconfig.json") << R"({"timeout": 2, "LoginURL": "http://127.0.0.1:9/"})";
     Settings::Reload();
     HttpHooks::Clear();
-    // The bridge's hooks as the start-up binds them (no bridge runs here: each answers its empty value), then the
-    // signature and the posts this road uses in their place.
-    BindBridgeHooks();
     HttpHooks::wwwPost = &Client::Library::WWWAdapter::WWWPost;
     SignRequests();
     // The received-items popup as the program binds it, close step and all.
