@@ -4,6 +4,7 @@
 // collider and the message bus beside it.
 
 #include "api/destiny_hooks.h"
+#include "api/facade_hooks.h"
 #include "api/facade_warning_hooks.h"
 #include "api/level_start_hooks.h"
 #include "api/pay_hooks.h"
@@ -130,8 +131,7 @@ private:
     static void End(Sent& s)
     {
         *s.ended = true;
-        if (HttpHooks::HitHttpTag)
-            HttpHooks::HitHttpTag();
+        HttpHooks::HitHttpTag();
     }
 };
 
@@ -148,7 +148,11 @@ struct FacadePart
         auto scripted = std::make_unique<ScriptedServer>();
         server = scripted.get();
         wrapper->SetTransport(std::move(scripted));
+        InstallFacadeHooks();
         wrapper->RegisterHooks();
+        // The generals' destinies sit above the facade: a general's fight power is its base fight.
+        DestinyHooks::Fight = [](const Text&, int32_t oldFight, float) { return oldFight; };
+        DestinyHooks::LongFight = [](const Text&, int32_t oldFight, float) { return int64_t{oldFight}; };
     }
     void Stop()
     {

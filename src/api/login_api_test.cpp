@@ -42,8 +42,7 @@ protected:
         s->answered = true;
         s->onResponse(Text(), reply);
         *s->ended = true;
-        if (HttpHooks::HitHttpTag)
-            HttpHooks::HitHttpTag();
+        HttpHooks::HitHttpTag();
     }
 
     std::vector<std::string> alerts;

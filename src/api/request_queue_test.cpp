@@ -1,5 +1,6 @@
 #include "api/api_testing.h"
 #include "api/facade_fields.h"
+#include "api/facade_hooks.h"
 #include "api/facade_warning_hooks.h"
 #include "core/msg_def.h"
 #include "engine/base/log.h"
@@ -227,8 +228,7 @@ TEST_F(RequestQueueTest, AnEndBeforeSendReturnsFreesTheGuard)
         bool IsReplaying() const override { return false; }
         HttpRequestHandle Send(const ApiRequest&, detail::AnyCallback) override
         {
-            if (HttpHooks::HitHttpTag)
-                HttpHooks::HitHttpTag();
+            HttpHooks::HitHttpTag();
             return {};
         }
     };
@@ -378,7 +378,8 @@ TEST_F(RequestQueueTest, ErrorsReachTheAlertOrTheCallerAsTheRequestIsUserFacingO
         {"942 user-facing: shown to nobody, the caller hears of it", "942", true, true, true, false, false},
         {"942 silent: the caller hears of it", "942", false, true, true, false, false},
         {"another error user-facing with an alert view", "930", true, true, false, true, true},
-        {"another error user-facing without an alert view", "930", true, false, true, false, true},
+        {"another error user-facing, its warning confirmed at once as the program binds it", "930", true, false, true,
+         false, true},
         {"another error silent", "930", false, true, true, false, false},
     };
     for (const ErrorCase& c : cases)
@@ -394,7 +395,7 @@ TEST_F(RequestQueueTest, ErrorsReachTheAlertOrTheCallerAsTheRequestIsUserFacingO
                 closeAlert = std::move(onSure);
             };
         else
-            FacadeWarningHooks::ShowWarning = {};
+            InstallFacadeHooks();
         wrapper->state.isInited = true;
         int errors = 0;
         bool finished = false;

@@ -178,19 +178,13 @@ void ZevHttpWrapper::ZevShowError(const Text& errorCode, Action onError, bool sh
     if (showHide)
         if (ZevLoading* loading = ZevLoading::instance())
             loading->HideAll();
-    if (FacadeWarningHooks::ShowWarning)
-    {
-        FacadeWarningHooks::ShowWarning(Localization::Localize("error"), Localization::Localize(errorCode),
-                                        Localization::Localize("sure"),
-                                        [onError]
-                                        {
-                                            if (onError)
-                                                onError();
-                                        });
-        return;
-    }
-    if (onError)
-        onError();
+    FacadeWarningHooks::ShowWarning(Localization::Localize("error"), Localization::Localize(errorCode),
+                                    Localization::Localize("sure"),
+                                    [onError]
+                                    {
+                                        if (onError)
+                                            onError();
+                                    });
 }
 
 void ZevHttpWrapper::SetReqTag()

@@ -616,6 +616,10 @@ int RunClient(const std::string& serverUrl, const AppArguments& arguments, const
         RememberAccount(serverUrl, account, login->playerId);
     ReportLogin(account, !returning, *login, out);
 
+    // Without a window manager (the boot stopped before the game scene set-up) the zone's windows are only noted.
+    if (!UIController::instance())
+        NoteZoneWindows();
+
     const auto entered = EnterZoneThroughStartWindow(engine, requests, 3 * maxFrames, out, err);
     if (!entered)
         return 1;

@@ -127,7 +127,6 @@ constexpr WaitingHook WaitingHooks[] = {
     {"MainCityHooks.ShowContinueRewardFlag", "main city's continuous-login reward flag (events)"},
     // Seams that zev leaves empty on purpose: the caller answers itself when they are.
     {"WindowHooks.ShowChatWindow", "none: nothing calls it (the chat overlay shows itself)"},
-    {"LocalizationHooks.languageSource", "none: the language files are read from the packaged folder"},
     {"WPHostHooks.doLogin", "none: a Windows Phone host binds it (the desktop has none)"},
     {"WPHostHooks.doPay", "none: a Windows Phone host binds it (the desktop has none)"},
     {"WPHostHooks.doEnterGame", "none: a Windows Phone host binds it (the desktop has none)"},

@@ -70,7 +70,6 @@ struct OnPurpose
 };
 constexpr OnPurpose EmptyOnPurpose[] = {
     {"WindowHooks.ShowChatWindow", "nothing calls it: the chat overlay shows itself"},
-    {"LocalizationHooks.languageSource", "the language files are read from the packaged folder"},
     {"WPHostHooks.doLogin", "a Windows Phone host binds it: the desktop has none"},
     {"WPHostHooks.doPay", "a Windows Phone host binds it: the desktop has none"},
     {"WPHostHooks.doEnterGame", "a Windows Phone host binds it: the desktop has none"},

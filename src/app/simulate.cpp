@@ -10,6 +10,8 @@
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"
 #include "boot/init_behaviour.h"
+#include "boot/init_manager.h"
+#include "boot/zev_battle_loading.h"
 #include "city/city_install.h"
 #include "core/msg_center.h"
 #include "core/settings.h"
@@ -434,6 +436,10 @@ int RunSimulationInto(SimulationReport& report, const AppArguments& arguments, s
         // The windows' own steps as the program binds them: with no views, city or bar made here they do nothing.
         InstallWindowViewHooks();
         InstallCitySceneHooks();
+        // The program's bindings of the services a battle calls: no loading screen shows, no bridge answers.
+        InstallBattleLoadingHooks();
+        BindBridgeHooks();
+
         if (auto loaded = LoadPacks(engine, folders.temporary); !loaded)
             return Fail(err, loaded.error().message);
         if (auto tables = LoadTables(arguments.res / "tables"); !tables)

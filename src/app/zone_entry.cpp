@@ -41,7 +41,7 @@ namespace
 class WarningCatcher final
 {
 public:
-    WarningCatcher() : windows(AlertHooks::showWarning)
+    WarningCatcher() : windows(AlertHooks::showWarning), facade(FacadeWarningHooks::ShowWarning)
     {
         AlertHooks::showWarning =
             [this](const Text&, const Text& content, const Text&, std::function<void()> press, bool)
@@ -58,7 +58,7 @@ public:
     ~WarningCatcher()
     {
         AlertHooks::showWarning = std::move(windows);
-        FacadeWarningHooks::ShowWarning = {};
+        FacadeWarningHooks::ShowWarning = std::move(facade);
     }
     WarningCatcher(const WarningCatcher&) = delete;
     WarningCatcher& operator=(const WarningCatcher&) = delete;
@@ -68,6 +68,7 @@ public:
 
 private:
     decltype(AlertHooks::showWarning) windows;
+    decltype(FacadeWarningHooks::ShowWarning) facade;
 };
 
 /// The named request's failure after the mark when its reply was lost on the way (a transport code below the
@@ -118,12 +119,26 @@ bool GeneralsPlaced(const mainZevUIManager& screen)
     return true;
 }
 
+/// The window the zone's hooks last led to, where NoteZoneWindows bound them.
+std::string& NotedWindow()
+{
+    static std::string noted;
+    return noted;
+}
+
 nicknameZevUIManager* NamingWindow(Engine& engine)
 {
     GameObject* shown = engine.world().Find("ui_win_nickname");
     return shown && !shown->IsPendingDestroy() ? shown->GetComponent<nicknameZevUIManager>() : nullptr;
 }
 } // namespace
+
+void NoteZoneWindows()
+{
+    NotedWindow().clear();
+    ZoneHooks::openWindow = [](const Text& name, const std::vector<Text>&) { NotedWindow() = name.str(); };
+    ZoneHooks::resetMain = [](const Text& name, bool) { NotedWindow() = name.str(); };
+}
 
 std::optional<std::string> EnterZoneThroughStartWindow(Engine& engine, RequestLog& requests, int maxFrames,
                                                        std::FILE* out, std::FILE* err)
@@ -136,24 +151,8 @@ std::optional<std::string> EnterZoneThroughStartWindow(Engine& engine, RequestLo
         return std::nullopt;
     }
     WarningCatcher warning;
-    std::string taken;
     const bool managed = UIController::instance() != nullptr;
-    // Without a window manager the window the zone leads to is only noted; the bindings come back after.
-    struct Restore
-    {
-        decltype(ZoneHooks::openWindow) openWindow = ZoneHooks::openWindow;
-        decltype(ZoneHooks::resetMain) resetMain = ZoneHooks::resetMain;
-        ~Restore()
-        {
-            ZoneHooks::openWindow = std::move(openWindow);
-            ZoneHooks::resetMain = std::move(resetMain);
-        }
-    } restore;
-    if (!managed)
-    {
-        ZoneHooks::openWindow = [&](const Text& name, const std::vector<Text>&) { taken = name.str(); };
-        ZoneHooks::resetMain = [&](const Text& name, bool) { taken = name.str(); };
-    }
+    NotedWindow().clear();
 
     // The start window opens the server's notice over itself; a player closes it before entering.
     StepUntil(engine, Settled, maxFrames);
@@ -179,7 +178,7 @@ std::optional<std::string> EnterZoneThroughStartWindow(Engine& engine, RequestLo
     const auto next = [&]
     {
         if (!managed)
-            return taken;
+            return NotedWindow();
         const std::string current = CurrentWindow();
         return current != startName && Settled() ? current : std::string();
     };

@@ -43,7 +43,7 @@ void AuditMapHelper::Load(std::string_view jsonText)
 
 Text AuditMapHelper::LoadValue(const Text& oriName) const
 {
-    if (oriName.IsNull() || !AuditHooks::showAuditWindow || !AuditHooks::showAuditWindow())
+    if (oriName.IsNull() || !AuditHooks::showAuditWindow())
         return oriName;
     const auto found = config.find(AsciiLower(oriName.str()));
     return found == config.end() ? oriName : Text(found->second);

@@ -2,6 +2,7 @@
 
 #include "boot/gen_sdk_helper.h"
 #include "boot/start/zone_hooks.h"
+#include "boot/zev_battle_loading.h"
 #include "core/global_delegate.h"
 #include "gamedata/tables/localization_hooks.h"
 #include "protocol/messages/battle.h"
@@ -32,6 +33,7 @@ void InstallBootHooks()
         return bridge && bridge->IsTest();
     };
     InstallZoneWindowHooks();
+    InstallBattleLoadingHooks();
 }
 
 void InstallZoneWindowHooks()

@@ -33,6 +33,7 @@
 #include "resources/local_verison.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
+#include "resources/sdk_report_hooks.h"
 #include "resources/resource_manager.h"
 #include "resources/update/resource_update_manager.h"
 #include "resources/update/up_tips.h"
@@ -143,18 +144,8 @@ void InitManager::MustInit()
     resources.StartRoutine(resources.LoadLocalConf(Weak(*this, &InitManager::InitSDK)));
 }
 
-void InitManager::InitSDK()
+void BindBridgeHooks()
 {
-    Step("InitSDK");
-    GenSDKHelper* bridge = GenSDKHelper::instance();
-    ResourceManager* resources = ResourceManager::instance();
-    const Ref<ConfigDict> configuration = resources ? resources->LoadConfig() : Ref<ConfigDict>();
-    if (bridge)
-    {
-        bridge->InitInfo(configuration);
-        bridge->setConfig(configuration);
-    }
-
     HttpHooks::calcSign = [](const Text& session, const Text& zone, const Text& key)
     {
         GenSDKHelper* sdk = GenSDKHelper::instance();
@@ -179,6 +170,12 @@ void InitManager::InitSDK()
     SdkBridgeHooks::Position = FromBridge([](GenSDKHelper& b) { return b.Position; });
     SdkBridgeHooks::LoginUrl = FromBridge([](GenSDKHelper& b) { return b.loginUrl(); });
     PayHooks::IsPlatformSubmit = AuditHooks::showAuditWindow;
+    // Bound before the first request: its headers make the version record, which reports a newer install.
+    SdkReportHooks::ReportInstall = []
+    {
+        if (GenSDKHelper* sdk = GenSDKHelper::instance())
+            sdk->doInstall();
+    };
     PayHooks::SetPlatformSubmit = [](bool value)
     {
         if (GenSDKHelper* sdk = GenSDKHelper::instance())
@@ -195,6 +192,21 @@ void InitManager::InitSDK()
             sdk->SetIosPayItemInfo(items);
     };
     BindPaymentHooks();
+}
+
+void InitManager::InitSDK()
+{
+    Step("InitSDK");
+    GenSDKHelper* bridge = GenSDKHelper::instance();
+    ResourceManager* resources = ResourceManager::instance();
+    const Ref<ConfigDict> configuration = resources ? resources->LoadConfig() : Ref<ConfigDict>();
+    if (bridge)
+    {
+        bridge->InitInfo(configuration);
+        bridge->setConfig(configuration);
+    }
+
+    BindBridgeHooks();
 
     auto loginUrl = Settings::RequireString("LoginURL");
     if (!loginUrl)

@@ -25,6 +25,12 @@ enum class BootEnd : uint8_t
     Stopped,     ///< a step could not go on (its reason in stopReason)
 };
 
+/// Binds the hooks the SDK bridge answers (request signing, the platform's identity and review flag, the install
+/// report, the payment switches): each reads the bridge at its call, and answers its empty value while there is none.
+/// The start-up binds them once the bridge has its configuration; a road that runs without the start-up binds them the
+/// same way.
+void BindBridgeHooks();
+
 /// The boot object of the scene "Game": it fixes the display, creates the core services and the SDK bridge,
 /// then runs the chain of steps, each started by the previous one's completion: the shipped packs, the local
 /// configuration, the SDK set-up, the first connect, the resource check, the game initialisation and the hand-

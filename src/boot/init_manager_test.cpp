@@ -95,6 +95,9 @@ TEST_F(InitManagerTest, BootsAgainstTheDevelopmentServerInOrderAndHandsOverToThe
               (std::vector<Variant>{Variant(""), Variant("sdk"), Variant("doLoginSuccess"), Variant("doSubmitSuccess"),
                                     Variant("doLogout"), Variant("DoGameQuit")}));
     ASSERT_EQ(BridgeRecorder::CallsOf("setMode").size(), 1u);
+    // The install (the configuration's 1.0.0) is newer than the fresh version record that the first request's
+    // headers make: it is reported to the bridge once.
+    EXPECT_EQ(BridgeRecorder::CallsOf("doInstall").size(), 1u);
 
     InitManager::instance()->afterUpdate(false, false);
     EXPECT_EQ(InitSceneStandIn::calls.back(), "afterUpdate submitTag 0");

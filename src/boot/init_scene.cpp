@@ -27,7 +27,6 @@
 #include "resources/audio_manager.h"
 #include "resources/memory_hooks.h"
 #include "resources/object_cache.h"
-#include "resources/sdk_report_hooks.h"
 #include "ui/controls/my_ui_root.h"
 #include "ui/guide_hooks.h"
 #include "ui/items/zev_star_helper.h"
@@ -109,7 +108,7 @@ Handle<GameObject> BootOf(std::span<const Variant> args)
 
 bool InitScene::InReview()
 {
-    return AuditHooks::showAuditWindow && AuditHooks::showAuditWindow();
+    return AuditHooks::showAuditWindow();
 }
 
 GameObject& InitScene::createCamera(World& world, std::string name, float depth, int32_t cullingMask, float view,
@@ -209,12 +208,6 @@ void InitScene::Init(const Handle<GameObject>& bootHandle)
                     ZevonPayBack(*wrapper, result);
             });
     }
-
-    SdkReportHooks::ReportInstall = []
-    {
-        if (GenSDKHelper* sdk = GenSDKHelper::instance())
-            sdk->doInstall();
-    };
 
     GameObject& root = world.CreateObject("root");
     world.KeepAcrossScenes(root);

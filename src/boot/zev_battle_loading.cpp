@@ -230,4 +230,18 @@ namespace
 {
 const bool battleLoadingBound = TypeBinders::Register("ZevBattleLoading", &BindBattleLoading);
 } // namespace
+
+void InstallBattleLoadingHooks()
+{
+    BattleLoadingHooks::onBattleLoading = [](float progress)
+    {
+        if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+            loading->ZevOnLoading(progress);
+    };
+    BattleLoadingHooks::hideBattleLoading = []
+    {
+        if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+            loading->ZevHide();
+    };
+}
 } // namespace zev

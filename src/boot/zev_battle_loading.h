@@ -62,4 +62,8 @@ private:
     void ShowPicture(const Text& texture, std::function<void()> callback);
     void SetAlpha(float alpha);
 };
+
+/// Binds the battle loading hooks to the screen that lives when they are called: before the first screen is made,
+/// and on a road that has none (a simulated battle), progress and hiding show nowhere.
+void InstallBattleLoadingHooks();
 } // namespace zev

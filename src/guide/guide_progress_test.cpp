@@ -54,8 +54,7 @@ protected:
         s->answered = true;
         s->onResponse(Text(), reply);
         *s->ended = true;
-        if (HttpHooks::HitHttpTag)
-            HttpHooks::HitHttpTag();
+        HttpHooks::HitHttpTag();
     }
     static Ref<GuidePB> Entry(int32_t index, std::vector<std::pair<int32_t, bool>> steps)
     {

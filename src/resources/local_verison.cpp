@@ -32,8 +32,7 @@ void LocalVerison::AfterCreate()
     Version stored(LocalMainVersion(), LocalSubVersion(), LocalMacroVersion());
     if (current.isGreaterThan(stored))
     {
-        if (SdkReportHooks::ReportInstall)
-            SdkReportHooks::ReportInstall();
+        SdkReportHooks::ReportInstall();
         stored.copyFrom(current);
         LocalPrefs::SetBool("hasDownloadResource", false);
         LocalPrefs::SetString("DownloadResource", Text(""));

@@ -4,6 +4,7 @@
 // server, with the script facade on the facade's object, as the scene set-up makes them.
 #include "api/api_testing.h"
 #include "api/destiny_hooks.h"
+#include "api/facade_hooks.h"
 #include "api/facade_warning_hooks.h"
 #include "api/level_start_hooks.h"
 #include "api/pay_hooks.h"
@@ -43,6 +44,7 @@ protected:
         auto scripted = std::make_unique<ScriptedServer>();
         server = scripted.get();
         facade->SetTransport(std::move(scripted));
+        InstallFacadeHooks(); // the composition's binder: the facade's warnings as the program answers them
         facade->RegisterHooks();
         adapter = &host.AddComponent<HttpAdapter>();
         Host();

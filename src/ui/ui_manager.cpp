@@ -90,8 +90,7 @@ Text UIManager::ZevgroupName()
 
 void UIManager::ZevClearGroup()
 {
-    if (MemoryHooks::clearStarResource)
-        MemoryHooks::clearStarResource();
+    MemoryHooks::clearStarResource();
     const Text group = ZevgroupName();
     if (group.IsNullOrEmpty())
         return;

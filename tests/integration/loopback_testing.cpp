@@ -1,5 +1,6 @@
 #include "loopback_testing.h"
 
+#include "api/facade_hooks.h"
 #include "city/city_hooks.h"
 #include "core/crypto/request_sign.h"
 #include "core/global_delegate.h"
@@ -7,6 +8,7 @@
 #include "core/settings.h"
 #include "devserver/server/session_table.h"
 #include "engine/game_object.h"
+#include "generals/cards/zev_destiny_helper.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/startup.h"
@@ -79,6 +81,10 @@ void LoopbackTest::StartLoopback(const std::string& device,
     http->serverURL = server->Url();
     wrapper = &engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
     wrapper->RegisterHooks();
+
+    // The program's own binders of the services the facade calls: its warnings, the generals' fight powers.
+    InstallFacadeHooks();
+    ZevDestinyHelper::RegisterHooks();
 }
 
 void LoopbackTest::TearDown()

@@ -89,13 +89,14 @@ protected:
             if (row->wuJiangEx && row->wuJiangEx->wuJiang->name == name)
                 w.OnWuJiangChecked(row);
     }
-    static int64_t PlacedSum(const MeleePvpformationZevUIManager& w)
+    /// The placed generals' fights as their cards show them (the destinies' bonus included).
+    int64_t PlacedSum(const MeleePvpformationZevUIManager& w) const
     {
         int64_t sum = 0;
         for (const Text& name : *w.formationInfo->formationWuJiangs)
             for (const auto& record : *w.initResp->wuJiangs)
                 if (record->name == name)
-                    sum += record->detail->fight;
+                    sum += record->GetFight(wrapper->WuJiangSource());
         return sum;
     }
 

@@ -81,13 +81,11 @@ Text FacadeWuJiangSource::SkillUpMatKey(const Text& wuJiangName, int32_t skillTy
 
 int64_t FacadeWuJiangSource::ZevgetLongFight(const Text& wuJiang, int32_t oldFight, float rate) const
 {
-    return DestinyHooks::LongFight ? DestinyHooks::LongFight(wuJiang, oldFight, rate) : oldFight;
+    return DestinyHooks::LongFight(wuJiang, oldFight, rate);
 }
 
 int32_t FacadeWuJiangSource::ZevgetFight(const Text& wuJiang, int32_t oldFight, float rate) const
 {
-    if (DestinyHooks::Fight)
-        return DestinyHooks::Fight(wuJiang, oldFight, rate);
-    return oldFight;
+    return DestinyHooks::Fight(wuJiang, oldFight, rate);
 }
 } // namespace zev

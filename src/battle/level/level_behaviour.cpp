@@ -180,11 +180,7 @@ void LevelBehaviour::LevelResponse(const Text& err, Ref<LevelInfo> level)
 
 void LevelBehaviour::FakeLoading(std::function<void()> onFinish)
 {
-    auto handler = [](float t)
-    {
-        if (BattleLoadingHooks::onBattleLoading)
-            BattleLoadingHooks::onBattleLoading(t * 0.2f);
-    };
+    auto handler = [](float t) { BattleLoadingHooks::onBattleLoading(t * 0.2f); };
     StartRoutine(LocalUtils::Utils::TimeLerp01(0.1f, true, handler, true, std::move(onFinish)));
 }
 

@@ -33,7 +33,7 @@ void SetCulling(const std::vector<Handle<Soldier>>& units, AnimationCullingType 
 /// A review build shows its own campaign scene.
 void UseAuditScene(LevelInfo& level)
 {
-    if (!AuditHooks::showAuditWindow || !AuditHooks::showAuditWindow() || level.mode != 1)
+    if (!AuditHooks::showAuditWindow() || level.mode != 1)
         return;
     if (ResourceManager* resources = ResourceManager::instance())
         if (const Ref<ConfigDict> config = resources->LoadConfig())
@@ -104,11 +104,7 @@ Routine LevelBehaviour::DoLevelResponse(Ref<LevelInfo> level)
     {
         ObjectCache::ProgressCallback onCaching = NullLoading;
         if (mode != Mode::PVE_SHOWSKILL)
-            onCaching = [](float p)
-            {
-                if (BattleLoadingHooks::onBattleLoading)
-                    BattleLoadingHooks::onBattleLoading(p);
-            };
+            onCaching = [](float p) { BattleLoadingHooks::onBattleLoading(p); };
         auto onFinished = [loaded] { *loaded = true; };
         cache->CacheAssets(false, assets.levelGroupName, onCaching, onFinished, names);
     }

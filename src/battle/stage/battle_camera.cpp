@@ -218,7 +218,7 @@ std::string BattleCamera::PVESequenceTable(LevelMode mode)
     switch (mode)
     {
     case LevelMode::PVE:
-        if (AuditHooks::showAuditWindow && AuditHooks::showAuditWindow())
+        if (AuditHooks::showAuditWindow())
             return Settings::GetString("auditPVECam", "camseq_pve_atk");
         return "camseq_pve_atk";
     case LevelMode::PVE_ALLWAYSATTACK:

@@ -144,7 +144,7 @@ void startZevUIManager::ZevCheckAssets(std::vector<std::string>& assets) const
 
 Text startZevUIManager::CheckLoginFX(const Text& fxName)
 {
-    if (AuditHooks::showAuditWindow && AuditHooks::showAuditWindow())
+    if (AuditHooks::showAuditWindow())
         return fxName;
     return Text(LoginFx);
 }

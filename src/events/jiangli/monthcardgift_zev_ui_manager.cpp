@@ -30,14 +30,14 @@ namespace
 /// The recharge window, opened in place of the current one, then told to pick its card.
 void BuyThroughPay(UIManager& from, void (payZevUIManager::*pick)())
 {
-    const ZevPaySdk* sdk = StateHooks::paySdk;
+    ZevPaySdk* sdk = StateHooks::paySdk;
     if (sdk && sdk->is3rdSubmit())
     {
         const ZevHttpWrapper* facade = kit::Facade();
         const ZevPlayerInfo* player = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo().get() : nullptr;
-        if (player && StateHooks::paySdk)
-            StateHooks::paySdk->submit(facade->ZevServerDbName(), facade->ZevServerName(), player->playerId,
-                                       player->nickName, player->Level, player->VipLevel);
+        if (player)
+            sdk->submit(facade->ZevServerDbName(), facade->ZevServerName(), player->playerId, player->nickName,
+                        player->Level, player->VipLevel);
         return;
     }
     from.ZevChangeWindow(Handle<GameObject>(from.gameObject()), Text("ui_win_pay"), UIManager::Pars::New(), false,

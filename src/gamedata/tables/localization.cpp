@@ -23,14 +23,12 @@ bool IsTestMode()
     return LocalizationHooks::testMode();
 }
 
+// The program's source of the language files: "lang/<language>.txt" of the packaged folder.
 std::optional<std::vector<uint8_t>> ReadPackagedLanguage(std::string_view language)
 {
     const std::string path = "lang/" + std::string(language) + ".txt";
     if (!AndroidFileReader::FileExist(path))
-    {
-        LogError("no language file " + path);
         return std::nullopt;
-    }
     return MyStrHelper::ReadAssetBytes(path, false);
 }
 
@@ -108,12 +106,18 @@ std::string Unescape(std::string_view text)
 }
 } // namespace
 
+// Defined before the listing below, which this file's initialization runs after it.
+Hook<std::optional<std::vector<uint8_t>>(std::string_view language)> LocalizationHooks::languageSource =
+    &ReadPackagedLanguage;
 const bool LocalizationHooks::listed = ListWithoutReset<LocalizationHooks>("LocalizationHooks");
 
 // The fixtures' form of binding the registry's hooks.
 void Localization::SetLanguageSource(LanguageSource source)
 {
-    LocalizationHooks::languageSource.Bind(std::move(source));
+    if (source)
+        LocalizationHooks::languageSource.Bind(std::move(source));
+    else
+        LocalizationHooks::languageSource.Bind(&ReadPackagedLanguage);
 }
 
 void Localization::SetOnLocalize(LocalizeHook hook)
@@ -204,8 +208,7 @@ void Localization::LoadLanguage(const Text& language)
     const Text chosen = IsTestMode() ? auditLanguage : language;
     if (chosen.IsNullOrEmpty())
         return;
-    const auto& source = LocalizationHooks::languageSource;
-    const auto bytes = source ? source(chosen.view()) : ReadPackagedLanguage(chosen.view());
+    const auto bytes = LocalizationHooks::languageSource(chosen.view());
     if (const std::string fault = bytes ? LanguageTextFault(*bytes) : std::string(); !fault.empty())
         LogError("Localization: the language file \"lang/" + chosen.str() + ".txt\" is refused: " + fault +
                  "; the texts shown so far stay");
@@ -214,7 +217,7 @@ void Localization::LoadLanguage(const Text& language)
         mDictionary.clear();
         if (bytes)
             mDictionary = ParseLanguage(*bytes);
-        else if (source)
+        else
             LogError("no language file " + chosen.str());
     }
     LocalizationHooks::onLocalize(*this);

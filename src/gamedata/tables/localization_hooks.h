@@ -15,9 +15,9 @@ class Localization;
 /// filled under (a fixture that binds them clears them). Main thread only.
 struct LocalizationHooks final
 {
-    /// The bytes of a language file by language name, or none when there is none. Empty: "lang/<language>.txt" of
-    /// the packaged folder is read.
-    inline static Hook<std::optional<std::vector<uint8_t>>(std::string_view language)> languageSource;
+    /// The bytes of a language file by language name, or none when there is none. Bound from the start to the read
+    /// of "lang/<language>.txt" of the packaged folder; Localization::SetLanguageSource with no source binds it back.
+    static Hook<std::optional<std::vector<uint8_t>>(std::string_view language)> languageSource;
     /// Called after every load with the instance: the "OnLocalize" broadcast, which the window framework binds to
     /// its UI roots so localized labels refresh.
     inline static Hook<void(Localization& texts)> onLocalize;

@@ -393,5 +393,9 @@ TEST(LocalizationHooksTest, TheSourcesAreListedEmptyThenWithTheirBinderAndOutliv
     LocalizationHooks::languageSource = {};
     EXPECT_TRUE(ListedHook("onLocalize")->empty);
     EXPECT_TRUE(ListedHook("languageSource")->empty);
+    // The fixtures' reset binds the packaged folder's read back, the program's own.
+    Localization::SetLanguageSource({});
+    ASSERT_FALSE(ListedHook("languageSource")->empty);
+    EXPECT_TRUE(ListedHook("languageSource")->binder.starts_with("src/gamedata/tables/localization.cpp:"));
 }
 } // namespace zev

@@ -15,14 +15,11 @@ constexpr std::string_view NullDeviceId = "nullDeviceUniqueIdentifier";
 /// The error text of a first connect whose reply does not echo the IV: the session is not proved.
 constexpr std::string_view UnprovedSession = "unprovedSession";
 
-Text FromHook(const PlatformHooks::TextGetter& hook)
+// The first connect always carries the device's advertising and Android identifiers: one the platform does not
+// answer goes as an empty text.
+Text OrEmpty(const Text& text)
 {
-    return hook ? hook() : Text();
-}
-
-Text FromHookOrEmpty(const PlatformHooks::TextGetter& hook)
-{
-    return hook ? hook() : Text("");
+    return text.IsNull() ? Text("") : text;
 }
 
 std::vector<uint8_t> BytesOf(std::span<const uint8_t> bytes)
@@ -129,12 +126,12 @@ Routine HttpBehaviour::DoConnectServer(HttpBehaviour* self, bool showLoading)
     request->uniqueIdentifier = device;
     request->randomBytes = BytesOf(iv);
     request->encodeBytes = Xxtea::Encrypt(Serialize(inner), certificate);
-    request->channel = FromHook(PlatformHooks::channel);
-    request->subChannel = FromHook(PlatformHooks::subChannel);
-    request->platform = FromHook(PlatformHooks::platform);
-    request->googleParam = FromHook(PlatformHooks::googleParam);
-    request->idfa = FromHookOrEmpty(PlatformHooks::idfa);
-    request->androidid = FromHookOrEmpty(PlatformHooks::androidid);
+    request->channel = PlatformHooks::channel();
+    request->subChannel = PlatformHooks::subChannel();
+    request->platform = PlatformHooks::platform();
+    request->googleParam = PlatformHooks::googleParam();
+    request->idfa = OrEmpty(PlatformHooks::idfa());
+    request->androidid = OrEmpty(PlatformHooks::androidid());
     std::string language = TransportHooks::localLanguage().str();
     std::transform(language.begin(), language.end(), language.begin(),
                    [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; });
@@ -194,12 +191,9 @@ Routine HttpBehaviour::DoLogin(HttpBehaviour* self, Text usr, Text pwd)
     const std::string digest = pwd.str();
     request->pwd = ToBase64Bytes(std::span(reinterpret_cast<const uint8_t*>(digest.data()), digest.size()));
     request->udid = self->deviceUniqueIdentifier;
-    if (PlatformHooks::channel)
-        request->channel = PlatformHooks::channel();
-    if (PlatformHooks::idfa)
-        request->imei = PlatformHooks::idfa();
-    if (PlatformHooks::androidid)
-        request->androidid = PlatformHooks::androidid();
+    request->channel = PlatformHooks::channel();
+    request->imei = PlatformHooks::idfa();
+    request->androidid = PlatformHooks::androidid();
 
     const int32_t id = self->GenRequestID();
     SendSpec spec = TypedSpec<UserLoginRequest, UserLoginResponse>(userLogin, request);

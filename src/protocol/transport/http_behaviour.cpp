@@ -74,17 +74,16 @@ struct RequestEnd
         --*inFlight;
         if (adapter)
             adapter->Dispose();
-        if (loadingShown && LoadingHooks::hideLoading)
+        if (loadingShown)
             LoadingHooks::hideLoading();
         if (ended)
             *ended = true;
-        if (HttpHooks::HitHttpTag)
-            HttpHooks::HitHttpTag();
+        HttpHooks::HitHttpTag();
     }
 
     void HideLoading()
     {
-        if (loadingShown && LoadingHooks::hideLoading)
+        if (loadingShown)
             LoadingHooks::hideLoading();
         loadingShown = false;
     }
@@ -204,8 +203,7 @@ HttpHeaders HttpBehaviour::BuildHeaders(const Text& url, bool includeOther, bool
     if (!lua)
         headers.emplace_back("platform", platform.str());
     headers.emplace_back("luaReq", TrueFalse(lua));
-    if (HttpHooks::calcSign)
-        headers.emplace_back("sign", HttpHooks::calcSign(cookie, zoneTag, Text(Utf8Lossy(erkey))).str());
+    headers.emplace_back("sign", HttpHooks::calcSign(cookie, zoneTag, Text(Utf8Lossy(erkey))).str());
     return headers;
 }
 
@@ -501,7 +499,7 @@ Routine HttpBehaviour::DoRequest(HttpBehaviour* self, SendSpec spec)
     // 2. to 6.: headers, busy indicator, body, POST.
     const HttpHeaders headers =
         self->BuildHeaders(spec.url, spec.flags.includeOther, spec.flags.isRetrying, spec.lua, spec.erkey);
-    if (spec.flags.showLoading && IsInGame() && LoadingHooks::showLoading)
+    if (spec.flags.showLoading && IsInGame())
     {
         LoadingHooks::showLoading();
         end.loadingShown = true;

@@ -168,34 +168,33 @@ TEST_F(HttpBehaviourTest, TheVersionHeadersAreThoseTheTransportsHookAnswersAndTh
     EXPECT_EQ(listed, (std::vector<std::string>{"localLanguage empty", "resourceVersion " + line}));
 }
 
-TEST_F(HttpBehaviourTest, SendsTheHeadersInTheirOrderAndSignsOnlyWithCalcSign)
+TEST_F(HttpBehaviourTest, SendsTheHeadersInTheirOrderSignedLastByCalcSign)
 {
-    Outcome outcome;
-    Send(false, outcome);
-    ASSERT_EQ(fake->sent().size(), 1u);
-    const std::vector<std::string> unsigned_ = {"Session", "Accept",    "Content-Type", "URL",        "IncludeOther",
-                                                "Retry",   "Timestamp", "mainVersion",  "subVersion", "macroVersion",
-                                                "zoneTag", "platform",  "luaReq"};
-    EXPECT_EQ(Names(fake->sent()[0].headers), unsigned_);
-    EXPECT_EQ(FindHttpHeader(fake->sent()[0].headers, "Session"), "null");
-    EXPECT_EQ(FindHttpHeader(fake->sent()[0].headers, "URL"), "getMail");
-    EXPECT_EQ(FindHttpHeader(fake->sent()[0].headers, "Accept"), "application/x-protobuf");
-    EXPECT_EQ(fake->sent()[0].url, "http://127.0.0.1:9/");
-
     std::vector<std::string> signArgs;
     HttpHooks::calcSign = [&](const Text& session, const Text& zone, const Text& key)
     {
         signArgs = {session.str(), zone.str(), key.str()};
         return Text("SIG");
     };
+    Outcome outcome;
+    Send(false, outcome);
+    ASSERT_EQ(fake->sent().size(), 1u);
+    const std::vector<std::string> names = {"Session", "Accept",    "Content-Type", "URL",        "IncludeOther",
+                                            "Retry",   "Timestamp", "mainVersion",  "subVersion", "macroVersion",
+                                            "zoneTag", "platform",  "luaReq",       "sign"};
+    EXPECT_EQ(Names(fake->sent()[0].headers), names);
+    EXPECT_EQ(FindHttpHeader(fake->sent()[0].headers, "Session"), "null");
+    EXPECT_EQ(FindHttpHeader(fake->sent()[0].headers, "URL"), "getMail");
+    EXPECT_EQ(FindHttpHeader(fake->sent()[0].headers, "Accept"), "application/x-protobuf");
+    EXPECT_EQ(FindHttpHeader(fake->sent()[0].headers, "sign"), "SIG");
+    EXPECT_EQ(fake->sent()[0].url, "http://127.0.0.1:9/");
+
+    // The signature is over the session, the zone tag and the key's text (a byte that is no UTF-8 replaced).
     http->zoneTag = "cn";
     http->symKey = BytesOf("abc\xFF");
     Send(false, outcome);
     ASSERT_EQ(fake->sent().size(), 2u);
-    auto names = unsigned_;
-    names.push_back("sign");
     EXPECT_EQ(Names(fake->sent()[1].headers), names);
-    EXPECT_EQ(FindHttpHeader(fake->sent()[1].headers, "sign"), "SIG");
     EXPECT_EQ(signArgs, (std::vector<std::string>{"null", "cn", "abc\xEF\xBF\xBD"}));
 }
 

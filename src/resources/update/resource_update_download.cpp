@@ -69,14 +69,14 @@ void ShowProgress(HttpDownLoad& handle, int64_t shown, int64_t total, bool bShow
 void ResourceUpdateManager::SetShowBlackUpdate(bool value)
 {
     showBlackUI = value;
-    if (value && BattleLoadingHooks::onBattleLoading)
+    if (value)
         BattleLoadingHooks::onBattleLoading(0.0f);
 }
 
 void ResourceUpdateManager::SetBlackUpdatePress(float value)
 {
     _blackUpdatePress = value;
-    if (showBlackUI && BattleLoadingHooks::onBattleLoading)
+    if (showBlackUI)
         BattleLoadingHooks::onBattleLoading(value);
 }
 

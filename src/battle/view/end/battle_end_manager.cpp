@@ -97,7 +97,7 @@ void BattleEndManager::LoadBattleEndValue(const Ref<ZevBattleEndResp>& resp, Act
              {"ui_win_battleend_itemContent", "ui_win_battleend_wujiangContent", "ui_win_battleend_pvewujiangContent"})
             assets.emplace_back(name);
         for (const Ref<BattleDropItem>& item : answer->items)
-            if (item && SdkReportHooks::logUnlockedAchievementItem)
+            if (item)
                 SdkReportHooks::logUnlockedAchievementItem(item->name);
     }
     else

@@ -1,5 +1,6 @@
 #include "api/api_testing.h"
 #include "api/facade_fields.h"
+#include "api/facade_hooks.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
@@ -85,6 +86,7 @@ protected:
         auto scripted = std::make_unique<ScriptedServer>();
         server = scripted.get();
         facade->SetTransport(std::move(scripted));
+        InstallFacadeHooks(); // the composition's binder: the facade's warnings as the program answers them
         facade->state.sysInfo = MakeRef<ZevSysInfo>();
         facade->state.sysInfo->maxWuJiangLevel = 80;
         facade->state.sysInfo->showRechargeBattleLose = 20;

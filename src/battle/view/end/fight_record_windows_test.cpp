@@ -1,5 +1,6 @@
 #include "api/api_testing.h"
 #include "api/destiny_hooks.h"
+#include "api/facade_hooks.h"
 #include "api/modes/fight_reward_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/view/end/fightrecord_zev_ui_manager.h"
@@ -92,6 +93,7 @@ protected:
         auto scripted = std::make_unique<ScriptedServer>();
         server = scripted.get();
         facade->SetTransport(std::move(scripted));
+        InstallFacadeHooks(); // the composition's binder: the facade's warnings as the program answers them
         facade->state.playerInfo->playerId = Text("p1");
         facade->state.playerInfo->nickName = Text("Cao");
         facade->state.playerInfo->gold = 100;

@@ -598,10 +598,7 @@ Variant BattleBaseZevUIManager::InfoValue() const
 
 void BattleBaseZevUIManager::HideBattleLoading()
 {
-    if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-        loading->ZevHide();
-    else if (BattleLoadingHooks::hideBattleLoading)
-        BattleLoadingHooks::hideBattleLoading();
+    BattleLoadingHooks::hideBattleLoading();
 }
 
 void BattleBaseZevUIManager::ZevLevelLoaded(const Variant& msg)

@@ -1,4 +1,5 @@
 #include "api/api_testing.h"
+#include "api/facade_hooks.h"
 #include "battle/battle_hooks.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
@@ -313,6 +314,7 @@ protected:
         auto scripted = std::make_unique<ScriptedServer>();
         server = scripted.get();
         facade->SetTransport(std::move(scripted));
+        InstallFacadeHooks(); // the composition's binder: the facade's warnings as the program answers them
     }
     /// home → a → b → the PVP screen with the extras.
     void OpenPvp(UIManager::Pars extras)
