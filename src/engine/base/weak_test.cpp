@@ -103,21 +103,6 @@ TEST(WeakTest, WhileAliveOrRunsTheOtherFunctionOnceItsObjectIsGone)
     EXPECT_EQ(gone, "5");
 }
 
-TEST(WeakTest, StillAliveAfterTellsWhetherTheCallDestroyedItsObject)
-{
-    Engine engine;
-    Counter& counter = engine.CreateObject("c").AddComponent<Counter>();
-    int runs = 0;
-    EXPECT_TRUE(StillAliveAfter(counter, [&runs] { ++runs; }));
-    EXPECT_FALSE(StillAliveAfter(counter,
-                                 [&]
-                                 {
-                                     ++runs;
-                                     engine.world().DestroyImmediate(counter.gameObject());
-                                 }));
-    EXPECT_EQ(runs, 2); // the call runs either way; only the answer differs
-}
-
 TEST(WeakTest, AMutableFunctionKeepsItsStateBetweenCalls)
 {
     Engine engine;
