@@ -106,6 +106,20 @@ Result<Ref<ZevPackageItemInfo>> FindStockItem(Database& db, const PlayerScope& p
     return ItemOf(itemId, (*rows)[0][0], (*rows)[0][1], (*rows)[0][2]);
 }
 
+Result<Ref<ZevPackageItemInfo>> StockItemOrEmpty(Database& db, const PlayerScope& p, const Text& itemId)
+{
+    auto found = FindStockItem(db, p, itemId);
+    if (!found)
+        return found.error();
+    Ref<ZevPackageItemInfo> item = *found;
+    if (!item)
+    {
+        item = MakeRef<ZevPackageItemInfo>();
+        item->itemId = itemId;
+    }
+    return item;
+}
+
 Result<void> PutStockCount(Database& db, const PlayerScope& p, const Ref<ZevPackageItemInfo>& item)
 {
     if (item->count <= 0)

@@ -36,6 +36,8 @@ inline constexpr int32_t TalentHorseStar = 5;
 [[nodiscard]] Result<PlayerScope> LoadStockPlayer(RequestContext& context);
 /// The stack, or null when the player holds none.
 [[nodiscard]] Result<Ref<ZevPackageItemInfo>> FindStockItem(Database& db, const PlayerScope& p, const Text& itemId);
+/// The stack, or a new empty one of the item (not yet written) when the player holds none.
+[[nodiscard]] Result<Ref<ZevPackageItemInfo>> StockItemOrEmpty(Database& db, const PlayerScope& p, const Text& itemId);
 /// Writes the stack's count; a count of 0 or less removes it.
 [[nodiscard]] Result<void> PutStockCount(Database& db, const PlayerScope& p, const Ref<ZevPackageItemInfo>& item);
 [[nodiscard]] Result<std::vector<Ref<ZevPackageItemInfo>>> StockItems(Database& db, const PlayerScope& p);

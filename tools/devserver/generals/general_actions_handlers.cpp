@@ -11,6 +11,7 @@
 #include "protocol/requests/generals_detail.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -23,15 +24,27 @@ Failure NotOwned(const Text& name)
     return HandlerReply::Error(ServerCode::unkownError, "the player has no general " + name.str());
 }
 
+// Loads the player and his general of that name; the refusal when he has none.
+std::optional<Failure> LoadOwnGeneral(RequestContext& context, const Text& name, std::optional<PlayerScope>& player,
+                                      const GeneralRecord*& general)
+{
+    auto loaded = PlayerScope::Load(context);
+    if (!loaded)
+        return ServerFailure(context.name, loaded.error());
+    player = std::move(*loaded);
+    general = player->Find(name.str());
+    if (!general)
+        return NotOwned(name);
+    return std::nullopt;
+}
+
 ReplyOf<ZevUseWuJiangKillItemResp> UseKillItem(ZevUseWuJiangKillItemReq& req, RequestContext& context,
                          const std::shared_ptr<KillItemStatuses>& statuses)
 {
-    auto player = PlayerScope::Load(context);
-    if (!player)
-        return ServerFailure(context.name, player.error());
-    const GeneralRecord* general = player->Find(req.wuJiangName.str());
-    if (!general)
-        return NotOwned(req.wuJiangName);
+    std::optional<PlayerScope> player;
+    const GeneralRecord* general = nullptr;
+    if (auto refused = LoadOwnGeneral(context, req.wuJiangName, player, general))
+        return *refused;
     ZevUseWuJiangKillItemResp reply;
     reply.status = statuses ? statuses->Take().value_or(0) : 0;
     reply.wuJiang = DetailOf(*general);
@@ -40,12 +53,10 @@ ReplyOf<ZevUseWuJiangKillItemResp> UseKillItem(ZevUseWuJiangKillItemReq& req, Re
 
 ReplyOf<SwornResp> Sworn(ZevWuJiangReq& req, RequestContext& context)
 {
-    auto player = PlayerScope::Load(context);
-    if (!player)
-        return ServerFailure(context.name, player.error());
-    const GeneralRecord* general = player->Find(req.wuJiangName.str());
-    if (!general)
-        return NotOwned(req.wuJiangName);
+    std::optional<PlayerScope> player;
+    const GeneralRecord* general = nullptr;
+    if (auto refused = LoadOwnGeneral(context, req.wuJiangName, player, general))
+        return *refused;
     SwornResp reply;
     reply.detail = DetailOf(*general);
     reply.detail->favorInfo->isSworn = true;

@@ -152,15 +152,10 @@ Result<Ref<ZevPackageItemInfo>> Growth::Item(RequestContext& context, const std:
 {
     if (const auto kept = items.find(itemId); kept != items.end())
         return kept->second;
-    auto found = FindStockItem(context.database, player, Text(itemId));
+    auto found = StockItemOrEmpty(context.database, player, Text(itemId));
     if (!found)
         return found.error();
     Ref<ZevPackageItemInfo> item = *found;
-    if (!item)
-    {
-        item = MakeRef<ZevPackageItemInfo>();
-        item->itemId = Text(itemId);
-    }
     items[itemId] = item;
     return item;
 }

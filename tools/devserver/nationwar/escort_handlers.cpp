@@ -218,15 +218,10 @@ void Add(HandlerTable& table, const RequestDescriptor<Req, Resp>& request,
 /// Adds `count` to the player's stack of the item; answers the stack as it now stands.
 Result<Ref<ZevPackageItemInfo>> AddToStock(Database& db, const PlayerScope& p, const char* itemId, int32_t count)
 {
-    auto found = FindStockItem(db, p, Text(itemId));
+    auto found = StockItemOrEmpty(db, p, Text(itemId));
     if (!found)
         return found.error();
     Ref<ZevPackageItemInfo> item = *found;
-    if (!item)
-    {
-        item = MakeRef<ZevPackageItemInfo>();
-        item->itemId = Text(itemId);
-    }
     item->count += count;
     if (auto put = PutStockCount(db, p, item); !put)
         return put.error();
