@@ -33,17 +33,39 @@ constexpr int32_t LockGold = 5;     // per locked slot and refresh
 constexpr int32_t Slots = TalentSlots;
 using Slot = TalentSlot;
 
-ReplyOf<ZevHorseTalentRefreshResp> RefreshHorseTalent(ZevHorseTalentRefreshReq& req, RequestContext& context)
+/// The player's stable with its horses: what both talent requests read first.
+struct StableHorses
+{
+    Context owner;
+    std::vector<Horse> horses;
+
+    /// The horse the named general rides; null when he rides none or is not the player's.
+    [[nodiscard]] Horse* RiddenBy(const std::string& general)
+    {
+        return owner.player.Find(general) ? stable::RiddenBy(horses, general) : nullptr;
+    }
+};
+
+Result<StableHorses> LoadStableHorses(RequestContext& context)
 {
     auto c = LoadStable(context);
     if (!c)
-        return ServerFailure(context.name, c.error());
-    Database& db = context.database;
-    auto horses = Horses(db, *c);
+        return c.error();
+    auto horses = Horses(context.database, *c);
     if (!horses)
-        return ServerFailure(context.name, horses.error());
+        return horses.error();
+    return StableHorses{std::move(*c), std::move(*horses)};
+}
+
+ReplyOf<ZevHorseTalentRefreshResp> RefreshHorseTalent(ZevHorseTalentRefreshReq& req, RequestContext& context)
+{
+    auto loaded = LoadStableHorses(context);
+    if (!loaded)
+        return ServerFailure(context.name, loaded.error());
+    Context* c = &loaded->owner;
+    Database& db = context.database;
     ZevHorseTalentRefreshResp reply;
-    Horse* h = c->player.Find(req.wuJiang.str()) ? RiddenBy(*horses, req.wuJiang.str()) : nullptr;
+    Horse* h = loaded->RiddenBy(req.wuJiang.str());
     std::vector<int32_t> locked;
     if (req.lockTalentIds)
         for (const int32_t pos : req.lockTalentIds)
@@ -107,15 +129,13 @@ ReplyOf<ZevHorseTalentRefreshResp> RefreshHorseTalent(ZevHorseTalentRefreshReq& 
 
 ReplyOf<ZevHorseTalentRefreshSureResp> SureTalent(ZevHorseTalentRefreshSureReq& req, RequestContext& context)
 {
-    auto c = LoadStable(context);
-    if (!c)
-        return ServerFailure(context.name, c.error());
+    auto loaded = LoadStableHorses(context);
+    if (!loaded)
+        return ServerFailure(context.name, loaded.error());
+    Context* c = &loaded->owner;
     Database& db = context.database;
-    auto horses = Horses(db, *c);
-    if (!horses)
-        return ServerFailure(context.name, horses.error());
     ZevHorseTalentRefreshSureResp reply;
-    Horse* h = c->player.Find(req.wuJiang.str()) ? RiddenBy(*horses, req.wuJiang.str()) : nullptr;
+    Horse* h = loaded->RiddenBy(req.wuJiang.str());
     if (!h)
         return ReplyOf(reply);
     auto rows = db.Query("SELECT pos, talent_id, level FROM horse_talent_results WHERE result_id = ? AND horse_id = ?",
@@ -125,7 +145,7 @@ ReplyOf<ZevHorseTalentRefreshSureResp> SureTalent(ZevHorseTalentRefreshSureReq& 
     if (rows->empty())
     {
         // An unknown or stale set: nothing is taken over.
-        reply.wuJiang = GeneralOf(*c, *horses, req.wuJiang.str());
+        reply.wuJiang = GeneralOf(*c, loaded->horses, req.wuJiang.str());
         return ReplyOf(reply);
     }
     for (const SqlRow& row : *rows)
