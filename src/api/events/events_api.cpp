@@ -39,8 +39,8 @@ List<Ref<ZevHuoDongGift>> SortedGifts(const List<Ref<ZevHuoDongGift>>* gifts)
 
 Ref<ZevRouletteResp> RouletteState(ZevHttpWrapper& w, const Ref<ZevRouletteResp>& reply)
 {
-    w.state.rouletteCache->ZevUpdateRouletteResp(reply);
-    return w.state.rouletteCache->resp;
+    FacadeState(w).rouletteCache->ZevUpdateRouletteResp(reply);
+    return FacadeState(w).rouletteCache->resp;
 }
 } // namespace
 
@@ -49,17 +49,17 @@ void ZevRefreshLookForGift(ZevHttpWrapper& facade, EventReply<ZevLookForGiftResp
     Send<ServerAccept, ZevLookForGiftResp>(
         facade, Requests::LoadLookForGift, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevLookForGiftResp>& reply)
-        { Pass(onFinished, w.state.payCache->ZevUpdateLookForGiftResp(reply)); },
+        { Pass(onFinished, FacadeState(w).payCache->ZevUpdateLookForGiftResp(reply)); },
         std::move(onError));
 }
 
 void ZevGetLookForGift(ZevHttpWrapper& facade, int32_t giftId, EventDone onFinished, EventError onError)
 {
     Send<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>(
-        facade, Requests::GetLookForGift, ActivityRequest(facade.state.payCache->lookForGiftResp, giftId),
+        facade, Requests::GetLookForGift, ActivityRequest(FacadeState(facade).payCache->lookForGiftResp, giftId),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetHuoDongGiftResp>& reply)
         {
-            w.state.payCache->ZevUpdateLookForGift(reply->gift);
+            FacadeState(w).payCache->ZevUpdateLookForGift(reply->gift);
             FoldRewards(w, *reply);
             if (onFinished)
                 onFinished(reply->success);
@@ -72,17 +72,17 @@ void ZevRefreshHuntSoulGift(ZevHttpWrapper& facade, EventReply<ZevHuntSoulGiftRe
     Send<ServerAccept, ZevHuntSoulGiftResp>(
         facade, Requests::LoadHuntSoulGift, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevHuntSoulGiftResp>& reply)
-        { Pass(onFinished, w.state.payCache->ZevUpdateHuntSoulGiftResp(reply)); },
+        { Pass(onFinished, FacadeState(w).payCache->ZevUpdateHuntSoulGiftResp(reply)); },
         std::move(onError));
 }
 
 void ZevGetHuntSoulGift(ZevHttpWrapper& facade, int32_t giftId, EventDone onFinished, EventError onError)
 {
     Send<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>(
-        facade, Requests::GetHuntSoulGift, ActivityRequest(facade.state.payCache->huntSoulGiftResp, giftId),
+        facade, Requests::GetHuntSoulGift, ActivityRequest(FacadeState(facade).payCache->huntSoulGiftResp, giftId),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetHuoDongGiftResp>& reply)
         {
-            w.state.payCache->ZevUpdateHuntSoulGift(reply->gift);
+            FacadeState(w).payCache->ZevUpdateHuntSoulGift(reply->gift);
             FoldRewards(w, *reply);
             if (onFinished)
                 onFinished(reply->success);
@@ -97,7 +97,7 @@ void ZevRefreshCallOutGift(ZevHttpWrapper& facade, EventReply<ZevCallOutGiftResp
     Send<CallOutGiftRewardsReq, ZevCallOutGiftResp>(
         facade, Requests::HanHuaInit, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevCallOutGiftResp>& reply)
-        { Pass(onFinished, w.state.payCache->ZevUpdateCallOutGift(reply)); },
+        { Pass(onFinished, FacadeState(w).payCache->ZevUpdateCallOutGift(reply)); },
         std::move(onError));
 }
 
@@ -110,7 +110,7 @@ void ZevGetCallOutGift(ZevHttpWrapper& facade, int32_t giftId, EventReply<ZevRew
         facade, Requests::HanHuarewards, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardCallOutGiftResp>& reply)
         {
-            if (const Ref<ZevCallOutGiftResp>& state = w.state.payCache->callOutGiftResp)
+            if (const Ref<ZevCallOutGiftResp>& state = FacadeState(w).payCache->callOutGiftResp)
                 state->status = reply->status;
             FoldRewards(w, *reply);
             Pass(onFinished, reply);
@@ -123,9 +123,9 @@ void ZevGetCallOutGift(ZevHttpWrapper& facade, const Ref<ZevChatInfo>& chatInfo,
     ZevRefreshCallOutGift(facade, nullptr, nullptr);
     if (chatInfo)
     {
-        FoldPlayer(facade.state, chatInfo->playerInfo);
-        FoldGenerals(facade.state, chatInfo->wujiangsList);
-        FoldItems(facade.state, chatInfo->packageItems);
+        FoldPlayer(FacadeState(facade), chatInfo->playerInfo);
+        FoldGenerals(FacadeState(facade), chatInfo->wujiangsList);
+        FoldItems(FacadeState(facade), chatInfo->packageItems);
     }
     if (onFinished)
         onFinished();
@@ -137,9 +137,9 @@ void ZevGetOnlineGift(ZevHttpWrapper& facade, EventReply<ZevOnlineGiftResp> onFi
         facade, Requests::GetOnlineGift, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetOnlineGiftResp>& reply)
         {
-            w.state.payCache->ZevUpdateOnlineGiftResp(reply->resp);
+            FacadeState(w).payCache->ZevUpdateOnlineGiftResp(reply->resp);
             FoldRewards(w, *reply);
-            Pass(onFinished, w.state.payCache->onlineGiftResp);
+            Pass(onFinished, FacadeState(w).payCache->onlineGiftResp);
         },
         std::move(onError));
 }
@@ -152,10 +152,10 @@ void ZevGetOnlineGiftWithSuccess(ZevHttpWrapper& facade,
         facade, Requests::GetOnlineGift, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetOnlineGiftResp>& reply)
         {
-            w.state.payCache->ZevUpdateOnlineGiftResp(reply->resp);
+            FacadeState(w).payCache->ZevUpdateOnlineGiftResp(reply->resp);
             FoldRewards(w, *reply);
             if (onFinished)
-                onFinished(reply->success, w.state.payCache->onlineGiftResp);
+                onFinished(reply->success, FacadeState(w).payCache->onlineGiftResp);
         },
         std::move(onError));
 }
@@ -163,16 +163,16 @@ void ZevGetOnlineGiftWithSuccess(ZevHttpWrapper& facade,
 void GetCreateRoleGift(ZevHttpWrapper& facade, EventReply<GetCreateRoleRewardResp> onFinished, EventError onError)
 {
     auto req = MakeRef<ServerAccept>();
-    if (facade.state.playerInfo)
-        req->accStr = facade.state.playerInfo->playerId;
+    if (FacadeState(facade).playerInfo)
+        req->accStr = FacadeState(facade).playerInfo->playerId;
     Send<ServerAccept, GetCreateRoleRewardResp>(
         facade, Requests::GetCreateRoleGift, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<GetCreateRoleRewardResp>& reply)
         {
-            FoldPlayer(w.state, reply->playerInfo);
-            w.state.payCache->UpdateCreateRoleGift(reply->resp);
-            FoldGenerals(w.state, reply->wujiangInfo);
-            FoldItems(w.state, reply->packageItems);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
+            FacadeState(w).payCache->UpdateCreateRoleGift(reply->resp);
+            FoldGenerals(FacadeState(w), reply->wujiangInfo);
+            FoldItems(FacadeState(w), reply->packageItems);
             Pass(onFinished, reply);
         },
         std::move(onError));
@@ -183,7 +183,7 @@ void ZevRefreshCaiShen(ZevHttpWrapper& facade, EventReply<ZevCaiShenResp> onFini
     Send<ServerAccept, ZevCaiShenResp>(
         facade, Requests::RefreshCaiShen, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevCaiShenResp>& reply)
-        { Pass(onFinished, w.state.payCache->ZevUpdateCaiShenResp(reply)); },
+        { Pass(onFinished, FacadeState(w).payCache->ZevUpdateCaiShenResp(reply)); },
         std::move(onError));
 }
 
@@ -193,8 +193,8 @@ void ZevRewardCaiShen(ZevHttpWrapper& facade, EventReply<ZevRewardCaiShenResp> o
         facade, Requests::RewardCaiShen, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardCaiShenResp>& reply)
         {
-            w.state.payCache->ZevUpdateCaiShenResp(reply->resp);
-            FoldPlayer(w.state, reply->playerInfo);
+            FacadeState(w).payCache->ZevUpdateCaiShenResp(reply->resp);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
             Pass(onFinished, reply);
         },
         std::move(onError));
@@ -205,7 +205,7 @@ void ZevRefreshJuBaoPen(ZevHttpWrapper& facade, EventReply<ZevJuBaoPenResp> onFi
     Send<ServerAccept, ZevJuBaoPenResp>(
         facade, Requests::RefreshJuBaoPen, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevJuBaoPenResp>& reply)
-        { Pass(onFinished, w.state.payCache->ZevUpdateJuBaoPenResp(reply)); },
+        { Pass(onFinished, FacadeState(w).payCache->ZevUpdateJuBaoPenResp(reply)); },
         std::move(onError));
 }
 
@@ -215,8 +215,8 @@ void ZevRewardJuBaoPen(ZevHttpWrapper& facade, EventReply<ZevRewardJuBaoPenResp>
         facade, Requests::RewardJuBaoPen, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardJuBaoPenResp>& reply)
         {
-            w.state.payCache->ZevUpdateJuBaoPenResp(reply->resp);
-            FoldPlayer(w.state, reply->playerInfo);
+            FacadeState(w).payCache->ZevUpdateJuBaoPenResp(reply->resp);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
             Pass(onFinished, reply);
         },
         std::move(onError));
@@ -237,7 +237,7 @@ void ZevRefreshRoulette(ZevHttpWrapper& facade, EventReply<ZevRouletteRefreshRes
         facade, Requests::RefreshRoulette, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRouletteRefreshResp>& reply)
         {
-            FoldPlayer(w.state, reply->playerInfo);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
             reply->resp = RouletteState(w, reply->resp);
             Pass(onFinished, reply);
         },
@@ -270,7 +270,7 @@ void ZevRewardRoulette(ZevHttpWrapper& facade, int32_t rouletteCount, EventReply
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardRouletteResp>& reply)
         {
             FoldRewards(w, *reply);
-            w.state.rouletteCache->ZevUpdateRewardItem(reply->item);
+            FacadeState(w).rouletteCache->ZevUpdateRewardItem(reply->item);
             Pass(onFinished, reply);
         },
         std::move(onError));
@@ -282,7 +282,7 @@ void ZevInitBigMillionaire(ZevHttpWrapper& facade, EventReply<ZevDiceResp> onFin
         facade, Requests::InitDice, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevDiceResp>& reply)
         {
-            w.state.bigMillionaireCache->ZevUpdateBigMillionaireResp(reply);
+            FacadeState(w).bigMillionaireCache->ZevUpdateBigMillionaireResp(reply);
             Pass(onFinished, reply);
         },
         nullptr);
@@ -295,7 +295,7 @@ void ZevBoxRewardBigMillionaire(ZevHttpWrapper& facade, int32_t, EventReply<ZevR
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardDiceResp>& reply)
         {
             FoldRewards(w, *reply);
-            w.state.bigMillionaireCache->ZevUpdateRewardItem(reply->item);
+            FacadeState(w).bigMillionaireCache->ZevUpdateRewardItem(reply->item);
             Pass(onFinished, reply);
         },
         nullptr);
@@ -340,7 +340,7 @@ void ZevGetFreePower(ZevHttpWrapper& facade, int32_t id, const Text& wuJiangName
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetFreePowerResp>& reply)
         {
             ReplaceInto(FacadeFields(w).freePowerInit, reply->freePowerResp);
-            FoldPlayer(w.state, reply->playerInfo);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
             Pass(onFinished, reply);
         },
         std::move(onError));
@@ -363,13 +363,13 @@ void ZevRewardGiftCode(ZevHttpWrapper& facade, const Text& code, EventReply<ZevG
 
 List<Ref<ZevHuoDongGift>> ZevGetLookForGiftItems(ZevHttpWrapper& facade)
 {
-    const Ref<ZevLookForGiftResp>& state = facade.state.payCache->lookForGiftResp;
+    const Ref<ZevLookForGiftResp>& state = FacadeState(facade).payCache->lookForGiftResp;
     return SortedGifts(state ? &state->huoDongGifts : nullptr);
 }
 
 Ref<ZevHuoDongGift> ZevGetLookForGiftItem(const ZevHttpWrapper& facade, int32_t id)
 {
-    if (const Ref<ZevLookForGiftResp>& state = facade.state.payCache->lookForGiftResp)
+    if (const Ref<ZevLookForGiftResp>& state = FacadeState(facade).payCache->lookForGiftResp)
         for (const Ref<ZevHuoDongGift>& gift : state->huoDongGifts)
             if (gift && gift->id == id)
                 return gift;
@@ -378,33 +378,33 @@ Ref<ZevHuoDongGift> ZevGetLookForGiftItem(const ZevHttpWrapper& facade, int32_t 
 
 List<Ref<ZevHuoDongGift>> ZevGetHuntSoulGiftItems(ZevHttpWrapper& facade)
 {
-    const Ref<ZevHuntSoulGiftResp>& state = facade.state.payCache->huntSoulGiftResp;
+    const Ref<ZevHuntSoulGiftResp>& state = FacadeState(facade).payCache->huntSoulGiftResp;
     return SortedGifts(state ? &state->huoDongGifts : nullptr);
 }
 
 void ZevInitCallOutGift(ZevHttpWrapper& facade, EventReply<ZevCallOutGiftResp> onFinished, EventError)
 {
-    Pass(onFinished, facade.state.payCache->callOutGiftResp);
+    Pass(onFinished, FacadeState(facade).payCache->callOutGiftResp);
 }
 
 void ZevInitHuntSoulGift(ZevHttpWrapper& facade, EventReply<ZevHuntSoulGiftResp> onFinished, EventError)
 {
-    Pass(onFinished, facade.state.payCache->huntSoulGiftResp);
+    Pass(onFinished, FacadeState(facade).payCache->huntSoulGiftResp);
 }
 
 void ZevInitCaiShen(ZevHttpWrapper& facade, EventReply<ZevCaiShenResp> onFinished, EventError)
 {
-    Pass(onFinished, facade.state.payCache->caiShenResp);
+    Pass(onFinished, FacadeState(facade).payCache->caiShenResp);
 }
 
 void ZevInitOnlineGift(ZevHttpWrapper& facade, EventReply<ZevOnlineGiftResp> onFinished, EventError)
 {
-    Pass(onFinished, facade.state.payCache->onlineGiftResp);
+    Pass(onFinished, FacadeState(facade).payCache->onlineGiftResp);
 }
 
 void GetCreateRoleInfo(ZevHttpWrapper& facade, EventReply<CreateRoleRewardResp> onFinished, EventError)
 {
-    Pass(onFinished, facade.state.payCache->createRoleRewardResp);
+    Pass(onFinished, FacadeState(facade).payCache->createRoleRewardResp);
 }
 
 void ZevInitFreePower(ZevHttpWrapper& facade, EventReply<ZevFreePowerResp> onFinished, EventError)
@@ -414,17 +414,17 @@ void ZevInitFreePower(ZevHttpWrapper& facade, EventReply<ZevFreePowerResp> onFin
 
 Ref<ZevOnlineGiftResp> ZevGetOnlineGift(const ZevHttpWrapper& facade)
 {
-    return facade.state.payCache->onlineGiftResp;
+    return FacadeState(facade).payCache->onlineGiftResp;
 }
 
 Ref<CreateRoleRewardResp> GetCreateRoleGift(const ZevHttpWrapper& facade)
 {
-    return facade.state.payCache->createRoleRewardResp;
+    return FacadeState(facade).payCache->createRoleRewardResp;
 }
 
 Ref<ZevJuBaoPenResp> ZevGetJuBaoPenResp(const ZevHttpWrapper& facade)
 {
-    return facade.state.payCache->juBaoPenResp;
+    return FacadeState(facade).payCache->juBaoPenResp;
 }
 
 Ref<ZevFreePowerResp> ZevFreePowerInit(const ZevHttpWrapper& facade)
@@ -434,7 +434,7 @@ Ref<ZevFreePowerResp> ZevFreePowerInit(const ZevHttpWrapper& facade)
 
 bool ZevCreateRoleGift(const ZevHttpWrapper& facade)
 {
-    const Ref<CreateRoleRewardResp>& state = facade.state.payCache->createRoleRewardResp;
+    const Ref<CreateRoleRewardResp>& state = FacadeState(facade).payCache->createRoleRewardResp;
     return state && state->allRecieved;
 }
 } // namespace zev

@@ -303,7 +303,7 @@ UIManager::Pars RefreshOnReturnPars(Handle<ZevTopWindowContent> bar)
 void ZevTopWindowContent::AddSilver(const Handle<GameObject>&)
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    if (!facade || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckAddSilver(facade->state)) ||
+    if (!facade || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckAddSilver(facade->State())) ||
         AbovePurchaseWindow())
         return;
     UIManager* window = CurrentWindow();

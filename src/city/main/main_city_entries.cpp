@@ -62,7 +62,7 @@ struct Entry
 bool AddSilver()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckAddSilver(facade->state));
+    return facade && ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckAddSilver(facade->State()));
 }
 
 bool LimitBossRuns()

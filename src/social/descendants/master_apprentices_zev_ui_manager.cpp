@@ -272,7 +272,7 @@ void MasterApprenticesZevUIManager::OnBuyPosCountBtnZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade || !currentWuJ || !currentWuJ->mentor)
         return;
-    const PlayerState& state = facade->state;
+    const PlayerState& state = facade->State();
     const auto kind = static_cast<int32_t>(EBuyTypes::ApprenticePos);
     const int32_t k = currentWuJ->mentor->buyCount;
     if (IsTodayBuyAllCount(state, kind, k))
