@@ -38,8 +38,8 @@ TEST_F(SessionApiTest, EnteringAZoneMovesTheRequestsAndNamesTheZoneButKeepsTheSe
     HttpBehaviour& http = Http();
     ZevEnterZone(Text("http://zone2.example/game"), Text("2"), Text("Zone Two"));
     EXPECT_EQ(http.ServerURL().str(), "http://zone2.example/game");
-    EXPECT_EQ(FacadeSession(*wrapper).ZevserverDbName.str(), "2");
-    EXPECT_EQ(FacadeSession(*wrapper).ZevserverName.str(), "Zone Two");
+    EXPECT_EQ(wrapper->ZevServerDbName().str(), "2");
+    EXPECT_EQ(wrapper->ZevServerName().str(), "Zone Two");
     EXPECT_EQ(http.Cookie().str(), "session-cookie");
     EXPECT_EQ(http.SymKey(), (std::vector<uint8_t>{1, 2, 3}));
 }
@@ -59,5 +59,18 @@ TEST_F(SessionApiTest, AReplysPlayerRecordReplacesTheCachedOneInPlace)
     EXPECT_EQ(FacadeState(*wrapper).playerInfo, cached);
     EXPECT_EQ(cached->gold, 40);
     EXPECT_EQ(cached->nickName.str(), "new");
+}
+
+TEST_F(SessionApiTest, BeforeAnyRecordIsCachedTheReplysBecomesACopyOfItsOwn)
+{
+    FacadeState(*wrapper).playerInfo = nullptr; // no main data yet
+    ZevReplacePlayerRecord(*wrapper, nullptr);
+    EXPECT_FALSE(wrapper->ZevPlayerInfo());
+    auto reply = MakeRef<ZevPlayerInfo>();
+    reply->gold = 40;
+    ZevReplacePlayerRecord(*wrapper, reply);
+    ASSERT_TRUE(wrapper->ZevPlayerInfo());
+    EXPECT_NE(wrapper->ZevPlayerInfo(), reply); // the reply's later changes do not reach the cache
+    EXPECT_EQ(wrapper->ZevPlayerInfo()->gold, 40);
 }
 } // namespace zev::testing
