@@ -155,7 +155,7 @@ void BM_FoldMainDataAfterReset(benchmark::State& state)
         state.ResumeTiming();
         benchmark::DoNotOptimize(wrapper.ApplyMainData(reply));
     }
-    state.counters["generals"] = static_cast<double>(wrapper.state.wuJCache->wuJiangs.Count());
+    state.counters["generals"] = static_cast<double>(wrapper.State().wuJCache->wuJiangs.Count());
 }
 BENCHMARK(BM_FoldMainDataAfterReset)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -3,6 +3,7 @@
 //   filled, the checked general loaded with its panel, breakdown and red dots; target under 5 ms;
 // - paging to the next general whose full record is cached; target under 1 ms.
 #include "api/generals/generals_api.h"
+#include "api/state_testing.h"
 #include "api/zev_http_wrapper.h"
 #include "bench_goal.h"
 #include "engine/assets/manifest.h"
@@ -100,9 +101,9 @@ struct Setup
 
     void FillCaches()
     {
-        PlayerState& s = facade->state;
+        zev::testing::ReplaceRules(*facade);
+        const PlayerState& s = facade->State();
         s.playerInfo->Level = 98;
-        s.sysInfo = MakeRef<ZevSysInfo>();
         s.sysInfo->maxWuJiangLevel = 100;
         s.sysInfo->maxWuJiangStar = 7;
         s.pveCache->currentDaGuanIndex = 12;

@@ -1,6 +1,7 @@
 // The fight-soul devour screen on its packed template with a bag of 1,000 souls: one page switch (the cache's
 // sort, the filter, the rows handed to the list) and one experience preview to the level cap (the need column
 // walked, the value cell read). Targets: under 1 ms and under 20 us.
+#include "api/state_testing.h"
 #include "api/zev_http_wrapper.h"
 #include "bench_goal.h"
 #include "engine/engine.h"
@@ -74,11 +75,11 @@ struct Screen
         ResTableContainer::LoadTables();
 
         auto& facade = engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
-        facade.state.sysInfo = MakeRef<ZevSysInfo>();
-        facade.state.sysInfo->fightSoulMaxLevel = 10;
+        zev::testing::ReplaceRules(facade);
+        facade.State().sysInfo->fightSoulMaxLevel = 10;
         auto vip = MakeRef<ZevVIPLevelInfo>();
         vip->vipFightSoulNum = 2000;
-        facade.state.sysInfo->vipLevelInfos.Add(vip);
+        facade.State().sysInfo->vipLevelInfos.Add(vip);
         auto souls = List<Ref<FightSoulItem>>::New();
         for (int32_t i = 0; i < Souls; ++i)
         {
@@ -91,7 +92,7 @@ struct Screen
             soul->count = 3;
             souls.Add(soul);
         }
-        facade.state.fightSoulCache->ZevUpdateFightSouls(souls);
+        facade.State().fightSoulCache->ZevUpdateFightSouls(souls);
 
         UIDelegate::UseMarkChangedHelper();
         auto& controller = engine.CreateObject("root").AddComponent<UIController>();

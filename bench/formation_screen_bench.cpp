@@ -66,7 +66,7 @@ struct Screen
         ResTableContainer::LoadTables();
 
         auto& facade = engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
-        facade.state.playerInfo->Level = 50;
+        facade.State().playerInfo->Level = 50;
         for (int32_t i = 0; i < Generals; ++i)
         {
             auto general = MakeRef<WuJiangBase>();
@@ -76,7 +76,7 @@ struct Screen
             general->fight = 1000 + (i * 7919) % 50000;
             general->level = 1 + i % 80;
             general->star = 1 + i % 6;
-            facade.state.wuJCache->wuJiangs.Add(general);
+            facade.State().wuJCache->wuJiangs.Add(general);
         }
         auto formation = MakeRef<ZevFormation>();
         for (int32_t i = 0; i < 4; ++i)

@@ -63,7 +63,7 @@ struct LateGame
         wrapper = &engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
         ZevDestinyHelper::RegisterHooks();
         UseTechTable();
-        auto& cache = *wrapper->state.wuJCache;
+        auto& cache = *wrapper->State().wuJCache;
         std::mt19937 rng(20261227);
         for (int i = 0; i < GeneralCount; ++i)
         {
@@ -83,7 +83,7 @@ struct LateGame
                     destiny->wuJiangs.Add(Text(Name(i + d * 7 + m)));
                 destiny->currentdestinyLv = MakeRef<ZevDestinyLvItem>();
                 destiny->currentdestinyLv->fight = 1 + static_cast<int32_t>(rng() % 5);
-                wrapper->state.sysInfo->destinyItems.Add(destiny);
+                wrapper->State().sysInfo->destinyItems.Add(destiny);
             }
         }
         for (int t = 0; t < TechCount; ++t)
@@ -112,7 +112,7 @@ struct LateGame
 void BM_GetFightOfOneGeneral(benchmark::State& state)
 {
     LateGame game;
-    const auto& generals = game.wrapper->state.wuJCache->wuJiangs;
+    const auto& generals = game.wrapper->State().wuJCache->wuJiangs;
     const auto& source = game.wrapper->WuJiangSource();
     std::size_t i = 0;
     for (auto _ : state)
@@ -126,7 +126,7 @@ BENCHMARK(BM_GetFightOfOneGeneral)->Unit(benchmark::kMicrosecond);
 void BM_SortTheCacheBattleTeamFirst(benchmark::State& state)
 {
     LateGame game;
-    auto& cache = *game.wrapper->state.wuJCache;
+    auto& cache = *game.wrapper->State().wuJCache;
     std::mt19937 rng(7);
     for (auto _ : state)
     {

@@ -38,7 +38,7 @@ template <class Event> Ref<Event> TakenEvent(int entries)
 
 void FillLateGame(ZevHttpWrapper& wrapper)
 {
-    PlayerState& s = wrapper.state;
+    const PlayerState& s = wrapper.State();
     s.playerInfo->Level = 98;
     s.playerInfo->VipLevel = 12;
     s.playerInfo->gold = 100;

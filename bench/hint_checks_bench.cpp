@@ -3,6 +3,7 @@
 // general list's dot walks every general's growth checks.
 #include "api/city/hint_checks.h"
 #include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "api/zev_http_wrapper.h"
 #include "bench_goal.h"
 #include "engine/engine.h"
@@ -61,9 +62,9 @@ Ref<ResTableContainer::ResRoot> TaskTable()
 
 void FillLateGame(ZevHttpWrapper& wrapper)
 {
-    PlayerState& s = wrapper.state;
+    zev::testing::ReplaceRules(wrapper);
+    const PlayerState& s = wrapper.State();
     s.playerInfo->Level = 98;
-    s.sysInfo = MakeRef<ZevSysInfo>();
     s.sysInfo->vipLevelInfos.Add(MakeRef<ZevVIPLevelInfo>());
     for (int i = 0; i < 50; ++i)
         s.sysInfo->showWuJiangs.Add(Text("wujiang_" + std::to_string(1001 + i)));

@@ -3,6 +3,7 @@
 // late-game caches (target under 50 µs), and one frame in which every per-second routine resumes, beside a
 // frame in which none does (their difference is the routines' tick; target under 20 µs).
 #include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "api/zev_http_wrapper.h"
 #include "bench_goal.h"
 #include "city/main/main_zev_ui_manager.h"
@@ -127,7 +128,7 @@ struct Screen
     // What a late-game player has cached: every gift list long, every event replied.
     void LateGameCaches()
     {
-        ZevPayCache& pay = *facade->state.payCache;
+        ZevPayCache& pay = *facade->State().payCache;
         pay.vipLevelGiftResp = MakeRef<ZevVIPLevelGiftResp>();
         for (int32_t i = 0; i < 15; ++i)
         {
@@ -177,7 +178,7 @@ struct Screen
             auto stack = MakeRef<ZevPackageItemInfo>();
             stack->itemId = Text("item_" + std::to_string(i));
             stack->count = 3;
-            facade->state.wuJCache->ZevUpdatePackageItem(stack);
+            facade->State().wuJCache->ZevUpdatePackageItem(stack);
         }
     }
 
@@ -196,9 +197,9 @@ struct Screen
         engine.CreateObject("UI3DRoot").AddComponent<UI3DManager>();
         engine.CreateObject("HudText").AddComponent<HUDTextManager>();
         facade = &engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
-        facade->state.isInited = true;
-        facade->state.sysInfo = MakeRef<ZevSysInfo>();
-        facade->state.playerInfo->Level = 80;
+        zev::testing::MarkMainDataSynced(*facade);
+        zev::testing::ReplaceRules(*facade);
+        facade->State().playerInfo->Level = 80;
         auto formation = MakeRef<ZevFormation>();
         for (const char* g : Generals)
         {
@@ -206,11 +207,11 @@ struct Screen
             general->name = Text(std::string("wujiang_") + g);
             general->isWuJiang = true;
             general->height = 2.5f;
-            facade->state.wuJCache->wuJiangs.Add(general);
-            facade->state.wuJCache->wuJiangDict.TryAdd(general->name, general);
+            facade->State().wuJCache->wuJiangs.Add(general);
+            facade->State().wuJCache->wuJiangDict.TryAdd(general->name, general);
             formation->wuJiangs.Add(general->name);
         }
-        facade->state.wuJCache->formation = formation;
+        facade->State().wuJCache->formation = formation;
         LateGameCaches();
         mainZevUIManager::ResetStatics();
         UIDelegate::UseMarkChangedHelper();

@@ -84,7 +84,7 @@ struct Screen
             item->itemType = Kinds[kind];
             item->count = 1 + (i * 7919) % 500;
             item->price = 10;
-            facade.state.wuJCache->packageItems.Add(item);
+            facade.State().wuJCache->packageItems.Add(item);
         }
         for (int32_t i = 0; i < Generals; ++i)
         {
@@ -93,7 +93,7 @@ struct Screen
             general->isWuJiang = true;
             general->soulCount = 1 + i % 40;
             general->jianglingCount = i % 3 == 0 ? 2 : 0;
-            facade.state.wuJCache->wuJiangs.Add(general);
+            facade.State().wuJCache->wuJiangs.Add(general);
         }
         UIDelegate::UseMarkChangedHelper();
         auto& controller = engine.CreateObject("root").AddComponent<UIController>();

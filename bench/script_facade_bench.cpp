@@ -35,7 +35,7 @@ void CachedWrapperCalledFromLua(benchmark::State& state)
     auto chapter = MakeRef<ZevHengSaoDaGuanInfo>();
     chapter->id = 1;
     chapter->leaveCount = 3;
-    facade.state.hengsaoCache->ZevUpdateDaGuanInfo(chapter);
+    facade.State().hengsaoCache->ZevUpdateDaGuanInfo(chapter);
     lua_State* L = engine.CreateObject("LuaHelper").AddComponent<LuaHelper>().state();
     if (luaL_dostring(L, R"(
             local a = HttpAdapter.instance()

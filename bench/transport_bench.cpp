@@ -86,7 +86,7 @@ void BM_RoundTripToDevServer(benchmark::State& state)
     HttpHooks::calcSign = [](const Text& session, const Text& zoneTag, const Text& key)
     { return Text(RequestSign(session.str(), zoneTag.str(), key.str())); };
     HttpBehaviour& http = engine.CreateObject("boot").AddComponent<HttpBehaviour>();
-    http.serverURL = server.Url();
+    http.SetServer(server.Url());
     http.sessionConstants = BenchConstants();
     http.deviceUniqueIdentifier = "bench-device";
     bool connected = false;

@@ -5,7 +5,6 @@
 // bare reply. The reply runs through the real request routine with a fake HTTP client; every
 // request must end in its callback, with a reply or an error text, and never crash.
 #include "core/crypto/xxtea.h"
-#include "protocol/transport/http_hooks.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/net/http.h"
@@ -13,6 +12,8 @@
 #include "protocol/messages/envelope.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/transport/http_behaviour.h"
+#include "protocol/transport/http_hooks.h"
+#include "protocol/transport/transport_testing.h"
 #include "protocol/transport/www_adapter.h"
 #include "testing/fake_http_client.h"
 
@@ -47,8 +48,7 @@ struct Harness
         HttpHooks::Clear();
         HttpHooks::wwwPost = &Client::Library::WWWAdapter::WWWPost;
         http = &engine.CreateObject("boot").AddComponent<HttpBehaviour>();
-        http->serverURL = "http://127.0.0.1:9/";
-        http->symKey = SessionKey;
+        zev::testing::OpenSession(*http, "http://127.0.0.1:9/", SessionKey);
     }
 
     template <class T> void Run(bool decipher)

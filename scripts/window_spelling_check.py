@@ -12,10 +12,17 @@ A callback that may outlive its window is guarded by `WhileAlive(*this, ...)` (`
 answer or finish once the window is gone), never by a handle of the window written by hand; the files that still
 hold one are named in PENDING_LIST until they are rewritten, and a file on the list that no longer holds one fails
 so that the list only shrinks.
-Tests are not window code and may reach the singleton to set a case up; their fixtures (`*_testing.h`) may set the
-facade's fields.
+Tests are not window code and may reach the singleton to set a case up; their fixtures (`*_testing.h`) read the
+facade's fields through its readers too.
+The facade's and the transport's own fields are private; the doors to them are kept to their own folders, in every
+library and every test: `FacadeState`, `FacadeSession` and `FacadeFieldsAccess` to `src/api`, `TransportSessionAccess`
+to `src/protocol`. Tests change that state through the seams `api/state_testing.h` and
+`protocol/transport/transport_testing.h`, which name what a server's reply would do. `api/facade_fields.h` and its
+`FacadeFields` are used in `src/api` only, and (with the facade's doors) by the files named in FIELDS_PENDING until
+they are rewritten (a file on it that no longer uses them fails, so that the list only shrinks). Other trees (tests, benchmarks) are checked by `--also DIR`, their
+files named "<folder name>/<path>".
 
-Usage: window_spelling_check.py SRC_DIR [PENDING_LIST]
+Usage: window_spelling_check.py SRC_DIR [PENDING_LIST] [--fields-pending FIELDS_PENDING] [--also DIR ...]
 """
 
 import os
@@ -39,6 +46,15 @@ RULES = [
 # Test fixtures (`*_testing.h`) set a case up in the facade's fields; window code reads them through the readers.
 FIELD_RULE = (re.compile(r"\b(facade|wrapper|Facade\(\)|instance\(\))(->|\.)(state\.|Zevserver(Db)?Name\b)"),
               "a window reads the facade's fields through its readers (State(), ZevPlayerInfo(), ZevServerName(), ...)")
+
+FIELDS_REACH = re.compile(r'#\s*include\s+"api/facade_fields\.h"|\bFacadeFields\(')
+# (a door to private fields, the folder it is kept to)
+REACH_RULES = [
+    (re.compile(r"\b(FacadeState|FacadeSession)\((?!\))|\bFacadeFieldsAccess\b"), "api",
+     "the facade's state is changed through its named operations or, in a test, api/state_testing.h"),
+    (re.compile(r"\bTransportSessionAccess\b"), "protocol",
+     "the transport's session is changed through its named operations or, in a test, transport_testing.h"),
+]
 
 GUARD_RULE = (re.compile(r"\bHandle<[\w:]+>\s+\w+\s*[({]\s*\*this\s*[)}]"),
               "a callback is guarded by WhileAlive(*this, ...) or WhileAliveOr(*this, ...), not a handle written by hand")
@@ -67,7 +83,7 @@ def check(src, pending=frozenset()):
     guarded = set()
     for path in window_files(src):
         rel = os.path.relpath(path, src)
-        rules = RULES if path.endswith("_testing.h") else RULES + [FIELD_RULE]
+        rules = RULES + [FIELD_RULE]
         if rel in pending:
             guarded.add(rel)
         else:
@@ -87,11 +103,60 @@ def check(src, pending=frozenset()):
     return faults
 
 
+def source_files(top, name_prefix=""):
+    for dirpath, dirnames, files in os.walk(top):
+        dirnames.sort()
+        for name in sorted(files):
+            if name.endswith((".cpp", ".h")):
+                path = os.path.join(dirpath, name)
+                yield path, name_prefix + os.path.relpath(path, top)
+
+
+def check_reach(src, others=(), fields_pending=frozenset()):
+    faults = []
+    trees = [(src, "", True)] + [(other, os.path.basename(os.path.normpath(other)) + "/", False) for other in others]
+    included = set()
+    for top, prefix, is_src in trees:
+        for path, rel in source_files(top, prefix):
+            folder = rel.split(os.sep, 1)[0] if is_src else None
+            with open(path, encoding="utf-8") as f:
+                for number, line in enumerate(f, 1):
+                    if line.lstrip().startswith("//"):
+                        continue
+                    for pattern, home, why in REACH_RULES:
+                        if folder == home or not pattern.search(line):
+                            continue
+                        if home == "api" and rel in fields_pending:
+                            included.add(rel)
+                        else:
+                            faults.append(f"{rel}:{number}: {why}: {line.strip()}")
+                    if folder != "api" and FIELDS_REACH.search(line):
+                        included.add(rel)
+                        if rel not in fields_pending:
+                            faults.append(f"{rel}:{number}: the facade's per-player fields are its own: read them "
+                                          f"through PlayerFields(), change them through its operations: {line.strip()}")
+    for rel in sorted(fields_pending - included):
+        faults.append(f"{rel}:1: reaches the facade's fields no longer: take it off the pending list")
+    return faults
+
+
 def main():
-    if len(sys.argv) not in (2, 3) or not os.path.isdir(sys.argv[1]):
+    args = sys.argv[1:]
+    others = []
+    fields_list = None
+    while "--also" in args:
+        at = args.index("--also")
+        others.append(args[at + 1])
+        del args[at:at + 2]
+    if "--fields-pending" in args:
+        at = args.index("--fields-pending")
+        fields_list = args[at + 1]
+        del args[at:at + 2]
+    if len(args) not in (1, 2) or not os.path.isdir(args[0]) or not all(os.path.isdir(o) for o in others):
         print(__doc__.strip().splitlines()[-1], file=sys.stderr)
         return 2
-    faults = check(sys.argv[1], read_pending(sys.argv[2] if len(sys.argv) == 3 else None))
+    faults = check(args[0], read_pending(args[1] if len(args) == 2 else None))
+    faults += check_reach(args[0], others, frozenset(read_pending(fields_list)))
     for fault in faults:
         print(fault)
     return 1 if faults else 0

@@ -34,7 +34,8 @@ CASES = [
     ("city/o.cpp", "int O(ZevHttpWrapper* facade)\n{\n    return facade->state.playerInfo->gold;\n}\n", "city/o.cpp:3"),
     ("shop/p.cpp", "Text P(const ZevHttpWrapper& facade) { return facade.ZevserverName; }\n", "shop/p.cpp:1"),
     ("shop/q.cpp", "Text Q(const ZevHttpWrapper& facade) { return facade.ZevServerName(); }\n", None),
-    ("shop/r_testing.h", "inline void R(ZevHttpWrapper* facade) { facade->state.playerInfo->gold = 9; }\n", None),
+    ("shop/r_testing.h", "inline void R(ZevHttpWrapper* facade) { facade->state.playerInfo->gold = 9; }\n",
+     "shop/r_testing.h:1"),
     ("social/n.cpp", "void N(ZevHttpWrapper& f) { ZevSingleApply(f, id, reply, nullptr); }\n", None),
     ("guide/i.cpp", "// ZevHttpWrapper::instance() was the old spelling\n" + CLEAN, None),
     ("modes/s.cpp", "void S::A()\n{\n    const Handle<S> self(*this);\n    Later([self] { if (self) self->B(); });\n}\n",
@@ -49,6 +50,23 @@ PENDING_CASES = [
     ({"city/v.cpp": GUARDED}, "# why\ncity/v.cpp\n", None),
     ({"city/v.cpp": GUARDED, "city/w.cpp": GUARDED}, "city/v.cpp\n", "city/w.cpp:3"),
     ({"city/v.cpp": "void V::A() {}\n"}, "city/v.cpp\n", "city/v.cpp:1"),
+    ({}, "city/gone.cpp\n", "city/gone.cpp:1"),
+]
+
+# The doors to the facade's and the transport's private fields: (files, the fields pending list, the line the check
+# must name or None when it must pass). A file under "tests/" sits in a tree given by --also.
+REACH_CASES = [
+    ({"scripting/a.cpp": '#include "api/facade_fields.h"\n'}, "", "scripting/a.cpp:1"),
+    ({"scripting/a.cpp": '#include "api/facade_fields.h"\n'}, "scripting/a.cpp\n", None),
+    ({"api/b.cpp": '#include "api/facade_fields.h"\nvoid B(W& f) { FacadeState(f).isInited = true; }\n'}, "", None),
+    ({"city/c_test.cpp": "void C(ZevHttpWrapper& f) { FacadeSession(f).isEnteredGame = true; }\n"}, "",
+     "city/c_test.cpp:1"),
+    ({"api/d.cpp": "void D(HttpBehaviour& h) { TransportSessionAccess::Open(h, s, k, i, c); }\n"}, "", "api/d.cpp:1"),
+    ({"protocol/e.h": "struct TransportSessionAccess final {};\n"}, "", None),
+    ({"tests/f_test.cpp": "void F(ZevHttpWrapper& w) { FacadeFields(w).HostingWinCount = 1; }\n"}, "",
+     "tests/f_test.cpp:1"),
+    ({"scripting/h.h": "auto H(W& f) { return Apply(FacadeState(f)); }\n"}, "scripting/h.h\n", None),
+    ({"events/g.cpp": "Ref<ZevFreePowerResp> FacadeState()\n{\n    return {};\n}\n"}, "", None),
     ({}, "city/gone.cpp\n", "city/gone.cpp:1"),
 ]
 
@@ -84,6 +102,26 @@ def main():
                 failures.append(f"{pending!r}: should pass, got {result.returncode}: {result.stdout}")
             if want is not None and (result.returncode != 1 or not result.stdout.startswith(want + ":")):
                 failures.append(f"{pending!r}: should fail at {want}, got {result.returncode}: {result.stdout}")
+    for files, pending, want in REACH_CASES:
+        with tempfile.TemporaryDirectory() as root:
+            src, tests = os.path.join(root, "src"), os.path.join(root, "tests")
+            os.makedirs(src)
+            os.makedirs(tests)
+            for rel, text in files.items():
+                path = os.path.join(root, rel) if rel.startswith("tests/") else os.path.join(src, rel)
+                os.makedirs(os.path.dirname(path), exist_ok=True)
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write(text)
+            listed = os.path.join(root, "fields.txt")
+            with open(listed, "w", encoding="utf-8") as f:
+                f.write(pending)
+            result = subprocess.run([sys.executable, SCRIPT, src, "--fields-pending", listed, "--also", tests],
+                                    capture_output=True, text=True)
+            name = ", ".join(files) or pending.strip()
+            if want is None and result.returncode != 0:
+                failures.append(f"{name}: should pass, got {result.returncode}: {result.stdout}")
+            if want is not None and (result.returncode != 1 or not result.stdout.startswith(want + ":")):
+                failures.append(f"{name}: should fail at {want}, got {result.returncode}: {result.stdout}")
     for failure in failures:
         print(failure)
     return 1 if failures else 0

@@ -2,6 +2,7 @@
 
 // Inside the facade only: the request, reply and claim steps the event, task and pay-gift operations share.
 
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/zev_http_wrapper.h"
 #include "protocol/messages/recharge.h"
@@ -35,9 +36,9 @@ inline void Done(const std::function<void(bool)>& onFinished, bool value)
 /// Player, generals and items of a claim reply.
 template <class R> void FoldRewards(ZevHttpWrapper& w, const R& reply)
 {
-    FoldPlayer(w.state, reply.playerInfo);
-    FoldGenerals(w.state, reply.infos);
-    FoldItems(w.state, reply.packageItems);
+    FoldPlayer(FacadeState(w), reply.playerInfo);
+    FoldGenerals(FacadeState(w), reply.infos);
+    FoldItems(FacadeState(w), reply.packageItems);
 }
 
 /// A claim of an activity's gift names the cached activity (0 while none is cached).

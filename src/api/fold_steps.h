@@ -5,6 +5,7 @@
 // Main thread only.
 
 #include "api/answer.h"
+#include "api/facade_fields.h"
 #include "api/zev_http_wrapper.h"
 
 #include <functional>
@@ -95,7 +96,7 @@ std::function<void(ZevHttpWrapper&, const Ref<RespT>&)> FoldRewardsThenAnswer(Re
     return [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<RespT>& reply)
     {
         if (reply)
-            FoldRewards(f.state, *reply);
+            FoldRewards(FacadeState(f), *reply);
         Answer(onFinished, reply);
     };
 }

@@ -2,6 +2,7 @@
 
 #include "api/answer.h"
 #include "api/direct_request.h"
+#include "api/facade_fields.h"
 #include "api/sdk_bridge_hooks.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/log.h"
@@ -162,10 +163,10 @@ Routine ZevHttpWrapper::DoGuideStepFinished(ZevHttpWrapper* self, Ref<ZevGuideLi
                          // A lost report is not repeated: the next guide check brings the server's list.
                          if (!wrapper || !httpErr.IsNullOrEmpty() || !rewards)
                              return;
-                         wrapper->state.wuJCache->ZevUpdatePackageItems(rewards->packageItems);
-                         wrapper->state.wuJCache->ZevUpdateWuJiangs(rewards->wuJiangs);
-                         if (rewards->playerInfo && wrapper->state.playerInfo)
-                             wrapper->state.playerInfo->CopyFrom(rewards->playerInfo);
+                         FacadeState(*wrapper).wuJCache->ZevUpdatePackageItems(rewards->packageItems);
+                         FacadeState(*wrapper).wuJCache->ZevUpdateWuJiangs(rewards->wuJiangs);
+                         if (rewards->playerInfo && FacadeState(*wrapper).playerInfo)
+                             FacadeState(*wrapper).playerInfo->CopyFrom(rewards->playerInfo);
                      });
 }
 

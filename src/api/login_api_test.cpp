@@ -1,4 +1,5 @@
 #include "api/api_testing.h"
+#include "api/facade_fields.h"
 #include "api/facade_warning_hooks.h"
 #include "api/login_api.h"
 #include "api/sdk_bridge_hooks.h"
@@ -183,7 +184,7 @@ TEST_F(LoginApiTest, ALoginErrorEvenSilentDropShowsTheAlertAndRunsOnErrorFromIts
     {
         SCOPED_TRACE(error);
         alerts.clear();
-        wrapper->state.isInited = true;
+        FacadeState(*wrapper).isInited = true;
         int errors = 0;
         bool finished = false;
         wrapper->ZevGenLogin(
@@ -243,7 +244,7 @@ TEST_F(LoginApiTest, AStepReportWaitsAFrameAndForTheGuardThenFoldsItsRewards)
     EXPECT_FALSE(server->Open("GuideStepFinished")->showLoading);
     EXPECT_FALSE(wrapper->isRequiring()); // sent beside the queue: the guard stays free
 
-    wrapper->state.playerInfo->Level = 12;
+    FacadeState(*wrapper).playerInfo->Level = 12;
     auto rewards = MakeRef<ZevGuideStepFinishResp>();
     auto item = MakeRef<ZevPackageItemInfo>();
     item->itemId = Text("box_gold");
@@ -253,9 +254,9 @@ TEST_F(LoginApiTest, AStepReportWaitsAFrameAndForTheGuardThenFoldsItsRewards)
     general->name = Text("wujiang_sunjian");
     rewards->wuJiangs.Add(general);
     ReplyBare<ZevGuideStepFinishResp>("GuideStepFinished", rewards);
-    EXPECT_TRUE(wrapper->state.wuJCache->ZevFindPackageItem(Text("box_gold")));
-    EXPECT_TRUE(wrapper->state.wuJCache->ZevFindWuJiangInfo(Text("wujiang_sunjian")));
-    EXPECT_EQ(wrapper->state.playerInfo->Level, 12); // no player record in the reply
+    EXPECT_TRUE(FacadeState(*wrapper).wuJCache->ZevFindPackageItem(Text("box_gold")));
+    EXPECT_TRUE(FacadeState(*wrapper).wuJCache->ZevFindWuJiangInfo(Text("wujiang_sunjian")));
+    EXPECT_EQ(FacadeState(*wrapper).playerInfo->Level, 12); // no player record in the reply
 
     // Alone, it still waits one frame; a failure shows nothing.
     wrapper->ZevGuideStepFinished(MakeRef<ZevGuideListPB>());

@@ -1,5 +1,6 @@
 // The main sync "syncMainInfo", its cached answer, the logout reset and the two smaller syncs.
 #include "api/destiny_hooks.h"
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/pay_hooks.h"
 #include "api/script_host_hooks.h"
@@ -92,10 +93,10 @@ void ZevHttpWrapper::ZevLoadMain(std::function<void(const Ref<ZevMainPBResponse>
         {
             if (ZevHttpWrapper* wrapper = self.Get())
             {
-                wrapper->isEnteredGame = true;
-                if (!wrapper->isStartCheckOrder)
+                FacadeSession(*wrapper).isEnteredGame = true;
+                if (!FacadeSession(*wrapper).isStartCheckOrder)
                 {
-                    wrapper->isStartCheckOrder = true;
+                    FacadeSession(*wrapper).isStartCheckOrder = true;
                     wrapper->StartRoutine("CheckOrderLoop", CheckOrderLoop(self));
                 }
             }
@@ -264,8 +265,8 @@ void ZevHttpWrapper::ZevUpdateCache(std::function<void(const Ref<UpdataCacheResp
         *this,
         [](ZevHttpWrapper& w, const Ref<UpdataCacheResp>& reply)
         {
-            w.state.alwaysAttackCache->ZevUpdateAlwaysAttackInfo(reply->alwaysAttackInfo);
-            w.state.tongTianCache->ZevUpdateTongTianInfo(reply->tongTianInfo);
+            FacadeState(w).alwaysAttackCache->ZevUpdateAlwaysAttackInfo(reply->alwaysAttackInfo);
+            FacadeState(w).tongTianCache->ZevUpdateTongTianInfo(reply->tongTianInfo);
         },
         [onFinished = std::move(onFinished)](const Ref<UpdataCacheResp>& reply)
         {
@@ -284,14 +285,14 @@ void ZevHttpWrapper::ZevsyncSysInfo(Ref<ServerAccept> req, std::function<void(co
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevSysNoticeEx>& reply)
         {
             // After logout the reply belongs to nobody.
-            if (!w.isEnteredGame)
+            if (!FacadeSession(w).isEnteredGame)
                 return;
             if (reply->success)
             {
                 if (reply->time)
                     w.ZevUpdateTimeInfo(*reply->time);
                 if (reply->playerInfo)
-                    w.state.playerInfo->CopyFrom(reply->playerInfo);
+                    FacadeState(w).playerInfo->CopyFrom(reply->playerInfo);
             }
             if (onFinished)
                 onFinished(reply->notice);

@@ -66,13 +66,13 @@ TEST_F(MainSyncTest, OneReplyFillsEveryFieldOfTheFacade)
     const Ref<ZevMainPBResponse> answer = Load(reply);
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->playerInfo, wrapper->ZevPlayerInfo());
-    EXPECT_EQ(answer->formation, wrapper->state.wuJCache->formation);
+    EXPECT_EQ(answer->formation, FacadeState(*wrapper).wuJCache->formation);
     EXPECT_EQ(wrapper->ZevPlayerInfo()->nickName, Text("Guan Yu"));
-    EXPECT_EQ(wrapper->state.wuJCache->formation->bossID, Text("boss-9"));
-    EXPECT_EQ(wrapper->state.wuJCache->wuJiangs.Count(), 2u);
+    EXPECT_EQ(FacadeState(*wrapper).wuJCache->formation->bossID, Text("boss-9"));
+    EXPECT_EQ(FacadeState(*wrapper).wuJCache->wuJiangs.Count(), 2u);
     EXPECT_TRUE(wrapper->isInited());
-    EXPECT_TRUE(wrapper->isEnteredGame);
-    EXPECT_FALSE(wrapper->reStart);
+    EXPECT_TRUE(FacadeSession(*wrapper).isEnteredGame);
+    EXPECT_FALSE(FacadeSession(*wrapper).reStart);
     EXPECT_TRUE(FacadeFields(*wrapper).OppConditionSelected);
     EXPECT_TRUE(FacadeFields(*wrapper).FightConditionSelected);
 
@@ -102,9 +102,9 @@ TEST_F(MainSyncTest, OneReplyFillsEveryFieldOfTheFacade)
     EXPECT_EQ(FacadeFields(*wrapper).ZevSecretStoreMoneyIcon, Text("icon-70"));
     EXPECT_EQ(FacadeFields(*wrapper).secretStoreStartTime, 3000);
     EXPECT_EQ(FacadeFields(*wrapper).secretStoreEndTime, 93000);
-    EXPECT_EQ(wrapper->state.ZevNextPassRewardLevelId, 12);
-    EXPECT_EQ(wrapper->state.ZevNextHardPassRewardLevelId, 8);
-    EXPECT_EQ(wrapper->state.ZevNextHellPassRewardLevelId, 3);
+    EXPECT_EQ(FacadeState(*wrapper).ZevNextPassRewardLevelId, 12);
+    EXPECT_EQ(FacadeState(*wrapper).ZevNextHardPassRewardLevelId, 8);
+    EXPECT_EQ(FacadeState(*wrapper).ZevNextHellPassRewardLevelId, 3);
     EXPECT_TRUE(FacadeFields(*wrapper).showBuyGift);
     EXPECT_EQ(wrapper->ZevServerTime(), 1766800000000);
     EXPECT_FALSE(FacadeFields(*wrapper).ZevShowFBCommunity); // a test server
@@ -140,15 +140,15 @@ TEST_F(MainSyncTest, OneReplyFillsEveryFieldOfTheFacade)
 TEST_F(MainSyncTest, AGeneralAWindowHoldsIsTheSameObjectAfterTheNextSync)
 {
     Load(MainData());
-    const Ref<WuJiangBase> held = wrapper->state.wuJCache->ZevFindWuJiangInfo("Zhao Yun");
+    const Ref<WuJiangBase> held = FacadeState(*wrapper).wuJCache->ZevFindWuJiangInfo("Zhao Yun");
     ASSERT_TRUE(held);
     const Ref<ZevLookForInitResp> heldLookFor = FacadeFields(*wrapper).lookForInit;
     const Ref<ZevLimitBossResp> heldBoss = FacadeFields(*wrapper).limitBossResp;
-    wrapper->state.isInited = false;
+    FacadeState(*wrapper).isInited = false;
     auto again = MainData();
     again->wuJiangs[0]->level = 41;
     Load(again);
-    EXPECT_EQ(wrapper->state.wuJCache->ZevFindWuJiangInfo("Zhao Yun"), held);
+    EXPECT_EQ(FacadeState(*wrapper).wuJCache->ZevFindWuJiangInfo("Zhao Yun"), held);
     EXPECT_EQ(held->level, 41);
     EXPECT_EQ(FacadeFields(*wrapper).lookForInit, heldLookFor); // copied into the cached records
     EXPECT_EQ(FacadeFields(*wrapper).limitBossResp, heldBoss);
@@ -159,7 +159,7 @@ TEST_F(MainSyncTest, FullResourcesKeepTheirCountdownsAndAnEmptySwitchListKeepsTh
     Load(MainData());
     FacadeFields(*wrapper).nextPowerTime = 1234;
     FacadeFields(*wrapper).nextSkillNumTime = 56;
-    wrapper->state.isInited = false;
+    FacadeState(*wrapper).isInited = false;
     auto full = MainData();
     full->resp->playerInfo->power = 120;
     full->resp->playerInfo->skillNum = 10;
@@ -186,13 +186,13 @@ TEST_F(MainSyncTest, ALoadWhileTheDataIsCurrentIsAnsweredFromTheCachesAndSendsNo
 TEST_F(MainSyncTest, AFailedSyncKeepsTheCachesAndLeavesTheDataStale)
 {
     Load(MainData());
-    wrapper->state.isInited = false;
+    FacadeState(*wrapper).isInited = false;
     int errors = 0;
     wrapper->ZevLoadMain(nullptr, [&] { ++errors; });
     server->Fail("syncMainInfo", "923");
     EXPECT_EQ(errors, 1);
     EXPECT_FALSE(wrapper->isInited());
-    EXPECT_EQ(wrapper->state.wuJCache->wuJiangs.Count(), 2u);
+    EXPECT_EQ(FacadeState(*wrapper).wuJCache->wuJiangs.Count(), 2u);
 }
 
 TEST_F(MainSyncTest, ASysInfoReplyAfterLogoutCallsNothing)
@@ -221,7 +221,7 @@ TEST_F(MainSyncTest, ASysInfoReplyAfterLogoutCallsNothing)
 
 TEST_F(MainSyncTest, UpdataCacheCopiesTheModeRecordsIntoTheirCaches)
 {
-    const Ref<ZevAlwaysAttackInfo> held = wrapper->state.alwaysAttackCache->alwaysAttackInfo;
+    const Ref<ZevAlwaysAttackInfo> held = FacadeState(*wrapper).alwaysAttackCache->alwaysAttackInfo;
     auto reply = MakeRef<UpdataCacheResp>();
     reply->alwaysAttackInfo = MakeRef<ZevAlwaysAttackInfo>();
     reply->alwaysAttackInfo->todayCount = 4;
@@ -230,7 +230,7 @@ TEST_F(MainSyncTest, UpdataCacheCopiesTheModeRecordsIntoTheirCaches)
     wrapper->ZevUpdateCache([&](const Ref<UpdataCacheResp>& r) { done = r == reply; }, nullptr);
     server->Reply<UpdataCacheResp>("updataCache", reply);
     EXPECT_TRUE(done);
-    EXPECT_EQ(wrapper->state.alwaysAttackCache->alwaysAttackInfo, held);
+    EXPECT_EQ(FacadeState(*wrapper).alwaysAttackCache->alwaysAttackInfo, held);
     EXPECT_EQ(held->todayCount, 4);
 }
 
@@ -243,7 +243,7 @@ TEST_F(MainSyncTest, ASecondAccountSeesNothingOfTheFirstAndTheFirstGetsItBack)
     a->wangZheInfo->info->rank = 9;
     Load(a);
     FacadeFields(*wrapper).initDescendant->descendants.Add(MakeRef<Descendant>());
-    wrapper->state.conquerCache->conquerConfigInfo = MakeRef<ZevConquerConfigInfo>();
+    FacadeState(*wrapper).conquerCache->conquerConfigInfo = MakeRef<ZevConquerConfigInfo>();
     FacadeFields(*wrapper).HostingWinCount = 3;
     FacadeFields(*wrapper).HostingFightCount = 5;
     const Ref<ZevPlayerInfo> heldPlayer = wrapper->ZevPlayerInfo();
@@ -254,8 +254,8 @@ TEST_F(MainSyncTest, ASecondAccountSeesNothingOfTheFirstAndTheFirstGetsItBack)
     EXPECT_EQ(wrapper->ZevPlayerInfo()->nickName, Text("nick of B"));
     EXPECT_EQ(wrapper->ZevSysInfo()->maxVipLevel, 0);
     EXPECT_EQ(FacadeFields(*wrapper).initDescendant->descendants.Count(), 0u);
-    EXPECT_EQ(wrapper->state.conquerCache->conquerConfigInfo, nullptr);
-    EXPECT_EQ(wrapper->state.wangZheCache->wangZheInfo->info->rank, 0);
+    EXPECT_EQ(FacadeState(*wrapper).conquerCache->conquerConfigInfo, nullptr);
+    EXPECT_EQ(FacadeState(*wrapper).wangZheCache->wangZheInfo->info->rank, 0);
     EXPECT_EQ(FacadeFields(*wrapper).HostingWinCount, 0);
     EXPECT_EQ(FacadeFields(*wrapper).HostingFightCount, 0);
 
@@ -263,8 +263,8 @@ TEST_F(MainSyncTest, ASecondAccountSeesNothingOfTheFirstAndTheFirstGetsItBack)
     Load(MainDataOf("A"));
     EXPECT_EQ(wrapper->ZevSysInfo()->maxVipLevel, 15);
     EXPECT_EQ(FacadeFields(*wrapper).initDescendant->descendants.Count(), 1u);
-    EXPECT_NE(wrapper->state.conquerCache->conquerConfigInfo, nullptr);
-    EXPECT_EQ(wrapper->state.wangZheCache->wangZheInfo->info->rank, 9);
+    EXPECT_NE(FacadeState(*wrapper).conquerCache->conquerConfigInfo, nullptr);
+    EXPECT_EQ(FacadeState(*wrapper).wangZheCache->wangZheInfo->info->rank, 9);
     EXPECT_EQ(FacadeFields(*wrapper).HostingWinCount, 3);
 }
 } // namespace
@@ -284,7 +284,7 @@ TEST_F(MainSyncTest, TheResetEmptiesTheFacadesListsAndCallsTheHooksAbove)
     Load(MainData());
     Load(MainData()); // answered from the caches: the loop is not started again
     EXPECT_EQ(server->Count("checkUnionOrder"), 1); // the loop's first step checks at once
-    EXPECT_TRUE(wrapper->isStartCheckOrder);
+    EXPECT_TRUE(FacadeSession(*wrapper).isStartCheckOrder);
     FacadeFields(*wrapper).friends.Add(MakeRef<ZevFriendRecord>());
     FacadeFields(*wrapper).guoGuanFormation.Add(Text("Zhao Yun"));
     FacadeFields(*wrapper).allConditionTradeDic[3] = true;
@@ -293,8 +293,8 @@ TEST_F(MainSyncTest, TheResetEmptiesTheFacadesListsAndCallsTheHooksAbove)
     wrapper->ZevClear();
     EXPECT_EQ(destiny, destinyBefore + 1);
     EXPECT_GE(lua, 1);
-    EXPECT_FALSE(wrapper->isStartCheckOrder);
-    EXPECT_FALSE(wrapper->isEnteredGame);
+    EXPECT_FALSE(FacadeSession(*wrapper).isStartCheckOrder);
+    EXPECT_FALSE(FacadeSession(*wrapper).isEnteredGame);
     EXPECT_FALSE(wrapper->isInited());
     EXPECT_EQ(FacadeFields(*wrapper).friends.Count(), 0u);
     EXPECT_EQ(FacadeFields(*wrapper).guoGuanFormation.Count(), 0u);
@@ -322,9 +322,9 @@ TEST_F(MainSyncTest, ThePreActionChecksReadTheRulesOfTheFacadesPlayerState)
     auto lock = MakeRef<HorseTalentLockInfo>();
     lock->lockNum = 2;
     rules->horseLockInfos.Add(lock);
-    wrapper->state.sysInfo = rules;
-    EXPECT_TRUE(ZevCheckStatusHelper::ZevCheckRefreshLockCount(wrapper->state, 1).ok);
-    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckRefreshLockCount(wrapper->state, 2).ok);
+    FacadeState(*wrapper).sysInfo = rules;
+    EXPECT_TRUE(ZevCheckStatusHelper::ZevCheckRefreshLockCount(FacadeState(*wrapper), 1).ok);
+    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckRefreshLockCount(FacadeState(*wrapper), 2).ok);
 }
 /// A player's sync whose envelope carries its daily tasks (none: the envelope says nothing of them).
 Ref<ZevObjPackage<ZevMainPBRespExt>> SyncWithTasks(const char* playerId, std::vector<const char*> taskIds)
@@ -345,7 +345,7 @@ Ref<ZevObjPackage<ZevMainPBRespExt>> SyncWithTasks(const char* playerId, std::ve
 std::vector<std::string> TaskIds(const ZevHttpWrapper& w)
 {
     std::vector<std::string> ids;
-    for (const Ref<ZevTaskContent>& task : w.state.taskCache->taskContents)
+    for (const Ref<ZevTaskContent>& task : FacadeState(w).taskCache->taskContents)
         ids.push_back(task->taskId.str());
     return ids;
 }

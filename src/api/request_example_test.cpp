@@ -2,6 +2,7 @@
 
 #include "api/answer.h"
 #include "api/api_testing.h"
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/zev_http_wrapper.h"
 #include "protocol/messages/inventory.h"
@@ -34,8 +35,8 @@ void ZevSellSample(ZevHttpWrapper& facade, const Text& itemId, int32_t count, st
         facade,
         [](ZevHttpWrapper& w, const Ref<ZevPackageResp>& reply)
         {
-            FoldItems(w.state, reply->items);
-            FoldPlayer(w.state, reply->playerInfo);
+            FoldItems(FacadeState(w), reply->items);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
         },
         [onFinished = std::move(onFinished)](const Ref<ZevPackageResp>& reply)
         { api::Answer(onFinished, reply && reply->success); });
@@ -60,7 +61,7 @@ protected:
     }
     [[nodiscard]] int32_t Held(const char* id) const
     {
-        for (const auto& item : wrapper->state.wuJCache->packageItems)
+        for (const auto& item : FacadeState(*wrapper).wuJCache->packageItems)
             if (item && item->itemId.str() == id)
                 return item->count;
         return 0;
@@ -70,7 +71,7 @@ protected:
 
 TEST_F(RequestExampleTest, SendsTheRecordUnderTheDescriptorAndFoldsTheReply)
 {
-    wrapper->state.wuJCache->packageItems.Add(Stack("item_a", 5));
+    FacadeState(*wrapper).wuJCache->packageItems.Add(Stack("item_a", 5));
     struct Case
     {
         const char* name;

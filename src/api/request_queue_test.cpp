@@ -143,7 +143,7 @@ TEST_F(RequestQueueTest, AReplyToARequestOfAnEndedSessionReachesNobodyAfterTheNe
         std::vector<std::string> replies;
         Call("login", &replies);
         server->Reply<ServerAccept>("login", MakeRef<ServerAccept>());
-        wrapper->state.isInited = true;
+        FacadeState(*wrapper).isInited = true;
 
         LogCapture log;
         if (c.error)
@@ -262,16 +262,16 @@ TEST_F(RequestQueueTest, EveryReplyFoldsItsSideDataBeforeTheHandler)
              e.taskContents.Add(Task());
              e.taskContents.Add(Task());
          },
-         [](ZevHttpWrapper& w) { EXPECT_EQ(w.state.taskCache->taskContents.Count(), 2u); }},
+         [](ZevHttpWrapper& w) { EXPECT_EQ(FacadeState(w).taskCache->taskContents.Count(), 2u); }},
         {"finishTask without contents empties the list", [](auto& e) { e.finishTask = true; },
-         [](ZevHttpWrapper& w) { EXPECT_EQ(w.state.taskCache->taskContents.Count(), 0u); }},
+         [](ZevHttpWrapper& w) { EXPECT_EQ(FacadeState(w).taskCache->taskContents.Count(), 0u); }},
         {"no finishTask keeps the list",
          [](auto& e)
          {
              e.taskContents = List<Ref<ZevTaskContent>>::New();
              e.taskContents.Add(Task());
          },
-         [](ZevHttpWrapper& w) { EXPECT_EQ(w.state.taskCache->taskContents.Count(), 1u); }},
+         [](ZevHttpWrapper& w) { EXPECT_EQ(FacadeState(w).taskCache->taskContents.Count(), 1u); }},
         {"a country task without isActiveUrl changes nothing",
          [](auto& e)
          {
@@ -335,8 +335,8 @@ TEST_F(RequestQueueTest, EveryReplyFoldsItsSideDataBeforeTheHandler)
     for (const Side& c : cases)
     {
         SCOPED_TRACE(c.name);
-        wrapper->state.taskCache->taskContents = List<Ref<ZevTaskContent>>::New();
-        wrapper->state.taskCache->taskContents.Add(Task());
+        FacadeState(*wrapper).taskCache->taskContents = List<Ref<ZevTaskContent>>::New();
+        FacadeState(*wrapper).taskCache->taskContents.Add(Task());
         FacadeFields(*wrapper).ZevCountryDailyTaskHit = false;
         FacadeFields(*wrapper).ZevCountryTaskStatus = 3;
         wrapper->SetZevTeamFightSum(50);
@@ -396,7 +396,7 @@ TEST_F(RequestQueueTest, ErrorsReachTheAlertOrTheCallerAsTheRequestIsUserFacingO
             };
         else
             InstallFacadeHooks();
-        wrapper->state.isInited = true;
+        FacadeState(*wrapper).isInited = true;
         int errors = 0;
         bool finished = false;
         std::function<void(const Ref<ServerAccept>&)> handler = [&](const Ref<ServerAccept>&) { finished = true; };

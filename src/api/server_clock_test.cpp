@@ -68,7 +68,7 @@ TEST_F(ServerClockTest, AGiftWindowOpensAfterItsStartAndClosesAfterItsEnd)
     auto gift = MakeRef<ZevPayGiftResp>();
     gift->startTime = 1000;
     gift->endTime = 5000;
-    wrapper->state.payCache->payGiftResp = gift;
+    FacadeState(*wrapper).payCache->payGiftResp = gift;
     wrapper->ClockTick(1);
     EXPECT_TRUE(gift->timesup);
     for (int i = 0; i < 3; ++i)
@@ -101,7 +101,7 @@ TEST_F(ServerClockTest, AFreePowerWindowOpenAtTheTimeRecordIsOpenedThereNotByThe
 TEST_F(ServerClockTest, TheXianrenFightOpensAndClosesByTheClockAndItsCheckOutIsNotCounted)
 {
     Sync();
-    XianRenResp& xianRen = *wrapper->state.xianRenCache->resp;
+    XianRenResp& xianRen = *FacadeState(*wrapper).xianRenCache->resp;
     xianRen.timesup = false;
     xianRen.startTime = 2000;
     xianRen.endTime = 5000;
@@ -141,14 +141,14 @@ TEST_F(ServerClockTest, TheTrainingBookRefillsAfterItsCountdown)
 
 TEST_F(ServerClockTest, RouletteCountdownsStopWhileTheActivityIsClosed)
 {
-    wrapper->state.rouletteCache->resp->nextFreeTime = 10000;
+    FacadeState(*wrapper).rouletteCache->resp->nextFreeTime = 10000;
     FacadeFields(*wrapper).weekActivities = List<bool>::New();
     FacadeFields(*wrapper).weekActivities.Add(false);
     wrapper->ClockTick(2);
-    EXPECT_EQ(wrapper->state.rouletteCache->resp->nextFreeTime, 10000);
+    EXPECT_EQ(FacadeState(*wrapper).rouletteCache->resp->nextFreeTime, 10000);
     (*FacadeFields(*wrapper).weekActivities)[0] = true;
     wrapper->ClockTick(2);
-    EXPECT_EQ(wrapper->state.rouletteCache->resp->nextFreeTime, 8000);
+    EXPECT_EQ(FacadeState(*wrapper).rouletteCache->resp->nextFreeTime, 8000);
 }
 
 TEST_F(ServerClockTest, FramesOfSixTenthsTickOnWholeSecondsAndTheFractionCarries)
@@ -198,8 +198,8 @@ TEST_F(ServerClockTest, ATimeRecordResetsTheCountdownsAndThePlayer)
     notYet->needCount = 20;
     card->items.Add(reached);
     card->items.Add(notYet);
-    wrapper->state.payCache->monthCard = card;
-    wrapper->state.payCache->payGiftResp = MakeRef<ZevPayGiftResp>();
+    FacadeState(*wrapper).payCache->monthCard = card;
+    FacadeState(*wrapper).payCache->payGiftResp = MakeRef<ZevPayGiftResp>();
     const Ref<ZevLoadTimeResp> t = ReadTextFixture<ZevLoadTimeResp>("src/api/testdata/load_time.txtpb");
     ASSERT_TRUE(t);
     const Ref<ZevPlayerInfo> held = wrapper->ZevPlayerInfo();
@@ -209,13 +209,13 @@ TEST_F(ServerClockTest, ATimeRecordResetsTheCountdownsAndThePlayer)
     EXPECT_TRUE(done);
     EXPECT_EQ(FacadeFields(*wrapper).refreshTime, 43200000);
     EXPECT_EQ(FacadeFields(*wrapper).lookForInit->nextFreeTime, 1000);
-    EXPECT_TRUE(wrapper->state.payCache->payGiftResp->timesup);
-    EXPECT_EQ(wrapper->state.payCache->payGiftResp->endTime, 600000);
+    EXPECT_TRUE(FacadeState(*wrapper).payCache->payGiftResp->timesup);
+    EXPECT_EQ(FacadeState(*wrapper).payCache->payGiftResp->endTime, 600000);
     EXPECT_EQ(FacadeFields(*wrapper).freePowerInit->times.Count(), 2u);
     EXPECT_EQ(FacadeFields(*wrapper).freePowerInit->id, 1); // the later window is not open yet
     EXPECT_EQ(FacadeFields(*wrapper).secretStoreStartTime, 2000);
     EXPECT_EQ(wrapper->ZevServerTime(), 1766800500000);
-    EXPECT_EQ(wrapper->state.mailCache->mailInfo->dayTime, 3600000);
+    EXPECT_EQ(FacadeState(*wrapper).mailCache->mailInfo->dayTime, 3600000);
     EXPECT_EQ(wrapper->ZevPlayerInfo(), held);
     EXPECT_EQ(held->Level, 32);
     EXPECT_EQ(card->count, 12);
@@ -233,7 +233,7 @@ namespace
 TEST_F(ServerClockTest, APendingTimeReloadAsksForTheTimeOnceAndClearsWhenTheRefreshIsAhead)
 {
     Sync();
-    wrapper->reStart = true;
+    FacadeSession(*wrapper).reStart = true;
     Frame();
     EXPECT_EQ(server->Count("loadTime"), 1);
     EXPECT_FALSE(wrapper->isInited());
@@ -242,7 +242,7 @@ TEST_F(ServerClockTest, APendingTimeReloadAsksForTheTimeOnceAndClearsWhenTheRefr
     auto t = MakeRef<ZevLoadTimeResp>();
     t->refreshTime = 5000;
     server->Reply<ZevLoadTimeResp>("loadTime", t);
-    EXPECT_FALSE(wrapper->reStart);
+    EXPECT_FALSE(FacadeSession(*wrapper).reStart);
     EXPECT_TRUE(wrapper->isInited());
     EXPECT_EQ(FacadeFields(*wrapper).refreshTime, 5000);
 }

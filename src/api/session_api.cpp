@@ -1,7 +1,9 @@
 #include "api/session_api.h"
 
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/zev_http_wrapper.h"
+#include "protocol/messages/player_info.h"
 #include "protocol/transport/http_behaviour.h"
 
 namespace zev
@@ -22,6 +24,9 @@ void ZevEnterZone(const Text& serverAddress, const Text& zone, const Text& zoneN
 
 void ZevReplacePlayerRecord(ZevHttpWrapper& facade, const Ref<ZevPlayerInfo>& record)
 {
-    FoldPlayer(facade.state, record);
+    PlayerState& state = FacadeState(facade);
+    if (record && !state.playerInfo)
+        state.playerInfo = MakeRef<ZevPlayerInfo>();
+    FoldPlayer(state, record);
 }
 } // namespace zev

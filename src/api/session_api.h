@@ -18,6 +18,6 @@ void ZevForgetSession(const Text& loginAddress);
 /// the facade names the zone.
 void ZevEnterZone(const Text& serverAddress, const Text& zone, const Text& zoneName);
 /// A reply's player record replaces the cached one in place, so holders of the cached record see the new values;
-/// a reply without one changes nothing.
+/// before any record is cached it becomes the cached one (a copy). A reply without one changes nothing.
 void ZevReplacePlayerRecord(ZevHttpWrapper& facade, const Ref<ZevPlayerInfo>& record);
 } // namespace zev

@@ -96,7 +96,7 @@ TEST_F(WindowOperationsTest, EachWindowOperationGoesOutUnderItsNameWithItsFlags)
 
 TEST_F(WindowOperationsTest, TheRequestCarriesWhatTheOperationIsGiven)
 {
-    wrapper->state.playerInfo->playerId = Text("p1");
+    FacadeState(*wrapper).playerInfo->playerId = Text("p1");
     auto ids = List<Text>::New();
     ids.Add(Text("a"));
     ids.Add(Text("b"));
@@ -118,7 +118,7 @@ TEST_F(WindowOperationsTest, TheRequestCarriesWhatTheOperationIsGiven)
 
 TEST_F(WindowOperationsTest, TheLegionFriendHorseAndEventSendsGoOutUnderTheirNamesWithWhatTheyAreGiven)
 {
-    wrapper->state.playerInfo->playerId = Text("p1");
+    FacadeState(*wrapper).playerInfo->playerId = Text("p1");
     const struct
     {
         const char* url;
@@ -190,10 +190,10 @@ TEST_F(WindowOperationsTest, AWindowsOwnSendHandsANullReplyToTheCaller)
 
 TEST_F(WindowOperationsTest, APowerGiftCopiesThePlayerRecordBeforeTheCallerHearsIt)
 {
-    wrapper->state.playerInfo->gold = 1;
+    FacadeState(*wrapper).playerInfo->gold = 1;
     int goldSeen = -1;
     ZevSingleGain(*wrapper, Text("friend"),
-                  [&](const Ref<ZevGainResp>&) { goldSeen = wrapper->state.playerInfo->gold; });
+                  [&](const Ref<ZevGainResp>&) { goldSeen = FacadeState(*wrapper).playerInfo->gold; });
     SentAs("SingleGain");
     auto reply = MakeRef<ZevGainResp>();
     reply->playerInfo = MakeRef<ZevPlayerInfo>();
@@ -211,7 +211,7 @@ TEST_F(WindowOperationsTest, ALegionDuelCopiesThePlayerRecordOnlyWhenItWasFought
     } cases[] = {{ZevLegionBattleStatus::status_success, 40}, {ZevLegionBattleStatus::status_NoCount, 1}};
     for (const auto& c : cases)
     {
-        wrapper->state.playerInfo->gold = 1;
+        FacadeState(*wrapper).playerInfo->gold = 1;
         bool heard = false;
         ZevLegionBattle(*wrapper, Text("opp"), [&](const Ref<ZevLegionBattleResp>&) { heard = true; });
         SentAs("LegionBattle");
@@ -222,7 +222,7 @@ TEST_F(WindowOperationsTest, ALegionDuelCopiesThePlayerRecordOnlyWhenItWasFought
         server->Reply("LegionBattle", reply);
         Frames(2);
         EXPECT_TRUE(heard) << c.status;
-        EXPECT_EQ(wrapper->state.playerInfo->gold, c.gold) << c.status;
+        EXPECT_EQ(FacadeState(*wrapper).playerInfo->gold, c.gold) << c.status;
     }
 }
 

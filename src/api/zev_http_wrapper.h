@@ -224,12 +224,36 @@ struct FacadePlayerFields
     int32_t ZevCountryTaskStatus = 0;
 };
 
+/// The facade's state of the session: the player state and what the login, the zone choice, the clock and the
+/// order check keep. The facade's own operations (src/api) reach it through `FacadeSession` (facade_fields.h);
+/// everything else reads it through the facade's readers and changes it through its named operations.
+struct FacadeSessionFields
+{
+    PlayerState state; ///< the caches, the player record, the rule record and isInited
+
+    Text ZevserverDbName;
+    Text ZevserverName;
+    bool isAnonLogin = false;
+    Text user = "";
+    bool reStart = false;
+    float startTime = 0; ///< real time of the clock's last whole-second tick
+    bool isEnteredGame = false;
+    bool isStartCheckOrder = false;
+    float lastCheckTime = 0;
+    float checkWaitTime = 120;
+    std::function<void(const Ref<ZevCheckOrderResp>&)> doPaySuccesAction;
+    Text orderId = "";
+};
+
 /// The server API facade: the one way from windows, services and scripts to the game server. One request of
 /// the facade is in flight at a time; the others wait frame by frame behind the busy collider. Every reply
 /// envelope's side data is folded into the caches before the operation's handler runs. The facade holds the
 /// player state and its own per-player fields, the main sync that fills them, the logout reset, and the
 /// clock that counts their countdowns down. A singleton component on "httpWrapper"; main thread only.
-class ZevHttpWrapper final : public SingletonBehaviour<ZevHttpWrapper>, private FacadePlayerFields, private EnvelopeSink
+class ZevHttpWrapper final : public SingletonBehaviour<ZevHttpWrapper>,
+                             private FacadePlayerFields,
+                             private FacadeSessionFields,
+                             private EnvelopeSink
 {
     friend struct FacadeFieldsAccess;
 
@@ -277,21 +301,6 @@ public:
     ZevHttpWrapper();
     ~ZevHttpWrapper() override;
 
-    PlayerState state; ///< the caches, the player record, the rule record and isInited
-
-    Text ZevserverDbName;
-    Text ZevserverName;
-    bool isAnonLogin = false;
-    Text user = "";
-    bool reStart = false;
-    float startTime = 0; ///< real time of the clock's last whole-second tick
-    bool isEnteredGame = false;
-    bool isStartCheckOrder = false;
-    float lastCheckTime = 0;
-    float checkWaitTime = 120;
-    std::function<void(const Ref<ZevCheckOrderResp>&)> doPaySuccesAction;
-    Text orderId = "";
-
     void AfterAwake() override;
     void OnDestroy() override;
     /// Binds SetReqTag to the transport's end-of-request hook.
@@ -320,9 +329,12 @@ public:
     /// A battle changes the main data: the next load asks the server; the battle level sends the request.
     template <class T> void ZevStartLevel(const Text& url, Ref<T> request)
     {
-        state.isInited = false;
+        MarkMainDataStale();
         LevelStartHooks::StartLevel(url, Variant::Shared(std::move(request)));
     }
+    /// The server's main data changed under the caches (a battle starts, the server's state is set anew): the
+    /// next main load asks the server instead of answering from the caches.
+    void MarkMainDataStale() { state.isInited = false; }
     void ZevShowError(const Text& errorCode, Action onError, bool showHide);
     /// The end-of-request hook: frees the guard once the request that holds it has ended.
     void SetReqTag();
@@ -392,6 +404,8 @@ public:
     void SetZevIsAnonLogin(bool v) { isAnonLogin = v; }
     [[nodiscard]] const Text& ZevUser() const { return user; }
     void SetZevUser(const Text& v) { user = v; }
+    /// The main sync after the login put the player into the game; the logout reset takes him out.
+    [[nodiscard]] bool IsEnteredGame() const { return isEnteredGame; }
 
 private:
     struct Pending;

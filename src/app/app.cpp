@@ -408,7 +408,7 @@ bool BootFailed(const BootWatch& watch, const RequestLog& requests, const std::s
 void ReportFirstConnect(const HttpBehaviour& http, std::FILE* out)
 {
     const Ref<ConnectServer>& switches = http.curConnect();
-    std::fprintf(out, "zev: first connect: session %s, proved by the IV echo: %s\n", Masked(http.cookie).c_str(),
+    std::fprintf(out, "zev: first connect: session %s, proved by the IV echo: %s\n", Masked(http.Cookie()).c_str(),
                  http.IsServerConnect() ? "yes" : "no");
     if (switches)
         std::fprintf(out, "zev: server switches: test mode %s, prologue %s, review tag %d, default language \"%s\"\n",
@@ -500,8 +500,8 @@ void ReportMainData(ZevHttpWrapper& wrapper, const MainSync& sync, Client::Libra
 int EndClient(Engine& engine, const HttpBehaviour& http, const std::string& serverUrl, const AppArguments& arguments,
               std::FILE* out)
 {
-    std::fprintf(out, "zev: holding session %s with the server at %s; %d requests sent\n", Masked(http.cookie).c_str(),
-                 EscapedText(serverUrl).c_str(), http.nowID);
+    std::fprintf(out, "zev: holding session %s with the server at %s; %d requests sent\n",
+                 Masked(http.Cookie()).c_str(), EscapedText(serverUrl).c_str(), http.nowID);
     if (arguments.hooks)
         ReportHooks(out);
     ReportEmptyHooks(out);

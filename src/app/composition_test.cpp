@@ -194,7 +194,7 @@ namespace zev
 TEST_F(CompositionTest, TheLimitedPreviewOffersEachGiftWhileItsOwnEntryWouldShow)
 {
     auto& facade = engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
-    ZevPayCache& pay = *facade.state.payCache;
+    ZevPayCache& pay = *facade.State().payCache;
     const auto running = [](auto event)
     {
         event->timesup = true;

@@ -815,7 +815,7 @@ private:
                                                         : "the server did not answer the sample state within " +
                                                               std::to_string(maxFrames) + " frames");
         // What the main data carries follows the new state, as after a new login.
-        facade->state.isInited = false;
+        facade->MarkMainDataStale();
         auto reloaded = std::make_shared<Answer>(Answer::Waiting);
         facade->ZevLoadMain([reloaded](const Ref<ZevMainPBResponse>&) { *reloaded = Answer::Done; },
                             [reloaded] { *reloaded = Answer::Refused; });

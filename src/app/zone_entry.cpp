@@ -196,7 +196,7 @@ std::optional<std::string> EnterZoneThroughStartWindow(Engine& engine, RequestLo
     }
     const HttpBehaviour* http = HttpBehaviour::instance();
     std::fprintf(out, "zev: entered zone %s (%s) on the zone server %s; next window \"%s\"\n", zone.c_str(),
-                 name.c_str(), http ? EscapedText(http->serverURL.str()).c_str() : "?", EscapedText(next()).c_str());
+                 name.c_str(), http ? EscapedText(http->ServerURL().str()).c_str() : "?", EscapedText(next()).c_str());
     return next();
 }
 

@@ -348,21 +348,21 @@ void GenSDKHelper::ReportSpendOnceGoldFalls(int32_t amount, const Text& reason)
 {
     GenSDKHelper* sdk = instance();
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!sdk || amount <= 0 || !facade || !facade->state.playerInfo)
+    if (!sdk || amount <= 0 || !facade || !facade->State().playerInfo)
         return;
     sdk->heldSpendReason = reason;
     sdk->heldSpendAmount = amount;
-    sdk->heldSpendGoldBelow = static_cast<int64_t>(facade->state.playerInfo->gold) - amount;
+    sdk->heldSpendGoldBelow = static_cast<int64_t>(facade->State().playerInfo->gold) - amount;
 }
 void GenSDKHelper::SettleHeldSpend()
 {
     if (heldSpendAmount <= 0)
         return;
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade || !facade->state.playerInfo || facade->state.playerInfo->gold > heldSpendGoldBelow)
+    if (!facade || !facade->State().playerInfo || facade->State().playerInfo->gold > heldSpendGoldBelow)
         return;
     const int32_t amount = heldSpendAmount;
-    ReportSpend(amount, heldSpendReason, facade->state.playerInfo->gold);
+    ReportSpend(amount, heldSpendReason, facade->State().playerInfo->gold);
 }
 void GenSDKHelper::submit(const Text& serverId, const Text& serverName, const Text& playerIdValue,
                           const Text& playerName, int32_t level, int32_t vipLevel)

@@ -1,3 +1,4 @@
+#include "api/state_testing.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/desktop_sdk_host.h"
 #include "boot/gen_sdk_helper.h"
@@ -78,12 +79,11 @@ TEST_F(GenSDKHelperTest, ThePlayerRoleTakesTheZoneAndPlayerFromTheFacadeAndTheAc
     EXPECT_EQ(early.playerId.str(), "");
 
     auto& facade = engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
-    facade.ZevserverDbName = Text("s3");
-    facade.ZevserverName = Text("Zone three");
+    facade.SetZone(Text("s3"), Text("Zone three"));
     auto player = MakeRef<ZevPlayerInfo>();
     player->playerId = Text("p-9");
     player->nickName = Text("Liu");
-    facade.state.playerInfo = player;
+    zev::testing::ReplaceRecords(facade, player);
     const SdkRole role = GenSDKHelper::PlayerRole();
     EXPECT_EQ(role.serverId.str(), "s3");
     EXPECT_EQ(role.serverName.str(), "Zone three");
@@ -221,7 +221,7 @@ TEST_F(GenSDKHelperTest, TheFirstNewIdOfAProductWins)
 TEST_F(GenSDKHelperTest, ReleasingKLogsOutInTheSdksOrder)
 {
     HttpBehaviour& http = boot->AddComponent<HttpBehaviour>();
-    http.serverURL = "http://zone.test/";
+    http.SetServer("http://zone.test/");
     LocalPrefs::SetBool("IsLogin", true);
     LocalPrefs::SetString("PlayerId", Text("p1"));
     std::vector<std::string> order;
@@ -234,14 +234,14 @@ TEST_F(GenSDKHelperTest, ReleasingKLogsOutInTheSdksOrder)
                                                        (LocalPrefs::GetBool("IsLogin") ? "yes" : "no") + ", player \"" +
                                                        LocalPrefs::GetString("PlayerId") + "\"");
                                    }));
-    PlayerCacheHooks::clearStatus = [&] { order.push_back("clearStatus at " + http.serverURL.str()); };
+    PlayerCacheHooks::clearStatus = [&] { order.push_back("clearStatus at " + http.ServerURL().str()); };
     InputDriver::Tap(KeyCode::K);
     engine.Step(Engine::DefaultStep);
     EXPECT_TRUE(order.empty()); // held, not yet released
     engine.Step(Engine::DefaultStep);
     EXPECT_EQ(order,
               (std::vector<std::string>{"message 3, logged in no, player \"\"", "clearStatus at http://zone.test/"}));
-    EXPECT_EQ(http.serverURL.str(), "http://login.test/");
+    EXPECT_EQ(http.ServerURL().str(), "http://login.test/");
 }
 
 TEST_F(GenSDKHelperTest, AfterTheLogoutTheStartWindowIsResetOrMadeTheHomeWindowAgain)

@@ -1,4 +1,5 @@
 #include "api/api_testing.h"
+#include "api/state_testing.h"
 #include "boot/desktop_sdk_host.h"
 #include "boot/gen_sdk_helper.h"
 #include "core/settings.h"
@@ -140,8 +141,8 @@ TEST_F(GenSdkPayTest, TheSdksPayCarriesItsSixteenValuesAndTheFocusEndsIt)
 
 TEST_F(GenSdkPayTest, QuitTellsTheServerAndFinishesOnceWhateverTheOutcome)
 {
-    wrapper->state.playerInfo = MakeRef<ZevPlayerInfo>();
-    wrapper->state.playerInfo->playerId = Text("42");
+    zev::testing::ReplacePlayer(*wrapper);
+    wrapper->State().playerInfo->playerId = Text("42");
     const struct
     {
         const char* name;

@@ -72,7 +72,7 @@ TEST_F(InitManagerTest, BootsAgainstTheDevelopmentServerInOrderAndHandsOverToThe
     EXPECT_EQ(&http->gameObject(), &boot->gameObject());
     EXPECT_EQ(http->zoneTag.str(), "zirir");
     EXPECT_EQ(http->platform.str(), "desk-os");
-    EXPECT_EQ(http->serverURL.str(), server->Url());
+    EXPECT_EQ(http->ServerURL().str(), server->Url());
     EXPECT_EQ(http->deviceUniqueIdentifier.str(), "boot-device");
     EXPECT_TRUE(http->IsServerConnect());
     ASSERT_TRUE(PlatformHooks::channel && PlatformHooks::platform && PlatformHooks::udid && HttpHooks::calcSign);

@@ -244,7 +244,7 @@ TEST_F(InitSceneTest, TheGuideCountsOnATestZoneOnlyWhileTheBridgeShowsPayments)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::string(c.server) + " hidePay " + std::to_string(c.hidePay));
-        ZevHttpWrapper::instance()->ZevserverDbName = Text(c.server);
+        ZevHttpWrapper::instance()->SetZone(Text(c.server), ZevHttpWrapper::instance()->ZevServerName());
         JavaBridge::Answer(std::string(JavaBridge::ActivityClass), "hidePay", Variant(c.hidePay));
         EXPECT_EQ(GuideHooks::hasNewGuide(), c.want);
     }

@@ -260,12 +260,12 @@ TEST_F(ZevBattleLoadingTest, APendingBackgroundDownloadIsOfferedInWholeMegabytes
 
 TEST_F(ZevBattleLoadingTest, ATestZoneShowsNoTipAndAnEmptyTableIsAMissingRow)
 {
-    facade->ZevserverDbName = Text("s-1");
+    facade->SetZone(Text("s-1"), facade->ZevServerName());
     Show();
     EXPECT_FALSE(screen->tip->gameObject().activeSelf());
     EXPECT_FALSE(screen->PressLabel->gameObject().activeSelf()); // no background download
 
-    facade->ZevserverDbName = Text("s1");
+    facade->SetZone(Text("s1"), facade->ZevServerName());
     UseTables({}, {});
     LogCapture log;
     screen->background->mainTexture = nullptr;

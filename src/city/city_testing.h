@@ -5,6 +5,7 @@
 
 #include "api/api_testing.h"
 #include "api/city/hint_checks.h"
+#include "api/state_testing.h"
 #include "city/city_hooks.h"
 #include "city/city_install.h"
 #include "gamedata/state/state_hooks.h"
@@ -33,9 +34,9 @@ struct ReceivedCall
 /// Level and campaign stage (stage s is chapter (s + 11) / 10, stage (s + 11) % 10).
 inline void SetPlayer(ZevHttpWrapper& facade, int32_t level, int32_t stage)
 {
-    facade.state.playerInfo->Level = level;
-    facade.state.pveCache->currentDaGuanIndex = (stage + 11) / 10;
-    facade.state.pveCache->currentXiaoGuanIndex = (stage + 11) % 10;
+    facade.State().playerInfo->Level = level;
+    facade.State().pveCache->currentDaGuanIndex = (stage + 11) / 10;
+    facade.State().pveCache->currentXiaoGuanIndex = (stage + 11) % 10;
 }
 
 /// Window changes go through to the own windows and the test windows "ui_win_home" and "ui_win_a"; any other is
@@ -65,7 +66,7 @@ protected:
         if (HasFatalFailure())
             return;
         api.Start();
-        facade->state.sysInfo = MakeRef<ZevSysInfo>();
+        zev::testing::ReplaceRules(*facade);
         BindUI3DFXWindowEffects();
         InstallCitySceneHooks(); // the backdrop and the top bar as the program reaches them
 
@@ -112,8 +113,8 @@ protected:
     /// Price dialogs join the alerts as "title/content/cost"; their sure button waits in lastSure.
     void RecordBuyCountAlerts() { dialogs.RecordPrices(); }
     void SetPlayer(int32_t level, int32_t stage) { testing::SetPlayer(*facade, level, stage); }
-    ZevSysInfo& Rules() { return *facade->state.sysInfo; }
-    ZevPlayerInfo& Player() { return *facade->state.playerInfo; }
+    ZevSysInfo& Rules() { return *facade->State().sysInfo; }
+    ZevPlayerInfo& Player() { return *facade->State().playerInfo; }
 
     template <class T> const T* Request(const std::string& url) const { return server->Request<T>(url); }
 

@@ -22,7 +22,7 @@ protected:
         general->isWuJiang = owned;
         general->soulCount = souls;
         general->soulRescruit = soulsNeeded;
-        wrapper->state.wuJCache->ZevUpdateWuJiangInfo(general);
+        wrapper->State().wuJCache->ZevUpdateWuJiangInfo(general);
     }
     bool Open(int32_t index) { return Open(index, 0, CurrentLevelIdForGuide(*wrapper)); }
     bool Open(int32_t index, int32_t level, int32_t levelId)
@@ -33,7 +33,7 @@ protected:
 
 TEST_F(GuideUnlockTest, GuideOneIsAlwaysOpenAndTheOthersNeedTheLevelAndStage)
 {
-    wrapper->state.playerInfo->Level = 10;
+    wrapper->State().playerInfo->Level = 10;
     const int32_t stage = CurrentLevelIdForGuide(*wrapper);
     struct Case
     {

@@ -64,8 +64,7 @@ protected:
         LegionHooks::resetLegionChat = [this](const Text& id) { chats.push_back(id.str()); };
         sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
         BridgeRecorder::Clear();
-        facade->ZevserverDbName = Text("s3");
-        facade->ZevserverName = Text("Xuchang");
+        facade->SetZone(Text("s3"), Text("Xuchang"));
         Player().playerId = Text("p5");
         Player().nickName = Text("Cao");
         Player().gold = 500;

@@ -39,9 +39,8 @@ struct ModePart
         sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
         sdk->SetUserId(Text("u7"));
         BridgeRecorder::Clear();
-        facade->ZevserverDbName = Text("s3");
-        facade->ZevserverName = Text("Xuchang");
-        ZevPlayerInfo& player = *facade->state.playerInfo;
+        facade->SetZone(Text("s3"), Text("Xuchang"));
+        ZevPlayerInfo& player = *facade->State().playerInfo;
         player.playerId = Text("p5");
         player.nickName = Text("Cao");
         player.gold = 500;

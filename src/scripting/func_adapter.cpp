@@ -2,6 +2,7 @@
 
 #include "api/generals/generals_api.h"
 #include "api/generals/wise_skill_api.h"
+#include "api/session_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/zev_battle_loading.h"
@@ -533,15 +534,7 @@ const auto funcAdapterBinding =
                                                     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
                                                         top->UpdateValueWithOutOther();
                                                 }))
-        .Function("UpPlayerInfo", Op(+[](Ref<ZevPlayerInfo> info)
-                                     {
-                                         ZevHttpWrapper& facade = Facade();
-                                         if (!info)
-                                             return;
-                                         if (!facade.ZevPlayerInfo())
-                                             facade.state.playerInfo = MakeRef<ZevPlayerInfo>();
-                                         facade.ZevPlayerInfo()->CopyFrom(info);
-                                     }))
+        .Function("UpPlayerInfo", Op(+[](Ref<ZevPlayerInfo> info) { ZevReplacePlayerRecord(Facade(), info); }))
         .Function("SetLayer", Op(+[](GameObject* go, int32_t layer)
                                  { LocalUtils::Utils::SetLayer(Handle<GameObject>(go), layer); }))
         .Function("InitShowDrops", Op(&InitShowDrops))

@@ -1,5 +1,6 @@
 // FuncAdapter from a script: the stage titles, the class lookup, the battle-end record, the strategist slots and
 // the text utilities.
+#include "api/state_testing.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/zev_battle_loading.h"
 #include "engine/base/log.h"
@@ -81,7 +82,7 @@ TEST_F(FuncAdapterTest, ABattleEndRecordTakesTheKnownGeneralsFigures)
     general->breakLevel = 2;
     general->killNum = 9;
     general->isAwake = true;
-    facade->state.wuJCache->ZevUpdateWuJiangInfo(general);
+    facade->State().wuJCache->ZevUpdateWuJiangInfo(general);
     EXPECT_EQ(Call("local r = f:CreatBattleEndWuJiang('guanyu') "
                    "return table.concat({r.name, r.oldLevel, r.newLevel, r.star, r.breakLevel, r.killNum, "
                    "tostring(r.isAwake), r.addNum}, ',')"),
@@ -130,8 +131,8 @@ TEST_F(FuncAdapterTest, AStageBeginsOnlyWithItsPowerAndHoldsThePowerForTheStarts
     ZevBattleLoading& loading = engine.CreateObject("BattleLoading").AddComponent<ZevBattleLoading>();
     GameObject& windowObject = engine.CreateObject("ui_win_pvexiaoguandetail");
     StageWindow& window = windowObject.AddComponent<StageWindow>();
-    facade->state.playerInfo = MakeRef<ZevPlayerInfo>();
-    facade->state.playerInfo->power = 5;
+    zev::testing::ReplacePlayer(*facade);
+    facade->State().playerInfo->power = 5;
     auto stage = MakeRef<ZevXiaoGuan>();
     stage->power = 6;
     SetRecordBytes("stageBytes", *stage);
@@ -145,7 +146,7 @@ TEST_F(FuncAdapterTest, AStageBeginsOnlyWithItsPowerAndHoldsThePowerForTheStarts
     EXPECT_TRUE(BridgeRecorder::CallsOf("useItem").empty());
     EXPECT_FALSE(loading.ZevisShowing());
 
-    facade->state.playerInfo->power = 6; // exactly the stage's cost
+    facade->State().playerInfo->power = 6; // exactly the stage's cost
     ASSERT_EQ(Call(begin), "0");
     EXPECT_TRUE(BridgeRecorder::CallsOf("useItem").empty()) << "the power is spent when the start is granted";
     EXPECT_TRUE(loading.ZevisShowing());

@@ -132,8 +132,12 @@ void BindMirroredValues(AdapterClass& cls)
     Mirror<Text>(
         cls, "user", [](const W& w) { return w.ZevUser(); }, [](W& w, Text v) { w.SetZevUser(v); });
     // Those whose script name is not the rule's.
-    Mirror(cls, "serverDbName", &W::ZevserverDbName);
-    Mirror(cls, "serverName", &W::ZevserverName);
+    Mirror<Text>(
+        cls, "serverDbName", [](const W& w) { return w.ZevServerDbName(); },
+        [](W& w, Text v) { w.SetZone(v, w.ZevServerName()); });
+    Mirror<Text>(
+        cls, "serverName", [](const W& w) { return w.ZevServerName(); },
+        [](W& w, Text v) { w.SetZone(w.ZevServerDbName(), v); });
     Mirror(cls, "InHostFighting", &FacadePlayerFields::InHostingFight);
     Mirror(cls, "OppConditionSelected", &FacadePlayerFields::OppConditionSelected);
     Mirror(cls, "FightConditionSelected", &FacadePlayerFields::FightConditionSelected);

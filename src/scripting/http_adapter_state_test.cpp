@@ -1,5 +1,6 @@
 // The script facade's own values, the facade state it mirrors, and the names scripts call it by.
 #include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "core/script_facade_hooks.h"
@@ -39,9 +40,9 @@ TEST_F(FacadeScriptTest, MirroredValuesReadAndWriteTheFacadeUnderTheirScriptName
          [](ZevHttpWrapper& w) { return std::to_string(w.ZevNextHellPassRewardLevelId()); }},
         {"serverTime", "1700000000123", [](ZevHttpWrapper& w) { return std::to_string(w.ZevServerTime()); }},
         {"isAnonLogin", "true", [](ZevHttpWrapper& w) { return std::to_string(w.ZevIsAnonLogin()); }},
-        {"user", "'player7'", [](ZevHttpWrapper& w) { return w.user.str(); }},
-        {"serverDbName", "'db3'", [](ZevHttpWrapper& w) { return w.ZevserverDbName.str(); }},
-        {"serverName", "'Red Cliff'", [](ZevHttpWrapper& w) { return w.ZevserverName.str(); }},
+        {"user", "'player7'", [](ZevHttpWrapper& w) { return w.ZevUser().str(); }},
+        {"serverDbName", "'db3'", [](ZevHttpWrapper& w) { return w.ZevServerDbName().str(); }},
+        {"serverName", "'Red Cliff'", [](ZevHttpWrapper& w) { return w.ZevServerName().str(); }},
         {"InHostFighting", "true", [](ZevHttpWrapper& w) { return std::to_string(FacadeFields(w).InHostingFight); }},
         {"HostingWinCount", "4", [](ZevHttpWrapper& w) { return std::to_string(FacadeFields(w).HostingWinCount); }},
         {"StopHostingFight", "true",
@@ -114,23 +115,23 @@ TEST_F(FacadeScriptTest, NewYearEffectNamesCrossAsNewArraysAndNewLists)
 
 TEST_F(FacadeScriptTest, CurrentVipBuyCountIsTheFirstRowOfThePlayersVipLevel)
 {
-    facade->state.playerInfo = MakeRef<ZevPlayerInfo>();
-    facade->state.playerInfo->VipLevel = 3;
+    zev::testing::ReplacePlayer(*facade);
+    facade->State().playerInfo->VipLevel = 3;
     EXPECT_EQ(Run("return tostring(a.CurrentVIPBuyCount)"), "nil"); // no rule record yet
 
-    facade->state.sysInfo = MakeRef<ZevSysInfo>();
+    zev::testing::ReplaceRules(*facade);
     for (auto [vip, silver] : {std::pair{2, 20}, std::pair{3, 31}, std::pair{3, 32}})
     {
         auto row = MakeRef<ZevBuyCount>();
         row->vip = vip;
         row->silverCount = silver;
-        facade->state.sysInfo->buyCountList.Add(row);
+        facade->State().sysInfo->buyCountList.Add(row);
     }
     EXPECT_EQ(Run("return a.CurrentVIPBuyCount.silverCount"), "31");
     EXPECT_EQ(Run("a.CurrentVIPBuyCount.pvpCount = 9 return 0"), "0");
-    EXPECT_EQ(facade->state.sysInfo->buyCountList[1]->pvpCount, 9); // the rule record's own row
+    EXPECT_EQ(facade->State().sysInfo->buyCountList[1]->pvpCount, 9); // the rule record's own row
 
-    facade->state.playerInfo->VipLevel = 5;
+    facade->State().playerInfo->VipLevel = 5;
     EXPECT_EQ(Run("return tostring(a.CurrentVIPBuyCount)"), "nil");
 }
 

@@ -14,6 +14,7 @@
 #include "protocol/transport/http_behaviour.h"
 #include "protocol/transport/http_hooks.h"
 #include "protocol/transport/lua_resp.h"
+#include "protocol/transport/transport_testing.h"
 #include "protocol/transport/www_adapter.h"
 #include "scripting/http_adapter.h"
 #include "scripting/scripting_testing.h"
@@ -81,8 +82,7 @@ protected:
         LoadingHooks::hideLoadCollider = [this] { ++colliderHides; };
         GameObject& boot = engine.CreateObject("boot");
         http = &boot.AddComponent<HttpBehaviour>();
-        http->serverURL = "http://127.0.0.1:9/";
-        http->symKey = SessionKey;
+        zev::testing::OpenSession(*http, "http://127.0.0.1:9/", SessionKey);
         engine.scenes().Register("Game", nullptr);
         engine.scenes().LoadScene("Game");
         engine.Step(Engine::DefaultStep);
@@ -175,7 +175,7 @@ TEST_F(HttpAdapterTest, APayloadThatIsNotBase64GivesTheBadPayloadTextAndNoBytes)
 TEST_F(HttpAdapterTest, TheEnvelopeIsFoldedIntoTheFacadeBeforeTheScriptIsCalled)
 {
     auto& wrapper = engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
-    wrapper.state.taskCache->taskContents->push_back(MakeRef<ZevTaskContent>());
+    wrapper.State().taskCache->taskContents->push_back(MakeRef<ZevTaskContent>());
     wrapper.SetZevTeamFightSum(10);
     float seenFight = 0;
     size_t seenTasks = 99;
@@ -184,7 +184,7 @@ TEST_F(HttpAdapterTest, TheEnvelopeIsFoldedIntoTheFacadeBeforeTheScriptIsCalled)
         [&](std::shared_ptr<LuaPbInfo> info)
         {
             seenFight = wrapper.ZevTeamFightSum();
-            seenTasks = wrapper.state.taskCache->taskContents.Count();
+            seenTasks = wrapper.State().taskCache->taskContents.Count();
             got.push_back(std::move(info));
         },
         RequestFlags{.retry = false, .includeOther = true});

@@ -1,4 +1,5 @@
 // Battles that scripts start from a start request's bytes: the typed table, the friend battle, the raw path.
+#include "api/state_testing.h"
 #include "battle/level/level_behaviour.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/nation_war_conquest.h"
@@ -57,13 +58,13 @@ TEST_F(ScriptBattleStartTest, EachStartRequestNameDecodesItsTypeAndStartsTheLeve
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.url);
-        facade->state.isInited = true;
+        zev::testing::MarkMainDataSynced(*facade);
         level->url = Text();
         level->info = Variant();
         ASSERT_EQ(Start(c.url), "0");
         EXPECT_EQ(level->url.str(), c.url);
         EXPECT_TRUE(c.holds(level->info));
-        EXPECT_EQ(facade->state.isInited, c.keepsMainData);
+        EXPECT_EQ(facade->State().isInited, c.keepsMainData);
     }
 }
 
@@ -84,20 +85,20 @@ TEST_F(ScriptBattleStartTest, TheStageRequestCarriesTheScriptsFields)
 
 TEST_F(ScriptBattleStartTest, BytesThatDoNotDecodeRaiseAndStartNothing)
 {
-    facade->state.isInited = true;
+    zev::testing::MarkMainDataSynced(*facade);
     SetBytes("startBytes", {0x0a, 0xff, 0xff}); // a length past the end
     const std::string result = Start("PVEBattle");
     EXPECT_EQ(result.rfind("error: ", 0), 0u) << result;
     EXPECT_NE(result.find("PVEBattle"), std::string::npos) << result;
     EXPECT_TRUE(level->url.IsNullOrEmpty());
-    EXPECT_TRUE(facade->state.isInited);
+    EXPECT_TRUE(facade->State().isInited);
     Frames(2);
     EXPECT_TRUE(server->sent.empty());
 }
 
 TEST_F(ScriptBattleStartTest, ANameOutsideTheTableGoesOutRawEvenInAnotherCase)
 {
-    facade->state.isInited = true;
+    zev::testing::MarkMainDataSynced(*facade);
     SetBytes("startBytes", {1, 2, 3});
     ASSERT_EQ(Start("pvebattle"), "0");
     Frames(1);
@@ -105,7 +106,7 @@ TEST_F(ScriptBattleStartTest, ANameOutsideTheTableGoesOutRawEvenInAnotherCase)
     ASSERT_TRUE(sent);
     EXPECT_TRUE(sent->lua);
     EXPECT_EQ(*std::static_pointer_cast<const std::vector<uint8_t>>(sent->message), (std::vector<uint8_t>{1, 2, 3}));
-    EXPECT_FALSE(facade->state.isInited);
+    EXPECT_FALSE(facade->State().isInited);
     EXPECT_TRUE(level->url.IsNullOrEmpty()); // the level starts from the raw reply
 }
 

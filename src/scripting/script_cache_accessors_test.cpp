@@ -31,13 +31,13 @@ Ref<ZevPackageItemInfo> Stack(const char* id, int32_t count)
 TEST_F(CacheAccessorTest, AnInventoryStackMergesIntoTheCachedOneAndAnEmptyOneLeaves)
 {
     const auto cached = Stack("herb", 5);
-    facade->state.wuJCache->packageItems.Add(cached);
+    facade->State().wuJCache->packageItems.Add(cached);
 
     SetRecordBytes("more", *Stack("herb", 9));
     EXPECT_EQ(Run("local r = a:updatePackageItem(more) return tostring(rawequal(r, a:findPackageItem('herb')))"),
               "true");
     EXPECT_EQ(cached->count, 9); // merged into the cached stack, which stays
-    EXPECT_EQ(facade->state.wuJCache->packageItems.Count(), 1u);
+    EXPECT_EQ(facade->State().wuJCache->packageItems.Count(), 1u);
 
     SetRecordBytes("none", *Stack("herb", 0));
     EXPECT_EQ(Run("return tostring(a:updatePackageItem(none)) .. tostring(a:findPackageItem('herb'))"), "nilnil");
@@ -55,7 +55,7 @@ TEST_F(CacheAccessorTest, ChapterDetailsTouchTheIndexOnlyWhenMerged)
 {
     auto index = MakeRef<ZevDaGuanIndex>();
     index->id = 1;
-    facade->state.pveCache->daGuans.Add(index);
+    facade->State().pveCache->daGuans.Add(index);
     ZevDaGuanDetail detail;
     detail.info = MakeRef<ZevDaGuanInfo>();
     detail.info->id = 1;
@@ -64,12 +64,12 @@ TEST_F(CacheAccessorTest, ChapterDetailsTouchTheIndexOnlyWhenMerged)
 
     ASSERT_EQ(Run("a:updateDaGuanDetails({detail}) return 0"), "0"); // into an empty detail list
     EXPECT_FALSE(index->pass);
-    ASSERT_EQ(facade->state.pveCache->daGuanDetails.Count(), 1u);
-    const auto cachedDetail = facade->state.pveCache->daGuanDetails[0];
+    ASSERT_EQ(facade->State().pveCache->daGuanDetails.Count(), 1u);
+    const auto cachedDetail = facade->State().pveCache->daGuanDetails[0];
 
     ASSERT_EQ(Run("a:updateDaGuanDetails({detail}) return 0"), "0"); // merged this time
     EXPECT_TRUE(index->pass);
-    EXPECT_EQ(facade->state.pveCache->daGuanDetails[0], cachedDetail);
+    EXPECT_EQ(facade->State().pveCache->daGuanDetails[0], cachedDetail);
     EXPECT_EQ(Run("return tostring(a:getXiaoGuan(1, 11))"), "nil");
 }
 
@@ -79,13 +79,13 @@ TEST_F(CacheAccessorTest, HuntHorseBytesFillTheHuntHorseRecord)
     horse.money = 120;
     SetRecordBytes("horse", horse);
     ASSERT_EQ(Run("a:UpdateHuntHorseResp(horse) return 0"), "0");
-    ASSERT_TRUE(facade->state.payCache->huntHorseInitResp);
-    EXPECT_EQ(facade->state.payCache->huntHorseInitResp->money, 120);
-    const auto kept = facade->state.payCache->huntHorseInitResp;
+    ASSERT_TRUE(facade->State().payCache->huntHorseInitResp);
+    EXPECT_EQ(facade->State().payCache->huntHorseInitResp->money, 120);
+    const auto kept = facade->State().payCache->huntHorseInitResp;
     horse.money = 130;
     SetRecordBytes("horse", horse);
     ASSERT_EQ(Run("a:UpdateHuntHorseResp(horse) return 0"), "0");
-    EXPECT_EQ(facade->state.payCache->huntHorseInitResp, kept); // copied into the cached one
+    EXPECT_EQ(facade->State().payCache->huntHorseInitResp, kept); // copied into the cached one
     EXPECT_EQ(kept->money, 130);
 }
 
@@ -97,14 +97,14 @@ TEST_F(CacheAccessorTest, TheCreateRoleGiftTakesBytesOrTheReceivedFlag)
     SetRecordBytes("gift", gift);
     ASSERT_EQ(Run("return a:updateCreateRoleGift(gift).nextTime"), "50");
     EXPECT_EQ(Run("return tostring(a:updateCreateRoleGift(true).allRecieved)"), "true");
-    ASSERT_TRUE(facade->state.payCache->createRoleRewardResp);
-    EXPECT_TRUE(facade->state.payCache->createRoleRewardResp->allRecieved);
+    ASSERT_TRUE(facade->State().payCache->createRoleRewardResp);
+    EXPECT_TRUE(facade->State().payCache->createRoleRewardResp->allRecieved);
 }
 
 TEST_F(CacheAccessorTest, TruncatedBytesRaiseAndLeaveTheCacheAsItWas)
 {
     const auto cached = Stack("herb", 5);
-    facade->state.wuJCache->packageItems.Add(cached);
+    facade->State().wuJCache->packageItems.Add(cached);
     auto bytes = Serialize(*Stack("herb", 9));
     bytes.pop_back();
     SetBytes("cut", bytes);
@@ -112,8 +112,8 @@ TEST_F(CacheAccessorTest, TruncatedBytesRaiseAndLeaveTheCacheAsItWas)
     EXPECT_EQ(Run("a:updatePackageItem(cut) return 0").rfind("error: ", 0), 0u);
     EXPECT_EQ(Run("a:updateYaoShuis({good, cut}) return 0").rfind("error: ", 0), 0u); // one bad element: none applied
     EXPECT_EQ(cached->count, 5);
-    EXPECT_EQ(facade->state.wuJCache->packageItems.Count(), 1u);
-    EXPECT_EQ(facade->state.wuJCache->yaoshuis.Count(), 0u);
+    EXPECT_EQ(facade->State().wuJCache->packageItems.Count(), 1u);
+    EXPECT_EQ(facade->State().wuJCache->yaoshuis.Count(), 0u);
 }
 TEST_F(CacheAccessorTest, TheFightSoulCountLeavesOutSoulsOfTypeSixAndChangesNothing)
 {
@@ -122,7 +122,7 @@ TEST_F(CacheAccessorTest, TheFightSoulCountLeavesOutSoulsOfTypeSixAndChangesNoth
         auto soul = MakeRef<FightSoulItem>();
         soul->id = id;
         soul->type = type;
-        facade->state.fightSoulCache->ZevUpdateFightSoul(soul);
+        facade->State().fightSoulCache->ZevUpdateFightSoul(soul);
     }
     EXPECT_EQ(Run("return a:fightSoulCacheSize()"), "2");
     EXPECT_EQ(Run("return #a:getFightSoulItems()"), "3") << "the count leaves the list as it was";

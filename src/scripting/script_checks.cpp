@@ -210,7 +210,7 @@ void BindScriptChecks(AdapterClass& cls)
         cls, "GetSilverEnough", +[](W& w, int32_t need) { return SilverEnough(w, need); });
     Member(
         cls, "CheckSaodanglingEnough",
-        +[](W& w, int32_t need) { return ZevCheckStatusHelper::ZevCheckSaodanglingEnough(w.state, need).ok; });
+        +[](W& w, int32_t need) { return ZevCheckStatusHelper::ZevCheckSaodanglingEnough(w.State(), need).ok; });
     Member(
         cls, "CheckPower",
         +[](W& w, int32_t need)
@@ -240,7 +240,7 @@ void BindScriptChecks(AdapterClass& cls)
         +[](W& w, Action onUpdate, int32_t count)
         {
             return ZevCheckStatusHelper::Passes(
-                ZevCheckStatusHelper::ZevCheckSaodangling(w.state, std::move(onUpdate), count));
+                ZevCheckStatusHelper::ZevCheckSaodangling(w.State(), std::move(onUpdate), count));
         });
 
     // Texts.

@@ -1,6 +1,7 @@
 // The synchronous members of the script facade: build flags, resource checks, stage titles, carnival decoders,
 // the carnival opener and the hosting and beast-boss hooks.
 #include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "engine/base/log.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
@@ -31,10 +32,10 @@ TEST_F(ScriptChecksTest, BuildFlagsAreFixed)
 
 TEST_F(ScriptChecksTest, ResourceChecksCompareThePlayersFigures)
 {
-    facade->state.playerInfo = MakeRef<ZevPlayerInfo>();
-    facade->state.playerInfo->gold = 50;
-    facade->state.playerInfo->power = 12;
-    facade->state.playerInfo->silver = 5'000'000'000LL; // past the 32-bit range
+    zev::testing::ReplacePlayer(*facade);
+    facade->State().playerInfo->gold = 50;
+    facade->State().playerInfo->power = 12;
+    facade->State().playerInfo->silver = 5'000'000'000LL; // past the 32-bit range
     const std::pair<const char*, const char*> cases[] = {
         {"a:GetGoldEnough(50)", "true"},
         {"a:GetGoldEnough(51)", "false"},

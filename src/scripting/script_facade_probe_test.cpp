@@ -33,7 +33,7 @@ protected:
 TEST_F(FacadeProbeTest, TheProbeLoadsMainDataReadsTheFacadeAndStartsBothKindsOfBattle)
 {
     ASSERT_EQ(Eval("require('Logic.facadeProbe') return 0"), "0");
-    facade->ZevserverName = Text("Red Cliff");
+    facade->SetZone(facade->ZevServerDbName(), Text("Red Cliff"));
     ASSERT_EQ(Eval("facadeProbe.loadMain() return #facadeProbe.log"), "0");
     auto reply = MakeRef<ZevMainPBRespExt>();
     reply->resp = MakeRef<ZevMainPBResponse>();

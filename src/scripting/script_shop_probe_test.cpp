@@ -1,5 +1,6 @@
 // The shipped probe script "Logic.shopProbe" through the script facade: the mail list, a day signed and silver
 // bought, each reaching the script after the facade's caches hold the reply.
+#include "api/state_testing.h"
 #include "engine/platform/fs.h"
 #include "gamedata/state/event_caches.h"
 #include "gamedata/state/zev_pay_cache.h"
@@ -26,8 +27,8 @@ protected:
     {
         scripts["Logic.shopProbe"] =
             Fs::ReadAllText(std::filesystem::path(ZEV_RES_DIR) / "packs/lua/Logic.shopProbe.lua").value_or("");
-        facade->state.playerInfo = MakeRef<ZevPlayerInfo>();
-        facade->state.playerInfo->silver = 100;
+        zev::testing::ReplacePlayer(*facade);
+        facade->State().playerInfo->silver = 100;
     }
 
     std::string Log() { return Eval("return table.concat(shopProbe.log, '|')"); }
@@ -53,9 +54,9 @@ TEST_F(ShopProbeTest, TheProbeListsMailSignsTheDayAndBuysSilver)
     server->Reply<ZevPlayerMailInfo>(std::string(Requests::RefreshMail.name), mails);
     Frames(1);
     EXPECT_EQ(Log(), "mail 2");
-    EXPECT_TRUE(facade->state.mailCache->ZevFindMail(false, 9)); // cached, not shown
+    EXPECT_TRUE(facade->State().mailCache->ZevFindMail(false, 9)); // cached, not shown
 
-    facade->state.signCache->signInitResp = MakeRef<SignInitResp>();
+    facade->State().signCache->signInitResp = MakeRef<SignInitResp>();
     ASSERT_EQ(Eval("shopProbe.sign(3) return 0"), "0");
     Frames(1);
     auto signed_ = MakeRef<SignResp>();
@@ -64,7 +65,7 @@ TEST_F(ShopProbeTest, TheProbeListsMailSignsTheDayAndBuysSilver)
     server->Reply<SignResp>(std::string(Requests::SignToday.name), signed_);
     Frames(1);
     EXPECT_EQ(Log(), "mail 2|signed true");
-    EXPECT_EQ(facade->state.signCache->signInitResp->monthSignTotal, 3);
+    EXPECT_EQ(facade->State().signCache->signInitResp->monthSignTotal, 3);
 
     ASSERT_EQ(Eval("shopProbe.buySilver(1) return 0"), "0");
     Frames(1);
@@ -77,9 +78,9 @@ TEST_F(ShopProbeTest, TheProbeListsMailSignsTheDayAndBuysSilver)
     server->Reply<ZevBuySilverResp>(std::string(Requests::BuySilver.name), bought);
     Frames(1);
     EXPECT_EQ(Log(), "mail 2|signed true|silver +500");
-    EXPECT_EQ(facade->state.playerInfo->silver, 600);
-    ASSERT_TRUE(facade->state.payCache->buySilver);
-    EXPECT_EQ(facade->state.payCache->buySilver->buyCount, 1);
+    EXPECT_EQ(facade->State().playerInfo->silver, 600);
+    ASSERT_TRUE(facade->State().payCache->buySilver);
+    EXPECT_EQ(facade->State().payCache->buySilver->buyCount, 1);
 }
 } // namespace
 } // namespace zev

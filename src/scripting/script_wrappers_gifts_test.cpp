@@ -315,9 +315,9 @@ TEST_F(GiftsWrapperTest, FightSoulGettersCountAndFindFreeTypes)
     };
     // The empty cache first.
     EXPECT_EQ(Run("return a:existCanEquipFightSoul({})"), "false");
-    facade->state.fightSoulCache->soulItems.Add(Soul(1, 1, 3, 0));
-    facade->state.fightSoulCache->soulItems.Add(Soul(2, 6, 2, 1));
-    facade->state.fightSoulCache->soulItems.Add(Soul(3, 6, 2, 1));
+    facade->State().fightSoulCache->soulItems.Add(Soul(1, 1, 3, 0));
+    facade->State().fightSoulCache->soulItems.Add(Soul(2, 6, 2, 1));
+    facade->State().fightSoulCache->soulItems.Add(Soul(3, 6, 2, 1));
     const Case cases[] = {
         {"a:fightSoulCount()", "1"},
         {"a:fightSoulCount(6, 2, 1)", "2"},
@@ -333,7 +333,7 @@ TEST_F(GiftsWrapperTest, FightSoulGettersCountAndFindFreeTypes)
 
 TEST_F(GiftsWrapperTest, ForgeSkillAndGeneralGettersReadTheCaches)
 {
-    ExclusiveForgeResp& forge = *facade->state.wuJCache->exclusiveForgeInfo;
+    ExclusiveForgeResp& forge = *facade->State().wuJCache->exclusiveForgeInfo;
     auto material = [](const char* wuJiang, int32_t level, int32_t gold)
     {
         auto m = MakeRef<ForgeMaterialItem>();
@@ -347,7 +347,7 @@ TEST_F(GiftsWrapperTest, ForgeSkillAndGeneralGettersReadTheCaches)
     auto general = MakeRef<WuJiangBase>();
     general->name = Text("guanyu");
     general->isWuJiang = true;
-    facade->state.wuJCache->wuJiangs.Add(general);
+    facade->State().wuJCache->wuJiangs.Add(general);
     struct Case
     {
         const char* expr;
@@ -434,7 +434,7 @@ TEST_F(GiftsWrapperTest, ExclusiveForgeAnswersFromItsCacheOnceItHoldsWeapons)
     auto weapon = MakeRef<ExclusiveWeapon>();
     weapon->wuJiangName = Text("guanyu");
     weapon->weaponName = Text("w_guanyu");
-    facade->state.wuJCache->exclusiveForgeInfo->exclusiveWeapons.Add(weapon);
+    facade->State().wuJCache->exclusiveForgeInfo->exclusiveWeapons.Add(weapon);
     EXPECT_EQ(Run("local got = 'none' a:sendExclusiveForgeReq(function(forge) "
                   "got = forge.exclusiveWeapons[1].weaponName end) return got"),
               "w_guanyu");

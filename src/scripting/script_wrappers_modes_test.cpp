@@ -55,7 +55,7 @@ protected:
     void LoadGuoGuan()
     {
         for (auto g : {General("guanyu", 5), General("zhangfei", 4), General("machao", 3)})
-            facade->state.wuJCache->wuJiangs.Add(g);
+            facade->State().wuJCache->wuJiangs.Add(g);
         ASSERT_EQ(Run("a:resetGuoGuanWuJiang({'machao', 'zhangfei', 'guanyu'}) return 0"), "0");
         auto info = MakeRef<ZevGuoGuanInitInfo>();
         info->normal = Track(5, {"zhangfei"});
@@ -298,7 +298,7 @@ TEST_F(ModesWrapperTest, TheNamedRankingSendsWhatItsOwnMemberSends)
 TEST_F(ModesWrapperTest, CachedAnswersComeInsideTheCallAndNeverFail)
 {
     for (auto g : {General("guanyu", 5), General("machao", 3)})
-        facade->state.wuJCache->wuJiangs.Add(g);
+        facade->State().wuJCache->wuJiangs.Add(g);
     // The formation screens arrive as records scripts can read.
     const std::pair<const char*, const char*> cases[] = {
         {"a:loadQunXiongInfo(ok, err)", "ok:"},

@@ -2,6 +2,7 @@
 // differs from the rule, the messages built from script arguments, the payment report and the condition gifts.
 #include "api/facade_fields.h"
 #include "api/pay_hooks.h"
+#include "api/state_testing.h"
 #include "engine/base/log.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/challenge.h"
@@ -323,13 +324,12 @@ TEST_F(ShopWrapperTest, BothOrderFormsSendTheSameMessageUnderTheirNames)
 
 TEST_F(ShopWrapperTest, OnSubmitReportsThePaymentWithItsGold)
 {
-    facade->ZevserverDbName = Text("s7");
-    facade->ZevserverName = Text("Seven");
-    facade->state.playerInfo = MakeRef<ZevPlayerInfo>();
-    facade->state.playerInfo->playerId = Text("p1");
-    facade->state.playerInfo->nickName = Text("liubei");
-    facade->state.playerInfo->Level = 30;
-    facade->state.playerInfo->VipLevel = 4;
+    facade->SetZone(Text("s7"), Text("Seven"));
+    zev::testing::ReplacePlayer(*facade);
+    facade->State().playerInfo->playerId = Text("p1");
+    facade->State().playerInfo->nickName = Text("liubei");
+    facade->State().playerInfo->Level = 30;
+    facade->State().playerInfo->VipLevel = 4;
     std::optional<PayOrder> reported;
     PayHooks::OnSubmit = [&](const PayOrder& report) { reported = report; };
     struct Case

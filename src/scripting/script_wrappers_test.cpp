@@ -1,6 +1,7 @@
 // The request wrappers' one mechanism, through the first slice: callback kinds, answers from the cache inside
 // the call, absent callbacks, arrays, and the rows that differ.
 #include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/generals_detail.h"
@@ -70,7 +71,7 @@ TEST_F(ScriptWrapperTest, ACachedAnswerCallsBackInsideTheCallWithTheCachedRecord
 
 TEST_F(ScriptWrapperTest, WithoutCallbacksTheRequestIsSentAndItsReplyFolded)
 {
-    facade->state.playerInfo = MakeRef<ZevPlayerInfo>();
+    zev::testing::ReplacePlayer(*facade);
     auto reset = MakeRef<ZevResetSkillNumResp>();
     reset->success = true;
     reset->playerInfo = MakeRef<ZevPlayerInfo>();
@@ -78,7 +79,7 @@ TEST_F(ScriptWrapperTest, WithoutCallbacksTheRequestIsSentAndItsReplyFolded)
     ASSERT_EQ(Run("a:resetSkillNum(nil, nil) return 0"), "0");
     Frames(1);
     server->Reply<ZevResetSkillNumResp>("ResetSkillNum", reset);
-    EXPECT_EQ(facade->state.playerInfo->VipLevel, 6);
+    EXPECT_EQ(facade->State().playerInfo->VipLevel, 6);
 }
 
 TEST_F(ScriptWrapperTest, ANilArrayRaisesBeforeAnythingIsSent)
@@ -90,8 +91,8 @@ TEST_F(ScriptWrapperTest, ANilArrayRaisesBeforeAnythingIsSent)
 
 TEST_F(ScriptWrapperTest, BothFormationFormsSendTheirArraysAsLists)
 {
-    facade->state.wuJCache->formation = MakeRef<ZevFormation>();
-    facade->state.wuJCache->formation->bossID = Text("boss9");
+    facade->State().wuJCache->formation = MakeRef<ZevFormation>();
+    facade->State().wuJCache->formation->bossID = Text("boss9");
     ASSERT_EQ(Run("a:changeFormation({}, nil, nil) return 0"), "0");
     Frames(1);
     auto empty = Sent<ZevChangeFormationReq>("ChangeFormation");

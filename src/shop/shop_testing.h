@@ -4,6 +4,7 @@
 // templates, the facade's payment hooks recorded, the SDK bridge's calls and the warnings.
 
 #include "api/pay_hooks.h"
+#include "api/state_testing.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_testing.h"
 #include "engine/bridge/java_bridge.h"
@@ -52,10 +53,9 @@ struct ShopPart
         LocalPlayerData::SetCurrentUser("buyer");
         sdk = &windows.engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
         BridgeRecorder::Clear();
-        facade->ZevserverDbName = Text("s3");
-        facade->ZevserverName = Text("Xuchang");
-        facade->isEnteredGame = true;
-        ZevPlayerInfo& player = *facade->state.playerInfo;
+        facade->SetZone(Text("s3"), Text("Xuchang"));
+        zev::testing::MarkEnteredGame(*facade);
+        ZevPlayerInfo& player = *facade->State().playerInfo;
         player.playerId = Text("p5");
         player.nickName = Text("Cao");
         player.gold = 500;

@@ -237,11 +237,11 @@ TEST_F(GoingBackTest, SessionExpiryKeepsTheServerAddressTheSessionWasOpenedWith)
         SCOPED_TRACE(c.current);
         ASSERT_TRUE(Show("ui_win_a"));
         http.sessionURL = Text(c.opened);
-        http.serverURL = Text(c.current);
+        http.SetServer(Text(c.current));
         MsgCenter::instance()->Broadcast(SysMsgDef::Notify_SessionExpired);
         ASSERT_TRUE(Settle());
         EXPECT_EQ(controller->currentWindow, "ui_win_start");
-        EXPECT_EQ(http.serverURL, c.after);
+        EXPECT_EQ(http.ServerURL(), c.after);
         controller->ResetMain(Text("ui_win_home"), true, nullptr);
         ASSERT_TRUE(Settle());
     }

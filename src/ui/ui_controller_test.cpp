@@ -222,7 +222,7 @@ TEST_F(UIControllerTest, TheInitialisationTimeOutCountsOnlyWhileNoRequestIsInFli
     Http::SetTransport(std::move(client));
     HttpHooks::wwwPost = &Client::Library::WWWAdapter::WWWPost;
     HttpBehaviour& http = engine.CreateObject("boot").AddComponent<HttpBehaviour>();
-    http.serverURL = "http://127.0.0.1:9/";
+    http.SetServer("http://127.0.0.1:9/");
     int answers = 0;
     OnServerResponse<ServerAccept> counted = [&answers](const Text&, const Ref<ServerAccept>&) { ++answers; };
 

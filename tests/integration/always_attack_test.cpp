@@ -129,8 +129,8 @@ TEST_F(ShippedAlwaysAttackLoopbackTest, TwoChainedBattlesCarryTheFirstOnesHealth
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(first->battleResp->isWin) << "the shipped first level is won";
 
-    EXPECT_EQ(facade->state.alwaysAttackCache->alwaysAttackInfo->currentDaGuan, 1) << "the server moved the run on";
-    const auto& carried = facade->state.alwaysAttackCache->bloodWuJiangs;
+    EXPECT_EQ(facade->State().alwaysAttackCache->alwaysAttackInfo->currentDaGuan, 1) << "the server moved the run on";
+    const auto& carried = facade->State().alwaysAttackCache->bloodWuJiangs;
     const Ref<ZevAlwaysAttackWuJiang> guanyu = FindIn(carried, Text("wujiang_guanyu"));
     ASSERT_TRUE(guanyu) << "the answer carries the team's health";
     EXPECT_FALSE(guanyu->isDead);

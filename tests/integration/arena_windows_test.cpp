@@ -138,7 +138,7 @@ TEST_F(ArenaWindowsLoopbackTest, AChallengeTakesTheRankAndTheBeatenPlayerAvenges
     ASSERT_TRUE(end && end->battleEndRespInfo);
     const bool attackerWon = end->battleEndRespInfo->isWin;
     EXPECT_EQ(attackerWon, battleEnd->isWin);
-    EXPECT_EQ(wrapper->state.pvpCache->pvpInfo->rank, attackerWon ? 501 : 502) << "a won challenge swaps the ranks";
+    EXPECT_EQ(wrapper->State().pvpCache->pvpInfo->rank, attackerWon ? 501 : 502) << "a won challenge swaps the ranks";
     const std::string attackerId = wrapper->ZevPlayerInfo()->playerId.str();
 
     // The defender's records hold the lost defence; its row opens the revenge window, which strikes back.

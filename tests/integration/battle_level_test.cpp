@@ -50,7 +50,7 @@ protected:
         server = std::make_unique<devserver::DevServer>(std::move(options));
         auto port = server->Start();
         ASSERT_TRUE(port) << port.error().message;
-        http->serverURL = server->Url();
+        http->SetServer(server->Url());
     }
 
     void TearDown() override

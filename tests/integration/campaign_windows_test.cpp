@@ -284,7 +284,7 @@ TEST_F(ShippedCampaignLoopbackTest, AWonStageIsFoughtFromItsDetailAndAPassedOneI
     ask->daguanID = 1;
     std::function<void(const Ref<ZevDaGuanDetail>&)> merged = [&](const Ref<ZevDaGuanDetail>& reply)
     {
-        wrapper->state.pveCache->ZevUpdateDaGuanDetail(reply);
+        wrapper->State().pveCache->ZevUpdateDaGuanDetail(reply);
         loaded = true;
     };
     wrapper->ZevHttpRequest<ZevDaGuanDetailReq, ZevDaGuanDetail>("LoadPVEDaGuanDetail", ask, merged, nullptr,
@@ -415,7 +415,8 @@ TEST_F(ShippedCampaignLoopbackTest, ABiographyStageIsFoughtFromItsDetailAndTheWi
     window = Top<liezhuanZevUIManager>();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->gameObject().activeSelf());
-    const Ref<ZevLieZhuanXiaoGuan> merged = wrapper->state.wuJCache->ZevFindLieZhuanXiaoGuan(Text("wujiang_guanyu"), 1);
+    const Ref<ZevLieZhuanXiaoGuan> merged =
+        wrapper->State().wuJCache->ZevFindLieZhuanXiaoGuan(Text("wujiang_guanyu"), 1);
     ASSERT_TRUE(merged);
     EXPECT_EQ(merged->isPassed, end->isWin);
     EXPECT_EQ(merged->leaveCount, end->isWin ? attempts - 1 : attempts);

@@ -23,6 +23,7 @@
 #include "protocol/messages/zone.h"
 #include "protocol/requests/zone.h"
 #include "protocol/transport/http_behaviour.h"
+#include "protocol/transport/transport_testing.h"
 
 #include <arpa/inet.h>
 #include <filesystem>
@@ -150,7 +151,7 @@ protected:
     {
         // Without its cookie the next first connect leaves the earlier account's session live: a second
         // player on the server.
-        http->cookie = HttpBehaviour::noCookie;
+        zev::testing::OpenSession(*http, http->ServerURL(), http->SymKey(), http->SymIV(), HttpBehaviour::noCookie);
         bool connected = false;
         http->ConnectServer([&](const Text&, const Ref<ConnectServer>&) { connected = true; }, false);
         if (!RunUntil([&] { return connected; }))

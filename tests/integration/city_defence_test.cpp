@@ -109,7 +109,7 @@ TEST_F(CityDefenceLoopbackTest, ABaGuaSlotRisesWithAPotionOfTheStock)
     ZevInitBaGuaYinYang(
         *wrapper, [&opened](const Ref<ZevBaGuaYinYangInitResp>&) { opened = true; }, nullptr);
     ASSERT_TRUE(RunUntil([&opened] { return opened; }));
-    wrapper->state.isInited = false; // the next load asks the server again
+    wrapper->MarkMainDataStale(); // the next load asks the server again
     ASSERT_TRUE(LoadMain());
     ASSERT_GT(ZevGetPackageItemNum(*wrapper, Text("item_yaoshui_bagua")), 0);
 

@@ -182,7 +182,7 @@ TEST_F(CountryTaskLoopbackTest, ChestsAndADailyTaskAreClaimedAndTheGrantedFightB
     boxes->OnOpenBtnZevClick({});
     ASSERT_TRUE(RunUntil([&] { return boxes->m_RewardItems.Count() == 0; }));
     const Ref<ZevPackageItemInfo> opened =
-        wrapper->state.wuJCache->ZevFindPackageItem(Text(std::string(devserver::FightBoxRewardId)));
+        wrapper->State().wuJCache->ZevFindPackageItem(Text(std::string(devserver::FightBoxRewardId)));
     ASSERT_TRUE(opened);
     EXPECT_GE(opened->count, 2);
 }

@@ -138,7 +138,7 @@ TEST_F(DetailLevelupLoopbackTest, AQueuedRefusalIsToastedAndThePotionIsKept)
     const Text first = window.initResp->detail->name;
     const auto held = [&]
     {
-        for (const auto& item : wrapper->state.wuJCache->packageItems)
+        for (const auto& item : wrapper->State().wuJCache->packageItems)
             if (item->itemId == Text("item_xiaohao_jingyan_1"))
                 return item->count;
         return 0;

@@ -71,7 +71,7 @@ TEST_F(EscortLoopbackTest, AConvoyStartedFromTheHomeArrivesOnTheClockAndIsCollec
     ASSERT_TRUE(LoadMain());
     OpenCity();
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    ASSERT_EQ(facade->state.huBaoCache->huSongItems.Count(), 9u) << "the main data carries the stored choices";
+    ASSERT_EQ(facade->State().huBaoCache->huSongItems.Count(), 9u) << "the main data carries the stored choices";
 
     controller->uiManager->ZevChangeWindow(Handle<GameObject>(controller->uiManager->gameObject()),
                                            Text("ui_win_hubao"), UIManager::Pars(), true, nullptr);

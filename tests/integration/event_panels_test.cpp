@@ -129,7 +129,7 @@ TEST_F(EventPanelsLoopbackTest, TheSignInWindowSignsTheDayAndTheServerKeepsIt)
     auto* window = Top<signZevUIManager>();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->signInitResp);
-    EXPECT_EQ(window->signInitResp, wrapper->state.signCache->signInitResp);
+    EXPECT_EQ(window->signInitResp, wrapper->State().signCache->signInitResp);
     const Ref<SignReward> day = window->signInitResp->signRewards[0];
     ASSERT_EQ(day->signStatus, ESignStatus::CAN_SIGN);
     const int32_t gold = wrapper->ZevPlayerInfo()->gold;

@@ -32,7 +32,7 @@ protected:
 
     Ref<ZevTaskContent> Task(const char* id)
     {
-        for (const auto& task : wrapper->state.taskCache->taskContents)
+        for (const auto& task : wrapper->State().taskCache->taskContents)
             if (task && task->taskId.str() == id)
                 return task;
         return nullptr;
@@ -52,7 +52,7 @@ protected:
 TEST_F(EventsTasksLoopbackTest, SignsInClaimsATaskAndItsChestRedeemsACodeTwiceAndSpinsTheRoulette)
 {
     // Sign-in: today's entry is the month's first day.
-    const Ref<SignInitResp> sign = wrapper->state.signCache->signInitResp;
+    const Ref<SignInitResp> sign = wrapper->State().signCache->signInitResp;
     ASSERT_TRUE(sign);
     ASSERT_EQ(sign->monthSignTotal, 0);
     std::optional<bool> signedIn;
@@ -60,8 +60,8 @@ TEST_F(EventsTasksLoopbackTest, SignsInClaimsATaskAndItsChestRedeemsACodeTwiceAn
         *wrapper, 1, [&](bool ok) { signedIn = ok; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return signedIn.has_value(); }));
     EXPECT_TRUE(*signedIn);
-    EXPECT_EQ(wrapper->state.signCache->signInitResp->monthSignTotal, 1);
-    EXPECT_EQ(wrapper->state.signCache->signInitResp->signRewards[0]->signStatus, ESignStatus::SIGNED);
+    EXPECT_EQ(wrapper->State().signCache->signInitResp->monthSignTotal, 1);
+    EXPECT_EQ(wrapper->State().signCache->signInitResp->signRewards[0]->signStatus, ESignStatus::SIGNED);
     const int32_t goldAfterSign = wrapper->ZevPlayerInfo()->gold;
     EXPECT_GT(goldAfterSign, 0);
 
@@ -112,7 +112,7 @@ TEST_F(EventsTasksLoopbackTest, SignsInClaimsATaskAndItsChestRedeemsACodeTwiceAn
     ZevInitRoulette(
         *wrapper, [&](const Ref<ZevRouletteResp>& r) { roulette = r; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return roulette != nullptr; }));
-    EXPECT_EQ(roulette, wrapper->state.rouletteCache->resp);
+    EXPECT_EQ(roulette, wrapper->State().rouletteCache->resp);
     EXPECT_TRUE(roulette->isFree);
     Ref<ZevStartRouletteResp> spun;
     ZevStartRoulette(

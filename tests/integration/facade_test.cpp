@@ -64,7 +64,7 @@ protected:
         http = &boot.AddComponent<HttpBehaviour>();
         http->sessionConstants = Constants();
         http->deviceUniqueIdentifier = "facade-device";
-        http->serverURL = server->Url();
+        http->SetServer(server->Url());
         wrapper = &engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
         wrapper->RegisterHooks();
     }
@@ -131,7 +131,7 @@ TEST_F(FacadeLoopbackTest, LoginMainSyncCachedLoadSideDataLogoutAndAnotherAccoun
     ASSERT_TRUE(main);
     EXPECT_EQ(main->playerInfo->playerId, first->playerId);
     EXPECT_TRUE(wrapper->isInited());
-    EXPECT_TRUE(wrapper->isEnteredGame);
+    EXPECT_TRUE(wrapper->IsEnteredGame());
 
     const int32_t sent = http->nowID;
     const Ref<ZevMainPBResponse> cached = LoadMain();

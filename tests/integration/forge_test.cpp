@@ -79,7 +79,7 @@ TEST_F(ForgeLoopbackTest, AWeaponIsQuenchedForgedFinishedAtOnceAndCollected)
     EXPECT_TRUE(weapon->exclusiveAttributes.SameAs(attributes));
     // The kit of a player new to the forge held five; the reply's stack reaches the inventory.
     EXPECT_EQ(ZevGetPackageItemNum(*wrapper, Text("item_cuihuo_2")), 5 - 4);
-    const int64_t silver = wrapper->state.playerInfo->silver;
+    const int64_t silver = wrapper->State().playerInfo->silver;
     EXPECT_EQ(silver, 20000 - 4 * 120);
 
     EXPECT_EQ(Tip([&](auto done) { ZevSendForgeReq(*wrapper, Text("wujiang_guanyu"), done); }),
@@ -92,8 +92,8 @@ TEST_F(ForgeLoopbackTest, AWeaponIsQuenchedForgedFinishedAtOnceAndCollected)
     EXPECT_EQ(Tip([&](auto done) { ZevSendFastForgeReq(*wrapper, Text("wujiang_guanyu"), done); }),
               Text("e_tips_fastForgeSuccess"));
     EXPECT_EQ(weapon->weaponState, WeaponState::ForgeComplete);
-    EXPECT_EQ(wrapper->state.playerInfo->gold, gold - 2 * ZevGetFastForgeCost(*wrapper, 0));
-    EXPECT_EQ(wrapper->state.playerInfo->silver, silver);
+    EXPECT_EQ(wrapper->State().playerInfo->gold, gold - 2 * ZevGetFastForgeCost(*wrapper, 0));
+    EXPECT_EQ(wrapper->State().playerInfo->silver, silver);
 
     const int32_t fight = ZevGetWuJiang(*wrapper, Text("wujiang_guanyu"))->fight;
     EXPECT_EQ(Tip([&](auto done) { ZevSendForgeCompleteReq(*wrapper, Text("wujiang_guanyu"), done); }),

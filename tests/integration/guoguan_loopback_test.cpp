@@ -140,7 +140,7 @@ TEST_F(GuoGuanLoopbackTest, ALostStageLosesTheLineUpAndCarriesTheEnemiesStateToT
     // A main sync and the windows' reload after it (as on a new day) drop the facade's mode state; the ladder
     // takes the server's again, which still holds the lost line-up and the enemies as the battle left them.
     const Ref<ZevGuoGuanInitInfo> folded = FacadeFields(*ZevHttpWrapper::instance()).info;
-    wrapper->state.isInited = false; // the next load asks the server again
+    wrapper->MarkMainDataStale(); // the next load asks the server again
     ASSERT_TRUE(LoadMain());
     controller->tranverseEachWindow([](UIManager& window) { window.ZevAfterReloadValue(); }); // the facade's reload
     detail->OnCloseBtnZevClick(Variant());

@@ -59,27 +59,27 @@ TEST_F(HuntLoopbackTest, SoulHuntsFillTheFightSoulCacheAndMoveTheCachedHuntState
     ASSERT_TRUE(ConnectAndLogin("cao-cao"));
     ASSERT_TRUE(Grant());
     ASSERT_TRUE(LoadMain());
-    const Ref<ZevHuntSoulInitResp> cached = wrapper->state.payCache->huntSoulInitResp;
+    const Ref<ZevHuntSoulInitResp> cached = wrapper->State().payCache->huntSoulInitResp;
     ASSERT_NE(cached, nullptr);
     const int32_t before = ZevZevFightSoulCount(*wrapper);
 
     const auto free = Hunt(1);
     ASSERT_NE(free, nullptr);
     ASSERT_EQ(free->type, R::Success);
-    EXPECT_EQ(wrapper->state.playerInfo->gold, 5000);
+    EXPECT_EQ(wrapper->State().playerInfo->gold, 5000);
     EXPECT_EQ(ZevZevFightSoulCount(*wrapper), before + 1);
-    EXPECT_EQ(wrapper->state.payCache->huntSoulInitResp, cached); // the same record, moved in place
+    EXPECT_EQ(wrapper->State().payCache->huntSoulInitResp, cached); // the same record, moved in place
     EXPECT_EQ(cached->nextFreeTime, R::FreeEveryMs);
 
     const auto ten = Hunt(10);
     ASSERT_NE(ten, nullptr);
     ASSERT_EQ(ten->type, R::Success);
-    EXPECT_EQ(wrapper->state.playerInfo->gold, 5000 - R::SoulTenMoney);
+    EXPECT_EQ(wrapper->State().playerInfo->gold, 5000 - R::SoulTenMoney);
     EXPECT_EQ(ten->items.Count(), 10u);
     EXPECT_EQ(ZevZevFightSoulCount(*wrapper), before + 1 + 8); // two experience souls do not count
     EXPECT_EQ(cached->nextBest, R::BestEvery - 1);
     bool claw = false;
-    for (const auto& soul : wrapper->state.fightSoulCache->soulItems)
+    for (const auto& soul : wrapper->State().fightSoulCache->soulItems)
         claw = claw || (soul->type == 3 && soul->star == 5 && soul->subType == 2);
     EXPECT_TRUE(claw);
 
@@ -125,8 +125,8 @@ protected:
     /// The bag's capacity the main data gives the player's VIP level.
     int32_t Capacity() const
     {
-        for (const auto& info : wrapper->state.sysInfo->vipLevelInfos)
-            if (info && info->vip == wrapper->state.playerInfo->VipLevel)
+        for (const auto& info : wrapper->State().sysInfo->vipLevelInfos)
+            if (info && info->vip == wrapper->State().playerInfo->VipLevel)
                 return info->vipFightSoulNum;
         return 0;
     }
@@ -151,7 +151,7 @@ TEST_F(HuntScreenTest, TheWindowHuntsTheFreeSoulThenTenAndShowsWhatArrived)
     window->OngoldhuntsoulZevClick(Variant());
     ASSERT_TRUE(RunUntil([&] { return window->continueObj && window->continueObj->activeSelf(); }));
     EXPECT_TRUE(window->oneObj->activeSelf());
-    EXPECT_EQ(wrapper->state.playerInfo->gold, 5000);
+    EXPECT_EQ(wrapper->State().playerInfo->gold, 5000);
     EXPECT_EQ(ZevZevFightSoulCount(*wrapper), before + 1);
     EXPECT_FALSE(window->isFree); // the countdown runs again from the reply's day
     EXPECT_FALSE(window->free->activeSelf());
@@ -164,7 +164,7 @@ TEST_F(HuntScreenTest, TheWindowHuntsTheFreeSoulThenTenAndShowsWhatArrived)
         shown += cell && cell->activeSelf() ? 1 : 0;
     EXPECT_EQ(shown, 10);
     EXPECT_FALSE(window->oneObj->activeSelf());
-    EXPECT_EQ(wrapper->state.playerInfo->gold, 5000 - R::SoulTenMoney);
+    EXPECT_EQ(wrapper->State().playerInfo->gold, 5000 - R::SoulTenMoney);
     EXPECT_EQ(ZevZevFightSoulCount(*wrapper), before + 1 + 8);
 }
 } // namespace

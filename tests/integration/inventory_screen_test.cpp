@@ -135,7 +135,7 @@ TEST_F(InventoryScreenTest, SellingAndUsingChangeTheCachesTheGridAndTheTopBar)
     ASSERT_TRUE(bar->silver);
     bar->UpdateValue();
     Run(1.5f);
-    const int64_t silverBefore = wrapper->state.playerInfo->silver;
+    const int64_t silverBefore = wrapper->State().playerInfo->silver;
     EXPECT_EQ(bar->silver->text(), std::to_string(silverBefore));
 
     packageZevUIManager* window = OpenPackage();
@@ -157,7 +157,7 @@ TEST_F(InventoryScreenTest, SellingAndUsingChangeTheCachesTheGridAndTheTopBar)
     EXPECT_EQ(window->state->currentItem->itemId.view(), "item_cailiao_1");
     EXPECT_EQ(Cell(*window, "item_cailiao_1"), "15");
     EXPECT_FALSE(sell->gameObject().activeSelf());
-    EXPECT_EQ(wrapper->state.playerInfo->silver, silverBefore + 250);
+    EXPECT_EQ(wrapper->State().playerInfo->silver, silverBefore + 250);
     // The received-items popup opens from its packed template over the screen.
     ASSERT_TRUE(RunUntil([&] { return window->state->receivedView && window->state->receivedView->activeSelf(); }));
     EXPECT_EQ(window->state->receivedView->transform().parent(), &window->transform());

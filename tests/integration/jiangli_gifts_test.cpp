@@ -93,8 +93,8 @@ protected:
         return rows && !rows->empty() ? devserver::SqlInt((*rows)[0][0]) : -1;
     }
 
-    int32_t Gold() const { return wrapper->state.playerInfo->gold; }
-    int32_t Vip() const { return wrapper->state.playerInfo->VipLevel; }
+    int32_t Gold() const { return wrapper->State().playerInfo->gold; }
+    int32_t Vip() const { return wrapper->State().playerInfo->VipLevel; }
 
     ResManager* manager = nullptr;
     GenSDKHelper* sdk = nullptr;

@@ -102,7 +102,7 @@ protected:
         return panel;
     }
 
-    int32_t Gold() const { return wrapper->state.playerInfo->gold; }
+    int32_t Gold() const { return wrapper->State().playerInfo->gold; }
 
     std::atomic<int64_t> now{20000 * Day + 9 * 3600 * 1000};
     ResManager* manager = nullptr;
@@ -127,7 +127,7 @@ TEST_F(JiangLiMonthCardTest, AMonthCardBoughtFromItsPanelIsClaimedOnceAServerDay
     const std::string serial = BridgeRecorder::CallsOf("pay")[0].args[7].AsString();
     ASSERT_TRUE(server->Service<devserver::PaymentPlatform>()->MarkOrderPaid(serial));
     engine.SetFocus(false); // back from the SDK's screens
-    ASSERT_TRUE(RunUntil([&] { return wrapper->state.payCache->monthCard->remainDays == 30; }));
+    ASSERT_TRUE(RunUntil([&] { return wrapper->State().payCache->monthCard->remainDays == 30; }));
     // The purchase raised the VIP level: its popup opens over the recharge window first.
     if (Idle("ui_win_viplevelup", 60))
     {

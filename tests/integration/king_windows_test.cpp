@@ -129,7 +129,7 @@ TEST_F(KingWindowsLoopbackTest, AKingSeriesIsPlayedAndTheBeatenPlayerAvengesIt)
     EXPECT_EQ(end->oppId.str(), defenderId);
     EXPECT_GE(end->winCount + end->loseCount, 2) << "a series is best of three";
     const bool attackerWon = end->winCount > end->loseCount;
-    ASSERT_TRUE(RunUntil([this] { return wrapper->state.wangZheCache->wangZheInfo->info->leaveCount == 2; }));
+    ASSERT_TRUE(RunUntil([this] { return wrapper->State().wangZheCache->wangZheInfo->info->leaveCount == 2; }));
     EXPECT_GT(ZevWangZheNextFightTime(*wrapper), 0);
 
     king = OpenKing();
@@ -168,7 +168,7 @@ TEST_F(KingWindowsLoopbackTest, AKingSeriesIsPlayedAndTheBeatenPlayerAvengesIt)
     end = Fought();
     ASSERT_TRUE(end);
     EXPECT_EQ(end->oppId.str(), attackerId);
-    ASSERT_TRUE(RunUntil([this] { return wrapper->state.wangZheCache->wangZheInfo->info->leaveCount == 2; }));
+    ASSERT_TRUE(RunUntil([this] { return wrapper->State().wangZheCache->wangZheInfo->info->leaveCount == 2; }));
     records = nullptr;
     ZevInitWangZheFightRecord(
         *wrapper, 20, [&](const Ref<ZevPVPFightRecordResp>& r) { records = r; }, nullptr);

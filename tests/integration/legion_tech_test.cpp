@@ -142,14 +142,14 @@ TEST_F(LegionTechRoadTest, ResearchingOnceAndSeveralTimesRaisesTheCachedLevelAnd
     ASSERT_TRUE(RunUntil([&] { return window->currentTech->exp == devserver::LegionTechRules::ExpPerResearch; }));
     EXPECT_EQ(wrapper->ZevPlayerInfo()->gold,
               1000 - devserver::LegionRules::CreateMoney - devserver::LegionTechRules::GoldPrice);
-    const Ref<LegionTechInfo> cached = wrapper->state.wuJCache->ZevfindLegionTechInfo(key);
+    const Ref<LegionTechInfo> cached = wrapper->State().wuJCache->ZevfindLegionTechInfo(key);
     ASSERT_NE(cached, nullptr);
     EXPECT_EQ(cached->level, 0);
 
     // 50 + 50 + 100 (the third counts twice) + ...: two levels, the cap of a level-1 legion.
     window->ZevResearch(ZevLegionResearchType::Gold, 3);
     ASSERT_TRUE(RunUntil([&] { return cached->level == 2; }));
-    EXPECT_EQ(wrapper->state.wuJCache->ZevfindLegionTechInfo(key), cached); // one record per key
+    EXPECT_EQ(wrapper->State().wuJCache->ZevfindLegionTechInfo(key), cached); // one record per key
     EXPECT_DOUBLE_EQ(cached->addVal, 0.02);
     ASSERT_TRUE(RunUntil([&] { return window->fromLevel->text() == "2"; }));
 

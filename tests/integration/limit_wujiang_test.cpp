@@ -66,7 +66,7 @@ TEST_F(LimitWuJiangLoopbackTest, ATenDrawBringsTheFeaturedGeneralAndReachesTheFi
     EXPECT_EQ(drawn->rewardItems.Count(), 10u);
     EXPECT_EQ(wrapper->ZevPlayerInfo()->gold, 3000 - R::TenGold);
     EXPECT_TRUE(ZevIsWuJiang(*wrapper, Text(R::Featured)));
-    const Ref<ZevLimitWuJiangResp> cached = wrapper->state.limitWuJiangCache->resp;
+    const Ref<ZevLimitWuJiangResp> cached = wrapper->State().limitWuJiangCache->resp;
     EXPECT_EQ(cached->limitWuJiangCount, 10 * R::PointsPerDraw);
     EXPECT_EQ(cached->myRank, 1);
     ASSERT_EQ(cached->rewards.Count(), 6u);

@@ -78,7 +78,7 @@ void LoopbackTest::StartLoopback(const std::string& device,
     http = &boot.AddComponent<HttpBehaviour>();
     http->sessionConstants = LoopbackConstants();
     http->deviceUniqueIdentifier = device;
-    http->serverURL = server->Url();
+    http->SetServer(server->Url());
     wrapper = &engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
     wrapper->RegisterHooks();
 

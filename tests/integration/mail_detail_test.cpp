@@ -74,7 +74,7 @@ protected:
         bool listed = false;
         ZevgetMailList(*wrapper, [&](const Ref<ZevPlayerMailInfo>&) { listed = true; }, [] {});
         EXPECT_TRUE(RunUntil([&] { return listed; }));
-        return id ? wrapper->state.mailCache->ZevFindMail(true, *id) : Ref<Mail>();
+        return id ? wrapper->State().mailCache->ZevFindMail(true, *id) : Ref<Mail>();
     }
 
     maildetailZevUIManager* Open(const Ref<Mail>& mail)

@@ -140,7 +140,7 @@ TEST_F(ModesLoopbackTest, AnArenaFightWonOverABetterRankMovesTheCachedRankAndBri
     EXPECT_EQ(info->rank, best->rank); // the held arena record
     EXPECT_EQ(info->leaveCount, 4);
     ASSERT_TRUE(end->rankMail);
-    EXPECT_TRUE(wrapper->state.mailCache->ZevFindMail(false, end->rankMail->id));
+    EXPECT_TRUE(wrapper->State().mailCache->ZevFindMail(false, end->rankMail->id));
     EXPECT_TRUE(wrapper->isInited());
 
     Ref<ZevPVPFightRecordResp> records;
@@ -193,7 +193,7 @@ TEST_F(ModesLoopbackTest, AKingFormationChangeIsCachedAsSentAndStoredByTheServer
         EXPECT_EQ(stored->formations[i]->wuJiangs[0], king->formations[i]->wuJiangs[0]);
 
     // The next main sync brings the stored formations back.
-    wrapper->state.wangZheCache->ZevUpdateFormation(KingFormations({"", "", ""}));
+    wrapper->State().wangZheCache->ZevUpdateFormation(KingFormations({"", "", ""}));
     wrapper->ZevClear();
     ASSERT_TRUE(LoadMain());
     const Ref<ZevWangZhePB> synced = ZevGetWangZheInfo(*wrapper);

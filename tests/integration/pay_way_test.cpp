@@ -70,7 +70,7 @@ protected:
         controller->MainWindow = Text("ui_win_main");
         controller->RegisterEventHooks();
         ASSERT_TRUE(RunUntil([this] { return controller->currentWindow == "ui_win_main"; }));
-        goldBefore = wrapper->state.playerInfo->gold;
+        goldBefore = wrapper->State().playerInfo->gold;
     }
 
     std::string Buy()
@@ -128,7 +128,7 @@ TEST_F(PayWayLoopbackTest, TheChosenWaysWebOrderOpensItsPageAndTheCheckRaisesThe
     ZevHunterer::closeHunter(); // the page is closed
     ASSERT_TRUE(RunUntil([&] { return paid != nullptr; }));
     EXPECT_TRUE(paid->success);
-    EXPECT_EQ(wrapper->state.playerInfo->gold, goldBefore + 60);
+    EXPECT_EQ(wrapper->State().playerInfo->gold, goldBefore + 60);
     EXPECT_FALSE(sdk->isInWebSubmit);
     EXPECT_EQ(sdk->checkOrderUrl(), "checkBFBOrder");
 }

@@ -45,7 +45,7 @@ protected:
         ASSERT_TRUE(ConnectAndLogin("buyer"));
         ASSERT_TRUE(LoadMain());
         ASSERT_TRUE(RunUntil([&] { return !wrapper->isRequiring(); })); // the loop's first check
-        goldBefore = wrapper->state.playerInfo->gold;
+        goldBefore = wrapper->State().playerInfo->gold;
     }
 
     /// Orders product 1 and hands it to the bridge; the order's serial number.
@@ -87,7 +87,7 @@ TEST_F(PurchaseLoopbackTest, TheSdksPayIsCompletedByTheFocusAndConfirmedUnderThe
     engine.SetFocus(false); // the player comes back from the SDK's screens
     ASSERT_TRUE(RunUntil([&] { return paid != nullptr; }));
     EXPECT_TRUE(paid->success);
-    EXPECT_EQ(wrapper->state.playerInfo->gold, goldBefore + 60);
+    EXPECT_EQ(wrapper->State().playerInfo->gold, goldBefore + 60);
     EXPECT_FALSE(sdk->isInSubmit);
 }
 
@@ -97,13 +97,13 @@ TEST_F(PurchaseLoopbackTest, TheOwnWebOrderOpensItsAddressAndTheClosedPageBrings
     const std::string serial = Buy();
     ASSERT_FALSE(Application::openedURLs().empty());
     EXPECT_EQ(Application::openedURLs().back(),
-              "https://pay.test/order?cmd=createOrder&productId=gold_60&serverId=" + wrapper->ZevserverDbName.str() +
-                  "&playerId=" + wrapper->state.playerInfo->playerId.str() + "&appId=app%201");
+              "https://pay.test/order?cmd=createOrder&productId=gold_60&serverId=" + wrapper->ZevServerDbName().str() +
+                  "&playerId=" + wrapper->State().playerInfo->playerId.str() + "&appId=app%201");
     ASSERT_TRUE(server->Service<devserver::PaymentPlatform>()->MarkOrderPaid(serial));
     ZevHunterer::closeHunter(); // the page is closed
     ASSERT_TRUE(RunUntil([&] { return paid != nullptr; }));
     EXPECT_TRUE(paid->success);
-    EXPECT_EQ(wrapper->state.playerInfo->gold, goldBefore + 60);
+    EXPECT_EQ(wrapper->State().playerInfo->gold, goldBefore + 60);
     EXPECT_FALSE(sdk->isInWebSubmit);
 }
 
@@ -116,7 +116,7 @@ TEST_F(PurchaseLoopbackTest, AStoreReceiptIsKeptUntilTheReceiptCheckConfirmsIt)
     BridgeInbox::Post("sdk", GenSDKHelper::SubmitCallback, "receipt-1");
     ASSERT_TRUE(RunUntil([&] { return paid != nullptr; }));
     EXPECT_TRUE(paid->success);
-    EXPECT_EQ(wrapper->state.playerInfo->gold, goldBefore + 60);
+    EXPECT_EQ(wrapper->State().playerInfo->gold, goldBefore + 60);
     EXPECT_TRUE(ZevOrders::loadOrders().allOrders.empty());
 }
 

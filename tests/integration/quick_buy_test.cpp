@@ -71,7 +71,7 @@ protected:
         return rows && !rows->empty() ? devserver::SqlInt((*rows)[0][0]) : -1;
     }
 
-    ZevPlayerInfo& Player() { return *wrapper->state.playerInfo; }
+    ZevPlayerInfo& Player() { return *wrapper->State().playerInfo; }
 
     GenSDKHelper* sdk = nullptr;
     std::atomic<int64_t> now{200LL * 24 * 3600 * 1000 + 5000};
@@ -82,8 +82,8 @@ TEST_F(QuickBuyLoopbackTest, PowerAndTenShakesArePaidInGoldAndKeptByTheServer)
     Enter();
     ASSERT_EQ(Player().gold, 1000);
     // The main data brings the day's states and the VIP rows the dialogs count with.
-    ASSERT_NE(wrapper->state.payCache->ZevGetBuyPower(), nullptr);
-    EXPECT_EQ(wrapper->state.payCache->ZevGetBuyPower()->price, R::PowerFirstPrice);
+    ASSERT_NE(wrapper->State().payCache->ZevGetBuyPower(), nullptr);
+    EXPECT_EQ(wrapper->State().payCache->ZevGetBuyPower()->price, R::PowerFirstPrice);
     const int32_t power = Player().power;
     Ref<BuyResp> bought;
     ZevBuyPower(*wrapper, [&](const Ref<BuyResp>& r) { bought = r; }, nullptr);
@@ -107,7 +107,7 @@ TEST_F(QuickBuyLoopbackTest, PowerAndTenShakesArePaidInGoldAndKeptByTheServer)
     EXPECT_EQ(Stored("SELECT silver FROM player_state"), silver + gained);
     EXPECT_EQ(Stored("SELECT gold FROM player_state"), 1000 - R::PowerFirstPrice - R::TenShakesPrice);
     EXPECT_EQ(Stored("SELECT count FROM player_quick_buys WHERE kind = 'silver'"), 10);
-    EXPECT_EQ(wrapper->state.payCache->ZevGetBuySilver()->buyCount, 10);
+    EXPECT_EQ(wrapper->State().payCache->ZevGetBuySilver()->buyCount, 10);
 }
 
 TEST_F(QuickBuyLoopbackTest, TheDailyGiftPaidThroughThePaymentStartIsGrantedAtTheNextAsk)

@@ -84,7 +84,7 @@ struct ClientStart
         http = &engine.CreateObject("boot").AddComponent<HttpBehaviour>();
         http->sessionConstants = Constants();
         http->deviceUniqueIdentifier = "update-device";
-        http->serverURL = server->Url();
+        http->SetServer(server->Url());
     }
     ~ClientStart()
     {

@@ -75,7 +75,7 @@ protected:
 TEST_F(ScriptFacadeLoopbackTest, TheProbeLoadsMainDataAndFightsATypedAndARawBattleOnTheServersLevels)
 {
     ASSERT_TRUE(ConnectAndLogin("zhuge-liang"));
-    wrapper->ZevserverName = Text("Red Cliff"); // as the zone choice leaves it
+    wrapper->SetZone(wrapper->ZevServerDbName(), Text("Red Cliff")); // as the zone choice leaves it
     ASSERT_EQ(Eval("require('Logic.facadeProbe') return 0"), "0");
 
     ASSERT_EQ(Eval("facadeProbe.loadMain() return #facadeProbe.log"), "0") << "the main data is asked, not read";

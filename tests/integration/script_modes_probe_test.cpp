@@ -46,7 +46,7 @@ TEST_F(ScriptModesProbeTest, TheProbeStartsTheTowerWinsAFloorAndStartsAnEscort)
 
     ASSERT_EQ(Eval("modesProbe.loadTower() return #modesProbe.log"), "0") << "the run is asked, not read";
     ASSERT_TRUE(RunUntil([this] { return LogLines() >= 1; }));
-    const Ref<ZevTongTianInfo>& tower = wrapper->state.tongTianCache->info;
+    const Ref<ZevTongTianInfo>& tower = wrapper->State().tongTianCache->info;
     ASSERT_TRUE(tower);
     EXPECT_TRUE(tower->isStarted) << "the server's reset started a run";
     const int32_t floor = tower->currentFloor;
@@ -54,14 +54,14 @@ TEST_F(ScriptModesProbeTest, TheProbeStartsTheTowerWinsAFloorAndStartsAnEscort)
 
     ASSERT_EQ(Eval("modesProbe.winFloor({'wujiang_guanyu', 'wujiang_zhangfei'}, {false, false}) return 0"), "0");
     ASSERT_TRUE(RunUntil([this] { return LogLines() >= 2; }));
-    EXPECT_EQ(wrapper->state.tongTianCache->info->currentFloor, floor + 1) << "the reply's run was folded";
+    EXPECT_EQ(wrapper->State().tongTianCache->info->currentFloor, floor + 1) << "the reply's run was folded";
     EXPECT_EQ(Log(), "tower floor " + std::to_string(floor) + "|floor won true next " + std::to_string(floor + 1));
 
     ASSERT_EQ(Eval("modesProbe.escort({'wujiang_guanyu'}, 1, 1, 1) return 0"), "0");
     ASSERT_TRUE(RunUntil([this] { return LogLines() >= 3; }));
     EXPECT_EQ(Log(), "tower floor " + std::to_string(floor) + "|floor won true next " + std::to_string(floor + 1) +
                          "|escort true");
-    const Ref<ZevHuBaoResp>& escort = wrapper->state.huBaoCache->resp;
+    const Ref<ZevHuBaoResp>& escort = wrapper->State().huBaoCache->resp;
     ASSERT_TRUE(escort && !escort->items.IsNullOrEmpty());
     Ref<ZevHuBaoItem> slot;
     for (const auto& item : escort->items)

@@ -43,8 +43,8 @@ TEST_F(ScriptShopProbeTest, TheProbeListsTheMailSignsTheNextDayAndBuysSilver)
 
     ASSERT_EQ(Eval("shopProbe.listMail() return #shopProbe.log"), "0") << "the mail is asked, not read";
     ASSERT_TRUE(RunUntil([this] { return LogLines() >= 1; }));
-    const ZevPlayerInfo& player = *wrapper->state.playerInfo;
-    const auto shown = wrapper->state.mailCache->ZevFindMails(
+    const ZevPlayerInfo& player = *wrapper->State().playerInfo;
+    const auto shown = wrapper->State().mailCache->ZevFindMails(
         [&player](const Ref<ZevPlayerMailDetail>& m)
         {
             if (!m || m->status == ZevPlayerMailDetail::Status_DontShow)
@@ -57,17 +57,17 @@ TEST_F(ScriptShopProbeTest, TheProbeListsTheMailSignsTheNextDayAndBuysSilver)
         });
     EXPECT_EQ(Log(), "mail " + std::to_string(shown.Count()));
 
-    const Ref<SignInitResp>& month = wrapper->state.signCache->signInitResp;
+    const Ref<SignInitResp>& month = wrapper->State().signCache->signInitResp;
     const int32_t day = (month ? month->monthSignTotal : 0) + 1;
     ASSERT_EQ(Eval("shopProbe.sign(" + std::to_string(day) + ") return 0"), "0");
     ASSERT_TRUE(RunUntil([this] { return LogLines() >= 2; }));
     EXPECT_EQ(Log(), "mail " + std::to_string(shown.Count()) + "|signed true");
-    if (const Ref<SignInitResp>& after = wrapper->state.signCache->signInitResp)
+    if (const Ref<SignInitResp>& after = wrapper->State().signCache->signInitResp)
     {
         EXPECT_EQ(after->monthSignTotal, day);
     }
 
-    const int64_t silverBefore = wrapper->state.playerInfo->silver;
+    const int64_t silverBefore = wrapper->State().playerInfo->silver;
     ASSERT_EQ(Eval("shopProbe.buySilver(1) return 0"), "0");
     ASSERT_TRUE(RunUntil([this] { return LogLines() >= 3; }));
     const std::string log = Log();
@@ -75,8 +75,8 @@ TEST_F(ScriptShopProbeTest, TheProbeListsTheMailSignsTheNextDayAndBuysSilver)
     ASSERT_EQ(log.rfind(prefix, 0), 0u) << log;
     const int64_t added = std::stoll(log.substr(prefix.size()));
     EXPECT_GT(added, 0);
-    EXPECT_EQ(wrapper->state.playerInfo->silver, silverBefore + added) << "the reply's player record was folded";
-    EXPECT_TRUE(wrapper->state.payCache->buySilver) << "the purchase state was folded";
+    EXPECT_EQ(wrapper->State().playerInfo->silver, silverBefore + added) << "the reply's player record was folded";
+    EXPECT_TRUE(wrapper->State().payCache->buySilver) << "the purchase state was folded";
 }
 } // namespace
 } // namespace zev

@@ -86,7 +86,7 @@ protected:
         http = &boot.AddComponent<HttpBehaviour>();
         http->sessionConstants = Constants();
         http->deviceUniqueIdentifier = "script-window-device";
-        http->serverURL = server->Url();
+        http->SetServer(server->Url());
         wrapper = &engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
         wrapper->RegisterHooks();
 

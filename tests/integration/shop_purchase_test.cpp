@@ -50,7 +50,7 @@ protected:
             beforeMain();
         ASSERT_TRUE(LoadMain());
         ASSERT_TRUE(RunUntil([&] { return !wrapper->isRequiring(); })); // the loop's first check
-        goldBefore = wrapper->state.playerInfo->gold;
+        goldBefore = wrapper->State().playerInfo->gold;
     }
 
     /// One value of the server's database.
@@ -92,8 +92,8 @@ TEST_F(ShopPurchaseTest, GoldBoughtThroughTheShopsPaymentStartIsCreditedWithItsV
     ASSERT_TRUE(RunUntil([&] { return paid != nullptr; }));
     EXPECT_TRUE(paid->success);
     EXPECT_EQ(paid->oldLevel, 0);
-    EXPECT_EQ(wrapper->state.playerInfo->VipLevel, 3); // the level-up window's condition
-    EXPECT_EQ(wrapper->state.playerInfo->gold, goldBefore + 300);
+    EXPECT_EQ(wrapper->State().playerInfo->VipLevel, 3); // the level-up window's condition
+    EXPECT_EQ(wrapper->State().playerInfo->gold, goldBefore + 300);
     EXPECT_EQ(Stored("SELECT gold FROM player_state"), goldBefore + 300);
     EXPECT_EQ(Stored("SELECT points FROM player_vip"), 300);
 }
@@ -124,7 +124,7 @@ TEST_F(ShopPurchaseTest, AReceiptLeftFromAnEarlierRunIsResentAndDroppedOnceListe
     ZevCheckOrder(*wrapper, [&](const Ref<ZevCheckOrderResp>&) { checked = true; });
     ASSERT_TRUE(RunUntil([&] { return checked; }));
     EXPECT_TRUE(ZevOrders::loadOrders().allOrders.empty());
-    EXPECT_EQ(wrapper->state.playerInfo->gold, goldBefore + 60);
+    EXPECT_EQ(wrapper->State().playerInfo->gold, goldBefore + 60);
     EXPECT_EQ(Stored("SELECT gold FROM player_state"), goldBefore + 60);
 }
 
@@ -141,7 +141,7 @@ TEST_F(ShopPurchaseTest, AGoldStorePurchaseIsPaidFromTheStoredGold)
     ASSERT_TRUE(RunUntil([&] { return status >= 0; }));
     ASSERT_EQ(goldBefore, 1000);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(wrapper->state.playerInfo->gold, goldBefore - good->price * good->count);
+    EXPECT_EQ(wrapper->State().playerInfo->gold, goldBefore - good->price * good->count);
     EXPECT_EQ(Stored("SELECT gold FROM player_state"), goldBefore - good->price * good->count);
 }
 } // namespace

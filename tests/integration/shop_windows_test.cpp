@@ -153,16 +153,16 @@ TEST_F(ShopWindowsTest, GoldBoughtInTheRechargeWindowRaisesTheVipLevelAndAsksFor
     ASSERT_TRUE(Idle("ui_win_viplevelup"));
     const int32_t level = devserver::VipLevelOf(300);
     EXPECT_EQ(level, 3);
-    EXPECT_EQ(wrapper->state.playerInfo->VipLevel, level);
-    EXPECT_EQ(wrapper->state.playerInfo->nextVipNeedMoney, devserver::VipRules::PayMoney[level + 1]);
+    EXPECT_EQ(wrapper->State().playerInfo->VipLevel, level);
+    EXPECT_EQ(wrapper->State().playerInfo->nextVipNeedMoney, devserver::VipRules::PayMoney[level + 1]);
     EXPECT_EQ(Stored("SELECT gold FROM player_state"), 1000 + 300);
     EXPECT_EQ(Stored("SELECT points FROM player_vip"), 300);
 
     // The next login's main data carries the stored level and the rule record's rows.
     ASSERT_TRUE(LoadMain());
     ASSERT_TRUE(RunUntil([&] { return !wrapper->isRequiring(); }));
-    EXPECT_EQ(wrapper->state.playerInfo->VipLevel, level);
-    EXPECT_EQ(wrapper->state.sysInfo->maxVipLevel, devserver::VipRules::MaxLevel);
+    EXPECT_EQ(wrapper->State().playerInfo->VipLevel, level);
+    EXPECT_EQ(wrapper->State().sysInfo->maxVipLevel, devserver::VipRules::MaxLevel);
 }
 
 TEST_F(ShopWindowsTest, TheStoreSellsTheExchangeStacksAndBuysAGoodWithTheBalancesKeptByTheServer)
@@ -178,7 +178,7 @@ TEST_F(ShopWindowsTest, TheStoreSellsTheExchangeStacksAndBuysAGoodWithTheBalance
     ASSERT_TRUE(RunUntil([&] { return store->sellItems.Count() == 0 && !wrapper->isRequiring(); }));
     EXPECT_FALSE(store->sellPanel->gameObject().activeSelf());
     EXPECT_EQ(Stored("SELECT silver FROM player_state"), silver + 3900);
-    EXPECT_EQ(wrapper->state.playerInfo->silver, silver + 3900);
+    EXPECT_EQ(wrapper->State().playerInfo->silver, silver + 3900);
     EXPECT_EQ(Stored("SELECT SUM(count) FROM player_items WHERE item_id LIKE 'item_xiaohao_huanqian%'"), 0);
 
     const Ref<StoreItem> good = store->storeResp->items[0];
@@ -186,7 +186,7 @@ TEST_F(ShopWindowsTest, TheStoreSellsTheExchangeStacksAndBuysAGoodWithTheBalance
     Buy(*store, good);
     EXPECT_TRUE(good->isBought);
     EXPECT_EQ(Stored("SELECT gold FROM player_state"), 1000 - cost);
-    EXPECT_EQ(wrapper->state.playerInfo->gold, 1000 - cost);
+    EXPECT_EQ(wrapper->State().playerInfo->gold, 1000 - cost);
 }
 
 TEST_F(ShopWindowsTest, ASoldOutGoodIsOnSaleAgainWhenTheRefreshHourComesAndTheWindowReloadsByItself)

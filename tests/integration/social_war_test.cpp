@@ -104,7 +104,7 @@ TEST_F(SocialWarLoopbackTest, AMailSentByTheServerIsListedCollectedOnceAndDelete
         *wrapper, true, id, [&](int32_t s) { status = s; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return status.has_value(); }));
     EXPECT_EQ(*status, ZevClickMailAttachementResp::Status_Success);
-    const auto stack = wrapper->state.wuJCache->ZevFindPackageItem(Text("item_gift_box"));
+    const auto stack = wrapper->State().wuJCache->ZevFindPackageItem(Text("item_gift_box"));
     ASSERT_TRUE(stack);
     const int32_t held = stack->count;
     EXPECT_GE(held, 2);
@@ -113,7 +113,7 @@ TEST_F(SocialWarLoopbackTest, AMailSentByTheServerIsListedCollectedOnceAndDelete
         *wrapper, true, id, [&](int32_t s) { status = s; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return status.has_value(); }));
     EXPECT_EQ(*status, ZevClickMailAttachementResp::Status_Fail);
-    EXPECT_EQ(wrapper->state.wuJCache->ZevFindPackageItem(Text("item_gift_box"))->count, held);
+    EXPECT_EQ(wrapper->State().wuJCache->ZevFindPackageItem(Text("item_gift_box"))->count, held);
 
     Ref<Mail> deleted;
     ZevdeleteOneMail(
@@ -121,12 +121,12 @@ TEST_F(SocialWarLoopbackTest, AMailSentByTheServerIsListedCollectedOnceAndDelete
     ASSERT_TRUE(RunUntil([&] { return deleted != nullptr; }));
     const auto after = ListedIds();
     EXPECT_EQ(std::count(after.begin(), after.end(), id), 0);
-    EXPECT_TRUE(wrapper->state.mailCache->ZevFindMail(true, id)); // hidden, not removed
+    EXPECT_TRUE(wrapper->State().mailCache->ZevFindMail(true, id)); // hidden, not removed
 
     // The next start's main data carries the stored mail in its deleted state.
     wrapper->ZevClear();
     ASSERT_TRUE(LoadMain());
-    const auto reloaded = wrapper->state.mailCache->ZevFindMail(true, id);
+    const auto reloaded = wrapper->State().mailCache->ZevFindMail(true, id);
     ASSERT_TRUE(reloaded);
     EXPECT_EQ(reloaded->status, Mail::Status_DontShow);
 }

@@ -102,7 +102,7 @@ protected:
 
     Ref<ZevTaskContent> Task(const char* id) const
     {
-        for (const auto& task : wrapper->state.taskCache->taskContents)
+        for (const auto& task : wrapper->State().taskCache->taskContents)
             if (task && task->taskId.str() == id)
                 return task;
         return nullptr;

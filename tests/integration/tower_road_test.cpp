@@ -85,7 +85,7 @@ TEST_F(ShippedTowerLoopbackTest, AFloorIsFoughtThroughTheLauncherToItsEndAndTheT
     ASSERT_TRUE(RunUntil([end] { return end->reply != nullptr; }, 600)) << "the end window asks the server";
     ASSERT_TRUE(end->reply->resp);
     ASSERT_TRUE(end->reply->resp->isWin) << "the shipped first level is won";
-    EXPECT_EQ(facade->state.tongTianCache->info->currentFloor, floor + 1) << "the server moved the run on";
+    EXPECT_EQ(facade->State().tongTianCache->info->currentFloor, floor + 1) << "the server moved the run on";
 
     // The end window's button, as a player taps it, leads back to the tower on the next floor.
     ASSERT_TRUE(Play(R"([{"tap": "ui_win_tongtianbattleend/Window/btns/Sure"}])"));

@@ -136,7 +136,7 @@ TEST_F(TowerLoopbackTest, AFloorsFightGoesBackToTheTowerAndStartsOnTheServersLev
     ASSERT_TRUE(start);
     ASSERT_EQ(start->wuJiangs.Count(), 1u) << "the placed general, not the empty slots";
     EXPECT_EQ(start->wuJiangs[0], "wujiang_guanyu");
-    EXPECT_EQ(ZevHttpWrapper::instance()->state.tongTianCache->info->todayCount, 0) << "the cache waits for the end";
+    EXPECT_EQ(ZevHttpWrapper::instance()->State().tongTianCache->info->todayCount, 0) << "the cache waits for the end";
 }
 
 TEST_F(TowerLoopbackTest, AWonFloorsEndChainsTheNextFloorThroughBothPaths)
@@ -155,7 +155,7 @@ TEST_F(TowerLoopbackTest, AWonFloorsEndChainsTheNextFloorThroughBothPaths)
             controller->uiManager->ZevReturnHome(Handle<GameObject>(controller->uiManager->gameObject()), nullptr);
         ASSERT_TRUE(Idle("ui_win_main", 600));
         ASSERT_NE(OpenTower(), nullptr);
-        const int32_t floor = facade->state.tongTianCache->info->currentFloor;
+        const int32_t floor = facade->State().tongTianCache->info->currentFloor;
         ASSERT_EQ(floor, 1);
         // The floor starts from its detail through the formation, and is fought to its end window.
         ASSERT_TRUE(FormTeam({"关羽", "张飞"}, !throughFormation)) << "the second run is on the same device";
@@ -170,7 +170,7 @@ TEST_F(TowerLoopbackTest, AWonFloorsEndChainsTheNextFloorThroughBothPaths)
         ASSERT_TRUE(won) << "the shipped first floor is won";
         EXPECT_FALSE(end->reply->resp->rewardItems.IsNullOrEmpty()) << "a won floor pays fight souls";
         const int32_t next = floor + 1;
-        EXPECT_EQ(facade->state.tongTianCache->info->currentFloor, next) << "the server moved the run on";
+        EXPECT_EQ(facade->State().tongTianCache->info->currentFloor, next) << "the server moved the run on";
 
         ASSERT_TRUE(Play(R"([{"tap": "ui_win_tongtianbattleend/Window/btns/Fight"},
                              {"expect": "ui_win_tongtiandetail", "within": 300}])"));
@@ -178,13 +178,14 @@ TEST_F(TowerLoopbackTest, AWonFloorsEndChainsTheNextFloorThroughBothPaths)
         ASSERT_NE(detail, nullptr);
         EXPECT_EQ(detail->guarder->text(), "Guard " + std::to_string(next));
         // The detail's own fight sends the run's cached line-up, the formation's fight its own.
-        List<Text> sent = throughFormation ? List<Text>::New()
-                                           : tongtiandetailZevUIManager::FightLine(*facade->state.tongTianCache->info);
+        List<Text> sent = throughFormation
+                              ? List<Text>::New()
+                              : tongtiandetailZevUIManager::FightLine(*facade->State().tongTianCache->info);
         if (throughFormation)
         {
             // What the formation's fight button hands on: its line-up (one general still standing in the run, as
             // the server lets no fallen one fight again) and its own back level.
-            const ZevTongTianInfo& run = *facade->state.tongTianCache->info;
+            const ZevTongTianInfo& run = *facade->State().tongTianCache->info;
             const bool zhangfeiFell = run.isDead("wujiang_zhangfei");
             const Text standing = zhangfeiFell ? Text("wujiang_guanyu") : Text("wujiang_zhangfei");
             ASSERT_FALSE(run.isDead(standing.view())) << "a general of the won floor still stands";

@@ -9,6 +9,7 @@
 #include "loopback_testing.h"
 #include "protocol/transport/http_behaviour.h"
 #include "protocol/transport/http_hooks.h"
+#include "protocol/transport/transport_testing.h"
 #include "protocol/transport/www_adapter.h"
 #include "raw_http_server_testing.h"
 #include "testing/scoped_data_root.h"
@@ -80,7 +81,7 @@ protected:
         auto port = server->Start();
         if (!port)
             return false;
-        http->serverURL = server->Url();
+        http->SetServer(server->Url());
         return true;
     }
 
@@ -149,8 +150,8 @@ TEST_F(TransportLoopbackTest, ConnectsAndLogsInAsANewAccount)
     ASSERT_TRUE(StartDevServer());
     ASSERT_TRUE(Connect());
     EXPECT_TRUE(http->IsServerConnect());
-    EXPECT_EQ(http->cookie.size(), 32u);
-    EXPECT_NE(http->cookie, "null");
+    EXPECT_EQ(http->Cookie().size(), 32u);
+    EXPECT_NE(http->Cookie(), "null");
 
     auto login = Login("guan-yu", "green dragon");
     ASSERT_TRUE(login);
@@ -180,7 +181,8 @@ TEST_F(TransportLoopbackTest, ARefusedRequestReachesTheCallbackWithItsCodeOrText
     EXPECT_EQ(text.error, "not usable");
 
     // A request on a session the server does not know.
-    http->cookie = "0123456789abcdef0123456789abcdef";
+    zev::testing::OpenSession(*http, http->ServerURL(), http->SymKey(), http->SymIV(),
+                              "0123456789abcdef0123456789abcdef");
     const Outcome lost = Request("refuseWithCode");
     ASSERT_TRUE(lost.done);
     EXPECT_FALSE(lost.error.IsNullOrEmpty());
@@ -212,7 +214,7 @@ TEST_F(TransportLoopbackTest, AServerThatNeverAnswersTimesOut)
 {
     RawHttpServer silent(RawHttpServer::Mode::NeverAnswer);
     ASSERT_TRUE(silent.IsListening());
-    http->serverURL = silent.Url();
+    http->SetServer(silent.Url());
     const Outcome outcome = Request("anything");
     ASSERT_TRUE(outcome.done);
     EXPECT_EQ(outcome.error, "800");
@@ -222,7 +224,7 @@ TEST_F(TransportLoopbackTest, AServerThatClosesMidReplyIsATransportFailure)
 {
     RawHttpServer closing(RawHttpServer::Mode::CloseMidReply);
     ASSERT_TRUE(closing.IsListening());
-    http->serverURL = closing.Url();
+    http->SetServer(closing.Url());
     const Outcome outcome = Request("anything");
     ASSERT_TRUE(outcome.done);
     EXPECT_EQ(outcome.error, "800");
@@ -230,15 +232,15 @@ TEST_F(TransportLoopbackTest, AServerThatClosesMidReplyIsATransportFailure)
 
 TEST_F(TransportLoopbackTest, AReplyTruncatedInsideTheCipherTextIsUnreadable)
 {
-    http->symKey = std::vector<uint8_t>(16, 3);
+    zev::testing::OpenSession(*http, http->ServerURL(), std::vector<uint8_t>(16, 3));
     ServerAccept message;
     message.accStr = "a reply long enough to span several cipher words";
-    const auto cipher = Xxtea::Encrypt(Serialize(message), http->symKey);
+    const auto cipher = Xxtea::Encrypt(Serialize(message), http->SymKey());
     std::vector<uint8_t> body = {0};
     body.insert(body.end(), cipher.begin(), cipher.begin() + static_cast<std::ptrdiff_t>(cipher.size() / 2));
     RawHttpServer truncating(RawHttpServer::Mode::Reply, body);
     ASSERT_TRUE(truncating.IsListening());
-    http->serverURL = truncating.Url();
+    http->SetServer(truncating.Url());
     const Outcome outcome = Request("anything");
     ASSERT_TRUE(outcome.done);
     EXPECT_EQ(outcome.error, "811");
@@ -251,7 +253,7 @@ TEST_F(TransportLoopbackTest, ARefusedConnectionIsATransportFailure)
     {
         RawHttpServer gone(RawHttpServer::Mode::Reply);
         ASSERT_TRUE(gone.IsListening());
-        http->serverURL = gone.Url();
+        http->SetServer(gone.Url());
     } // closed: nothing listens on its port any more
     (void)port;
     const Outcome outcome = Request("anything");

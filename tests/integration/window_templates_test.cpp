@@ -106,7 +106,7 @@ UIManager::Pars ParsOf(std::string_view window, const ZevHttpWrapper& facade)
         pars.Add(Variant(0));
     }
     if (window == "ui_win_pveformation")
-        pars.Add(Variant::Shared(facade.state.wuJCache->formation));
+        pars.Add(Variant::Shared(facade.State().wuJCache->formation));
     if (window == "ui_win_maildetail")
     {
         auto mail = MakeRef<ZevPlayerMailDetail>();
@@ -120,7 +120,7 @@ UIManager::Pars ParsOf(std::string_view window, const ZevHttpWrapper& facade)
     {
         auto mode = MakeRef<ZevMeleePvpMode>();
         mode->wuJiangCount = 3;
-        pars.Add(Variant::Shared(facade.state.wuJCache->formation));
+        pars.Add(Variant::Shared(facade.State().wuJCache->formation));
         pars.Add(Variant::Shared(mode));
     }
     if (window == "ui_win_friendbattle")

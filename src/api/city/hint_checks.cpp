@@ -222,7 +222,7 @@ bool ZevIsNewActivity(const ZevHttpWrapper& facade, int32_t activityType)
 
 bool ZevHasMail(const ZevHttpWrapper& facade)
 {
-    const PlayerState& state = facade.state;
+    const PlayerState& state = FacadeState(facade);
     const Ref<ZevPlayerMailInfo>& info = state.mailCache->mailInfo;
     if (!info)
         return false;
@@ -241,7 +241,7 @@ bool ZevHasMail(const ZevHttpWrapper& facade)
 
 bool ZevHasTask(const ZevHttpWrapper& facade)
 {
-    const PlayerState& state = facade.state;
+    const PlayerState& state = FacadeState(facade);
     Ref<IResTable> dailyTask; // looked up once, at the first task that needs it
     TaskRules* rules = nullptr;
     bool looked = false;
@@ -263,7 +263,7 @@ bool ZevHasTask(const ZevHttpWrapper& facade)
 
 bool ZevisValid(const ZevHttpWrapper& facade, const Ref<ZevTaskContent>& task)
 {
-    const PlayerState& state = facade.state;
+    const PlayerState& state = FacadeState(facade);
     if (!task)
         return false;
     const Ref<IResTable> dailyTask = NeedsTaskRow(*task) ? DailyTaskTable() : nullptr;
@@ -272,7 +272,7 @@ bool ZevisValid(const ZevHttpWrapper& facade, const Ref<ZevTaskContent>& task)
 
 bool ZevHasLoginReward(const ZevHttpWrapper& facade)
 {
-    const PlayerState& state = facade.state;
+    const PlayerState& state = FacadeState(facade);
     const Ref<SignInitResp>& sign = state.signCache->signInitResp;
     if (!sign)
         return false;
@@ -284,7 +284,7 @@ bool ZevHasLoginReward(const ZevHttpWrapper& facade)
 
 bool ZevHasAlwaysAttack(const ZevHttpWrapper& facade)
 {
-    const PlayerState& state = facade.state;
+    const PlayerState& state = FacadeState(facade);
     const Ref<ZevAlwaysAttackInfo>& info = state.alwaysAttackCache->alwaysAttackInfo;
     if (!info || !state.sysInfo || !LevelReaches(state.playerInfo, state.sysInfo->unlockLilianLevel))
         return false;
@@ -294,7 +294,7 @@ bool ZevHasAlwaysAttack(const ZevHttpWrapper& facade)
 
 bool ZevHasHengSao(const ZevHttpWrapper& facade)
 {
-    const PlayerState& state = facade.state;
+    const PlayerState& state = FacadeState(facade);
     const Ref<ZevHengSaoInitPB>& pb = state.hengsaoCache->initPb;
     if (!pb || !state.sysInfo || !LevelReaches(state.playerInfo, state.sysInfo->huodongLevel) ||
         state.CurrentLevelId() < state.sysInfo->huodongLevelId)
@@ -304,7 +304,7 @@ bool ZevHasHengSao(const ZevHttpWrapper& facade)
 
 bool ZevHasQunXiong(const ZevHttpWrapper& facade)
 {
-    const PlayerState& state = facade.state;
+    const PlayerState& state = FacadeState(facade);
     const Ref<ZevQunXiongInitPB>& pb = state.qunxiongCache->initPb;
     if (!pb || !state.sysInfo || !LevelReaches(state.playerInfo, state.sysInfo->unLockQunXiongLevel))
         return false;
@@ -316,7 +316,7 @@ bool ZevHasQunXiong(const ZevHttpWrapper& facade)
 
 bool ZevHasMoWang(const ZevHttpWrapper& facade)
 {
-    const PlayerState& state = facade.state;
+    const PlayerState& state = FacadeState(facade);
     const Ref<ZevMoWangResp>& resp = state.moWangCache->resp;
     return resp && state.sysInfo && LevelReaches(state.playerInfo, state.sysInfo->unlockMoWangLevel) && resp->timesup &&
            resp->leaveCount > 0;
@@ -324,7 +324,7 @@ bool ZevHasMoWang(const ZevHttpWrapper& facade)
 
 bool ZevHasXianRen(const ZevHttpWrapper& facade)
 {
-    const PlayerState& state = facade.state;
+    const PlayerState& state = FacadeState(facade);
     const Ref<XianRenResp>& resp = state.xianRenCache->resp;
     return resp && state.sysInfo && LevelReaches(state.playerInfo, state.sysInfo->unlockXianRenLevel) &&
            resp->timesup && resp->leaveCount > 0;
@@ -332,7 +332,7 @@ bool ZevHasXianRen(const ZevHttpWrapper& facade)
 
 bool ZevHasHuBao(const ZevHttpWrapper& facade)
 {
-    const PlayerState& state = facade.state;
+    const PlayerState& state = FacadeState(facade);
     const Ref<ZevHuBaoResp>& resp = state.huBaoCache->resp;
     if (!resp || !state.sysInfo || !LevelReaches(state.playerInfo, state.sysInfo->unLockHuBaoLevel))
         return false;
@@ -344,7 +344,7 @@ bool ZevHasHuBao(const ZevHttpWrapper& facade)
 
 bool ZevHasTongTian(const ZevHttpWrapper& facade)
 {
-    const PlayerState& state = facade.state;
+    const PlayerState& state = FacadeState(facade);
     const Ref<ZevTongTianInfo>& info = state.tongTianCache->info;
     if (!info)
         return false;
@@ -358,7 +358,7 @@ bool ZevHasTongTian(const ZevHttpWrapper& facade)
 
 bool ZevHasExplore(const ZevHttpWrapper& facade)
 {
-    const PlayerState& state = facade.state;
+    const PlayerState& state = FacadeState(facade);
     const Ref<ZevInitExploreResp>& init = state.exploreCache->resp;
     if (!init || !init->resp || !state.sysInfo)
         return false;
@@ -369,7 +369,7 @@ bool ZevHasExplore(const ZevHttpWrapper& facade)
 
 bool ZevHasPVP(const ZevHttpWrapper& facade)
 {
-    const PlayerState& state = facade.state;
+    const PlayerState& state = FacadeState(facade);
     const Ref<ZevPVPInfo>& info = state.pvpCache->pvpInfo;
     if (!info || !state.playerInfo || !state.sysInfo)
         return false;
@@ -380,7 +380,7 @@ bool ZevHasPVP(const ZevHttpWrapper& facade)
 
 bool ZevHasWangZhe(const ZevHttpWrapper& facade)
 {
-    const PlayerState& state = facade.state;
+    const PlayerState& state = FacadeState(facade);
     const Ref<ZevWangZhePB>& pb = state.wangZheCache->wangZheInfo;
     if (!pb || !pb->info || !state.playerInfo || !state.sysInfo)
         return false;
@@ -390,7 +390,7 @@ bool ZevHasWangZhe(const ZevHttpWrapper& facade)
 
 bool ZevHasZhaoXiang(const ZevHttpWrapper& facade)
 {
-    const PlayerState& state = facade.state;
+    const PlayerState& state = FacadeState(facade);
     if (!state.sysInfo)
         return false;
     for (const Text& name : state.sysInfo->showWuJiangs)
@@ -429,7 +429,7 @@ bool ZevHasJiangCe(const ZevHttpWrapper& /*facade*/)
 
 bool ZevHasBox(const ZevHttpWrapper& facade)
 {
-    const PlayerState& state = facade.state;
+    const PlayerState& state = FacadeState(facade);
     for (const auto& item : state.wuJCache->packageItems)
         if (item && item->count > 0 && item->itemId.view().starts_with("box_"))
             return true;
@@ -438,7 +438,7 @@ bool ZevHasBox(const ZevHttpWrapper& facade)
 
 bool ZevHuntSoulHint(const ZevHttpWrapper& facade)
 {
-    const PlayerState& state = facade.state;
+    const PlayerState& state = FacadeState(facade);
     const ZevPayCache& pay = *state.payCache;
     return (pay.huntHorseInitResp && pay.huntHorseInitResp->nextFreeTime < 0) ||
            (pay.huntSoulInitResp && pay.huntSoulInitResp->nextFreeTime < 0);
@@ -473,7 +473,7 @@ bool ZevShowTherionHint(const ZevHttpWrapper& facade)
 
 bool ZevShowVIP(const ZevHttpWrapper& facade)
 {
-    const PlayerState& state = facade.state;
+    const PlayerState& state = FacadeState(facade);
     return state.playerInfo && state.playerInfo->VipLevel > 0;
 }
 

@@ -62,12 +62,12 @@ protected:
     // of two always-attack runs and three tower climbs, campaign chapter 4, and nothing to do anywhere.
     void Baseline()
     {
-        wrapper->state.ZevClear();
-        wrapper->state.taskCache->taskContents->clear(); // kept through a reset
-        wrapper->state.mailCache->mailInfo->mails->clear();
+        FacadeState(*wrapper).ZevClear();
+        FacadeState(*wrapper).taskCache->taskContents->clear(); // kept through a reset
+        FacadeState(*wrapper).mailCache->mailInfo->mails->clear();
         auto player = MakeRef<ZevPlayerInfo>();
         player->Level = 20;
-        wrapper->state.playerInfo = player;
+        FacadeState(*wrapper).playerInfo = player;
         auto sys = MakeRef<ZevSysInfo>();
         for (int32_t* level :
              {&sys->unlockLilianLevel, &sys->huodongLevel, &sys->unLockQunXiongLevel, &sys->unlockMoWangLevel,
@@ -78,29 +78,29 @@ protected:
         vip->alwaysAttackCount = 2;
         vip->tongTianCount = 3;
         sys->vipLevelInfos.Add(vip);
-        wrapper->state.sysInfo = sys;
-        wrapper->state.pveCache->currentDaGuanIndex = 4;
-        wrapper->state.pveCache->currentXiaoGuanIndex = 1;
-        wrapper->state.alwaysAttackCache->alwaysAttackInfo->todayCount = 2;
-        wrapper->state.alwaysAttackCache->alwaysAttackInfo->status = 0;
-        wrapper->state.tongTianCache->info->todayCount = 3;
-        wrapper->state.tongTianCache->info->isStarted = false;
-        wrapper->state.tongTianCache->info->isGameOver = false;
-        for (auto* chapter :
-             {&wrapper->state.hengsaoCache->initPb->changbanpo, &wrapper->state.hengsaoCache->initPb->qixingguan})
+        FacadeState(*wrapper).sysInfo = sys;
+        FacadeState(*wrapper).pveCache->currentDaGuanIndex = 4;
+        FacadeState(*wrapper).pveCache->currentXiaoGuanIndex = 1;
+        FacadeState(*wrapper).alwaysAttackCache->alwaysAttackInfo->todayCount = 2;
+        FacadeState(*wrapper).alwaysAttackCache->alwaysAttackInfo->status = 0;
+        FacadeState(*wrapper).tongTianCache->info->todayCount = 3;
+        FacadeState(*wrapper).tongTianCache->info->isStarted = false;
+        FacadeState(*wrapper).tongTianCache->info->isGameOver = false;
+        for (auto* chapter : {&FacadeState(*wrapper).hengsaoCache->initPb->changbanpo,
+                              &FacadeState(*wrapper).hengsaoCache->initPb->qixingguan})
         {
             (*chapter)->info->islocked = false;
             (*chapter)->info->leaveCount = 0;
         }
-        wrapper->state.qunxiongCache->initPb->daGuans->clear();
-        wrapper->state.moWangCache->resp->timesup = false;
-        wrapper->state.xianRenCache->resp->timesup = false;
-        wrapper->state.huBaoCache->resp->items->clear();
+        FacadeState(*wrapper).qunxiongCache->initPb->daGuans->clear();
+        FacadeState(*wrapper).moWangCache->resp->timesup = false;
+        FacadeState(*wrapper).xianRenCache->resp->timesup = false;
+        FacadeState(*wrapper).huBaoCache->resp->items->clear();
         FacadeFields(*wrapper).lookForInit = MakeRef<ZevLookForInitResp>();
         FacadeFields(*wrapper).therionBossHintInfo = MakeRef<ZevTherionBossHintInfo>();
         FacadeFields(*wrapper).therionBossHintInfo->feedNum = 80;
-        wrapper->state.payCache->huntHorseInitResp = MakeRef<ZevHuntHorseInitResp>();
-        wrapper->state.payCache->huntSoulInitResp = MakeRef<ZevHuntSoulInitResp>();
+        FacadeState(*wrapper).payCache->huntHorseInitResp = MakeRef<ZevHuntHorseInitResp>();
+        FacadeState(*wrapper).payCache->huntSoulInitResp = MakeRef<ZevHuntSoulInitResp>();
     }
 
     static void Run(HintChecksTest& test, const std::vector<Case>& cases)
@@ -132,9 +132,9 @@ Arrange Mail(int32_t status, int32_t condType, int32_t condValue, int32_t level 
         mail->status = status;
         mail->condType = condType;
         mail->condValue = condValue;
-        w.state.mailCache->mailInfo->mails.Add(mail);
-        w.state.playerInfo->Level = level;
-        w.state.playerInfo->VipLevel = vipLevel;
+        FacadeState(w).mailCache->mailInfo->mails.Add(mail);
+        FacadeState(w).playerInfo->Level = level;
+        FacadeState(w).playerInfo->VipLevel = vipLevel;
     };
 }
 
@@ -149,14 +149,14 @@ Arrange Task(const char* id, int32_t chapter, int32_t general = 0, int32_t curTi
         task->totalTime = 5;
         task->curTime = curTime;
         task->clickReward = clicked;
-        w.state.taskCache->taskContents.Add(task);
-        w.state.pveCache->currentDaGuanIndex = chapter;
+        FacadeState(w).taskCache->taskContents.Add(task);
+        FacadeState(w).pveCache->currentDaGuanIndex = chapter;
         if (general > 0)
         {
             auto zf = MakeRef<WuJiangBase>();
             zf->name = Text("wujiang_zhangfei");
             zf->isWuJiang = general == 2;
-            w.state.wuJCache->ZevUpdateWuJiangInfo(zf);
+            FacadeState(w).wuJCache->ZevUpdateWuJiangInfo(zf);
         }
     };
 }
@@ -179,7 +179,7 @@ Arrange Therion(int32_t status, int32_t feedNum, const char* trigger = "", int32
             auto item = MakeRef<ZevPackageItemInfo>();
             item->itemId = Text("item_therion_egg");
             item->count = held;
-            w.state.wuJCache->ZevUpdatePackageItem(item);
+            FacadeState(w).wuJCache->ZevUpdatePackageItem(item);
         }
     };
 }
@@ -198,14 +198,14 @@ TEST_F(HintChecksTest, MailTaskAndSignInDotsFollowTheirConditions)
             reward->signStatus = day == 4 ? 1 : 0;
             sign->signRewards.Add(reward);
         }
-        w.state.signCache->signInitResp = sign;
+        FacadeState(w).signCache->signInitResp = sign;
     };
     const Arrange signTotal = [](ZevHttpWrapper& w)
     {
         auto sign = MakeRef<SignInitResp>();
         sign->totalSignReward = MakeRef<TotalSignReward>();
         sign->totalSignReward->status = 1;
-        w.state.signCache->signInitResp = sign;
+        FacadeState(w).signCache->signInitResp = sign;
     };
     Run(*this,
         {
@@ -241,58 +241,63 @@ TEST_F(HintChecksTest, ATaskDotReadsTheRowOfTheTablesLoadedNow)
     Baseline();
     Task("chapter_5", 4)(*wrapper);
     ASSERT_FALSE(ZevHasTask(*wrapper));
-    EXPECT_FALSE(ZevisValid(*wrapper, wrapper->state.taskCache->taskContents[0]));
+    EXPECT_FALSE(ZevisValid(*wrapper, FacadeState(*wrapper).taskCache->taskContents[0]));
     const auto easier = MakeRoot({{"DailyTask", {{"id", {"chapter_5"}}, {"param1Type", {"1"}}, {"param1", {"3"}}}}});
     ResTableContainer::SetRootLoader([easier](std::string_view, bool) { return easier; });
     ResTableContainer::UnloadAll();
     EXPECT_TRUE(ZevHasTask(*wrapper));
-    EXPECT_TRUE(ZevisValid(*wrapper, wrapper->state.taskCache->taskContents[0]));
+    EXPECT_TRUE(ZevisValid(*wrapper, FacadeState(*wrapper).taskCache->taskContents[0]));
 }
 
 TEST_F(HintChecksTest, ModeDotsNeedTheirUnlockAndSomethingToDo)
 {
-    const auto lowLevel = [](ZevHttpWrapper& w) { w.state.playerInfo->Level = Unlock - 1; };
-    const Arrange climbing = [](ZevHttpWrapper& w) { w.state.tongTianCache->info->isStarted = true; };
-    const Arrange climbLeft = [](ZevHttpWrapper& w) { w.state.tongTianCache->info->todayCount = 2; };
-    const Arrange attackLeft = [](ZevHttpWrapper& w) { w.state.alwaysAttackCache->alwaysAttackInfo->todayCount = 1; };
-    const Arrange attackRunning = [](ZevHttpWrapper& w) { w.state.alwaysAttackCache->alwaysAttackInfo->status = 1; };
-    const Arrange hengSao = [](ZevHttpWrapper& w) { w.state.hengsaoCache->initPb->qixingguan->info->leaveCount = 1; };
+    const auto lowLevel = [](ZevHttpWrapper& w) { FacadeState(w).playerInfo->Level = Unlock - 1; };
+    const Arrange climbing = [](ZevHttpWrapper& w) { FacadeState(w).tongTianCache->info->isStarted = true; };
+    const Arrange climbLeft = [](ZevHttpWrapper& w) { FacadeState(w).tongTianCache->info->todayCount = 2; };
+    const Arrange attackLeft = [](ZevHttpWrapper& w)
+    { FacadeState(w).alwaysAttackCache->alwaysAttackInfo->todayCount = 1; };
+    const Arrange attackRunning = [](ZevHttpWrapper& w)
+    { FacadeState(w).alwaysAttackCache->alwaysAttackInfo->status = 1; };
+    const Arrange hengSao = [](ZevHttpWrapper& w)
+    { FacadeState(w).hengsaoCache->initPb->qixingguan->info->leaveCount = 1; };
     const Arrange qunXiong = [](ZevHttpWrapper& w)
     {
         auto chapter = MakeRef<ZevQunXiongDaGuanAll>();
         chapter->info->leaveCount = 1;
-        w.state.qunxiongCache->initPb->daGuans.Add(chapter);
+        FacadeState(w).qunxiongCache->initPb->daGuans.Add(chapter);
     };
     const Arrange moWang = [](ZevHttpWrapper& w)
     {
-        w.state.moWangCache->resp->timesup = true;
-        w.state.moWangCache->resp->leaveCount = 1;
+        FacadeState(w).moWangCache->resp->timesup = true;
+        FacadeState(w).moWangCache->resp->leaveCount = 1;
     };
     const Arrange xianRen = [](ZevHttpWrapper& w)
     {
-        w.state.xianRenCache->resp->timesup = true;
-        w.state.xianRenCache->resp->leaveCount = 1;
+        FacadeState(w).xianRenCache->resp->timesup = true;
+        FacadeState(w).xianRenCache->resp->leaveCount = 1;
     };
     const Arrange huBao = [](ZevHttpWrapper& w)
     {
         auto item = MakeRef<ZevHuBaoItem>();
         item->status = 2;
-        w.state.huBaoCache->resp->items.Add(item);
+        FacadeState(w).huBaoCache->resp->items.Add(item);
     };
     const Arrange explore = [](ZevHttpWrapper& w)
     {
-        w.state.exploreCache->resp->resp = MakeRef<ZevExploreResp>();
-        w.state.exploreCache->resp->resp->status = 1;
+        FacadeState(w).exploreCache->resp->resp = MakeRef<ZevExploreResp>();
+        FacadeState(w).exploreCache->resp->resp->status = 1;
     };
-    const Arrange arena = [](ZevHttpWrapper& w) { w.state.pvpCache->pvpInfo->leaveCount = 1; };
-    const Arrange king = [](ZevHttpWrapper& w) { w.state.wangZheCache->wangZheInfo->info->leaveCount = 1; };
-    const Arrange kingWaits = [](ZevHttpWrapper& w) { w.state.wangZheCache->wangZheInfo->info->nextFightTime = 1; };
-    const Arrange unlockedLate = [](ZevHttpWrapper& w) { w.state.sysInfo->huodongLevelId = 31; };
-    const Arrange noVipRow = [](ZevHttpWrapper& w) { w.state.playerInfo->VipLevel = 4; };
+    const Arrange arena = [](ZevHttpWrapper& w) { FacadeState(w).pvpCache->pvpInfo->leaveCount = 1; };
+    const Arrange king = [](ZevHttpWrapper& w) { FacadeState(w).wangZheCache->wangZheInfo->info->leaveCount = 1; };
+    const Arrange kingWaits = [](ZevHttpWrapper& w)
+    { FacadeState(w).wangZheCache->wangZheInfo->info->nextFightTime = 1; };
+    const Arrange unlockedLate = [](ZevHttpWrapper& w) { FacadeState(w).sysInfo->huodongLevelId = 31; };
+    const Arrange noVipRow = [](ZevHttpWrapper& w) { FacadeState(w).playerInfo->VipLevel = 4; };
     Run(*this,
         {
             {"climb under way below the unlock level", Both(climbing, lowLevel), &ZevHasTongTian, true},
-            {"climb over", Both(climbing, [](ZevHttpWrapper& w) { w.state.tongTianCache->info->isGameOver = true; }),
+            {"climb over",
+             Both(climbing, [](ZevHttpWrapper& w) { FacadeState(w).tongTianCache->info->isGameOver = true; }),
              &ZevHasTongTian, false},
             {"climbs left", climbLeft, &ZevHasTongTian, true},
             {"climbs left below the unlock level", Both(climbLeft, lowLevel), &ZevHasTongTian, false},
@@ -304,19 +309,21 @@ TEST_F(HintChecksTest, ModeDotsNeedTheirUnlockAndSomethingToDo)
             {"hengsao attempts left", hengSao, &ZevHasHengSao, true},
             {"hengsao before its campaign stage", Both(hengSao, unlockedLate), &ZevHasHengSao, false},
             {"hengsao chapter locked",
-             Both(hengSao, [](ZevHttpWrapper& w) { w.state.hengsaoCache->initPb->qixingguan->info->islocked = true; }),
+             Both(hengSao,
+                  [](ZevHttpWrapper& w) { FacadeState(w).hengsaoCache->initPb->qixingguan->info->islocked = true; }),
              &ZevHasHengSao, false},
             {"qunxiong attempts left", qunXiong, &ZevHasQunXiong, true},
             {"qunxiong below the unlock level", Both(qunXiong, lowLevel), &ZevHasQunXiong, false},
             {"demon king open", moWang, &ZevHasMoWang, true},
             {"xianren open", xianRen, &ZevHasXianRen, true},
-            {"xianren closed", Both(xianRen, [](ZevHttpWrapper& w) { w.state.xianRenCache->resp->timesup = false; }),
+            {"xianren closed",
+             Both(xianRen, [](ZevHttpWrapper& w) { FacadeState(w).xianRenCache->resp->timesup = false; }),
              &ZevHasXianRen, false},
             {"escort done", huBao, &ZevHasHuBao, true},
             {"exploration done", explore, &ZevHasExplore, true},
             {"exploration still running",
-             Both(explore, [](ZevHttpWrapper& w) { w.state.exploreCache->resp->resp->leaveTime = 1; }), &ZevHasExplore,
-             false},
+             Both(explore, [](ZevHttpWrapper& w) { FacadeState(w).exploreCache->resp->resp->leaveTime = 1; }),
+             &ZevHasExplore, false},
             {"arena at a countdown of 0", arena, &ZevHasPVP, true},
             {"king at a countdown of 0", king, &ZevHasWangZhe, true},
             {"king waiting", Both(king, kingWaits), &ZevHasWangZhe, false},
@@ -350,8 +357,8 @@ TEST_F(HintChecksTest, FreeRecruitsAndHuntsNeedARunOutCountdownAndTheTherionItsF
     {
         return [=](ZevHttpWrapper& w)
         {
-            w.state.payCache->huntHorseInitResp->nextFreeTime = horse;
-            w.state.payCache->huntSoulInitResp->nextFreeTime = soul;
+            FacadeState(w).payCache->huntHorseInitResp->nextFreeTime = horse;
+            FacadeState(w).payCache->huntSoulInitResp->nextFreeTime = soul;
         };
     };
     Run(*this,
@@ -375,7 +382,7 @@ TEST_F(HintChecksTest, FreeRecruitsAndHuntsNeedARunOutCountdownAndTheTherionItsF
              &ZevTherionFeedLow, true},
             {"feed left", [](ZevHttpWrapper& w) { FacadeFields(w).therionBossHintInfo->feedNum = 1; },
              &ZevTherionFeedLow, false},
-            {"VIP", [](ZevHttpWrapper& w) { w.state.playerInfo->VipLevel = 1; }, &ZevShowVIP, true},
+            {"VIP", [](ZevHttpWrapper& w) { FacadeState(w).playerInfo->VipLevel = 1; }, &ZevShowVIP, true},
             {"no VIP", [](ZevHttpWrapper&) {}, &ZevShowVIP, false},
         });
 }

@@ -3,6 +3,7 @@
 
 #include "api/city/inventory_api.h"
 
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/zev_http_wrapper.h"
 #include "protocol/messages/generals.h"
@@ -57,7 +58,7 @@ std::function<void(const Ref<ZevPackageResp>&)> SaleReply(ZevHttpWrapper& facade
     return FoldWhileAlive<ZevPackageResp>(
         facade,
         [withGenerals](ZevHttpWrapper& w, const Ref<ZevPackageResp>& reply)
-        { FoldPackageReply(w.state, *reply, withGenerals); },
+        { FoldPackageReply(FacadeState(w), *reply, withGenerals); },
         [onFinished = std::move(onFinished)](const Ref<ZevPackageResp>& reply)
         {
             if (onFinished)
@@ -68,7 +69,7 @@ std::function<void(const Ref<ZevPackageResp>&)> SaleReply(ZevHttpWrapper& facade
 
 Ref<ZevPackageItemInfo> ZevGetPackageItem(const ZevHttpWrapper& facade, const Text& itemId)
 {
-    return facade.state.wuJCache->ZevFindPackageItem(itemId);
+    return FacadeState(facade).wuJCache->ZevFindPackageItem(itemId);
 }
 
 int32_t ZevGetPackageItemNum(const ZevHttpWrapper& facade, const Text& itemId)
@@ -91,7 +92,7 @@ List<Ref<ZevPackageItemInfo>> GetPackageItems(const ZevHttpWrapper& facade,
                                               const std::function<bool(const Ref<ZevPackageItemInfo>&)>& cond)
 {
     auto found = List<Ref<ZevPackageItemInfo>>::New();
-    for (const auto& item : facade.state.wuJCache->packageItems)
+    for (const auto& item : FacadeState(facade).wuJCache->packageItems)
         if (item && item->count > 0 && (!cond || cond(item)))
             found.Add(item);
     return found;
@@ -102,7 +103,7 @@ Ref<ZevPackageItemInfo> ZevGetPackageItemIncludeSoul(const ZevHttpWrapper& facad
     if (Ref<ZevPackageItemInfo> item = ZevGetPackageItem(facade, itemId))
         return item;
     const std::string_view id = itemId.view();
-    for (const auto& wuJiang : facade.state.wuJCache->wuJiangs)
+    for (const auto& wuJiang : FacadeState(facade).wuJCache->wuJiangs)
     {
         if (!wuJiang)
             continue;
@@ -119,12 +120,12 @@ Ref<ZevPackageItemInfo> ZevGetPackageItemIncludeSoul(const ZevHttpWrapper& facad
 
 void ZevUpdatePackageItem(ZevHttpWrapper& facade, const Ref<ZevPackageItemInfo>& item)
 {
-    facade.state.wuJCache->ZevUpdatePackageItem(item);
+    FacadeState(facade).wuJCache->ZevUpdatePackageItem(item);
 }
 
 void ZevUpdatePackageItems(ZevHttpWrapper& facade, const List<Ref<ZevPackageItemInfo>>& items)
 {
-    facade.state.wuJCache->ZevUpdatePackageItems(items);
+    FacadeState(facade).wuJCache->ZevUpdatePackageItems(items);
 }
 
 int64_t ZevTopFight(const ZevHttpWrapper& facade)
@@ -132,7 +133,7 @@ int64_t ZevTopFight(const ZevHttpWrapper& facade)
     // Each shown fight is computed once: it walks the general's destiny and bonds.
     std::vector<int32_t> fights;
     const WuJiangStateSource& source = facade.WuJiangSource();
-    for (const auto& wuJiang : facade.state.wuJCache->wuJiangs)
+    for (const auto& wuJiang : FacadeState(facade).wuJCache->wuJiangs)
         if (wuJiang && wuJiang->isWuJiang)
             fights.push_back(wuJiang->Fight(source));
     const std::size_t top = std::min<std::size_t>(TopFightCount, fights.size());
@@ -150,10 +151,10 @@ void ZevlistPackageItems(ZevHttpWrapper& facade, std::function<void(const Ref<Ze
     (void)onError; // answered from the caches: nothing can fail
     auto all = MakeRef<ZevPackagePlayerItems>();
     all->items = GetPackageItems(facade);
-    for (const auto& wuJiang : facade.state.wuJCache->wuJiangs)
+    for (const auto& wuJiang : FacadeState(facade).wuJCache->wuJiangs)
         if (wuJiang && wuJiang->soulCount > 0)
             all->items.Add(ZevtransSoulToPackageItem(wuJiang));
-    for (const auto& wuJiang : facade.state.wuJCache->wuJiangs)
+    for (const auto& wuJiang : FacadeState(facade).wuJCache->wuJiangs)
         if (wuJiang && wuJiang->jianglingCount > 0)
             all->items.Add(ZevtransJianglingToPackageItem(wuJiang));
     if (onFinished)
@@ -170,7 +171,8 @@ void ZevuseItem(ZevHttpWrapper& facade, const Text& itemId, bool isBatchUse,
     req->useCount = useCount;
     req->rewardName = rewardName;
     std::function<void(const Ref<ZevPackageResp>&)> handler = FoldWhileAlive<ZevPackageResp>(
-        facade, [](ZevHttpWrapper& w, const Ref<ZevPackageResp>& reply) { FoldPackageReply(w.state, *reply, true); },
+        facade,
+        [](ZevHttpWrapper& w, const Ref<ZevPackageResp>& reply) { FoldPackageReply(FacadeState(w), *reply, true); },
         [onFinished = std::move(onFinished)](const Ref<ZevPackageResp>& reply)
         {
             if (onFinished)
@@ -201,7 +203,7 @@ void ZevsellItems(ZevHttpWrapper& facade, Ref<ZevPackageSellItems> req, std::fun
 List<Text> GetAllWuJiangNames(const ZevHttpWrapper& facade)
 {
     auto names = List<Text>::New();
-    for (const auto& wuJiang : facade.state.wuJCache->wuJiangs)
+    for (const auto& wuJiang : FacadeState(facade).wuJCache->wuJiangs)
         if (wuJiang && wuJiang->isWuJiang)
             names.Add(wuJiang->name);
     return names;

@@ -41,9 +41,9 @@ protected:
         general->soulCount = souls;
         general->jianglingCount = jiangling;
         general->price = 8;
-        return wrapper->state.wuJCache->ZevUpdateWuJiangInfo(general);
+        return FacadeState(*wrapper).wuJCache->ZevUpdateWuJiangInfo(general);
     }
-    ZevWuJiangCache& Cache() { return *wrapper->state.wuJCache; }
+    ZevWuJiangCache& Cache() { return *FacadeState(*wrapper).wuJCache; }
 };
 } // namespace
 
@@ -140,8 +140,8 @@ TEST_F(InventoryApiTest, RedDotsReadTheCaches)
     Cache().packageItems.Add(Stack("box_gold", 1));
     EXPECT_TRUE(ZevHasBox(*wrapper));
 
-    wrapper->state.sysInfo = MakeRef<ZevSysInfo>();
-    wrapper->state.sysInfo->showWuJiangs.Add(Text("wujiang_s"));
+    FacadeState(*wrapper).sysInfo = MakeRef<ZevSysInfo>();
+    FacadeState(*wrapper).sysInfo->showWuJiangs.Add(Text("wujiang_s"));
     const auto shown = General("wujiang_s", false, 9, 0);
     shown->soulRescruit = 10;
     EXPECT_FALSE(ZevHasZhaoXiang(*wrapper));
@@ -155,15 +155,15 @@ TEST_F(InventoryApiTest, RedDotsReadTheCaches)
     FacadeFields(*wrapper).lookForInit->silverFreeCount = 1;
     EXPECT_TRUE(ZevHasLookFor(*wrapper));
 
-    wrapper->state.pveCache->currentDaGuanIndex = 1; // stage 0: at the lowest unlock stage
-    wrapper->state.pveCache->currentXiaoGuanIndex = 1;
-    wrapper->state.pvpCache->pvpInfo->leaveCount = 1;
+    FacadeState(*wrapper).pveCache->currentDaGuanIndex = 1; // stage 0: at the lowest unlock stage
+    FacadeState(*wrapper).pveCache->currentXiaoGuanIndex = 1;
+    FacadeState(*wrapper).pvpCache->pvpInfo->leaveCount = 1;
     EXPECT_TRUE(ZevHasPVP(*wrapper));
-    wrapper->state.pvpCache->pvpInfo->nextFightTime = 5000;
+    FacadeState(*wrapper).pvpCache->pvpInfo->nextFightTime = 5000;
     EXPECT_FALSE(ZevHasPVP(*wrapper));
 
     EXPECT_FALSE(ZevHasHuoDong(*wrapper));
-    wrapper->state.tongTianCache->info->isStarted = true; // a climb under way
+    FacadeState(*wrapper).tongTianCache->info->isStarted = true; // a climb under way
     EXPECT_TRUE(ZevHasHuoDong(*wrapper));
 }
 TEST_F(InventoryApiTest, EmptyStacksAreHiddenAndAConditionFiltersTheRest)

@@ -24,9 +24,9 @@ void ZevgetPlayerLevelUp(ZevHttpWrapper& facade, ServiceReply<ZevPlayerLevelUpIn
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevPlayerLevelupInfoExt>& reply)
         {
-            if (!w.isEnteredGame)
+            if (!FacadeSession(w).isEnteredGame)
                 return;
-            PlayerState& st = w.state;
+            PlayerState& st = FacadeState(w);
             FoldPlayer(st, reply->playerInfo);
             FoldGenerals(st, reply->infos);
             FoldItems(st, reply->packageItems);
@@ -57,7 +57,7 @@ void ZevChangename(ZevHttpWrapper& facade, const Text& modifiedname, ServiceRepl
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevChangeNicknameResp>& reply)
         {
             if (reply->changenameStatus == 0)
-                FoldPlayer(w.state, reply->playerinfo);
+                FoldPlayer(FacadeState(w), reply->playerinfo);
             if (onFinished)
                 onFinished(reply);
         });
@@ -72,8 +72,8 @@ void ZevchooseChatHead(ZevHttpWrapper& facade, Ref<ZevChooseHeadReq> req, Servic
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevChatInfo>& reply)
         {
-            if (w.state.playerInfo)
-                w.state.playerInfo->headTexture = reply->headTex;
+            if (FacadeState(w).playerInfo)
+                FacadeState(w).playerInfo->headTexture = reply->headTex;
             if (onFinished)
                 onFinished(reply);
         });
@@ -86,7 +86,7 @@ void ZevchooseChatHead(ZevHttpWrapper& facade, Ref<ZevChooseHeadReq> req, Servic
 
 void ZevgetChatHeads(ZevHttpWrapper& facade, ServiceReply<ZevChatHeadsInfo> onFinished)
 {
-    ZevWuJiangCache& cache = *facade.state.wuJCache;
+    ZevWuJiangCache& cache = *FacadeState(facade).wuJCache;
     cache.ZevSort(false);
     auto heads = MakeRef<ZevChatHeadsInfo>();
     for (const Ref<WuJiangBase>& general : cache.wuJiangs)

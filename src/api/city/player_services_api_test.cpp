@@ -63,9 +63,9 @@ TEST_F(PlayerServicesTest, ALevelUpFoldsItsReplyAndPassesTheFiguresOnceInTheGame
     for (const bool newChapter : {false, true})
     {
         SCOPED_TRACE(newChapter);
-        wrapper->isEnteredGame = true;
+        FacadeSession(*wrapper).isEnteredGame = true;
         FacadeFields(*wrapper).ZevHasNewDaGuanUnlock = false;
-        wrapper->state.pveCache->currentDaGuanIndex = 2;
+        FacadeState(*wrapper).pveCache->currentDaGuanIndex = 2;
         Ref<ZevPlayerLevelUpInfo> got;
         ZevgetPlayerLevelUp(
             *wrapper, [&](const Ref<ZevPlayerLevelUpInfo>& x) { got = x; }, nullptr);
@@ -76,11 +76,11 @@ TEST_F(PlayerServicesTest, ALevelUpFoldsItsReplyAndPassesTheFiguresOnceInTheGame
         server->Reply<ZevPlayerLevelupInfoExt>("getPlayerLevelUp", LevelUpReply(newChapter));
         ASSERT_TRUE(got);
         EXPECT_EQ(got->level, 10);
-        EXPECT_EQ(wrapper->state.playerInfo->power, 50);
-        EXPECT_TRUE(wrapper->state.wuJCache->ZevFindWuJiangInfo(Text("wujiang_a")));
+        EXPECT_EQ(FacadeState(*wrapper).playerInfo->power, 50);
+        EXPECT_TRUE(FacadeState(*wrapper).wuJCache->ZevFindWuJiangInfo(Text("wujiang_a")));
         EXPECT_EQ(ZevGetPackageItemNum(*wrapper, Text("box_a")), 2);
         EXPECT_EQ(FacadeFields(*wrapper).ZevHasNewDaGuanUnlock, newChapter);
-        EXPECT_EQ(wrapper->state.pveCache->currentDaGuanIndex, newChapter ? 3 : 2);
+        EXPECT_EQ(FacadeState(*wrapper).pveCache->currentDaGuanIndex, newChapter ? 3 : 2);
     }
 }
 
@@ -91,7 +91,7 @@ TEST_F(PlayerServicesTest, ALevelUpReplyBeforeEnteringTheGameChangesNothing)
         *wrapper, [&](const Ref<ZevPlayerLevelUpInfo>&) { called = true; }, nullptr);
     server->Reply<ZevPlayerLevelupInfoExt>("getPlayerLevelUp", LevelUpReply(true));
     EXPECT_FALSE(called);
-    EXPECT_NE(wrapper->state.playerInfo->power, 50);
+    EXPECT_NE(FacadeState(*wrapper).playerInfo->power, 50);
     EXPECT_FALSE(FacadeFields(*wrapper).ZevHasNewDaGuanUnlock);
 }
 
@@ -106,7 +106,7 @@ TEST_F(PlayerServicesTest, ARenameTakesThePlayerRecordOnlyWhenItsStatusIsZero)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.status);
-        wrapper->state.playerInfo->nickName = Text("old");
+        FacadeState(*wrapper).playerInfo->nickName = Text("old");
         int32_t passed = -1;
         ZevChangename(
             *wrapper, Text("new"), [&](const Ref<ZevChangeNicknameResp>& r) { passed = r->changenameStatus; }, nullptr);
@@ -120,7 +120,7 @@ TEST_F(PlayerServicesTest, ARenameTakesThePlayerRecordOnlyWhenItsStatusIsZero)
         reply->playerinfo->nickName = Text("new");
         server->Reply<ZevChangeNicknameResp>("changeNickName", reply);
         EXPECT_EQ(passed, c.status);
-        EXPECT_EQ(wrapper->state.playerInfo->nickName.str(), c.nameAfter);
+        EXPECT_EQ(FacadeState(*wrapper).playerInfo->nickName.str(), c.nameAfter);
     }
 }
 
@@ -132,12 +132,12 @@ TEST_F(PlayerServicesTest, AChosenHeadBecomesThePlayersHeadPicture)
     auto reply = MakeRef<ZevChatInfo>();
     reply->headTex = Text("wujiang_b");
     server->Reply<ZevChatInfo>("chooseChatHead", reply);
-    EXPECT_EQ(wrapper->state.playerInfo->headTexture.str(), "wujiang_b");
+    EXPECT_EQ(FacadeState(*wrapper).playerInfo->headTexture.str(), "wujiang_b");
 }
 
 TEST_F(PlayerServicesTest, HeadChoicesAreTheRecruitedGeneralsByFightThenStarWithoutARequest)
 {
-    auto& generals = wrapper->state.wuJCache;
+    auto& generals = FacadeState(*wrapper).wuJCache;
     generals->ZevUpdateWuJiangs(
         List<Ref<WuJiangBase>>({General("low", true, 1), General("soulOnly", false, 99),
                                 General("highStar", true, 5, 5), General("lowStar", true, 5, 2)}));

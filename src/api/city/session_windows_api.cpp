@@ -1,5 +1,6 @@
 #include "api/city/session_windows_api.h"
 
+#include "api/facade_fields.h"
 #include "api/zev_http_wrapper.h"
 #include "protocol/messages/account.h"
 #include "protocol/messages/login.h"
@@ -30,7 +31,7 @@ void ZevRealNameAuth(ZevHttpWrapper& facade, Ref<RealNameReq> req, SessionReply<
 void ZevGameQuit(ZevHttpWrapper& facade, SessionReply<ServerAccept> onFinished, SessionError onError)
 {
     auto req = MakeRef<ServerAccept>();
-    req->accStr = facade.state.playerInfo ? facade.state.playerInfo->playerId : Text("");
+    req->accStr = FacadeState(facade).playerInfo ? FacadeState(facade).playerInfo->playerId : Text("");
     facade.ZevHttpRequest(Requests::Gamequit, std::move(req), std::move(onFinished), std::move(onError));
 }
 

@@ -27,9 +27,7 @@ namespace zev
 {
 namespace
 {
-using claims::ActivityRequest;
-using claims::FoldRewards;
-using claims::Pass;
+using namespace claims;
 
 List<Ref<ZevHuoDongGift>> SortedGifts(const List<Ref<ZevHuoDongGift>>* gifts)
 {
@@ -41,27 +39,27 @@ List<Ref<ZevHuoDongGift>> SortedGifts(const List<Ref<ZevHuoDongGift>>* gifts)
 
 Ref<ZevRouletteResp> RouletteState(ZevHttpWrapper& w, const Ref<ZevRouletteResp>& reply)
 {
-    w.state.rouletteCache->ZevUpdateRouletteResp(reply);
-    return w.state.rouletteCache->resp;
+    FacadeState(w).rouletteCache->ZevUpdateRouletteResp(reply);
+    return FacadeState(w).rouletteCache->resp;
 }
 } // namespace
 
 void ZevRefreshLookForGift(ZevHttpWrapper& facade, EventReply<ZevLookForGiftResp> onFinished, EventError onError)
 {
-    claims::Send<ServerAccept, ZevLookForGiftResp>(
+    Send<ServerAccept, ZevLookForGiftResp>(
         facade, Requests::LoadLookForGift, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevLookForGiftResp>& reply)
-        { Pass(onFinished, w.state.payCache->ZevUpdateLookForGiftResp(reply)); },
+        { Pass(onFinished, FacadeState(w).payCache->ZevUpdateLookForGiftResp(reply)); },
         std::move(onError));
 }
 
 void ZevGetLookForGift(ZevHttpWrapper& facade, int32_t giftId, EventDone onFinished, EventError onError)
 {
-    claims::Send<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>(
-        facade, Requests::GetLookForGift, ActivityRequest(facade.state.payCache->lookForGiftResp, giftId),
+    Send<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>(
+        facade, Requests::GetLookForGift, ActivityRequest(FacadeState(facade).payCache->lookForGiftResp, giftId),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetHuoDongGiftResp>& reply)
         {
-            w.state.payCache->ZevUpdateLookForGift(reply->gift);
+            FacadeState(w).payCache->ZevUpdateLookForGift(reply->gift);
             FoldRewards(w, *reply);
             if (onFinished)
                 onFinished(reply->success);
@@ -71,20 +69,20 @@ void ZevGetLookForGift(ZevHttpWrapper& facade, int32_t giftId, EventDone onFinis
 
 void ZevRefreshHuntSoulGift(ZevHttpWrapper& facade, EventReply<ZevHuntSoulGiftResp> onFinished, EventError onError)
 {
-    claims::Send<ServerAccept, ZevHuntSoulGiftResp>(
+    Send<ServerAccept, ZevHuntSoulGiftResp>(
         facade, Requests::LoadHuntSoulGift, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevHuntSoulGiftResp>& reply)
-        { Pass(onFinished, w.state.payCache->ZevUpdateHuntSoulGiftResp(reply)); },
+        { Pass(onFinished, FacadeState(w).payCache->ZevUpdateHuntSoulGiftResp(reply)); },
         std::move(onError));
 }
 
 void ZevGetHuntSoulGift(ZevHttpWrapper& facade, int32_t giftId, EventDone onFinished, EventError onError)
 {
-    claims::Send<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>(
-        facade, Requests::GetHuntSoulGift, ActivityRequest(facade.state.payCache->huntSoulGiftResp, giftId),
+    Send<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>(
+        facade, Requests::GetHuntSoulGift, ActivityRequest(FacadeState(facade).payCache->huntSoulGiftResp, giftId),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetHuoDongGiftResp>& reply)
         {
-            w.state.payCache->ZevUpdateHuntSoulGift(reply->gift);
+            FacadeState(w).payCache->ZevUpdateHuntSoulGift(reply->gift);
             FoldRewards(w, *reply);
             if (onFinished)
                 onFinished(reply->success);
@@ -96,10 +94,10 @@ void ZevRefreshCallOutGift(ZevHttpWrapper& facade, EventReply<ZevCallOutGiftResp
 {
     auto req = MakeRef<CallOutGiftRewardsReq>();
     req->giftId = 0;
-    claims::Send<CallOutGiftRewardsReq, ZevCallOutGiftResp>(
+    Send<CallOutGiftRewardsReq, ZevCallOutGiftResp>(
         facade, Requests::HanHuaInit, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevCallOutGiftResp>& reply)
-        { Pass(onFinished, w.state.payCache->ZevUpdateCallOutGift(reply)); },
+        { Pass(onFinished, FacadeState(w).payCache->ZevUpdateCallOutGift(reply)); },
         std::move(onError));
 }
 
@@ -108,11 +106,11 @@ void ZevGetCallOutGift(ZevHttpWrapper& facade, int32_t giftId, EventReply<ZevRew
 {
     auto req = MakeRef<CallOutGiftRewardsReq>();
     req->giftId = giftId;
-    claims::Send<CallOutGiftRewardsReq, ZevRewardCallOutGiftResp>(
+    Send<CallOutGiftRewardsReq, ZevRewardCallOutGiftResp>(
         facade, Requests::HanHuarewards, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardCallOutGiftResp>& reply)
         {
-            if (const Ref<ZevCallOutGiftResp>& state = w.state.payCache->callOutGiftResp)
+            if (const Ref<ZevCallOutGiftResp>& state = FacadeState(w).payCache->callOutGiftResp)
                 state->status = reply->status;
             FoldRewards(w, *reply);
             Pass(onFinished, reply);
@@ -125,9 +123,9 @@ void ZevGetCallOutGift(ZevHttpWrapper& facade, const Ref<ZevChatInfo>& chatInfo,
     ZevRefreshCallOutGift(facade, nullptr, nullptr);
     if (chatInfo)
     {
-        FoldPlayer(facade.state, chatInfo->playerInfo);
-        FoldGenerals(facade.state, chatInfo->wujiangsList);
-        FoldItems(facade.state, chatInfo->packageItems);
+        FoldPlayer(FacadeState(facade), chatInfo->playerInfo);
+        FoldGenerals(FacadeState(facade), chatInfo->wujiangsList);
+        FoldItems(FacadeState(facade), chatInfo->packageItems);
     }
     if (onFinished)
         onFinished();
@@ -135,13 +133,13 @@ void ZevGetCallOutGift(ZevHttpWrapper& facade, const Ref<ZevChatInfo>& chatInfo,
 
 void ZevGetOnlineGift(ZevHttpWrapper& facade, EventReply<ZevOnlineGiftResp> onFinished, EventError onError)
 {
-    claims::Send<ServerAccept, ZevGetOnlineGiftResp>(
+    Send<ServerAccept, ZevGetOnlineGiftResp>(
         facade, Requests::GetOnlineGift, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetOnlineGiftResp>& reply)
         {
-            w.state.payCache->ZevUpdateOnlineGiftResp(reply->resp);
+            FacadeState(w).payCache->ZevUpdateOnlineGiftResp(reply->resp);
             FoldRewards(w, *reply);
-            Pass(onFinished, w.state.payCache->onlineGiftResp);
+            Pass(onFinished, FacadeState(w).payCache->onlineGiftResp);
         },
         std::move(onError));
 }
@@ -150,14 +148,14 @@ void ZevGetOnlineGiftWithSuccess(ZevHttpWrapper& facade,
                                  std::function<void(bool success, const Ref<ZevOnlineGiftResp>&)> onFinished,
                                  EventError onError)
 {
-    claims::Send<ServerAccept, ZevGetOnlineGiftResp>(
+    Send<ServerAccept, ZevGetOnlineGiftResp>(
         facade, Requests::GetOnlineGift, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetOnlineGiftResp>& reply)
         {
-            w.state.payCache->ZevUpdateOnlineGiftResp(reply->resp);
+            FacadeState(w).payCache->ZevUpdateOnlineGiftResp(reply->resp);
             FoldRewards(w, *reply);
             if (onFinished)
-                onFinished(reply->success, w.state.payCache->onlineGiftResp);
+                onFinished(reply->success, FacadeState(w).payCache->onlineGiftResp);
         },
         std::move(onError));
 }
@@ -165,16 +163,16 @@ void ZevGetOnlineGiftWithSuccess(ZevHttpWrapper& facade,
 void GetCreateRoleGift(ZevHttpWrapper& facade, EventReply<GetCreateRoleRewardResp> onFinished, EventError onError)
 {
     auto req = MakeRef<ServerAccept>();
-    if (facade.state.playerInfo)
-        req->accStr = facade.state.playerInfo->playerId;
-    claims::Send<ServerAccept, GetCreateRoleRewardResp>(
+    if (FacadeState(facade).playerInfo)
+        req->accStr = FacadeState(facade).playerInfo->playerId;
+    Send<ServerAccept, GetCreateRoleRewardResp>(
         facade, Requests::GetCreateRoleGift, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<GetCreateRoleRewardResp>& reply)
         {
-            FoldPlayer(w.state, reply->playerInfo);
-            w.state.payCache->UpdateCreateRoleGift(reply->resp);
-            FoldGenerals(w.state, reply->wujiangInfo);
-            FoldItems(w.state, reply->packageItems);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
+            FacadeState(w).payCache->UpdateCreateRoleGift(reply->resp);
+            FoldGenerals(FacadeState(w), reply->wujiangInfo);
+            FoldItems(FacadeState(w), reply->packageItems);
             Pass(onFinished, reply);
         },
         std::move(onError));
@@ -182,21 +180,21 @@ void GetCreateRoleGift(ZevHttpWrapper& facade, EventReply<GetCreateRoleRewardRes
 
 void ZevRefreshCaiShen(ZevHttpWrapper& facade, EventReply<ZevCaiShenResp> onFinished, EventError onError)
 {
-    claims::Send<ServerAccept, ZevCaiShenResp>(
+    Send<ServerAccept, ZevCaiShenResp>(
         facade, Requests::RefreshCaiShen, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevCaiShenResp>& reply)
-        { Pass(onFinished, w.state.payCache->ZevUpdateCaiShenResp(reply)); },
+        { Pass(onFinished, FacadeState(w).payCache->ZevUpdateCaiShenResp(reply)); },
         std::move(onError));
 }
 
 void ZevRewardCaiShen(ZevHttpWrapper& facade, EventReply<ZevRewardCaiShenResp> onFinished, EventError onError)
 {
-    claims::Send<ServerAccept, ZevRewardCaiShenResp>(
+    Send<ServerAccept, ZevRewardCaiShenResp>(
         facade, Requests::RewardCaiShen, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardCaiShenResp>& reply)
         {
-            w.state.payCache->ZevUpdateCaiShenResp(reply->resp);
-            FoldPlayer(w.state, reply->playerInfo);
+            FacadeState(w).payCache->ZevUpdateCaiShenResp(reply->resp);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
             Pass(onFinished, reply);
         },
         std::move(onError));
@@ -204,21 +202,21 @@ void ZevRewardCaiShen(ZevHttpWrapper& facade, EventReply<ZevRewardCaiShenResp> o
 
 void ZevRefreshJuBaoPen(ZevHttpWrapper& facade, EventReply<ZevJuBaoPenResp> onFinished, EventError onError)
 {
-    claims::Send<ServerAccept, ZevJuBaoPenResp>(
+    Send<ServerAccept, ZevJuBaoPenResp>(
         facade, Requests::RefreshJuBaoPen, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevJuBaoPenResp>& reply)
-        { Pass(onFinished, w.state.payCache->ZevUpdateJuBaoPenResp(reply)); },
+        { Pass(onFinished, FacadeState(w).payCache->ZevUpdateJuBaoPenResp(reply)); },
         std::move(onError));
 }
 
 void ZevRewardJuBaoPen(ZevHttpWrapper& facade, EventReply<ZevRewardJuBaoPenResp> onFinished, EventError onError)
 {
-    claims::Send<ServerAccept, ZevRewardJuBaoPenResp>(
+    Send<ServerAccept, ZevRewardJuBaoPenResp>(
         facade, Requests::RewardJuBaoPen, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardJuBaoPenResp>& reply)
         {
-            w.state.payCache->ZevUpdateJuBaoPenResp(reply->resp);
-            FoldPlayer(w.state, reply->playerInfo);
+            FacadeState(w).payCache->ZevUpdateJuBaoPenResp(reply->resp);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
             Pass(onFinished, reply);
         },
         std::move(onError));
@@ -226,7 +224,7 @@ void ZevRewardJuBaoPen(ZevHttpWrapper& facade, EventReply<ZevRewardJuBaoPenResp>
 
 void ZevInitRoulette(ZevHttpWrapper& facade, EventReply<ZevRouletteResp> onFinished, EventError onError)
 {
-    claims::Send<ServerAccept, ZevRouletteResp>(
+    Send<ServerAccept, ZevRouletteResp>(
         facade, Requests::InitRoulette, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRouletteResp>& reply)
         { Pass(onFinished, RouletteState(w, reply)); },
@@ -235,11 +233,11 @@ void ZevInitRoulette(ZevHttpWrapper& facade, EventReply<ZevRouletteResp> onFinis
 
 void ZevRefreshRoulette(ZevHttpWrapper& facade, EventReply<ZevRouletteRefreshResp> onFinished, EventError onError)
 {
-    claims::Send<ServerAccept, ZevRouletteRefreshResp>(
+    Send<ServerAccept, ZevRouletteRefreshResp>(
         facade, Requests::RefreshRoulette, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRouletteRefreshResp>& reply)
         {
-            FoldPlayer(w.state, reply->playerInfo);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
             reply->resp = RouletteState(w, reply->resp);
             Pass(onFinished, reply);
         },
@@ -251,7 +249,7 @@ void ZevStartRoulette(ZevHttpWrapper& facade, bool isOne, EventReply<ZevStartRou
 {
     auto req = MakeRef<ZevStartRouletteReq>();
     req->isOne = isOne;
-    claims::Send<ZevStartRouletteReq, ZevStartRouletteResp>(
+    Send<ZevStartRouletteReq, ZevStartRouletteResp>(
         facade, Requests::StartRoulette, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevStartRouletteResp>& reply)
         {
@@ -267,12 +265,12 @@ void ZevRewardRoulette(ZevHttpWrapper& facade, int32_t rouletteCount, EventReply
 {
     auto req = MakeRef<ZevRewardRouletteReq>();
     req->rouletteCount = rouletteCount;
-    claims::Send<ZevRewardRouletteReq, ZevRewardRouletteResp>(
+    Send<ZevRewardRouletteReq, ZevRewardRouletteResp>(
         facade, Requests::RewardRoulette, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardRouletteResp>& reply)
         {
             FoldRewards(w, *reply);
-            w.state.rouletteCache->ZevUpdateRewardItem(reply->item);
+            FacadeState(w).rouletteCache->ZevUpdateRewardItem(reply->item);
             Pass(onFinished, reply);
         },
         std::move(onError));
@@ -280,11 +278,11 @@ void ZevRewardRoulette(ZevHttpWrapper& facade, int32_t rouletteCount, EventReply
 
 void ZevInitBigMillionaire(ZevHttpWrapper& facade, EventReply<ZevDiceResp> onFinished)
 {
-    claims::Send<ServerAccept, ZevDiceResp>(
+    Send<ServerAccept, ZevDiceResp>(
         facade, Requests::InitDice, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevDiceResp>& reply)
         {
-            w.state.bigMillionaireCache->ZevUpdateBigMillionaireResp(reply);
+            FacadeState(w).bigMillionaireCache->ZevUpdateBigMillionaireResp(reply);
             Pass(onFinished, reply);
         },
         nullptr);
@@ -292,12 +290,12 @@ void ZevInitBigMillionaire(ZevHttpWrapper& facade, EventReply<ZevDiceResp> onFin
 
 void ZevBoxRewardBigMillionaire(ZevHttpWrapper& facade, int32_t, EventReply<ZevRewardDiceResp> onFinished)
 {
-    claims::Send<ServerAccept, ZevRewardDiceResp>(
+    Send<ServerAccept, ZevRewardDiceResp>(
         facade, Requests::RewardDiceLap, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardDiceResp>& reply)
         {
             FoldRewards(w, *reply);
-            w.state.bigMillionaireCache->ZevUpdateRewardItem(reply->item);
+            FacadeState(w).bigMillionaireCache->ZevUpdateRewardItem(reply->item);
             Pass(onFinished, reply);
         },
         nullptr);
@@ -309,7 +307,7 @@ void ThrowDice(ZevHttpWrapper& facade, const RequestDescriptor<ServerAccept, Zev
                EventReply<ZevStartDiceResp> onFinished)
 {
     // The board moves on the window's side; the cache keeps the state of the last initialisation.
-    claims::Send<ServerAccept, ZevStartDiceResp>(
+    Send<ServerAccept, ZevStartDiceResp>(
         facade, request, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevStartDiceResp>& reply)
         {
@@ -337,12 +335,12 @@ void ZevGetFreePower(ZevHttpWrapper& facade, int32_t id, const Text& wuJiangName
     req->id = id;
     req->wuJiangName = wuJiangName;
     req->clickCount = clickCount;
-    claims::Send<ZevGetFreePowerReq, ZevGetFreePowerResp>(
+    Send<ZevGetFreePowerReq, ZevGetFreePowerResp>(
         facade, Requests::GetFreePower, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetFreePowerResp>& reply)
         {
             ReplaceInto(FacadeFields(w).freePowerInit, reply->freePowerResp);
-            FoldPlayer(w.state, reply->playerInfo);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
             Pass(onFinished, reply);
         },
         std::move(onError));
@@ -353,7 +351,7 @@ void ZevRewardGiftCode(ZevHttpWrapper& facade, const Text& code, EventReply<ZevG
 {
     auto req = MakeRef<ZevGiftCodeReq>();
     req->code = code;
-    claims::Send<ZevGiftCodeReq, ZevGiftCodeResp>(
+    Send<ZevGiftCodeReq, ZevGiftCodeResp>(
         facade, Requests::RewardGiftCode, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGiftCodeResp>& reply)
         {
@@ -365,13 +363,13 @@ void ZevRewardGiftCode(ZevHttpWrapper& facade, const Text& code, EventReply<ZevG
 
 List<Ref<ZevHuoDongGift>> ZevGetLookForGiftItems(ZevHttpWrapper& facade)
 {
-    const Ref<ZevLookForGiftResp>& state = facade.state.payCache->lookForGiftResp;
+    const Ref<ZevLookForGiftResp>& state = FacadeState(facade).payCache->lookForGiftResp;
     return SortedGifts(state ? &state->huoDongGifts : nullptr);
 }
 
 Ref<ZevHuoDongGift> ZevGetLookForGiftItem(const ZevHttpWrapper& facade, int32_t id)
 {
-    if (const Ref<ZevLookForGiftResp>& state = facade.state.payCache->lookForGiftResp)
+    if (const Ref<ZevLookForGiftResp>& state = FacadeState(facade).payCache->lookForGiftResp)
         for (const Ref<ZevHuoDongGift>& gift : state->huoDongGifts)
             if (gift && gift->id == id)
                 return gift;
@@ -380,33 +378,33 @@ Ref<ZevHuoDongGift> ZevGetLookForGiftItem(const ZevHttpWrapper& facade, int32_t 
 
 List<Ref<ZevHuoDongGift>> ZevGetHuntSoulGiftItems(ZevHttpWrapper& facade)
 {
-    const Ref<ZevHuntSoulGiftResp>& state = facade.state.payCache->huntSoulGiftResp;
+    const Ref<ZevHuntSoulGiftResp>& state = FacadeState(facade).payCache->huntSoulGiftResp;
     return SortedGifts(state ? &state->huoDongGifts : nullptr);
 }
 
 void ZevInitCallOutGift(ZevHttpWrapper& facade, EventReply<ZevCallOutGiftResp> onFinished, EventError)
 {
-    Pass(onFinished, facade.state.payCache->callOutGiftResp);
+    Pass(onFinished, FacadeState(facade).payCache->callOutGiftResp);
 }
 
 void ZevInitHuntSoulGift(ZevHttpWrapper& facade, EventReply<ZevHuntSoulGiftResp> onFinished, EventError)
 {
-    Pass(onFinished, facade.state.payCache->huntSoulGiftResp);
+    Pass(onFinished, FacadeState(facade).payCache->huntSoulGiftResp);
 }
 
 void ZevInitCaiShen(ZevHttpWrapper& facade, EventReply<ZevCaiShenResp> onFinished, EventError)
 {
-    Pass(onFinished, facade.state.payCache->caiShenResp);
+    Pass(onFinished, FacadeState(facade).payCache->caiShenResp);
 }
 
 void ZevInitOnlineGift(ZevHttpWrapper& facade, EventReply<ZevOnlineGiftResp> onFinished, EventError)
 {
-    Pass(onFinished, facade.state.payCache->onlineGiftResp);
+    Pass(onFinished, FacadeState(facade).payCache->onlineGiftResp);
 }
 
 void GetCreateRoleInfo(ZevHttpWrapper& facade, EventReply<CreateRoleRewardResp> onFinished, EventError)
 {
-    Pass(onFinished, facade.state.payCache->createRoleRewardResp);
+    Pass(onFinished, FacadeState(facade).payCache->createRoleRewardResp);
 }
 
 void ZevInitFreePower(ZevHttpWrapper& facade, EventReply<ZevFreePowerResp> onFinished, EventError)
@@ -416,17 +414,17 @@ void ZevInitFreePower(ZevHttpWrapper& facade, EventReply<ZevFreePowerResp> onFin
 
 Ref<ZevOnlineGiftResp> ZevGetOnlineGift(const ZevHttpWrapper& facade)
 {
-    return facade.state.payCache->onlineGiftResp;
+    return FacadeState(facade).payCache->onlineGiftResp;
 }
 
 Ref<CreateRoleRewardResp> GetCreateRoleGift(const ZevHttpWrapper& facade)
 {
-    return facade.state.payCache->createRoleRewardResp;
+    return FacadeState(facade).payCache->createRoleRewardResp;
 }
 
 Ref<ZevJuBaoPenResp> ZevGetJuBaoPenResp(const ZevHttpWrapper& facade)
 {
-    return facade.state.payCache->juBaoPenResp;
+    return FacadeState(facade).payCache->juBaoPenResp;
 }
 
 Ref<ZevFreePowerResp> ZevFreePowerInit(const ZevHttpWrapper& facade)
@@ -436,7 +434,7 @@ Ref<ZevFreePowerResp> ZevFreePowerInit(const ZevHttpWrapper& facade)
 
 bool ZevCreateRoleGift(const ZevHttpWrapper& facade)
 {
-    const Ref<CreateRoleRewardResp>& state = facade.state.payCache->createRoleRewardResp;
+    const Ref<CreateRoleRewardResp>& state = FacadeState(facade).payCache->createRoleRewardResp;
     return state && state->allRecieved;
 }
 } // namespace zev

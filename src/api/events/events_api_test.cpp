@@ -91,10 +91,10 @@ TEST_F(EventsApiTest, ActivityClaimsSendTheCachedActivityAndMergeTheGift)
     entry->id = 2;
     entry->ReceivedStatus = 1;
     lookFor->huoDongGifts.Add(entry);
-    wrapper->state.payCache->lookForGiftResp = lookFor;
+    FacadeState(*wrapper).payCache->lookForGiftResp = lookFor;
     auto hunt = MakeRef<ZevHuntSoulGiftResp>();
     hunt->activityID = 42;
-    wrapper->state.payCache->huntSoulGiftResp = hunt;
+    FacadeState(*wrapper).payCache->huntSoulGiftResp = hunt;
 
     bool ok = true;
     ZevGetLookForGift(*wrapper, 2, [&](bool s) { ok = s; }, nullptr);
@@ -110,7 +110,7 @@ TEST_F(EventsApiTest, ActivityClaimsSendTheCachedActivityAndMergeTheGift)
     server->Reply<ZevGetHuoDongGiftResp>("GetLookForGift", reply);
     EXPECT_FALSE(ok);
     EXPECT_EQ(entry->ReceivedStatus, 2);
-    EXPECT_EQ(wrapper->state.playerInfo->gold, 12);
+    EXPECT_EQ(FacadeState(*wrapper).playerInfo->gold, 12);
 
     ZevGetHuntSoulGift(*wrapper, 6, nullptr, nullptr);
     EXPECT_EQ(Sent<ZevGetHuoDongGiftReq>("GetHuntSoulGift").activityID, 42);
@@ -119,7 +119,7 @@ TEST_F(EventsApiTest, ActivityClaimsSendTheCachedActivityAndMergeTheGift)
 TEST_F(EventsApiTest, RefreshesCopyIntoTheCachedStateAndPassIt)
 {
     auto cached = MakeRef<ZevLookForGiftResp>();
-    wrapper->state.payCache->lookForGiftResp = cached;
+    FacadeState(*wrapper).payCache->lookForGiftResp = cached;
     Ref<ZevLookForGiftResp> got;
     ZevRefreshLookForGift(*wrapper, [&](const Ref<ZevLookForGiftResp>& s) { got = s; }, nullptr);
     auto reply = MakeRef<ZevLookForGiftResp>();
@@ -131,7 +131,7 @@ TEST_F(EventsApiTest, RefreshesCopyIntoTheCachedStateAndPassIt)
 
 TEST_F(EventsApiTest, TheRouletteStartAndRefreshHandTheCallerTheCachedState)
 {
-    const Ref<ZevRouletteResp> cached = wrapper->state.rouletteCache->resp;
+    const Ref<ZevRouletteResp> cached = FacadeState(*wrapper).rouletteCache->resp;
     Ref<ZevStartRouletteResp> started;
     ZevStartRoulette(*wrapper, false, [&](const Ref<ZevStartRouletteResp>& r) { started = r; }, nullptr);
     EXPECT_FALSE(Sent<ZevStartRouletteReq>("StartRoulette").isOne);
@@ -156,7 +156,7 @@ TEST_F(EventsApiTest, TheRouletteStartAndRefreshHandTheCallerTheCachedState)
 
 TEST_F(EventsApiTest, ARouletteBoxRewardChangesOnlyTheBoxOfItsCount)
 {
-    const Ref<ZevRouletteResp> cached = wrapper->state.rouletteCache->resp;
+    const Ref<ZevRouletteResp> cached = FacadeState(*wrapper).rouletteCache->resp;
     auto box = MakeRef<ZevBoxRewardItem>();
     box->needCount = 10;
     box->status = 1;
@@ -177,7 +177,7 @@ TEST_F(EventsApiTest, ARouletteBoxRewardChangesOnlyTheBoxOfItsCount)
 
 TEST_F(EventsApiTest, ADiceThrowLeavesTheDiceCacheWhileItsInitAndLapRewardChangeIt)
 {
-    const Ref<ZevDiceResp> cached = wrapper->state.bigMillionaireCache->resp;
+    const Ref<ZevDiceResp> cached = FacadeState(*wrapper).bigMillionaireCache->resp;
     cached->pos = 3;
     Ref<ZevStartDiceResp> thrown;
     ZevstartThrowBigMillionaire(*wrapper, [&](const Ref<ZevStartDiceResp>& r) { thrown = r; });
@@ -189,7 +189,7 @@ TEST_F(EventsApiTest, ADiceThrowLeavesTheDiceCacheWhileItsInitAndLapRewardChange
     server->Reply<ZevStartDiceResp>("StartDice", reply);
     EXPECT_EQ(thrown, reply);
     EXPECT_EQ(cached->pos, 3);
-    EXPECT_EQ(wrapper->state.playerInfo->gold, 5);
+    EXPECT_EQ(FacadeState(*wrapper).playerInfo->gold, 5);
 
     ZevInitBigMillionaire(*wrapper, nullptr);
     auto init = MakeRef<ZevDiceResp>();
@@ -218,15 +218,15 @@ TEST_F(EventsApiTest, TheCallOutGiftFromChatFoldsAtOnceAndQueuesTheRefresh)
     bool finished = false;
     ZevGetCallOutGift(*wrapper, chat, [&] { finished = true; });
     EXPECT_TRUE(finished);
-    EXPECT_EQ(wrapper->state.playerInfo->gold, 99);
+    EXPECT_EQ(FacadeState(*wrapper).playerInfo->gold, 99);
     EXPECT_EQ(ZevGetPackageItemNum(*wrapper, Text("item_horn")), 4);
     EXPECT_EQ(Sent<CallOutGiftRewardsReq>("hanHuaInit").giftId, 0);
     auto state = MakeRef<ZevCallOutGiftResp>();
     state->timesup = true;
     state->status = 1;
     server->Reply<ZevCallOutGiftResp>("hanHuaInit", state);
-    ASSERT_TRUE(wrapper->state.payCache->callOutGiftResp);
-    EXPECT_EQ(wrapper->state.payCache->callOutGiftResp->status, 1);
+    ASSERT_TRUE(FacadeState(*wrapper).payCache->callOutGiftResp);
+    EXPECT_EQ(FacadeState(*wrapper).payCache->callOutGiftResp->status, 1);
 
     Ref<ZevRewardCallOutGiftResp> rewarded;
     ZevGetCallOutGift(*wrapper, 8, [&](const Ref<ZevRewardCallOutGiftResp>& r) { rewarded = r; }, nullptr);
@@ -235,7 +235,7 @@ TEST_F(EventsApiTest, TheCallOutGiftFromChatFoldsAtOnceAndQueuesTheRefresh)
     reward->status = 2;
     server->Reply<ZevRewardCallOutGiftResp>("hanHuarewards", reward);
     EXPECT_EQ(rewarded, reward);
-    EXPECT_EQ(wrapper->state.payCache->callOutGiftResp->status, 2);
+    EXPECT_EQ(FacadeState(*wrapper).payCache->callOutGiftResp->status, 2);
 }
 
 TEST_F(EventsApiTest, ARefusedGiftCodeStillFoldsItsReplyAndPassesItsStatus)
@@ -249,13 +249,13 @@ TEST_F(EventsApiTest, ARefusedGiftCodeStillFoldsItsReplyAndPassesItsStatus)
     server->Reply<ZevGiftCodeResp>("RewardGiftCode", reply);
     ASSERT_TRUE(got);
     EXPECT_EQ(got->status, 2);
-    EXPECT_EQ(wrapper->state.playerInfo->gold, 31);
+    EXPECT_EQ(FacadeState(*wrapper).playerInfo->gold, 31);
 }
 
 TEST_F(EventsApiTest, TheRoleCreationGiftSendsTheOwnIdAndItsStateBecomesTheCachedOne)
 {
-    wrapper->state.playerInfo->playerId = Text("p_17");
-    ASSERT_FALSE(wrapper->state.payCache->createRoleRewardResp);
+    FacadeState(*wrapper).playerInfo->playerId = Text("p_17");
+    ASSERT_FALSE(FacadeState(*wrapper).payCache->createRoleRewardResp);
     EXPECT_FALSE(ZevCreateRoleGift(*wrapper));
     GetCreateRoleGift(*wrapper, nullptr, nullptr);
     EXPECT_EQ(Sent<ServerAccept>("GetCreateRoleGift").accStr.str(), "p_17");
@@ -304,7 +304,7 @@ TEST_F(EventsApiTest, LookForGiftsSortClaimableThenOpenThenReceivedByIdInPlace)
         g->id = id;
         state->huoDongGifts.Add(g);
     }
-    wrapper->state.payCache->lookForGiftResp = state;
+    FacadeState(*wrapper).payCache->lookForGiftResp = state;
     const auto sorted = ZevGetLookForGiftItems(*wrapper);
     EXPECT_TRUE(sorted.SameAs(state->huoDongGifts));
     std::vector<int32_t> ids;

@@ -50,7 +50,7 @@ Ref<ServerAccept> WithText(const Text& text)
 
 Ref<ZevTaskContent> FindTask(const ZevHttpWrapper& facade, const Text& taskId)
 {
-    for (const Ref<ZevTaskContent>& task : facade.state.taskCache->taskContents)
+    for (const Ref<ZevTaskContent>& task : FacadeState(facade).taskCache->taskContents)
         if (task && task->taskId == taskId)
             return task;
     return nullptr;
@@ -103,16 +103,16 @@ void ZevSignToday(ZevHttpWrapper& facade, int32_t day, TaskDone onFinished, Task
         facade, Requests::SignToday, std::move(req),
         [day, onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<SignResp>& reply)
         {
-            FoldPlayer(w.state, reply->playerInfo);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
             if (reply->info)
             {
                 auto one = List<Ref<WuJiangBase>>::New();
                 one.Add(reply->info);
-                FoldGenerals(w.state, one);
+                FoldGenerals(FacadeState(w), one);
             }
             if (reply->packageItem)
                 ZevUpdatePackageItem(w, reply->packageItem);
-            w.state.signCache->ZevUpdateSignInitResp(day, reply);
+            FacadeState(w).signCache->ZevUpdateSignInitResp(day, reply);
             Done(onFinished, reply->success);
         },
         std::move(onError));
@@ -125,7 +125,7 @@ void ZevGetTotalSignReward(ZevHttpWrapper& facade, TaskDone onFinished, TaskErro
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<GetTotalSignRewardResp>& reply)
         {
             FoldRewards(w, *reply);
-            w.state.signCache->ZevUpdateTotalSignReward(reply->totalSignReward);
+            FacadeState(w).signCache->ZevUpdateTotalSignReward(reply->totalSignReward);
             Done(onFinished, reply->success);
         },
         std::move(onError));
@@ -191,7 +191,7 @@ void ZevRewardGoalTask(ZevHttpWrapper& facade, const Text& taskId, TaskReply<Zev
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardGoalTaskResp>& reply)
         {
             FoldRewards(w, *reply);
-            w.state.fightSoulCache->ZevUpdateFightSouls(reply->fightSoulItems);
+            FacadeState(w).fightSoulCache->ZevUpdateFightSouls(reply->fightSoulItems);
             Pass(onFinished, reply);
         },
         std::move(onError));
@@ -203,11 +203,11 @@ void ZevRewardGoalTaskTotal(ZevHttpWrapper& facade, TaskReply<ZevRewardGoalTaskT
         facade, Requests::RewardGoalTaskTotal, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardGoalTaskTotalResp>& reply)
         {
-            FoldPlayer(w.state, reply->playerInfo);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
             if (auto* bus = MsgCenter::instance())
                 bus->Broadcast(MsgDef::Notify_PlayerInfoChanged);
-            FoldGenerals(w.state, reply->infos);
-            FoldItems(w.state, reply->packageItems);
+            FoldGenerals(FacadeState(w), reply->infos);
+            FoldItems(FacadeState(w), reply->packageItems);
             FacadeFields(w).ZevShowGoalTask = !reply->isCloseInterFace;
             Pass(onFinished, reply);
         },
@@ -223,7 +223,7 @@ void ZevGetLevelGift(ZevHttpWrapper& facade, int32_t level, TaskDone onFinished,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardLevelGiftResp>& reply)
         {
             if (reply->item)
-                w.state.payCache->ZevUpdateLevelGiftItem(reply->item);
+                FacadeState(w).payCache->ZevUpdateLevelGiftItem(reply->item);
             FoldRewards(w, *reply);
             Done(onFinished, reply->success);
         },
@@ -239,7 +239,7 @@ void ZevGetLoginGift(ZevHttpWrapper& facade, int32_t day, TaskDone onFinished, T
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardLoginGiftResp>& reply)
         {
             if (reply->item)
-                w.state.payCache->ZevUpdateLoginGiftItem(reply->item);
+                FacadeState(w).payCache->ZevUpdateLoginGiftItem(reply->item);
             FoldRewards(w, *reply);
             Done(onFinished, reply->success);
         },
@@ -258,14 +258,14 @@ void ZevGetLeiJiLoginReward(ZevHttpWrapper& facade, int32_t type, int32_t id,
         {
             if (reply->success)
             {
-                FoldPlayer(w.state, reply->playerInfo);
+                FoldPlayer(FacadeState(w), reply->playerInfo);
                 if (!reply->packageItems.IsNull())
-                    FoldItems(w.state, reply->packageItems);
+                    FoldItems(FacadeState(w), reply->packageItems);
                 if (!reply->infos.IsNull())
-                    FoldGenerals(w.state, reply->infos);
+                    FoldGenerals(FacadeState(w), reply->infos);
                 if (reply->vipLevelGiftResp)
-                    w.state.payCache->ZevUpdateVIPLevelGiftResp(reply->vipLevelGiftResp);
-                if (const Ref<ZevLeiJiLoginGiftResp>& state = w.state.payCache->leiJiLoginGiftResp)
+                    FacadeState(w).payCache->ZevUpdateVIPLevelGiftResp(reply->vipLevelGiftResp);
+                if (const Ref<ZevLeiJiLoginGiftResp>& state = FacadeState(w).payCache->leiJiLoginGiftResp)
                     for (const Ref<ZevLeiJiLoginTab>& tab : state->tabs)
                         if (tab && tab->tabType == type)
                         {
@@ -285,7 +285,7 @@ void ZevGetLeiJiLoginReward(ZevHttpWrapper& facade, int32_t type, int32_t id,
 
 void ZevGetSignInitResp(ZevHttpWrapper& facade, TaskReply<SignInitResp> onFinished, TaskError)
 {
-    Pass(onFinished, facade.state.signCache->signInitResp);
+    Pass(onFinished, FacadeState(facade).signCache->signInitResp);
 }
 
 void ZevsyncDailyTask(ZevHttpWrapper& facade, int32_t taskType, TaskReply<DailyTaskInfo> onFinished, TaskError)
@@ -299,7 +299,7 @@ void ZevsyncDailyTask(ZevHttpWrapper& facade, int32_t taskType, TaskReply<DailyT
         int32_t sort;
     };
     std::vector<Pick> taken;
-    for (const Ref<ZevTaskContent>& task : facade.state.taskCache->taskContents)
+    for (const Ref<ZevTaskContent>& task : FacadeState(facade).taskCache->taskContents)
         if (task && KindTakes(taskType, task->taskType) && ZevisValid(facade, task))
             taken.push_back({task, task->curTime >= task->totalTime, SortNumber(table.get(), task->taskId)});
     std::sort(taken.begin(), taken.end(),
@@ -327,17 +327,17 @@ const List<Ref<ZevGoalTaskItem>>& ZevGetGoaltaskItems(const List<Ref<ZevGoalTask
 
 void ZevLevelGift(ZevHttpWrapper& facade, TaskReply<ZevLevelGiftResp> onFinished, TaskError)
 {
-    Pass(onFinished, facade.state.payCache->levelGiftResp);
+    Pass(onFinished, FacadeState(facade).payCache->levelGiftResp);
 }
 
 void ZevLoginGift(ZevHttpWrapper& facade, TaskReply<ZevLoginGiftResp> onFinished, TaskError)
 {
-    Pass(onFinished, facade.state.payCache->loginGiftResp);
+    Pass(onFinished, FacadeState(facade).payCache->loginGiftResp);
 }
 
 List<Ref<ZevLevelGiftItem>> ZevGetLevleGiftItems(ZevHttpWrapper& facade)
 {
-    const Ref<ZevLevelGiftResp>& gifts = facade.state.payCache->levelGiftResp;
+    const Ref<ZevLevelGiftResp>& gifts = FacadeState(facade).payCache->levelGiftResp;
     if (!gifts || gifts->items.IsNull())
         return List<Ref<ZevLevelGiftItem>>::New();
     std::sort(gifts->items.begin(), gifts->items.end(),
@@ -352,7 +352,7 @@ List<Ref<ZevLevelGiftItem>> ZevGetLevleGiftItems(ZevHttpWrapper& facade)
 
 List<Ref<ZevLoginGiftItem>> ZevGetLoginGiftItems(ZevHttpWrapper& facade)
 {
-    const Ref<ZevLoginGiftResp>& gifts = facade.state.payCache->loginGiftResp;
+    const Ref<ZevLoginGiftResp>& gifts = FacadeState(facade).payCache->loginGiftResp;
     if (!gifts || gifts->items.IsNull())
         return List<Ref<ZevLoginGiftItem>>::New();
     SortRewards(gifts->items, &ZevLoginGiftItem::status, &ZevLoginGiftItem::day);
@@ -361,7 +361,7 @@ List<Ref<ZevLoginGiftItem>> ZevGetLoginGiftItems(ZevHttpWrapper& facade)
 
 void ZevInitLeiJiLoginGift(ZevHttpWrapper& facade, TaskReply<ZevLeiJiLoginGiftResp> onFinished)
 {
-    Pass(onFinished, facade.state.payCache->leiJiLoginGiftResp);
+    Pass(onFinished, FacadeState(facade).payCache->leiJiLoginGiftResp);
 }
 
 const List<Ref<FirstSingleActivity>>& ZevGetJiaNianHuaGiftItems(const List<Ref<FirstSingleActivity>>& items)

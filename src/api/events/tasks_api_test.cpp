@@ -47,7 +47,7 @@ protected:
         task->curTime = finished ? 3 : 1;
         task->clickReward = clicked;
         task->activityPower = power;
-        wrapper->state.taskCache->taskContents.Add(task);
+        FacadeState(*wrapper).taskCache->taskContents.Add(task);
         return task;
     }
 
@@ -116,7 +116,7 @@ TEST_F(TasksApiTest, TheDailyAnswerIsANewListOfTheCachedTasks)
     ASSERT_TRUE(got);
     ASSERT_EQ(got->tasks.Count(), 1u);
     EXPECT_EQ(got->tasks[0], task);
-    EXPECT_FALSE(got->tasks.SameAs(wrapper->state.taskCache->taskContents));
+    EXPECT_FALSE(got->tasks.SameAs(FacadeState(*wrapper).taskCache->taskContents));
 }
 
 TEST_F(TasksApiTest, ATaskRewardAddsItsVitalityAndCopiesTheChestsAsFarAsBothListsReach)
@@ -135,7 +135,7 @@ TEST_F(TasksApiTest, ATaskRewardAddsItsVitalityAndCopiesTheChestsAsFarAsBothList
     };
     for (const auto& c : cases)
     {
-        wrapper->state.taskCache->taskContents->clear();
+        FacadeState(*wrapper).taskCache->taskContents->clear();
         AddTask("t_a", 1, true, 15);
         const auto record = Boxes({{"b1", 2}, {"b2", 2}}, 20);
         std::pair<bool, bool> got{false, false};
@@ -195,12 +195,12 @@ TEST_F(TasksApiTest, AChestRewardUpdatesTheChestsAndPassesTheReply)
     EXPECT_EQ(record->dailyTaskVitalityBoxes[0]->status, 3);
     EXPECT_EQ(record->dailyTaskVitalityBoxes[1]->status, 2);
     EXPECT_EQ(record->curVitality, 40);
-    EXPECT_EQ(wrapper->state.playerInfo->gold, 77);
+    EXPECT_EQ(FacadeState(*wrapper).playerInfo->gold, 77);
 }
 
 TEST_F(TasksApiTest, SigningADayChangesEveryRewardOfThatDayAndNoOther)
 {
-    const auto& sign = wrapper->state.signCache->signInitResp;
+    const auto& sign = FacadeState(*wrapper).signCache->signInitResp;
     ASSERT_TRUE(sign);
     for (const int32_t day : {2, 3, 3, 4})
     {
@@ -245,7 +245,7 @@ protected:
         item->status = 1;
         tab->leiJiItems.Add(item);
         state->tabs.Add(tab);
-        wrapper->state.payCache->leiJiLoginGiftResp = state;
+        FacadeState(*wrapper).payCache->leiJiLoginGiftResp = state;
     }
 };
 
@@ -267,7 +267,7 @@ TEST_F(LeiJiTest, AnAccumulatedLoginRewardMarksOnlyTheCachedItemOfASuccess)
     for (const auto& c : cases)
     {
         item->status = 1;
-        wrapper->state.playerInfo->gold = 0;
+        FacadeState(*wrapper).playerInfo->gold = 0;
         Ref<LeiJiLoginGiftRewardResp> got;
         ZevGetLeiJiLoginReward(*wrapper, c.type, c.id, [&](const Ref<LeiJiLoginGiftRewardResp>& r) { got = r; },
                                nullptr);
@@ -281,7 +281,7 @@ TEST_F(LeiJiTest, AnAccumulatedLoginRewardMarksOnlyTheCachedItemOfASuccess)
         server->Reply<LeiJiLoginGiftRewardResp>("getAccLoginGift", reply);
         EXPECT_EQ(got, reply);
         EXPECT_EQ(item->status, c.status) << c.type << "/" << c.id;
-        EXPECT_EQ(wrapper->state.playerInfo->gold, c.gold);
+        EXPECT_EQ(FacadeState(*wrapper).playerInfo->gold, c.gold);
     }
 }
 
@@ -325,7 +325,7 @@ TEST_F(TasksApiTest, LoginAndLevelGiftsAndTheCarnivalTabsSortInPlace)
         i->day = day;
         login->items.Add(i);
     }
-    wrapper->state.payCache->loginGiftResp = login;
+    FacadeState(*wrapper).payCache->loginGiftResp = login;
     std::vector<int32_t> days;
     for (const auto& i : ZevGetLoginGiftItems(*wrapper))
         days.push_back(i->day);
@@ -339,7 +339,7 @@ TEST_F(TasksApiTest, LoginAndLevelGiftsAndTheCarnivalTabsSortInPlace)
         i->level = lv;
         level->items.Add(i);
     }
-    wrapper->state.payCache->levelGiftResp = level;
+    FacadeState(*wrapper).payCache->levelGiftResp = level;
     std::vector<int32_t> levels;
     for (const auto& i : ZevGetLevleGiftItems(*wrapper))
         levels.push_back(i->level);
@@ -374,15 +374,15 @@ TEST_F(TasksApiTest, LoginAndLevelGiftsAndTheCarnivalTabsSortInPlace)
 
 TEST_F(TasksApiTest, RequestRowsSendTheirNamesFieldsAndFlagsAndFoldInOrder)
 {
-    wrapper->state.payCache->levelGiftResp = MakeRef<ZevLevelGiftResp>();
+    FacadeState(*wrapper).payCache->levelGiftResp = MakeRef<ZevLevelGiftResp>();
     auto cachedLevel = MakeRef<ZevLevelGiftItem>();
     cachedLevel->level = 20;
-    wrapper->state.payCache->levelGiftResp->items.Add(cachedLevel);
-    wrapper->state.payCache->loginGiftResp = MakeRef<ZevLoginGiftResp>();
+    FacadeState(*wrapper).payCache->levelGiftResp->items.Add(cachedLevel);
+    FacadeState(*wrapper).payCache->loginGiftResp = MakeRef<ZevLoginGiftResp>();
     auto cachedDay = MakeRef<ZevLoginGiftItem>();
     cachedDay->day = 4;
     cachedDay->status = 1;
-    wrapper->state.payCache->loginGiftResp->items.Add(cachedDay);
+    FacadeState(*wrapper).payCache->loginGiftResp->items.Add(cachedDay);
 
     bool level = false;
     ZevGetLevelGift(*wrapper, 20, [&](bool ok) { level = ok; }, nullptr);

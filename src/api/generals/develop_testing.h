@@ -4,6 +4,7 @@
 // small records the general-developing tests build their caches and replies from.
 
 #include "api/api_testing.h"
+#include "api/facade_fields.h"
 #include "protocol/codec.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals.h"
@@ -13,9 +14,9 @@
 #include "protocol/messages/strategist.h"
 #include "protocol/protobuf_schema_testing.h"
 
+#include <functional>
 #include <google/protobuf/dynamic_message.h>
 #include <google/protobuf/text_format.h>
-#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -155,7 +156,7 @@ protected:
         wrapper->SetTransport(std::make_unique<RecordingTransport>(std::move(scripted), &requests));
     }
 
-    ZevWuJiangCache& Cache() { return *wrapper->state.wuJCache; }
+    ZevWuJiangCache& Cache() { return *FacadeState(*wrapper).wuJCache; }
 
     /// Runs a row: one request with its flags and fields, nothing answered before the reply, then the answer
     /// and the caches as `describe` shows them.

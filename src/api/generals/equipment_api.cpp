@@ -3,6 +3,7 @@
 
 #include "api/generals/equipment_api.h"
 
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/zev_http_wrapper.h"
 #include "protocol/messages/equipment.h"
@@ -44,8 +45,8 @@ void SendAutoLevelup(ZevHttpWrapper& facade,
                                                    [url = request.name, onFinished = std::move(onFinished)](
                                                        ZevHttpWrapper& w, const Ref<ZevEquipAutoLevelupRespExt>& reply)
                                                    {
-                                                       FoldDetail(w.state, reply->wuJiang, url);
-                                                       FoldPlayer(w.state, reply->playerInfo);
+                                                       FoldDetail(FacadeState(w), reply->wuJiang, url);
+                                                       FoldPlayer(FacadeState(w), reply->playerInfo);
                                                        Answer(onFinished, reply->resp);
                                                    });
     facade.ZevHttpRequest(request, std::move(req), std::move(handler), std::move(onError));
@@ -54,15 +55,16 @@ void SendAutoLevelup(ZevHttpWrapper& facade,
 void SendBreakup(ZevHttpWrapper& facade, const RequestDescriptor<ZevEquipBreakupReq, ZevEquipBreakupResp>& request,
                  Ref<ZevEquipBreakupReq> req, Status onFinished, Action onError)
 {
-    auto handler = FoldWhileAlive<ZevEquipBreakupResp>(facade,
-                                                       [url = request.name, onFinished = std::move(onFinished)](
-                                                           ZevHttpWrapper& w, const Ref<ZevEquipBreakupResp>& reply)
-                                                       {
-                                                           FoldDetail(w.state, reply->wuJiang, url);
-                                                           w.state.wuJCache->ZevUpdateExclusiveWeapon(reply->weapon);
-                                                           FoldItems(w.state, reply->mats);
-                                                           Answer(onFinished, reply->status);
-                                                       });
+    auto handler =
+        FoldWhileAlive<ZevEquipBreakupResp>(facade,
+                                            [url = request.name, onFinished = std::move(onFinished)](
+                                                ZevHttpWrapper& w, const Ref<ZevEquipBreakupResp>& reply)
+                                            {
+                                                FoldDetail(FacadeState(w), reply->wuJiang, url);
+                                                FacadeState(w).wuJCache->ZevUpdateExclusiveWeapon(reply->weapon);
+                                                FoldItems(FacadeState(w), reply->mats);
+                                                Answer(onFinished, reply->status);
+                                            });
     facade.ZevHttpRequest(request, std::move(req), std::move(handler), std::move(onError));
 }
 
@@ -83,8 +85,8 @@ void ZevLevelupEquip(ZevHttpWrapper& facade, const Text& owner, int32_t level, i
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevEquipLevelupResp>& reply)
         {
-            FoldDetail(w.state, reply->wuJiang, Requests::LevelupEquip.name);
-            FoldPlayer(w.state, reply->playerInfo);
+            FoldDetail(FacadeState(w), reply->wuJiang, Requests::LevelupEquip.name);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
             Answer(onFinished, reply->status);
         });
     facade.ZevHttpRequest<ZevZevEquipLevelupReq, ZevEquipLevelupResp>(
@@ -136,8 +138,8 @@ void ZevBookTechResearch(ZevHttpWrapper& facade, const Text& name, const Text& t
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevBookTechResearchResp>& reply)
         {
-            FoldDetail(w.state, reply->wuJiang, Requests::BookTechResearch.name);
-            FoldPlayer(w.state, reply->playerInfo);
+            FoldDetail(FacadeState(w), reply->wuJiang, Requests::BookTechResearch.name);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
             Answer(onFinished, reply);
         });
     facade.ZevHttpRequest<ZevBookTechResearchReq, ZevBookTechResearchResp>(
@@ -155,9 +157,9 @@ void ZevBookTechResearchTen(ZevHttpWrapper& facade, const Text& name, const Text
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevBookTechResearchTenResp>& reply)
         {
-            FoldDetail(w.state, reply->wuJiang, Requests::BookTechResearchTen.name);
-            FoldPlayer(w.state, reply->playerInfo);
-            FoldItems(w.state, reply->packageItems);
+            FoldDetail(FacadeState(w), reply->wuJiang, Requests::BookTechResearchTen.name);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
+            FoldItems(FacadeState(w), reply->packageItems);
             Answer(onFinished, reply->results);
         });
     facade.ZevHttpRequest<ZevBookTechResearchTenReq, ZevBookTechResearchTenResp>(
@@ -175,9 +177,9 @@ void ZevBookBreakUp(ZevHttpWrapper& facade, const Text& name, const Text& bookTy
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevBookTechIntensifyResp>& reply)
         {
-            FoldDetail(w.state, reply->wuJiang, Requests::BookTechIntensify.name);
-            FoldPlayer(w.state, reply->playerInfo);
-            FoldItems(w.state, reply->packageItems);
+            FoldDetail(FacadeState(w), reply->wuJiang, Requests::BookTechIntensify.name);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
+            FoldItems(FacadeState(w), reply->packageItems);
             Answer(onFinished, reply);
         });
     facade.ZevHttpRequest<ZevBookTechIntensifyRes, ZevBookTechIntensifyResp>(
@@ -196,8 +198,8 @@ void ZevRefreshHorseTalent(ZevHttpWrapper& facade, const Text& name, const List<
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevHorseTalentRefreshResp>& reply)
         {
-            FoldPlayer(w.state, reply->playerInfo);
-            FoldItems(w.state, reply->packageItems);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
+            FoldItems(FacadeState(w), reply->packageItems);
             Answer(onFinished, reply);
         });
     facade.ZevHttpRequest<ZevHorseTalentRefreshReq, ZevHorseTalentRefreshResp>(
@@ -214,7 +216,7 @@ void ZevSureGetHorseTalent(ZevHttpWrapper& facade, int32_t talentResultId, const
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevHorseTalentRefreshSureResp>& reply)
         {
-            FoldDetail(w.state, reply->wuJiang, Requests::SureTalent.name);
+            FoldDetail(FacadeState(w), reply->wuJiang, Requests::SureTalent.name);
             Answer(onFinished, reply);
         });
     facade.ZevHttpRequest<ZevHorseTalentRefreshSureReq, ZevHorseTalentRefreshSureResp>(
@@ -230,8 +232,8 @@ void ZevGetCustomHorseTalent(ZevHttpWrapper& facade, const Text& horseCustomBoxI
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevHorseTalentCustomGetResp>& reply)
         {
-            FoldPlayer(w.state, reply->playerInfo);
-            FoldItems(w.state, reply->packageItems);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
+            FoldItems(FacadeState(w), reply->packageItems);
             Answer(onFinished, reply);
         });
     facade.ZevHttpRequest<ZevHorseTalentCustomGetReq, ZevHorseTalentCustomGetResp>(

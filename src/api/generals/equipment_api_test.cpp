@@ -1,3 +1,4 @@
+#include "api/facade_fields.h"
 #include "api/generals/develop_testing.h"
 #include "api/generals/equipment_api.h"
 #include "api/generals/forge_api.h"
@@ -35,9 +36,9 @@ std::string Describe(ZevHttpWrapper& w)
 {
     std::string s = "liubei L" + std::to_string(ZevGetWuJiangDetail(w, Text("liubei"))->detail->level) + " S" +
                     std::to_string(ZevGetWuJiang(w, Text("liubei"))->star) + " |";
-    for (const auto& item : w.state.wuJCache->packageItems)
+    for (const auto& item : FacadeState(w).wuJCache->packageItems)
         s += " " + item->itemId.str() + ":" + std::to_string(item->count);
-    s += " | gold " + std::to_string(w.state.playerInfo->gold) + " |";
+    s += " | gold " + std::to_string(FacadeState(w).playerInfo->gold) + " |";
     for (const auto& weapon : ZevGetExclusiveForgeInfo(w)->exclusiveWeapons)
         s += " " + weapon->wuJiangName.str() + ":" + std::to_string(weapon->weaponState) + ":" +
              std::to_string(weapon->currentQuenchingExp);
@@ -52,7 +53,7 @@ protected:
         DevelopTest::SetUp();
         Cache().ZevUpdateWuJiangDetail(Detail("liubei", 10, 2));
         Cache().ZevUpdatePackageItem(Item("stone", 5));
-        wrapper->state.playerInfo->gold = 100;
+        FacadeState(*wrapper).playerInfo->gold = 100;
         Cache().exclusiveForgeInfo->exclusiveWeapons.Add(Weapon("liubei", 0));
     }
 };

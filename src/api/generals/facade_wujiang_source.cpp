@@ -1,6 +1,7 @@
 #include "api/generals/facade_wujiang_source.h"
 
 #include "api/destiny_hooks.h"
+#include "api/facade_fields.h"
 #include "api/zev_http_wrapper.h"
 #include "gamedata/tables/general_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
@@ -24,7 +25,7 @@ int32_t FacadeWuJiangSource::destinyMaxLevel() const
 
 Ref<WuJiangBase> FacadeWuJiangSource::ZevGetWuJiang(std::string_view name) const
 {
-    return facade.state.wuJCache->ZevFindWuJiangInfo(Text(name));
+    return FacadeState(facade).wuJCache->ZevFindWuJiangInfo(Text(name));
 }
 
 Ref<zev::ZevPlayerInfo> FacadeWuJiangSource::ZevPlayerInfo() const
@@ -39,17 +40,17 @@ Ref<zev::ZevSysInfo> FacadeWuJiangSource::ZevSysInfo() const
 
 int32_t FacadeWuJiangSource::CurrentLevelId() const
 {
-    return facade.state.CurrentLevelId();
+    return FacadeState(facade).CurrentLevelId();
 }
 
 Ref<ZevPackageItemInfo> FacadeWuJiangSource::ZevGetPackageItem(const Text& itemId) const
 {
-    return facade.state.wuJCache->ZevFindPackageItem(itemId);
+    return FacadeState(facade).wuJCache->ZevFindPackageItem(itemId);
 }
 
 bool FacadeWuJiangSource::ZevExistCanEquipFightSoul(const List<int32_t>& equipedSoulTypes) const
 {
-    for (const auto& soul : facade.state.fightSoulCache->soulItems)
+    for (const auto& soul : FacadeState(facade).fightSoulCache->soulItems)
     {
         if (!soul || soul->type < 1 || soul->type > 5)
             continue;
@@ -61,7 +62,7 @@ bool FacadeWuJiangSource::ZevExistCanEquipFightSoul(const List<int32_t>& equiped
 
 List<Ref<ZevYaoShuiItem>> FacadeWuJiangSource::ZevGetYaoShuis() const
 {
-    return facade.state.wuJCache->yaoshuis;
+    return FacadeState(facade).wuJCache->yaoshuis;
 }
 
 Text FacadeWuJiangSource::GetItem(std::string_view tblName, const Text& key, std::string_view colName) const

@@ -1,4 +1,5 @@
 #include "api/api_testing.h"
+#include "api/facade_fields.h"
 #include "api/generals/facade_wujiang_source.h"
 #include "gamedata/state/campaign_caches.h"
 #include "gamedata/tables/res_table_container.h"
@@ -48,7 +49,7 @@ protected:
         auto item = MakeRef<ZevPackageItemInfo>();
         item->itemId = Text(id);
         item->count = count;
-        wrapper->state.wuJCache->ZevUpdatePackageItem(item);
+        FacadeState(*wrapper).wuJCache->ZevUpdatePackageItem(item);
     }
 };
 
@@ -68,13 +69,13 @@ TEST_F(FacadeWuJiangSourceTest, TheChecksReadTheFacadesRecordsCachesAndTables)
     ResTableContainer::UnloadAll();
     ResTableContainer::LoadTables();
 
-    auto& rules = *wrapper->state.sysInfo;
+    auto& rules = *FacadeState(*wrapper).sysInfo;
     rules.maxEquipStar = 5;
     rules.maxSkillLevel = 60;
     rules.maxSkillBreakLevel = 3;
     rules.weaponupLevelId = rules.skillupLevelId = 4;
-    wrapper->state.pveCache->currentDaGuanIndex = 1; // stage id 1 x 10 + 5 - 11 = 4
-    wrapper->state.pveCache->currentXiaoGuanIndex = 5;
+    FacadeState(*wrapper).pveCache->currentDaGuanIndex = 1; // stage id 1 x 10 + 5 - 11 = 4
+    FacadeState(*wrapper).pveCache->currentXiaoGuanIndex = 5;
     wrapper->ZevPlayerInfo()->Level = 30;
     AddItem("item_iron", 2);
     AddItem("item_wood", 1);
@@ -89,7 +90,7 @@ TEST_F(FacadeWuJiangSourceTest, TheChecksReadTheFacadesRecordsCachesAndTables)
     general.armBreakLevel = general.accBreakLevel = 5; // at the top: never read
     const auto& source = wrapper->WuJiangSource();
     EXPECT_TRUE(general.CanBreakUp(source));
-    wrapper->state.wuJCache->ZevUpdatePackageItem(
+    FacadeState(*wrapper).wuJCache->ZevUpdatePackageItem(
         []
         {
             auto spent = MakeRef<ZevPackageItemInfo>();
@@ -111,7 +112,7 @@ TEST_F(FacadeWuJiangSourceTest, TheChecksReadTheFacadesRecordsCachesAndTables)
     // The fight souls the player holds decide whether one more fits.
     auto soul = MakeRef<FightSoulItem>();
     soul->type = 3;
-    wrapper->state.fightSoulCache->soulItems.Add(soul);
+    FacadeState(*wrapper).fightSoulCache->soulItems.Add(soul);
     EXPECT_TRUE(source.ZevExistCanEquipFightSoul(List<int32_t>{1, 2}));
     EXPECT_FALSE(source.ZevExistCanEquipFightSoul(List<int32_t>{3}));
     // Without the destiny helper bound, the base fight shows as it is.

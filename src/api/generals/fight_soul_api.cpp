@@ -3,6 +3,7 @@
 
 #include "api/generals/fight_soul_api.h"
 
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/zev_http_wrapper.h"
 #include "protocol/messages/battle.h"
@@ -48,8 +49,8 @@ void ZevEquipFightSoul(ZevHttpWrapper& facade, const Text& name, int32_t pos, in
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevEquipFightSoulResp>& reply)
         {
-            FoldDetail(w.state, reply->wuJiang, Requests::EquipFightSoul.name);
-            ReplaceSouls(w.state, reply->soulItems);
+            FoldDetail(FacadeState(w), reply->wuJiang, Requests::EquipFightSoul.name);
+            ReplaceSouls(FacadeState(w), reply->soulItems);
             Answer(onFinished, reply->success);
         });
     facade.ZevHttpRequest<ZevEquipFightSoulReq, ZevEquipFightSoulResp>(Requests::EquipFightSoul, std::move(req),
@@ -68,8 +69,8 @@ void ZevUnloadFightSoul(ZevHttpWrapper& facade, const Text& name, int32_t pos, s
         {
             if (reply->success)
             {
-                FoldDetail(w.state, reply->wuJiang, Requests::UnloadFightSoul.name);
-                ReplaceSouls(w.state, reply->soulItems);
+                FoldDetail(FacadeState(w), reply->wuJiang, Requests::UnloadFightSoul.name);
+                ReplaceSouls(FacadeState(w), reply->soulItems);
             }
             Answer(onFinished, reply->success);
         });
@@ -90,9 +91,9 @@ void ZevautoEatFightSoulExp(ZevHttpWrapper& facade, const Text& name, int32_t po
         {
             if (reply->success)
             {
-                FoldDetail(w.state, reply->wuJiang, Requests::AutoEatFightSoulExp.name);
+                FoldDetail(FacadeState(w), reply->wuJiang, Requests::AutoEatFightSoulExp.name);
                 for (const auto& soul : reply->items)
-                    w.state.fightSoulCache->ZevUpdateFightSoul(soul);
+                    FacadeState(w).fightSoulCache->ZevUpdateFightSoul(soul);
             }
             Answer(onFinished, reply->success, reply->isLevelup, reply->items);
         });
@@ -114,8 +115,8 @@ void ZeveatFightSoulExp(ZevHttpWrapper& facade, const Text& name, int32_t pos, i
         {
             if (reply->success)
             {
-                FoldDetail(w.state, reply->wuJiang, Requests::EatFightSoulExp.name);
-                w.state.fightSoulCache->ZevUpdateFightSoul(reply->item);
+                FoldDetail(FacadeState(w), reply->wuJiang, Requests::EatFightSoulExp.name);
+                FacadeState(w).fightSoulCache->ZevUpdateFightSoul(reply->item);
             }
             Answer(onFinished, reply->success, reply->isLevelup, reply->item);
         });
@@ -134,8 +135,8 @@ void ZeveatFightSoul(ZevHttpWrapper& facade, const Text& name, int32_t pos, cons
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevEatFightSoulResp>& reply)
         {
-            FoldDetail(w.state, reply->wuJiang, Requests::EatFightSoul.name);
-            RemoveSouls(w.state, reply->removedSoulIds);
+            FoldDetail(FacadeState(w), reply->wuJiang, Requests::EatFightSoul.name);
+            RemoveSouls(FacadeState(w), reply->removedSoulIds);
             Answer(onFinished, reply->success, reply->isLevelup);
         });
     facade.ZevHttpRequest<ZevEatFightSoulReq, ZevEatFightSoulResp>(Requests::EatFightSoul, std::move(req),
@@ -151,9 +152,9 @@ void ZevequipFightSoulOne(ZevHttpWrapper& facade, const Text& name, std::functio
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevEquipFightSoulOneResp>& reply)
         {
-            FoldDetail(w.state, reply->wuJiang, Requests::EquipFightSoulOne.name);
-            w.state.fightSoulCache->ZevUpdateFightSouls(reply->addedSoulItems);
-            RemoveSouls(w.state, reply->removedSoulIds);
+            FoldDetail(FacadeState(w), reply->wuJiang, Requests::EquipFightSoulOne.name);
+            FacadeState(w).fightSoulCache->ZevUpdateFightSouls(reply->addedSoulItems);
+            RemoveSouls(FacadeState(w), reply->removedSoulIds);
             Answer(onFinished, reply->success);
         });
     facade.ZevHttpRequest<ZevEquipFightSoulOneReq, ZevEquipFightSoulOneResp>(
@@ -169,8 +170,8 @@ void ZevunloadFightSoulOne(ZevHttpWrapper& facade, const Text& name, std::functi
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevUnloadFightSoulOneResp>& reply)
         {
-            FoldDetail(w.state, reply->wuJiang, Requests::UnloadFightSoulOne.name);
-            w.state.fightSoulCache->ZevUpdateFightSouls(reply->soulItems);
+            FoldDetail(FacadeState(w), reply->wuJiang, Requests::UnloadFightSoulOne.name);
+            FacadeState(w).fightSoulCache->ZevUpdateFightSouls(reply->soulItems);
             Answer(onFinished, reply->success);
         });
     facade.ZevHttpRequest<ZevUnloadFightSoulOneReq, ZevUnloadFightSoulOneResp>(
@@ -179,18 +180,18 @@ void ZevunloadFightSoulOne(ZevHttpWrapper& facade, const Text& name, std::functi
 
 std::vector<Ref<FightSoulItem>> ZevcheckFightSouls(ZevHttpWrapper& facade)
 {
-    return facade.state.fightSoulCache->ZevgetFightSoulItems();
+    return FacadeState(facade).fightSoulCache->ZevgetFightSoulItems();
 }
 
 int32_t ZevZevFightSoulCount(const ZevHttpWrapper& facade)
 {
-    return facade.state.fightSoulCache->Zevsize();
+    return FacadeState(facade).fightSoulCache->Zevsize();
 }
 
 int32_t ZevZevFightSoulCount(const ZevHttpWrapper& facade, int32_t type, int32_t star, int32_t subType)
 {
     int32_t n = 0;
-    for (const auto& soul : facade.state.fightSoulCache->soulItems)
+    for (const auto& soul : FacadeState(facade).fightSoulCache->soulItems)
         if (soul && soul->type == type && soul->star == star && soul->subType == subType)
             ++n;
     return n;
@@ -207,9 +208,9 @@ bool ZevExistCanEquipFightSoul(const ZevHttpWrapper& facade, const List<int32_t>
         if (!equipped)
             free.push_back(type);
     }
-    if (facade.state.fightSoulCache->soulItems.IsNullOrEmpty() || free.empty())
+    if (FacadeState(facade).fightSoulCache->soulItems.IsNullOrEmpty() || free.empty())
         return false;
-    for (const auto& soul : facade.state.fightSoulCache->soulItems)
+    for (const auto& soul : FacadeState(facade).fightSoulCache->soulItems)
         for (int32_t type : free)
             if (soul && soul->type == type)
                 return true;

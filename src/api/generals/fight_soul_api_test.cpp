@@ -1,3 +1,4 @@
+#include "api/facade_fields.h"
 #include "api/generals/develop_testing.h"
 #include "api/generals/fight_soul_api.h"
 #include "api/generals/generals_api.h"
@@ -21,7 +22,7 @@ using testing::Soul;
 std::string DescribeFightSouls(ZevHttpWrapper& w)
 {
     std::string s = "liubei L" + std::to_string(ZevGetWuJiangDetail(w, Text("liubei"))->detail->level) + " |";
-    for (const auto& soul : w.state.fightSoulCache->soulItems)
+    for (const auto& soul : FacadeState(w).fightSoulCache->soulItems)
         s += " " + std::to_string(soul->id) + ":" + std::to_string(soul->level);
     return s;
 }
@@ -33,7 +34,7 @@ protected:
     {
         DevelopTest::SetUp();
         Cache().ZevUpdateWuJiangDetail(Detail("liubei", 10));
-        wrapper->state.fightSoulCache->ZevUpdateFightSouls(List<Ref<FightSoulItem>>{Soul(1, 1), Soul(2, 2)});
+        FacadeState(*wrapper).fightSoulCache->ZevUpdateFightSouls(List<Ref<FightSoulItem>>{Soul(1, 1), Soul(2, 2)});
     }
 };
 
@@ -204,10 +205,10 @@ TEST_F(FightSoulLookupsTest, AFreeSlotNeedsACachedSoulOfAMissingType)
     };
     for (std::size_t i = 0; i < std::size(cases); ++i)
     {
-        wrapper->state.fightSoulCache->Zevclear();
+        FacadeState(*wrapper).fightSoulCache->Zevclear();
         int32_t id = 1;
         for (int32_t type : cases[i].soulTypes)
-            wrapper->state.fightSoulCache->ZevUpdateFightSoul(Soul(id++, type));
+            FacadeState(*wrapper).fightSoulCache->ZevUpdateFightSoul(Soul(id++, type));
         EXPECT_EQ(ZevExistCanEquipFightSoul(*wrapper, cases[i].equipped), cases[i].want) << "case " << i;
     }
 }
@@ -221,7 +222,7 @@ TEST_F(FightSoulLookupsTest, CountsLeaveOutFeedingSoulsUnlessTheTypeIsAsked)
         s->subType = subType;
         return s;
     };
-    wrapper->state.fightSoulCache->ZevUpdateFightSouls(
+    FacadeState(*wrapper).fightSoulCache->ZevUpdateFightSouls(
         List<Ref<FightSoulItem>>{soul(1, 6, 2, 0), soul(2, 6, 2, 0), soul(3, 1, 2, 0), soul(4, 1, 2, 1)});
     EXPECT_EQ(ZevZevFightSoulCount(*wrapper), 2);
     EXPECT_EQ(ZevZevFightSoulCount(*wrapper, 6, 2, 0), 2);

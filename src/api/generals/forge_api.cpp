@@ -3,6 +3,7 @@
 
 #include "api/generals/forge_api.h"
 
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/log.h"
@@ -25,7 +26,7 @@ constexpr int32_t ForgingState = 2; // WeaponState Forging
 
 void ZevSendExclusiveForgeReq(ZevHttpWrapper& facade, std::function<void(const Ref<ExclusiveForgeResp>&)> onFinished)
 {
-    const Ref<ExclusiveForgeResp>& cached = facade.state.wuJCache->exclusiveForgeInfo;
+    const Ref<ExclusiveForgeResp>& cached = FacadeState(facade).wuJCache->exclusiveForgeInfo;
     if (cached && !cached->exclusiveWeapons.IsNullOrEmpty())
     {
         ZevSortExclusiveWeapon(cached->exclusiveWeapons);
@@ -37,10 +38,10 @@ void ZevSendExclusiveForgeReq(ZevHttpWrapper& facade, std::function<void(const R
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ExclusiveForgeResp>& reply)
         {
-            w.state.wuJCache->ZevUpdateExclusiveForgeInfo(reply); // sorts the weapons
-            ZevSortExclusiveWeapon(w.state.wuJCache->exclusiveForgeInfo->exclusiveWeapons);
+            FacadeState(w).wuJCache->ZevUpdateExclusiveForgeInfo(reply); // sorts the weapons
+            ZevSortExclusiveWeapon(FacadeState(w).wuJCache->exclusiveForgeInfo->exclusiveWeapons);
             if (onFinished)
-                onFinished(w.state.wuJCache->exclusiveForgeInfo);
+                onFinished(FacadeState(w).wuJCache->exclusiveForgeInfo);
         });
     facade.ZevHttpRequest<ServerAccept, ExclusiveForgeResp>(Requests::ExclusiveForge, MakeRef<ServerAccept>(),
                                                             std::move(handler), nullptr);
@@ -73,11 +74,11 @@ void ZevSendQuenchingReq(ZevHttpWrapper& facade, Ref<QuenchingReq> req, std::fun
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<QuenchingResp>& reply)
         {
-            FoldDetail(w.state, reply->wujiangdetial, Requests::Quenching.name);
-            FoldPlayer(w.state, reply->playerInfo);
-            FoldItems(w.state, reply->packageItemInfo);
-            w.state.wuJCache->ZevUpdateExclusiveWeapon(reply->weapon);
-            FoldGeneral(w.state, reply->wuJ);
+            FoldDetail(FacadeState(w), reply->wujiangdetial, Requests::Quenching.name);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
+            FoldItems(FacadeState(w), reply->packageItemInfo);
+            FacadeState(w).wuJCache->ZevUpdateExclusiveWeapon(reply->weapon);
+            FoldGeneral(FacadeState(w), reply->wuJ);
             Answer(onFinished, reply->tips);
         });
     facade.ZevHttpRequest<QuenchingReq, QuenchingResp>(Requests::Quenching, std::move(req), std::move(handler),
@@ -92,8 +93,8 @@ void ZevSendForgeReq(ZevHttpWrapper& facade, const Text& name, std::function<voi
         FoldWhileAlive<ForgeResp>(facade,
                                   [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ForgeResp>& reply)
                                   {
-                                      FoldItems(w.state, reply->packageItemInfo);
-                                      w.state.wuJCache->ZevUpdateExclusiveWeapon(reply->weapon);
+                                      FoldItems(FacadeState(w), reply->packageItemInfo);
+                                      FacadeState(w).wuJCache->ZevUpdateExclusiveWeapon(reply->weapon);
                                       Answer(onFinished, reply->tips);
                                   });
     facade.ZevHttpRequest<ForgeReq, ForgeResp>(Requests::Forge, std::move(req), std::move(handler), nullptr);
@@ -107,9 +108,9 @@ void ZevSendFastForgeReq(ZevHttpWrapper& facade, const Text& name, std::function
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<FastForgeResp>& reply)
         {
-            FoldPlayer(w.state, reply->playerInfo);
-            w.state.wuJCache->ZevUpdateExclusiveWeapon(reply->weapon);
-            FoldGeneral(w.state, reply->wuJ);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
+            FacadeState(w).wuJCache->ZevUpdateExclusiveWeapon(reply->weapon);
+            FoldGeneral(FacadeState(w), reply->wuJ);
             Answer(onFinished, reply->tips);
         });
     facade.ZevHttpRequest<FastForgeReq, FastForgeResp>(Requests::FastForge, std::move(req), std::move(handler),
@@ -124,9 +125,9 @@ void ZevSendForgeCompleteReq(ZevHttpWrapper& facade, const Text& name, std::func
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ForgeCompleteResp>& reply)
         {
-            FoldDetail(w.state, reply->wujiangdetial, Requests::ForgeComplete.name);
-            w.state.wuJCache->ZevUpdateExclusiveWeapon(reply->weapon);
-            FoldGeneral(w.state, reply->wuJ);
+            FoldDetail(FacadeState(w), reply->wujiangdetial, Requests::ForgeComplete.name);
+            FacadeState(w).wuJCache->ZevUpdateExclusiveWeapon(reply->weapon);
+            FoldGeneral(FacadeState(w), reply->wuJ);
             Answer(onFinished, reply->tips);
         });
     facade.ZevHttpRequest<ForgeCompleteReq, ForgeCompleteResp>(Requests::ForgeComplete, std::move(req),
@@ -135,7 +136,7 @@ void ZevSendForgeCompleteReq(ZevHttpWrapper& facade, const Text& name, std::func
 
 const Ref<ExclusiveForgeResp>& ZevGetExclusiveForgeInfo(const ZevHttpWrapper& facade)
 {
-    return facade.state.wuJCache->exclusiveForgeInfo;
+    return FacadeState(facade).wuJCache->exclusiveForgeInfo;
 }
 
 int32_t ZevGetForgeTotalTime(const ZevHttpWrapper& facade)
@@ -160,7 +161,7 @@ const List<Ref<QuenchingMaterialItem>>& ZevGetQuenchingMaterialItemList(const Ze
 
 const List<Ref<ExclusiveWeapon>>& ZevGetExclusiveWeaponList(ZevHttpWrapper& facade)
 {
-    List<Ref<ExclusiveWeapon>>& weapons = facade.state.wuJCache->exclusiveForgeInfo->exclusiveWeapons;
+    List<Ref<ExclusiveWeapon>>& weapons = FacadeState(facade).wuJCache->exclusiveForgeInfo->exclusiveWeapons;
     ZevSortExclusiveWeapon(weapons);
     return weapons;
 }
@@ -200,6 +201,6 @@ List<Ref<ForgeMaterialItemInfo>> ZevGetForgeMaterialItemInfos(const ZevHttpWrapp
 void UpdateExclusiveWeaponsAttribute(ZevHttpWrapper& facade, const List<Ref<ExclusiveWeapon>>& weapons)
 {
     for (const auto& weapon : weapons)
-        facade.state.wuJCache->ZevUpdateExclusiveWeapon(weapon);
+        FacadeState(facade).wuJCache->ZevUpdateExclusiveWeapon(weapon);
 }
 } // namespace zev

@@ -3,6 +3,7 @@
 
 #include "api/generals/formation_api.h"
 
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/formation_records.h"
 #include "api/generals/generals_api.h"
@@ -30,7 +31,7 @@ void SendChange(ZevHttpWrapper& facade, Ref<ZevChangeFormationReq> req, std::fun
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevFormation>& reply)
         {
-            w.state.wuJCache->ZevUpdateFormation(reply); // the cached boss stays
+            FacadeState(w).wuJCache->ZevUpdateFormation(reply); // the cached boss stays
             Answer(onFinished);
         });
     facade.ZevHttpRequest<ZevChangeFormationReq, ZevFormation>(Requests::ChangeFormation, std::move(req),
@@ -57,8 +58,8 @@ void ZevChangeFormation(ZevHttpWrapper& facade, const List<Text>& wuJiangs, cons
     auto req = MakeRef<ZevChangeFormationReq>();
     req->wuJiangs = Names(wuJiangs);
     req->wiseSkillIds = Names(wiseSkillIds);
-    if (facade.state.wuJCache->formation)
-        req->bossID = facade.state.wuJCache->formation->bossID;
+    if (FacadeState(facade).wuJCache->formation)
+        req->bossID = FacadeState(facade).wuJCache->formation->bossID;
     SendChange(facade, std::move(req), std::move(onFinished), std::move(onError));
 }
 
@@ -77,9 +78,9 @@ void ZevHttpWrapper::ZevOptimizeFormation(const std::vector<List<Text>>& teams, 
         {
             if (!reply->success)
                 return;
-            w.state.wuJCache->ZevUpdateWuJiangDetails(reply->allwuJiangs);
-            w.state.fightSoulCache->Zevclear();
-            w.state.fightSoulCache->ZevUpdateFightSouls(reply->soulItems);
+            FacadeState(w).wuJCache->ZevUpdateWuJiangDetails(reply->allwuJiangs);
+            FacadeState(w).fightSoulCache->Zevclear();
+            FacadeState(w).fightSoulCache->ZevUpdateFightSouls(reply->soulItems);
             Answer(onFinished);
         });
     ZevHttpRequest<ZevOptimizeFormationReq, ZevOptimizeFormationResp>(Requests::Optimize, std::move(req),
@@ -92,7 +93,7 @@ void ZevLoadFormation(ZevHttpWrapper& facade, const Ref<ZevFormation>& formation
                       std::function<void()> onError)
 {
     (void)onError; // built from the caches
-    ZevWuJiangCache& cache = *facade.state.wuJCache;
+    ZevWuJiangCache& cache = *FacadeState(facade).wuJCache;
     cache.ZevSort(false);
     const List<Ref<WuJiangBase>> candidates = condition ? cache.ZevFindWuJiangs(condition) : ZevGetAllWuJiangs(facade);
     auto resp = MakeRef<FormationResp<FormationWuJiangEx>>();
@@ -115,12 +116,12 @@ void ZevLoadFormation(ZevHttpWrapper& facade, const Ref<ZevFormation>& formation
 
 const Ref<ZevFormation>& BattleFormation(const ZevHttpWrapper& facade)
 {
-    return facade.state.wuJCache->formation;
+    return FacadeState(facade).wuJCache->formation;
 }
 
 int64_t FormationFight(const ZevHttpWrapper& facade)
 {
-    return ZevGetFormationFight(facade, facade.state.wuJCache->formation);
+    return ZevGetFormationFight(facade, FacadeState(facade).wuJCache->formation);
 }
 
 int64_t ZevGetFormationFight(const ZevHttpWrapper& facade, const Ref<ZevFormation>& formation)

@@ -39,8 +39,8 @@ Ref<ZevWuJiangInitResp> DetailScreen(ZevHttpWrapper& facade, const Ref<ZevWuJian
 {
     auto resp = MakeRef<ZevWuJiangInitResp>();
     resp->detail = detail;
-    resp->yaoshuis = facade.state.wuJCache->yaoshuis;
-    facade.state.wuJCache->ZevSort(true);
+    resp->yaoshuis = FacadeState(facade).wuJCache->yaoshuis;
+    FacadeState(facade).wuJCache->ZevSort(true);
     resp->wujiangs = ZevGetAllWuJiangs(facade);
     return resp;
 }
@@ -56,8 +56,8 @@ void SendBreakup(ZevHttpWrapper& facade, const RequestDescriptor<ZevWuJiangBreak
                                                          [url = request.name, onFinished = std::move(onFinished)](
                                                              ZevHttpWrapper& w, const Ref<ZevWuJiangBreakupResp>& reply)
                                                          {
-                                                             FoldDetail(w.state, reply->detail, url);
-                                                             FoldGeneral(w.state, reply->wuJiangBase);
+                                                             FoldDetail(FacadeState(w), reply->detail, url);
+                                                             FoldGeneral(FacadeState(w), reply->wuJiangBase);
                                                              Answer(onFinished, reply->breakupStatus);
                                                          });
     facade.ZevHttpRequest(request, std::move(req), std::move(handler), std::move(onError));
@@ -74,8 +74,8 @@ void SendAutoLevelup(ZevHttpWrapper& facade,
                                                   [url = request.name, onFinished = std::move(onFinished)](
                                                       ZevHttpWrapper& w, const Ref<ZevWuJiangAutoLevelupResp>& reply)
                                                   {
-                                                      FoldDetail(w.state, reply->wuJiang, url);
-                                                      FoldItems(w.state, reply->items);
+                                                      FoldDetail(FacadeState(w), reply->wuJiang, url);
+                                                      FoldItems(FacadeState(w), reply->items);
                                                       Answer(onFinished, reply->status);
                                                   });
     facade.ZevHttpRequest(request, std::move(req), std::move(handler), std::move(onError));
@@ -95,7 +95,7 @@ void ZevLoadInitWuJiangDetail(ZevHttpWrapper& facade, const Text& name,
     Text wuJiangName = name;
     if (wuJiangName.IsNullOrEmpty())
     {
-        const Ref<ZevFormation>& formation = facade.state.wuJCache->formation;
+        const Ref<ZevFormation>& formation = FacadeState(facade).wuJCache->formation;
         if (!formation || formation->wuJiangs.IsNullOrEmpty())
         {
             // Nothing to look up: the main sync fills the formation before any window opens.
@@ -116,7 +116,8 @@ void ZevLoadInitWuJiangDetail(ZevHttpWrapper& facade, const Text& name,
         FoldWhileAlive<ZevWuJiang>(facade,
                                    [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevWuJiang>& reply)
                                    {
-                                       const Ref<ZevWuJiang> cached = w.state.wuJCache->ZevUpdateWuJiangDetail(reply);
+                                       const Ref<ZevWuJiang> cached =
+                                           FacadeState(w).wuJCache->ZevUpdateWuJiangDetail(reply);
                                        Answer(onFinished, cached ? DetailScreen(w, cached) : Ref<ZevWuJiangInitResp>());
                                    });
     facade.ZevHttpRequest<ZevWuJiangReq, ZevWuJiang>(Requests::WuJiangDetail, std::move(req), std::move(handler),
@@ -135,7 +136,7 @@ void ZevLoadWuJiangDetail(ZevHttpWrapper& facade, const Text& name,
     req->wuJiangName = name;
     auto handler = FoldWhileAlive<ZevWuJiang>(
         facade, [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevWuJiang>& reply)
-        { Answer(onFinished, w.state.wuJCache->ZevUpdateWuJiangDetail(reply)); });
+        { Answer(onFinished, FacadeState(w).wuJCache->ZevUpdateWuJiangDetail(reply)); });
     facade.ZevHttpRequest<ZevWuJiangReq, ZevWuJiang>(Requests::WuJiangDetail, std::move(req), std::move(handler),
                                                      std::move(onError));
 }
@@ -151,8 +152,8 @@ void ZevWuJiangLevelup(ZevHttpWrapper& facade, const Text& name, int32_t level, 
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevWuJiangLevelupResp>& reply)
         {
-            FoldDetail(w.state, reply->wuJiang, Requests::WuJiangLevelup.name);
-            FoldItem(w.state, reply->yaoshui);
+            FoldDetail(FacadeState(w), reply->wuJiang, Requests::WuJiangLevelup.name);
+            FoldItem(FacadeState(w), reply->yaoshui);
             Answer(onFinished, reply->status);
         });
     facade.ZevHttpRequest<ZevWuJiangLevelupReq, ZevWuJiangLevelupResp>(Requests::WuJiangLevelup, std::move(req),
@@ -193,8 +194,8 @@ void ZevUpgradeWuJiangKillLevel(ZevHttpWrapper& facade, const Text& name,
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevUpgradeWuJiangKillResp>& reply)
         {
-            FoldDetail(w.state, reply->wuJiang, Requests::UpgradeWuJiangKillLevel.name);
-            FoldItems(w.state, reply->items);
+            FoldDetail(FacadeState(w), reply->wuJiang, Requests::UpgradeWuJiangKillLevel.name);
+            FoldItems(FacadeState(w), reply->items);
             Answer(onFinished, reply);
         });
     facade.ZevHttpRequest<ZevUpgradeWuJiangKillReq, ZevUpgradeWuJiangKillResp>(
@@ -211,8 +212,8 @@ void ZevUseWuJiangKillItem(ZevHttpWrapper& facade, const Text& name, int32_t kil
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevUseWuJiangKillItemResp>& reply)
         {
-            FoldDetail(w.state, reply->wuJiang, Requests::UseWuJiangKillItem.name);
-            FoldItem(w.state, reply->item);
+            FoldDetail(FacadeState(w), reply->wuJiang, Requests::UseWuJiangKillItem.name);
+            FoldItem(FacadeState(w), reply->item);
             Answer(onFinished, reply->status);
         });
     facade.ZevHttpRequest<ZevUseWuJiangKillItemReq, ZevUseWuJiangKillItemResp>(
@@ -231,8 +232,8 @@ void ZevSkillLevelup(ZevHttpWrapper& facade, bool levelAll, const Text& owner, i
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevSkillLevelupResp>& reply)
         {
-            FoldDetail(w.state, reply->wuJiang, Requests::SkillLevelup.name);
-            FoldPlayer(w.state, reply->playerInfo);
+            FoldDetail(FacadeState(w), reply->wuJiang, Requests::SkillLevelup.name);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
             Answer(onFinished, reply->status);
         });
     facade.ZevHttpRequest<ZevSkillLevelupReq, ZevSkillLevelupResp>(Requests::SkillLevelup, std::move(req),
@@ -250,8 +251,8 @@ void ZevSkillBreakup(ZevHttpWrapper& facade, const Text& owner, int32_t breakLev
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevSkillBreakupResp>& reply)
         {
-            FoldDetail(w.state, reply->wuJiang, Requests::SkillBreakup.name);
-            FoldItem(w.state, reply->mat);
+            FoldDetail(FacadeState(w), reply->wuJiang, Requests::SkillBreakup.name);
+            FoldItem(FacadeState(w), reply->mat);
             Answer(onFinished, reply->status);
         });
     facade.ZevHttpRequest<ZevSkillBreakupReq, ZevSkillBreakupResp>(Requests::SkillBreakup, std::move(req),
@@ -264,7 +265,7 @@ void ZevResetSkillNum(ZevHttpWrapper& facade, std::function<void(bool)> onFinish
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevResetSkillNumResp>& reply)
         {
-            FoldPlayer(w.state, reply->playerInfo);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
             Answer(onFinished, reply->success);
         });
     facade.ZevHttpRequest<ServerAccept, ZevResetSkillNumResp>(Requests::ResetSkillNum, Accept(Text("")),
@@ -282,8 +283,8 @@ void ZevWuJiangTalentSkillLevelUp(ZevHttpWrapper& facade, const Text& name,
         {
             if (reply->status == 0)
             {
-                FoldPlayer(w.state, reply->playerInfo);
-                w.state.wuJCache->ZevUpdateWuJiangDetails(reply->wuJiangDetails);
+                FoldPlayer(FacadeState(w), reply->playerInfo);
+                FacadeState(w).wuJCache->ZevUpdateWuJiangDetails(reply->wuJiangDetails);
             }
             Answer(onFinished, reply);
         });
@@ -297,11 +298,12 @@ void GetWujiangAttrInfo(ZevHttpWrapper& facade, std::function<void(const Ref<WuJ
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<WuJiangDetailAddAttribute>& reply)
         {
-            w.state.wuJCache->prestigeInfo = reply->prestigeInfo;
+            FacadeState(w).wuJCache->prestigeInfo = reply->prestigeInfo;
             Answer(onFinished, reply);
         });
-    facade.ZevHttpRequest<ServerAccept, WuJiangDetailAddAttribute>(
-        Requests::WuJiangDetailAddAttribute, Accept(facade.state.playerInfo->playerId), std::move(handler), nullptr);
+    facade.ZevHttpRequest<ServerAccept, WuJiangDetailAddAttribute>(Requests::WuJiangDetailAddAttribute,
+                                                                   Accept(FacadeState(facade).playerInfo->playerId),
+                                                                   std::move(handler), nullptr);
 }
 
 void ZevGetWujiangTeamInfo(ZevHttpWrapper& facade, std::function<void(const Ref<ZevWujiangTeamInfoResp>&)> onFinished)
@@ -310,7 +312,7 @@ void ZevGetWujiangTeamInfo(ZevHttpWrapper& facade, std::function<void(const Ref<
         facade, [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<ZevWujiangTeamInfoResp>& reply)
         { Answer(onFinished, reply); });
     facade.ZevHttpRequest<ServerAccept, ZevWujiangTeamInfoResp>(
-        Requests::ReqWujiangTeamInfo, Accept(facade.state.playerInfo->playerId), std::move(handler), nullptr);
+        Requests::ReqWujiangTeamInfo, Accept(FacadeState(facade).playerInfo->playerId), std::move(handler), nullptr);
 }
 
 void ZevLockWuJiang(ZevHttpWrapper& facade, const Text& name,
@@ -322,7 +324,7 @@ void ZevLockWuJiang(ZevHttpWrapper& facade, const Text& name,
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevLockWuJiangResp>& reply)
         {
-            FoldGeneral(w.state, reply->wuJiang);
+            FoldGeneral(FacadeState(w), reply->wuJiang);
             Answer(onFinished, reply);
         });
     facade.ZevHttpRequest<ZevWuJiangReq, ZevLockWuJiangResp>(Requests::Lockoptimize, std::move(req), std::move(handler),
@@ -341,9 +343,9 @@ void SendInheritReq(ZevHttpWrapper& facade, const Text& left, const Text& right,
         {
             if (reply->success)
             {
-                FoldItem(w.state, reply->itemInfo);
-                FoldDetail(w.state, reply->leftWuJiang, Requests::WuJiangInherit.name);
-                FoldDetail(w.state, reply->rightWuJiang, Requests::WuJiangInherit.name);
+                FoldItem(FacadeState(w), reply->itemInfo);
+                FoldDetail(FacadeState(w), reply->leftWuJiang, Requests::WuJiangInherit.name);
+                FoldDetail(FacadeState(w), reply->rightWuJiang, Requests::WuJiangInherit.name);
                 UpdateExclusiveWeaponsAttribute(w, reply->exclusiveWeaponsInfo);
             }
             Answer(onFinished, reply);
@@ -359,7 +361,7 @@ void ZevRewardWuJiang(ZevHttpWrapper& facade, std::function<void(bool)> onFinish
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardWuJiangResp>& reply)
         {
             FacadeFields(w).rewardWuJiangInit->rewardWuJiangStatus = reply->rewardWuJiangStatus;
-            FoldGeneral(w.state, reply->info);
+            FoldGeneral(FacadeState(w), reply->info);
             Answer(onFinished, reply->success);
         });
     facade.ZevHttpRequest<ServerAccept, ZevRewardWuJiangResp>(Requests::RewardWuJiang, Accept(Text("")),
@@ -368,28 +370,28 @@ void ZevRewardWuJiang(ZevHttpWrapper& facade, std::function<void(bool)> onFinish
 
 Ref<WuJiangBase> ZevGetWuJiang(const ZevHttpWrapper& facade, const Text& name)
 {
-    return facade.state.wuJCache->ZevFindWuJiangInfo(name);
+    return FacadeState(facade).wuJCache->ZevFindWuJiangInfo(name);
 }
 
 Ref<ZevWuJiang> ZevGetWuJiangDetail(const ZevHttpWrapper& facade, const Text& name)
 {
-    return facade.state.wuJCache->ZevFindWuJiangDetail(name);
+    return FacadeState(facade).wuJCache->ZevFindWuJiangDetail(name);
 }
 
 void ZevupdateWuJiang(ZevHttpWrapper& facade, const Ref<ZevWuJiang>& detail)
 {
-    facade.state.wuJCache->ZevUpdateWuJiangDetail(detail);
+    FacadeState(facade).wuJCache->ZevUpdateWuJiangDetail(detail);
 }
 
 void ZevUpdateWuJiangs(ZevHttpWrapper& facade, const List<Ref<WuJiangBase>>& infos)
 {
-    facade.state.wuJCache->ZevUpdateWuJiangs(infos);
+    FacadeState(facade).wuJCache->ZevUpdateWuJiangs(infos);
 }
 
 List<Ref<WuJiangBase>> ZevGetAllWuJiangs(const ZevHttpWrapper& facade)
 {
     auto owned = List<Ref<WuJiangBase>>::New();
-    for (const auto& wuJiang : facade.state.wuJCache->wuJiangs)
+    for (const auto& wuJiang : FacadeState(facade).wuJCache->wuJiangs)
         if (wuJiang && wuJiang->isWuJiang)
             owned.Add(wuJiang);
     return owned;
@@ -397,7 +399,7 @@ List<Ref<WuJiangBase>> ZevGetAllWuJiangs(const ZevHttpWrapper& facade)
 
 bool ZevIsWuJiang(const ZevHttpWrapper& facade, const Text& name)
 {
-    for (const auto& wuJiang : facade.state.wuJCache->wuJiangs)
+    for (const auto& wuJiang : FacadeState(facade).wuJCache->wuJiangs)
         if (wuJiang && wuJiang->name == name)
             return wuJiang->isWuJiang;
     return false;
@@ -417,12 +419,12 @@ int32_t ZevGetJiangLingCount(const ZevHttpWrapper& facade, const Text& name)
 
 const List<Ref<ZevYaoShuiItem>>& ZevGetYaoShuis(const ZevHttpWrapper& facade)
 {
-    return facade.state.wuJCache->yaoshuis;
+    return FacadeState(facade).wuJCache->yaoshuis;
 }
 
 const List<Ref<ZevYaoShuiItem>>& ZevgetWuJiangKillYaoShuiItems(const ZevHttpWrapper& facade)
 {
-    return facade.state.wuJCache->wuJiangKillItems;
+    return FacadeState(facade).wuJCache->wuJiangKillItems;
 }
 
 List<Ref<WuJiangBase>> ZevGetFreePowerWuJiangs(const ZevHttpWrapper& facade)

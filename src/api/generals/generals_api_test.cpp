@@ -32,18 +32,18 @@ using testing::Summary;
 std::string GeneralsApiDescribe(ZevHttpWrapper& w)
 {
     std::string s;
-    for (const auto& g : w.state.wuJCache->wuJiangs)
+    for (const auto& g : FacadeState(w).wuJCache->wuJiangs)
         s += g->name.str() + " L" + std::to_string(g->level) + " S" + std::to_string(g->star) +
              (g->isWuJiang ? "" : " soul") + (g->isLocked ? " locked" : "") + "; ";
     s += "|";
-    for (const auto& [name, d] : w.state.wuJCache->wuJiangDetails)
+    for (const auto& [name, d] : FacadeState(w).wuJCache->wuJiangDetails)
         s += " " + name.str() + " L" + std::to_string(d->detail->level);
     s += " |";
-    for (const auto& item : w.state.wuJCache->packageItems)
+    for (const auto& item : FacadeState(w).wuJCache->packageItems)
         s += " " + item->itemId.str() + ":" + std::to_string(item->count);
-    s += " | gold " + std::to_string(w.state.playerInfo->gold);
+    s += " | gold " + std::to_string(FacadeState(w).playerInfo->gold);
     s += " reward " + std::to_string(FacadeFields(w).rewardWuJiangInit->rewardWuJiangStatus);
-    s += w.state.wuJCache->prestigeInfo ? " prestige" : "";
+    s += FacadeState(w).wuJCache->prestigeInfo ? " prestige" : "";
     return s;
 }
 
@@ -55,8 +55,8 @@ protected:
         DevelopTest::SetUp();
         Cache().ZevUpdateWuJiangDetail(Detail("liubei", 10, 2));
         Cache().ZevUpdatePackageItem(Item("yao_1", 5));
-        wrapper->state.playerInfo->gold = 100;
-        wrapper->state.playerInfo->playerId = Text("p1");
+        FacadeState(*wrapper).playerInfo->gold = 100;
+        FacadeState(*wrapper).playerInfo->playerId = Text("p1");
     }
 };
 

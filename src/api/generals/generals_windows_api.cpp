@@ -1,6 +1,7 @@
 #include "api/generals/generals_windows_api.h"
 
 #include "api/city/inventory_api.h"
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/zev_http_wrapper.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
@@ -39,7 +40,7 @@ void ZevBookTechActive(ZevHttpWrapper& facade, Ref<ZevBookTechActiveReq> req,
         if (reply->bookItem)
             ZevUpdatePackageItem(f, reply->bookItem);
         if (reply->wuJiang)
-            f.state.wuJCache->ZevUpdateWuJiangDetail(reply->wuJiang);
+            FacadeState(f).wuJCache->ZevUpdateWuJiangDetail(reply->wuJiang);
     };
     auto then = [onFinished = std::move(onFinished)](const Ref<ZevBookTechActivrResp>& reply)
     {

@@ -46,7 +46,7 @@ void SendBaGua(ZevHttpWrapper& facade, const RequestDescriptor<ZevBaGuaLevelUpRe
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevBaGuaLevelUpResp>& reply)
         {
-            FoldItems(w.state, reply->packageItemsInfo);
+            FoldItems(FacadeState(w), reply->packageItemsInfo);
             Answer(onFinished, reply);
         });
     facade.ZevHttpRequest(request, std::move(req), std::move(handler), std::move(onError));
@@ -72,10 +72,10 @@ void DoLookFor(ZevHttpWrapper& facade, int32_t count, bool isSilver,
         {
             if (reply->initResp)
                 FacadeFields(w).lookForInit->CopyFrom(reply->initResp);
-            FoldPlayer(w.state, reply->playerInfo);
-            w.state.wuJCache->ZevUpdateWuJiangs(reply->infos);
-            FoldItems(w.state, reply->packageItems);
-            w.state.payCache->ZevUpdateLookForCount(reply->totalGoldLookForCount);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
+            FacadeState(w).wuJCache->ZevUpdateWuJiangs(reply->infos);
+            FoldItems(FacadeState(w), reply->packageItems);
+            FacadeState(w).payCache->ZevUpdateLookForCount(reply->totalGoldLookForCount);
             Answer(onFinished, reply->resp);
         });
     facade.ZevHttpRequest<ZevLookForReq, ZevLookForRespExt>(Requests::DoLookFor, std::move(req), std::move(handler),
@@ -86,7 +86,7 @@ void ZevInitLookForGift(ZevHttpWrapper& facade, std::function<void(const Ref<Zev
                         std::function<void()> onError)
 {
     (void)onError;
-    Answer(onFinished, facade.state.payCache->lookForGiftResp);
+    Answer(onFinished, FacadeState(facade).payCache->lookForGiftResp);
 }
 
 void DoHuntSoul(ZevHttpWrapper& facade, int32_t count, std::function<void(const Ref<ZevHuntSoulResp>&)> onFinished,
@@ -98,10 +98,10 @@ void DoHuntSoul(ZevHttpWrapper& facade, int32_t count, std::function<void(const 
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevHuntSoulResp>& reply)
         {
-            FoldPlayer(w.state, reply->playerInfo);
-            w.state.fightSoulCache->ZevUpdateFightSouls(reply->addFightSouls);
-            w.state.payCache->ZevUpdateHuntSoulCount(reply->todayHuntSoulCount);
-            w.state.payCache->ZevUpdateHuntSoulResp(reply->resp);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
+            FacadeState(w).fightSoulCache->ZevUpdateFightSouls(reply->addFightSouls);
+            FacadeState(w).payCache->ZevUpdateHuntSoulCount(reply->todayHuntSoulCount);
+            FacadeState(w).payCache->ZevUpdateHuntSoulResp(reply->resp);
             Answer(onFinished, reply);
         });
     facade.ZevHttpRequest<ZevHuntSoulReq, ZevHuntSoulResp>(Requests::DoHuntSoul, std::move(req), std::move(handler),
@@ -117,8 +117,8 @@ void DoHuntHorse(ZevHttpWrapper& facade, int32_t count, std::function<void(const
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevHuntHorseResp>& reply)
         {
-            FoldPlayer(w.state, reply->playerInfo);
-            w.state.payCache->ZevUpdateHuntHorseResp(reply->resp);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
+            FacadeState(w).payCache->ZevUpdateHuntHorseResp(reply->resp);
             Answer(onFinished, reply);
         });
     facade.ZevHttpRequest<ZevHuntHorseReq, ZevHuntHorseResp>(Requests::DoHuntHorse, std::move(req), std::move(handler),
@@ -127,12 +127,12 @@ void DoHuntHorse(ZevHttpWrapper& facade, int32_t count, std::function<void(const
 
 void ZevInitHuntSoulResp(ZevHttpWrapper& facade, std::function<void(const Ref<ZevHuntSoulInitResp>&)> onFinished)
 {
-    Answer(onFinished, facade.state.payCache->huntSoulInitResp);
+    Answer(onFinished, FacadeState(facade).payCache->huntSoulInitResp);
 }
 
 void ZevInitHuntHorseResp(ZevHttpWrapper& facade, std::function<void(const Ref<ZevHuntHorseInitResp>&)> onFinished)
 {
-    Answer(onFinished, facade.state.payCache->huntHorseInitResp);
+    Answer(onFinished, FacadeState(facade).payCache->huntHorseInitResp);
 }
 
 void ZevInitSummon(ZevHttpWrapper& facade, std::function<void(const List<Ref<WuJiangBase>>&)> onFinished,
@@ -151,7 +151,7 @@ void ZevSummonWuJiang(ZevHttpWrapper& facade, const Text& name, std::function<vo
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevSummonResp>& reply)
         {
-            FoldGeneral(w.state, reply->wuJiangBase);
+            FoldGeneral(FacadeState(w), reply->wuJiangBase);
             Answer(onFinished, reply->success);
         });
     facade.ZevHttpRequest<ZevSummonReq, ZevSummonResp>(Requests::SummonWuJiang, std::move(req), std::move(handler),
@@ -165,8 +165,8 @@ void ZevInitLimitWuJiang(ZevHttpWrapper& facade, std::function<void(const Ref<Ze
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevLimitWuJiangResp>& reply)
         {
-            w.state.limitWuJiangCache->ZevUpdateLimitWuJiangResp(reply);
-            Answer(onFinished, w.state.limitWuJiangCache->resp);
+            FacadeState(w).limitWuJiangCache->ZevUpdateLimitWuJiangResp(reply);
+            Answer(onFinished, FacadeState(w).limitWuJiangCache->resp);
         });
     // A read, yet not replayed like the draws that follow it: kept as the server expects.
     facade.ZevHttpRequest<ServerAccept, ZevLimitWuJiangResp>(Requests::InitLimitWuJiang, EmptyAccept(),
@@ -183,14 +183,14 @@ void ZevStartLimitWuJiang(ZevHttpWrapper& facade, bool isOne,
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevStartLimitWuJiangResp>& reply)
         {
-            FoldPlayer(w.state, reply->playerInfo);
-            w.state.wuJCache->ZevUpdateWuJiangs(reply->infos);
-            FoldItems(w.state, reply->packageItems);
-            w.state.limitWuJiangCache->ZevUpdateLimitWuJiangResp(reply->resp);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
+            FacadeState(w).wuJCache->ZevUpdateWuJiangs(reply->infos);
+            FoldItems(FacadeState(w), reply->packageItems);
+            FacadeState(w).limitWuJiangCache->ZevUpdateLimitWuJiangResp(reply->resp);
             // Listeners see the new player record before the window does.
             if (auto* bus = MsgCenter::instance())
                 bus->Broadcast(MsgDef::Notify_PlayerInfoChanged);
-            reply->resp = w.state.limitWuJiangCache->resp;
+            reply->resp = FacadeState(w).limitWuJiangCache->resp;
             Answer(onFinished, reply);
         });
     facade.ZevHttpRequest<ZevStartLimitWuJiangReq, ZevStartLimitWuJiangResp>(
@@ -207,10 +207,10 @@ void ZevRewardLimitWuJiang(ZevHttpWrapper& facade, int32_t limitWuJiangCount,
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardLimitWuJiangResp>& reply)
         {
-            FoldPlayer(w.state, reply->playerInfo);
-            w.state.wuJCache->ZevUpdateWuJiangs(reply->infos);
-            FoldItems(w.state, reply->packageItems);
-            w.state.limitWuJiangCache->ZevUpdateRewardItem(reply->item);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
+            FacadeState(w).wuJCache->ZevUpdateWuJiangs(reply->infos);
+            FoldItems(FacadeState(w), reply->packageItems);
+            FacadeState(w).limitWuJiangCache->ZevUpdateRewardItem(reply->item);
             Answer(onFinished, reply);
         });
     facade.ZevHttpRequest<ZevRewardLimitWuJiangReq, ZevRewardLimitWuJiangResp>(
@@ -236,7 +236,7 @@ void ZevRefreshTavern(ZevHttpWrapper& facade, const Text& typeId,
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<TavernRefreshResp>& reply)
         {
-            FoldPlayer(w.state, reply->playerInfo);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
             Answer(onFinished, reply);
         });
     facade.ZevHttpRequest<TavernRefreshReq, TavernRefreshResp>(Requests::JiuGuanRefreshEvent, std::move(req),
@@ -252,9 +252,9 @@ void ZevTavernTalk(ZevHttpWrapper& facade, const Ref<TavernItem>& item,
         facade,
         [item, onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardTavernResp>& reply)
         {
-            FoldPlayer(w.state, reply->playerInfo);
-            FoldItems(w.state, reply->packageItems);
-            FoldGeneral(w.state, reply->wuJangBase);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
+            FoldItems(FacadeState(w), reply->packageItems);
+            FoldGeneral(FacadeState(w), reply->wuJangBase);
             if (item && item->eventId == 5)
             {
                 Ref<TavernItem> talked;
@@ -266,7 +266,7 @@ void ZevTavernTalk(ZevHttpWrapper& facade, const Ref<TavernItem>& item,
                             break;
                         }
                 if (talked)
-                    FoldDetail(w.state, talked->detail, Requests::JiuGuanTalk.name);
+                    FoldDetail(FacadeState(w), talked->detail, Requests::JiuGuanTalk.name);
                 else
                     LogWarning("\"jiuGuanTalk\": the talked item is not in the reply's tavern; no general merged");
             }
@@ -283,7 +283,7 @@ void ZevBuyTavernChatCount(ZevHttpWrapper& facade, std::function<void(const Ref<
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevBuyTavernCountResp>& reply)
         {
-            FoldPlayer(w.state, reply->playerInfo);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
             Answer(onFinished, reply);
         });
     facade.ZevHttpRequest<ServerAccept, ZevBuyTavernCountResp>(Requests::JiuGuanTalkVipBuy, EmptyAccept(),
@@ -333,7 +333,7 @@ List<Ref<WuJiangBase>> ZevGetSummonWuJiangs(const ZevHttpWrapper& facade)
 
 bool ZevCanSummonWuJiang(const ZevHttpWrapper& facade)
 {
-    for (const auto& wuJiang : facade.state.wuJCache->wuJiangs)
+    for (const auto& wuJiang : FacadeState(facade).wuJCache->wuJiangs)
         if (wuJiang && !wuJiang->isWuJiang && wuJiang->soulCount >= wuJiang->soulRescruit)
             return true;
     return false;

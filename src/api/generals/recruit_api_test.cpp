@@ -42,7 +42,7 @@ template <class Gifts> std::string GiftText(const Ref<Gifts>& gifts)
 // the limited general (count, reward statuses) and the main formation (name: generals | skills | boss).
 std::string RecruitApiDescribe(ZevHttpWrapper& w)
 {
-    PlayerState& st = w.state;
+    PlayerState& st = FacadeState(w);
     std::string s = "g[";
     for (const auto& g : st.wuJCache->wuJiangs)
         s += " " + g->name.str() + (g->isWuJiang ? "" : "(soul)");
@@ -94,9 +94,9 @@ protected:
         Cache().ZevUpdateWuJiangInfo(Summary("liubei", 10, 2));
         Cache().ZevUpdateWuJiangInfo(Summary("zhaoyun", 1, 1, false));
         Cache().ZevUpdatePackageItem(Item("yao", 5));
-        wrapper->state.playerInfo->gold = 100;
-        wrapper->state.fightSoulCache->ZevUpdateFightSoul(Soul(1, 1));
-        ZevPayCache& pay = *wrapper->state.payCache;
+        FacadeState(*wrapper).playerInfo->gold = 100;
+        FacadeState(*wrapper).fightSoulCache->ZevUpdateFightSoul(Soul(1, 1));
+        ZevPayCache& pay = *FacadeState(*wrapper).payCache;
         pay.lookForGiftResp = MakeRef<ZevLookForGiftResp>();
         for (const auto& g : {Gift(3, 0), Gift(5, 0), Gift(2, 2)})
             pay.lookForGiftResp->huoDongGifts.Add(g);
@@ -106,7 +106,7 @@ protected:
         pay.huntSoulInitResp->money = 10;
         pay.huntHorseInitResp = MakeRef<ZevHuntHorseInitResp>();
         pay.huntHorseInitResp->money = 20;
-        wrapper->state.limitWuJiangCache->resp->rewards = List<Ref<ZevBoxRewardItem>>{Box(10, 0), Box(20, 0)};
+        FacadeState(*wrapper).limitWuJiangCache->resp->rewards = List<Ref<ZevBoxRewardItem>>{Box(10, 0), Box(20, 0)};
         Cache().formation->name = Text("main");
         Cache().formation->wuJiangs.Add(Text("liubei"));
         Cache().formation->bossID = Text("b0");
@@ -243,7 +243,7 @@ const RequestRow RecruitApiRows[] = {
          ZevInitLimitWuJiang(
              w,
              [&a, &w](const Ref<ZevLimitWuJiangResp>& r)
-             { a = r == w.state.limitWuJiangCache->resp ? "cached" : "copy"; },
+             { a = r == FacadeState(w).limitWuJiangCache->resp ? "cached" : "copy"; },
              nullptr);
      },
      {"InitLimitWuJiang", "1110", "f1: \"\""},
@@ -262,7 +262,7 @@ const RequestRow RecruitApiRows[] = {
          ZevStartLimitWuJiang(
              w, true,
              [&a, &w](const Ref<ZevStartLimitWuJiangResp>& r)
-             { a = r->resp == w.state.limitWuJiangCache->resp ? "cached" : "copy"; },
+             { a = r->resp == FacadeState(w).limitWuJiangCache->resp ? "cached" : "copy"; },
              nullptr);
      },
      {"StartLimitWuJiang", "1110", "f1: true"},
@@ -487,9 +487,9 @@ using RecruitLookupsTest = DevelopTest;
 
 TEST_F(RecruitLookupsTest, InitialisingOperationsAnswerTheCachedRecordsInsideTheCall)
 {
-    wrapper->state.payCache->huntSoulInitResp = MakeRef<ZevHuntSoulInitResp>();
-    wrapper->state.payCache->huntHorseInitResp = MakeRef<ZevHuntHorseInitResp>();
-    wrapper->state.payCache->lookForGiftResp = MakeRef<ZevLookForGiftResp>();
+    FacadeState(*wrapper).payCache->huntSoulInitResp = MakeRef<ZevHuntSoulInitResp>();
+    FacadeState(*wrapper).payCache->huntHorseInitResp = MakeRef<ZevHuntHorseInitResp>();
+    FacadeState(*wrapper).payCache->lookForGiftResp = MakeRef<ZevLookForGiftResp>();
     Cache().ZevUpdateWuJiangInfo(Summary("liubei", 1, 1));
     Cache().ZevUpdateWuJiangInfo(Summary("zhaoyun", 1, 1, false));
     std::vector<bool> same;
@@ -497,12 +497,12 @@ TEST_F(RecruitLookupsTest, InitialisingOperationsAnswerTheCachedRecordsInsideThe
         *wrapper, [&](const Ref<ZevLookForInitResp>& r) { same.push_back(r == FacadeFields(*wrapper).lookForInit); }, nullptr);
     ZevInitLookForGift(
         *wrapper,
-        [&](const Ref<ZevLookForGiftResp>& r) { same.push_back(r == wrapper->state.payCache->lookForGiftResp); },
+        [&](const Ref<ZevLookForGiftResp>& r) { same.push_back(r == FacadeState(*wrapper).payCache->lookForGiftResp); },
         nullptr);
     ZevInitHuntSoulResp(*wrapper, [&](const Ref<ZevHuntSoulInitResp>& r)
-                        { same.push_back(r == wrapper->state.payCache->huntSoulInitResp); });
+                        { same.push_back(r == FacadeState(*wrapper).payCache->huntSoulInitResp); });
     ZevInitHuntHorseResp(*wrapper, [&](const Ref<ZevHuntHorseInitResp>& r)
-                         { same.push_back(r == wrapper->state.payCache->huntHorseInitResp); });
+                         { same.push_back(r == FacadeState(*wrapper).payCache->huntHorseInitResp); });
     ZevInitSummon(
         *wrapper,
         [&](const List<Ref<WuJiangBase>>& list)
@@ -568,7 +568,7 @@ TEST_F(RecruitLookupsTest, AnEmptyCachedRewardListTakesTheRepliesList)
     auto reply = MakeRef<ZevLimitWuJiangResp>();
     reply->rewards = List<Ref<ZevBoxRewardItem>>{Box(5, 1)};
     server->Reply("InitLimitWuJiang", reply);
-    const auto& cached = wrapper->state.limitWuJiangCache->resp;
+    const auto& cached = FacadeState(*wrapper).limitWuJiangCache->resp;
     ASSERT_EQ(cached->rewards.Count(), 1u);
     EXPECT_EQ(cached->rewards[0]->needCount, 5);
     EXPECT_NE(cached, reply); // the cached record stays the one windows hold

@@ -35,7 +35,7 @@ template <class RespT> struct StepFold
         LogInfo("resp.code = " + std::to_string(reply->code));
         if (reply->code != 0)
             return;
-        FoldItems(w.state, reply->items);
+        FoldItems(FacadeState(w), reply->items);
         if (reply->wiseSkillData && FacadeFields(w).wiseSkillResp)
             for (const auto& data : FacadeFields(w).wiseSkillResp->wiseSkillDatas)
                 if (data && data->skillId == reply->wiseSkillData->skillId)

@@ -39,7 +39,7 @@ Ref<ZevSingleRankReq> RankReq(int32_t count)
 
 Text OwnPlayerId(const ZevHttpWrapper& facade)
 {
-    const auto& player = facade.state.playerInfo;
+    const auto& player = FacadeState(facade).playerInfo;
     return player ? player->playerId : Text();
 }
 
@@ -54,8 +54,8 @@ void SendXianRenEnd(ZevHttpWrapper& facade, const RequestDescriptor<Req, XianRen
         if (reply)
         {
             if (reply->xianRenResp)
-                f.state.xianRenCache->ZevUpdateXianRenResp(reply->xianRenResp);
-            FoldPlayer(f.state, reply->playerInfo);
+                FacadeState(f).xianRenCache->ZevUpdateXianRenResp(reply->xianRenResp);
+            FoldPlayer(FacadeState(f), reply->playerInfo);
         }
         Answer(onFinished, reply);
     };
@@ -67,7 +67,7 @@ void SendXianRenEnd(ZevHttpWrapper& facade, const RequestDescriptor<Req, XianRen
 
 void ZevInitXianRenResp(ZevHttpWrapper& facade, BossModeAnswer<XianRenResp> onFinished, BossModeAction)
 {
-    Answer(onFinished, facade.state.xianRenCache->resp);
+    Answer(onFinished, FacadeState(facade).xianRenCache->resp);
 }
 
 void ZevLoadXianRenResp(ZevHttpWrapper& facade, BossModeAnswer<XianRenResp> onFinished, BossModeAction onError)
@@ -78,8 +78,8 @@ void ZevLoadXianRenResp(ZevHttpWrapper& facade, BossModeAnswer<XianRenResp> onFi
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<XianRenResp>& reply)
     {
         if (reply)
-            f.state.xianRenCache->ZevUpdateXianRenResp(reply);
-        Answer(onFinished, f.state.xianRenCache->resp);
+            FacadeState(f).xianRenCache->ZevUpdateXianRenResp(reply);
+        Answer(onFinished, FacadeState(f).xianRenCache->resp);
     };
     Send<XianRenReq, XianRenResp>(facade, Requests::LoadXianRenResp, std::move(req), std::move(fold),
                                   std::move(onError));
@@ -107,9 +107,9 @@ void ZevXianRenBuff(ZevHttpWrapper& facade, int32_t buffType, std::function<void
             Answer(onFinished, false);
             return;
         }
-        FoldPlayer(f.state, reply->playerInfo);
+        FoldPlayer(FacadeState(f), reply->playerInfo);
         if (reply->xianRenResp)
-            f.state.xianRenCache->ZevUpdateXianRenResp(reply->xianRenResp);
+            FacadeState(f).xianRenCache->ZevUpdateXianRenResp(reply->xianRenResp);
         Answer(onFinished, reply->success);
     };
     Send<XianRenBuffReq, XianRenBuffResp>(facade, Requests::XianRenBuff, std::move(req), std::move(fold),
@@ -132,19 +132,19 @@ void ZevGetXianRenRank(ZevHttpWrapper& facade, int32_t count, BossModeAnswer<Zev
 
 Ref<XianRenResp> ZevGetXianRenResp(const ZevHttpWrapper& facade)
 {
-    return facade.state.xianRenCache->resp;
+    return FacadeState(facade).xianRenCache->resp;
 }
 
 Ref<ZevFormation> ZevXianRenFormation(const ZevHttpWrapper& facade)
 {
-    return facade.state.xianRenCache->resp->formation;
+    return FacadeState(facade).xianRenCache->resp->formation;
 }
 
 // Demon king.
 
 void ZevInitMoWangResp(ZevHttpWrapper& facade, BossModeAnswer<ZevMoWangResp> onFinished, BossModeAction)
 {
-    Answer(onFinished, facade.state.moWangCache->resp);
+    Answer(onFinished, FacadeState(facade).moWangCache->resp);
 }
 
 void ZevLoadMoWangResp(ZevHttpWrapper& facade, BossModeAnswer<ZevMoWangResp> onFinished, BossModeAction onError)
@@ -155,8 +155,8 @@ void ZevLoadMoWangResp(ZevHttpWrapper& facade, BossModeAnswer<ZevMoWangResp> onF
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevMoWangResp>& reply)
     {
         if (reply)
-            f.state.moWangCache->ZevUpdateMoWangResp(reply);
-        Answer(onFinished, f.state.moWangCache->resp);
+            FacadeState(f).moWangCache->ZevUpdateMoWangResp(reply);
+        Answer(onFinished, FacadeState(f).moWangCache->resp);
     };
     Send<ZevMoWangReq, ZevMoWangResp>(facade, Requests::LoadMoWangResp, std::move(req), std::move(fold),
                                       std::move(onError));
@@ -173,8 +173,8 @@ void ZevMoWangBattleEnd(ZevHttpWrapper& facade, int64_t hurt, BossModeAnswer<Zev
         if (reply)
         {
             if (reply->moWangResp)
-                f.state.moWangCache->ZevUpdateMoWangResp(reply->moWangResp);
-            FoldMainCurrent(f.state);
+                FacadeState(f).moWangCache->ZevUpdateMoWangResp(reply->moWangResp);
+            FoldMainCurrent(FacadeState(f));
         }
         Answer(onFinished, reply);
     };
@@ -195,9 +195,9 @@ void ZevMoWangBuff(ZevHttpWrapper& facade, int32_t buffType, std::function<void(
             Answer(onFinished, false);
             return;
         }
-        FoldPlayer(f.state, reply->playerInfo);
+        FoldPlayer(FacadeState(f), reply->playerInfo);
         if (reply->moWangResp)
-            f.state.moWangCache->ZevUpdateMoWangResp(reply->moWangResp);
+            FacadeState(f).moWangCache->ZevUpdateMoWangResp(reply->moWangResp);
         Answer(onFinished, reply->success);
     };
     Send<ZevMoWangBuffReq, ZevMoWangBuffResp>(facade, Requests::MoWangBuff, std::move(req), std::move(fold),
@@ -212,12 +212,12 @@ void ZevGetMoWangRank(ZevHttpWrapper& facade, int32_t count, BossModeAnswer<ZevS
 
 Ref<ZevMoWangResp> ZevGetMoWangResp(const ZevHttpWrapper& facade)
 {
-    return facade.state.moWangCache->resp;
+    return FacadeState(facade).moWangCache->resp;
 }
 
 Ref<ZevFormation> ZevMoWangFormation(const ZevHttpWrapper& facade)
 {
-    return facade.state.moWangCache->resp->formation;
+    return FacadeState(facade).moWangCache->resp->formation;
 }
 
 // Limit boss.
@@ -247,7 +247,7 @@ void ZevLimitBossBattleEnd(ZevHttpWrapper& facade, int32_t hurt, BossModeAnswer<
         {
             if (reply->limitBossResp)
                 FacadeFields(f).limitBossResp->CopyFrom(reply->limitBossResp);
-            FoldRewards(f.state, *reply);
+            FoldRewards(FacadeState(f), *reply);
         }
         Answer(onFinished, reply);
     };
@@ -270,18 +270,18 @@ Ref<ZevLimitBossResp> ZevGetLimitBossResp(const ZevHttpWrapper& facade)
 
 void ZevLoadQunXiongInfo(ZevHttpWrapper& facade, BossModeAnswer<ZevQunXiongInitPB> onFinished, BossModeAction)
 {
-    Answer(onFinished, facade.state.qunxiongCache->initPb);
+    Answer(onFinished, FacadeState(facade).qunxiongCache->initPb);
 }
 
 Ref<ZevQunXiongDaGuanInfo> ZevGetQunXiongDaGuanInfo(const ZevHttpWrapper& facade, int32_t daguanId)
 {
-    return facade.state.qunxiongCache->ZevFindDaGuanInfo(daguanId);
+    return FacadeState(facade).qunxiongCache->ZevFindDaGuanInfo(daguanId);
 }
 
 Ref<ZevQunXiongXiaoGuanInfo> ZevGetQunXiongXiaoGuanInfo(const ZevHttpWrapper& facade, int32_t daguanId,
                                                         int32_t xiaoguanId)
 {
-    return facade.state.qunxiongCache->ZevFindXiaoGuanInfo(daguanId, xiaoguanId);
+    return FacadeState(facade).qunxiongCache->ZevFindXiaoGuanInfo(daguanId, xiaoguanId);
 }
 
 Ref<ZevFormation> ZevQunXiongFormation(const ZevHttpWrapper& facade, int32_t daguanId)
@@ -296,19 +296,19 @@ void ZevLoadHengSaoDaGuanInfo(
     ZevHttpWrapper& facade,
     std::function<void(const Ref<ZevHengSaoDaGuanAll>&, const Ref<ZevHengSaoDaGuanAll>&)> onFinished, BossModeAction)
 {
-    const auto& pb = facade.state.hengsaoCache->initPb;
+    const auto& pb = FacadeState(facade).hengsaoCache->initPb;
     Answer(onFinished, pb->changbanpo, pb->qixingguan);
 }
 
 Ref<ZevHengSaoDaGuanInfo> ZevGetHengSaoDaGuanInfo(const ZevHttpWrapper& facade, int32_t daguanId)
 {
-    return facade.state.hengsaoCache->ZevFindDaGuanInfo(daguanId);
+    return FacadeState(facade).hengsaoCache->ZevFindDaGuanInfo(daguanId);
 }
 
 Ref<ZevHengSaoXiaoGuanInfo> ZevGetHengSaoXiaoGuanInfo(const ZevHttpWrapper& facade, int32_t daguanId,
                                                       int32_t xiaoguanId)
 {
-    return facade.state.hengsaoCache->ZevFindXiaoGuanInfo(daguanId, xiaoguanId);
+    return FacadeState(facade).hengsaoCache->ZevFindXiaoGuanInfo(daguanId, xiaoguanId);
 }
 
 void ZevGetHengSaoRank(ZevHttpWrapper& facade, int32_t count, int32_t daguanId, int32_t xiaoguanId,

@@ -35,13 +35,13 @@ protected:
         FacadeTest::SetUp();
         auto generals = List<Ref<WuJiangBase>>::New();
         generals.Add(Summary("zhaoyun", 1));
-        wrapper->state.wuJCache->ZevUpdateWuJiangs(generals);
-        wrapper->state.playerInfo->playerId = Text("p7");
+        FacadeState(*wrapper).wuJCache->ZevUpdateWuJiangs(generals);
+        FacadeState(*wrapper).playerInfo->playerId = Text("p7");
     }
     [[nodiscard]] int32_t Silver() const { return wrapper->ZevPlayerInfo()->silver; }
     [[nodiscard]] int32_t GeneralLevel() const
     {
-        return wrapper->state.wuJCache->ZevFindWuJiangInfo(Text("zhaoyun"))->level;
+        return FacadeState(*wrapper).wuJCache->ZevFindWuJiangInfo(Text("zhaoyun"))->level;
     }
 };
 } // namespace
@@ -93,9 +93,9 @@ TEST_F(BossModesApiTest, BossBattleEndsFoldTheirModeRecordAndOnlyTheDemonKingsMa
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.url);
-        wrapper->state.isInited = false;
-        wrapper->state.playerInfo->silver = 0;
-        wrapper->state.wuJCache->ZevFindWuJiangInfo(Text("zhaoyun"))->level = 1;
+        FacadeState(*wrapper).isInited = false;
+        FacadeState(*wrapper).playerInfo->silver = 0;
+        FacadeState(*wrapper).wuJCache->ZevFindWuJiangInfo(Text("zhaoyun"))->level = 1;
         c.send();
         Frame();
         ASSERT_TRUE(server->Open(c.url));
@@ -171,7 +171,7 @@ TEST_F(BossModesApiTest, ALoadCopiesOntoTheCachedRecordThatWindowsHold)
 
 TEST_F(BossModesApiTest, CachedScreensAnswerInsideTheCallAndHengSaoIdsOtherThanOneNameQixingguan)
 {
-    auto& hengsao = *wrapper->state.hengsaoCache->initPb;
+    auto& hengsao = *FacadeState(*wrapper).hengsaoCache->initPb;
     hengsao.changbanpo->info->id = 1;
     hengsao.qixingguan->info->id = 2;
     auto stage = MakeRef<ZevHengSaoXiaoGuanInfo>();
@@ -192,11 +192,11 @@ TEST_F(BossModesApiTest, CachedScreensAnswerInsideTheCallAndHengSaoIdsOtherThanO
     auto chapter = MakeRef<ZevQunXiongDaGuanAll>();
     chapter->info->id = 3;
     chapter->info->formation = MakeRef<ZevFormation>();
-    wrapper->state.qunxiongCache->initPb->daGuans.Add(chapter);
+    FacadeState(*wrapper).qunxiongCache->initPb->daGuans.Add(chapter);
     Ref<ZevQunXiongInitPB> qunxiong;
     ZevLoadQunXiongInfo(
         *wrapper, [&](const Ref<ZevQunXiongInitPB>& r) { qunxiong = r; }, nullptr);
-    EXPECT_EQ(qunxiong, wrapper->state.qunxiongCache->initPb);
+    EXPECT_EQ(qunxiong, FacadeState(*wrapper).qunxiongCache->initPb);
     EXPECT_EQ(ZevQunXiongFormation(*wrapper, 3), chapter->info->formation);
     EXPECT_FALSE(ZevQunXiongFormation(*wrapper, 4));
     EXPECT_FALSE(ZevGetQunXiongXiaoGuanInfo(*wrapper, 3, 1));

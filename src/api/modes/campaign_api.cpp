@@ -67,7 +67,7 @@ void LoadChapter(ZevHttpWrapper& facade, int32_t daGuanID,
         facade,
         [use = std::move(use)](ZevHttpWrapper& w, const Ref<ZevDaGuanDetail>& reply)
         {
-            const Ref<ZevDaGuanDetail> merged = w.state.pveCache->ZevUpdateDaGuanDetail(reply);
+            const Ref<ZevDaGuanDetail> merged = FacadeState(w).pveCache->ZevUpdateDaGuanDetail(reply);
             use(w, merged ? merged : reply);
         },
         NullReply::Fold);
@@ -80,7 +80,7 @@ void ZevInitPVE(ZevHttpWrapper& facade, int32_t daGuanID, int32_t xiaoGuanID,
                 std::function<void(const Ref<ZevInitPVEResp>&)> onFinished, std::function<void()> onError)
 {
     (void)xiaoGuanID; // the screen always opens on the player's own stage
-    const ZevPVECache& cache = *facade.state.pveCache;
+    const ZevPVECache& cache = *FacadeState(facade).pveCache;
     int32_t lookUp = daGuanID;
     if (daGuanID == 0 && cache.currentDaGuanIndex >= 1)
         lookUp = cache.currentDaGuanIndex;
@@ -97,7 +97,7 @@ void ZevInitPVE(ZevHttpWrapper& facade, int32_t daGuanID, int32_t xiaoGuanID,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevDaGuanDetail>& chapter)
         {
             if (onFinished)
-                onFinished(ChapterScreen(*w.state.pveCache, chapter));
+                onFinished(ChapterScreen(*FacadeState(w).pveCache, chapter));
         },
         std::move(onError));
 }
@@ -106,9 +106,9 @@ void ZevLoadPVEDaGuanDetail(ZevHttpWrapper& facade, int32_t daGuanID,
                             std::function<void(const Ref<ZevDaGuanDetail>&)> onFinished, std::function<void()> onError)
 {
     if (daGuanID == 0)
-        daGuanID = facade.state.pveCache->currentDaGuanIndex;
+        daGuanID = FacadeState(facade).pveCache->currentDaGuanIndex;
     if (daGuanID > 0)
-        if (Ref<ZevDaGuanDetail> cached = facade.state.pveCache->ZevGetDaGuanDetail(daGuanID))
+        if (Ref<ZevDaGuanDetail> cached = FacadeState(facade).pveCache->ZevGetDaGuanDetail(daGuanID))
         {
             if (onFinished)
                 onFinished(cached);
@@ -127,7 +127,7 @@ void ZevLoadPVEDaGuanDetail(ZevHttpWrapper& facade, int32_t daGuanID,
 void ZevGetPVESaoDangInfo(ZevHttpWrapper& facade, int32_t daGuanID, int32_t xiaoGuanID,
                           std::function<void(const Ref<ZevXiaoGuan>&)> onFinished, std::function<void()> onError)
 {
-    if (Ref<ZevXiaoGuan> cached = facade.state.pveCache->ZevGetXiaoGuan(daGuanID, xiaoGuanID))
+    if (Ref<ZevXiaoGuan> cached = FacadeState(facade).pveCache->ZevGetXiaoGuan(daGuanID, xiaoGuanID))
     {
         if (onFinished)
             onFinished(cached);
@@ -156,7 +156,7 @@ void ZevDoPVEBattleEnd(ZevHttpWrapper& facade, int32_t daGuanID, int32_t xiaoGua
         req->killItems = killItems;
     req->duration = duration;
     Handle<ZevHttpWrapper> self(facade);
-    // A lost battle is folded the same way: the server decides the new facade.state.
+    // A lost battle is folded the same way: the server decides the new FacadeState(facade).
     std::function<void(const Ref<ZevPVEBattleResp>&)> handler =
         [self, onFinished = std::move(onFinished)](const Ref<ZevPVEBattleResp>& reply)
     {
@@ -167,7 +167,7 @@ void ZevDoPVEBattleEnd(ZevHttpWrapper& facade, int32_t daGuanID, int32_t xiaoGua
                 onFinished(nullptr);
             return;
         }
-        PlayerState& st = wrapper->state;
+        PlayerState& st = FacadeState(*wrapper);
         ZevPVECache& cache = *st.pveCache;
         const Ref<ZevBattleEndRespExt>& ext = reply->battleEndResp;
         if (ext)
@@ -215,7 +215,7 @@ void ZevPVESaoDang(ZevHttpWrapper& facade, int32_t daGuanID, int32_t xiaoGuanID,
             // nothing at all.
             if (!ext || !ext->resp || !ext->resp->isWin)
                 return;
-            PlayerState& st = w.state;
+            PlayerState& st = FacadeState(w);
             FoldPlayer(st, ext->playerInfo);
             st.pveCache->ZevUpdateXiaoGuan(reply->currentXiaoGuan);
             FoldDetails(st, ext->wuJiangDetails);
@@ -244,8 +244,8 @@ void ZevBuyPVECount(ZevHttpWrapper& facade, int32_t daGuanID, int32_t xiaoGuanID
         // The stage is merged whatever `success` says: it carries the attempts the server now counts.
         [](ZevHttpWrapper& w, const Ref<ZevBuyPVECountResp>& reply)
         {
-            FoldPlayer(w.state, reply->playerInfo);
-            w.state.pveCache->ZevUpdateXiaoGuan(reply->xiaoGuan);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
+            FacadeState(w).pveCache->ZevUpdateXiaoGuan(reply->xiaoGuan);
         },
         [onFinished = std::move(onFinished)](const Ref<ZevBuyPVECountResp>& reply)
         {
@@ -265,9 +265,9 @@ void ZevBuySaodangling(ZevHttpWrapper& facade, int32_t count, std::function<void
         facade,
         [](ZevHttpWrapper& w, const Ref<ZevBuySaodanglingResp>& reply)
         {
-            FoldPlayer(w.state, reply->playerInfo);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
             if (reply->item)
-                w.state.wuJCache->ZevUpdatePackageItem(reply->item);
+                FacadeState(w).wuJCache->ZevUpdatePackageItem(reply->item);
         },
         [onFinished = std::move(onFinished)](const Ref<ZevBuySaodanglingResp>& reply)
         {
@@ -288,7 +288,7 @@ void ZevGetDaguanReward(ZevHttpWrapper& facade, int32_t daGuanID, int32_t star, 
         facade,
         [](ZevHttpWrapper& w, const Ref<ZevGetDaguanRewardResp>& reply)
         {
-            PlayerState& st = w.state;
+            PlayerState& st = FacadeState(w);
             st.pveCache->ZevUpdateDaGuanDetailInfo(reply->daguan);
             FoldPlayer(st, reply->playerInfo);
             FoldItems(st, reply->packageItems);
@@ -312,7 +312,7 @@ void ZevGetPassReward(ZevHttpWrapper& facade, int32_t levelId, std::function<voi
         facade,
         [](ZevHttpWrapper& w, const Ref<ZevGetPassRewardResp>& reply)
         {
-            PlayerState& st = w.state;
+            PlayerState& st = FacadeState(w);
             // Only the ids present are taken: normal, hard, hell.
             int32_t* const next[] = {&st.ZevNextPassRewardLevelId, &st.ZevNextHardPassRewardLevelId,
                                      &st.ZevNextHellPassRewardLevelId};
@@ -343,7 +343,7 @@ void ZevGetPvePassReward(ZevHttpWrapper& facade, int32_t daGuanID, int32_t chapt
         facade,
         [daGuanID, chapterRewardMode](ZevHttpWrapper& w, const Ref<ZevGetPassChapterRewardResp>& reply)
         {
-            PlayerState& st = w.state;
+            PlayerState& st = FacadeState(w);
             FoldPlayer(st, reply->playerInfo);
             FoldItems(st, reply->packageItems);
             FoldGenerals(st, reply->infos);
@@ -378,7 +378,7 @@ void ZevDropGuide(ZevHttpWrapper& facade, const Text& itemName,
 
 int32_t CurrentLevelIdForGuide(const ZevHttpWrapper& facade)
 {
-    const ZevPVECache& cache = *facade.state.pveCache;
+    const ZevPVECache& cache = *FacadeState(facade).pveCache;
     const Ref<ZevDaGuanDetail> detail = cache.ZevGetDaGuanDetail(cache.currentDaGuanIndex);
     if (!detail || !detail->info || detail->info->difficulty != NormalDifficulty)
         return facade.CurrentLevelId();
@@ -391,22 +391,22 @@ int32_t CurrentLevelIdForGuide(const ZevHttpWrapper& facade)
 
 Ref<ZevDaGuanDetail> ZevGetDaGuanDetail(const ZevHttpWrapper& facade, int32_t daGuanID)
 {
-    return facade.state.pveCache->ZevGetDaGuanDetail(daGuanID);
+    return FacadeState(facade).pveCache->ZevGetDaGuanDetail(daGuanID);
 }
 
 Ref<ZevXiaoGuan> ZevGetXiaoGuan(const ZevHttpWrapper& facade, int32_t daGuanID, int32_t xiaoGuanID)
 {
-    return facade.state.pveCache->ZevGetXiaoGuan(daGuanID, xiaoGuanID);
+    return FacadeState(facade).pveCache->ZevGetXiaoGuan(daGuanID, xiaoGuanID);
 }
 
 const List<Ref<ZevDaGuanIndex>>& ZevgetPVEDaGuans(const ZevHttpWrapper& facade)
 {
-    return facade.state.pveCache->daGuans;
+    return FacadeState(facade).pveCache->daGuans;
 }
 
 int32_t ZevPVEDaguanCount(const ZevHttpWrapper& facade)
 {
-    return static_cast<int32_t>(facade.state.pveCache->daGuans.Count());
+    return static_cast<int32_t>(FacadeState(facade).pveCache->daGuans.Count());
 }
 
 int32_t ZevDaGuanCount(const ZevHttpWrapper& facade)
@@ -420,7 +420,7 @@ List<Ref<ZevPveChapterRewardResp>> ZevGetPveChapterRewardResps(const ZevHttpWrap
         return {};
     auto found = List<Ref<ZevPveChapterRewardResp>>::New();
     for (const int32_t id : ids)
-        if (Ref<ZevPveChapterRewardResp> entry = facade.state.pveCache->ZevFindPveChapterReward(id))
+        if (Ref<ZevPveChapterRewardResp> entry = FacadeState(facade).pveCache->ZevFindPveChapterReward(id))
             found.Add(entry);
     return found;
 }

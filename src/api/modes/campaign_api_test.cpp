@@ -79,7 +79,7 @@ protected:
             Cache().daGuans.Add(Index(id));
     }
 
-    ZevPVECache& Cache() { return *wrapper->state.pveCache; }
+    ZevPVECache& Cache() { return *FacadeState(*wrapper).pveCache; }
     void StandAt(int32_t chapter, int32_t stage)
     {
         Cache().currentDaGuanIndex = chapter;
@@ -210,7 +210,7 @@ TEST_F(CampaignApiTest, ABattleEndFoldsItsPartsInOrderWonOrLost)
     for (const bool won : {true, false})
     {
         SCOPED_TRACE(won ? "won" : "lost");
-        wrapper->state.ZevClear();
+        FacadeState(*wrapper).ZevClear();
         for (int32_t id : {1, 2, 3})
             Cache().daGuans.Add(Index(id));
         StandAt(1, 10);
@@ -287,7 +287,7 @@ TEST_F(CampaignApiTest, ABattleEndFoldsItsPartsInOrderWonOrLost)
         EXPECT_EQ(Cache().ZevFindPveChapterReward(1)->status, 1);
         EXPECT_EQ(wrapper->ZevCurrentDaGuanIndex(), 2);
         EXPECT_EQ(wrapper->ZevCurrentXiaoGuanIndex(), 1);
-        const auto& wuJ = *wrapper->state.wuJCache;
+        const auto& wuJ = *FacadeState(*wrapper).wuJCache;
         EXPECT_EQ(wuJ.ZevFindWuJiangInfo(Text("wujiang_a"))->posType, 2);
         EXPECT_EQ(wuJ.ZevFindWuJiangDetail(Text("wujiang_a"))->killNum, 7);
         EXPECT_FALSE(wuJ.ZevFindWuJiangDetail(Text("wujiang_unknown")));
@@ -318,9 +318,9 @@ TEST_F(CampaignApiTest, OnlyAWonSweepIsFoldedAndEitherCallsBack)
     for (const bool won : {true, false})
     {
         SCOPED_TRACE(won ? "won" : "lost");
-        wrapper->state.ZevClear();
+        FacadeState(*wrapper).ZevClear();
         Cache().daGuans.Add(Index(1));
-        wrapper->state.playerInfo->silver = 0;
+        FacadeState(*wrapper).playerInfo->silver = 0;
         StandAt(1, 5);
         CacheChapter(1, 4);
         auto reply = MakeRef<ZevPVEBattleResp>();
@@ -457,7 +457,7 @@ TEST_F(CampaignApiTest, AChapterPassRewardMarksItsEntryOnlyWhenGranted)
         EXPECT_EQ(seen, reply);
         EXPECT_EQ(wrapper->ZevPlayerInfo()->silver, c.mode * 100);
         EXPECT_EQ(ZevGetPackageItemNum(*wrapper, Text("item_pass")), c.mode);
-        EXPECT_TRUE(wrapper->state.wuJCache->ZevFindWuJiangInfo(Text("wujiang_pass")));
+        EXPECT_TRUE(FacadeState(*wrapper).wuJCache->ZevFindWuJiangInfo(Text("wujiang_pass")));
         EXPECT_EQ(campaignEntry->status, c.campaignStatus);
         EXPECT_EQ(gatesEntry->status, c.gatesStatus);
     }
@@ -527,7 +527,7 @@ TEST_F(CampaignApiTest, AScriptBattleWaitsOutAReplayThenStartsFromItsBytesAndThe
     std::vector<std::pair<std::vector<uint8_t>, std::string>> started;
     LevelStartHooks::LuaStartLevel = [&](const std::vector<uint8_t>& bytes, const Text& level)
     { started.emplace_back(bytes, level.str()); };
-    wrapper->state.isInited = true;
+    FacadeState(*wrapper).isInited = true;
     server->replaying = true;
     wrapper->ZevSatrtLevelForLua(Text("ScriptBattle"), {1, 2, 3});
     EXPECT_FALSE(wrapper->isInited());

@@ -1,5 +1,6 @@
 #include "api/modes/cross_pvp_api.h"
 
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/player_accept.h"
 #include "api/zev_http_wrapper.h"
@@ -19,7 +20,8 @@ namespace
 void SendPurchase(ZevHttpWrapper& facade, const RequestDescriptor<ServerAccept, ZevCrossPvpBuyResp>& request,
                   CrossPvpAnswer<ZevCrossPvpBuyResp> onFinished, CrossPvpAction onError)
 {
-    auto fold = [](ZevHttpWrapper& f, const Ref<ZevCrossPvpBuyResp>& reply) { FoldPlayer(f.state, reply->playerInfo); };
+    auto fold = [](ZevHttpWrapper& f, const Ref<ZevCrossPvpBuyResp>& reply)
+    { FoldPlayer(FacadeState(f), reply->playerInfo); };
     auto then = [onFinished = std::move(onFinished)](const Ref<ZevCrossPvpBuyResp>& reply)
     { api::Answer(onFinished, reply); };
     facade.ZevHttpRequest(request, PlayerAccept(facade),

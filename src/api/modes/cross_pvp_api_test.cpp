@@ -1,4 +1,5 @@
 #include "api/api_testing.h"
+#include "api/facade_fields.h"
 #include "api/modes/city_defence_api.h"
 #include "api/modes/cross_pvp_api.h"
 #include "protocol/messages/challenge.h"
@@ -21,7 +22,7 @@ protected:
     void SetUp() override
     {
         FacadeTest::SetUp();
-        wrapper->state.playerInfo->playerId = Text("p5");
+        FacadeState(*wrapper).playerInfo->playerId = Text("p5");
     }
 };
 } // namespace
@@ -46,10 +47,11 @@ TEST_F(CrossPvpApiTest, APurchaseFoldsThePlayerWhateverItsStatusBeforeTheCallerH
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::string(c.name) + " status " + std::to_string(c.status));
-        wrapper->state.playerInfo->gold = 100;
+        FacadeState(*wrapper).playerInfo->gold = 100;
         int32_t goldHeard = -1;
         c.send(
-            *wrapper, [&](const Ref<ZevCrossPvpBuyResp>&) { goldHeard = wrapper->state.playerInfo->gold; }, nullptr);
+            *wrapper, [&](const Ref<ZevCrossPvpBuyResp>&) { goldHeard = FacadeState(*wrapper).playerInfo->gold; },
+            nullptr);
         Frame();
         const auto* sent = server->Request<ServerAccept>(std::string(c.name));
         ASSERT_TRUE(sent);

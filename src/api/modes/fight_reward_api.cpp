@@ -1,5 +1,6 @@
 #include "api/modes/fight_reward_api.h"
 
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/handle.h"
@@ -16,7 +17,7 @@ namespace
 {
 Ref<ZevFightRewardResp>& Cached(ZevHttpWrapper& facade)
 {
-    Ref<ZevFightRewardResp>& cached = facade.state.payCache->fightRewardResp;
+    Ref<ZevFightRewardResp>& cached = FacadeState(facade).payCache->fightRewardResp;
     if (!cached)
         cached = MakeRef<ZevFightRewardResp>();
     return cached;
@@ -53,7 +54,7 @@ void ZevGetFightReward(ZevHttpWrapper& facade, int32_t fight, std::function<void
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetFightRewardResp>& reply)
         {
-            PlayerState& st = w.state;
+            PlayerState& st = FacadeState(w);
             Cached(w)->allReceived = reply->allReceived;
             if (reply->item)
                 st.payCache->ZevUpdateFightRewardItem(reply->item);

@@ -1,5 +1,6 @@
 #include "api/api_testing.h"
 #include "api/city/inventory_api.h"
+#include "api/facade_fields.h"
 #include "api/modes/fight_reward_api.h"
 #include "gamedata/state/zev_pay_cache.h"
 #include "protocol/messages/generals.h"
@@ -33,7 +34,7 @@ TEST_F(FightRewardApiTest, TheCachedListIsSortedInPlaceUnclaimedFirstThenByRisin
     auto cached = MakeRef<ZevFightRewardResp>();
     for (auto step : {Step(5000, false), Step(1000, true), Step(3000, false), Step(500, true)})
         cached->items.Add(step);
-    wrapper->state.payCache->fightRewardResp = cached;
+    FacadeState(*wrapper).payCache->fightRewardResp = cached;
     const auto held = cached->items;
     Ref<ZevFightRewardResp> got;
     ZevInitFightReward(
@@ -45,7 +46,7 @@ TEST_F(FightRewardApiTest, TheCachedListIsSortedInPlaceUnclaimedFirstThenByRisin
     EXPECT_EQ(order, (std::vector<std::string>{"3000", "5000", "500x", "1000x"}));
     EXPECT_TRUE(server->sent.empty());
 
-    wrapper->state.payCache->fightRewardResp = nullptr;
+    FacadeState(*wrapper).payCache->fightRewardResp = nullptr;
     ZevInitFightReward(
         *wrapper, [&](const Ref<ZevFightRewardResp>& resp) { got = resp; }, nullptr);
     ASSERT_TRUE(got); // before the main data: an empty list, never none
@@ -57,7 +58,7 @@ TEST_F(FightRewardApiTest, AClaimFoldsTheStepPlayerGeneralsAndItemsThenPassesThe
     auto cached = MakeRef<ZevFightRewardResp>();
     const auto step = Step(1000, false);
     cached->items.Add(step);
-    wrapper->state.payCache->fightRewardResp = cached;
+    FacadeState(*wrapper).payCache->fightRewardResp = cached;
     std::vector<int32_t> statuses;
     ZevGetFightReward(
         *wrapper, 1000, [&](int32_t status) { statuses.push_back(status); }, nullptr);
@@ -86,8 +87,8 @@ TEST_F(FightRewardApiTest, AClaimFoldsTheStepPlayerGeneralsAndItemsThenPassesThe
     EXPECT_TRUE(step->received); // the cached step itself took the reply's
     EXPECT_EQ(cached->items.Count(), 1u);
     EXPECT_TRUE(cached->allReceived);
-    EXPECT_EQ(wrapper->state.playerInfo->gold, 77);
-    EXPECT_TRUE(wrapper->state.wuJCache->ZevFindWuJiangInfo(Text("wujiang_gift")));
+    EXPECT_EQ(FacadeState(*wrapper).playerInfo->gold, 77);
+    EXPECT_TRUE(FacadeState(*wrapper).wuJCache->ZevFindWuJiangInfo(Text("wujiang_gift")));
     EXPECT_EQ(ZevGetPackageItemNum(*wrapper, Text("box_a")), 3);
 }
 } // namespace zev::testing

@@ -82,8 +82,8 @@ void ZevGuoGuanReward(ZevHttpWrapper& facade, GateReply<ZevRewardGuoGuanResp> on
         {
             if (FacadeFields(f).info)
                 FacadeFields(f).info->todayRewarded = reply->status == RewardTakenStatus;
-            FoldPlayer(f.state, reply->playerInfo);
-            FoldItems(f.state, reply->items);
+            FoldPlayer(FacadeState(f), reply->playerInfo);
+            FoldItems(FacadeState(f), reply->items);
         }
         Answer(onFinished, reply);
     };
@@ -145,8 +145,8 @@ void ZevGuoGuanBattleEnd(ZevHttpWrapper& facade, Ref<ZevGuoGuanBattleEndReq> req
     {
         if (reply)
         {
-            FoldPlayer(f.state, reply->playerInfo);
-            FoldItems(f.state, reply->items);
+            FoldPlayer(FacadeState(f), reply->playerInfo);
+            FoldItems(FacadeState(f), reply->items);
             if (FacadeFields(f).info)
             {
                 FacadeFields(f).info->guoGuanReward = reply->guoGuanReward;
@@ -225,7 +225,7 @@ void ZevBaZhenTuPray(ZevHttpWrapper& facade, const Text& layerId, GateReply<ZevC
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevChangeGateLimitInfoResp>& reply)
     {
         if (reply)
-            FoldPlayer(f.state, reply->playerInfo);
+            FoldPlayer(FacadeState(f), reply->playerInfo);
         Answer(onFinished, reply);
     };
     Send<ZevBaZhenTuReq, ZevChangeGateLimitInfoResp>(facade, Requests::ChangeGateLimitInfo, std::move(req),
@@ -242,8 +242,8 @@ void ZevBaZhenTuReward(ZevHttpWrapper& facade, const Text& layerId, GateReply<Ze
     {
         if (reply)
         {
-            FoldPlayer(f.state, reply->playerInfo);
-            FoldItems(f.state, reply->packageItemInfos);
+            FoldPlayer(FacadeState(f), reply->playerInfo);
+            FoldItems(FacadeState(f), reply->packageItemInfos);
         }
         Answer(onFinished, reply);
     };
@@ -268,8 +268,8 @@ void ZevBaZhenTuBattleEnd(ZevHttpWrapper& facade, Ref<ZevBaZhenTuBattleEndReq> r
     {
         if (ext)
         {
-            FoldBaZhenTuEnd(f.state, ext);
-            FoldMainCurrent(f.state);
+            FoldBaZhenTuEnd(FacadeState(f), ext);
+            FoldMainCurrent(FacadeState(f));
         }
         Answer(onFinished, ext);
     };
@@ -288,7 +288,7 @@ void ZevBaZhenTuSaoDang(ZevHttpWrapper& facade, int32_t curLayer, int32_t guanQi
     {
         // Folded whatever the result.
         if (ext)
-            FoldBaZhenTuEnd(f.state, ext);
+            FoldBaZhenTuEnd(FacadeState(f), ext);
         Answer(onFinished, ext ? ext->resp : nullptr);
     };
     Send<ZevBaZhenTuSaoDangReq, ZevBattleEndRespExt>(facade, Requests::BaZhenTuSaoDang, std::move(req), std::move(fold),
@@ -300,7 +300,7 @@ void ZevBaZhenTuFormation(ZevHttpWrapper& facade, const Ref<ZevFormation>& forma
                           GateReply<FormationResp<FormationWuJiangEx>> onFinished, GateAction onError)
 {
     (void)onError; // built locally
-    ZevWuJiangCache& cache = *facade.state.wuJCache;
+    ZevWuJiangCache& cache = *FacadeState(facade).wuJCache;
     cache.ZevSort(false);
     auto resp = MakeRef<FormationResp<FormationWuJiangEx>>();
     const List<Ref<WuJiangBase>> candidates = condition ? cache.ZevFindWuJiangs(condition) : ZevGetAllWuJiangs(facade);

@@ -43,7 +43,7 @@ protected:
     {
         FacadeTest::SetUp();
         for (auto g : {GuoguanGeneral("guanyu", 5), GuoguanGeneral("zhangfei", 4), GuoguanGeneral("machao", 3)})
-            wrapper->state.wuJCache->wuJiangs.Add(g);
+            FacadeState(*wrapper).wuJCache->wuJiangs.Add(g);
         auto names = List<Text>::New();
         for (const char* name : {"machao", "zhangfei", "guanyu"})
             names.Add(Text(name));
@@ -166,7 +166,7 @@ TEST_F(GuoGuanApiTest, ABattleEndAndAResetCopyOntoTheTrackOfTheirStage)
 
 TEST_F(GuoGuanApiTest, TheBaZhenTuFormationTakesTheConditionOrOnlyRealGenerals)
 {
-    wrapper->state.wuJCache->wuJiangs.Add(GuoguanGeneral("soul_lvbu", 9, false));
+    FacadeState(*wrapper).wuJCache->wuJiangs.Add(GuoguanGeneral("soul_lvbu", 9, false));
     auto formation = MakeRef<ZevFormation>();
     formation->wuJiangs.Add(Text("machao"));
     formation->wiseSkillIds.Add(Text("ws_1"));
@@ -195,8 +195,8 @@ TEST_F(GuoGuanApiTest, ABaZhenTuSweepFoldsWhateverTheResultAndTheBattleEndSetsMa
     for (const bool sweep : {true, false})
     {
         SCOPED_TRACE(sweep ? "sweep" : "battle end");
-        wrapper->state.isInited = false;
-        wrapper->state.playerInfo->silver = 0;
+        FacadeState(*wrapper).isInited = false;
+        FacadeState(*wrapper).playerInfo->silver = 0;
         auto ext = MakeRef<ZevBattleEndRespExt>();
         ext->resp = MakeRef<ZevBattleEndResp>(); // lost
         ext->playerInfo = MakeRef<ZevPlayerInfo>();

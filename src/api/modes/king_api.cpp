@@ -2,6 +2,7 @@
 
 #include "api/modes/king_api.h"
 
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/mode_request.h"
 #include "api/reward_table.h"
@@ -24,7 +25,7 @@ namespace
 void CopyKingInfo(ZevHttpWrapper& f, const Ref<ZevWangZheInfo>& info)
 {
     if (info)
-        f.state.wangZheCache->ZevUpdateInfo(info);
+        FacadeState(f).wangZheCache->ZevUpdateInfo(info);
 }
 
 // What a king request carries: the formations when they changed, an empty list otherwise.
@@ -49,7 +50,7 @@ void ZevwangzheChangeFormation(ZevHttpWrapper& facade, const List<Ref<ZevFormati
     {
         const bool success = reply && reply->success;
         if (success)
-            f.state.wangZheCache->ZevUpdateFormation(sent);
+            FacadeState(f).wangZheCache->ZevUpdateFormation(sent);
         Answer(onFinished, success);
     };
     Send<ZevWangZheChangeFormationReq, ZevWangZheChangeFormationResp>(
@@ -61,9 +62,9 @@ void ZevLoadWangZheRank(ZevHttpWrapper& facade, std::function<void(int32_t)> onF
     std::function<void(ZevHttpWrapper&, const Ref<ZevWangZheRank>&)> fold =
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevWangZheRank>& reply)
     {
-        const int32_t rank = reply ? reply->rank : f.state.wangZheCache->wangZheInfo->info->rank;
+        const int32_t rank = reply ? reply->rank : FacadeState(f).wangZheCache->wangZheInfo->info->rank;
         if (reply)
-            f.state.wangZheCache->ZevUpdateRank(rank);
+            FacadeState(f).wangZheCache->ZevUpdateRank(rank);
         Answer(onFinished, rank);
     };
     Send<ServerAccept, ZevWangZheRank>(facade, Requests::LoadWangZheRank, MakeRef<ServerAccept>(), std::move(fold),
@@ -81,7 +82,7 @@ void ZevBuyWangZheCount(ZevHttpWrapper& facade, std::function<void(bool)> onFini
             return;
         }
         CopyKingInfo(f, reply->wangZheInfo);
-        FoldPlayer(f.state, reply->playerInfo);
+        FoldPlayer(FacadeState(f), reply->playerInfo);
         Answer(onFinished, reply->success);
     };
     // Its table allows the replay, unlike the arena purchase.
@@ -99,7 +100,7 @@ void ZevWangZheResetCD(ZevHttpWrapper& facade, std::function<void(bool)> onFinis
             Answer(onFinished, false);
             return;
         }
-        FoldPlayer(f.state, reply->playerInfo);
+        FoldPlayer(FacadeState(f), reply->playerInfo);
         CopyKingInfo(f, reply->wangZheInfo);
         Answer(onFinished, reply->success);
     };
@@ -118,7 +119,7 @@ void ZevLoadOpp(ZevHttpWrapper& facade, const List<Ref<ZevFormation>>& formation
                                                                               const Ref<ZevSelectWangZheOppResp>& reply)
     {
         if (reply && changed)
-            f.state.wangZheCache->ZevUpdateFormation(sent);
+            FacadeState(f).wangZheCache->ZevUpdateFormation(sent);
         Answer(onFinished, reply);
     };
     Send<ZevWangZheSelectOppReq, ZevSelectWangZheOppResp>(facade, Requests::SelectWangZheOpp, std::move(req),
@@ -158,18 +159,18 @@ void ZevWangZheBattleEnd(ZevHttpWrapper& facade, const Text& oppId, int32_t winC
 
 Ref<ZevCheckRewardResp> ZevGetWangZheReward(const ZevHttpWrapper& facade)
 {
-    const ZevWangZhePB& king = *facade.state.wangZheCache->wangZheInfo;
+    const ZevWangZhePB& king = *FacadeState(facade).wangZheCache->wangZheInfo;
     return RewardTable(king.records, king.info ? king.info->rank : 0);
 }
 
 Ref<ZevWangZhePB> ZevGetWangZheInfo(const ZevHttpWrapper& facade)
 {
-    return facade.state.wangZheCache->wangZheInfo->Copied();
+    return FacadeState(facade).wangZheCache->wangZheInfo->Copied();
 }
 
 float ZevWangZheNextFightTime(const ZevHttpWrapper& facade)
 {
-    const auto& info = facade.state.wangZheCache->wangZheInfo->info;
+    const auto& info = FacadeState(facade).wangZheCache->wangZheInfo->info;
     return info ? static_cast<float>(info->nextFightTime) : 0.0F;
 }
 

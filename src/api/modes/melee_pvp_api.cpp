@@ -1,6 +1,7 @@
 #include "api/modes/melee_pvp_api.h"
 
 #include "api/answer.h"
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/player_accept.h"
 #include "api/zev_http_wrapper.h"
@@ -72,7 +73,7 @@ void ZevRefreshMeleePVPOPP(ZevHttpWrapper& facade, MeleeAnswer<ZevMeleePVPRefres
     auto fold = [](ZevHttpWrapper& f, const Ref<ZevMeleePVPRefreshOPPResp>& reply)
     {
         if (reply->status == 0)
-            FoldPlayer(f.state, reply->playerInfo);
+            FoldPlayer(FacadeState(f), reply->playerInfo);
     };
     facade.ZevHttpRequest(Requests::RefreshMeleePVPOPP, PlayerAccept(facade),
                           AnswerThenFold<ZevMeleePVPRefreshOPPResp>(facade, std::move(onFinished), fold),
@@ -98,7 +99,7 @@ void ZevMeleePvpBattleEnd(ZevHttpWrapper& facade, bool isWin, MeleeAnswer<ZevMel
     auto fold = [](ZevHttpWrapper& f, const Ref<ZevMeleePvpBattleEndResp>& reply)
     {
         if (reply->status != 2)
-            FoldPlayer(f.state, reply->playerInfo);
+            FoldPlayer(FacadeState(f), reply->playerInfo);
     };
     facade.ZevHttpRequest(Requests::MeleePvpBattleEnd, std::move(req),
                           AnswerThenFold<ZevMeleePvpBattleEndResp>(facade, std::move(onFinished), fold),

@@ -1,4 +1,5 @@
 #include "api/api_testing.h"
+#include "api/facade_fields.h"
 #include "api/modes/melee_pvp_api.h"
 #include "protocol/messages/melee_pvp.h"
 #include "protocol/messages/player_info.h"
@@ -19,7 +20,7 @@ protected:
     void SetUp() override
     {
         FacadeTest::SetUp();
-        wrapper->state.playerInfo->playerId = Text("p5");
+        FacadeState(*wrapper).playerInfo->playerId = Text("p5");
     }
 
     [[nodiscard]] static Ref<ZevPlayerInfo> Player(int32_t gold)
@@ -53,13 +54,14 @@ TEST_F(MeleePvpApiTest, TheCallerHearsThePlayerAsItStoodThenTheReplyIsFoldedOnIt
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::string(c.name) + " status " + std::to_string(c.status));
-        wrapper->state.playerInfo->gold = 100;
+        FacadeState(*wrapper).playerInfo->gold = 100;
         int32_t goldHeard = -1;
         if (c.battleEnd)
         {
             ZevMeleePvpBattleEnd(
                 *wrapper, true,
-                [&](const Ref<ZevMeleePvpBattleEndResp>&) { goldHeard = wrapper->state.playerInfo->gold; }, nullptr);
+                [&](const Ref<ZevMeleePvpBattleEndResp>&) { goldHeard = FacadeState(*wrapper).playerInfo->gold; },
+                nullptr);
             Frame();
             const auto* sent = server->Request<ZevMeleePvpBattleEndReq>(std::string(c.name));
             ASSERT_TRUE(sent);
@@ -72,7 +74,8 @@ TEST_F(MeleePvpApiTest, TheCallerHearsThePlayerAsItStoodThenTheReplyIsFoldedOnIt
         else
         {
             ZevRefreshMeleePVPOPP(
-                *wrapper, [&](const Ref<ZevMeleePVPRefreshOPPResp>&) { goldHeard = wrapper->state.playerInfo->gold; },
+                *wrapper,
+                [&](const Ref<ZevMeleePVPRefreshOPPResp>&) { goldHeard = FacadeState(*wrapper).playerInfo->gold; },
                 nullptr);
             Frame();
             const auto* sent = server->Request<ServerAccept>(std::string(c.name));
@@ -84,7 +87,7 @@ TEST_F(MeleePvpApiTest, TheCallerHearsThePlayerAsItStoodThenTheReplyIsFoldedOnIt
             server->Reply(std::string(c.name), reply);
         }
         EXPECT_EQ(goldHeard, 100);
-        EXPECT_EQ(wrapper->state.playerInfo->gold, c.folded ? 60 : 100);
+        EXPECT_EQ(FacadeState(*wrapper).playerInfo->gold, c.folded ? 60 : 100);
         Frame();
     }
 }

@@ -3,6 +3,7 @@
 
 #include "api/modes/pvp_api.h"
 
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/formation_records.h"
 #include "api/mode_request.h"
@@ -64,9 +65,9 @@ void SendArenaPurchase(ZevHttpWrapper& facade, const RequestDescriptor<Req, Resp
             Answer(onFinished, false);
             return;
         }
-        FoldPlayer(f.state, reply->playerInfo);
+        FoldPlayer(FacadeState(f), reply->playerInfo);
         if (reply->info)
-            f.state.pvpCache->ZevUpdatePvpInfo(reply->info);
+            FacadeState(f).pvpCache->ZevUpdatePvpInfo(reply->info);
         Answer(onFinished, reply->success);
     };
     Send<Req, RespT>(facade, request, std::move(req), std::move(fold), std::move(onError));
@@ -101,13 +102,13 @@ EventRewards EventOf(PlayerState& st, int32_t type)
 void ZevGetPVPInfo(ZevHttpWrapper& facade, PvpAnswer<ZevPVPInfo> onFinished, PvpAction onError)
 {
     auto req = MakeRef<ZevPVPReq>();
-    req->playerId = facade.state.playerInfo ? facade.state.playerInfo->playerId : Text();
+    req->playerId = FacadeState(facade).playerInfo ? FacadeState(facade).playerInfo->playerId : Text();
     std::function<void(ZevHttpWrapper&, const Ref<ZevPVPInfo>&)> fold =
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevPVPInfo>& reply)
     {
         if (reply)
-            f.state.pvpCache->ZevUpdatePvpInfo(reply);
-        Answer(onFinished, f.state.pvpCache->pvpInfo);
+            FacadeState(f).pvpCache->ZevUpdatePvpInfo(reply);
+        Answer(onFinished, FacadeState(f).pvpCache->pvpInfo);
     };
     Send<ZevPVPReq, ZevPVPInfo>(facade, Requests::GetPVPInfo, std::move(req), std::move(fold), std::move(onError));
 }
@@ -144,7 +145,7 @@ void ZevgetWorshipReward(ZevHttpWrapper& facade, const Text& num, PvpAnswer<ZevW
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevWorshipResp>& reply)
     {
         if (reply)
-            FoldPlayer(f.state, reply->playerInfo);
+            FoldPlayer(FacadeState(f), reply->playerInfo);
         Answer(onFinished, reply);
     };
     Send<ServerAccept, ZevWorshipResp>(facade, Requests::GetWorshipReward, Accept(num), std::move(fold),
@@ -184,7 +185,7 @@ void ZevPVPBattleEnd(ZevHttpWrapper& facade, const Text& oppId, const Text& oppN
     {
         if (reply)
         {
-            PlayerState& st = f.state;
+            PlayerState& st = FacadeState(f);
             if (reply->battleEnd)
                 FoldPlayer(st, reply->battleEnd->playerInfo);
             if (reply->pvpInfo)
@@ -207,13 +208,13 @@ void ZevPVPChangeFormation(ZevHttpWrapper& facade, const List<Text>& wuJiangs, c
         req->wuJiangs = wuJiangs;
     if (!wiseSkillIds.IsNull())
         req->wiseSkillIds = wiseSkillIds;
-    const auto& main = facade.state.wuJCache->formation;
+    const auto& main = FacadeState(facade).wuJCache->formation;
     req->bossID = main ? main->bossID : Text();
     std::function<void(ZevHttpWrapper&, const Ref<ZevFormation>&)> fold =
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevFormation>& reply)
     {
         if (reply)
-            f.state.pvpCache->ZevUpdateFormation(reply);
+            FacadeState(f).pvpCache->ZevUpdateFormation(reply);
         Answer(onFinished);
     };
     Send<ZevChangeFormationReq, ZevFormation>(facade, Requests::PVPChangeFormation, std::move(req), std::move(fold),
@@ -222,12 +223,12 @@ void ZevPVPChangeFormation(ZevHttpWrapper& facade, const List<Text>& wuJiangs, c
 
 Ref<ZevFormation> PVPBattleFormation(const ZevHttpWrapper& facade)
 {
-    return facade.state.pvpCache->pvpInfo->formation;
+    return FacadeState(facade).pvpCache->pvpInfo->formation;
 }
 
 Ref<ZevCheckRewardResp> ZevGetPVPReward(const ZevHttpWrapper& facade)
 {
-    const ZevPVPCache& arena = *facade.state.pvpCache;
+    const ZevPVPCache& arena = *FacadeState(facade).pvpCache;
     return RewardTable(arena.rewards, arena.pvpInfo->rank);
 }
 
@@ -278,7 +279,7 @@ void ZevReqRank(ZevHttpWrapper& facade, const Text& url, int32_t count, PvpAnswe
 
 void ZevCheckRankReward(ZevHttpWrapper& facade, int32_t rankRewardType, PvpAnswer<ZevCheckRewardResp> onFinished)
 {
-    const EventRewards cached = EventOf(facade.state, rankRewardType);
+    const EventRewards cached = EventOf(FacadeState(facade), rankRewardType);
     if (cached.rewards && !cached.rewards->IsNull() && cached.rewards->Count() > 0)
     {
         auto table = MakeRef<ZevCheckRewardResp>();
@@ -292,7 +293,7 @@ void ZevCheckRankReward(ZevHttpWrapper& facade, int32_t rankRewardType, PvpAnswe
     std::function<void(ZevHttpWrapper&, const Ref<ZevCheckRewardResp>&)> fold =
         [onFinished = std::move(onFinished), rankRewardType](ZevHttpWrapper& f, const Ref<ZevCheckRewardResp>& reply)
     {
-        const EventRewards event = EventOf(f.state, rankRewardType);
+        const EventRewards event = EventOf(FacadeState(f), rankRewardType);
         if (reply && event.rewards)
         {
             *event.rewards = reply->records; // taken over
@@ -315,7 +316,8 @@ void ZevMeleePVPFormation(ZevHttpWrapper& facade, const List<Ref<ZevWuJiang>>& w
 {
     (void)onError; // built locally
     auto resp = MakeRef<FormationResp<ZevMeleePVPWuJiangEx>>();
-    const auto owned = facade.state.wuJCache->ZevFindWuJiangs([](const Ref<WuJiangBase>& w) { return w->isWuJiang; });
+    const auto owned =
+        FacadeState(facade).wuJCache->ZevFindWuJiangs([](const Ref<WuJiangBase>& w) { return w->isWuJiang; });
     for (const auto& cached : owned)
     {
         auto copy = MakeRef<WuJiangBase>();

@@ -1,4 +1,5 @@
 #include "api/api_testing.h"
+#include "api/facade_fields.h"
 #include "api/formation_records.h"
 #include "api/modes/king_api.h"
 #include "api/modes/pvp_api.h"
@@ -58,12 +59,12 @@ protected:
     void SetUp() override
     {
         FacadeTest::SetUp();
-        wrapper->state.playerInfo->playerId = Text("p9");
-        wrapper->state.wangZheCache->ZevUpdateFormation(ThreeFormations("kept"));
+        FacadeState(*wrapper).playerInfo->playerId = Text("p9");
+        FacadeState(*wrapper).wangZheCache->ZevUpdateFormation(ThreeFormations("kept"));
     }
     [[nodiscard]] Text KingFormation(std::size_t i) const
     {
-        return wrapper->state.wangZheCache->wangZheInfo->formations[i]->wuJiangs[0];
+        return FacadeState(*wrapper).wangZheCache->wangZheInfo->formations[i]->wuJiangs[0];
     }
 };
 } // namespace
@@ -86,7 +87,7 @@ TEST_F(PvpApiTest, ArenaInformationIsAnsweredAsTheSameCachedObjectEachTime)
     }
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(answers[0], answers[1]);
-    EXPECT_EQ(answers[0], wrapper->state.pvpCache->pvpInfo);
+    EXPECT_EQ(answers[0], FacadeState(*wrapper).pvpCache->pvpInfo);
     EXPECT_EQ(answers[0]->rank, 38); // a kept answer sees the later update
 }
 
@@ -99,7 +100,7 @@ TEST_F(PvpApiTest, RankRewardsOfTheThreeEventsComeFromANonEmptyCacheAndOtherwise
         int32_t* myRank;
         bool retry;
     };
-    PlayerState& st = wrapper->state;
+    PlayerState& st = FacadeState(*wrapper);
     const Case cases[] = {
         {1, &st.rouletteCache->rewards, &st.rouletteCache->resp->myRank, false},
         {2, &st.limitWuJiangCache->rewards, &st.limitWuJiangCache->resp->myRank, false},
@@ -204,7 +205,7 @@ TEST_F(PvpApiTest, KingFormationsAreCachedAsSentOnlyOnSuccessOrWhenChanged)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::string(c.name) + (c.stored ? " stored" : " kept"));
-        wrapper->state.wangZheCache->ZevUpdateFormation(ThreeFormations("kept"));
+        FacadeState(*wrapper).wangZheCache->ZevUpdateFormation(ThreeFormations("kept"));
         c.send(ThreeFormations("new"));
         Frame();
         const auto sent = sentFormations(c.name);
@@ -218,7 +219,7 @@ TEST_F(PvpApiTest, KingFormationsAreCachedAsSentOnlyOnSuccessOrWhenChanged)
 
 TEST_F(PvpApiTest, AKingBattleEndRefreshesOnlyTheKingStateAndTheCopyIsTheCallersOwn)
 {
-    wrapper->state.wangZheCache->wangZheInfo->records.Add(Reward(1));
+    FacadeState(*wrapper).wangZheCache->wangZheInfo->records.Add(Reward(1));
     ZevWangZheBattleEnd(*wrapper, Text("o1"), 2, 1, List<Ref<ZevHurtRecord>>::New(), nullptr, nullptr);
     Frame();
     auto reply = MakeRef<ZevWangZheBattleEndResp>();
@@ -226,7 +227,7 @@ TEST_F(PvpApiTest, AKingBattleEndRefreshesOnlyTheKingStateAndTheCopyIsTheCallers
     reply->wangZheInfo->rank = 6;
     reply->wangZheInfo->nextFightTime = 5000;
     server->Reply("WangZheBattleEnd", reply);
-    EXPECT_EQ(wrapper->state.wangZheCache->wangZheInfo->info->rank, 6);
+    EXPECT_EQ(FacadeState(*wrapper).wangZheCache->wangZheInfo->info->rank, 6);
     EXPECT_FLOAT_EQ(ZevWangZheNextFightTime(*wrapper), 5000.0F);
     EXPECT_EQ(KingFormation(0), Text("kept1"));
     EXPECT_EQ(ZevGetWangZheReward(*wrapper)->myRank, 6);
@@ -236,12 +237,12 @@ TEST_F(PvpApiTest, AKingBattleEndRefreshesOnlyTheKingStateAndTheCopyIsTheCallers
     copy->formations[0]->wuJiangs[0] = Text("changed");
     copy->info->rank = 1;
     EXPECT_EQ(KingFormation(0), Text("kept1"));
-    EXPECT_EQ(wrapper->state.wangZheCache->wangZheInfo->info->rank, 6);
+    EXPECT_EQ(FacadeState(*wrapper).wangZheCache->wangZheInfo->info->rank, 6);
 }
 
 TEST_F(PvpApiTest, AnArenaBattleEndMergesTheRankMailByItsKeyAndMarksTheMainDataCurrent)
 {
-    ZevMailCache& mails = *wrapper->state.mailCache;
+    ZevMailCache& mails = *FacadeState(*wrapper).mailCache;
     mails.ZevUpdateMail(Mail(true, 4, "personal four"));
     mails.ZevUpdateMail(Mail(false, 4, "system four"));
     const Ref<ZevPlayerMailDetail> held = mails.ZevFindMail(false, 4);
@@ -253,7 +254,7 @@ TEST_F(PvpApiTest, AnArenaBattleEndMergesTheRankMailByItsKeyAndMarksTheMainDataC
     const Case cases[] = {{Mail(false, 4, "rank changed"), 2u}, {Mail(false, 5, "new rank"), 3u}, {nullptr, 3u}};
     for (const Case& c : cases)
     {
-        wrapper->state.isInited = false;
+        FacadeState(*wrapper).isInited = false;
         auto hurt = MakeRef<ZevHurtRecord>();
         ZevPVPBattleEnd(*wrapper, Text("o2"), Text("Lu Bu"), true, hurt, nullptr, nullptr);
         Frame();
@@ -273,7 +274,7 @@ TEST_F(PvpApiTest, AnArenaBattleEndMergesTheRankMailByItsKeyAndMarksTheMainDataC
         server->Reply("PVPBattleEnd", reply);
         EXPECT_TRUE(wrapper->isInited());
         EXPECT_EQ(wrapper->ZevPlayerInfo()->gold, 55);
-        EXPECT_EQ(wrapper->state.pvpCache->pvpInfo->rank, 21);
+        EXPECT_EQ(FacadeState(*wrapper).pvpCache->pvpInfo->rank, 21);
         EXPECT_EQ(mails.mailInfo->mails.Count(), c.mailCount);
     }
     EXPECT_EQ(mails.ZevFindMail(false, 4), held);
@@ -283,8 +284,8 @@ TEST_F(PvpApiTest, AnArenaBattleEndMergesTheRankMailByItsKeyAndMarksTheMainDataC
 
 TEST_F(PvpApiTest, TheDefenceFormationCarriesTheMainBossAndAnEmptyReplyKeepsTheCachedOne)
 {
-    wrapper->state.wuJCache->formation->bossID = Text("boss7");
-    wrapper->state.pvpCache->ZevUpdateFormation(Formation({"zhaoyun"}));
+    FacadeState(*wrapper).wuJCache->formation->bossID = Text("boss7");
+    FacadeState(*wrapper).pvpCache->ZevUpdateFormation(Formation({"zhaoyun"}));
     const Ref<ZevFormation> held = PVPBattleFormation(*wrapper);
     for (const bool empty : {true, false})
     {
@@ -323,7 +324,7 @@ TEST_F(PvpApiTest, ArenaPurchasesCopyThePlayerAndArenaRecordsEvenWhenRefused)
         reply->playerInfo->gold = success ? 80 : 90;
         server->Reply("BuyPvpCount", reply);
         EXPECT_EQ(answer, success);
-        EXPECT_EQ(wrapper->state.pvpCache->pvpInfo->leaveCount, success ? 5 : 4);
+        EXPECT_EQ(FacadeState(*wrapper).pvpCache->pvpInfo->leaveCount, success ? 5 : 4);
         EXPECT_EQ(wrapper->ZevPlayerInfo()->gold, success ? 80 : 90);
     }
 }
@@ -340,7 +341,7 @@ TEST_F(PvpApiTest, TheMeleeListTakesFightFromTheMeleeGeneralsAndPutsUnrestricted
         general->isWuJiang = owned;
         generals.Add(general);
     }
-    wrapper->state.wuJCache->ZevUpdateWuJiangs(generals);
+    FacadeState(*wrapper).wuJCache->ZevUpdateWuJiangs(generals);
     auto melee = MakeRef<ZevWuJiang>();
     melee->name = Text("zhaoyun");
     melee->detail = MakeRef<ZevWuJiangAttrDetail>();

@@ -3,6 +3,7 @@
 
 #include "api/modes/side_campaign_api.h"
 
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/formation_records.h"
 #include "api/generals/generals_api.h"
@@ -110,7 +111,7 @@ Ref<ZevLieZhuanEndReq> EndReq(const Text& name, int32_t xiaoguanId, bool isWin, 
 void ZevInitLieZhuan(ZevHttpWrapper& facade, const Text& name, SideReply<ZevLieZhuanInitResp> onFinished,
                      SideAction onError)
 {
-    PlayerState& st = facade.state;
+    PlayerState& st = FacadeState(facade);
     const Text wanted = name.IsNullOrEmpty() ? FirstOfMainFormation(st) : name;
     st.wuJCache->ZevSort(true);
     auto resp = MakeRef<ZevLieZhuanInitResp>();
@@ -124,7 +125,7 @@ void ZevInitLieZhuan(ZevHttpWrapper& facade, const Text& name, SideReply<ZevLieZ
     std::function<void(ZevHttpWrapper&, const Ref<ZevLieZhuanItem>&)> fold =
         [resp, onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevLieZhuanItem>& reply)
     {
-        const Ref<ZevLieZhuanItem> merged = f.state.wuJCache->ZevUpdateLieZhuanItem(reply);
+        const Ref<ZevLieZhuanItem> merged = FacadeState(f).wuJCache->ZevUpdateLieZhuanItem(reply);
         resp->liezhuanDetail = merged ? merged : reply;
         Answer(onFinished, resp);
     };
@@ -135,7 +136,7 @@ void ZevInitLieZhuan(ZevHttpWrapper& facade, const Text& name, SideReply<ZevLieZ
 void ZevLieZhuanDetail(ZevHttpWrapper& facade, const Text& name, SideReply<ZevLieZhuanItem> onFinished,
                        SideAction onError)
 {
-    if (Ref<ZevLieZhuanItem> cached = facade.state.wuJCache->ZevFindLieZhuanItem(name))
+    if (Ref<ZevLieZhuanItem> cached = FacadeState(facade).wuJCache->ZevFindLieZhuanItem(name))
     {
         Answer(onFinished, cached);
         return;
@@ -143,7 +144,7 @@ void ZevLieZhuanDetail(ZevHttpWrapper& facade, const Text& name, SideReply<ZevLi
     std::function<void(ZevHttpWrapper&, const Ref<ZevLieZhuanItem>&)> fold =
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevLieZhuanItem>& reply)
     {
-        const Ref<ZevLieZhuanItem> merged = f.state.wuJCache->ZevUpdateLieZhuanItem(reply);
+        const Ref<ZevLieZhuanItem> merged = FacadeState(f).wuJCache->ZevUpdateLieZhuanItem(reply);
         Answer(onFinished, merged ? merged : reply);
     };
     Send<ZevLieZhuanReq, ZevLieZhuanItem>(facade, Requests::LieZhuanDetail, ByName(name), std::move(fold),
@@ -153,7 +154,7 @@ void ZevLieZhuanDetail(ZevHttpWrapper& facade, const Text& name, SideReply<ZevLi
 void ZevGetLieZhuanSaoDangInfo(ZevHttpWrapper& facade, const Text& name, int32_t xiaoguanId,
                                SideReply<ZevLieZhuanXiaoGuan> onFinished, SideAction onError)
 {
-    if (Ref<ZevLieZhuanItem> cached = facade.state.wuJCache->ZevFindLieZhuanItem(name))
+    if (Ref<ZevLieZhuanItem> cached = FacadeState(facade).wuJCache->ZevFindLieZhuanItem(name))
     {
         Answer(onFinished, cached->FindXiaoGuan(xiaoguanId));
         return;
@@ -161,7 +162,7 @@ void ZevGetLieZhuanSaoDangInfo(ZevHttpWrapper& facade, const Text& name, int32_t
     std::function<void(ZevHttpWrapper&, const Ref<ZevLieZhuanItem>&)> fold =
         [xiaoguanId, onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevLieZhuanItem>& reply)
     {
-        const Ref<ZevLieZhuanItem> merged = f.state.wuJCache->ZevUpdateLieZhuanItem(reply);
+        const Ref<ZevLieZhuanItem> merged = FacadeState(f).wuJCache->ZevUpdateLieZhuanItem(reply);
         const Ref<ZevLieZhuanItem>& held = merged ? merged : reply;
         Answer(onFinished, held ? held->FindXiaoGuan(xiaoguanId) : Ref<ZevLieZhuanXiaoGuan>());
     };
@@ -180,9 +181,9 @@ void ZevBuyLieZhuanCount(ZevHttpWrapper& facade, const Text& name, int32_t xiaog
     {
         if (reply)
         {
-            FoldPlayer(f.state, reply->playerInfo);
+            FoldPlayer(FacadeState(f), reply->playerInfo);
             if (reply->xiaoGuan)
-                f.state.wuJCache->ZevUpdateLieZhuanXiaoGuan(reply->xiaoGuan);
+                FacadeState(f).wuJCache->ZevUpdateLieZhuanXiaoGuan(reply->xiaoGuan);
         }
         if (onFinished)
             onFinished(reply && reply->success);
@@ -199,7 +200,7 @@ void ZevLieZhuanBattleEnd(ZevHttpWrapper& facade, const Text& name, int32_t xiao
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevLieZhuanBattleResp>& reply)
     {
         const Ref<ZevBattleEndRespExt> ext = reply ? reply->battleEndResp : nullptr;
-        PlayerState& st = f.state;
+        PlayerState& st = FacadeState(f);
         FoldSideBattleEnd(st, ext, static_cast<bool>(reply),
                           [&]
                           {
@@ -227,7 +228,7 @@ void ZevLieZhuanSaoDang(ZevHttpWrapper& facade, const Text& name, int32_t xiaogu
         // A biography sweep never touches kills or the main state; a lost one changes nothing.
         if (Won(ext))
         {
-            PlayerState& st = f.state;
+            PlayerState& st = FacadeState(f);
             FoldPlayer(st, ext->playerInfo);
             if (reply->lieZhuan)
                 st.wuJCache->ZevUpdateLieZhuanItem(reply->lieZhuan);
@@ -241,13 +242,13 @@ void ZevLieZhuanSaoDang(ZevHttpWrapper& facade, const Text& name, int32_t xiaogu
 
 Ref<ZevLieZhuanXiaoGuan> ZevFindLieZhuanXiaoGuan(const ZevHttpWrapper& facade, const Text& name, int32_t xiaoguanId)
 {
-    return facade.state.wuJCache->ZevFindLieZhuanXiaoGuan(name, xiaoguanId);
+    return FacadeState(facade).wuJCache->ZevFindLieZhuanXiaoGuan(name, xiaoguanId);
 }
 
 void InitActivityPve(ZevHttpWrapper& facade, const Text& name, SideReply<ActivityPveInitResp> onFinished,
                      SideAction onError)
 {
-    ZevWuJiangCache& cache = *facade.state.wuJCache;
+    ZevWuJiangCache& cache = *FacadeState(facade).wuJCache;
     const Ref<ActivityItem> cached = cache.FindActivityItem(name);
     // Without a kept screen record there is nothing to answer from: ask the server as if nothing were cached.
     if (cached && cache.activityPveInitResp)
@@ -266,7 +267,7 @@ void InitActivityPve(ZevHttpWrapper& facade, const Text& name, SideReply<Activit
             Answer(onFinished, Ref<ActivityPveInitResp>());
             return;
         }
-        KeepActivityScreen(f.state, reply);
+        KeepActivityScreen(FacadeState(f), reply);
         Answer(onFinished, reply);
     };
     Send<ZevLieZhuanReq, ActivityPveInitResp>(facade, Requests::ActivityPveDetail, ByName(name), std::move(fold),
@@ -275,7 +276,7 @@ void InitActivityPve(ZevHttpWrapper& facade, const Text& name, SideReply<Activit
 
 void ActivityPveDetail(ZevHttpWrapper& facade, const Text& name, SideReply<ActivityItem> onFinished, SideAction onError)
 {
-    if (Ref<ActivityItem> cached = facade.state.wuJCache->FindActivityItem(name))
+    if (Ref<ActivityItem> cached = FacadeState(facade).wuJCache->FindActivityItem(name))
     {
         Answer(onFinished, cached);
         return;
@@ -284,7 +285,7 @@ void ActivityPveDetail(ZevHttpWrapper& facade, const Text& name, SideReply<Activ
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ActivityPveInitResp>& reply)
     {
         if (reply && reply->detail)
-            KeepActivityScreen(f.state, reply);
+            KeepActivityScreen(FacadeState(f), reply);
         // The reply's own record, not the merged copy the cache keeps.
         Answer(onFinished, reply ? reply->detail : nullptr);
     };
@@ -300,7 +301,7 @@ void ActivityPveBattleEnd(ZevHttpWrapper& facade, const Text& name, int32_t xiao
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ActivityPveBattleResp>& reply)
     {
         const Ref<ZevBattleEndRespExt> ext = reply ? reply->battleEndResp : nullptr;
-        PlayerState& st = f.state;
+        PlayerState& st = FacadeState(f);
         FoldSideBattleEnd(st, ext, static_cast<bool>(reply), [&] { KeepActivityScreen(st, reply->ActivityPve); });
         Answer(onFinished, ext ? ext->resp : nullptr);
     };
@@ -323,7 +324,7 @@ void ActivityPveSaoDang(ZevHttpWrapper& facade, const Text& name, int32_t xiaogu
         // The one sweep that also counts kills and lets the main state answer from the caches.
         if (Won(ext))
         {
-            PlayerState& st = f.state;
+            PlayerState& st = FacadeState(f);
             FoldPlayer(st, ext->playerInfo);
             KeepActivityScreen(st, reply->ActivityPve);
             FoldRewards(st, ext);
@@ -338,7 +339,7 @@ void ActivityPveSaoDang(ZevHttpWrapper& facade, const Text& name, int32_t xiaogu
 
 Ref<ActivityXiaoGuan> FindLastActivityPveXiaoGuan(const ZevHttpWrapper& facade, const Text& name, int32_t xiaoguanId)
 {
-    return facade.state.wuJCache->FindLastActivityXiaoguan(name, xiaoguanId);
+    return FacadeState(facade).wuJCache->FindLastActivityXiaoguan(name, xiaoguanId);
 }
 
 void ZevGlobalPVEBattleEnd(ZevHttpWrapper& facade, int32_t activityID, int32_t levelID, bool isWin, int32_t activeCount,
@@ -358,7 +359,7 @@ void ZevGlobalPVEBattleEnd(ZevHttpWrapper& facade, int32_t activityID, int32_t l
     {
         if (ext)
         {
-            PlayerState& st = f.state;
+            PlayerState& st = FacadeState(f);
             FoldPlayer(st, ext->playerInfo);
             FoldRewards(st, ext);
             FoldKillsOf(st, ext);
@@ -373,7 +374,7 @@ void ZevGlobalPVEBattleEnd(ZevHttpWrapper& facade, int32_t activityID, int32_t l
 void ZevInitExplore(ZevHttpWrapper& facade, SideReply<ZevInitExploreResp> onFinished, SideAction onError)
 {
     (void)onError; // always answered from the cache
-    Answer(onFinished, facade.state.exploreCache->resp);
+    Answer(onFinished, FacadeState(facade).exploreCache->resp);
 }
 
 void ZevLoadExploreResp(ZevHttpWrapper& facade, SideReply<ZevExploreResp> onFinished, SideAction onError)
@@ -381,7 +382,7 @@ void ZevLoadExploreResp(ZevHttpWrapper& facade, SideReply<ZevExploreResp> onFini
     std::function<void(ZevHttpWrapper&, const Ref<ZevExploreResp>&)> fold =
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevExploreResp>& reply)
     {
-        f.state.exploreCache->ZevUpdateExploreResp(reply);
+        FacadeState(f).exploreCache->ZevUpdateExploreResp(reply);
         Answer(onFinished, GetExploreResp(f));
     };
     Send<ServerAccept, ZevExploreResp>(facade, Requests::LoadExploreResp, MakeRef<ServerAccept>(), std::move(fold),
@@ -399,7 +400,7 @@ void ZevStartExplore(ZevHttpWrapper& facade, int32_t grade, const List<Text>& wu
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevStartExploreResp>& reply)
     {
         if (reply)
-            f.state.exploreCache->ZevUpdateExploreResp(reply->resp);
+            FacadeState(f).exploreCache->ZevUpdateExploreResp(reply->resp);
         if (onFinished)
             onFinished(reply && reply->success);
     };
@@ -414,7 +415,7 @@ void ZevGetExploreReward(ZevHttpWrapper& facade, SideReply<ZevExploreRewardResp>
     {
         if (reply)
         {
-            PlayerState& st = f.state;
+            PlayerState& st = FacadeState(f);
             st.exploreCache->ZevUpdateExploreResp(reply->resp);
             FoldPlayer(st, reply->playerInfo);
             FoldGenerals(st, reply->infos);
@@ -434,7 +435,7 @@ void ZevExploreVisit(ZevHttpWrapper& facade, SideReply<ZevExploreVisitResp> onFi
     {
         if (reply)
         {
-            PlayerState& st = f.state;
+            PlayerState& st = FacadeState(f);
             FoldPlayer(st, reply->playerInfo);
             FoldGenerals(st, reply->infos);
             FoldItems(st, reply->packageItems);
@@ -455,7 +456,7 @@ void ZevChangeExploreLevelId(ZevHttpWrapper& facade, int32_t levelId, SideReply<
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevChangeExploreLevelIdResp>& reply)
     {
         if (reply)
-            f.state.exploreCache->ZevUpdateInitExploreResp(reply);
+            FacadeState(f).exploreCache->ZevUpdateInitExploreResp(reply);
         Answer(onFinished, reply);
     };
     Send<ZevChangeExploreLevelIdReq, ZevChangeExploreLevelIdResp>(facade, Requests::ChangeExploreLevelId,
@@ -466,7 +467,7 @@ void ZevLoadExploreFormation(ZevHttpWrapper& facade, SideReply<FormationResp<For
                              SideAction onError)
 {
     (void)onError; // built locally
-    facade.state.wuJCache->ZevSort(false);
+    FacadeState(facade).wuJCache->ZevSort(false);
     auto resp = MakeRef<FormationResp<FormationWuJiangEx>>();
     for (const auto& wuJiang : ZevGetAllWuJiangs(facade))
     {
@@ -479,7 +480,7 @@ void ZevLoadExploreFormation(ZevHttpWrapper& facade, SideReply<FormationResp<For
 
 Ref<ZevExploreResp> GetExploreResp(const ZevHttpWrapper& facade)
 {
-    const auto& held = facade.state.exploreCache->resp;
+    const auto& held = FacadeState(facade).exploreCache->resp;
     return held ? held->resp : nullptr;
 }
 } // namespace zev

@@ -1,5 +1,6 @@
 #include "api/api_testing.h"
 #include "api/city/inventory_api.h"
+#include "api/facade_fields.h"
 #include "api/formation_records.h"
 #include "api/modes/side_campaign_api.h"
 #include "protocol/messages/battle.h"
@@ -92,7 +93,7 @@ Ref<ZevBattleEndRespExt> EndReply(bool won)
 class SideCampaignApiTest : public FacadeTest
 {
 protected:
-    ZevWuJiangCache& WuJ() { return *wrapper->state.wuJCache; }
+    ZevWuJiangCache& WuJ() { return *FacadeState(*wrapper).wuJCache; }
     template <class T> const T& Sent(const std::string& url)
     {
         auto s = server->Open(url);
@@ -101,8 +102,8 @@ protected:
     }
     void Reset()
     {
-        wrapper->state.ZevClear();
-        wrapper->state.playerInfo->silver = 0;
+        FacadeState(*wrapper).ZevClear();
+        FacadeState(*wrapper).playerInfo->silver = 0;
         WuJ().formation->name = Text(""); // the reset keeps it
         auto known = MakeRef<ZevWuJiang>();
         known->name = Text("wujiang_b");
@@ -408,7 +409,7 @@ TEST_F(SideCampaignApiTest, ExplorationRepliesAreCopiedIntoTheHeldRecord)
 {
     auto record = MakeRef<ZevInitExploreResp>();
     record->resp = MakeRef<ZevExploreResp>();
-    wrapper->state.exploreCache->ZevUpdateInitExploreResp(record);
+    FacadeState(*wrapper).exploreCache->ZevUpdateInitExploreResp(record);
     const Ref<ZevExploreResp> held = GetExploreResp(*wrapper);
 
     Ref<ZevInitExploreResp> init;

@@ -57,7 +57,7 @@ void ZevQunXiongBattleEnd(ZevHttpWrapper& facade, int32_t daguanID, int32_t xiao
         const Ref<ZevBattleEndRespExt> ext = reply ? reply->battleEndResp : nullptr;
         if (reply)
         {
-            PlayerState& st = f.state;
+            PlayerState& st = FacadeState(f);
             if (ext)
             {
                 FoldPlayer(st, ext->playerInfo);
@@ -90,7 +90,7 @@ void ZevQunXiongSaoDang(ZevHttpWrapper& facade, int32_t daguanID, int32_t xiaogu
         const Ref<ZevBattleEndRespExt> ext = reply ? reply->battleEndResp : nullptr;
         if (ext && ext->resp && ext->resp->isWin)
         {
-            PlayerState& st = f.state;
+            PlayerState& st = FacadeState(f);
             FoldPlayer(st, ext->playerInfo);
             if (reply->xiaoGuanInfo)
                 st.qunxiongCache->ZevUpdateXiaoGuanInfo(reply->xiaoGuanInfo);
@@ -115,7 +115,7 @@ void ZevSendHengSaoBattleEnd(ZevHttpWrapper& facade, Ref<ZevHengSaoEndPB> req,
             Answer(onFinished, Ref<ZevHengSaoBattleEnd>());
             return;
         }
-        PlayerState& st = f.state;
+        PlayerState& st = FacadeState(f);
         FoldPlayer(st, reply->playerInfo);
         FoldDetails(st, reply->wuJiangDetails);
         FoldItems(st, reply->packageItems);
@@ -142,7 +142,7 @@ void ZevHengSaoSaoDang(ZevHttpWrapper& facade, int32_t daguanId, int32_t xiaogua
         const Ref<ZevBattleEndRespExt> ext = reply ? reply->battleEndResp : nullptr;
         if (reply)
         {
-            PlayerState& st = f.state;
+            PlayerState& st = FacadeState(f);
             if (ext)
             {
                 FoldPlayer(st, ext->playerInfo);
@@ -163,13 +163,13 @@ void ZevHengSaoSaoDang(ZevHttpWrapper& facade, int32_t daguanId, int32_t xiaogua
 
 Ref<ZevCheckRewardResp> ZevGetXianRenReward(const ZevHttpWrapper& facade)
 {
-    const ZevXianRenCache& mode = *facade.state.xianRenCache;
+    const ZevXianRenCache& mode = *FacadeState(facade).xianRenCache;
     return RewardTable(mode.rewards, mode.resp->myRank);
 }
 
 Ref<ZevCheckRewardResp> ZevGetMoWangReward(const ZevHttpWrapper& facade)
 {
-    const ZevMoWangCache& mode = *facade.state.moWangCache;
+    const ZevMoWangCache& mode = *FacadeState(facade).moWangCache;
     return RewardTable(mode.rewards, mode.resp->myRank);
 }
 

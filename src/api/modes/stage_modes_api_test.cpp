@@ -37,7 +37,7 @@ protected:
         known->name = Text("zhaoyun");
         auto details = List<Ref<ZevWuJiang>>::New();
         details.Add(known);
-        wrapper->state.wuJCache->ZevUpdateWuJiangDetails(details);
+        FacadeState(*wrapper).wuJCache->ZevUpdateWuJiangDetails(details);
         for (auto* chapter : {&HengSao().initPb->changbanpo, &HengSao().initPb->qixingguan})
         {
             auto stage = MakeRef<ZevHengSaoXiaoGuanInfo>();
@@ -45,8 +45,8 @@ protected:
             (*chapter)->xiaoguans.Add(stage);
         }
     }
-    ZevHengSaoCache& HengSao() { return *wrapper->state.hengsaoCache; }
-    int32_t Kills() { return wrapper->state.wuJCache->ZevFindWuJiangDetail(Text("zhaoyun"))->killNum; }
+    ZevHengSaoCache& HengSao() { return *FacadeState(*wrapper).hengsaoCache; }
+    int32_t Kills() { return FacadeState(*wrapper).wuJCache->ZevFindWuJiangDetail(Text("zhaoyun"))->killNum; }
 };
 } // namespace
 
@@ -62,8 +62,8 @@ TEST_F(StageModesApiTest, AHengSaoSweepFoldsWhateverTheResultOntoTheChapterItsId
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.chapter);
-        wrapper->state.isInited = false;
-        wrapper->state.playerInfo->silver = 0;
+        FacadeState(*wrapper).isInited = false;
+        FacadeState(*wrapper).playerInfo->silver = 0;
         auto reply = MakeRef<ZevHengSaoSaoDangResp>();
         reply->battleEndResp = StageModesApiEndReply(c.won);
         reply->daGuanInfo = MakeRef<ZevHengSaoDaGuanInfo>();
@@ -87,7 +87,7 @@ TEST_F(StageModesApiTest, AHengSaoSweepFoldsWhateverTheResultOntoTheChapterItsId
         EXPECT_EQ(wrapper->ZevPlayerInfo()->silver, 300);
         EXPECT_EQ(Kills(), 9);
         EXPECT_TRUE(wrapper->isInited());
-        wrapper->state.wuJCache->ZevUpdateWuJiangKillNum(Text("zhaoyun"), 0);
+        FacadeState(*wrapper).wuJCache->ZevUpdateWuJiangKillNum(Text("zhaoyun"), 0);
     }
 }
 
@@ -96,7 +96,7 @@ TEST_F(StageModesApiTest, ALostQunXiongSweepChangesNothingAndStillCallsBack)
     for (const bool won : {false, true})
     {
         SCOPED_TRACE(won ? "won" : "lost");
-        wrapper->state.playerInfo->silver = 0;
+        FacadeState(*wrapper).playerInfo->silver = 0;
         auto reply = MakeRef<ZevQunXiongBattleEndResp>();
         reply->battleEndResp = StageModesApiEndReply(won);
         bool answered = false;
@@ -130,7 +130,7 @@ TEST_F(StageModesApiTest, EndingAHostedSeriesKeepsTheChosenFightAndRefreshCounts
 }
 TEST_F(StageModesApiTest, TheDemonKingRewardTableHoldsTheCachedRecordsAndTheCachedRank)
 {
-    ZevMoWangCache& mode = *wrapper->state.moWangCache;
+    ZevMoWangCache& mode = *FacadeState(*wrapper).moWangCache;
     for (int32_t minRank : {1, 4, 11})
     {
         auto record = MakeRef<ZevRewardRecord>();

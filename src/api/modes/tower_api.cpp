@@ -2,6 +2,7 @@
 
 #include "api/modes/tower_api.h"
 
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/formation_records.h"
 #include "api/generals/generals_api.h"
@@ -31,18 +32,18 @@ template <class Resp> void FoldTowerRun(ZevHttpWrapper& f, const Ref<Resp>& repl
 {
     if (!reply)
         return;
-    FoldPlayer(f.state, reply->playerInfo);
+    FoldPlayer(FacadeState(f), reply->playerInfo);
     if (reply->info)
-        f.state.tongTianCache->ZevUpdateTongTianInfo(reply->info);
+        FacadeState(f).tongTianCache->ZevUpdateTongTianInfo(reply->info);
     if (!reply->fightSoulItems.IsNull())
-        f.state.fightSoulCache->ZevUpdateFightSouls(reply->fightSoulItems);
+        FacadeState(f).fightSoulCache->ZevUpdateFightSouls(reply->fightSoulItems);
 }
 
 void FoldAlwaysAttackRun(ZevHttpWrapper& f, const Ref<ZevAlwaysAttackSaoDangResp>& reply)
 {
     if (!reply)
         return;
-    PlayerState& st = f.state;
+    PlayerState& st = FacadeState(f);
     FoldPlayer(st, reply->playerInfo);
     if (reply->info)
         st.alwaysAttackCache->ZevUpdateAlwaysAttackInfo(reply->info);
@@ -72,7 +73,7 @@ void ZevResetTongTian(ZevHttpWrapper& facade, ModeAction onFinished, ModeAction 
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevTongTianResetResp>& reply)
     {
         if (reply && reply->info)
-            f.state.tongTianCache->ZevUpdateTongTianInfo(reply->info);
+            FacadeState(f).tongTianCache->ZevUpdateTongTianInfo(reply->info);
         if (onFinished)
             onFinished();
     };
@@ -88,7 +89,7 @@ void ZevTongTianBattleEnd(ZevHttpWrapper& facade, Ref<ZevTongTianBattleEndReq> r
     {
         if (reply)
         {
-            PlayerState& st = f.state;
+            PlayerState& st = FacadeState(f);
             ZevTongTianCache& tower = *st.tongTianCache;
             FoldPlayer(st, reply->playerInfo);
             if (reply->info)
@@ -138,7 +139,7 @@ void ZevTongTianFormation(ZevHttpWrapper& facade, ModeReply<FormationResp<TongTi
                           ModeAction onError)
 {
     (void)onError; // built locally
-    const Ref<ZevTongTianInfo>& info = facade.state.tongTianCache->info;
+    const Ref<ZevTongTianInfo>& info = FacadeState(facade).tongTianCache->info;
     auto resp = MakeRef<FormationResp<TongTianWuJiangEx>>();
     for (const auto& wuJiang : ZevGetAllWuJiangs(facade))
     {
@@ -157,20 +158,20 @@ void ZevTongTianFormation(ZevHttpWrapper& facade, ModeReply<FormationResp<TongTi
 
 Ref<ZevTongTianInfo> ZevGetTongTianInfo(const ZevHttpWrapper& facade)
 {
-    return facade.state.tongTianCache->info;
+    return FacadeState(facade).tongTianCache->info;
 }
 
 Ref<ZevTongTianFloorItem> ZevGetTongTianFloorItem(const ZevHttpWrapper& facade, int32_t floorId)
 {
-    return facade.state.tongTianCache->ZevfindFloor(floorId);
+    return FacadeState(facade).tongTianCache->ZevfindFloor(floorId);
 }
 
 void ZevInitAlwaysAttack(ZevHttpWrapper& facade, ModeReply<ZevAlwaysAttackInitResp> onFinished, ModeAction onError)
 {
     (void)onError; // answered from the cache
     auto resp = MakeRef<ZevAlwaysAttackInitResp>();
-    resp->alwaysAttackInfo = facade.state.alwaysAttackCache->alwaysAttackInfo;
-    resp->daguans = facade.state.alwaysAttackCache->daGuans;
+    resp->alwaysAttackInfo = FacadeState(facade).alwaysAttackCache->alwaysAttackInfo;
+    resp->daguans = FacadeState(facade).alwaysAttackCache->daGuans;
     Answer(onFinished, resp);
 }
 
@@ -185,7 +186,7 @@ void ZevAlwaysAttackBattleEnd(ZevHttpWrapper& facade, Ref<ZevAlwaysAttackBattleE
             Answer(onFinished, Ref<ZevAlwaysAttackBattleEndResp>());
             return;
         }
-        PlayerState& st = f.state;
+        PlayerState& st = FacadeState(f);
         ZevAlwaysAttackCache& mode = *st.alwaysAttackCache;
         FoldPlayer(st, reply->playerInfo);
         if (reply->alwaysAttackInfo)
@@ -228,10 +229,10 @@ void ZevAlwaysAttackRestart(ZevHttpWrapper& facade, std::function<void(bool)> on
     {
         if (reply)
         {
-            FoldPlayer(f.state, reply->playerInfo);
+            FoldPlayer(FacadeState(f), reply->playerInfo);
             if (reply->info)
-                f.state.alwaysAttackCache->ZevUpdateAlwaysAttackInfo(reply->info);
-            f.state.alwaysAttackCache->ZevClearWuJiangs();
+                FacadeState(f).alwaysAttackCache->ZevUpdateAlwaysAttackInfo(reply->info);
+            FacadeState(f).alwaysAttackCache->ZevClearWuJiangs();
         }
         if (onFinished)
             onFinished(reply && reply->success);
@@ -244,7 +245,7 @@ void ZevAlwaysAttackFormation(ZevHttpWrapper& facade, ModeReply<FormationResp<Al
                               ModeAction onError)
 {
     (void)onError; // built locally
-    const ZevAlwaysAttackCache& mode = *facade.state.alwaysAttackCache;
+    const ZevAlwaysAttackCache& mode = *FacadeState(facade).alwaysAttackCache;
     auto resp = MakeRef<FormationResp<AlwaysAttackWuJiangEx>>();
     for (const auto& wuJiang : ZevGetAllWuJiangs(facade))
     {
@@ -268,14 +269,14 @@ void ZevAlwaysAttackFormation(ZevHttpWrapper& facade, ModeReply<FormationResp<Al
 
 Ref<ZevAlwaysAttackInfo> ZevGetAlwaysAttackInfo(const ZevHttpWrapper& facade)
 {
-    return facade.state.alwaysAttackCache->alwaysAttackInfo;
+    return FacadeState(facade).alwaysAttackCache->alwaysAttackInfo;
 }
 
 Text ZevalwaysAttackWuJiangName(const ZevHttpWrapper& facade, const Text& name)
 {
     if (name.IsNullOrEmpty())
         return Text("");
-    const Ref<ZevAlwaysAttackWuJiang> blood = FindIn(facade.state.alwaysAttackCache->bloodWuJiangs, name);
+    const Ref<ZevAlwaysAttackWuJiang> blood = FindIn(FacadeState(facade).alwaysAttackCache->bloodWuJiangs, name);
     return blood && blood->isDead ? Text("") : name;
 }
 } // namespace zev

@@ -1,4 +1,5 @@
 #include "api/api_testing.h"
+#include "api/facade_fields.h"
 #include "api/formation_records.h"
 #include "api/formation_testing.h"
 #include "api/modes/tower_api.h"
@@ -49,15 +50,15 @@ Ref<ZevAlwaysAttackWuJiang> Blood(const char* name, bool dead, int32_t loss, int
 class TowerApiTest : public FacadeTest
 {
 protected:
-    ZevTongTianCache& Tower() { return *wrapper->state.tongTianCache; }
-    ZevAlwaysAttackCache& Run() { return *wrapper->state.alwaysAttackCache; }
+    ZevTongTianCache& Tower() { return *FacadeState(*wrapper).tongTianCache; }
+    ZevAlwaysAttackCache& Run() { return *FacadeState(*wrapper).alwaysAttackCache; }
     void Own(std::initializer_list<Ref<WuJiangBase>> generals)
     {
         for (const auto& g : generals)
-            wrapper->state.wuJCache->wuJiangs.Add(g);
+            FacadeState(*wrapper).wuJCache->wuJiangs.Add(g);
         auto soul = TowerGeneral("soul_only", 9);
         soul->isWuJiang = false;
-        wrapper->state.wuJCache->wuJiangs.Add(soul);
+        FacadeState(*wrapper).wuJCache->wuJiangs.Add(soul);
     }
 };
 } // namespace
@@ -114,7 +115,7 @@ TEST_F(TowerApiTest, ATowerBattleEndMergesTheRunAndAFinishedRunRevivesEveryone)
     for (const bool over : {false, true})
     {
         SCOPED_TRACE(over ? "game over" : "going on");
-        wrapper->state.isInited = false;
+        FacadeState(*wrapper).isInited = false;
         auto floor = MakeRef<ZevTongTianFloorItem>();
         floor->floorId = 1;
         auto guard = MakeRef<ZevZevTongTianGuardWuJiang>();
@@ -157,7 +158,7 @@ TEST_F(TowerApiTest, AnAlwaysAttackBattleEndCarriesHealthAndKillsAndAFinishedRun
     known->name = Text("zhaoyun");
     auto details = List<Ref<ZevWuJiang>>::New();
     details.Add(known);
-    wrapper->state.wuJCache->ZevUpdateWuJiangDetails(details);
+    FacadeState(*wrapper).wuJCache->ZevUpdateWuJiangDetails(details);
     for (const bool over : {false, true})
     {
         SCOPED_TRACE(over ? "game over" : "going on");
@@ -180,7 +181,7 @@ TEST_F(TowerApiTest, AnAlwaysAttackBattleEndCarriesHealthAndKillsAndAFinishedRun
 
         EXPECT_EQ(result, reply->resp);
         EXPECT_EQ(ZevGetAlwaysAttackInfo(*wrapper)->currentDaGuan, 3);
-        EXPECT_EQ(wrapper->state.wuJCache->ZevFindWuJiangDetail(Text("zhaoyun"))->killNum, 12);
+        EXPECT_EQ(FacadeState(*wrapper).wuJCache->ZevFindWuJiangDetail(Text("zhaoyun"))->killNum, 12);
         const auto blood = FindIn(Run().bloodWuJiangs, Text("zhaoyun"));
         EXPECT_EQ(blood != nullptr, !over);
         EXPECT_EQ(Run().alwaysAttackInfo->wuJiangs.Count(), over ? 0u : 1u);
@@ -190,7 +191,7 @@ TEST_F(TowerApiTest, AnAlwaysAttackBattleEndCarriesHealthAndKillsAndAFinishedRun
 
 TEST_F(TowerApiTest, SweepsChargesResetsAndRestartsFoldTheirPartsAndSpendingOnesAreNeverReplayed)
 {
-    wrapper->state.playerInfo->playerId = Text("p42");
+    FacadeState(*wrapper).playerInfo->playerId = Text("p42");
     Run().ZevUpdateAlwaysAttackWuJiang(Blood("zhaoyun", false, 100));
     struct Case
     {
@@ -211,7 +212,7 @@ TEST_F(TowerApiTest, SweepsChargesResetsAndRestartsFoldTheirPartsAndSpendingOnes
         player->silver = 70;
         auto runInfo = MakeRef<ZevAlwaysAttackInfo>();
         runInfo->chongFengCount = 4;
-        wrapper->state.playerInfo->silver = 0;
+        FacadeState(*wrapper).playerInfo->silver = 0;
         if (url == "TongTianSaoDang")
             ZevTongTianSaoDang(
                 *wrapper, [&](const Ref<ZevTongTianSaoDangResp>&) { ++finished; }, nullptr);

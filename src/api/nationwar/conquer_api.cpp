@@ -1,6 +1,7 @@
 #include "api/nationwar/conquer_api.h"
 
 #include "api/city/inventory_api.h"
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
@@ -70,8 +71,8 @@ void ZevBuyConquerFightTimes(ZevHttpWrapper& facade, int32_t cost, ConquerAnswer
 {
     auto fold = [cost](ZevHttpWrapper& f, const Ref<ZevZlzyFightLimit>&)
     {
-        if (f.state.playerInfo)
-            f.state.playerInfo->gold -= cost;
+        if (FacadeState(f).playerInfo)
+            FacadeState(f).playerInfo->gold -= cost;
     };
     Send<ServerAccept, ZevZlzyFightLimit>(facade, Requests::BuyFightTimes, OwnConquerAccept(facade),
                                           FoldThenAnswer<ZevZlzyFightLimit>(facade, fold, std::move(onFinished)),
@@ -95,8 +96,8 @@ void ZevGetStateAward(ZevHttpWrapper& facade, int32_t stateSid, bool isAll,
     req->isAll = isAll;
     auto fold = [](ZevHttpWrapper& f, const Ref<ZevRespStateGetAward>& reply)
     {
-        if (reply->success && f.state.playerInfo)
-            f.state.playerInfo->zl += reply->getAwardCount;
+        if (reply->success && FacadeState(f).playerInfo)
+            FacadeState(f).playerInfo->zl += reply->getAwardCount;
     };
     Send<ZevReqStateGetAward, ZevRespStateGetAward>(
         facade, Requests::ReqGetStateAward, std::move(req),
@@ -179,7 +180,8 @@ void ZevWuJiangUpTitle(ZevHttpWrapper& facade, const Text& wujiangName, ConquerA
 
 void ZevStartSilverLookFor(ZevHttpWrapper& facade, ConquerAnswer<ZevSilverLookFor> onFinished, ConquerAction onError)
 {
-    auto fold = [](ZevHttpWrapper& f, const Ref<ZevSilverLookFor>& reply) { FoldPlayer(f.state, reply->playerInfo); };
+    auto fold = [](ZevHttpWrapper& f, const Ref<ZevSilverLookFor>& reply)
+    { FoldPlayer(FacadeState(f), reply->playerInfo); };
     Send<ServerAccept, ZevSilverLookFor>(facade, Requests::ZlzyLingDiLookForBegin, OwnConquerAccept(facade),
                                          FoldThenAnswer<ZevSilverLookFor>(facade, fold, std::move(onFinished)),
                                          std::move(onError));
@@ -194,7 +196,7 @@ void ZevZlzyLingDiSpeed(ZevHttpWrapper& facade, int32_t hour, Ref<ZevSpendMat> s
     auto fold = [](ZevHttpWrapper& f, const Ref<ZevRespUpToSilverLookFor>& reply)
     {
         if (reply->gold > 0 && reply->silverLookFor)
-            FoldPlayer(f.state, reply->silverLookFor->playerInfo);
+            FoldPlayer(FacadeState(f), reply->silverLookFor->playerInfo);
         if (reply->item)
             ZevUpdatePackageItem(f, reply->item);
     };

@@ -1,5 +1,6 @@
 #include "api/api_testing.h"
 #include "api/city/inventory_api.h"
+#include "api/facade_fields.h"
 #include "api/nationwar/conquer_api.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/nation_war_conquest.h"
@@ -20,9 +21,9 @@ protected:
     void SetUp() override
     {
         FacadeTest::SetUp();
-        wrapper->state.playerInfo->playerId = Text("p5");
-        wrapper->state.playerInfo->gold = 100;
-        wrapper->state.playerInfo->zl = 10;
+        FacadeState(*wrapper).playerInfo->playerId = Text("p5");
+        FacadeState(*wrapper).playerInfo->gold = 100;
+        FacadeState(*wrapper).playerInfo->zl = 10;
     }
 };
 } // namespace
@@ -72,22 +73,22 @@ TEST_F(ConquerApiTest, RepliesWithoutAPlayerRecordMoveTheCachedCurrencyBeforeThe
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        wrapper->state.playerInfo->gold = 100;
-        wrapper->state.playerInfo->zl = 10;
+        FacadeState(*wrapper).playerInfo->gold = 100;
+        FacadeState(*wrapper).playerInfo->zl = 10;
         int32_t goldHeard = -1;
         int32_t zlHeard = -1;
         c.send(
             [&]
             {
-                goldHeard = wrapper->state.playerInfo->gold;
-                zlHeard = wrapper->state.playerInfo->zl;
+                goldHeard = FacadeState(*wrapper).playerInfo->gold;
+                zlHeard = FacadeState(*wrapper).playerInfo->zl;
             });
         Frame();
         c.reply();
         EXPECT_EQ(goldHeard, c.gold);
         EXPECT_EQ(zlHeard, c.zl);
-        EXPECT_EQ(wrapper->state.playerInfo->gold, c.gold);
-        EXPECT_EQ(wrapper->state.playerInfo->zl, c.zl);
+        EXPECT_EQ(FacadeState(*wrapper).playerInfo->gold, c.gold);
+        EXPECT_EQ(FacadeState(*wrapper).playerInfo->zl, c.zl);
         Frame();
     }
 }
@@ -97,7 +98,7 @@ TEST_F(ConquerApiTest, ASpeedUpFoldsThePlayerOnlyWhenItCostGoldAndAlwaysTheSpent
     for (const int32_t gold : {0, 20})
     {
         SCOPED_TRACE(gold);
-        wrapper->state.playerInfo->gold = 100;
+        FacadeState(*wrapper).playerInfo->gold = 100;
         auto mat = MakeRef<ZevSpendMat>();
         mat->name = Text("speed_token");
         mat->hours = 2;
@@ -121,7 +122,7 @@ TEST_F(ConquerApiTest, ASpeedUpFoldsThePlayerOnlyWhenItCostGoldAndAlwaysTheSpent
         reply->item->count = 4 + gold;
         server->Reply(std::string(Requests::ZlzyLingDiSpeed.name), reply);
         EXPECT_TRUE(heard);
-        EXPECT_EQ(wrapper->state.playerInfo->gold, gold > 0 ? 80 : 100);
+        EXPECT_EQ(FacadeState(*wrapper).playerInfo->gold, gold > 0 ? 80 : 100);
         EXPECT_EQ(ZevGetPackageItemNum(*wrapper, Text("speed_token")), 4 + gold);
         Frame();
     }

@@ -1,5 +1,6 @@
 #include "api/nationwar/conquest_escort_api.h"
 
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/mode_request.h"
 #include "gamedata/state/event_caches.h"
@@ -26,7 +27,7 @@ namespace
 Ref<ServerAccept> OwnRoleId(const ZevHttpWrapper& facade)
 {
     auto req = MakeRef<ServerAccept>();
-    req->accStr = facade.state.playerInfo->playerId;
+    req->accStr = FacadeState(facade).playerInfo->playerId;
     return req;
 }
 
@@ -61,12 +62,12 @@ void ZevDoConquerBattleEnd(ZevHttpWrapper& facade, bool isWin, int32_t stateId, 
             Answer(onFinished, Ref<ZevBattleEndResp>());
             return;
         }
-        FoldDetails(f.state, end->wuJiangDetails);
-        FoldGenerals(f.state, end->infos);
-        FoldItems(f.state, end->packageItems);
-        FoldFormation(f.state, end->formation);
+        FoldDetails(FacadeState(f), end->wuJiangDetails);
+        FoldGenerals(FacadeState(f), end->infos);
+        FoldItems(FacadeState(f), end->packageItems);
+        FoldFormation(FacadeState(f), end->formation);
         if (end->resp)
-            FoldKills(f.state, end->resp->wuJiangs);
+            FoldKills(FacadeState(f), end->resp->wuJiangs);
         Answer(onFinished, end->resp);
     };
     Send<ZevReqConquerBattleEnd, ZevRespConquerBattleEnd>(facade, Requests::ReqZlzyBattleEnd, std::move(req),
@@ -75,7 +76,7 @@ void ZevDoConquerBattleEnd(ZevHttpWrapper& facade, bool isWin, int32_t stateId, 
 
 void ZevGetConquerConfigInfo(ZevHttpWrapper& facade, ConquestReply<ZevConquerConfigInfo> onFinish)
 {
-    if (const Ref<ZevConquerConfigInfo>& cached = facade.state.conquerCache->conquerConfigInfo)
+    if (const Ref<ZevConquerConfigInfo>& cached = FacadeState(facade).conquerCache->conquerConfigInfo)
     {
         Answer(onFinish, cached);
         return;
@@ -85,7 +86,7 @@ void ZevGetConquerConfigInfo(ZevHttpWrapper& facade, ConquestReply<ZevConquerCon
     {
         if (!reply)
             return;
-        f.state.conquerCache->conquerConfigInfo = reply;
+        FacadeState(f).conquerCache->conquerConfigInfo = reply;
         Answer(onFinish, reply);
     };
     Send<ServerAccept, ZevConquerConfigInfo>(facade, Requests::ReqZlzyConfig, OwnRoleId(facade), std::move(fold), nullptr);
@@ -149,13 +150,13 @@ void ZevGetRandomEventReward(ZevHttpWrapper& facade, int32_t posID, int32_t type
 void ZevLoadHuBao(ZevHttpWrapper& facade, ConquestReply<ZevHuBaoResp> onFinished, ConquestError onError)
 {
     auto req = MakeRef<ZevHuBaoReq>();
-    req->playerId = facade.state.playerInfo->playerId;
+    req->playerId = FacadeState(facade).playerInfo->playerId;
     std::function<void(ZevHttpWrapper&, const Ref<ZevHuBaoResp>&)> fold =
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevHuBaoResp>& reply)
     {
         if (reply)
-            f.state.huBaoCache->ZevUpdateHuBaoResp(reply);
-        Answer(onFinished, f.state.huBaoCache->resp);
+            FacadeState(f).huBaoCache->ZevUpdateHuBaoResp(reply);
+        Answer(onFinished, FacadeState(f).huBaoCache->resp);
     };
     Send<ZevHuBaoReq, ZevHuBaoResp>(facade, Requests::LoadHuBaoResp, std::move(req), std::move(fold),
                                     std::move(onError));
@@ -170,7 +171,7 @@ void ZevStartHuSong(ZevHttpWrapper& facade, Ref<ZevStartHuSongReq> req, std::fun
         if (!reply || !reply->success)
             return;
         if (reply->item)
-            f.state.huBaoCache->ZevUpdateHuBaoItem(reply->item);
+            FacadeState(f).huBaoCache->ZevUpdateHuBaoItem(reply->item);
         Answer(onFinished, true);
     };
     Send<ZevStartHuSongReq, ZevEndHuSongResp>(facade, Requests::StartHuSong, std::move(req), std::move(fold),
@@ -188,10 +189,10 @@ void ZevGetHuBaoReward(ZevHttpWrapper& facade, int32_t pos, ConquestReply<ZevHuB
         if (reply)
         {
             if (reply->item)
-                f.state.huBaoCache->ZevUpdateHuBaoItem(reply->item);
-            FoldPlayer(f.state, reply->playerInfo);
+                FacadeState(f).huBaoCache->ZevUpdateHuBaoItem(reply->item);
+            FoldPlayer(FacadeState(f), reply->playerInfo);
             if (reply->packageItem)
-                f.state.wuJCache->ZevUpdatePackageItem(reply->packageItem);
+                FacadeState(f).wuJCache->ZevUpdatePackageItem(reply->packageItem);
         }
         Answer(onFinished, reply);
     };
@@ -209,8 +210,8 @@ void ZevHuBaoSearch(ZevHttpWrapper& facade, const Text& playerId, ConquestReply<
     {
         if (reply)
         {
-            f.state.huBaoCache->resp->searchMoney = reply->searchMoney;
-            FoldPlayer(f.state, reply->playerInfo);
+            FacadeState(f).huBaoCache->resp->searchMoney = reply->searchMoney;
+            FoldPlayer(FacadeState(f), reply->playerInfo);
         }
         Answer(onFinished, reply);
     };
@@ -229,11 +230,11 @@ void ZevHuBaoBattleEnd(ZevHttpWrapper& facade, const Text& playerId, bool isWin,
     {
         if (reply)
         {
-            FoldPlayer(f.state, reply->playerInfo);
-            FoldItems(f.state, reply->items);
+            FoldPlayer(FacadeState(f), reply->playerInfo);
+            FoldItems(FacadeState(f), reply->items);
             if (reply->resp)
-                f.state.huBaoCache->ZevUpdateHuBaoResp(reply->resp);
-            FoldMainCurrent(f.state);
+                FacadeState(f).huBaoCache->ZevUpdateHuBaoResp(reply->resp);
+            FoldMainCurrent(FacadeState(f));
         }
         Answer(onFinished, reply);
     };
@@ -249,7 +250,7 @@ void ZevGetRobRecords(ZevHttpWrapper& facade, int32_t count, ConquestReply<ZevRo
     std::function<void(ZevHttpWrapper&, const Ref<ZevRobRecordResp>&)> fold =
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevRobRecordResp>& reply)
     {
-        FoldMainCurrent(f.state);
+        FoldMainCurrent(FacadeState(f));
         Answer(onFinished, reply);
     };
     Send<ZevRobRecordReq, ZevRobRecordResp>(facade, Requests::GetRobRecords, std::move(req), std::move(fold),
@@ -258,22 +259,22 @@ void ZevGetRobRecords(ZevHttpWrapper& facade, int32_t count, ConquestReply<ZevRo
 
 const Ref<ZevHuBaoResp>& ZevGetHuBaoResp(const ZevHttpWrapper& facade)
 {
-    return facade.state.huBaoCache->resp;
+    return FacadeState(facade).huBaoCache->resp;
 }
 
 const List<Ref<ZevHuSongItem>>& ZevGetHuSongItems(const ZevHttpWrapper& facade)
 {
-    return facade.state.huBaoCache->huSongItems;
+    return FacadeState(facade).huBaoCache->huSongItems;
 }
 
 Ref<ZevFormation> ZevHuBaoFormation(const ZevHttpWrapper& facade)
 {
-    return facade.state.huBaoCache->resp->formation;
+    return FacadeState(facade).huBaoCache->resp->formation;
 }
 
 bool ZevHuBaoWuJiangExist(const ZevHttpWrapper& facade, const Text& wuJiangName)
 {
-    const List<Ref<ZevHuBaoItem>>& slots = facade.state.huBaoCache->resp->items;
+    const List<Ref<ZevHuBaoItem>>& slots = FacadeState(facade).huBaoCache->resp->items;
     if (slots.IsNull())
         return false;
     for (const Ref<ZevHuBaoItem>& slot : slots)
@@ -290,7 +291,7 @@ bool ZevHuBaoWuJiangExist(const ZevHttpWrapper& facade, const Text& wuJiangName)
 List<Text> ZevGetHubaoItemsWiseskillIds(const ZevHttpWrapper& facade)
 {
     auto ids = List<Text>::New();
-    const List<Ref<ZevHuBaoItem>>& slots = facade.state.huBaoCache->resp->items;
+    const List<Ref<ZevHuBaoItem>>& slots = FacadeState(facade).huBaoCache->resp->items;
     if (slots.IsNull())
         return ids;
     for (const Ref<ZevHuBaoItem>& slot : slots)

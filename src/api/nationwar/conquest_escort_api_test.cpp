@@ -1,4 +1,5 @@
 #include "api/api_testing.h"
+#include "api/facade_fields.h"
 #include "api/nationwar/conquest_escort_api.h"
 #include "gamedata/state/event_caches.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
@@ -33,7 +34,7 @@ protected:
     void SetUp() override
     {
         FacadeTest::SetUp();
-        wrapper->state.playerInfo->playerId = Text("p5");
+        FacadeState(*wrapper).playerInfo->playerId = Text("p5");
     }
 };
 } // namespace
@@ -70,9 +71,9 @@ TEST_F(ConquestEscortApiTest, TheBattleEndFoldsInOrderSkipsUnknownKillsAndAnswer
     detail->name = Text("zhangfei");
     auto lines = List<Ref<ZevWuJiang>>::New();
     lines.Add(detail);
-    wrapper->state.wuJCache->ZevUpdateWuJiangDetails(lines);
-    wrapper->state.isInited = true;
-    const int32_t levelBefore = wrapper->state.playerInfo->Level;
+    FacadeState(*wrapper).wuJCache->ZevUpdateWuJiangDetails(lines);
+    FacadeState(*wrapper).isInited = true;
+    const int32_t levelBefore = FacadeState(*wrapper).playerInfo->Level;
 
     auto kills = List<Ref<KillWuJiangItem>>::New();
     Ref<ZevBattleEndResp> answered;
@@ -102,17 +103,17 @@ TEST_F(ConquestEscortApiTest, TheBattleEndFoldsInOrderSkipsUnknownKillsAndAnswer
     end.playerInfo->Level = levelBefore + 9;
     server->Reply("reqZlzyBattleEnd", reply);
     EXPECT_EQ(answered, end.resp);
-    EXPECT_EQ(wrapper->state.wuJCache->ZevFindWuJiangDetail(Text("zhangfei"))->killNum, 17);
-    EXPECT_FALSE(wrapper->state.wuJCache->ZevFindWuJiangDetail(Text("nobody")));
-    ASSERT_EQ(wrapper->state.wuJCache->formation->wuJiangs.Count(), 1u);
-    EXPECT_EQ(wrapper->state.playerInfo->Level, levelBefore); // the player record is not this reply's
-    EXPECT_TRUE(wrapper->state.isInited);
+    EXPECT_EQ(FacadeState(*wrapper).wuJCache->ZevFindWuJiangDetail(Text("zhangfei"))->killNum, 17);
+    EXPECT_FALSE(FacadeState(*wrapper).wuJCache->ZevFindWuJiangDetail(Text("nobody")));
+    ASSERT_EQ(FacadeState(*wrapper).wuJCache->formation->wuJiangs.Count(), 1u);
+    EXPECT_EQ(FacadeState(*wrapper).playerInfo->Level, levelBefore); // the player record is not this reply's
+    EXPECT_TRUE(FacadeState(*wrapper).isInited);
 }
 
 TEST_F(ConquestEscortApiTest, EscortRepliesMergeSlotsByPosAndTheRobberyMarksTheMainDataCurrent)
 {
-    wrapper->state.huBaoCache->ZevUpdateHuBaoItem(Slot(1, 0, {"liubei"}));
-    const Ref<ZevHuBaoItem> held = wrapper->state.huBaoCache->resp->items[0];
+    FacadeState(*wrapper).huBaoCache->ZevUpdateHuBaoItem(Slot(1, 0, {"liubei"}));
+    const Ref<ZevHuBaoItem> held = FacadeState(*wrapper).huBaoCache->resp->items[0];
 
     // A refused start changes nothing and calls nothing back.
     int started = 0;
@@ -132,7 +133,7 @@ TEST_F(ConquestEscortApiTest, EscortRepliesMergeSlotsByPosAndTheRobberyMarksTheM
     accepted->item = Slot(1, 1, {"liubei"});
     server->Reply("StartHuSong", accepted);
     EXPECT_EQ(started, 1);
-    EXPECT_EQ(wrapper->state.huBaoCache->resp->items[0], held);
+    EXPECT_EQ(FacadeState(*wrapper).huBaoCache->resp->items[0], held);
     EXPECT_EQ(held->status, 1);
 
     ZevGetHuBaoReward(*wrapper, 2, nullptr, nullptr);
@@ -144,13 +145,13 @@ TEST_F(ConquestEscortApiTest, EscortRepliesMergeSlotsByPosAndTheRobberyMarksTheM
     reward->packageItem->itemId = Text("silver_box");
     reward->packageItem->count = 1;
     server->Reply("GetHuBaoReward", reward);
-    EXPECT_EQ(wrapper->state.huBaoCache->resp->items.Count(), 2u);
-    EXPECT_EQ(wrapper->state.wuJCache->ZevFindPackageItem(Text("silver_box"))->count, 1);
+    EXPECT_EQ(FacadeState(*wrapper).huBaoCache->resp->items.Count(), 2u);
+    EXPECT_EQ(FacadeState(*wrapper).wuJCache->ZevFindPackageItem(Text("silver_box"))->count, 1);
 
     for (const char* url : {"HuBaoBattleEnd", "GetRobRecords"})
     {
         SCOPED_TRACE(url);
-        wrapper->state.isInited = false;
+        FacadeState(*wrapper).isInited = false;
         if (std::string(url) == "HuBaoBattleEnd")
         {
             ZevHuBaoBattleEnd(*wrapper, Text("p9"), true, nullptr, nullptr);
@@ -159,7 +160,7 @@ TEST_F(ConquestEscortApiTest, EscortRepliesMergeSlotsByPosAndTheRobberyMarksTheM
             reply->resp = MakeRef<ZevHuBaoResp>();
             reply->resp->robPower = 6;
             server->Reply(url, reply);
-            EXPECT_EQ(wrapper->state.huBaoCache->resp->robPower, 6);
+            EXPECT_EQ(FacadeState(*wrapper).huBaoCache->resp->robPower, 6);
         }
         else
         {
@@ -167,14 +168,14 @@ TEST_F(ConquestEscortApiTest, EscortRepliesMergeSlotsByPosAndTheRobberyMarksTheM
             Frame();
             server->Reply(url, MakeRef<ZevRobRecordResp>());
         }
-        EXPECT_TRUE(wrapper->state.isInited);
+        EXPECT_TRUE(FacadeState(*wrapper).isInited);
     }
 }
 
 TEST_F(ConquestEscortApiTest, TheEscortReadsSkipIdleSlotsAndKeepDuplicateSkills)
 {
-    wrapper->state.huBaoCache->ZevUpdateHuBaoItem(Slot(1, 0, {"caocao"}, {"s1"}));
-    wrapper->state.huBaoCache->ZevUpdateHuBaoItem(Slot(2, 2, {"liubei"}, {"s1", "s2"}));
+    FacadeState(*wrapper).huBaoCache->ZevUpdateHuBaoItem(Slot(1, 0, {"caocao"}, {"s1"}));
+    FacadeState(*wrapper).huBaoCache->ZevUpdateHuBaoItem(Slot(2, 2, {"liubei"}, {"s1", "s2"}));
     struct Case
     {
         const char* general;
@@ -187,7 +188,7 @@ TEST_F(ConquestEscortApiTest, TheEscortReadsSkipIdleSlotsAndKeepDuplicateSkills)
     }
     const List<Text> skills = ZevGetHubaoItemsWiseskillIds(*wrapper);
     EXPECT_EQ(std::vector<Text>(skills.begin(), skills.end()), (std::vector<Text>{Text("s1"), Text("s1"), Text("s2")}));
-    EXPECT_EQ(ZevHuBaoFormation(*wrapper), wrapper->state.huBaoCache->resp->formation);
-    EXPECT_EQ(ZevGetHuBaoResp(*wrapper), wrapper->state.huBaoCache->resp);
+    EXPECT_EQ(ZevHuBaoFormation(*wrapper), FacadeState(*wrapper).huBaoCache->resp->formation);
+    EXPECT_EQ(ZevGetHuBaoResp(*wrapper), FacadeState(*wrapper).huBaoCache->resp);
 }
 } // namespace zev::testing

@@ -1,5 +1,6 @@
 #include "api/nationwar/nation_war_api.h"
 
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/mode_request.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
@@ -34,7 +35,7 @@ void SilentPassThrough(ZevHttpWrapper& facade, const RequestDescriptor<ReqT, Res
 void FoldStack(ZevHttpWrapper& f, const Ref<ZevPackageItemInfo>& item)
 {
     if (item)
-        f.state.wuJCache->ZevUpdatePackageItem(item);
+        FacadeState(f).wuJCache->ZevUpdatePackageItem(item);
 }
 
 // The four task rewards fold the same parts: player, generals, items.
@@ -177,7 +178,7 @@ void CountryWarFastRevive(ZevHttpWrapper& facade, Ref<CountryWarFastReviveReq> r
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<CountryWarFastReviveResp>& reply)
     {
         if (reply)
-            FoldPlayer(f.state, reply->playerInfo);
+            FoldPlayer(FacadeState(f), reply->playerInfo);
         Answer(onFinished, reply);
     };
     Send<CountryWarFastReviveReq, CountryWarFastReviveResp>(facade, Requests::CountryWarFastRevive, std::move(req),
@@ -191,9 +192,9 @@ void CountryWarOpenFightBox(ZevHttpWrapper& facade, WarReply<CountryWarOpenFight
     {
         if (reply)
         {
-            FoldPlayer(f.state, reply->playerInfo);
-            FoldGenerals(f.state, reply->wuJiangs);
-            FoldItems(f.state, reply->packageItemInfos);
+            FoldPlayer(FacadeState(f), reply->playerInfo);
+            FoldGenerals(FacadeState(f), reply->wuJiangs);
+            FoldItems(FacadeState(f), reply->packageItemInfos);
         }
         Answer(onFinished, reply);
     };
@@ -210,7 +211,7 @@ void CountryWarFightRecords(ZevHttpWrapper& facade, WarReply<CountryWarFightReco
 void ZevInitContryDailyTaskInfo(ZevHttpWrapper& facade, WarReply<ZevInitCountryDailyTask> onFinished)
 {
     auto req = MakeRef<ServerAccept>();
-    req->accStr = facade.state.playerInfo->playerId;
+    req->accStr = FacadeState(facade).playerInfo->playerId;
     PassThrough<ServerAccept, ZevInitCountryDailyTask>(facade, Requests::InitCWDailyTask, std::move(req),
                                                        std::move(onFinished), nullptr);
 }
@@ -255,7 +256,7 @@ List<Ref<ZevRewardItem>> CountryWarFightRewards(const ZevHttpWrapper& facade, co
         return held;
     for (const Text& id : boxIds)
     {
-        const Ref<ZevPackageItemInfo> stack = facade.state.wuJCache->ZevFindPackageItem(id);
+        const Ref<ZevPackageItemInfo> stack = FacadeState(facade).wuJCache->ZevFindPackageItem(id);
         if (!stack || stack->count <= 0)
             continue;
         auto item = MakeRef<ZevRewardItem>();

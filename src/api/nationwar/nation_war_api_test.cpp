@@ -1,4 +1,5 @@
 #include "api/api_testing.h"
+#include "api/facade_fields.h"
 #include "api/generals/generals_api.h"
 #include "api/nationwar/nation_war_api.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
@@ -32,11 +33,11 @@ protected:
     void SetUp() override
     {
         FacadeTest::SetUp();
-        wrapper->state.playerInfo->playerId = Text("p7");
+        FacadeState(*wrapper).playerInfo->playerId = Text("p7");
     }
     [[nodiscard]] int32_t Held(const char* id) const
     {
-        const auto item = wrapper->state.wuJCache->ZevFindPackageItem(Text(id));
+        const auto item = FacadeState(*wrapper).wuJCache->ZevFindPackageItem(Text(id));
         return item ? item->count : -1;
     }
 };
@@ -120,7 +121,7 @@ TEST_F(NationWarApiTest, AFormationRefreshSendsTheTeamsNameAndPassesTheReplyOnWi
 
 TEST_F(NationWarApiTest, BattleEndsStrikesAndTheFightBoxFoldTheirRewardsBeforeTheCallback)
 {
-    wrapper->state.wuJCache->ZevUpdatePackageItem(NationWarStack("token", 4));
+    FacadeState(*wrapper).wuJCache->ZevUpdatePackageItem(NationWarStack("token", 4));
     struct Case
     {
         const char* url;
@@ -182,7 +183,7 @@ TEST_F(NationWarApiTest, BattleEndsStrikesAndTheFightBoxFoldTheirRewardsBeforeTh
     {
         SCOPED_TRACE(c.url);
         if (Held("token") < 0)
-            wrapper->state.wuJCache->ZevUpdatePackageItem(NationWarStack("token", 4));
+            FacadeState(*wrapper).wuJCache->ZevUpdatePackageItem(NationWarStack("token", 4));
         int32_t seen = -2;
         c.call([&] { seen = Held("token"); });
         Frame();
@@ -193,7 +194,7 @@ TEST_F(NationWarApiTest, BattleEndsStrikesAndTheFightBoxFoldTheirRewardsBeforeTh
         c.reply();
         EXPECT_EQ(seen, c.tokenAfter);
     }
-    EXPECT_EQ(wrapper->state.playerInfo->Level, 41);
+    EXPECT_EQ(FacadeState(*wrapper).playerInfo->Level, 41);
 }
 
 TEST_F(NationWarApiTest, TaskRewardsFoldPlayerGeneralsAndItemsAndSendTheIdWithoutReplay)
@@ -265,7 +266,7 @@ TEST_F(NationWarApiTest, TaskRewardsFoldPlayerGeneralsAndItemsAndSendTheIdWithou
         EXPECT_TRUE(sent->showLoading);
         EXPECT_FALSE(sent->retry);
         c.reply();
-        EXPECT_EQ(wrapper->state.playerInfo->Level, level);
+        EXPECT_EQ(FacadeState(*wrapper).playerInfo->Level, level);
         EXPECT_EQ(Held("box"), level);
         ASSERT_TRUE(ZevGetWuJiang(*wrapper, Text("guanyu")));
         EXPECT_EQ(ZevGetWuJiang(*wrapper, Text("guanyu"))->level, level);
@@ -292,8 +293,8 @@ TEST_F(NationWarApiTest, TheTaskInitsSendTheirIdsAndHaveNoErrorPath)
 
 TEST_F(NationWarApiTest, HeldFightBoxesListOnlyStacksAboveZeroInTheAskedOrder)
 {
-    wrapper->state.wuJCache->ZevUpdatePackageItem(NationWarStack("boxA", 2));
-    wrapper->state.wuJCache->ZevUpdatePackageItem(NationWarStack("boxB", 5));
+    FacadeState(*wrapper).wuJCache->ZevUpdatePackageItem(NationWarStack("boxA", 2));
+    FacadeState(*wrapper).wuJCache->ZevUpdatePackageItem(NationWarStack("boxB", 5));
     struct Case
     {
         const char* name;

@@ -1,5 +1,6 @@
 #include "api/api_testing.h"
 #include "api/destiny_hooks.h"
+#include "api/facade_fields.h"
 #include "api/shop/gift_hints_api.h"
 #include "gamedata/state/zev_pay_cache.h"
 #include "protocol/messages/player_info.h"
@@ -36,7 +37,7 @@ template <class T> Arrange Event(Ref<T> ZevPayCache::*field, bool running, int32
         auto event = MakeRef<T>();
         event->timesup = running;
         event->huoDongGifts.Add(Entry(status, needCount));
-        (*f.state.payCache).*field = event;
+        (*FacadeState(f).payCache).*field = event;
     };
 }
 
@@ -53,10 +54,10 @@ Arrange Player(int32_t level, int32_t vip = 0, int32_t gold = 0, int32_t spent =
 {
     return [=](ZevHttpWrapper& f)
     {
-        f.state.playerInfo->Level = level;
-        f.state.playerInfo->VipLevel = vip;
-        f.state.playerInfo->gold = gold;
-        f.state.playerInfo->todaySpendGold = spent;
+        FacadeState(f).playerInfo->Level = level;
+        FacadeState(f).playerInfo->VipLevel = vip;
+        FacadeState(f).playerInfo->gold = gold;
+        FacadeState(f).playerInfo->todaySpendGold = spent;
     };
 }
 
@@ -71,7 +72,7 @@ Arrange MonthCard(int32_t giftStatus, int32_t remainDays, bool received, int32_t
         auto item = MakeRef<ZevWelfareItem>();
         item->status = welfare;
         card->items.Add(item);
-        f.state.payCache->monthCard = card;
+        FacadeState(f).payCache->monthCard = card;
     };
 }
 
@@ -83,7 +84,7 @@ Arrange LifeCard(int32_t giftStatus, bool bought, bool received)
         card->lifeTimeCardGiftStatus = giftStatus;
         card->isbuy = bought;
         card->received = received;
-        f.state.payCache->lifeTimeCard = card;
+        FacadeState(f).payCache->lifeTimeCard = card;
     };
 }
 
@@ -97,7 +98,7 @@ Arrange Fund(bool bought, int32_t status, int32_t level)
         item->status = status;
         item->level = level;
         fund->levelItems.Add(item);
-        f.state.payCache->growthFundResps.Add(fund);
+        FacadeState(f).payCache->growthFundResps.Add(fund);
     };
 }
 
@@ -116,7 +117,7 @@ Arrange CaiShen(bool running, bool all, int32_t needGold)
         event->timesup = running;
         event->allRecieved = all;
         event->needGold = needGold;
-        f.state.payCache->caiShenResp = event;
+        FacadeState(f).payCache->caiShenResp = event;
     };
 }
 
@@ -128,7 +129,7 @@ Arrange JuBaoPen(int32_t needGold, int32_t vipLevel)
         event->timesup = true;
         event->needGold = needGold;
         event->vipLevel = vipLevel;
-        f.state.payCache->juBaoPenResp = event;
+        FacadeState(f).payCache->juBaoPenResp = event;
     };
 }
 
@@ -142,7 +143,7 @@ Arrange FightStep(int32_t needFight, bool received, int32_t leaveCount)
         item->received = received;
         item->leaveCount = leaveCount;
         rewards->items.Add(item);
-        f.state.payCache->fightRewardResp = rewards;
+        FacadeState(f).payCache->fightRewardResp = rewards;
     };
 }
 
@@ -157,7 +158,7 @@ Arrange Generals(int32_t fight)
             general->name = Text(name);
             general->isWuJiang = true;
             general->fight = fight;
-            f.state.wuJCache->ZevUpdateWuJiangInfo(general);
+            FacadeState(f).wuJCache->ZevUpdateWuJiangInfo(general);
         }
     };
 }
@@ -169,7 +170,7 @@ Arrange CallOut(bool running, int32_t status)
         auto gift = MakeRef<ZevCallOutGiftResp>();
         gift->timesup = running;
         gift->status = status;
-        f.state.payCache->callOutGiftResp = gift;
+        FacadeState(f).payCache->callOutGiftResp = gift;
     };
 }
 
@@ -177,8 +178,8 @@ Arrange ChatUnlock(int32_t level)
 {
     return [=](ZevHttpWrapper& f)
     {
-        f.state.sysInfo = MakeRef<ZevSysInfo>();
-        f.state.sysInfo->unlockChat = level;
+        FacadeState(f).sysInfo = MakeRef<ZevSysInfo>();
+        FacadeState(f).sysInfo->unlockChat = level;
     };
 }
 
@@ -191,7 +192,7 @@ Arrange LevelGift(int32_t level, bool received)
         item->level = level;
         item->received = received;
         gifts->items.Add(item);
-        f.state.payCache->levelGiftResp = gifts;
+        FacadeState(f).payCache->levelGiftResp = gifts;
     };
 }
 
@@ -203,7 +204,7 @@ Arrange LoginGift(int32_t status)
         auto item = MakeRef<ZevLoginGiftItem>();
         item->status = status;
         gifts->items.Add(item);
-        f.state.payCache->loginGiftResp = gifts;
+        FacadeState(f).payCache->loginGiftResp = gifts;
     };
 }
 
@@ -211,8 +212,8 @@ Arrange VipGift(bool received)
 {
     return [=](ZevHttpWrapper& f)
     {
-        f.state.payCache->vipGiftResp = MakeRef<ZevVIPGiftResp>();
-        f.state.payCache->vipGiftResp->received = received;
+        FacadeState(f).payCache->vipGiftResp = MakeRef<ZevVIPGiftResp>();
+        FacadeState(f).payCache->vipGiftResp->received = received;
     };
 }
 
@@ -224,7 +225,7 @@ Arrange PayDayTotal(int32_t status)
         event->timesup = true;
         event->huoDongGifts.Add(Entry(2));
         event->totalGift = Entry(status);
-        f.state.payCache->payDayGiftResp = event;
+        FacadeState(f).payCache->payDayGiftResp = event;
     };
 }
 
@@ -305,8 +306,8 @@ TEST_F(GiftClaimsTest, EachClaimAndVisibilityCheckAnswersFromItsRecords)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        wrapper->state.payCache->ZevClear();
-        wrapper->state.wuJCache->ZevClear();
+        FacadeState(*wrapper).payCache->ZevClear();
+        FacadeState(*wrapper).wuJCache->ZevClear();
         c.arrange(*wrapper);
         EXPECT_EQ(c.check(*wrapper), c.want);
     }
@@ -316,8 +317,8 @@ TEST_F(GiftClaimsTest, TheRewardCentreDotAsksItsThirteenChecksAndNotTheFirstPayO
 {
     const Arrange firstPay = [](ZevHttpWrapper& f)
     {
-        f.state.payCache->firstPayGift = MakeRef<ZevFirstPayGiftResp>();
-        f.state.payCache->firstPayGift->ReceivedStatus = 1;
+        FacadeState(f).payCache->firstPayGift = MakeRef<ZevFirstPayGiftResp>();
+        FacadeState(f).payCache->firstPayGift->ReceivedStatus = 1;
     };
     const Case alone[] = {
         {"nothing but a bought fund", &ZevHasJiangLi, NoFundDot(), false},
@@ -344,9 +345,9 @@ TEST_F(GiftClaimsTest, TheRewardCentreDotAsksItsThirteenChecksAndNotTheFirstPayO
     for (const Case& c : alone)
     {
         SCOPED_TRACE(c.name);
-        wrapper->state.payCache->ZevClear();
-        wrapper->state.wuJCache->ZevClear();
-        *wrapper->state.playerInfo = ZevPlayerInfo();
+        FacadeState(*wrapper).payCache->ZevClear();
+        FacadeState(*wrapper).wuJCache->ZevClear();
+        *FacadeState(*wrapper).playerInfo = ZevPlayerInfo();
         c.arrange(*wrapper);
         EXPECT_EQ(c.check(*wrapper), c.want);
     }

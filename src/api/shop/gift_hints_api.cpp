@@ -19,7 +19,7 @@ constexpr int32_t Taken = 2;
 
 template <class Test> bool AnyLeiJiItem(const ZevHttpWrapper& facade, Test test)
 {
-    const Ref<ZevLeiJiLoginGiftResp>& gift = facade.state.payCache->leiJiLoginGiftResp;
+    const Ref<ZevLeiJiLoginGiftResp>& gift = FacadeState(facade).payCache->leiJiLoginGiftResp;
     if (!gift)
         return false;
     for (const auto& tab : gift->tabs)
@@ -41,7 +41,7 @@ bool HasOpenTab(const ZevConditionGiftResp& gift)
 
 bool hasUnRewardVipLevelGiftItem(const ZevHttpWrapper& facade)
 {
-    const Ref<ZevVIPLevelGiftResp>& gifts = facade.state.payCache->vipLevelGiftResp;
+    const Ref<ZevVIPLevelGiftResp>& gifts = FacadeState(facade).payCache->vipLevelGiftResp;
     if (!gifts)
         return false;
     for (const auto& item : gifts->items)
@@ -78,7 +78,7 @@ bool ZevTomarrowGiftHint(const ZevHttpWrapper& facade)
 
 bool ZevFirstPayHint(const ZevHttpWrapper& facade)
 {
-    const Ref<ZevFirstPayGiftResp>& gift = facade.state.payCache->firstPayGift;
+    const Ref<ZevFirstPayGiftResp>& gift = FacadeState(facade).payCache->firstPayGift;
     return gift && gift->ReceivedStatus != Taken;
 }
 
@@ -89,19 +89,19 @@ bool ZevShowFirstPayGift(const ZevHttpWrapper& facade)
 
 bool ZevShowDailyPayGift(const ZevHttpWrapper& facade)
 {
-    const Ref<ZevDailyPayGiftResp>& gift = facade.state.payCache->dailyPayGiftResp;
+    const Ref<ZevDailyPayGiftResp>& gift = FacadeState(facade).payCache->dailyPayGiftResp;
     return gift && gift->timesup;
 }
 
 bool ZevShowSpendGoldGift(const ZevHttpWrapper& facade)
 {
-    const Ref<ZevSpendGoldGiftResp>& gift = facade.state.payCache->spendgoldGiftResp;
+    const Ref<ZevSpendGoldGiftResp>& gift = FacadeState(facade).payCache->spendgoldGiftResp;
     return gift && gift->timesup;
 }
 
 bool ShowLifeTimeCardGift(const ZevHttpWrapper& facade)
 {
-    const Ref<LifeTimeCardResp>& card = facade.state.payCache->lifeTimeCard;
+    const Ref<LifeTimeCardResp>& card = FacadeState(facade).payCache->lifeTimeCard;
     return card && card->lifeTimeCardGiftStatus != 0;
 }
 
@@ -135,19 +135,19 @@ template <class Event> bool RunningNotAllTaken(const Ref<Event>& event)
 
 int32_t PlayerLevel(const ZevHttpWrapper& facade)
 {
-    return facade.state.playerInfo ? facade.state.playerInfo->Level : 0;
+    return FacadeState(facade).playerInfo ? FacadeState(facade).playerInfo->Level : 0;
 }
 } // namespace
 
 bool ZevHasFirstPayGift(const ZevHttpWrapper& facade)
 {
-    const Ref<ZevFirstPayGiftResp>& gift = facade.state.payCache->firstPayGift;
+    const Ref<ZevFirstPayGiftResp>& gift = FacadeState(facade).payCache->firstPayGift;
     return gift && gift->ReceivedStatus == Claimable;
 }
 
 bool ZevHasMonthCard(const ZevHttpWrapper& facade)
 {
-    const Ref<ZevMonthCardResp>& card = facade.state.payCache->monthCard;
+    const Ref<ZevMonthCardResp>& card = FacadeState(facade).payCache->monthCard;
     if (!card)
         return false;
     if (card->monthCardGiftStatus == Claimable || (card->remainDays > 0 && !card->received))
@@ -160,39 +160,39 @@ bool ZevHasMonthCard(const ZevHttpWrapper& facade)
 
 bool HasLifeTimeCard(const ZevHttpWrapper& facade)
 {
-    const Ref<LifeTimeCardResp>& card = facade.state.payCache->lifeTimeCard;
+    const Ref<LifeTimeCardResp>& card = FacadeState(facade).payCache->lifeTimeCard;
     return card && (card->lifeTimeCardGiftStatus == Claimable || (card->isbuy && !card->received));
 }
 
 bool ZevHasVIPGift(const ZevHttpWrapper& facade)
 {
-    const Ref<ZevVIPGiftResp>& gift = facade.state.payCache->vipGiftResp;
-    return gift && facade.state.playerInfo && facade.state.playerInfo->VipLevel >= 1 && !gift->received;
+    const Ref<ZevVIPGiftResp>& gift = FacadeState(facade).payCache->vipGiftResp;
+    return gift && FacadeState(facade).playerInfo && FacadeState(facade).playerInfo->VipLevel >= 1 && !gift->received;
 }
 
 bool ZevHasPayGift(const ZevHttpWrapper& facade)
 {
-    return RunningWithClaim(facade.state.payCache->payGiftResp);
+    return RunningWithClaim(FacadeState(facade).payCache->payGiftResp);
 }
 
 bool ZevHasLookForGift(const ZevHttpWrapper& facade)
 {
-    return RunningWithClaim(facade.state.payCache->lookForGiftResp);
+    return RunningWithClaim(FacadeState(facade).payCache->lookForGiftResp);
 }
 
 bool ZevHasDailyPayGift(const ZevHttpWrapper& facade)
 {
-    return RunningWithClaim(facade.state.payCache->dailyPayGiftResp);
+    return RunningWithClaim(FacadeState(facade).payCache->dailyPayGiftResp);
 }
 
 bool ZevHasHuntSoulGift(const ZevHttpWrapper& facade)
 {
-    return RunningWithClaim(facade.state.payCache->huntSoulGiftResp);
+    return RunningWithClaim(FacadeState(facade).payCache->huntSoulGiftResp);
 }
 
 bool ZevHasPayDayGift(const ZevHttpWrapper& facade)
 {
-    const Ref<ZevPayDayGiftResp>& gift = facade.state.payCache->payDayGiftResp;
+    const Ref<ZevPayDayGiftResp>& gift = FacadeState(facade).payCache->payDayGiftResp;
     if (!gift || !gift->timesup)
         return false;
     return AnyClaimable(gift->huoDongGifts) || (gift->totalGift && gift->totalGift->ReceivedStatus == Claimable);
@@ -200,10 +200,10 @@ bool ZevHasPayDayGift(const ZevHttpWrapper& facade)
 
 bool ZevHasSpendGoldGift(const ZevHttpWrapper& facade)
 {
-    const Ref<ZevSpendGoldGiftResp>& gift = facade.state.payCache->spendgoldGiftResp;
+    const Ref<ZevSpendGoldGiftResp>& gift = FacadeState(facade).payCache->spendgoldGiftResp;
     if (!gift || !gift->timesup)
         return false;
-    const Ref<ZevPlayerInfo>& player = facade.state.playerInfo;
+    const Ref<ZevPlayerInfo>& player = FacadeState(facade).playerInfo;
     for (const auto& entry : gift->huoDongGifts)
     {
         if (!entry)
@@ -218,10 +218,10 @@ bool ZevHasSpendGoldGift(const ZevHttpWrapper& facade)
 
 bool ZevHasLevelGift(const ZevHttpWrapper& facade)
 {
-    const Ref<ZevLevelGiftResp>& gifts = facade.state.payCache->levelGiftResp;
-    if (!gifts || !facade.state.playerInfo)
+    const Ref<ZevLevelGiftResp>& gifts = FacadeState(facade).payCache->levelGiftResp;
+    if (!gifts || !FacadeState(facade).playerInfo)
         return false;
-    const int32_t level = facade.state.playerInfo->Level;
+    const int32_t level = FacadeState(facade).playerInfo->Level;
     for (const auto& item : gifts->items)
         if (item && !item->received && level >= item->level)
             return true;
@@ -230,7 +230,7 @@ bool ZevHasLevelGift(const ZevHttpWrapper& facade)
 
 bool ZevHasLoginGift(const ZevHttpWrapper& facade)
 {
-    const Ref<ZevLoginGiftResp>& gifts = facade.state.payCache->loginGiftResp;
+    const Ref<ZevLoginGiftResp>& gifts = FacadeState(facade).payCache->loginGiftResp;
     if (!gifts)
         return false;
     for (const auto& item : gifts->items)
@@ -243,13 +243,13 @@ bool ZevHasGrowthFund(const ZevHttpWrapper& facade)
 {
     bool anyBought = false;
     const int32_t level = PlayerLevel(facade);
-    for (const auto& fund : facade.state.payCache->growthFundResps)
+    for (const auto& fund : FacadeState(facade).payCache->growthFundResps)
     {
         if (!fund || !fund->isBought)
             continue;
         anyBought = true;
         for (const auto& item : fund->levelItems)
-            if (item && item->status == Claimable && facade.state.playerInfo && level >= item->level)
+            if (item && item->status == Claimable && FacadeState(facade).playerInfo && level >= item->level)
                 return true;
     }
     return !anyBought;
@@ -257,20 +257,21 @@ bool ZevHasGrowthFund(const ZevHttpWrapper& facade)
 
 bool ZevHasCaiShen(const ZevHttpWrapper& facade)
 {
-    const Ref<ZevCaiShenResp>& event = facade.state.payCache->caiShenResp;
-    return RunningNotAllTaken(event) && facade.state.playerInfo && facade.state.playerInfo->gold >= event->needGold;
+    const Ref<ZevCaiShenResp>& event = FacadeState(facade).payCache->caiShenResp;
+    return RunningNotAllTaken(event) && FacadeState(facade).playerInfo &&
+           FacadeState(facade).playerInfo->gold >= event->needGold;
 }
 
 bool ZevHasJuBaoPen(const ZevHttpWrapper& facade)
 {
-    const Ref<ZevJuBaoPenResp>& event = facade.state.payCache->juBaoPenResp;
-    const Ref<ZevPlayerInfo>& player = facade.state.playerInfo;
+    const Ref<ZevJuBaoPenResp>& event = FacadeState(facade).payCache->juBaoPenResp;
+    const Ref<ZevPlayerInfo>& player = FacadeState(facade).playerInfo;
     return RunningNotAllTaken(event) && player && player->gold >= event->needGold && player->VipLevel >= event->vipLevel;
 }
 
 bool ZevHasFightReward(const ZevHttpWrapper& facade)
 {
-    const Ref<ZevFightRewardResp>& rewards = facade.state.payCache->fightRewardResp;
+    const Ref<ZevFightRewardResp>& rewards = FacadeState(facade).payCache->fightRewardResp;
     if (!rewards)
         return false;
     // The top fight walks the generals: asked once, and only for a step that could light the dot.
@@ -293,7 +294,7 @@ bool ZevHasFightReward(const ZevHttpWrapper& facade)
 
 bool ZevHasCallOutGift(const ZevHttpWrapper& facade)
 {
-    const Ref<ZevCallOutGiftResp>& gift = facade.state.payCache->callOutGiftResp;
+    const Ref<ZevCallOutGiftResp>& gift = FacadeState(facade).payCache->callOutGiftResp;
     return gift && gift->timesup && gift->status != Taken;
 }
 
@@ -307,13 +308,13 @@ bool ZevHasJiangLi(const ZevHttpWrapper& facade)
 
 bool ZevShowMonthCardGift(const ZevHttpWrapper& facade)
 {
-    const Ref<ZevMonthCardResp>& card = facade.state.payCache->monthCard;
+    const Ref<ZevMonthCardResp>& card = FacadeState(facade).payCache->monthCard;
     return card && card->monthCardGiftStatus != 0;
 }
 
 bool ZevCanReceiveMonthCardGift(const ZevHttpWrapper& facade)
 {
-    const Ref<ZevMonthCardResp>& card = facade.state.payCache->monthCard;
+    const Ref<ZevMonthCardResp>& card = FacadeState(facade).payCache->monthCard;
     return card && card->monthCardGiftStatus == 2;
 }
 
@@ -324,7 +325,7 @@ bool ZevMonthCardHint(const ZevHttpWrapper& facade)
 
 bool CanReceiveLifeCardGift(const ZevHttpWrapper& facade)
 {
-    const Ref<LifeTimeCardResp>& card = facade.state.payCache->lifeTimeCard;
+    const Ref<LifeTimeCardResp>& card = FacadeState(facade).payCache->lifeTimeCard;
     return card && card->lifeTimeCardGiftStatus == 2;
 }
 
@@ -335,50 +336,50 @@ bool ZevLifetimeCardHint(const ZevHttpWrapper& facade)
 
 bool ZevShowPayGift(const ZevHttpWrapper& facade)
 {
-    return Running(facade.state.payCache->payGiftResp);
+    return Running(FacadeState(facade).payCache->payGiftResp);
 }
 
 bool ZevShowLookForGift(const ZevHttpWrapper& facade)
 {
-    return Running(facade.state.payCache->lookForGiftResp);
+    return Running(FacadeState(facade).payCache->lookForGiftResp);
 }
 
 bool ZevShowPayDayGift(const ZevHttpWrapper& facade)
 {
-    return Running(facade.state.payCache->payDayGiftResp);
+    return Running(FacadeState(facade).payCache->payDayGiftResp);
 }
 
 bool ZevShowHuntSoulGift(const ZevHttpWrapper& facade)
 {
-    return Running(facade.state.payCache->huntSoulGiftResp);
+    return Running(FacadeState(facade).payCache->huntSoulGiftResp);
 }
 
 bool ZevShowCallOutGift(const ZevHttpWrapper& facade)
 {
-    const Ref<ZevCallOutGiftResp>& gift = facade.state.payCache->callOutGiftResp;
-    return gift && gift->timesup && facade.state.sysInfo && facade.state.playerInfo &&
-           facade.state.playerInfo->Level >= facade.state.sysInfo->unlockChat;
+    const Ref<ZevCallOutGiftResp>& gift = FacadeState(facade).payCache->callOutGiftResp;
+    return gift && gift->timesup && FacadeState(facade).sysInfo && FacadeState(facade).playerInfo &&
+           FacadeState(facade).playerInfo->Level >= FacadeState(facade).sysInfo->unlockChat;
 }
 
 bool ZevShowCaiShen(const ZevHttpWrapper& facade)
 {
-    return RunningNotAllTaken(facade.state.payCache->caiShenResp);
+    return RunningNotAllTaken(FacadeState(facade).payCache->caiShenResp);
 }
 
 bool ZevShowJuBaoPen(const ZevHttpWrapper& facade)
 {
-    return RunningNotAllTaken(facade.state.payCache->juBaoPenResp);
+    return RunningNotAllTaken(FacadeState(facade).payCache->juBaoPenResp);
 }
 
 bool ZevShowFightReward(const ZevHttpWrapper& facade)
 {
-    const Ref<ZevFightRewardResp>& rewards = facade.state.payCache->fightRewardResp;
+    const Ref<ZevFightRewardResp>& rewards = FacadeState(facade).payCache->fightRewardResp;
     return rewards && !rewards->allReceived;
 }
 
 bool ZevShowOnlineGift(const ZevHttpWrapper& facade)
 {
-    const Ref<ZevOnlineGiftResp>& gift = facade.state.payCache->onlineGiftResp;
+    const Ref<ZevOnlineGiftResp>& gift = FacadeState(facade).payCache->onlineGiftResp;
     return gift && !gift->allRecieved;
 }
 

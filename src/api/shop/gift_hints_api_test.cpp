@@ -47,8 +47,8 @@ Arrange VipItem(int32_t status)
     {
         auto item = MakeRef<ZevVIPLevelGiftItem>();
         item->status = status;
-        f.state.payCache->vipLevelGiftResp = MakeRef<ZevVIPLevelGiftResp>();
-        f.state.payCache->vipLevelGiftResp->items.Add(item);
+        FacadeState(f).payCache->vipLevelGiftResp = MakeRef<ZevVIPLevelGiftResp>();
+        FacadeState(f).payCache->vipLevelGiftResp->items.Add(item);
     };
 }
 
@@ -56,8 +56,8 @@ Arrange FirstPay(int32_t status)
 {
     return [status](ZevHttpWrapper& f)
     {
-        f.state.payCache->firstPayGift = MakeRef<ZevFirstPayGiftResp>();
-        f.state.payCache->firstPayGift->ReceivedStatus = status;
+        FacadeState(f).payCache->firstPayGift = MakeRef<ZevFirstPayGiftResp>();
+        FacadeState(f).payCache->firstPayGift->ReceivedStatus = status;
     };
 }
 
@@ -85,15 +85,15 @@ TEST_F(GiftHintsTest, EachCheckAnswersFromItsRecordAndFalseWithoutOne)
         {"vip: claimable", &hasUnRewardVipLevelGiftItem, VipItem(1), true},
         {"vip: taken", &hasUnRewardVipLevelGiftItem, VipItem(2), false},
         {"login: days reached", &ZevLeiJiLoginHint,
-         [](ZevHttpWrapper& f) { f.state.payCache->leiJiLoginGiftResp = LeiJi(1, 3, 3); }, true},
+         [](ZevHttpWrapper& f) { FacadeState(f).payCache->leiJiLoginGiftResp = LeiJi(1, 3, 3); }, true},
         {"login: days short", &ZevLeiJiLoginHint,
-         [](ZevHttpWrapper& f) { f.state.payCache->leiJiLoginGiftResp = LeiJi(0, 2, 3); }, false},
+         [](ZevHttpWrapper& f) { FacadeState(f).payCache->leiJiLoginGiftResp = LeiJi(0, 2, 3); }, false},
         {"login: taken", &ZevLeiJiLoginHint,
-         [](ZevHttpWrapper& f) { f.state.payCache->leiJiLoginGiftResp = LeiJi(2, 5, 3); }, false},
+         [](ZevHttpWrapper& f) { FacadeState(f).payCache->leiJiLoginGiftResp = LeiJi(2, 5, 3); }, false},
         {"login shows: not taken", &ZevShowLeiJiLoginGift,
-         [](ZevHttpWrapper& f) { f.state.payCache->leiJiLoginGiftResp = LeiJi(0, 0, 3); }, true},
+         [](ZevHttpWrapper& f) { FacadeState(f).payCache->leiJiLoginGiftResp = LeiJi(0, 0, 3); }, true},
         {"login shows: all taken", &ZevShowLeiJiLoginGift,
-         [](ZevHttpWrapper& f) { f.state.payCache->leiJiLoginGiftResp = LeiJi(2, 3, 3); }, false},
+         [](ZevHttpWrapper& f) { FacadeState(f).payCache->leiJiLoginGiftResp = LeiJi(2, 3, 3); }, false},
         {"condition: open tab", &ZevConditionGiftHint, Cached(HintGift(true, 1000, 0)), true},
         {"condition: ended", &ZevConditionGiftHint, Cached(HintGift(true, 0, 0)), false},
         {"condition: all taken", &ZevConditionGiftHint, Cached(HintGift(true, 1000, 2)), false},
@@ -106,18 +106,19 @@ TEST_F(GiftHintsTest, EachCheckAnswersFromItsRecordAndFalseWithoutOne)
         {"daily pay: running", &ZevShowDailyPayGift,
          [](ZevHttpWrapper& f)
          {
-             f.state.payCache->dailyPayGiftResp = MakeRef<ZevDailyPayGiftResp>();
-             f.state.payCache->dailyPayGiftResp->timesup = true;
+             FacadeState(f).payCache->dailyPayGiftResp = MakeRef<ZevDailyPayGiftResp>();
+             FacadeState(f).payCache->dailyPayGiftResp->timesup = true;
          },
          true},
         {"daily pay: none", &ZevShowDailyPayGift, nullptr, false},
         {"daily consume: over", &ZevShowSpendGoldGift,
-         [](ZevHttpWrapper& f) { f.state.payCache->spendgoldGiftResp = MakeRef<ZevSpendGoldGiftResp>(); }, false},
+         [](ZevHttpWrapper& f) { FacadeState(f).payCache->spendgoldGiftResp = MakeRef<ZevSpendGoldGiftResp>(); },
+         false},
         {"lifetime card: gift status 1", &ShowLifeTimeCardGift,
          [](ZevHttpWrapper& f)
          {
-             f.state.payCache->lifeTimeCard = MakeRef<LifeTimeCardResp>();
-             f.state.payCache->lifeTimeCard->lifeTimeCardGiftStatus = 1;
+             FacadeState(f).payCache->lifeTimeCard = MakeRef<LifeTimeCardResp>();
+             FacadeState(f).payCache->lifeTimeCard->lifeTimeCardGiftStatus = 1;
          },
          true},
         {"lifetime card: none", &ShowLifeTimeCardGift, nullptr, false},
@@ -125,7 +126,7 @@ TEST_F(GiftHintsTest, EachCheckAnswersFromItsRecordAndFalseWithoutOne)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        *wrapper->state.payCache = ZevPayCache();
+        *FacadeState(*wrapper).payCache = ZevPayCache();
         FacadeFields(*wrapper).conditionGiftRespsCache = List<Ref<ZevConditionGiftResp>>::New();
         if (c.arrange)
             c.arrange(*wrapper);

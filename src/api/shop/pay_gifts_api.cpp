@@ -1,6 +1,7 @@
 #include "api/shop/pay_gifts_api.h"
 
 #include "api/claim_requests.h"
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/reward_order.h"
 #include "api/zev_http_wrapper.h"
@@ -43,10 +44,10 @@ template <class T> void StoreInto(Ref<T>& cached, const Ref<T>& reply)
 void ZevGetPayGift(ZevHttpWrapper& facade, int32_t giftId, GiftDone onFinished, GiftError onError)
 {
     claims::Send<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>(
-        facade, Requests::GetPayGift, ActivityRequest(facade.state.payCache->payGiftResp, giftId),
+        facade, Requests::GetPayGift, ActivityRequest(FacadeState(facade).payCache->payGiftResp, giftId),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetHuoDongGiftResp>& reply)
         {
-            w.state.payCache->ZevUpdatePayGift(reply->gift);
+            FacadeState(w).payCache->ZevUpdatePayGift(reply->gift);
             FoldRewards(w, *reply);
             Done(onFinished, reply->success);
         },
@@ -56,13 +57,13 @@ void ZevGetPayGift(ZevHttpWrapper& facade, int32_t giftId, GiftDone onFinished, 
 void ZevGetPayDayGift(ZevHttpWrapper& facade, int32_t giftId, bool totalGift, GiftDone onFinished, GiftError onError)
 {
     claims::Send<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>(
-        facade, Requests::GetPayDayGift, ActivityRequest(facade.state.payCache->payDayGiftResp, giftId),
+        facade, Requests::GetPayDayGift, ActivityRequest(FacadeState(facade).payCache->payDayGiftResp, giftId),
         [totalGift, onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetHuoDongGiftResp>& reply)
         {
             if (totalGift)
-                w.state.payCache->ZevUpdatePayDayTotalGift(reply->gift);
+                FacadeState(w).payCache->ZevUpdatePayDayTotalGift(reply->gift);
             else
-                w.state.payCache->ZevUpdatePayDayGift(reply->gift);
+                FacadeState(w).payCache->ZevUpdatePayDayGift(reply->gift);
             FoldRewards(w, *reply);
             Done(onFinished, reply->success);
         },
@@ -72,10 +73,10 @@ void ZevGetPayDayGift(ZevHttpWrapper& facade, int32_t giftId, bool totalGift, Gi
 void ZevGetDailyPayGift(ZevHttpWrapper& facade, int32_t giftId, GiftDone onFinished, GiftError onError)
 {
     claims::Send<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>(
-        facade, Requests::GetDailyPayGift, ActivityRequest(facade.state.payCache->dailyPayGiftResp, giftId),
+        facade, Requests::GetDailyPayGift, ActivityRequest(FacadeState(facade).payCache->dailyPayGiftResp, giftId),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetHuoDongGiftResp>& reply)
         {
-            w.state.payCache->ZevUpdateDailyPayGift(reply->gift);
+            FacadeState(w).payCache->ZevUpdateDailyPayGift(reply->gift);
             FoldRewards(w, *reply);
             Done(onFinished, reply->success);
         },
@@ -85,10 +86,10 @@ void ZevGetDailyPayGift(ZevHttpWrapper& facade, int32_t giftId, GiftDone onFinis
 void ZevGetSpendGoldGift(ZevHttpWrapper& facade, int32_t giftId, GiftDone onFinished, GiftError onError)
 {
     claims::Send<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>(
-        facade, Requests::GetSpendGoldGift, ActivityRequest(facade.state.payCache->spendgoldGiftResp, giftId),
+        facade, Requests::GetSpendGoldGift, ActivityRequest(FacadeState(facade).payCache->spendgoldGiftResp, giftId),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetHuoDongGiftResp>& reply)
         {
-            w.state.payCache->ZevUpdateSpendGoldGift(reply->gift);
+            FacadeState(w).payCache->ZevUpdateSpendGoldGift(reply->gift);
             FoldRewards(w, *reply);
             Done(onFinished, reply->success);
         },
@@ -101,8 +102,8 @@ void RefreshLifeTimeCard(ZevHttpWrapper& facade, GiftReply<LifeTimeCardResp> onF
         facade, Requests::InitLifeTimeCard, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<LifeTimeCardResp>& reply)
         {
-            StoreInto(w.state.payCache->lifeTimeCard, reply);
-            Pass(onFinished, w.state.payCache->lifeTimeCard);
+            StoreInto(FacadeState(w).payCache->lifeTimeCard, reply);
+            Pass(onFinished, FacadeState(w).payCache->lifeTimeCard);
         },
         std::move(onError));
 }
@@ -113,7 +114,7 @@ void GetLifeTimeCard(ZevHttpWrapper& facade, GiftReply<RewardLifeTimeCardResp> o
         facade, Requests::GetLifeTimeCard, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<RewardLifeTimeCardResp>& reply)
         {
-            StoreInto(w.state.payCache->lifeTimeCard, reply->lifeTimeCard);
+            StoreInto(FacadeState(w).payCache->lifeTimeCard, reply->lifeTimeCard);
             FoldRewards(w, *reply);
             Pass(onFinished, reply);
         },
@@ -126,7 +127,7 @@ void GetLifeTimeCardGift(ZevHttpWrapper& facade, GiftReply<RewardLifeTimeCardGif
         facade, Requests::GetLifeTimeCardGift, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<RewardLifeTimeCardGiftResp>& reply)
         {
-            StoreInto(w.state.payCache->lifeTimeCard, reply->lifeTimeCardResp);
+            StoreInto(FacadeState(w).payCache->lifeTimeCard, reply->lifeTimeCardResp);
             FoldRewards(w, *reply);
             Pass(onFinished, reply);
         },
@@ -139,8 +140,8 @@ void ZevRefreshMonthCard(ZevHttpWrapper& facade, GiftReply<ZevMonthCardResp> onF
         facade, Requests::InitMonthCard, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevMonthCardResp>& reply)
         {
-            w.state.payCache->ZevUpdateMonthCard(reply);
-            Pass(onFinished, w.state.payCache->monthCard);
+            FacadeState(w).payCache->ZevUpdateMonthCard(reply);
+            Pass(onFinished, FacadeState(w).payCache->monthCard);
         },
         std::move(onError));
 }
@@ -154,7 +155,7 @@ void ZevGetMonthCard(ZevHttpWrapper& facade, const Text& cardId, GiftReply<ZevRe
         facade, Requests::GetMonthCard, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardMonthCardResp>& reply)
         {
-            w.state.payCache->ZevUpdateMonthCard(reply->monthCard);
+            FacadeState(w).payCache->ZevUpdateMonthCard(reply->monthCard);
             FoldRewards(w, *reply);
             Pass(onFinished, reply);
         },
@@ -167,7 +168,7 @@ void ZevGetMonthCardGift(ZevHttpWrapper& facade, GiftReply<ZevRewardMonthCardGif
         facade, Requests::GetMonthCardGift, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardMonthCardGiftResp>& reply)
         {
-            w.state.payCache->ZevUpdateMonthCard(reply->monthCardResp);
+            FacadeState(w).payCache->ZevUpdateMonthCard(reply->monthCardResp);
             FoldRewards(w, *reply);
             Pass(onFinished, reply);
         },
@@ -183,7 +184,7 @@ void ZevGetWelfareReward(ZevHttpWrapper& facade, int32_t welfareId, GiftReply<Ze
         facade, Requests::RewardMonthCardWelfare, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardWelfareResp>& reply)
         {
-            w.state.payCache->ZevUpdateMonthCard(reply->monthCard);
+            FacadeState(w).payCache->ZevUpdateMonthCard(reply->monthCard);
             FoldRewards(w, *reply);
             Pass(onFinished, reply);
         },
@@ -196,9 +197,9 @@ void ZevRewardVIPGift(ZevHttpWrapper& facade, GiftReply<ZevRewardVIPGiftResp> on
         facade, Requests::RewardVIPGift, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardVIPGiftResp>& reply)
         {
-            w.state.payCache->ZevUpdateVIPGiftResp(reply->vipGiftResp);
-            FoldPlayer(w.state, reply->playerInfo);
-            FoldItems(w.state, reply->packageItems);
+            FacadeState(w).payCache->ZevUpdateVIPGiftResp(reply->vipGiftResp);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
+            FoldItems(FacadeState(w), reply->packageItems);
             Pass(onFinished, reply);
         },
         std::move(onError));
@@ -213,10 +214,10 @@ void ZevRewardVIPLevelGift(ZevHttpWrapper& facade, int32_t vipLevel, GiftDone on
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardVIPLevelGiftResp>& reply)
         {
             if (reply->item)
-                w.state.payCache->ZevUpdateVIPLevelGiftItem(reply->item);
-            FoldPlayer(w.state, reply->playerInfo);
-            FoldItems(w.state, reply->packageItems);
-            FoldGenerals(w.state, reply->infos);
+                FacadeState(w).payCache->ZevUpdateVIPLevelGiftItem(reply->item);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
+            FoldItems(FacadeState(w), reply->packageItems);
+            FoldGenerals(FacadeState(w), reply->infos);
             if (auto* bus = MsgCenter::instance())
                 bus->Broadcast(MsgDef::Notify_PlayerInfoChanged);
             Done(onFinished, reply->success);
@@ -232,7 +233,7 @@ void ZevGetFirstPayGift(ZevHttpWrapper& facade, GiftReply<ZevRewardFirstPayGiftR
         facade, Requests::GetFirstPayGift, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardFirstPayGiftResp>& reply)
         {
-            w.state.payCache->ZevUpdateFirstPayGift(reply->firstPayGift);
+            FacadeState(w).payCache->ZevUpdateFirstPayGift(reply->firstPayGift);
             FoldRewards(w, *reply);
             Pass(onFinished, reply);
         },
@@ -250,8 +251,8 @@ void ZevRewardGrowthFund(ZevHttpWrapper& facade, const Text& fundId, int32_t lev
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardGrowthFundResp>& reply)
         {
             if (reply->resp)
-                w.state.payCache->UpdateGrowthFund(reply->resp);
-            FoldPlayer(w.state, reply->playerInfo);
+                FacadeState(w).payCache->UpdateGrowthFund(reply->resp);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
             Pass(onFinished, reply);
         },
         std::move(onError));
@@ -266,10 +267,11 @@ void ZevGetDayPayLittleReward(ZevHttpWrapper& facade, int32_t itemId, GiftReply<
         facade, Requests::ChaoZhiGiftReward, std::move(req),
         [itemId, onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<DayPayLittleRewardResp>& reply)
         {
-            FoldPlayer(w.state, reply->playerInfo);
-            FoldItems(w.state, reply->packageItems);
-            FoldGenerals(w.state, reply->infos);
-            if (const Ref<ZevDayPayLittleResp>& state = w.state.payCache->dayPayLittleResp; reply->success && state)
+            FoldPlayer(FacadeState(w), reply->playerInfo);
+            FoldItems(FacadeState(w), reply->packageItems);
+            FoldGenerals(FacadeState(w), reply->infos);
+            if (const Ref<ZevDayPayLittleResp>& state = FacadeState(w).payCache->dayPayLittleResp;
+                reply->success && state)
                 for (const Ref<ZevDayPayLittleItem>& item : state->items)
                     if (item && item->id == itemId)
                     {
@@ -283,23 +285,23 @@ void ZevGetDayPayLittleReward(ZevHttpWrapper& facade, int32_t itemId, GiftReply<
 
 void ZevPayGift(ZevHttpWrapper& facade, GiftReply<ZevPayGiftResp> onFinished)
 {
-    Pass(onFinished, facade.state.payCache->payGiftResp);
+    Pass(onFinished, FacadeState(facade).payCache->payGiftResp);
 }
 
 void ZevPayDayGift(ZevHttpWrapper& facade, GiftReply<ZevPayDayGiftResp> onFinished)
 {
-    Pass(onFinished, facade.state.payCache->payDayGiftResp);
+    Pass(onFinished, FacadeState(facade).payCache->payDayGiftResp);
 }
 
 void ZevDailyPayGift(ZevHttpWrapper& facade, GiftReply<ZevDailyPayGiftResp> onFinished)
 {
-    Pass(onFinished, facade.state.payCache->dailyPayGiftResp);
+    Pass(onFinished, FacadeState(facade).payCache->dailyPayGiftResp);
 }
 
 void ZevSpendGoldGift(ZevHttpWrapper& facade, GiftReply<ZevSpendGoldGiftResp> onFinished)
 {
-    const Ref<ZevSpendGoldGiftResp>& state = facade.state.payCache->spendgoldGiftResp;
-    const int32_t spent = facade.state.playerInfo ? facade.state.playerInfo->todaySpendGold : 0;
+    const Ref<ZevSpendGoldGiftResp>& state = FacadeState(facade).payCache->spendgoldGiftResp;
+    const int32_t spent = FacadeState(facade).playerInfo ? FacadeState(facade).playerInfo->todaySpendGold : 0;
     if (state)
         for (const Ref<ZevHuoDongGift>& gift : state->huoDongGifts)
         {
@@ -314,17 +316,17 @@ void ZevSpendGoldGift(ZevHttpWrapper& facade, GiftReply<ZevSpendGoldGiftResp> on
 
 void InitLifeTimeCard(ZevHttpWrapper& facade, GiftReply<LifeTimeCardResp> onFinished)
 {
-    Pass(onFinished, facade.state.payCache->lifeTimeCard);
+    Pass(onFinished, FacadeState(facade).payCache->lifeTimeCard);
 }
 
 void ZevInitMonthCard(ZevHttpWrapper& facade, GiftReply<ZevMonthCardResp> onFinished)
 {
-    Pass(onFinished, facade.state.payCache->monthCard);
+    Pass(onFinished, FacadeState(facade).payCache->monthCard);
 }
 
 void ZevInitWelfareReward(ZevHttpWrapper& facade, GiftReply<ZevMonthCardResp> onFinished)
 {
-    const Ref<ZevMonthCardResp>& card = facade.state.payCache->monthCard;
+    const Ref<ZevMonthCardResp>& card = FacadeState(facade).payCache->monthCard;
     if (card)
         SortRewards(card->items, &ZevWelfareItem::status, &ZevWelfareItem::needCount);
     Pass(onFinished, card);
@@ -332,12 +334,12 @@ void ZevInitWelfareReward(ZevHttpWrapper& facade, GiftReply<ZevMonthCardResp> on
 
 void ZevInitVIPGift(ZevHttpWrapper& facade, GiftReply<ZevVIPGiftResp> onFinished)
 {
-    Pass(onFinished, facade.state.payCache->vipGiftResp);
+    Pass(onFinished, FacadeState(facade).payCache->vipGiftResp);
 }
 
 List<Ref<ZevVIPLevelGiftItem>> ZevGetVIPLevelGiftItems(ZevHttpWrapper& facade)
 {
-    const Ref<ZevVIPLevelGiftResp>& gifts = facade.state.payCache->vipLevelGiftResp;
+    const Ref<ZevVIPLevelGiftResp>& gifts = FacadeState(facade).payCache->vipLevelGiftResp;
     if (!gifts)
         return List<Ref<ZevVIPLevelGiftItem>>::New();
     SortRewards(gifts->items, &ZevVIPLevelGiftItem::status, &ZevVIPLevelGiftItem::vipLevel);
@@ -346,7 +348,7 @@ List<Ref<ZevVIPLevelGiftItem>> ZevGetVIPLevelGiftItems(ZevHttpWrapper& facade)
 
 Ref<ZevVIPLevelGiftItem> ZevGetVIPLevelGiftItem(const ZevHttpWrapper& facade, int32_t vipLevel)
 {
-    if (const Ref<ZevVIPLevelGiftResp>& gifts = facade.state.payCache->vipLevelGiftResp)
+    if (const Ref<ZevVIPLevelGiftResp>& gifts = FacadeState(facade).payCache->vipLevelGiftResp)
         for (const Ref<ZevVIPLevelGiftItem>& item : gifts->items)
             if (item && item->vipLevel == vipLevel)
                 return item;
@@ -355,12 +357,12 @@ Ref<ZevVIPLevelGiftItem> ZevGetVIPLevelGiftItem(const ZevHttpWrapper& facade, in
 
 void ZevFirstPayGift(ZevHttpWrapper& facade, GiftReply<ZevFirstPayGiftResp> onFinished)
 {
-    Pass(onFinished, facade.state.payCache->firstPayGift);
+    Pass(onFinished, FacadeState(facade).payCache->firstPayGift);
 }
 
 Ref<ZevGiftItem> ZevGetGrowthFundGiftItem(const ZevHttpWrapper& facade)
 {
-    for (const Ref<ZevGiftItem>& item : facade.state.payCache->gifts)
+    for (const Ref<ZevGiftItem>& item : FacadeState(facade).payCache->gifts)
         if (item && item->giftType == 2)
             return item;
     return nullptr;
@@ -368,14 +370,14 @@ Ref<ZevGiftItem> ZevGetGrowthFundGiftItem(const ZevHttpWrapper& facade)
 
 void ZevInitGrowthFund(ZevHttpWrapper& facade, GiftReply<ZevGrowthFundResp> onFinished)
 {
-    const List<Ref<ZevGrowthFundResp>>& funds = facade.state.payCache->growthFundResps;
+    const List<Ref<ZevGrowthFundResp>>& funds = FacadeState(facade).payCache->growthFundResps;
     Pass(onFinished, funds.Count() > 0 ? funds[0] : Ref<ZevGrowthFundResp>());
 }
 
 List<Ref<ZevGrowthFundLevelItem>> ZevGetGrowthFundItems(ZevHttpWrapper& facade, const Ref<ZevGrowthFundResp>& fund)
 {
     // The fund handed in replaces the slot: a panel built later in the login shows its own, current rows.
-    Ref<ZevGrowthFundResp>& current = facade.state.payCache->growthFundResp;
+    Ref<ZevGrowthFundResp>& current = FacadeState(facade).payCache->growthFundResp;
     if (fund)
         current = fund;
     if (!current)
@@ -386,6 +388,6 @@ List<Ref<ZevGrowthFundLevelItem>> ZevGetGrowthFundItems(ZevHttpWrapper& facade, 
 
 void ZevInitDayPayLittle(ZevHttpWrapper& facade, GiftReply<ZevDayPayLittleResp> onFinished)
 {
-    Pass(onFinished, facade.state.payCache->dayPayLittleResp);
+    Pass(onFinished, FacadeState(facade).payCache->dayPayLittleResp);
 }
 } // namespace zev

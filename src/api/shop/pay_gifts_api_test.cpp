@@ -1,4 +1,5 @@
 #include "api/api_testing.h"
+#include "api/facade_fields.h"
 #include "api/reward_order.h"
 #include "api/shop/pay_gifts_api.h"
 #include "protocol/messages/player_info.h"
@@ -50,7 +51,7 @@ TEST_F(PayGiftsTest, RewardListsComeClaimableThenUnreachedThenReceivedThenTheRes
         auto gifts = MakeRef<ZevVIPLevelGiftResp>();
         for (const auto& [status, level] : c.in)
             gifts->items.Add(VipGift(status, level));
-        wrapper->state.payCache->vipLevelGiftResp = gifts;
+        FacadeState(*wrapper).payCache->vipLevelGiftResp = gifts;
         const auto sorted = ZevGetVIPLevelGiftItems(*wrapper);
         EXPECT_TRUE(sorted.SameAs(gifts->items)); // in place
         EXPECT_EQ(Order(sorted), c.out);
@@ -59,8 +60,8 @@ TEST_F(PayGiftsTest, RewardListsComeClaimableThenUnreachedThenReceivedThenTheRes
 
 TEST_F(PayGiftsTest, SpentGoldIsEveryGiftsProgressAndMakesAReachedGiftClaimable)
 {
-    wrapper->state.playerInfo = MakeRef<ZevPlayerInfo>();
-    wrapper->state.playerInfo->todaySpendGold = 300;
+    FacadeState(*wrapper).playerInfo = MakeRef<ZevPlayerInfo>();
+    FacadeState(*wrapper).playerInfo->todaySpendGold = 300;
     auto state = MakeRef<ZevSpendGoldGiftResp>();
     const int32_t statuses[] = {0, 0, 2};
     const int32_t needs[] = {300, 500, 100};
@@ -71,7 +72,7 @@ TEST_F(PayGiftsTest, SpentGoldIsEveryGiftsProgressAndMakesAReachedGiftClaimable)
         gift->needCount = needs[i];
         state->huoDongGifts.Add(gift);
     }
-    wrapper->state.payCache->spendgoldGiftResp = state;
+    FacadeState(*wrapper).payCache->spendgoldGiftResp = state;
     Ref<ZevSpendGoldGiftResp> got;
     ZevSpendGoldGift(*wrapper, [&](const Ref<ZevSpendGoldGiftResp>& s) { got = s; });
     ASSERT_EQ(got, state);
@@ -90,7 +91,7 @@ TEST_F(PayGiftsTest, ActivityClaimsSendTheCachedActivityAndThePayDayTotalTouches
     entry->id = 5;
     payDay->huoDongGifts.Add(entry);
     payDay->totalGift = MakeRef<ZevHuoDongGift>();
-    wrapper->state.payCache->payDayGiftResp = payDay;
+    FacadeState(*wrapper).payCache->payDayGiftResp = payDay;
     bool claimed = false;
     ZevGetPayDayGift(
         *wrapper, 5, true, [&](bool ok) { claimed = ok; }, nullptr);
@@ -127,7 +128,7 @@ TEST_F(PayGiftsTest, TheGrowthFundHandedInBecomesTheCurrentFundAndItsLevelsAreSo
     // A later panel's copy replaces the earlier one's: its rows are the ones shown.
     EXPECT_EQ(ZevGetGrowthFundItems(*wrapper, first).Count(), 1u);
     const auto levels = ZevGetGrowthFundItems(*wrapper, current);
-    EXPECT_EQ(wrapper->state.payCache->growthFundResp, current);
+    EXPECT_EQ(FacadeState(*wrapper).payCache->growthFundResp, current);
     std::vector<int32_t> got;
     for (const auto& l : levels)
         got.push_back(l->level);
@@ -143,7 +144,7 @@ TEST_F(PayGiftsTest, ASmallDailyPayClaimMarksItsItemOnlyOnSuccess)
     item->id = 4;
     item->status = 1;
     state->items.Add(item);
-    wrapper->state.payCache->dayPayLittleResp = state;
+    FacadeState(*wrapper).payCache->dayPayLittleResp = state;
     for (const bool success : {false, true})
     {
         ZevGetDayPayLittleReward(*wrapper, 4, nullptr, nullptr);

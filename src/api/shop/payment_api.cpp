@@ -1,5 +1,6 @@
 #include "api/shop/payment_api.h"
 
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/pay_hooks.h"
 #include "api/zev_http_wrapper.h"
@@ -55,9 +56,9 @@ std::string WithCount(std::string text, int32_t count)
 PayOrder PlayerPart(const ZevHttpWrapper& facade)
 {
     PayOrder values;
-    values.serverId = facade.ZevserverDbName;
-    values.serverName = facade.ZevserverName;
-    if (const Ref<ZevPlayerInfo>& player = facade.state.playerInfo)
+    values.serverId = FacadeSession(facade).ZevserverDbName;
+    values.serverName = FacadeSession(facade).ZevserverName;
+    if (const Ref<ZevPlayerInfo>& player = FacadeState(facade).playerInfo)
     {
         values.playerId = player->playerId;
         values.playerName = player->nickName;
@@ -126,8 +127,8 @@ ProductTexts ZevProductTexts(const ZevHttpWrapper& facade, const Text& itemId, i
 void ZevPay(ZevHttpWrapper& facade, const Ref<ZevGiftItem>& item, const Text& order,
             CheckOrderAction onPaySuccessAction)
 {
-    facade.doPaySuccesAction = std::move(onPaySuccessAction);
-    facade.orderId = order;
+    FacadeSession(facade).doPaySuccesAction = std::move(onPaySuccessAction);
+    FacadeSession(facade).orderId = order;
     if (!item)
     {
         LogError("ZevPay: no recharge item; the purchase of order " + order.str() + " stops");
@@ -166,15 +167,15 @@ void ZevPay(ZevHttpWrapper& facade, const Ref<ZevGiftItem>& item, const Text& or
 
 void ZevonPayBack(ZevHttpWrapper& facade, const Text& param)
 {
-    facade.checkWaitTime = 30;
+    FacadeSession(facade).checkWaitTime = 30;
     if ((PayHooks::IsStandIOSSubmit() || PayHooks::IsOpenPayment()) && !param.IsNullOrEmpty())
     {
         ZevOrders orders = ZevOrders::loadOrders();
         orders.addOrder(Text(""), param);
         ZevOrders::save(orders);
     }
-    CheckOrderAction action = std::move(facade.doPaySuccesAction);
-    facade.doPaySuccesAction = nullptr;
+    CheckOrderAction action = std::move(FacadeSession(facade).doPaySuccesAction);
+    FacadeSession(facade).doPaySuccesAction = nullptr;
     ZevCheckOrder(facade, std::move(action));
 }
 
@@ -211,7 +212,7 @@ void ZevCheckOrder(ZevHttpWrapper& facade, CheckOrderAction onFinished)
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevCheckOrderIosResp>& reply)
         {
             // Held while out of the game: the stored receipts go again with the next check.
-            if (!w.isEnteredGame)
+            if (!FacadeSession(w).isEnteredGame)
                 return;
             ZevOrders stored = ZevOrders::loadOrders();
             const std::size_t before = stored.allOrders.size();
@@ -243,14 +244,14 @@ void CommonCheckOrder(ZevHttpWrapper& facade, CheckOrderAction onFinished, bool 
 
 void ZevDoCheckOrderResp(ZevHttpWrapper& facade, const Ref<ZevCheckOrderResp>& resp, std::function<void()> onFinished)
 {
-    ZevPayCache& pay = *facade.state.payCache;
+    ZevPayCache& pay = *FacadeState(facade).payCache;
     if (resp && resp->success)
     {
         if (!resp->giftItems.IsNull())
             for (const Ref<ZevGiftItem>& item : *resp->giftItems)
                 if (item)
                     pay.ZevUpdateGift(item);
-        FoldPlayer(facade.state, resp->playerInfo);
+        FoldPlayer(FacadeState(facade), resp->playerInfo);
         pay.ZevUpdatePayGiftResp(resp->payGiftResp);
         pay.ZevUpdateFirstPayGift(resp->firstPay);
         pay.ZevUpdateMonthCard(resp->monthCard);
@@ -275,7 +276,7 @@ void ZevdoOnPayStatics(ZevHttpWrapper& facade, const Ref<ZevCheckOrderResp>& res
 {
     if (!resp)
         return;
-    facade.state.payCache->SetIsOpenPayment(resp->isOpenPayment);
+    FacadeState(facade).payCache->SetIsOpenPayment(resp->isOpenPayment);
     if (resp->giftItems.IsNull())
         return;
     for (const Ref<ZevGiftItem>& item : *resp->giftItems)
@@ -284,7 +285,7 @@ void ZevdoOnPayStatics(ZevHttpWrapper& facade, const Ref<ZevCheckOrderResp>& res
             continue;
         const ProductTexts texts = ZevProductTexts(facade, item->itemId, item->count, false);
         PayOrder report = PlayerPart(facade);
-        report.order = facade.orderId;
+        report.order = FacadeSession(facade).orderId;
         report.productId = item->itemId;
         report.productName = texts.name;
         report.productText = texts.desc;
@@ -299,7 +300,7 @@ Text ZevGetPayItemMapID(const ZevHttpWrapper& facade, const Text& payID)
     if (payID.IsNullOrEmpty())
         return payID;
     Text mapped;
-    if (facade.state.payCache->goodIdMap.TryGetValue(payID, mapped))
+    if (FacadeState(facade).payCache->goodIdMap.TryGetValue(payID, mapped))
         return mapped;
     return payID;
 }
@@ -308,7 +309,7 @@ void ZevGetGiftList(ZevHttpWrapper& facade, std::function<void(const List<Ref<Ze
                     std::function<void()>)
 {
     if (onFinished)
-        onFinished(facade.state.payCache->gifts);
+        onFinished(FacadeState(facade).payCache->gifts);
 }
 
 Routine CheckOrderLoop(Handle<ZevHttpWrapper> facade)
@@ -316,22 +317,23 @@ Routine CheckOrderLoop(Handle<ZevHttpWrapper> facade)
     if (ZevHttpWrapper* wrapper = facade.Get())
     {
         ZevCheckOrder(*wrapper, nullptr);
-        wrapper->lastCheckTime = 0;
+        FacadeSession(*wrapper).lastCheckTime = 0;
     }
     for (;;)
     {
         ZevHttpWrapper* wrapper = facade.Get();
         if (!wrapper)
             co_return;
-        while (wrapper->lastCheckTime >= wrapper->checkWaitTime)
+        while (FacadeSession(*wrapper).lastCheckTime >= FacadeSession(*wrapper).checkWaitTime)
         {
-            wrapper->checkWaitTime = wrapper->checkWaitTime < ZevHttpWrapper::maxCheckWaitTime
-                                         ? wrapper->checkWaitTime + 30
-                                         : ZevHttpWrapper::maxCheckWaitTime;
+            FacadeSession(*wrapper).checkWaitTime =
+                FacadeSession(*wrapper).checkWaitTime < ZevHttpWrapper::maxCheckWaitTime
+                    ? FacadeSession(*wrapper).checkWaitTime + 30
+                    : ZevHttpWrapper::maxCheckWaitTime;
             ZevCheckOrder(*wrapper, nullptr);
-            wrapper->lastCheckTime = 0;
+            FacadeSession(*wrapper).lastCheckTime = 0;
         }
-        wrapper->lastCheckTime += Time::deltaTime();
+        FacadeSession(*wrapper).lastCheckTime += Time::deltaTime();
         co_await NextFrame();
     }
 }

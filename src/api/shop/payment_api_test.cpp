@@ -1,4 +1,5 @@
 #include "api/api_testing.h"
+#include "api/facade_fields.h"
 #include "api/pay_hooks.h"
 #include "api/shop/payment_api.h"
 #include "core/msg_def.h"
@@ -58,10 +59,10 @@ protected:
         PayHooks::IsOpenPayment = [] { return false; };
         PayHooks::IsPlatformSubmit = [] { return false; };
         PayHooks::OnSubmit = [this](const PayOrder& report) { reports.push_back(report); };
-        wrapper->state.playerInfo = MakeRef<ZevPlayerInfo>();
-        wrapper->state.playerInfo->playerId = Text("42");
-        wrapper->state.playerInfo->gold = 5;
-        wrapper->isEnteredGame = true;
+        FacadeState(*wrapper).playerInfo = MakeRef<ZevPlayerInfo>();
+        FacadeState(*wrapper).playerInfo->playerId = Text("42");
+        FacadeState(*wrapper).playerInfo->gold = 5;
+        FacadeSession(*wrapper).isEnteredGame = true;
     }
 
     /// The receipts sent by the open receipt check.
@@ -100,8 +101,8 @@ TEST_F(PaymentTest, ThePurchaseSignsTheOrderAndHandsTheBridgeItsValuesInOrder)
         });
     ResTableContainer::UnloadAll();
     ResTableContainer::LoadTables();
-    wrapper->ZevserverDbName = Text("s7");
-    wrapper->ZevserverName = Text("Luoyang");
+    FacadeSession(*wrapper).ZevserverDbName = Text("s7");
+    FacadeSession(*wrapper).ZevserverName = Text("Luoyang");
     const struct
     {
         const char* map; // the pay cache's map of pay ids to goods ids
@@ -114,10 +115,10 @@ TEST_F(PaymentTest, ThePurchaseSignsTheOrderAndHandsTheBridgeItsValuesInOrder)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.map);
-        wrapper->state.playerInfo->nickName = Text("Cao");
-        wrapper->state.playerInfo->Level = 12;
-        wrapper->state.playerInfo->VipLevel = 3;
-        wrapper->state.payCache->ZevGetgoodIdMap(Text(c.map));
+        FacadeState(*wrapper).playerInfo->nickName = Text("Cao");
+        FacadeState(*wrapper).playerInfo->Level = 12;
+        FacadeState(*wrapper).playerInfo->VipLevel = 3;
+        FacadeState(*wrapper).payCache->ZevGetgoodIdMap(Text(c.map));
         std::vector<PayOrder> submitted;
         std::function<void(const Text&)> back;
         PayHooks::Submit = [&](const PayOrder& order, std::function<void(const Text&)> onBack)
@@ -155,7 +156,7 @@ TEST_F(PaymentTest, ThePurchaseSignsTheOrderAndHandsTheBridgeItsValuesInOrder)
         back(Text(""));
         server->Reply<ZevCheckOrderResp>(checkName, PaidReply(true, 65));
         EXPECT_EQ(successes, 1);
-        EXPECT_FALSE(wrapper->doPaySuccesAction);
+        EXPECT_FALSE(FacadeSession(*wrapper).doPaySuccesAction);
     }
     ResTableContainer::SetRootLoader({});
     ResTableContainer::UnloadAll();
@@ -171,7 +172,7 @@ TEST_F(PaymentTest, AnAppliedPaidCheckRaisesGoldBroadcastsAndReportsTheLatestOrd
     };
     auto listener = std::make_shared<Listener>(Listener{&changed});
     MsgCenter::instance()->Subscribe(MsgDef::Notify_PlayerInfoChanged, MsgAction(listener, &Listener::On));
-    wrapper->orderId = Text("SN-9");
+    FacadeSession(*wrapper).orderId = Text("SN-9");
     for (const bool success : {false, true})
     {
         SCOPED_TRACE(success);
@@ -179,10 +180,10 @@ TEST_F(PaymentTest, AnAppliedPaidCheckRaisesGoldBroadcastsAndReportsTheLatestOrd
         ZevCheckOrder(*wrapper, [&](const Ref<ZevCheckOrderResp>&) { ++finished; });
         server->Reply<ZevCheckOrderResp>(checkName, PaidReply(success, 65));
         EXPECT_EQ(finished, 1); // also when the check refused
-        EXPECT_EQ(wrapper->state.playerInfo->gold, success ? 65 : 5);
+        EXPECT_EQ(FacadeState(*wrapper).playerInfo->gold, success ? 65 : 5);
         EXPECT_EQ(changed, success ? 1 : 0);
         EXPECT_EQ(reports.size(), success ? 1u : 0u); // a refusal is no payment
-        EXPECT_EQ(wrapper->state.payCache->ZevFindGiftItem(3) != nullptr, success);
+        EXPECT_EQ(FacadeState(*wrapper).payCache->ZevFindGiftItem(3) != nullptr, success);
     }
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].order, Text("SN-9"));
@@ -200,13 +201,13 @@ TEST_F(PaymentTest, StoreReceiptsAreKeptUntilTheServerListsThem)
     ZevonPayBack(*wrapper, Text("r1"));
     EXPECT_EQ(SentReceipts(), (std::vector<std::string>{"r1"}));
     // Out of the game the reply changes nothing: the receipt goes again with the next check.
-    wrapper->isEnteredGame = false;
+    FacadeSession(*wrapper).isEnteredGame = false;
     ReplyReceipts({"r1"}, PaidReply(true, 65));
     EXPECT_EQ(StoredReceipts(), (std::vector<std::string>{"r1"}));
-    EXPECT_EQ(wrapper->state.playerInfo->gold, 5);
+    EXPECT_EQ(FacadeState(*wrapper).playerInfo->gold, 5);
     EXPECT_TRUE(reports.empty());
 
-    wrapper->isEnteredGame = true;
+    FacadeSession(*wrapper).isEnteredGame = true;
     ZevonPayBack(*wrapper, Text("r1")); // stored once
     EXPECT_EQ(StoredReceipts(), (std::vector<std::string>{"r1"}));
     ZevonPayBack(*wrapper, Text("r2"));
@@ -214,7 +215,7 @@ TEST_F(PaymentTest, StoreReceiptsAreKeptUntilTheServerListsThem)
     EXPECT_EQ(SentReceipts(), (std::vector<std::string>{"r1"}));
     ReplyReceipts({"r1"}, PaidReply(true, 65));
     EXPECT_EQ(StoredReceipts(), (std::vector<std::string>{"r2"}));
-    EXPECT_EQ(wrapper->state.playerInfo->gold, 65);
+    EXPECT_EQ(FacadeState(*wrapper).playerInfo->gold, 65);
     EXPECT_EQ(reports.size(), 1u);
     Frame(); // the check of r2's pay-back waited its turn
     EXPECT_EQ(SentReceipts(), (std::vector<std::string>{"r1", "r2"}));

@@ -151,7 +151,7 @@ void ZevInitStore(ZevHttpWrapper& facade, const Text& typeId, StoreReply<StoreRe
         FoldWhileAlive<StoreResp>(facade,
                                   [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<StoreResp>& reply)
                                   {
-                                      w.state.wuJCache->ZevUpdateStoreResp(reply);
+                                      FacadeState(w).wuJCache->ZevUpdateStoreResp(reply);
                                       onFinished(reply);
                                   }),
         std::move(onError));
@@ -168,9 +168,9 @@ void ZevRefreshStore(ZevHttpWrapper& facade, const Text& typeId, StoreReply<Stor
             facade,
             [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<StoreRefreshResp>& reply)
             {
-                FoldPlayer(w.state, reply->playerInfo);
+                FoldPlayer(FacadeState(w), reply->playerInfo);
                 if (reply->storeResp)
-                    w.state.wuJCache->ZevUpdateStoreResp(reply->storeResp);
+                    FacadeState(w).wuJCache->ZevUpdateStoreResp(reply->storeResp);
                 onFinished(reply);
             }),
         std::move(onError));
@@ -187,7 +187,7 @@ void ZevbuyStoreItem(ZevHttpWrapper& facade, int32_t id, int32_t, std::function<
             facade,
             [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<StoreBuyItemResp>& reply)
             {
-                ZevWuJiangCache& cache = *w.state.wuJCache;
+                ZevWuJiangCache& cache = *FacadeState(w).wuJCache;
                 if (reply->status == 2)
                 {
                     if (reply->storeResp)
@@ -195,7 +195,7 @@ void ZevbuyStoreItem(ZevHttpWrapper& facade, int32_t id, int32_t, std::function<
                 }
                 else
                 {
-                    FoldPlayer(w.state, reply->playerInfo);
+                    FoldPlayer(FacadeState(w), reply->playerInfo);
                     if (reply->item)
                         cache.ZevUpdatePackageItem(reply->item);
                     if (reply->info)
@@ -203,7 +203,7 @@ void ZevbuyStoreItem(ZevHttpWrapper& facade, int32_t id, int32_t, std::function<
                     if (reply->storeItem)
                         cache.ZevUpdateStoreItem(reply->storeItem);
                     if (reply->fightSoulItem)
-                        w.state.fightSoulCache->ZevUpdateFightSoul(reply->fightSoulItem);
+                        FacadeState(w).fightSoulCache->ZevUpdateFightSoul(reply->fightSoulItem);
                     if (reply->secretItem)
                         cache.ZevUpdatePackageItem(reply->secretItem);
                 }
@@ -216,7 +216,7 @@ void ZevbuyStoreItem(ZevHttpWrapper& facade, int32_t id, int32_t, std::function<
 List<Ref<StoreRefreshItem>> ZevGetStoreRefreshItemList(const ZevHttpWrapper& facade, const Text& typeId)
 {
     List<Ref<StoreRefreshItem>> items = List<Ref<StoreRefreshItem>>::New();
-    const List<Ref<StoreRefreshItem>>& cached = facade.state.wuJCache->storeRefreshItems;
+    const List<Ref<StoreRefreshItem>>& cached = FacadeState(facade).wuJCache->storeRefreshItems;
     if (!cached.IsNull())
         for (const Ref<StoreRefreshItem>& item : *cached)
             if (item && item->typeId == typeId)
@@ -226,20 +226,20 @@ List<Ref<StoreRefreshItem>> ZevGetStoreRefreshItemList(const ZevHttpWrapper& fac
 
 int32_t ZevGetLimitNum(const ZevHttpWrapper& facade)
 {
-    const Ref<ExclusiveForgeResp>& forge = facade.state.wuJCache->exclusiveForgeInfo;
+    const Ref<ExclusiveForgeResp>& forge = FacadeState(facade).wuJCache->exclusiveForgeInfo;
     return forge ? forge->limitNum : 0;
 }
 
 void ZevInitBuySilver(ZevHttpWrapper& facade, StoreReply<ZevBuySilver> onFinished, StoreError)
 {
     if (onFinished)
-        onFinished(facade.state.payCache->ZevGetBuySilver());
+        onFinished(FacadeState(facade).payCache->ZevGetBuySilver());
 }
 
 void ZevInitBuyPower(ZevHttpWrapper& facade, StoreReply<BuyResp> onFinished, StoreError)
 {
     if (onFinished)
-        onFinished(facade.state.payCache->ZevGetBuyPower());
+        onFinished(FacadeState(facade).payCache->ZevGetBuyPower());
 }
 
 void ZevHttpWrapper::ZevBuySilver(int32_t count, std::function<void(const Ref<ZevBuySilverResp>&)> onFinished,
@@ -254,9 +254,9 @@ void ZevHttpWrapper::ZevBuySilver(int32_t count, std::function<void(const Ref<Ze
             facade,
             [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevBuySilverResp>& reply)
             {
-                if (auto cached = w.state.payCache->ZevUpdateBuySilver(reply->resp))
+                if (auto cached = FacadeState(w).payCache->ZevUpdateBuySilver(reply->resp))
                     reply->resp = cached;
-                FoldPlayer(w.state, reply->playerInfo);
+                FoldPlayer(FacadeState(w), reply->playerInfo);
                 if (onFinished)
                     onFinished(reply);
             }),
@@ -273,10 +273,10 @@ void ZevBuyPower(ZevHttpWrapper& facade, StoreReply<BuyResp> onFinished, StoreEr
             facade,
             [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<BuyPowerResp>& reply)
             {
-                w.state.payCache->ZevUpdateBuyPower(reply->resp);
-                FoldPlayer(w.state, reply->playerInfo);
+                FacadeState(w).payCache->ZevUpdateBuyPower(reply->resp);
+                FoldPlayer(FacadeState(w), reply->playerInfo);
                 if (onFinished)
-                    onFinished(w.state.payCache->ZevGetBuyPower());
+                    onFinished(FacadeState(w).payCache->ZevGetBuyPower());
             }),
         std::move(onError));
 }
@@ -293,9 +293,9 @@ void ZevBuyConsumeGood(ZevHttpWrapper& facade, const Text& itemName, int32_t cou
             facade,
             [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<BuyConsumeGoodResp>& reply)
             {
-                FoldPlayer(w.state, reply->playerInfo);
+                FoldPlayer(FacadeState(w), reply->playerInfo);
                 if (reply->item)
-                    w.state.wuJCache->ZevUpdatePackageItem(reply->item);
+                    FacadeState(w).wuJCache->ZevUpdatePackageItem(reply->item);
                 if (onFinished)
                     onFinished(reply->success);
             }),
@@ -315,9 +315,9 @@ void ZevHttpWrapper::ZevRewardGoalTaskLimitTimeBuy(const Text& taskId,
         FoldWhileAlive<Resp>(facade,
                              [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<Resp>& reply)
                              {
-                                 FoldPlayer(w.state, reply->playerInfo);
-                                 FoldItemsSingly(w.state, reply->items);
-                                 FoldGeneralsSingly(w.state, reply->infos);
+                                 FoldPlayer(FacadeState(w), reply->playerInfo);
+                                 FoldItemsSingly(FacadeState(w), reply->items);
+                                 FoldGeneralsSingly(FacadeState(w), reply->infos);
                                  BroadcastStorePlayerChanged();
                                  if (onFinished)
                                      onFinished(reply);
@@ -328,7 +328,7 @@ void ZevHttpWrapper::ZevRewardGoalTaskLimitTimeBuy(const Text& taskId,
 void ZevcheckBuyGift(ZevHttpWrapper& facade, StoreReply<ZevCheckBuyGiftResp> onFinished)
 {
     auto req = MakeRef<ServerAccept>();
-    req->accStr = facade.state.playerInfo ? facade.state.playerInfo->playerId : Text("");
+    req->accStr = FacadeState(facade).playerInfo ? FacadeState(facade).playerInfo->playerId : Text("");
     facade.ZevHttpRequest<ServerAccept, ZevCheckBuyGiftResp>(
         Requests::CheckBuyGift, std::move(req),
         FoldWhileAlive<ZevCheckBuyGiftResp>(
@@ -337,9 +337,9 @@ void ZevcheckBuyGift(ZevHttpWrapper& facade, StoreReply<ZevCheckBuyGiftResp> onF
             {
                 if (reply->hasRewardItem && reply->buyGiftResp)
                 {
-                    FoldPlayer(w.state, reply->buyGiftResp->playerInfo);
-                    FoldItems(w.state, reply->buyGiftResp->items);
-                    FoldGenerals(w.state, reply->buyGiftResp->wuJiangs);
+                    FoldPlayer(FacadeState(w), reply->buyGiftResp->playerInfo);
+                    FoldItems(FacadeState(w), reply->buyGiftResp->items);
+                    FoldGenerals(FacadeState(w), reply->buyGiftResp->wuJiangs);
                     BroadcastStorePlayerChanged();
                 }
                 FacadeFields(w).showBuyGift = reply->hasShowItem;
@@ -352,7 +352,7 @@ void ZevcheckBuyGift(ZevHttpWrapper& facade, StoreReply<ZevCheckBuyGiftResp> onF
 void ZevdoBuyGift(ZevHttpWrapper& facade, std::function<void()> onFinished)
 {
     auto req = MakeRef<ServerAccept>();
-    req->accStr = facade.state.playerInfo ? facade.state.playerInfo->playerId : Text("");
+    req->accStr = FacadeState(facade).playerInfo ? FacadeState(facade).playerInfo->playerId : Text("");
     facade.ZevHttpRequest<ServerAccept, ServerAccept>(
         Requests::DoBuyGift, std::move(req),
         FoldWhileAlive<ServerAccept>(facade,
@@ -380,23 +380,23 @@ void ZevBuyConditionGift(ZevHttpWrapper& facade, const Ref<ZevConditionGiftTab>&
             facade,
             [tab, onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ConditionalRewardResp>& reply)
             {
-                FoldPlayer(w.state, reply->playerInfo);
-                FoldItems(w.state, reply->packageItems);
-                FoldGenerals(w.state, reply->infos);
+                FoldPlayer(FacadeState(w), reply->playerInfo);
+                FoldItems(FacadeState(w), reply->packageItems);
+                FoldGenerals(FacadeState(w), reply->infos);
                 ZevUpdateConditionGifts(w, reply->conditionGiftResps);
                 if (reply->success)
                 {
                     PayOrder report;
-                    report.serverId = w.ZevserverDbName;
-                    report.serverName = w.ZevserverName;
-                    if (const Ref<ZevPlayerInfo>& player = w.state.playerInfo)
+                    report.serverId = FacadeSession(w).ZevserverDbName;
+                    report.serverName = FacadeSession(w).ZevserverName;
+                    if (const Ref<ZevPlayerInfo>& player = FacadeState(w).playerInfo)
                     {
                         report.playerId = player->playerId;
                         report.playerName = player->nickName;
                         report.level = player->Level;
                         report.vipLevel = player->VipLevel;
                     }
-                    report.order = w.orderId;
+                    report.order = FacadeSession(w).orderId;
                     report.productId = tab->itemId;
                     report.productName = tab->title1;
                     report.productText = tab->desc;

@@ -110,8 +110,8 @@ TEST_F(StoreApiTest, TheSecretStoreIsOpenBetweenItsTwoCountdowns)
 
 TEST_F(StoreApiTest, AStoreThatChangedMeanwhileStoresOnlyTheStore)
 {
-    wrapper->state.playerInfo = MakeRef<ZevPlayerInfo>();
-    wrapper->state.playerInfo->gold = 100;
+    FacadeState(*wrapper).playerInfo = MakeRef<ZevPlayerInfo>();
+    FacadeState(*wrapper).playerInfo->gold = 100;
     for (const int32_t status : {2, 0, 7})
     {
         SCOPED_TRACE(status);
@@ -130,11 +130,11 @@ TEST_F(StoreApiTest, AStoreThatChangedMeanwhileStoresOnlyTheStore)
         server->Reply<StoreBuyItemResp>("buyStoreItem", reply);
         EXPECT_EQ(passed, status);
         const bool folded = status != 2;
-        EXPECT_EQ(wrapper->state.playerInfo->gold, folded ? 100 - status - 1 : 100);
+        EXPECT_EQ(FacadeState(*wrapper).playerInfo->gold, folded ? 100 - status - 1 : 100);
         EXPECT_EQ(ZevGetPackageItemNum(*wrapper, Text("box")), folded ? 3 : 0);
-        EXPECT_EQ(wrapper->state.wuJCache->storeResps.Count(), folded ? 0u : 1u);
-        wrapper->state.wuJCache->storeResps = List<Ref<StoreResp>>::New();
-        wrapper->state.playerInfo->gold = 100;
+        EXPECT_EQ(FacadeState(*wrapper).wuJCache->storeResps.Count(), folded ? 0u : 1u);
+        FacadeState(*wrapper).wuJCache->storeResps = List<Ref<StoreResp>>::New();
+        FacadeState(*wrapper).playerInfo->gold = 100;
     }
 }
 

@@ -97,7 +97,7 @@ void ZevUpdateTrainBook(ZevHttpWrapper& facade, const Ref<TrainBookInfo>& trainI
 void ZevInitDescendant(ZevHttpWrapper& facade, DescendantReply<InitDescendant> onFinished)
 {
     auto req = MakeRef<ServerAccept>();
-    req->accStr = facade.state.playerInfo->playerId;
+    req->accStr = FacadeState(facade).playerInfo->playerId;
     Send<ServerAccept, InitDescendant>(
         facade, Requests::InitChildInfo, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<InitDescendant>& reply)
@@ -141,7 +141,7 @@ void ZevPostChildInfo(ZevHttpWrapper& facade, Ref<PostChildInfoReq> req, Descend
             if (reply)
             {
                 ZevUpdateDescendant(f, reply->descendant);
-                FoldPlayer(f.state, reply->playerInfo);
+                FoldPlayer(FacadeState(f), reply->playerInfo);
             }
             Answer(onFinished, reply);
         });
@@ -157,8 +157,8 @@ void ZevDescendantMarriage(ZevHttpWrapper& facade, Ref<MarriageReq> req, Descend
             {
                 ZevUpdateDescendant(f, reply->descendant);
                 if (reply->zevWuJiang)
-                    f.state.wuJCache->ZevUpdateWuJiangDetail(reply->zevWuJiang);
-                FoldPlayer(f.state, reply->playerInfo);
+                    FacadeState(f).wuJCache->ZevUpdateWuJiangDetail(reply->zevWuJiang);
+                FoldPlayer(FacadeState(f), reply->playerInfo);
             }
             Answer(onFinished, reply);
         });
@@ -183,7 +183,7 @@ void ZevBuyChildPosCount(ZevHttpWrapper& facade, Ref<BuyChildPosCountReq> req,
                 InitDescendant& record = Record(f);
                 record.maxChildPosCount = reply->maxChildPosCount;
                 record.buyChildPosCount = reply->buyChildPosCount;
-                FoldPlayer(f.state, reply->playerInfo);
+                FoldPlayer(FacadeState(f), reply->playerInfo);
             }
             Answer(onFinished, reply);
         });
@@ -206,7 +206,7 @@ void ZevBuyApprenticePosCount(ZevHttpWrapper& facade, Ref<BuyApprenticePosCountR
                     general->mentor->maxApprentice = reply->maxChildPosCount;
                     general->mentor->buyCount = reply->buyChildPosCount;
                 }
-                FoldPlayer(f.state, reply->playerInfo);
+                FoldPlayer(FacadeState(f), reply->playerInfo);
             }
             Answer(onFinished, reply);
         });
@@ -229,9 +229,9 @@ void ZevGraduateApprentice(ZevHttpWrapper& facade, Ref<GraduateReq> req, Descend
                             break;
                         }
                 if (reply->master)
-                    f.state.wuJCache->ZevUpdateWuJiangInfo(reply->master);
+                    FacadeState(f).wuJCache->ZevUpdateWuJiangInfo(reply->master);
                 if (reply->wuJiang)
-                    f.state.wuJCache->ZevUpdateWuJiangDetail(reply->wuJiang);
+                    FacadeState(f).wuJCache->ZevUpdateWuJiangDetail(reply->wuJiang);
             }
             Answer(onFinished, reply);
         });
@@ -248,9 +248,9 @@ void ZevApprenticeWujiang(ZevHttpWrapper& facade, Ref<ApprenticWujiangReq> req,
             {
                 ZevUpdateDescendant(f, reply->descendant);
                 if (reply->wujiang)
-                    f.state.wuJCache->ZevUpdateWuJiangInfo(reply->wujiang);
+                    FacadeState(f).wuJCache->ZevUpdateWuJiangInfo(reply->wujiang);
                 if (reply->zevWuJiang)
-                    f.state.wuJCache->ZevUpdateWuJiangDetail(reply->zevWuJiang);
+                    FacadeState(f).wuJCache->ZevUpdateWuJiangDetail(reply->zevWuJiang);
             }
             Answer(onFinished, reply);
         });
@@ -266,9 +266,9 @@ void ZevTrainBook(ZevHttpWrapper& facade, Ref<TrainBookReq> req, DescendantReply
             {
                 ZevUpdateDescendant(f, reply->descendant);
                 if (reply->wujiang)
-                    f.state.wuJCache->ZevUpdateWuJiangDetail(reply->wujiang);
-                FoldPlayer(f.state, reply->playerInfo);
-                FoldItems(f.state, reply->packageItems);
+                    FacadeState(f).wuJCache->ZevUpdateWuJiangDetail(reply->wujiang);
+                FoldPlayer(FacadeState(f), reply->playerInfo);
+                FoldItems(FacadeState(f), reply->packageItems);
                 ZevUpdateTrainBook(f, reply->descendantTrainInfo);
             }
             Answer(onFinished, reply);
@@ -283,7 +283,7 @@ void ZevTrainBuyBook(ZevHttpWrapper& facade, Ref<TrainBuyBookReq> req, Descendan
         {
             if (reply && reply->status == 0)
             {
-                FoldPlayer(f.state, reply->playerInfo);
+                FoldPlayer(FacadeState(f), reply->playerInfo);
                 ZevUpdateTrainBook(f, reply->descendantTrainInfo);
             }
             Answer(onFinished, reply);

@@ -41,10 +41,10 @@ protected:
     void SetUp() override
     {
         FacadeTest::SetUp();
-        wrapper->state.playerInfo->playerId = Text("p3");
+        FacadeState(*wrapper).playerInfo->playerId = Text("p3");
         auto generals = List<Ref<WuJiangBase>>::New();
         generals.Add(General("zhaoyun"));
-        wrapper->state.wuJCache->ZevUpdateWuJiangs(generals);
+        FacadeState(*wrapper).wuJCache->ZevUpdateWuJiangs(generals);
     }
     [[nodiscard]] Ref<Mentor> ZhaoYun() const { return ZevGetWuJiang(*wrapper, Text("zhaoyun"))->mentor; }
     [[nodiscard]] std::vector<std::string> Ids(const List<Ref<Descendant>>& list) const
@@ -221,7 +221,7 @@ TEST_F(DescendantApiTest, PlacesAndMarriageFoldWhatTheirRowsSay)
     places->playerInfo = MakeRef<ZevPlayerInfo>();
     places->playerInfo->Level = 33;
     server->Reply("BuyMentorPos", places);
-    EXPECT_EQ(wrapper->state.playerInfo->Level, 33);
+    EXPECT_EQ(FacadeState(*wrapper).playerInfo->Level, 33);
     EXPECT_EQ(ZhaoYun()->maxApprentice, 0);
     EXPECT_EQ(FacadeFields(*wrapper).initDescendant->maxChildPosCount, 0);
 
@@ -315,7 +315,7 @@ TEST_F(DescendantApiTest, DrinkOrRestOpensTheFeatureOnceAndAlwaysTellsThePlayerI
         server->Reply("jieYiDrinkOrSleep", reply);
         EXPECT_EQ(FacadeFields(*wrapper).ZevIsOpenDescendent, c.openAfter);
         EXPECT_EQ(broadcasts, before + 1);
-        EXPECT_EQ(reply->detail, wrapper->state.wuJCache->ZevFindWuJiangDetail(Text("zhaoyun")));
+        EXPECT_EQ(reply->detail, FacadeState(*wrapper).wuJCache->ZevFindWuJiangDetail(Text("zhaoyun")));
     }
 }
 
@@ -335,14 +335,14 @@ TEST_F(DescendantApiTest, RefusedSwornEntriesAndGiftsChangeNothingAndCallNothing
     Frame();
     server->Reply("initPackageInfo", MakeRef<InitGiftResp>());
     EXPECT_EQ(calls, 0);
-    EXPECT_FALSE(wrapper->state.wuJCache->ZevFindWuJiangDetail(Text("zhaoyun")));
+    EXPECT_FALSE(FacadeState(*wrapper).wuJCache->ZevFindWuJiangDetail(Text("zhaoyun")));
 
     refused->success = true;
     ZevInitSworn(*wrapper, Text("zhaoyun"), [&](const Ref<InitSwornResp>&) { ++calls; }, nullptr);
     Frame();
     server->Reply("enterHongYanJieYi", refused);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(refused->detail, wrapper->state.wuJCache->ZevFindWuJiangDetail(Text("zhaoyun")));
+    EXPECT_EQ(refused->detail, FacadeState(*wrapper).wuJCache->ZevFindWuJiangDetail(Text("zhaoyun")));
 }
 TEST_F(DescendantApiTest, TheBiographyRewardFoldsItsPartsAndTellsThePlayerInfoListenersWhilePrestigeKeepsItsRecord)
 {
@@ -364,19 +364,19 @@ TEST_F(DescendantApiTest, TheBiographyRewardFoldsItsPartsAndTellsThePlayerInfoLi
     reply->items.Add(stack);
     server->Reply("biographyRewards", reply);
     EXPECT_EQ(broadcasts, 1);
-    EXPECT_EQ(wrapper->state.playerInfo->Level, 44);
-    EXPECT_EQ(wrapper->state.wuJCache->ZevFindPackageItem(Text("book"))->count, 2);
-    EXPECT_EQ(reply->detail, wrapper->state.wuJCache->ZevFindWuJiangDetail(Text("zhaoyun")));
+    EXPECT_EQ(FacadeState(*wrapper).playerInfo->Level, 44);
+    EXPECT_EQ(FacadeState(*wrapper).wuJCache->ZevFindPackageItem(Text("book"))->count, 2);
+    EXPECT_EQ(reply->detail, FacadeState(*wrapper).wuJCache->ZevFindWuJiangDetail(Text("zhaoyun")));
 
     auto held = MakeRef<PrestigeInfo>();
-    wrapper->state.wuJCache->prestigeInfo = held;
+    FacadeState(*wrapper).wuJCache->prestigeInfo = held;
     PrestigeLevelUp(*wrapper, nullptr, nullptr);
     Frame();
     auto up = MakeRef<PrestigeLevelUpResp>();
     up->prestigeInfo = MakeRef<PrestigeInfo>();
     up->prestigeInfo->prestige = 3;
     server->Reply("SureWeiWang", up);
-    EXPECT_EQ(wrapper->state.wuJCache->prestigeInfo, held);
+    EXPECT_EQ(FacadeState(*wrapper).wuJCache->prestigeInfo, held);
     EXPECT_EQ(held->prestige, 3);
     EXPECT_EQ(broadcasts, 1); // prestige broadcasts nothing
 }

@@ -31,11 +31,12 @@ namespace
 {
 template <class RespT> void FoldResearch(ZevHttpWrapper& f, const Ref<RespT>& reply)
 {
-    FoldPlayer(f.state, reply->playerInfo);
+    FoldPlayer(FacadeState(f), reply->playerInfo);
     if (reply->packageItem)
-        f.state.wuJCache->ZevUpdatePackageItem(reply->packageItem);
+        FacadeState(f).wuJCache->ZevUpdatePackageItem(reply->packageItem);
     if (reply->tech)
-        f.state.wuJCache->ZevupdateLegionTechInfo(reply->tech->techType, reply->tech->level, reply->tech->addVal);
+        FacadeState(f).wuJCache->ZevupdateLegionTechInfo(reply->tech->techType, reply->tech->level,
+                                                         reply->tech->addVal);
 }
 
 bool IsMailVisible(const ZevPlayerInfo& player, const ZevPlayerMailDetail& mail)
@@ -58,7 +59,7 @@ bool IsMailVisible(const ZevPlayerInfo& player, const ZevPlayerMailDetail& mail)
 void MergeMail(ZevHttpWrapper& f, const Ref<ZevPlayerMailDetail>& mail)
 {
     if (mail)
-        f.state.mailCache->ZevUpdateMail(mail);
+        FacadeState(f).mailCache->ZevUpdateMail(mail);
 }
 
 Ref<ZevMailReq> MailKey(bool isPersonal, int64_t mailId)
@@ -90,7 +91,7 @@ void ZevLegionBossBattleEnd(ZevHttpWrapper& facade, int32_t legionId, const Text
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevLegionBossBattleEndResp>& reply)
     {
         if (reply)
-            FoldPlayer(f.state, reply->playerInfo);
+            FoldPlayer(FacadeState(f), reply->playerInfo);
         Answer(onFinished, reply);
     };
     Send<ZevLegionBossBattleEndReq, ZevLegionBossBattleEndResp>(facade, Requests::LegionBossBattleEnd, std::move(req),
@@ -138,12 +139,12 @@ void ZevLegionResearchten(ZevHttpWrapper& facade, int32_t researchType, const Te
 
 const List<Ref<LegionTechInfo>>& ZevcheckLegionTechInfoList(const ZevHttpWrapper& facade)
 {
-    return facade.state.wuJCache->ZevcheckLegionTechInfoList();
+    return FacadeState(facade).wuJCache->ZevcheckLegionTechInfoList();
 }
 
 std::vector<Ref<LegionTechInfo>> ZevcheckLegionTechInfos(const ZevHttpWrapper& facade)
 {
-    return facade.state.wuJCache->ZevcheckLegionTechInfo();
+    return FacadeState(facade).wuJCache->ZevcheckLegionTechInfo();
 }
 
 void ZevGetFriends(ZevHttpWrapper& facade, SocialListReply<ZevFriendRecord> getResp)
@@ -182,11 +183,11 @@ void ZevgetMailList(ZevHttpWrapper& facade, SocialReply<ZevPlayerMailInfo> onFin
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevPlayerMailInfo>& reply)
     {
         if (reply)
-            f.state.mailCache->ZevUpdateMails(reply->mails);
-        const ZevPlayerInfo& player = *f.state.playerInfo;
+            FacadeState(f).mailCache->ZevUpdateMails(reply->mails);
+        const ZevPlayerInfo& player = *FacadeState(f).playerInfo;
         auto listed = MakeRef<ZevPlayerMailInfo>();
-        listed->mails = f.state.mailCache->ZevFindMails([&player](const Ref<ZevPlayerMailDetail>& mail)
-                                                        { return mail && IsMailVisible(player, *mail); });
+        listed->mails = FacadeState(f).mailCache->ZevFindMails([&player](const Ref<ZevPlayerMailDetail>& mail)
+                                                               { return mail && IsMailVisible(player, *mail); });
         Answer(onFinished, listed);
     };
     Send<ServerAccept, ZevPlayerMailInfo>(facade, Requests::RefreshMail, MakeRef<ServerAccept>(), std::move(fold),
@@ -217,7 +218,7 @@ void ZevclickMailAttachement(ZevHttpWrapper& facade, bool isPersonal, int64_t ma
             Answer(onFinished, ZevClickMailAttachementResp::Status_Fail);
             return;
         }
-        FoldRewards(f.state, *reply);
+        FoldRewards(FacadeState(f), *reply);
         MergeMail(f, reply->mail);
         Answer(onFinished, reply->status);
     };
@@ -236,7 +237,7 @@ void ZevgetAllMailItem(ZevHttpWrapper& facade, Ref<ZevAllMailReq> req, SocialLis
             Answer(onFinished, List<Ref<ZevMailResult>>::New());
             return;
         }
-        FoldRewards(f.state, *reply);
+        FoldRewards(FacadeState(f), *reply);
         if (!reply->result.IsNull())
             for (const Ref<ZevMailResult>& result : reply->result)
                 if (result)

@@ -62,24 +62,24 @@ protected:
 
 TEST_F(MailChatApiTest, TheMailListMergesByKeyAndListsOnlyVisibleMailsInCacheOrder)
 {
-    wrapper->state.playerInfo->Level = 29;
-    wrapper->state.playerInfo->VipLevel = 3;
+    FacadeState(*wrapper).playerInfo->Level = 29;
+    FacadeState(*wrapper).playerInfo->VipLevel = 3;
     EXPECT_EQ(ListMails({MakeMail(true, 1), MakeMail(false, 1), MakeMail(true, 2, Mail::Status_New, Mail::MailCond_PlayerLevel, 30),
                     MakeMail(true, 3, Mail::Status_New, Mail::MailCond_VipLevel, 3),
                     MakeMail(true, 4, Mail::Status_New, Mail::MailCond_VipLevel, 4),
                     MakeMail(true, 5, Mail::Status_New, 9), MakeMail(true, 6, Mail::Status_DontShow)}),
               (std::vector<int64_t>{1, 1, 3}));
-    const Ref<Mail> held = wrapper->state.mailCache->ZevFindMail(true, 1);
+    const Ref<Mail> held = FacadeState(*wrapper).mailCache->ZevFindMail(true, 1);
     ASSERT_TRUE(held);
 
     // A known mail is updated in place and listed once; the level condition is met at 30.
-    wrapper->state.playerInfo->Level = 30;
+    FacadeState(*wrapper).playerInfo->Level = 30;
     auto again = MakeMail(true, 1, Mail::Status_Read);
     again->title = Text("new title");
     EXPECT_EQ(ListMails({again}), (std::vector<int64_t>{1, 1, 2, 3}));
-    EXPECT_EQ(wrapper->state.mailCache->ZevFindMail(true, 1), held);
+    EXPECT_EQ(FacadeState(*wrapper).mailCache->ZevFindMail(true, 1), held);
     EXPECT_EQ(held->title, Text("new title"));
-    EXPECT_EQ(wrapper->state.mailCache->ZevFindMails(nullptr).Count(), 7u); // nothing ever leaves the cache
+    EXPECT_EQ(FacadeState(*wrapper).mailCache->ZevFindMails(nullptr).Count(), 7u); // nothing ever leaves the cache
 }
 
 TEST_F(MailChatApiTest, ADeletedMailStaysCachedButIsNeverListedAgain)
@@ -96,7 +96,7 @@ TEST_F(MailChatApiTest, ADeletedMailStaysCachedButIsNeverListedAgain)
     EXPECT_FALSE(sent->retry);
     server->Reply("deleteMail", MakeMail(true, 8, Mail::Status_DontShow));
     ASSERT_TRUE(deleted);
-    EXPECT_EQ(wrapper->state.mailCache->ZevFindMail(true, 8)->status, Mail::Status_DontShow);
+    EXPECT_EQ(FacadeState(*wrapper).mailCache->ZevFindMail(true, 8)->status, Mail::Status_DontShow);
     EXPECT_EQ(ListMails({}), (std::vector<int64_t>{9}));
 
     std::size_t listed = 0;
@@ -109,7 +109,7 @@ TEST_F(MailChatApiTest, ADeletedMailStaysCachedButIsNeverListedAgain)
     server->Reply("deleteAllMail", all);
     EXPECT_EQ(listed, 1u);
     EXPECT_EQ(ListMails({}), (std::vector<int64_t>{}));
-    EXPECT_EQ(wrapper->state.mailCache->ZevFindMails(nullptr).Count(), 2u);
+    EXPECT_EQ(FacadeState(*wrapper).mailCache->ZevFindMails(nullptr).Count(), 2u);
 }
 
 TEST_F(MailChatApiTest, AttachmentRepliesMergePlayerItemsAndMailWhateverTheirStatus)
@@ -133,9 +133,9 @@ TEST_F(MailChatApiTest, AttachmentRepliesMergePlayerItemsAndMailWhateverTheirSta
         reply->mail = MakeMail(true, 4, Mail::Status_Rewarded + status);
         server->Reply("clickMailAttachement", reply);
         EXPECT_EQ(answered, status);
-        EXPECT_EQ(wrapper->state.playerInfo->Level, 50 + status);
-        EXPECT_EQ(wrapper->state.wuJCache->ZevFindPackageItem(Text("gold_box"))->count, 3 + status);
-        EXPECT_EQ(wrapper->state.mailCache->ZevFindMail(true, 4)->status, Mail::Status_Rewarded + status);
+        EXPECT_EQ(FacadeState(*wrapper).playerInfo->Level, 50 + status);
+        EXPECT_EQ(FacadeState(*wrapper).wuJCache->ZevFindPackageItem(Text("gold_box"))->count, 3 + status);
+        EXPECT_EQ(FacadeState(*wrapper).mailCache->ZevFindMail(true, 4)->status, Mail::Status_Rewarded + status);
     }
 
     zev::List<Ref<ZevMailResult>> results;
@@ -150,7 +150,7 @@ TEST_F(MailChatApiTest, AttachmentRepliesMergePlayerItemsAndMailWhateverTheirSta
     reply->result.Add(MakeRef<ZevMailResult>()); // a result without its mail
     server->Reply("getAllMailAttachement", reply);
     EXPECT_EQ(results.Count(), 2u);
-    EXPECT_EQ(wrapper->state.mailCache->ZevFindMail(false, 5)->status, Mail::Status_Rewarded);
+    EXPECT_EQ(FacadeState(*wrapper).mailCache->ZevFindMail(false, 5)->status, Mail::Status_Rewarded);
 }
 
 TEST_F(MailChatApiTest, FriendsAreAnsweredFromTheCacheAfterAFirstLoadUntilTheReset)
@@ -185,7 +185,7 @@ TEST_F(MailChatApiTest, FriendsAreAnsweredFromTheCacheAfterAFirstLoadUntilTheRes
 
 TEST_F(MailChatApiTest, LegionResearchFoldsPlayerStackAndTechValueAppendingANewType)
 {
-    wrapper->state.wuJCache->ZevupdateLegionTechInfo(Text("attack"), 2, 0.5);
+    FacadeState(*wrapper).wuJCache->ZevupdateLegionTechInfo(Text("attack"), 2, 0.5);
     struct Case
     {
         const char* techType;
@@ -235,7 +235,7 @@ TEST_F(MailChatApiTest, LegionResearchFoldsPlayerStackAndTechValueAppendingANewT
         const auto& entry = techs.back()->type == Text(c.techType) ? techs.back() : techs.front();
         EXPECT_EQ(entry->level, c.level);
         EXPECT_DOUBLE_EQ(entry->addVal, c.level * 0.25);
-        EXPECT_EQ(wrapper->state.wuJCache->ZevFindPackageItem(Text("legion_coin"))->count, c.level);
+        EXPECT_EQ(FacadeState(*wrapper).wuJCache->ZevFindPackageItem(Text("legion_coin"))->count, c.level);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "api/social/social_windows_api.h"
 
+#include "api/facade_fields.h"
 #include "api/fold_steps.h"
 #include "api/zev_http_wrapper.h"
 #include "protocol/messages/legion.h"
@@ -37,7 +38,7 @@ Ref<ZevSingleReq> Single(const Text& playerId)
 template <class Resp> SocialReply<Resp> FoldingPlayer(ZevHttpWrapper& facade, SocialReply<Resp> onFinished)
 {
     return FoldWhileAlive<Resp>(
-        facade, [](ZevHttpWrapper& f, const Ref<Resp>& reply) { FoldPlayer(f.state, reply->playerInfo); },
+        facade, [](ZevHttpWrapper& f, const Ref<Resp>& reply) { FoldPlayer(FacadeState(f), reply->playerInfo); },
         [onFinished = std::move(onFinished)](const Ref<Resp>& reply)
         {
             if (onFinished)
@@ -97,7 +98,7 @@ void ZevLegionBattle(ZevHttpWrapper& facade, const Text& oppId, SocialReply<ZevL
     auto fold = [](ZevHttpWrapper& f, const Ref<ZevLegionBattleResp>& reply)
     {
         if (reply->status == ZevLegionBattleStatus::status_success)
-            FoldPlayer(f.state, reply->playerInfo);
+            FoldPlayer(FacadeState(f), reply->playerInfo);
     };
     auto then = [onFinished = std::move(onFinished)](const Ref<ZevLegionBattleResp>& reply)
     {

@@ -25,9 +25,9 @@ namespace
 template <class RespT> void FoldSwornDetail(ZevHttpWrapper& w, RespT& reply, std::string_view request)
 {
     if (reply.detail)
-        reply.detail = w.state.wuJCache->ZevUpdateWuJiangDetail(reply.detail);
+        reply.detail = FacadeState(w).wuJCache->ZevUpdateWuJiangDetail(reply.detail);
     else
-        FoldDetail(w.state, reply.detail, request); // logs the missing general
+        FoldDetail(FacadeState(w), reply.detail, request); // logs the missing general
 }
 
 Ref<ZevWuJiangReq> GeneralReq(const Text& name)
@@ -127,7 +127,7 @@ void SwornDrinkOrSleep(ZevHttpWrapper& facade, const Text& wujName, int32_t cout
         if (reply)
         {
             FoldSwornDetail(w, *reply, Requests::JieYiDrinkOrSleep.name);
-            FoldPlayer(w.state, reply->playerInfo);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
             if (reply->descendant && !FacadeFields(w).ZevIsOpenDescendent)
                 FacadeFields(w).ZevIsOpenDescendent = true;
             PlayerInfoChanged();
@@ -145,7 +145,7 @@ void PrestigeLevelUp(ZevHttpWrapper& facade, SwornReply<PrestigeLevelUpResp> onF
     {
         if (reply && reply->prestigeInfo)
         {
-            Ref<PrestigeInfo>& held = w.state.wuJCache->prestigeInfo;
+            Ref<PrestigeInfo>& held = FacadeState(w).wuJCache->prestigeInfo;
             if (held)
                 CopyEveryMember(*held, reply->prestigeInfo); // windows keep the record they hold
             else
@@ -169,9 +169,9 @@ void GetBiographyReward(ZevHttpWrapper& facade, const Text& wujName, int32_t id,
         if (reply)
         {
             FoldSwornDetail(w, *reply, Requests::BiographyRewards.name);
-            FoldPlayer(w.state, reply->playerInfo);
-            FoldGenerals(w.state, reply->infos);
-            FoldItems(w.state, reply->items);
+            FoldPlayer(FacadeState(w), reply->playerInfo);
+            FoldGenerals(FacadeState(w), reply->infos);
+            FoldItems(FacadeState(w), reply->items);
             PlayerInfoChanged();
         }
         api::Answer(onFinished, reply);

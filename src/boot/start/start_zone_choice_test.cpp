@@ -152,9 +152,9 @@ TEST_F(ZoneChoiceTest, ANewRoleSwitchesToTheZoneServerAndOpensTheNamingWindow)
     auto sent = received.Last<ZevLoginZoneRequest>("doChooseZone");
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->zone.str(), "9");
-    EXPECT_EQ(HttpBehaviour::instance()->serverURL.str(), zoneUrl);
-    EXPECT_EQ(facade->ZevserverDbName.str(), "9");
-    EXPECT_EQ(facade->ZevserverName.str(), "Xuchang");
+    EXPECT_EQ(HttpBehaviour::instance()->ServerURL().str(), zoneUrl);
+    EXPECT_EQ(facade->ZevServerDbName().str(), "9");
+    EXPECT_EQ(facade->ZevServerName().str(), "Xuchang");
     EXPECT_EQ(LocalPrefs::GetInt("LASTZONE"), 9);
     EXPECT_EQ(LocalPlayerData::CurrentZoneName().str(), "9");
     EXPECT_EQ(opened, (std::vector<std::string>{"ui_win_nickname"}));
@@ -187,10 +187,10 @@ TEST_F(ZoneChoiceTest, AnUnusableServerAddressRefusesTheZoneLogin)
     {
         SCOPED_TRACE(url);
         Answer(false, url);
-        HttpBehaviour::instance()->serverURL = Text(server->Url());
+        HttpBehaviour::instance()->SetServer(Text(server->Url()));
         Click(*window, "gotoGame");
-        EXPECT_EQ(HttpBehaviour::instance()->serverURL.str(), server->Url());
-        EXPECT_TRUE(facade->ZevserverDbName.IsNullOrEmpty());
+        EXPECT_EQ(HttpBehaviour::instance()->ServerURL().str(), server->Url());
+        EXPECT_TRUE(facade->ZevServerDbName().IsNullOrEmpty());
         EXPECT_EQ(LocalPrefs::GetInt("LASTZONE"), 3);
         EXPECT_TRUE(LocalPlayerData::CurrentZoneName().IsNullOrEmpty());
         EXPECT_TRUE(opened.empty());
@@ -266,7 +266,7 @@ TEST_F(ZoneChoiceTest, AZoneLoginErrorKeepsTheZoneArea)
     Click(*window, "gotoGame");
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(Shown(window->zone));
-    EXPECT_TRUE(facade->ZevserverDbName.IsNullOrEmpty());
+    EXPECT_TRUE(facade->ZevServerDbName().IsNullOrEmpty());
     EXPECT_FALSE(warnings.empty());
 }
 } // namespace

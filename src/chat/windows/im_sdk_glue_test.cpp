@@ -23,9 +23,9 @@ protected:
     void SetUp() override
     {
         facade = &engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
-        facade->state.playerInfo->playerId = Text("me");
-        facade->state.playerInfo->nickName = Text("Liu");
-        facade->ZevserverDbName = Text("s1");
+        facade->State().playerInfo->playerId = Text("me");
+        facade->State().playerInfo->nickName = Text("Liu");
+        facade->SetZone(Text("s1"), facade->ZevServerName());
         glue = &engine.CreateObject("im").AddComponent<GenIMSDKHelper>();
         sink = AddLogSink([this](LogType, std::string_view line) { logs.emplace_back(line); });
     }

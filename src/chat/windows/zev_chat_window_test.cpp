@@ -40,7 +40,7 @@ protected:
         window = &overlay->AddComponent<ZevChatWindow>();
         ASSERT_TRUE(TypeBinders::Bind("ZevChatWindow", *window));
         window->busSend = [this](int32_t chatType, const Text& text) { busSends.push_back({chatType, text.str()}); };
-        facade->ZevserverDbName = Text("s1");
+        facade->SetZone(Text("s1"), facade->ZevServerName());
         Player().playerId = Text("me");
         Player().Level = 30;
         Player().VipLevel = 2;

@@ -95,7 +95,7 @@ TEST_F(BarTest, EnableShowsTheUnlockedButtonsAndTheDots)
     auto box = MakeRef<ZevPackageItemInfo>();
     box->itemId = Text("box_gold");
     box->count = 1;
-    facade->state.wuJCache->packageItems.Add(box);
+    facade->State().wuJCache->packageItems.Add(box);
 
     home->ZevDoEnable();
     StepFrames(5);
@@ -212,7 +212,7 @@ TEST_F(BarTest, RefreshReloadsTheDotsAsSoonAsTheArenaIsDue)
     home->ZevDoEnable();
     StepFrames(3);
     EXPECT_FALSE(dot.activeSelf());
-    facade->state.pvpCache->pvpInfo->leaveCount = 2;
+    facade->State().pvpCache->pvpInfo->leaveCount = 2;
     engine.Step(1.1f);
     StepFrames(2);
     EXPECT_TRUE(dot.activeSelf());

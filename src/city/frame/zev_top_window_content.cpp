@@ -301,7 +301,7 @@ void ZevTopWindowContent::AddSilver(const Handle<GameObject>&)
 {
     const ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
-    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckAddSilver(facade->state)) || AbovePurchaseWindow())
+    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckAddSilver(facade->State())) || AbovePurchaseWindow())
         return;
     UIManager* window = CurrentWindow();
     UIManager::Pars pars = RefreshOnReturnPars(Handle<ZevTopWindowContent>(*this));

@@ -155,8 +155,8 @@ TEST_F(TopBarTest, PlusButtonsDoNothingAboveAPurchaseWindowButVipRightStillOpens
 TEST_F(TopBarTest, TheSilverButtonShowsTheMoneyTreeRefusalAsAToastAndOpensNothing)
 {
     Player().Level = 5;
-    facade->state.sysInfo->cashcowLevel = 10;
-    facade->state.sysInfo->cashcowLevelId = facade->state.CurrentLevelId();
+    facade->State().sysInfo->cashcowLevel = 10;
+    facade->State().sysInfo->cashcowLevelId = facade->State().CurrentLevelId();
     {
         const LogCapture log; // this sample pack has no silver window: an opening shows as its missing template
         bar->AddSilver(Handle<GameObject>());

@@ -249,7 +249,7 @@ int32_t packageZevUIManager::FightSoulLimit() const
 {
     const ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade, 0);
-    const Ref<ZevVIPLevelInfo> vip = CurrentVIPLevelInfo(facade->state);
+    const Ref<ZevVIPLevelInfo> vip = CurrentVIPLevelInfo(facade->State());
     return vip ? vip->vipFightSoulNum : 0;
 }
 

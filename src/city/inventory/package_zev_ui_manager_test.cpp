@@ -58,7 +58,7 @@ protected:
         vip->vipFightSoulNum = limit;
         Rules().vipLevelInfos.Add(vip);
         for (int32_t i = 0; i < held; ++i)
-            facade->state.fightSoulCache->soulItems.Add(MakeRef<FightSoulItem>());
+            facade->State().fightSoulCache->soulItems.Add(MakeRef<FightSoulItem>());
     }
 
     std::vector<std::string> PageIds() const

@@ -41,7 +41,7 @@ protected:
         auto stack = MakeRef<ZevPackageItemInfo>();
         stack->itemId = Text(item);
         stack->count = count;
-        facade->state.wuJCache->ZevUpdatePackageItem(stack);
+        facade->State().wuJCache->ZevUpdatePackageItem(stack);
     }
 };
 
@@ -134,9 +134,9 @@ TEST_F(MainCityDotsTest, TheGiftDotsFollowThePayAndGiftCaches)
 
     auto vip = MakeRef<ZevVIPLevelGiftItem>();
     vip->status = 1;
-    facade->state.payCache->vipLevelGiftResp = MakeRef<ZevVIPLevelGiftResp>();
-    facade->state.payCache->vipLevelGiftResp->items.Add(vip);
-    facade->state.payCache->firstPayGift = MakeRef<ZevFirstPayGiftResp>();
+    facade->State().payCache->vipLevelGiftResp = MakeRef<ZevVIPLevelGiftResp>();
+    facade->State().payCache->vipLevelGiftResp->items.Add(vip);
+    facade->State().payCache->firstPayGift = MakeRef<ZevFirstPayGiftResp>();
     auto tab = MakeRef<ZevConditionGiftTab>();
     auto gift = MakeRef<ZevConditionGiftResp>();
     gift->isConditionGift = true;
@@ -147,7 +147,7 @@ TEST_F(MainCityDotsTest, TheGiftDotsFollowThePayAndGiftCaches)
     for (const Handle<GameObject>& dot : {main->vipHint, main->firstPayHint, main->conditionGiftHint})
         EXPECT_TRUE(dot->activeSelf()) << dot->name;
 
-    facade->state.payCache->firstPayGift->ReceivedStatus = 2;
+    facade->State().payCache->firstPayGift->ReceivedStatus = 2;
     gift->leaveTime = 0;
     main->LoadHint();
     EXPECT_FALSE(main->firstPayHint->activeSelf());
@@ -165,17 +165,17 @@ TEST_F(MainCityDotsTest, TheRewardCentreDotFollowsItsClaimChecks)
     // A fund bought and all taken: nothing of the reward centre waits.
     auto fund = MakeRef<ZevGrowthFundResp>();
     fund->isBought = true;
-    facade->state.payCache->growthFundResps.Add(fund);
-    facade->state.payCache->firstPayGift = MakeRef<ZevFirstPayGiftResp>();
-    facade->state.payCache->firstPayGift->ReceivedStatus = 1; // has its own entry
+    facade->State().payCache->growthFundResps.Add(fund);
+    facade->State().payCache->firstPayGift = MakeRef<ZevFirstPayGiftResp>();
+    facade->State().payCache->firstPayGift->ReceivedStatus = 1; // has its own entry
     main->jiangLiHint->SetActive(true);
     main->LoadHint();
     EXPECT_FALSE(main->jiangLiHint->activeSelf());
 
     auto day = MakeRef<ZevLoginGiftItem>();
     day->status = 1;
-    facade->state.payCache->loginGiftResp = MakeRef<ZevLoginGiftResp>();
-    facade->state.payCache->loginGiftResp->items.Add(day);
+    facade->State().payCache->loginGiftResp = MakeRef<ZevLoginGiftResp>();
+    facade->State().payCache->loginGiftResp->items.Add(day);
     main->LoadHint();
     EXPECT_TRUE(main->jiangLiHint->activeSelf());
 }

@@ -63,7 +63,7 @@ bool AddSilver()
 {
     const ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade, false);
-    return ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckAddSilver(facade->state));
+    return ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckAddSilver(facade->State()));
 }
 
 bool LimitBossRuns()

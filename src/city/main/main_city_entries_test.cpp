@@ -71,16 +71,16 @@ TEST_F(MainCityEntriesTest, EachEntryOpensItsWindowOrRefusesWithItsToast)
         {"OnDailyPayBtnZevClick",
          [this]
          {
-             facade->state.payCache->dailyPayGiftResp = MakeRef<ZevDailyPayGiftResp>();
-             facade->state.payCache->dailyPayGiftResp->timesup = true;
+             facade->State().payCache->dailyPayGiftResp = MakeRef<ZevDailyPayGiftResp>();
+             facade->State().payCache->dailyPayGiftResp->timesup = true;
          },
          "ui_win_dailypayjl", ""},
         {"OnDailyConsumeBtnZevClick", nothing, "", "dailyconsumeend"},
         {"OnDailyConsumeBtnZevClick",
          [this]
          {
-             facade->state.payCache->spendgoldGiftResp = MakeRef<ZevSpendGoldGiftResp>();
-             facade->state.payCache->spendgoldGiftResp->timesup = true;
+             facade->State().payCache->spendgoldGiftResp = MakeRef<ZevSpendGoldGiftResp>();
+             facade->State().payCache->spendgoldGiftResp->timesup = true;
          },
          "ui_win_dailyconsumejl", ""},
         {"OnRouletteZevClick", nothing, "", "huodongjieshu"},
@@ -91,14 +91,14 @@ TEST_F(MainCityEntriesTest, EachEntryOpensItsWindowOrRefusesWithItsToast)
         {"OnmowangZevClick",
          [this]
          {
-             facade->state.moWangCache->resp->timesup = true;
+             facade->State().moWangCache->resp->timesup = true;
              Rules().unlockMoWangLevel = 30;
          },
          "ui_win_mowang", ""},
         {"OnmowangZevClick",
          [this]
          {
-             facade->state.moWangCache->resp->timesup = true;
+             facade->State().moWangCache->resp->timesup = true;
              Rules().unlockMoWangLevel = 60;
          },
          "", "mowanghuodonglevel"},
@@ -107,9 +107,9 @@ TEST_F(MainCityEntriesTest, EachEntryOpensItsWindowOrRefusesWithItsToast)
     for (const Case& c : cases)
     {
         FacadeFields(*facade).showBuyGift = false;
-        facade->state.moWangCache->resp->timesup = false;
-        facade->state.payCache->dailyPayGiftResp = nullptr;
-        facade->state.payCache->spendgoldGiftResp = nullptr;
+        facade->State().moWangCache->resp->timesup = false;
+        facade->State().payCache->dailyPayGiftResp = nullptr;
+        facade->State().payCache->spendgoldGiftResp = nullptr;
         Rules().unlockMoWangLevel = 0;
         toasts.clear();
         c.arrange();
@@ -123,7 +123,7 @@ TEST_F(MainCityEntriesTest, EachEntryOpensItsWindowOrRefusesWithItsToast)
 TEST_F(MainCityEntriesTest, TheDemonKingNotRunningDoesNothingEvenBelowItsUnlockLevel)
 {
     Open();
-    facade->state.moWangCache->resp->timesup = false;
+    facade->State().moWangCache->resp->timesup = false;
     Rules().unlockMoWangLevel = 99;
     main->ZevOpenEntry("OnmowangZevClick", Variant());
     EXPECT_TRUE(TakeRequested().empty());

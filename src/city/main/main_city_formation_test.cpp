@@ -11,7 +11,7 @@ protected:
         OpenMain();
         main = Main();
         ASSERT_TRUE(main);
-        facade->state.isInited = false; // a reload asks the server
+        facade->MarkMainDataStale(); // a reload asks the server
         const VariantList names{Variant(VariantList{Variant("zhaoyun"), Variant("liubei")})};
         main->ZevChangeFormation(names);
         ASSERT_TRUE(engine.RunUntil([this] { return server->Open("ChangeFormation") != nullptr; }, DefaultFrameBound));

@@ -96,7 +96,7 @@ protected:
         hud = &engine.CreateObject("HudText").AddComponent<HUDTextManager>();
         engine.CreateObject("AudioManager").AddComponent<AudioManager>();
         scope = std::make_unique<TimingScope>(nullptr, &random);
-        facade->state.wuJCache->wuJiangs = List<Ref<WuJiangBase>>::New();
+        facade->State().wuJCache->wuJiangs = List<Ref<WuJiangBase>>::New();
         for (const char* g : Generals)
             Own(std::string("wujiang_") + g);
         Own("wujiang_nomesh");
@@ -114,8 +114,8 @@ protected:
         general->name = Text(name);
         general->isWuJiang = true;
         general->height = 2.5f;
-        facade->state.wuJCache->wuJiangs.Add(general);
-        facade->state.wuJCache->wuJiangDict.TryAdd(general->name, general);
+        facade->State().wuJCache->wuJiangs.Add(general);
+        facade->State().wuJCache->wuJiangDict.TryAdd(general->name, general);
     }
 
     void WritePack()
@@ -160,7 +160,7 @@ protected:
         auto formation = MakeRef<ZevFormation>();
         for (const auto& name : names)
             formation->wuJiangs.Add(Text(name));
-        facade->state.wuJCache->formation = formation;
+        facade->State().wuJCache->formation = formation;
         if (mainZevUIManager* main = Main(); main && main->resp)
             main->resp->formation = formation;
     }

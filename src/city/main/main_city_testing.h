@@ -4,6 +4,7 @@
 // "mainWinBtnInfo", "pve_xiaoguan", "item"), an SDK bridge whose calls are recorded, and helpers that open
 // the screen and return to it.
 
+#include "api/state_testing.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_testing.h"
 #include "city/main/main_zev_ui_manager.h"
@@ -64,10 +65,9 @@ struct MainCityPart
         const auto root = MakeRoot(tables);
         UseTableRoot(root);
 
-        facade->state.isInited = true; // the main data answer from the caches unless a test says otherwise
-        facade->ZevserverDbName = Text("s3");
-        facade->ZevserverName = Text("Luoyang");
-        ZevPlayerInfo& player = *facade->state.playerInfo;
+        zev::testing::MarkMainDataSynced(*facade); // the main data answer from the caches unless a test says otherwise
+        facade->SetZone(Text("s3"), Text("Luoyang"));
+        ZevPlayerInfo& player = *facade->State().playerInfo;
         player.playerId = Text("p1");
         player.nickName = Text("Cao");
         player.Level = 35;
@@ -76,7 +76,7 @@ struct MainCityPart
         player.gold = 50;
         player.power = 100;
         player.maxPower = 120;
-        facade->state.sysInfo->maxWuJiangLevel = 80;
+        facade->State().sysInfo->maxWuJiangLevel = 80;
         OwnGenerals(2);
     }
 
@@ -90,13 +90,13 @@ struct MainCityPart
 
     void OwnGenerals(int32_t n)
     {
-        facade->state.wuJCache->wuJiangs = List<Ref<WuJiangBase>>::New();
+        facade->State().wuJCache->wuJiangs = List<Ref<WuJiangBase>>::New();
         for (int32_t i = 0; i < n; ++i)
         {
             auto general = MakeRef<WuJiangBase>();
             general->name = Text("wujiang_" + std::to_string(i));
             general->isWuJiang = true;
-            facade->state.wuJCache->wuJiangs.Add(general);
+            facade->State().wuJCache->wuJiangs.Add(general);
         }
     }
 

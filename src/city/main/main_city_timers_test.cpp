@@ -45,7 +45,7 @@ protected:
         auto gift = MakeRef<CreateRoleRewardResp>();
         gift->nextTime = nextTime;
         gift->allRecieved = allTaken;
-        facade->state.payCache->createRoleRewardResp = gift;
+        facade->State().payCache->createRoleRewardResp = gift;
         return gift;
     }
 
@@ -183,7 +183,7 @@ TEST_F(MainCityTimersTest, TheDemonKingButtonShowsWhileItsEventRunsAndTheLevelIs
         int32_t level;
         bool shown;
     };
-    const Ref<ZevMoWangResp> reply = facade->state.moWangCache->resp;
+    const Ref<ZevMoWangResp> reply = facade->State().moWangCache->resp;
     ASSERT_TRUE(reply);
     Rules().unlockMoWangLevel = 30;
     OpenWithGift();
@@ -235,7 +235,7 @@ TEST_F(MainCityTimersTest, TheGiftBarShowsEachButtonByItsOwnRuleAndAnyOtherNameA
         {"qianggou", [this] { FacadeFields(*facade).showBuyGift = false; }, false},
         {"CreateRoleReward", [this] { CreateRoleGift(Hour); }, true},
         {"CreateRoleReward", [this] { CreateRoleGift(Hour, true); }, false},
-        {"CreateRoleReward", [this] { facade->state.payCache->createRoleRewardResp = {}; }, false},
+        {"CreateRoleReward", [this] { facade->State().payCache->createRoleRewardResp = {}; }, false},
         {"CreateRoleReward",
          [this]
          {

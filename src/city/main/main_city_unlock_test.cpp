@@ -51,8 +51,8 @@ protected:
     {
         mainZevUIManager* main = Main();
         Player().Level = level;
-        main->info = facade->state.playerInfo;
-        main->sysInfo = facade->state.sysInfo;
+        main->info = facade->State().playerInfo;
+        main->sysInfo = facade->State().sysInfo;
         main->levelId = stage;
         GameObject& button = engine.CreateObject(name);
         return (main->*rule)(button);
@@ -237,7 +237,7 @@ TEST_F(MainCityUnlockTest, ThePreviewNamesTheNextUnmetRowByLevelOrByStage)
     for (const Case& c : cases)
     {
         SetPlayer(c.level, c.stage);
-        main->ZevBindUnlock(facade->state.playerInfo);
+        main->ZevBindUnlock(facade->State().playerInfo);
         EXPECT_EQ(main->nextUnlock->activeSelf(), c.shown) << c.level << "/" << c.stage;
         if (!c.shown)
             continue;

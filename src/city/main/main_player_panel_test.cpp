@@ -22,7 +22,7 @@ int32_t FramesFor(float seconds)
 class MainPlayerPanelTest : public MainCityTest
 {
 protected:
-    Ref<ZevPlayerInfo> Changed() { return facade->state.playerInfo; }
+    Ref<ZevPlayerInfo> Changed() { return facade->State().playerInfo; }
 };
 
 TEST_F(MainPlayerPanelTest, StaminaAboveItsCapIsMarkedUpAndAtOrBelowItIsPlain)

@@ -1,4 +1,5 @@
 #include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "city/main/main_city_testing.h"
 #include "engine/transform.h"
 #include "protocol/alert_hooks.h"
@@ -199,9 +200,9 @@ TEST_F(MainCityTest, TheActivityWindowOpensBeforeTheLimitedShowAndNeitherAgainTh
 TEST_F(MainCityTest, ANewPlayerSeesTheFirstDialogueBeforeTheEntryStepAndCannotTapGeneralsMeanwhile)
 {
     OwnGenerals(1);
-    facade->state.wuJCache->formation->wuJiangs = List<Text>::New();
-    facade->state.wuJCache->formation->wuJiangs.Add(Text(""));
-    facade->state.wuJCache->formation->wuJiangs.Add(Text("wujiang_caocao"));
+    facade->State().wuJCache->formation->wuJiangs = List<Text>::New();
+    facade->State().wuJCache->formation->wuJiangs.Add(Text(""));
+    facade->State().wuJCache->formation->wuJiangs.Add(Text("wujiang_caocao"));
     std::vector<std::string> keys;
     std::string talker;
     std::function<void()> finish;
@@ -228,7 +229,7 @@ TEST_F(MainCityTest, AFailedFirstMainDataOffersARetryAndTheShowCompletesOnlyWith
     std::vector<std::function<void()>> retries;
     AlertHooks::showWarning = [&](const Text&, const Text&, const Text&, std::function<void()> onBack, bool)
     { retries.push_back(std::move(onBack)); };
-    facade->state.isInited = false;
+    facade->MarkMainDataStale();
     redirect = Text("ui_win_main");
     controller->uiManager->ZevTransTo(Current(), Text("ui_win_main"), UIManager::Pars(), false, nullptr);
     ASSERT_TRUE(engine.RunUntil([this] { return server->Open("syncMainInfo") != nullptr; }, DefaultFrameBound));
@@ -242,7 +243,7 @@ TEST_F(MainCityTest, AFailedFirstMainDataOffersARetryAndTheShowCompletesOnlyWith
     EXPECT_EQ(EnterGameCalls(), 0u);
     EXPECT_TRUE(controller->isShowingWindow);
 
-    facade->state.isInited = true; // the retry's answer
+    zev::testing::MarkMainDataSynced(*facade); // the retry's answer
     retries[0]();
     ASSERT_TRUE(Settle());
     EXPECT_EQ(TextOf(main->level), "Lv.35");
@@ -337,7 +338,7 @@ TEST_F(MainCityTest, TheDailyReloadRedrawsFromTheNewReplyOrOnFailureFromTheOneIt
     mainZevUIManager* main = Main();
     const Ref<ZevMainPBResponse> held = main->resp;
     ASSERT_TRUE(held);
-    facade->state.isInited = false; // the reload asks the server
+    facade->MarkMainDataStale(); // the reload asks the server
     Player().Level = 36;
     main->ZevAfterReloadValue();
     ASSERT_TRUE(engine.RunUntil([this] { return server->Open("syncMainInfo") != nullptr; }, DefaultFrameBound));

@@ -1,3 +1,4 @@
+#include "api/state_testing.h"
 #include "city/city_testing.h"
 #include "city/services/services_hooks.h"
 #include "city/services/zev_center_view.h"
@@ -29,7 +30,7 @@ protected:
     void SetUp() override
     {
         CityTest::SetUp();
-        facade->isEnteredGame = true;
+        zev::testing::MarkEnteredGame(*facade);
         // The chat library above the city draws the badge; here it only shows from VIP 1, as the chat's does.
         ServicesHooks::bindMsgVipInfo = [](int32_t vipLevel, Handle<ui::Sprite> sprite, Handle<ui::Label>)
         {

@@ -22,6 +22,7 @@
 #include "protocol/messages/sys_info.h"
 #include "protocol/messages/zone.h"
 #include "protocol/transport/http_behaviour.h"
+#include "protocol/transport/transport_testing.h"
 #include "resources/zev_music_setting.h"
 #include "ui/player_cache_hooks.h"
 
@@ -321,10 +322,7 @@ TEST_F(PlayerServicesWindowsTest, LoggingOutResetsLocallyAndDropsTheSessionWitho
 {
     HttpBehaviour& http = engine.CreateObject("http").AddComponent<HttpBehaviour>();
     http.SetConnectState(true);
-    http.symKey = {1, 2, 3};
-    http.symIV = {4, 5, 6};
-    http.cookie = Text("session-cookie");
-    http.serverURL = Text("http://zone.example/game");
+    zev::testing::OpenSession(http, Text("http://zone.example/game"), {1, 2, 3}, {4, 5, 6}, Text("session-cookie"));
     std::vector<std::string> steps;
     PlayerCacheHooks::clearStatus = [&steps] { steps.push_back("clearStatus"); };
     if (auto* bus = MsgCenter::instance())
@@ -338,10 +336,10 @@ TEST_F(PlayerServicesWindowsTest, LoggingOutResetsLocallyAndDropsTheSessionWitho
     EXPECT_EQ(steps, (std::vector<std::string>{"bus 3", "clearStatus"}));
     EXPECT_EQ(controller->currentWindow, "ui_win_start");
     EXPECT_FALSE(http.IsServerConnect());
-    EXPECT_TRUE(http.symKey.empty());
-    EXPECT_TRUE(http.symIV.empty());
-    EXPECT_EQ(http.cookie, HttpBehaviour::noCookie);
-    EXPECT_EQ(http.serverURL.str(), ""); // "LoginURL", empty in the tests' configuration
+    EXPECT_TRUE(http.SymKey().empty());
+    EXPECT_TRUE(http.SymIV().empty());
+    EXPECT_EQ(http.Cookie(), HttpBehaviour::noCookie);
+    EXPECT_EQ(http.ServerURL().str(), ""); // "LoginURL", empty in the tests' configuration
     EXPECT_EQ(server->sent.size(), sentBefore);
 }
 TEST_F(PlayerServicesWindowsTest, TheHeadWindowListsRecruitedGeneralsAndSendsTheProfilesTimeAndChannel)
@@ -351,7 +349,7 @@ TEST_F(PlayerServicesWindowsTest, TheHeadWindowListsRecruitedGeneralsAndSendsThe
         auto general = MakeRef<WuJiangBase>();
         general->name = Text(name);
         general->isWuJiang = real;
-        facade->state.wuJCache->ZevUpdateWuJiangInfo(general);
+        facade->State().wuJCache->ZevUpdateWuJiangInfo(general);
     }
     bool refreshed = false;
     auto pars = UIManager::Pars::New();

@@ -3,6 +3,7 @@
 // Test-only: the city fixture with the player services' windows opened by the window manager from their
 // packed templates, and the tables they read.
 
+#include "api/state_testing.h"
 #include "city/city_testing.h"
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
@@ -35,7 +36,7 @@ protected:
     void SetUp() override
     {
         CityTest::SetUp();
-        facade->isEnteredGame = true;
+        zev::testing::MarkEnteredGame(*facade);
         std::string mapping;
         for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start"})
             mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";

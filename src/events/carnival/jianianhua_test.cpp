@@ -813,7 +813,7 @@ TEST_F(CarnivalTest, TheZoneFlashSaleChecksGoldWritesTheRowAndShowsThePopupOnlyO
     auto bought = MakeRef<QiangGouGiftResp>();
     bought->success = true;
     bought->playerInfo = MakeRef<ZevPlayerInfo>();
-    bought->playerInfo->CopyFrom(facade->state.playerInfo);
+    bought->playerInfo->CopyFrom(facade->State().playerInfo);
     bought->playerInfo->gold = 400;
     Answer("GetLimitTimeZoneAccGift", bought);
     EXPECT_EQ(offers->fourthsinglelist[0]->cishu.str(), "1/3");

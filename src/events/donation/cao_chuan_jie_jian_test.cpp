@@ -28,7 +28,7 @@ protected:
                  "Snowman_Rewardhint = Needs {0}\nSnowmanBulid = Thanks\n"
                  "SnowmanStatus_1 = Ended\nSnowmanStatus_2 = Taken\n"
                  "SnowmanStatus_3 = Short\nSnowman_notEnough = Nothing\n");
-        facade->state.playerInfo->playerId = Text("p-1");
+        facade->State().playerInfo->playerId = Text("p-1");
 
         info = MakeRef<CaoChuanJieJianInitResp>();
         info->timesup = true;
@@ -77,7 +77,7 @@ protected:
         auto stack = MakeRef<ZevPackageItemInfo>();
         stack->itemId = Text(item);
         stack->count = count;
-        facade->state.wuJCache->packageItems.Add(stack);
+        facade->State().wuJCache->packageItems.Add(stack);
     }
     std::string Ship() const
     {
@@ -214,13 +214,13 @@ TEST_F(CaoChuanJieJianTest, DonatingConfirmsEveryHeldItemAndTakesTheReply)
         reply->rewardsItem = info->rewards;
         reply->rewards.Add(Reward("silver", 100));
         reply->playerInfo = MakeRef<ZevPlayerInfo>();
-        reply->playerInfo->CopyFrom(facade->state.playerInfo);
+        reply->playerInfo->CopyFrom(facade->State().playerInfo);
         reply->playerInfo->silver = 777;
         const int32_t before = info->curCount;
         server->Reply("arrowByGrasShipDonate", reply);
         EXPECT_EQ(toasts, std::vector<std::string>{c.toast});
         EXPECT_EQ(info->curCount, c.copies ? total + 1000 : before);
-        EXPECT_EQ(facade->state.playerInfo->silver, 777) << "the player is taken whatever the status";
+        EXPECT_EQ(facade->State().playerInfo->silver, 777) << "the player is taken whatever the status";
         total += 1000;
     }
     EXPECT_EQ(received.size(), 4u);

@@ -123,7 +123,7 @@ TEST_F(DonateRankTest, RowsShowMedalsPlacesBandsAndEmptyPlaces)
 
 TEST_F(DonateRankTest, TheOwnLineShowsThePlaceOrNotRankedAndItsRewards)
 {
-    facade->state.playerInfo->headTexture = Text("head_caocao");
+    facade->State().playerInfo->headTexture = Text("head_caocao");
     struct Case
     {
         int32_t own;

@@ -30,7 +30,7 @@ protected:
                  "Snowman_TimeOut = Melted\nSnowmanBulidTips = {0} x{1}\nday = d\n"
                  "tip = Tip\nSnowmanBulid = Thanks\nSnowmanStatus_1 = Ended\n"
                  "SnowmanStatus_3 = Short\nSnowman_notEnough = Nothing\n");
-        facade->state.playerInfo->playerId = Text("p-1");
+        facade->State().playerInfo->playerId = Text("p-1");
         manager->LoadAssetMapping(ShippedMapping());
     }
     void TearDown() override
@@ -92,7 +92,7 @@ protected:
         auto stack = MakeRef<ZevPackageItemInfo>();
         stack->itemId = Text(item);
         stack->count = count;
-        facade->state.wuJCache->packageItems.Add(stack);
+        facade->State().wuJCache->packageItems.Add(stack);
     }
     static std::string LabelOf(const Handle<ui::Label>& label) { return label ? label->text() : "<none>"; }
 };
@@ -189,7 +189,7 @@ TEST_F(DonationWindowTest, EachEventSendsItsOwnRequestsAndLadder)
     built->rewardsItem = snow->rewards;
     built->rewards.Add(Reward("silver", 700));
     built->playerInfo = MakeRef<ZevPlayerInfo>();
-    built->playerInfo->CopyFrom(facade->state.playerInfo);
+    built->playerInfo->CopyFrom(facade->State().playerInfo);
     server->Reply("BuildSnowMan", built);
     EXPECT_EQ(toasts, std::vector<std::string>{"Thanks"});
     EXPECT_EQ(LabelOf(snowman.allBuild), "All 3200");

@@ -54,7 +54,7 @@ protected:
 
     onlinegiftZevUIManager* Open(const Ref<ZevOnlineGiftResp>& state)
     {
-        facade->state.payCache->onlineGiftResp = state;
+        facade->State().payCache->onlineGiftResp = state;
         controller->ShowWindow(Current(), Text("ui_win_onlinegift"), UIManager::Pars::New(), false, nullptr);
         Settle();
         return Window<onlinegiftZevUIManager>("ui_win_onlinegift");
@@ -136,7 +136,7 @@ TEST_F(OnlineGiftTest, ARefusedClaimShowsNothingAndTheLastGiftEndsTheChain)
     last->success = true;
     last->resp = State(0, 0, true);
     last->playerInfo = MakeRef<ZevPlayerInfo>();
-    last->playerInfo->CopyFrom(facade->state.playerInfo);
+    last->playerInfo->CopyFrom(facade->State().playerInfo);
     last->playerInfo->gold = 110;
     server->Reply<ZevGetOnlineGiftResp>("GetOnlineGift", last);
     Settle();

@@ -121,7 +121,7 @@ TEST_F(TimedGiftTest, ASpendGoldClaimGoesOutOnlyInsideTheActivitysWindow)
     {
         SCOPED_TRACE(std::to_string(c.start) + "/" + std::to_string(c.end));
         toasts.clear();
-        facade->state.payCache->spendgoldGiftResp = Spend(c.start, c.end);
+        facade->State().payCache->spendgoldGiftResp = Spend(c.start, c.end);
         spendgoldZevUIManager* panel = ShowPanel<spendgoldZevUIManager>();
         ASSERT_TRUE(panel);
         panel->OnGetBtnZevClick(panel->myResp->huoDongGifts[0]);
@@ -137,7 +137,7 @@ TEST_F(TimedGiftTest, ASpendGoldClaimGoesOutOnlyInsideTheActivitysWindow)
 TEST_F(TimedGiftTest, AGrantedSpendGoldClaimReportsTheGainWithBothIdsAndShowsTheGiftsRewards)
 {
     Player().todaySpendGold = 150;
-    facade->state.payCache->spendgoldGiftResp = Spend(0, 90000);
+    facade->State().payCache->spendgoldGiftResp = Spend(0, 90000);
     spendgoldZevUIManager* panel = ShowPanel<spendgoldZevUIManager>();
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->myResp->huoDongGifts[0]->ReceivedStatus, 1);
@@ -155,7 +155,7 @@ TEST_F(TimedGiftTest, AGrantedSpendGoldClaimReportsTheGainWithBothIdsAndShowsThe
     auto granted = MakeRef<ZevGetHuoDongGiftResp>();
     granted->success = true;
     granted->playerInfo = MakeRef<ZevPlayerInfo>();
-    granted->playerInfo->CopyFrom(facade->state.playerInfo);
+    granted->playerInfo->CopyFrom(facade->State().playerInfo);
     granted->playerInfo->gold = 120;
     granted->gift = MakeRef<ZevHuoDongGift>();
     granted->gift->id = 1;
@@ -174,7 +174,7 @@ TEST_F(TimedGiftTest, AGrantedSpendGoldClaimReportsTheGainWithBothIdsAndShowsThe
 
 TEST_F(TimedGiftTest, TheSpendGoldCountdownEndsOnTheClockAndRestartsFromTheCacheWhenTheClockStalls)
 {
-    facade->state.payCache->spendgoldGiftResp = Spend(0, 3500);
+    facade->State().payCache->spendgoldGiftResp = Spend(0, 3500);
     spendgoldZevUIManager* panel = ShowPanel<spendgoldZevUIManager>();
     ASSERT_TRUE(panel);
     EXPECT_TRUE(Shown(panel->timeObj.Get()));
@@ -195,7 +195,7 @@ TEST_F(TimedGiftTest, TheSpendGoldCountdownEndsOnTheClockAndRestartsFromTheCache
 
 TEST_F(TimedGiftTest, TheDailySpendFrameShowsOnePanelAboveItAndReusesIt)
 {
-    facade->state.payCache->spendgoldGiftResp = Spend(0, 90000);
+    facade->State().payCache->spendgoldGiftResp = Spend(0, 90000);
     int32_t refreshed = 0;
     auto pars = UIManager::Pars::New();
     pars.Add(Variant::Shared(std::make_shared<std::function<void()>>([&refreshed] { ++refreshed; })));
@@ -274,7 +274,7 @@ protected:
 
 TEST_F(CallOutTest, AReusedPanelTurnsItsGoButtonOnWhenTheGiftRunsAndOffOnceReceived)
 {
-    facade->state.payCache->callOutGiftResp = CallOut(false, 0);
+    facade->State().payCache->callOutGiftResp = CallOut(false, 0);
     CallOutGiftZevUIManager* panel = ShowPanel<CallOutGiftZevUIManager>();
     ASSERT_TRUE(panel);
     EXPECT_FALSE(GoEnabled(*panel));
@@ -284,9 +284,9 @@ TEST_F(CallOutTest, AReusedPanelTurnsItsGoButtonOnWhenTheGiftRunsAndOffOnceRecei
     EXPECT_EQ(toasts, (std::vector<std::string>{kit::Loc("huodongjieshu")}));
 
     // The same cached record starts running; the reused panel shows it on its next load.
-    facade->state.payCache->callOutGiftResp->CopyFrom(CallOut(true, 0));
-    facade->state.payCache->callOutGiftResp->timesup = true;
-    facade->state.payCache->callOutGiftResp->reminTime = 90'000;
+    facade->State().payCache->callOutGiftResp->CopyFrom(CallOut(true, 0));
+    facade->State().payCache->callOutGiftResp->timesup = true;
+    facade->State().payCache->callOutGiftResp->reminTime = 90'000;
     ASSERT_EQ(ShowPanel<CallOutGiftZevUIManager>(), panel);
     EXPECT_FALSE(server->Open("hanHuaInit")); // the panel keeps the facade's record
     EXPECT_TRUE(GoEnabled(*panel));
@@ -302,7 +302,7 @@ TEST_F(CallOutTest, GoStepsBackThenHandsTheTextToChatChannelOne)
     controller->ChangeWindow(Current(), Text("ui_win_dailyconsumejl"), UIManager::Pars::New(), false, nullptr);
     Settle();
     ASSERT_EQ(controller->currentWindow.str(), "ui_win_dailyconsumejl");
-    facade->state.payCache->callOutGiftResp = CallOut(true, 0);
+    facade->State().payCache->callOutGiftResp = CallOut(true, 0);
     CallOutGiftZevUIManager* panel = ShowPanel<CallOutGiftZevUIManager>();
     ASSERT_TRUE(panel);
     EXPECT_TRUE(server->Open("hanHuaInit")); // a running gift asks the server once on its first load

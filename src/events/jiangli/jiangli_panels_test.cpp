@@ -100,13 +100,13 @@ TEST_F(JiangLiPanelsTest, TheMonthCardPageShowsBuyRenewOrClaimByItsDaysLeft)
     monthcardZevUIManager* panel = MonthPanel(centre);
     ASSERT_TRUE(panel);
     // Until a claim the panel keeps the cache's own record: a purchase's check shows at the next load.
-    ASSERT_EQ(panel->monthCardResp, facade->state.payCache->monthCard);
+    ASSERT_EQ(panel->monthCardResp, facade->State().payCache->monthCard);
     for (const Case& c :
          {Case{-1, false, "monthCard_buy", false, "", true}, Case{0, false, "monthCard_xufei", true, "0/30", true},
           Case{12, true, "monthCard_lingqu", true, "12/30", false},
           Case{12, false, "monthCard_lingqu", true, "12/30", true}})
     {
-        auto card = facade->state.payCache->monthCard;
+        auto card = facade->State().payCache->monthCard;
         card->remainDays = c.remainDays;
         card->received = c.received;
         card->count = 3;
@@ -136,7 +136,7 @@ TEST_F(JiangLiPanelsTest, WelfareRowsGoClaimableOpenClaimedEachByNeedWithAnUnkno
 
 TEST_F(JiangLiPanelsTest, AWelfareClaimWithoutACardToastsAndSendsNothing)
 {
-    facade->state.payCache->monthCard->items.Add(Welfare(9, 1, 3));
+    facade->State().payCache->monthCard->items.Add(Welfare(9, 1, 3));
     jiangliZevUIManager* centre = nullptr;
     monthcardZevUIManager* panel = MonthPanel(centre);
     ASSERT_TRUE(panel);
@@ -148,7 +148,7 @@ TEST_F(JiangLiPanelsTest, AWelfareClaimWithoutACardToastsAndSendsNothing)
 
 TEST_F(JiangLiPanelsTest, ADailyClaimSendsTheCardReportsTheGoldGainedAndShowsTheNewStatesReward)
 {
-    auto card = facade->state.payCache->monthCard;
+    auto card = facade->State().payCache->monthCard;
     card->remainDays = 12;
     jiangliZevUIManager* centre = nullptr;
     monthcardZevUIManager* panel = MonthPanel(centre);
@@ -184,7 +184,7 @@ TEST_F(JiangLiPanelsTest, TheGiftPackWindowBuysOrClaimsByItsStatus)
     for (const auto& [status, text, clickable] : std::vector<std::tuple<int32_t, std::string, bool>>{
              {2, "monthCardGift_lingqu", true}, {1, "monthCardGift_buy", true}, {0, "monthCardGift_buy", false}})
     {
-        facade->state.payCache->monthCard->monthCardGiftStatus = status;
+        facade->State().payCache->monthCard->monthCardGiftStatus = status;
         controller->ShowWindow(Current(), Text("ui_win_monthcardgift"), UIManager::Pars(), true, nullptr);
         Settle();
         auto* window = Window<monthcardgiftZevUIManager>("ui_win_monthcardgift");
@@ -212,14 +212,14 @@ TEST_F(JiangLiPanelsTest, TheGiftPackWindowBuysOrClaimsByItsStatus)
 
 TEST_F(JiangLiPanelsTest, TheVipPanelListsTheLevelsUpToTheLastShowLimitReachedAndTheCacheKeepsThemAll)
 {
-    facade->state.sysInfo->vipLimitShow = List<int32_t>::New();
+    facade->State().sysInfo->vipLimitShow = List<int32_t>::New();
     for (int32_t limit : {0, 3, 6})
-        facade->state.sysInfo->vipLimitShow.Add(limit);
+        facade->State().sysInfo->vipLimitShow.Add(limit);
     Player().VipLevel = 4;
     auto gifts = MakeRef<ZevVIPLevelGiftResp>();
     for (const auto& gift : {LevelGift(4, 2), LevelGift(2, 0), LevelGift(3, 1), LevelGift(1, 0)})
         gifts->items.Add(gift);
-    facade->state.payCache->vipLevelGiftResp = gifts;
+    facade->State().payCache->vipLevelGiftResp = gifts;
     auto* panel = TabPanel<vipgiftZevUIManager>(4, &jiangliZevUIManager::vipGiftObj);
     ASSERT_TRUE(panel);
     std::vector<int32_t> shown;
@@ -235,7 +235,7 @@ TEST_F(JiangLiPanelsTest, OnlyABuyableLevelGiftAsksToConfirmAndTheConfirmationBu
     auto gifts = MakeRef<ZevVIPLevelGiftResp>();
     for (const auto& gift : {LevelGift(1, 0), LevelGift(2, 2), LevelGift(3, 1, 200), LevelGift(4, 1, 900)})
         gifts->items.Add(gift);
-    facade->state.payCache->vipLevelGiftResp = gifts;
+    facade->State().payCache->vipLevelGiftResp = gifts;
     auto* panel = TabPanel<vipgiftZevUIManager>(4, &jiangliZevUIManager::vipGiftObj);
     ASSERT_TRUE(panel);
     for (const auto& gift : gifts->items)
@@ -261,13 +261,13 @@ TEST_F(JiangLiPanelsTest, AtVipZeroTheGiftClaimToastsAndSendsNothing)
 
 TEST_F(JiangLiPanelsTest, TheLevelUpPopupShowsTheNextLevelsNeedBelowTheTopLevelAndTheMarkAtIt)
 {
-    facade->state.sysInfo->maxVipLevel = 5;
+    facade->State().sysInfo->maxVipLevel = 5;
     auto gifts = MakeRef<ZevVIPLevelGiftResp>();
     auto gift = LevelGift(3, 1);
     gift->rewardItems.Add(Reward("money_gold", 50));
     gifts->items.Add(gift);
     gifts->items.Add(LevelGift(5, 1));
-    facade->state.payCache->vipLevelGiftResp = gifts;
+    facade->State().payCache->vipLevelGiftResp = gifts;
     int32_t asked = 0;
     for (const auto& [level, top] : std::vector<std::pair<int32_t, bool>>{{3, false}, {5, true}})
     {
@@ -319,13 +319,13 @@ TEST_F(JiangLiPanelsTest, TheGrowthFundListsItsPurchaseRowFirstAndAnswersEachRow
     fundItem->giftType = 2;
     fundItem->count = 300;
     fundItem->price = 98;
-    facade->state.payCache->gifts.Add(fundItem);
+    facade->State().payCache->gifts.Add(fundItem);
     auto fund = MakeRef<ZevGrowthFundResp>();
     fund->id = Text("fund_1");
     fund->isBought = true;
     for (const auto& level : {FundLevel(10, 1, 100), FundLevel(40, 1, 400), FundLevel(20, 2, 200)})
         fund->levelItems.Add(level);
-    facade->state.payCache->growthFundResps.Add(fund);
+    facade->State().payCache->growthFundResps.Add(fund);
     auto* panel = TabPanel<growthfundZevUIManager>(6, &jiangliZevUIManager::growthFundObj);
     ASSERT_TRUE(panel);
     auto levels = [&]
@@ -376,7 +376,7 @@ TEST_F(JiangLiPanelsTest, ASecondCentreAfterAPurchaseShowsTheBoughtFund)
     auto fund = MakeRef<ZevGrowthFundResp>();
     fund->id = Text("fund_1");
     fund->levelItems.Add(FundLevel(10, 0, 100));
-    facade->state.payCache->growthFundResps.Add(fund);
+    facade->State().payCache->growthFundResps.Add(fund);
     auto* first = TabPanel<growthfundZevUIManager>(6, &jiangliZevUIManager::growthFundObj);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->growthFundList->dataValues[0]->status, 0);
@@ -395,7 +395,7 @@ TEST_F(JiangLiPanelsTest, ASecondCentreAfterAPurchaseShowsTheBoughtFund)
 
 TEST_F(JiangLiPanelsTest, TheLifetimeCardShowsTheCacheThenAsksTheServerOnceInItsLife)
 {
-    auto card = facade->state.payCache->lifeTimeCard;
+    auto card = facade->State().payCache->lifeTimeCard;
     card->isbuy = true;
     card->received = true;
     auto* panel = TabPanel<LifeTimeCardZevUIManager>(16, &jiangliZevUIManager::lifeTimeCardObj);
@@ -420,7 +420,7 @@ TEST_F(JiangLiPanelsTest, ALifetimeGiftPackWithASoulOffersThatGeneralsSkills)
     for (const auto& [item, name] :
          std::vector<std::pair<std::string, std::string>>{{"soul_zhaoyun", "zhaoyun"}, {"money_gold", ""}})
     {
-        auto card = facade->state.payCache->lifeTimeCard;
+        auto card = facade->State().payCache->lifeTimeCard;
         card->lifeTimeCardGiftStatus = 1;
         card->buyItemList = List<Ref<ZevRewardItem>>::New();
         card->buyItemList.Add(Reward("money_gold", 10));

@@ -3,6 +3,7 @@
 // Test-only (the reward centre's tests): the event rows' fixture with the shipped reward-centre templates mapped,
 // the SDK bridge's calls recorded, and short ways to open the centre, choose tabs and answer claims.
 
+#include "api/state_testing.h"
 #include "boot/gen_sdk_helper.h"
 #include "engine/bridge/java_bridge.h"
 #include "events/events_testing.h"
@@ -44,9 +45,8 @@ struct JiangLiPart
         JiangLiHooks::updateTopBar = [this] { ++topBarUpdates; };
         sdk = &windows.engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
         BridgeRecorder::Clear();
-        facade->ZevserverDbName = Text("s3");
-        facade->ZevserverName = Text("Xuchang");
-        facade->isEnteredGame = true;
+        facade->SetZone(Text("s3"), Text("Xuchang"));
+        zev::testing::MarkEnteredGame(*facade);
         Player().playerId = Text("p5");
         Player().nickName = Text("Cao");
         Player().gold = 500;
@@ -54,9 +54,9 @@ struct JiangLiPart
         auto card = MakeRef<ZevMonthCardResp>();
         card->id = Text("mc1");
         card->remainDays = -1;
-        facade->state.payCache->monthCard = card;
-        facade->state.payCache->vipGiftResp = MakeRef<ZevVIPGiftResp>();
-        facade->state.payCache->lifeTimeCard = MakeRef<LifeTimeCardResp>();
+        facade->State().payCache->monthCard = card;
+        facade->State().payCache->vipGiftResp = MakeRef<ZevVIPGiftResp>();
+        facade->State().payCache->lifeTimeCard = MakeRef<LifeTimeCardResp>();
     }
 
     void Stop()
@@ -81,7 +81,7 @@ struct JiangLiPart
                 "ui_item_conditionGift", "ui_win_spendgold",    "ui_win_calloutgift"};
     }
 
-    ZevPlayerInfo& Player() { return *facade->state.playerInfo; }
+    ZevPlayerInfo& Player() { return *facade->State().playerInfo; }
 
     jiangliZevUIManager* OpenCentre()
     {
@@ -99,7 +99,7 @@ struct JiangLiPart
         if (!server->Open("InitMonthCard"))
             return;
         auto card = MakeRef<ZevMonthCardResp>();
-        card->CopyFrom(facade->state.payCache->monthCard);
+        card->CopyFrom(facade->State().payCache->monthCard);
         Answer("InitMonthCard", card);
     }
 

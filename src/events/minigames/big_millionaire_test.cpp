@@ -33,7 +33,7 @@ protected:
                  "bigmillionaire_TenThrowCount = Roll\n");
         manager->LoadAssetMapping(ShippedMapping());
         CityHooks::showReceivedItems = ShowReceivedItemPopup; // the real popups, as the program binds them
-        facade->state.playerInfo->Level = 20;
+        facade->State().playerInfo->Level = 20;
 
         std::ifstream file("res/packs/ui_windows/ui_win_bigMillionaire.json");
         std::stringstream json;
@@ -82,7 +82,7 @@ protected:
         reply->resp = std::move(after);
         reply->steps = steps;
         reply->playerInfo = MakeRef<ZevPlayerInfo>();
-        reply->playerInfo->CopyFrom(facade->state.playerInfo);
+        reply->playerInfo->CopyFrom(facade->State().playerInfo);
         auto landed = MakeRef<ZevZevDiceItem>();
         landed->itemName = Text("silver");
         landed->count = 100;
@@ -213,7 +213,7 @@ TEST_F(BigMillionaireTest, TheBoardShowsItsItemsPieceAndButtons)
     window->OnthrowBtnZevClick(Variant());
     EXPECT_EQ(toasts.back(), "No throws");
     window->curResp = Board(0, 0);
-    facade->state.playerInfo->Level = 5;
+    facade->State().playerInfo->Level = 5;
     window->OnthrowBtnZevClick(Variant());
     EXPECT_EQ(toasts.back(), "Level 10");
     EXPECT_FALSE(server->Open("StartDice"));

@@ -70,7 +70,7 @@ protected:
             general->name = Text("general_" + std::to_string(i));
             general->isWuJiang = true;
             general->level = 100 - i; // equal power: the higher level first, so in this order
-            facade->state.wuJCache->wuJiangs.Add(general);
+            facade->State().wuJCache->wuJiangs.Add(general);
         }
     }
     FreePower& Open()
@@ -156,7 +156,7 @@ TEST_F(FreePowerTest, ScrollHintsShowForMoreThanSevenGenerals)
     for (const auto& [count, hints] : {std::pair{7, false}, std::pair{8, true}})
     {
         SCOPED_TRACE(count);
-        facade->state.wuJCache->wuJiangs->clear();
+        facade->State().wuJCache->wuJiangs->clear();
         played.clear();
         Own(count);
         FreePower& window = Open();
@@ -206,7 +206,7 @@ TEST_F(FreePowerTest, AClaimShowsThePowerThenFreesTheInputAndTheClosedStateClear
     reply->freePowerResp = MakeRef<ZevFreePowerResp>();
     reply->freePowerResp->id = 3;
     reply->playerInfo = MakeRef<ZevPlayerInfo>();
-    reply->playerInfo->CopyFrom(facade->state.playerInfo);
+    reply->playerInfo->CopyFrom(facade->State().playerInfo);
     server->Reply("GetFreePower", reply);
     EXPECT_TRUE(window.stretch->activeSelf());
     EXPECT_TRUE(window.successPanel->activeSelf());

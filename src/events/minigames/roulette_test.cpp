@@ -63,7 +63,7 @@ protected:
         GameObject& object = engine.world().Instantiate(**tpl);
         window = &object.AddComponent<rouletteZevUIManager>();
         window->ZevInitOther();
-        window->myResp = facade->state.rouletteCache->resp;
+        window->myResp = facade->State().rouletteCache->resp;
     }
     void TearDown() override
     {
@@ -72,7 +72,7 @@ protected:
         EventsTest::TearDown();
     }
 
-    ZevRouletteResp& State() { return *facade->state.rouletteCache->resp; }
+    ZevRouletteResp& State() { return *facade->State().rouletteCache->resp; }
     std::string Consumed() const
     {
         std::string s;
@@ -232,7 +232,7 @@ TEST_F(RouletteTest, RankScoreLimitAndAShortWheelShowWhatTheyHave)
 
     auto entry = MakeRef<RankNeedScore>();
     entry->rankType = 3;
-    facade->state.sysInfo->rankNeedScoreList.Add(entry);
+    facade->State().sysInfo->rankNeedScoreList.Add(entry);
     State().myRank = 4;
     window->ZevLoadValue();
     EXPECT_FALSE(Shown(window->integralLimit.Get())) << "a score of 0";

@@ -153,10 +153,10 @@ TEST_F(RewardRowsTest, WelfareRowSwitchesItsButtonAndClampsTheProgress)
 
 TEST_F(RewardRowsTest, RewardCentreTabsShowTheirOwnRedDot)
 {
-    facade->state.payCache->firstPayGift = MakeRef<ZevFirstPayGiftResp>();
-    facade->state.payCache->firstPayGift->ReceivedStatus = 1;
+    facade->State().payCache->firstPayGift = MakeRef<ZevFirstPayGiftResp>();
+    facade->State().payCache->firstPayGift->ReceivedStatus = 1;
     Player().VipLevel = 2;
-    facade->state.payCache->vipGiftResp = MakeRef<ZevVIPGiftResp>();
+    facade->State().payCache->vipGiftResp = MakeRef<ZevVIPGiftResp>();
     EXPECT_TRUE(ZevJiangLiItemProp::HasHint(0));
     EXPECT_TRUE(ZevJiangLiItemProp::HasHint(4));
     EXPECT_FALSE(ZevJiangLiItemProp::HasHint(2)); // each tab its own check

@@ -73,7 +73,7 @@ protected:
 
     signZevUIManager* Open(const Ref<SignInitResp>& state)
     {
-        facade->state.signCache->signInitResp = state;
+        facade->State().signCache->signInitResp = state;
         controller->ShowWindow(Current(), Text("ui_win_sign"), UIManager::Pars::New(), false, nullptr);
         Settle();
         return Window<signZevUIManager>("ui_win_sign");
@@ -98,7 +98,7 @@ protected:
         reply->signStatus = success ? 2 : 1;
         reply->monthSignTotal = 3;
         reply->playerInfo = MakeRef<ZevPlayerInfo>();
-        reply->playerInfo->CopyFrom(facade->state.playerInfo);
+        reply->playerInfo->CopyFrom(facade->State().playerInfo);
         reply->playerInfo->gold = gold;
         if (general)
         {

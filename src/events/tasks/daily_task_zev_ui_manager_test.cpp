@@ -85,9 +85,9 @@ protected:
 
     void Cache(std::vector<Ref<ZevTaskContent>> tasks)
     {
-        facade->state.taskCache->taskContents = List<Ref<ZevTaskContent>>::New();
+        facade->State().taskCache->taskContents = List<Ref<ZevTaskContent>>::New();
         for (auto& t : tasks)
-            facade->state.taskCache->taskContents.Add(t);
+            facade->State().taskCache->taskContents.Add(t);
     }
 
     dailyTaskZevUIManager* Open()
@@ -194,7 +194,7 @@ TEST_F(DailyTaskWindowTest, EveryLevelUpClaimBroadcastsOnceAndReportsTheTaskRefu
     auto& listener = engine.CreateObject("listener").AddComponent<LevelUps>();
     MsgCenter::instance()->Subscribe(MsgDef::Notify_Player_LevelUp, MsgAction(listener, &LevelUps::On));
 
-    w->onLingjiangZevClick(facade->state.taskCache->taskContents[1]);
+    w->onLingjiangZevClick(facade->State().taskCache->taskContents[1]);
     AnswerClaim(false, true);
     EXPECT_TRUE(received.empty());
     EXPECT_EQ(listener.heard, 0);
@@ -202,7 +202,7 @@ TEST_F(DailyTaskWindowTest, EveryLevelUpClaimBroadcastsOnceAndReportsTheTaskRefu
 
     for (int32_t claim = 0; claim < 2; ++claim)
     {
-        w->onLingjiangZevClick(facade->state.taskCache->taskContents[0]);
+        w->onLingjiangZevClick(facade->State().taskCache->taskContents[0]);
         AnswerClaim(true, true);
     }
     EXPECT_EQ(listener.heard, 2);

@@ -28,10 +28,10 @@ protected:
     {
         EventsTest::SetUp();
         ServeShippedWindows({"ui_item_huodongguide"}, {"ui_win_huodong", "ui_win_huodongguide", "ui_win_home*"});
-        facade->state.sysInfo->mainHuoDongLevel = 10;
-        facade->state.sysInfo->unlockSwornLevel = 25;
-        facade->state.sysInfo->unlockPvpLadderLevel = 15;
-        facade->state.sysInfo->unlockPvpLadderLevelId = -1;
+        facade->State().sysInfo->mainHuoDongLevel = 10;
+        facade->State().sysInfo->unlockSwornLevel = 25;
+        facade->State().sysInfo->unlockPvpLadderLevel = 15;
+        facade->State().sysInfo->unlockPvpLadderLevelId = -1;
     }
 
     template <class W> W* Open(const char* window)
@@ -63,7 +63,7 @@ TEST_F(HuoDongWindowsTest, TheEntryOffersItsGiftsFromTheRuleLevelAndNeverThePayG
         Player().Level = c.level;
         auto card = MakeRef<ZevMonthCardResp>();
         card->monthCardGiftStatus = c.monthCardClaimable ? 2 : 0;
-        facade->state.payCache->monthCard = card;
+        facade->State().payCache->monthCard = card;
         auto* w = Open<huodongZevUIManager>("ui_win_huodong");
         ASSERT_TRUE(w);
         EXPECT_EQ(Shown(w->monthcardBtn.Get()), c.monthCard);
@@ -97,9 +97,9 @@ TEST_F(HuoDongWindowsTest, TheGuideSortsOpenLockedEndedAndCountsEveryRowsGold)
 
     // Both the level and the stage open the arena.
     Player().Level = 15;
-    facade->state.sysInfo->unlockPvpLadderLevelId = facade->CurrentLevelId() + 1;
+    facade->State().sysInfo->unlockPvpLadderLevelId = facade->CurrentLevelId() + 1;
     EXPECT_EQ(huodongguideZevUIManager::StatusOf(6), 2);
-    facade->state.sysInfo->unlockPvpLadderLevelId = facade->CurrentLevelId();
+    facade->State().sysInfo->unlockPvpLadderLevelId = facade->CurrentLevelId();
     EXPECT_EQ(huodongguideZevUIManager::StatusOf(6), 1);
     FacadeFields(*facade).ZevShowGoalTask = true;
     EXPECT_EQ(huodongguideZevUIManager::StatusOf(7), 1);

@@ -42,8 +42,8 @@ protected:
         UseTableRoot(root);
     }
 
-    ZevWuJiangCache& Cache() const { return *wrapper->state.wuJCache; }
-    ZevSysInfo& Rules() const { return *wrapper->state.sysInfo; }
+    ZevWuJiangCache& Cache() const { return *wrapper->State().wuJCache; }
+    ZevSysInfo& Rules() const { return *wrapper->State().sysInfo; }
 
     /// A general of the cache: owned, or known only by its souls.
     Ref<WuJiangBase> AddGeneral(const std::string& name, bool isWuJiang, int32_t fight = 0, int32_t star = 1)

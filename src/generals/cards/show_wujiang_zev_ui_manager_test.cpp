@@ -87,7 +87,7 @@ protected:
         auto g = MakeRef<WuJiangBase>();
         g->name = Text(name);
         g->isWuJiang = true;
-        facade->state.wuJCache->ZevUpdateWuJiangInfo(g);
+        facade->State().wuJCache->ZevUpdateWuJiangInfo(g);
     }
     void Bond(int32_t id, std::vector<const char*> members)
     {

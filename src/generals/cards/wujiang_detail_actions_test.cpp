@@ -1,4 +1,5 @@
 #include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "engine/base/log.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/localization.h"
@@ -158,7 +159,7 @@ TEST_F(DetailActionsTest, EachButtonChecksItsGatesInOrderAndOpensItsWindowOnlyWh
     };
     for (const Case& c : cases)
     {
-        facade->state.sysInfo = MakeRef<ZevSysInfo>();
+        zev::testing::ReplaceRules(*facade);
         Player().VipLevel = 0;
         c.set(Rules(), Player());
 

@@ -32,13 +32,13 @@ struct DetailPart
     void Start()
     {
         UseTables({{"actor", {{"key", {"wujiang_a"}}, {"title", {"Guan"}}, {"quality", {"S"}}}}});
-        facade->state.sysInfo->maxWuJiangLevel = 100;
-        facade->state.sysInfo->maxWuJiangStar = 7;
+        facade->State().sysInfo->maxWuJiangLevel = 100;
+        facade->State().sysInfo->maxWuJiangStar = 7;
         SetPlayer(*facade, 30, 50);
     }
     void Stop() { DropTables(); }
 
-    ZevWuJiangCache& Cache() { return *facade->state.wuJCache; }
+    ZevWuJiangCache& Cache() { return *facade->State().wuJCache; }
 
     /// An owned general in the cache, with its full record.
     Ref<ZevWuJiang> General(const std::string& name, int32_t level, int32_t star = 1)

@@ -230,8 +230,7 @@ TEST_F(DetailWindowTest, TheProgramsHooksReportThePotionThroughTheSdkAndDropTheC
     std::vector<std::string> refreshed;
     MainCityHooks::refreshWuJiang = [&refreshed](const zev::Text& name) { refreshed.push_back(name.str()); };
     WuJiangDetailHooks::RegisterProgramHooks();
-    facade->ZevserverDbName = zev::Text("s3");
-    facade->ZevserverName = zev::Text("Xuchang");
+    facade->SetZone(zev::Text("s3"), zev::Text("Xuchang"));
     Player().playerId = zev::Text("p5");
     Player().nickName = zev::Text("Cao");
     const auto general = General("wujiang_a", 10);

@@ -1,3 +1,4 @@
+#include "api/state_testing.h"
 #include "generals/cards/cards_testing.h"
 #include "generals/cards/zev_destiny_helper.h"
 #include "generals/cards/zev_wu_jiang_grade_helper.h"
@@ -125,7 +126,7 @@ TEST_F(ZevDestinyHelperTest, TheFacadesResetDropsTheGroupingAndTheNextUseSeesThe
     AddDestiny(3, "wujiang_b", {"wujiang_b"}, 10);
     EXPECT_EQ(ZevDestinyHelper::Dic().size(), 1u); // built already
     wrapper->ZevClear();
-    wrapper->state.sysInfo = MakeRef<ZevSysInfo>();
+    zev::testing::ReplaceRules(*wrapper);
     AddGeneral("wujiang_b", true);
     AddDestiny(3, "wujiang_b", {"wujiang_b"}, 10);
     EXPECT_EQ(ZevDestinyHelper::Dic().size(), 1u);

@@ -70,7 +70,7 @@ protected:
             const Ref<WuJiangBase> general = Own(name, pos, fight);
             general->level = level;
             levels[std::to_string(level)] = name;
-            facade->state.wuJCache->wuJiangDict.TryAdd(general->name, general);
+            facade->State().wuJCache->wuJiangDict.TryAdd(general->name, general);
         }
         engine.CreateObject("AtlasManager").AddComponent<AtlasManager>();
         Player().headTexture = Text("head_7");

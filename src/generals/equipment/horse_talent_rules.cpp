@@ -60,7 +60,7 @@ bool TapLock(std::vector<int32_t>& locked, int32_t pos, bool& isSelected)
 {
     const ZevHttpWrapper* facade = kit::Facade();
     if (!isSelected && (!facade || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckRefreshLockCount(
-                                       facade->state, static_cast<int32_t>(locked.size())))))
+                                       facade->State(), static_cast<int32_t>(locked.size())))))
         return false;
     isSelected = !isSelected;
     ToggleLock(locked, pos, isSelected);

@@ -267,7 +267,7 @@ void ZevdropGuideItem::ZevBindLeaveCount(const Ref<ZevDropSourceItem>& item)
             {
                 if (!resp || !resp->alwaysAttackInfo)
                     return;
-                const auto vip = CurrentVIPLevelInfo(facade->state);
+                const auto vip = CurrentVIPLevelInfo(facade->State());
                 write((vip ? vip->alwaysAttackCount : 0) - resp->alwaysAttackInfo->todayCount,
                       resp->alwaysAttackInfo->totalCount);
             },

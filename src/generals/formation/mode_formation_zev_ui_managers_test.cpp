@@ -30,14 +30,14 @@ protected:
         record->name = Text(name);
         record->isDead = dead;
         record->bloodLoss = loss;
-        facade->state.alwaysAttackCache->ZevUpdateAlwaysAttackWuJiang(record);
+        facade->State().alwaysAttackCache->ZevUpdateAlwaysAttackWuJiang(record);
     }
     void TowerDead(const char* name)
     {
         auto item = MakeRef<ZevTongTianWuJiangItem>();
         item->name = Text(name);
         item->isDead = true;
-        facade->state.tongTianCache->info->wuJiangs.Add(item);
+        facade->State().tongTianCache->info->wuJiangs.Add(item);
     }
     Variant Fight()
     {
@@ -102,7 +102,7 @@ TEST_F(ModeFormationTest, AlwaysAttackShowsTheBloodCarriedOverAndDeadGeneralsSor
     Own("fallen", 500, 800);
     Blood("wounded", false, 900);
     Blood("fallen", true, 800);
-    facade->state.alwaysAttackCache->alwaysAttackInfo->wuJiangs = List<Text>{Text("wounded"), Text("fallen")};
+    facade->State().alwaysAttackCache->alwaysAttackInfo->wuJiangs = List<Text>{Text("wounded"), Text("fallen")};
     AlwaysAttack* screen = OpenMode<AlwaysAttack>("ui_win_alwaysAttackformation", ParsOf({Fight(), Variant(1)}));
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(ModeRows(*screen), (Names{"fresh", "wounded", "fallen"}));
@@ -157,7 +157,7 @@ TEST_F(ModeFormationTest, TheTowerHandsOnAtLeastOneBackLevelAndItsDeadRowsIgnore
     Own("alive", 300, 10);
     Own("dead", 500, 10);
     TowerDead("dead");
-    facade->state.tongTianCache->info->formation->wuJiangs = List<Text>{Text("dead"), Text("alive")};
+    facade->State().tongTianCache->info->formation->wuJiangs = List<Text>{Text("dead"), Text("alive")};
     Tower* screen = OpenMode<Tower>("ui_win_tongtianformation", ParsOf({Fight(), Variant(0)}));
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->backLevel, 1);
@@ -176,7 +176,7 @@ TEST_F(ModeFormationTest, TheTowerHandsOnAtLeastOneBackLevelAndItsDeadRowsIgnore
 TEST_F(ModeFormationTest, TheTowersUpdateActionRunsAfterASuccessfulOptimise)
 {
     Own("alive", 300, 10);
-    facade->state.tongTianCache->info->formation->wuJiangs = List<Text>{Text("alive")};
+    facade->State().tongTianCache->info->formation->wuJiangs = List<Text>{Text("alive")};
     int32_t updates = 0;
     Tower* screen =
         OpenMode<Tower>("ui_win_tongtianformation",
@@ -234,7 +234,7 @@ TEST_F(ModeFormationTest, AScreenOpenedWithoutAFacadeStillFinishesOpeningAndLogs
 TEST_F(ModeFormationTest, AnOptimiseConfirmedAfterTheFacadeWentLogsTheBrokenProgram)
 {
     Own("alive", 300, 10);
-    facade->state.tongTianCache->info->formation->wuJiangs = List<Text>{Text("alive")};
+    facade->State().tongTianCache->info->formation->wuJiangs = List<Text>{Text("alive")};
     Tower* screen = OpenMode<Tower>("ui_win_tongtianformation", ParsOf({Fight(), Variant(2)}));
     ASSERT_NE(screen, nullptr);
     Rules().unLockOptimize = 0;

@@ -48,7 +48,7 @@ struct PveFormationPart
             mainCity.requested.push_back(n);
             return mainCity.redirect.IsNull() ? Text("") : mainCity.redirect;
         };
-        facade->state.wuJCache->wuJiangs = List<Ref<WuJiangBase>>::New();
+        facade->State().wuJCache->wuJiangs = List<Ref<WuJiangBase>>::New();
         auto reply = MakeRef<ZevInitWiseSkillResp>();
         for (int32_t level : {1, 20, 40})
             reply->openLevels.Add(level);
@@ -75,7 +75,7 @@ struct PveFormationPart
         general->posType = posType;
         general->fight = fight;
         general->level = 10;
-        mainCity.facade->state.wuJCache->wuJiangs.Add(general);
+        mainCity.facade->State().wuJCache->wuJiangs.Add(general);
         return general;
     }
     static Ref<ZevFormation> Stored(std::initializer_list<const char*> names,

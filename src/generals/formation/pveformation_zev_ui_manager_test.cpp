@@ -62,7 +62,7 @@ protected:
 
 TEST_F(PveFormationScreenTest, TheMainCityEntryOpensTheScreenAndItsSavedLineUpComesBackInTheMainData)
 {
-    facade->state.wuJCache->formation = Stored({"zhaoyun"});
+    facade->State().wuJCache->formation = Stored({"zhaoyun"});
     OpenMain();
     Main()->OnFormationZevClick(Variant());
     ASSERT_TRUE(Settle());
@@ -78,7 +78,7 @@ TEST_F(PveFormationScreenTest, TheMainCityEntryOpensTheScreenAndItsSavedLineUpCo
     EXPECT_EQ(screen->fight->text(), "500");
     EXPECT_TRUE(RowItem(*screen, "liubei")->selected->activeSelf());
 
-    facade->state.isInited = false; // the reload asks the server
+    facade->MarkMainDataStale(); // the reload asks the server
     Click(*screen, "Window/FightBtn");
     ASSERT_TRUE(engine.RunUntil([this] { return SentChange() != nullptr; }, DefaultFrameBound));
     EXPECT_EQ(TextsOf(SentChange()->wuJiangs), (Names{"zhaoyun", "liubei"}));

@@ -51,7 +51,7 @@ void BindClick(const Handle<OnClickWrapper>& click, EatSoulWindow& window, void 
 int32_t Capacity()
 {
     const ZevHttpWrapper* facade = Facade();
-    const Ref<ZevVIPLevelInfo> vip = facade ? CurrentVIPLevelInfo(facade->state) : nullptr;
+    const Ref<ZevVIPLevelInfo> vip = facade ? CurrentVIPLevelInfo(facade->State()) : nullptr;
     return vip ? vip->vipFightSoulNum : 0;
 }
 } // namespace

@@ -68,7 +68,7 @@ protected:
         const int32_t stars[] = {6, 5, 4, 3, 1};
         for (int32_t i = 0; i < 5; ++i)
             souls.Add(Soul(30 + i, types[i], stars[i]));
-        facade->state.fightSoulCache->ZevUpdateFightSouls(souls);
+        facade->State().fightSoulCache->ZevUpdateFightSouls(souls);
     }
     /// Wears a soul of type 1 at that star, level and experience in `at`.
     Ref<FightSoul> Wear(int32_t at, int32_t star, int32_t level, int32_t curExp = 90, int32_t needExp = 100,
@@ -379,13 +379,13 @@ TEST_F(EatSoulWindowTest, UnloadCountsTheBagNotThePageOnShow)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        facade->state.fightSoulCache->Zevclear();
+        facade->State().fightSoulCache->Zevclear();
         auto souls = List<Ref<FightSoulItem>>::New();
         for (int32_t i = 0; i < c.souls; ++i)
             souls.Add(Soul(40 + i, 1, 2));
         for (int32_t i = 0; i < c.expStacks; ++i)
             souls.Add(Soul(60 + i, 6, 1 + i));
-        facade->state.fightSoulCache->ZevUpdateFightSouls(souls);
+        facade->State().fightSoulCache->ZevUpdateFightSouls(souls);
         toasts.clear();
         const int before = Sent("UnloadFightSoul");
         Open(0);

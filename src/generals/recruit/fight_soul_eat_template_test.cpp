@@ -33,7 +33,7 @@ protected:
         auto souls = List<Ref<FightSoulItem>>::New();
         souls.Add(Soul(5, 6, 3));
         souls.Add(Soul(6, 7, 6, 2));
-        facade->state.fightSoulCache->ZevUpdateFightSouls(souls);
+        facade->State().fightSoulCache->ZevUpdateFightSouls(souls);
     }
     Ref<ZevWuJiang> general;
 };

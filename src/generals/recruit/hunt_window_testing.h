@@ -108,12 +108,11 @@ protected:
         sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
         sdk->SetUserId(Text("u7"));
         BridgeRecorder::Clear();
-        facade->ZevserverDbName = Text("s3");
-        facade->ZevserverName = Text("Xuchang");
+        facade->SetZone(Text("s3"), Text("Xuchang"));
         Player().playerId = Text("p5");
         Player().nickName = Text("Cao");
         Player().gold = 10000;
-        auto& pay = *facade->state.payCache;
+        auto& pay = *facade->State().payCache;
         pay.huntHorseInitResp = MakeRef<ZevHuntHorseInitResp>();
         pay.huntSoulInitResp = MakeRef<ZevHuntSoulInitResp>();
         HorseState().money = 200, HorseState().tenMoney = 1800, HorseState().nextBest = 4;
@@ -130,8 +129,8 @@ protected:
         CityTest::TearDown();
     }
 
-    ZevHuntHorseInitResp& HorseState() { return *facade->state.payCache->huntHorseInitResp; }
-    ZevHuntSoulInitResp& SoulState() { return *facade->state.payCache->huntSoulInitResp; }
+    ZevHuntHorseInitResp& HorseState() { return *facade->State().payCache->huntHorseInitResp; }
+    ZevHuntSoulInitResp& SoulState() { return *facade->State().payCache->huntSoulInitResp; }
 
     /// The player's VIP level and that level's fight-soul capacity.
     void SetVip(int32_t vip, int32_t capacity)
@@ -159,7 +158,7 @@ protected:
         exp->type = 6;
         exp->count = 40;
         souls.Add(exp);
-        facade->state.fightSoulCache->soulItems = souls;
+        facade->State().fightSoulCache->soulItems = souls;
     }
 
     template <class T> T* Open(const char* name)

@@ -166,7 +166,7 @@ TEST_F(HuntWindowTest, ATenHuntPopsItsCellsInAboutAThirdOfASecondApartThenTheCon
     EXPECT_FALSE(Active(window->huntObj));
     EXPECT_EQ(LabelText(window->huntAgain), "Hunt ten again");
     EXPECT_EQ(LabelText(window->nextBestLabel), "[ffdf7f]3 to the best");
-    EXPECT_EQ(window->myInitResp.get(), facade->state.payCache->huntHorseInitResp.get());
+    EXPECT_EQ(window->myInitResp.get(), facade->State().payCache->huntHorseInitResp.get());
     EXPECT_EQ(HorseState().nextBest, 3);
     // The background brings the hunt view back; hunting again repeats the ten-hunt.
     window->OnbackgroundZevClick(Variant());

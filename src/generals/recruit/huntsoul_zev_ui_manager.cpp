@@ -53,7 +53,7 @@ int32_t huntsoulZevUIManager::FightSoulMaxCount() const
 {
     const ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade, 0);
-    const Ref<ZevVIPLevelInfo> vip = CurrentVIPLevelInfo(facade->state);
+    const Ref<ZevVIPLevelInfo> vip = CurrentVIPLevelInfo(facade->State());
     return vip ? vip->vipFightSoulNum : 0;
 }
 

@@ -93,7 +93,7 @@ protected:
         window->oneProp = child("one");
         for (int i = 0; i < limitwujiangZevUIManager::TenCells; ++i)
             window->tenProps.push_back(child("cell"));
-        window->myResp = facade->state.limitWuJiangCache->resp;
+        window->myResp = facade->State().limitWuJiangCache->resp;
     }
     void TearDown() override
     {
@@ -109,20 +109,20 @@ protected:
         object.transform().SetParent(&parent.transform());
         return object;
     }
-    ZevLimitWuJiangResp& State() { return *facade->state.limitWuJiangCache->resp; }
+    ZevLimitWuJiangResp& State() { return *facade->State().limitWuJiangCache->resp; }
     void Hold(const char* item, int32_t count)
     {
         auto stack = MakeRef<ZevPackageItemInfo>();
         stack->itemId = Text(item);
         stack->count = count;
-        facade->state.wuJCache->packageItems.Add(stack);
+        facade->State().wuJCache->packageItems.Add(stack);
     }
     void Own(const char* name)
     {
         auto general = MakeRef<WuJiangBase>();
         general->name = Text(name);
         general->isWuJiang = true;
-        facade->state.wuJCache->wuJiangs.Add(general);
+        facade->State().wuJCache->wuJiangs.Add(general);
     }
     static bool Active(const Handle<GameObject>& object) { return object && object->activeSelf(); }
     static std::string LabelText(const Handle<ui::Label>& label) { return label ? label->text() : "<none>"; }
@@ -132,7 +132,7 @@ protected:
         auto reply = MakeRef<ZevStartLimitWuJiangResp>();
         reply->success = success;
         reply->resp = MakeRef<ZevLimitWuJiangResp>();
-        reply->resp->CopyFrom(facade->state.limitWuJiangCache->resp);
+        reply->resp->CopyFrom(facade->State().limitWuJiangCache->resp);
         for (const char* name : names)
         {
             auto reward = MakeRef<ZevRewardItem>();

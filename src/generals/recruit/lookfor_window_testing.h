@@ -71,8 +71,7 @@ protected:
         sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
         sdk->SetUserId(Text("u7"));
         BridgeRecorder::Clear();
-        facade->ZevserverDbName = Text("s3");
-        facade->ZevserverName = Text("Xuchang");
+        facade->SetZone(Text("s3"), Text("Xuchang"));
         Player().playerId = Text("p5");
         Player().nickName = Text("Cao");
         State().money = 100;

@@ -242,7 +242,7 @@ TEST_F(RecruitEventTemplatesTest, ASuccessfulDrawPlaysTheSuccessAnimationOnceAnd
     auto reply = MakeRef<ZevStartLimitWuJiangResp>();
     reply->success = true;
     reply->resp = MakeRef<ZevLimitWuJiangResp>();
-    reply->resp->CopyFrom(facade->state.limitWuJiangCache->resp);
+    reply->resp->CopyFrom(facade->State().limitWuJiangCache->resp);
     auto reward = MakeRef<ZevRewardItem>();
     reward->itemName = Text("gold");
     reward->count = 75;

@@ -149,7 +149,7 @@ struct StrategistPart
     }
     void SetItem(const std::string& id, int32_t count)
     {
-        for (const auto& item : Facade().state.wuJCache->packageItems)
+        for (const auto& item : Facade().State().wuJCache->packageItems)
             if (item && item->itemId.str() == id)
             {
                 item->count = count;
@@ -158,7 +158,7 @@ struct StrategistPart
         auto item = MakeRef<ZevPackageItemInfo>();
         item->itemId = Text(id);
         item->count = count;
-        Facade().state.wuJCache->packageItems.Add(item);
+        Facade().State().wuJCache->packageItems.Add(item);
     }
     [[nodiscard]] int32_t Owned(const std::string& id) const { return ZevGetPackageItemNum(Facade(), Text(id)); }
     void FeedBeast(int32_t feedNum)

@@ -1,4 +1,5 @@
 #include "api/api_testing.h"
+#include "api/state_testing.h"
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
@@ -51,7 +52,7 @@ protected:
                 return std::vector<uint8_t>(text.begin(), text.end());
             });
         Localization::instance()->LoadLanguage(Text("en"));
-        wrapper->state.sysInfo = MakeRef<ZevSysInfo>();
+        zev::testing::ReplaceRules(*wrapper);
     }
     void TearDown() override
     {
@@ -92,14 +93,14 @@ TEST_F(SummonRosterTest, ListsTheOwnedGeneralsAndTheCollectibleOnesTheServerShow
     auto owned = List<Ref<WuJiangBase>>::New();
     owned.Add(General("wujiang_a", true, 5, 30, 4, 1));
     auto soulRecord = General("wujiang_c", false, 12, 40, 0);
-    wrapper->state.wuJCache->ZevUpdateWuJiangInfo(soulRecord);
-    const ZevWuJiangCache* cache = wrapper->state.wuJCache.get();
+    wrapper->State().wuJCache->ZevUpdateWuJiangInfo(soulRecord);
+    const ZevWuJiangCache* cache = wrapper->State().wuJCache.get();
 
-    EXPECT_EQ(Names(SummonRoster::ZevGetAllWuJiang(owned, wrapper->state.sysInfo.get(), cache)), "wujiang_a5/30*4c1");
+    EXPECT_EQ(Names(SummonRoster::ZevGetAllWuJiang(owned, wrapper->State().sysInfo.get(), cache)), "wujiang_a5/30*4c1");
     for (const char* name : {"wujiang_c", "wujiang_a", "wujiang_b"})
-        wrapper->state.sysInfo->showWuJiangs.Add(Text(name));
+        wrapper->State().sysInfo->showWuJiangs.Add(Text(name));
     // Table order after the owned ones; the owned general is not listed twice; souls from the cache.
-    EXPECT_EQ(Names(SummonRoster::ZevGetAllWuJiang(owned, wrapper->state.sysInfo.get(), cache)),
+    EXPECT_EQ(Names(SummonRoster::ZevGetAllWuJiang(owned, wrapper->State().sysInfo.get(), cache)),
               "wujiang_a5/30*4c1 wujiang_b?0/30*1c0 wujiang_c?12/40*3c1");
 }
 

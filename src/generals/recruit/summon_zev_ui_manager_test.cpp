@@ -93,8 +93,7 @@ protected:
         };
         engine.CreateObject("sdk").AddComponent<GenSDKHelper>().SetUserId(Text("u7"));
         BridgeRecorder::Clear();
-        facade->ZevserverDbName = Text("s3");
-        facade->ZevserverName = Text("Xuchang");
+        facade->SetZone(Text("s3"), Text("Xuchang"));
         Player().playerId = Text("p5");
         Player().nickName = Text("Cao");
         Rules().maxWuJiangStar = 7;
@@ -122,7 +121,7 @@ protected:
         g->soulRescruit = 30;
         g->star = star;
         g->county = county;
-        return facade->state.wuJCache->ZevUpdateWuJiangInfo(g);
+        return facade->State().wuJCache->ZevUpdateWuJiangInfo(g);
     }
     summonZevUIManager* Open(const char* general = nullptr)
     {

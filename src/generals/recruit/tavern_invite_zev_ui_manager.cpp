@@ -230,7 +230,7 @@ void TavernInviteZevUIManager::ZevEventItemClick(const Ref<TavernItem>& item)
     const ZevHttpWrapper* facade = Facade();
     const bool canBuy =
         myResp->talkLeaveCount <= 0 && facade &&
-        ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckTavernBuyCount(facade->state, myResp->buyCount));
+        ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckTavernBuyCount(facade->State(), myResp->buyCount));
     switch (tavern::Click(*myResp, *item, canBuy))
     {
     case tavern::ClickOutcome::NoGeneral:

@@ -64,7 +64,7 @@ protected:
         w->name = Text(name);
         w->isWuJiang = true;
         w->fight = fight;
-        return facade->state.wuJCache->ZevUpdateWuJiangInfo(w);
+        return facade->State().wuJCache->ZevUpdateWuJiangInfo(w);
     }
     static std::string LabelText(const Handle<ui::Label>& label) { return label ? label->text() : "<none>"; }
     static bool Shown(const Handle<GameObject>& object) { return object && object->activeSelf(); }

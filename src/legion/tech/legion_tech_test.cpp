@@ -312,7 +312,7 @@ TEST_F(LegionTechTest, TheFacadeFoldsTheReplyBeforeTheWindowSeesIt)
                              {
                                  called = true;
                                  const Ref<LegionTechInfo> info =
-                                     facade->state.wuJCache->ZevfindLegionTechInfo(Text("frontlife"));
+                                     facade->State().wuJCache->ZevfindLegionTechInfo(Text("frontlife"));
                                  ASSERT_NE(info, nullptr);
                                  EXPECT_EQ(info->level, 3);
                                  EXPECT_DOUBLE_EQ(info->addVal, 0.06);
@@ -333,8 +333,8 @@ TEST_F(LegionTechTest, TheFacadeFoldsTheReplyBeforeTheWindowSeesIt)
     resp = MakeRef<ZevLegionResearchResp>();
     resp->tech = After(4, 0);
     Answer("LegionResearch", resp);
-    ASSERT_EQ(facade->state.wuJCache->ZevcheckLegionTechInfoList().Count(), 1u);
-    EXPECT_EQ(facade->state.wuJCache->ZevfindLegionTechInfo(Text("frontlife"))->level, 4);
+    ASSERT_EQ(facade->State().wuJCache->ZevcheckLegionTechInfoList().Count(), 1u);
+    EXPECT_EQ(facade->State().wuJCache->ZevfindLegionTechInfo(Text("frontlife"))->level, 4);
 }
 
 TEST_F(LegionTechTest, TheBarStepsATenthOfTheMovementAFrameWrapsOnceAndFinishesAFrameLater)

@@ -95,13 +95,13 @@ struct CampaignPart : ModePart
             return OwnOrStandIn(name, own, standIns);
         };
         StartPlayer();
-        ZevPlayerInfo& player = *facade->state.playerInfo;
+        ZevPlayerInfo& player = *facade->State().playerInfo;
         player.power = 100;
         player.Level = 30;
         auto vip0 = MakeRef<ZevBuyCount>();
         vip0->pveGuanQiaCount = 2;
         vip0->liezhuanGuanQiaCount = 3;
-        facade->state.sysInfo->buyCountList.Add(vip0);
+        facade->State().sysInfo->buyCountList.Add(vip0);
         InstallModes();
         pveZevUIManager::ZevClearStage();
         pveZevUIManager::currentModel = 0;
@@ -120,7 +120,7 @@ struct CampaignPart : ModePart
     /// detail cached; `hard` lists the hard chapters (101, 102 …) and whether each is unlocked.
     void MakeCampaign(int32_t frontierChapter, int32_t frontierStage, const std::vector<bool>& hard)
     {
-        ZevPVECache& cache = *facade->state.pveCache;
+        ZevPVECache& cache = *facade->State().pveCache;
         cache.ZevClear();
         cache.currentDaGuanIndex = frontierChapter;
         cache.currentXiaoGuanIndex = frontierStage;
@@ -161,7 +161,7 @@ struct CampaignPart : ModePart
             add(101 + static_cast<int32_t>(i), 1, !hard[i], 4);
     }
 
-    Ref<ZevXiaoGuan> Stage(int32_t c, int32_t s) const { return facade->state.pveCache->ZevGetXiaoGuan(c, s); }
+    Ref<ZevXiaoGuan> Stage(int32_t c, int32_t s) const { return facade->State().pveCache->ZevGetXiaoGuan(c, s); }
 
     void GiveTokens(int32_t count)
     {

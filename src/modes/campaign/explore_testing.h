@@ -126,9 +126,9 @@ struct ExplorePart
             general->fight = fight;
             general->isWuJiang = true;
             fight -= 100;
-            facade->state.wuJCache->ZevUpdateWuJiangInfo(general);
+            facade->State().wuJCache->ZevUpdateWuJiangInfo(general);
         }
-        facade->state.playerInfo->VipLevel = 5;
+        facade->State().playerInfo->VipLevel = 5;
         Record() = MakeRef<ZevInitExploreResp>();
         Record()->resp = MakeRef<ZevExploreResp>();
         Record()->exploreVisitMoney = 30;
@@ -140,7 +140,7 @@ struct ExplorePart
 
     void Stop() { Localization::SetLanguageSource({}); }
 
-    Ref<ZevInitExploreResp>& Record() { return campaign.facade->state.exploreCache->resp; }
+    Ref<ZevInitExploreResp>& Record() { return campaign.facade->State().exploreCache->resp; }
     ZevExploreResp& Journey() { return *Record()->resp; }
 
     /// One result: event id (-1 the departure), seconds, city, reward and count.

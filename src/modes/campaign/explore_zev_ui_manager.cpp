@@ -597,7 +597,7 @@ void exploreZevUIManager::OnAddWuJiangZevClick(int32_t index)
     {
         if (const ZevHttpWrapper* facade = Facade())
             ZevCheckStatusHelper::ShowRefusal(ZevCheckStatusHelper::ZevCheckExploreVIP(
-                facade->state, Weak(*this, &exploreZevUIManager::ZevLoadValue), needVip));
+                facade->State(), Weak(*this, &exploreZevUIManager::ZevLoadValue), needVip));
         kit::Toast("explorevipnotenough");
         return;
     }
@@ -824,7 +824,7 @@ void exploreZevUIManager::OnVisitBtnZevClick(const Variant&)
     const ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
     if (!ZevCheckStatusHelper::Passes(
-            ZevCheckStatusHelper::ZevCheckExploreVisitVIP(facade->state, myResp->exploreVisitVIP)))
+            ZevCheckStatusHelper::ZevCheckExploreVisitVIP(facade->State(), myResp->exploreVisitVIP)))
         return;
     if (IsFreeVisit())
     {

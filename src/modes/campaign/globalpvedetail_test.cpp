@@ -40,11 +40,11 @@ protected:
             auto general = MakeRef<WuJiangBase>();
             general->name = Text(name);
             general->level = 12;
-            facade->state.wuJCache->ZevUpdateWuJiangInfo(general);
+            facade->State().wuJCache->ZevUpdateWuJiangInfo(general);
         }
         formation->wiseSkillIds.Add(Text("ws_1"));
         formation->bossID = Text("boss_x");
-        facade->state.wuJCache->formation = formation;
+        facade->State().wuJCache->formation = formation;
         stage = MakeRef<ZevGlobalPVEInfoResp>();
         stage->activityID = 7;
         stage->levelID = 703;

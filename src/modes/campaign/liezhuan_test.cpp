@@ -86,7 +86,7 @@ protected:
         formation = MakeRef<ZevFormation>();
         formation->wiseSkillIds.Add(Text("ws_1"));
         formation->bossID = Text("boss_x");
-        facade->state.wuJCache->formation = formation;
+        facade->State().wuJCache->formation = formation;
         AddGenerals(3);
         formation->wuJiangs.Add(Text("wujiang_b"));
         formation->wuJiangs.Add(Text("wujiang_a"));
@@ -116,7 +116,7 @@ protected:
             general->star = 2 + i % 3;
             general->breakLevel = 2;
             general->county = i % 4;
-            facade->state.wuJCache->ZevUpdateWuJiangInfo(general);
+            facade->State().wuJCache->ZevUpdateWuJiangInfo(general);
             auto item = MakeRef<ZevLieZhuanItem>();
             item->wuJiang = Text(name);
             for (int32_t s = 1; s <= 3; ++s)
@@ -135,13 +135,13 @@ protected:
                 stage->dropItems.Add(Text("item_a"));
                 item->xiaoGuans.Add(stage);
             }
-            facade->state.wuJCache->ZevUpdateLieZhuanItem(item);
+            facade->State().wuJCache->ZevUpdateLieZhuanItem(item);
         }
     }
 
     Ref<ZevLieZhuanXiaoGuan> StageOf(const char* general, int32_t id) const
     {
-        return facade->state.wuJCache->ZevFindLieZhuanXiaoGuan(Text(general), id);
+        return facade->State().wuJCache->ZevFindLieZhuanXiaoGuan(Text(general), id);
     }
 
     LieZhuan* OpenLieZhuan(const UIManager::Pars& pars = {})

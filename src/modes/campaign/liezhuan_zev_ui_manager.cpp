@@ -500,7 +500,7 @@ void liezhuanZevUIManager::ZevOnXiaoGuanDetail(const Ref<ZevLieZhuanXiaoGuan>& s
     if (stage->leaveCount < 0)
         return;
     if (!ZevCheckStatusHelper::Passes(
-            ZevCheckStatusHelper::ZevCheckLieZhuanBuyCount(facade->state, stage->buyCount, refresh)))
+            ZevCheckStatusHelper::ZevCheckLieZhuanBuyCount(facade->State(), stage->buyCount, refresh)))
         return;
     if (!CheckGold(stage->buyMoney))
         return;
@@ -545,7 +545,7 @@ void liezhuanZevUIManager::OnSaoDangZevClick(const Ref<ZevLieZhuanXiaoGuan>& sta
     const Action refresh = Weak(*this, &liezhuanZevUIManager::ZevChangeValue);
     const ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
-    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaodangling(facade->state, refresh, 1)))
+    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaodangling(facade->State(), refresh, 1)))
         return;
     const Action back = Weak(*this, &liezhuanZevUIManager::doSaoDangBack);
     const Text shown = liezhuanResp && liezhuanResp->liezhuanDetail ? liezhuanResp->liezhuanDetail->wuJiang : Text("");

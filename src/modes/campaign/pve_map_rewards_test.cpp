@@ -60,7 +60,7 @@ protected:
         auto owned = MakeRef<WuJiangBase>();
         owned->name = Text("wujiang_guanyu");
         owned->isWuJiang = true;
-        facade->state.wuJCache->wuJiangs.Add(owned);
+        facade->State().wuJCache->wuJiangs.Add(owned);
     }
     void TearDown() override
     {
@@ -148,7 +148,7 @@ protected:
     void CacheEntries(const std::vector<std::pair<int32_t, int32_t>>& entries)
     {
         for (const auto& [daGuan, status] : entries)
-            facade->state.pveCache->pveChapterRewardResps.Add(Entry(daGuan, status));
+            facade->State().pveCache->pveChapterRewardResps.Add(Entry(daGuan, status));
     }
     void SetBoxes(int32_t chapter, std::vector<int32_t> statuses)
     {
@@ -246,7 +246,7 @@ TEST_F(PveMapRewardsTest, AClaimableBoxAsksTheServerShowsItsRewardsAndReportsOnl
         auto reply = MakeRef<ZevGetDaguanRewardResp>();
         reply->success = true;
         reply->playerInfo = MakeRef<ZevPlayerInfo>();
-        reply->playerInfo->CopyFrom(facade->state.playerInfo);
+        reply->playerInfo->CopyFrom(facade->State().playerInfo);
         reply->playerInfo->gold = Player().gold + goldGain;
         reply->daguan = MakeRef<ZevDaGuanInfo>();
         reply->daguan->id = 1;
@@ -335,7 +335,7 @@ TEST_F(PveMapRewardsTest, TheChapterRewardWindowOpensByItselfOnlyWhenDueOnANorma
     {
         SCOPED_TRACE(c.name);
         MakeCampaign(c.frontierChapter, c.frontierStage, {true});
-        facade->state.pveCache->pveChapterRewardResps = List<Ref<ZevPveChapterRewardResp>>::New();
+        facade->State().pveCache->pveChapterRewardResps = List<Ref<ZevPveChapterRewardResp>>::New();
         CacheEntries(c.entries);
         Map* map = OpenMap({Variant(c.shown)});
         ASSERT_NE(map, nullptr);
@@ -353,7 +353,7 @@ TEST_F(PveMapRewardsTest, TheChapterRewardWindowOpensByItselfOnlyWhenDueOnANorma
     }
     // A chapter change later never opens it, even onto a chapter where it would open.
     MakeCampaign(2, 1, {});
-    facade->state.pveCache->pveChapterRewardResps = List<Ref<ZevPveChapterRewardResp>>::New();
+    facade->State().pveCache->pveChapterRewardResps = List<Ref<ZevPveChapterRewardResp>>::New();
     CacheEntries({{1, 2}, {2, 2}, {3, 2}, {4, 0}, {5, 0}, {6, 0}});
     Map* map = OpenMap({Variant(1)});
     ASSERT_NE(map, nullptr);
@@ -380,7 +380,7 @@ TEST_F(PveMapRewardsTest, TheButtonOpensTheWindowWithTheEntriesAndTheShareOfThos
     EXPECT_EQ(window->chapterRewardMode, ChapterRewardMode::PVE);
     EXPECT_FLOAT_EQ(window->currentProgress, 1.0f / 3);
     ASSERT_EQ(window->myResps.Count(), 3u);
-    EXPECT_EQ(window->myResps[0], facade->state.pveCache->pveChapterRewardResps[0]); // the cached entry itself
+    EXPECT_EQ(window->myResps[0], facade->State().pveCache->pveChapterRewardResps[0]); // the cached entry itself
     EXPECT_FLOAT_EQ(window->progressSprite->fillAmount(), 1.0f / 3);
     EXPECT_EQ(Text_(window->desTitle), "desc one 1");
 }
@@ -566,8 +566,8 @@ TEST_F(PveMapRewardsTest, TheUnlockBubblePointsAtTheNextUnlockingStageFromItsDir
     ASSERT_NE(map, nullptr);
     for (const auto& [chapter, stage, shown] : {std::tuple{16, 9, true}, std::tuple{17, 0, false}})
     {
-        facade->state.pveCache->currentDaGuanIndex = chapter; // the map keeps its own view's frontier, 2-5
-        facade->state.pveCache->currentXiaoGuanIndex = stage;
+        facade->State().pveCache->currentDaGuanIndex = chapter; // the map keeps its own view's frontier, 2-5
+        facade->State().pveCache->currentXiaoGuanIndex = stage;
         map->ZevLoadNextRewardInfo();
         EXPECT_EQ(map->nextRewardPanel->activeSelf(), shown) << facade->CurrentLevelId();
     }
@@ -616,9 +616,9 @@ TEST_F(PveMapRewardsTest, APassRewardRowIsTakenBelowTheNextOneAndDueOnlyAtItOnce
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        facade->state.ZevNextPassRewardLevelId = c.difficulty == 0 ? c.next : -1;
-        facade->state.ZevNextHardPassRewardLevelId = c.difficulty == 1 ? c.next : -1;
-        facade->state.ZevNextHellPassRewardLevelId = c.difficulty == 2 ? c.next : -1;
+        facade->SetZevNextPassRewardLevelId(c.difficulty == 0 ? c.next : -1);
+        facade->SetZevNextHardPassRewardLevelId(c.difficulty == 1 ? c.next : -1);
+        facade->SetZevNextHellPassRewardLevelId(c.difficulty == 2 ? c.next : -1);
         Rules().passRewards = List<Ref<ZevPassReward>>::New();
         if (c.listed)
         {

@@ -153,7 +153,7 @@ TEST_F(PveMapTest, HardShowsItsLastUnlockedChapterOnTheEliteLayer)
 TEST_F(PveMapTest, AChapterThatArrivesLockedAfterASwitchIsIgnored)
 {
     MakeCampaign(2, 5, {true});
-    auto& details = *facade->state.pveCache->daGuanDetails; // chapter 101 is asked of the server
+    auto& details = *facade->State().pveCache->daGuanDetails; // chapter 101 is asked of the server
     std::erase_if(details, [](const Ref<ZevDaGuanDetail>& d) { return d->info->id == 101; });
     Map* map = OpenMap();
     ASSERT_NE(map, nullptr);
@@ -219,7 +219,7 @@ TEST_F(PveMapTest, TheChapterListChecksTheShownChapterAndRefusesClosedRows)
 
 TEST_F(PveMapTest, AFailedFirstLoadLeavesThePlayerWhereHeWas)
 {
-    facade->state.pveCache->daGuanDetails->clear();
+    facade->State().pveCache->daGuanDetails->clear();
     controller->initShowTimeout = 0.5f;
     controller->ShowWindow(Current(), Text("ui_win_pve"), {}, false, nullptr);
     ASSERT_TRUE(engine.RunUntil([this] { return server->Open("LoadPVEDaGuanDetail") != nullptr; }, DefaultFrameBound));
@@ -233,8 +233,8 @@ TEST_F(PveMapTest, AFailedFirstLoadLeavesThePlayerWhereHeWas)
 
 TEST_F(PveMapTest, Event125StartsTheFightOnlyWhileTheMapIsEnabled)
 {
-    facade->state.wuJCache->formation = MakeRef<ZevFormation>();
-    facade->state.wuJCache->formation->bossID = Text("boss_x");
+    facade->State().wuJCache->formation = MakeRef<ZevFormation>();
+    facade->State().wuJCache->formation->bossID = Text("boss_x");
     Map* map = OpenMap();
     ASSERT_NE(map, nullptr);
     Map::currentXiaoGuan = 5; // the frontier stage

@@ -53,11 +53,11 @@ protected:
             general->name = Text(name);
             general->level = 12;
             general->star = 2;
-            facade->state.wuJCache->ZevUpdateWuJiangInfo(general);
+            facade->State().wuJCache->ZevUpdateWuJiangInfo(general);
         }
         formation->wiseSkillIds.Add(Text("ws_1"));
         formation->bossID = Text("boss_x");
-        facade->state.wuJCache->formation = formation;
+        facade->State().wuJCache->formation = formation;
     }
 
     PveXiaoGuanDetail* OpenDetail(const Ref<ZevXiaoGuan>& stage)

@@ -45,7 +45,7 @@ using stages::CheckGold;
 int32_t VipPveLimit()
 {
     const ZevHttpWrapper* facade = Facade();
-    const Ref<ZevBuyCount> row = facade ? CurrentVIPBuyCount(facade->state) : nullptr;
+    const Ref<ZevBuyCount> row = facade ? CurrentVIPBuyCount(facade->State()) : nullptr;
     return row ? row->pveGuanQiaCount : 0;
 }
 } // namespace

@@ -57,7 +57,7 @@ bool TicketsPass(const std::function<void()>& refresh, int32_t count)
 {
     const ZevHttpWrapper* facade = Facade();
     return facade &&
-           ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaodangling(facade->state, refresh, count));
+           ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaodangling(facade->State(), refresh, count));
 }
 
 using modekit::Ensure;
@@ -69,7 +69,7 @@ using stages::UpdateTopBar;
 Ref<ZevBuyCount> VipLimits()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade ? CurrentVIPBuyCount(facade->state) : nullptr;
+    return facade ? CurrentVIPBuyCount(facade->State()) : nullptr;
 }
 
 Text CountLabel(int32_t left, int32_t total)
@@ -257,7 +257,7 @@ void saodangZevUIManager::InitValue()
 void saodangZevUIManager::CalcSaodangCount()
 {
     const ZevHttpWrapper* facade = Facade();
-    const Ref<ZevPackageItemInfo> tokens = facade ? ZevCheckStatusHelper::Zevsaodangling(facade->state) : nullptr;
+    const Ref<ZevPackageItemInfo> tokens = facade ? ZevCheckStatusHelper::Zevsaodangling(facade->State()) : nullptr;
     SetText(saodanglingCount, tokens ? std::to_string(tokens->count) : "0");
 }
 
@@ -481,7 +481,7 @@ void saodangZevUIManager::OnSaoDang10ZevClick(const Variant&)
     const Action refresh = Refresh();
     const ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
-    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaoDangVIP(facade->state, refresh)))
+    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaoDangVIP(facade->State(), refresh)))
         return;
     switch (saodangType)
     {
@@ -536,8 +536,8 @@ void saodangZevUIManager::OnResetZevClick(const Variant&)
     const ZevHttpWrapper* facade = Facade();
     ZEV_FAIL_NULL(facade);
     if (!ZevCheckStatusHelper::Passes(
-            pve ? ZevCheckStatusHelper::ZevCheckPVEBuyCount(facade->state, buyCount, refresh)
-                : ZevCheckStatusHelper::ZevCheckLieZhuanBuyCount(facade->state, buyCount, refresh)))
+            pve ? ZevCheckStatusHelper::ZevCheckPVEBuyCount(facade->State(), buyCount, refresh)
+                : ZevCheckStatusHelper::ZevCheckLieZhuanBuyCount(facade->State(), buyCount, refresh)))
         return;
     if (!CheckGold(price))
         return;

@@ -50,9 +50,9 @@ protected:
             general->name = Text(name);
             general->level = 12;
             general->killNum = 7;
-            facade->state.wuJCache->ZevUpdateWuJiangInfo(general);
+            facade->State().wuJCache->ZevUpdateWuJiangInfo(general);
         }
-        facade->state.wuJCache->formation = team;
+        facade->State().wuJCache->formation = team;
     }
 
     Sweep* OpenSweep(ZevESaodangType type, const Variant& record, const Variant& extra)

@@ -60,7 +60,7 @@ void ZevLieZhuanGuanQiaItem::Awake()
 int32_t ZevLieZhuanGuanQiaItem::VipLimit()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    const Ref<ZevBuyCount> row = facade ? CurrentVIPBuyCount(facade->state) : nullptr;
+    const Ref<ZevBuyCount> row = facade ? CurrentVIPBuyCount(facade->State()) : nullptr;
     return row ? row->liezhuanGuanQiaCount : 0;
 }
 

@@ -93,9 +93,9 @@ void ZevPassRewardProp::ZevBindValue(int32_t, const Ref<ZevPassReward>& val, Cli
         next = difficulty == 0   ? facade->ZevNextPassRewardLevelId()
                : difficulty == 1 ? facade->ZevNextHardPassRewardLevelId()
                                  : facade->ZevNextHellPassRewardLevelId();
-        allTaken = difficulty == 0   ? PassRewardAllReceived(facade->state)
-                   : difficulty == 1 ? PassHardRewardAllReceived(facade->state)
-                                     : PassHellRewardAllReceived(facade->state);
+        allTaken = difficulty == 0   ? PassRewardAllReceived(facade->State())
+                   : difficulty == 1 ? PassHardRewardAllReceived(facade->State())
+                                     : PassHellRewardAllReceived(facade->State());
     }
     SetActive(takenMark, val->levelId < next);
     canTake = curLevelId >= next && next == val->levelId && !allTaken;

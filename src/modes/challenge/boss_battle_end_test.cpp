@@ -130,9 +130,9 @@ TEST_F(BossBattleEndTest, AXianrenEndReportsTheDamageAndCountsTheReplyUpEvenWith
     reply->totalHurt = 3400;
     reply->addSilver = 120;
     reply->xianRenResp = MakeRef<XianRenResp>();
-    reply->xianRenResp->CopyFrom(facade->state.xianRenCache->resp);
+    reply->xianRenResp->CopyFrom(facade->State().xianRenCache->resp);
     reply->playerInfo = MakeRef<ZevPlayerInfo>();
-    reply->playerInfo->CopyFrom(facade->state.playerInfo);
+    reply->playerInfo->CopyFrom(facade->State().playerInfo);
     server->Reply<XianRenBattleEndResp>("XianRenBattleEnd", reply);
     Settle();
     CountUp();
@@ -177,7 +177,7 @@ TEST_F(BossBattleEndTest, ADemonKingEndSendsTheBossLossAndCountsTheTotalUp)
     reply->success = true;
     reply->totalHurt = 50000;
     reply->moWangResp = MakeRef<ZevMoWangResp>();
-    reply->moWangResp->CopyFrom(facade->state.moWangCache->resp);
+    reply->moWangResp->CopyFrom(facade->State().moWangCache->resp);
     reply->moWangResp->leaveCount = 1;
     server->Reply<ZevMoWangBattleEndResp>("MoWangBattleEnd", reply);
     Settle();

@@ -104,13 +104,13 @@ struct ChallengePart : ModePart
             return OwnOrStandIn(name, own, standIns);
         };
         StartPlayer();
-        ZevPlayerInfo& player = *facade->state.playerInfo;
+        ZevPlayerInfo& player = *facade->State().playerInfo;
         player.Level = 35;
-        facade->state.sysInfo->unlockXianRenLevel = 15;
+        facade->State().sysInfo->unlockXianRenLevel = 15;
 
         auto battle = MakeRef<ZevFormation>();
         battle->bossID = Text("boss_x");
-        facade->state.wuJCache->formation = battle;
+        facade->State().wuJCache->formation = battle;
         for (const char* name : {"wujiang_a", "wujiang_b", "wujiang_c"})
         {
             auto general = MakeRef<WuJiangBase>();
@@ -118,7 +118,7 @@ struct ChallengePart : ModePart
             general->level = 12;
             general->star = 2;
             general->isWuJiang = true;
-            facade->state.wuJCache->ZevUpdateWuJiangInfo(general);
+            facade->State().wuJCache->ZevUpdateWuJiangInfo(general);
         }
 
         XianRenResp& x = XianRen();
@@ -159,13 +159,13 @@ struct ChallengePart : ModePart
         if (server->Open("LoadXianRenResp"))
         {
             auto copy = MakeRef<XianRenResp>();
-            copy->CopyFrom(facade->state.xianRenCache->resp);
+            copy->CopyFrom(facade->State().xianRenCache->resp);
             server->Reply<XianRenResp>("LoadXianRenResp", copy);
         }
         if (server->Open("LoadMoWangResp"))
         {
             auto copy = MakeRef<ZevMoWangResp>();
-            copy->CopyFrom(facade->state.moWangCache->resp);
+            copy->CopyFrom(facade->State().moWangCache->resp);
             server->Reply<ZevMoWangResp>("LoadMoWangResp", copy);
         }
         // The strategist-skill display's load is not these windows' concern: let the queue go on.
@@ -174,8 +174,8 @@ struct ChallengePart : ModePart
         windows.Settle();
     }
 
-    XianRenResp& XianRen() const { return *facade->state.xianRenCache->resp; }
-    ZevMoWangResp& MoWang() const { return *facade->state.moWangCache->resp; }
+    XianRenResp& XianRen() const { return *facade->State().xianRenCache->resp; }
+    ZevMoWangResp& MoWang() const { return *facade->State().moWangCache->resp; }
 
     ZevBattleLoading& Cover() { return engine.CreateObject("BattleLoading").AddComponent<ZevBattleLoading>(); }
     static bool Shown(const Handle<GameObject>& o) { return o && o->activeSelf(); }

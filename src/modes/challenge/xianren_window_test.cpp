@@ -265,10 +265,10 @@ TEST_F(XianRenWindowTest, ASweepShowsTheNewCountsFromTheCachedRecord)
     reply->success = true;
     reply->addSilver = 700;
     reply->xianRenResp = MakeRef<XianRenResp>();
-    reply->xianRenResp->CopyFrom(facade->state.xianRenCache->resp);
+    reply->xianRenResp->CopyFrom(facade->State().xianRenCache->resp);
     reply->xianRenResp->leaveCount = 2;
     reply->playerInfo = MakeRef<ZevPlayerInfo>();
-    reply->playerInfo->CopyFrom(facade->state.playerInfo);
+    reply->playerInfo->CopyFrom(facade->State().playerInfo);
     server->Reply<XianRenBattleEndResp>("XianRenSaoDang", reply);
     Settle();
     EXPECT_EQ(detail->leaveCount->text(), "[ff3917]2[-][ffe5d2]/5[-]");

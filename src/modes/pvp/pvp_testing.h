@@ -109,7 +109,7 @@ struct PvpPart : ModePart
                 requested.emplace_back(rest.substr(0, rest.find(' ')));
             });
         StartPlayer();
-        facade->state.playerInfo->Level = 30;
+        facade->State().playerInfo->Level = 30;
     }
 
     void Stop()

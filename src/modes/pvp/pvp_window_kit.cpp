@@ -34,7 +34,7 @@ int32_t pvp::Gold()
 Ref<ZevBuyCount> pvp::VipLimits()
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    return facade ? CurrentVIPBuyCount(facade->state) : nullptr;
+    return facade ? CurrentVIPBuyCount(facade->State()) : nullptr;
 }
 
 Text pvp::MainBoss()

@@ -147,7 +147,7 @@ TEST_F(PvpBottomTest, TheCurrentWindowsTabDoesNothing)
 TEST_F(PvpBottomTest, OneBarPerParentAndTheRedDots)
 {
     SetPlayer(40, 40);
-    const Ref<ZevPVPInfo>& info = facade->state.pvpCache->pvpInfo;
+    const Ref<ZevPVPInfo>& info = facade->State().pvpCache->pvpInfo;
     info->leaveCount = 2;
     info->nextFightTime = 0;
     ZevPVPBottomView* first = Show(EPVPType::Melee);

@@ -131,7 +131,7 @@ bool StageDetailWindow::SweepAllowed(int32_t star)
     const ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade, false);
     return ZevCheckStatusHelper::Passes(
-        ZevCheckStatusHelper::ZevCheckSaodangling(facade->state, Weak(*this, &StageDetailWindow::ZevChangeValue), 1));
+        ZevCheckStatusHelper::ZevCheckSaodangling(facade->State(), Weak(*this, &StageDetailWindow::ZevChangeValue), 1));
 }
 
 bool StageDetailWindow::PurchaseAllowed(CheckResult (*rule)(const PlayerState&, int32_t, Action), int32_t bought,
@@ -139,7 +139,8 @@ bool StageDetailWindow::PurchaseAllowed(CheckResult (*rule)(const PlayerState&, 
 {
     const ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade, false);
-    return ZevCheckStatusHelper::Passes(rule(facade->state, bought, Weak(*this, &StageDetailWindow::ZevChangeValue))) &&
+    return ZevCheckStatusHelper::Passes(
+               rule(facade->State(), bought, Weak(*this, &StageDetailWindow::ZevChangeValue))) &&
            stages::CheckGold(gold);
 }
 

@@ -114,11 +114,11 @@ protected:
             auto general = MakeRef<WuJiangBase>();
             general->name = Text(name);
             general->level = 12;
-            facade->state.wuJCache->ZevUpdateWuJiangInfo(general);
+            facade->State().wuJCache->ZevUpdateWuJiangInfo(general);
         }
         formation->wiseSkillIds.Add(Text("ws_1"));
         formation->bossID = Text("boss_main");
-        facade->state.wuJCache->formation = formation;
+        facade->State().wuJCache->formation = formation;
     }
 
     void TearDown() override

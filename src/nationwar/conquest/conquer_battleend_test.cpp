@@ -44,7 +44,7 @@ protected:
             auto general = MakeRef<WuJiangBase>();
             general->name = Text(name);
             general->isWuJiang = true;
-            facade->state.wuJCache->ZevUpdateWuJiangInfo(general);
+            facade->State().wuJCache->ZevUpdateWuJiangInfo(general);
         }
         BattleScreenStatics::star = 0;
     }
@@ -218,7 +218,7 @@ TEST_F(ConquerBattleEndTest, DroppedGeneralsGoToTheShowcaseNewOnlyOnceAndOnlyThe
 {
     ConquerEnd* end = OpenEnd(Record());
     ASSERT_NE(end, nullptr);
-    facade->state.wuJCache->ZevUpdateWuJiangInfo(
+    facade->State().wuJCache->ZevUpdateWuJiangInfo(
         []
         {
             auto later = MakeRef<WuJiangBase>();

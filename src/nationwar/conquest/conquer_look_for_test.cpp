@@ -156,7 +156,7 @@ protected:
         auto g = MakeRef<WuJiangBase>();
         g->name = Text(general);
         g->isWuJiang = true;
-        facade->state.wuJCache->ZevUpdateWuJiangInfo(g);
+        facade->State().wuJCache->ZevUpdateWuJiangInfo(g);
     }
 
     void Hold(const char* item, int32_t count)
@@ -248,8 +248,7 @@ TEST_F(ConquerLookForTest, TheGoldButtonRefusesWithoutVisitsOffersGoldWhenShortA
 
 TEST_F(ConquerLookForTest, AGoldVisitPlaysTheDragonForTwoSecondsThenRevealsTheRewardsAndReportsTheSpendAfterTheReply)
 {
-    facade->ZevserverDbName = Text("s3");
-    facade->ZevserverName = Text("Xuchang");
+    facade->SetZone(Text("s3"), Text("Xuchang"));
     Player().playerId = Text("p5");
     Player().nickName = Text("Cao");
     Visit* w = Open(VisitState(3, 100, Patrol(0, 0)));

@@ -80,7 +80,7 @@ protected:
         auto owned = MakeRef<WuJiangBase>();
         owned->name = Text("wujiang_guanyu");
         owned->isWuJiang = true;
-        facade->state.wuJCache->ZevUpdateWuJiangInfo(owned);
+        facade->State().wuJCache->ZevUpdateWuJiangInfo(owned);
     }
 
     void TearDown() override
@@ -203,7 +203,7 @@ TEST_F(ConquerStateAwardTest, AClaimMergesTheReplyShowsTheCitysItemsWithTheNewGe
     general->name = Text("wujiang_zhaoyun");
     reply->wujiangs.Add(general);
     reply->playerInfo = MakeRef<ZevPlayerInfo>();
-    reply->playerInfo->CopyFrom(facade->state.playerInfo);
+    reply->playerInfo->CopyFrom(facade->State().playerInfo);
     reply->playerInfo->gold = 777;
     server->Reply("reqGetStatePassAward", reply);
     Settle();

@@ -112,7 +112,7 @@ struct ConquestPart
             requested.push_back(name.str());
             return redirect.IsNull() ? Text("") : redirect;
         };
-        api.wrapper->state.playerInfo->playerId = Text("p7");
+        api.wrapper->State().playerInfo->playerId = Text("p7");
         // The effect player stands in: a play stays on until its effect is stopped.
         fxInstance = &engine.CreateObject("fxInstance");
         EffectHooks::playLocalFx = [this](const Text&, Handle<Transform>, auto, auto, auto)

@@ -51,7 +51,7 @@ protected:
         general->level = 27;
         general->breakLevel = 2;
         general->isAwake = true;
-        facade->state.wuJCache->wuJiangDict.TryAdd(general->name, general);
+        facade->State().wuJCache->wuJiangDict.TryAdd(general->name, general);
     }
 
     /// Opens the end window three levels up (home, a, b, c) as the battle screen does.

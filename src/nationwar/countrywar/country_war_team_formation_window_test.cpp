@@ -26,7 +26,7 @@ protected:
         auto general = MakeRef<WuJiangBase>();
         general->name = Text("wujiang_guanyu");
         general->isWuJiang = true;
-        facade->state.wuJCache->wuJiangDict.TryAdd(general->name, general);
+        facade->State().wuJCache->wuJiangDict.TryAdd(general->name, general);
         second = WarTeam("1", 2, 1);
         second->reviveTime = 90'061'000;
         away = WarTeam("2", 1, 1);

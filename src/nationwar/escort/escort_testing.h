@@ -99,7 +99,7 @@ struct EscortPart
         sdk->SetUserId(Text("u7"));
         BridgeRecorder::Clear();
 
-        ZevPlayerInfo& player = *facade->state.playerInfo;
+        ZevPlayerInfo& player = *facade->State().playerInfo;
         player.playerId = Text("p5");
         player.nickName = Text("Cao");
         player.VipLevel = 2;
@@ -107,7 +107,7 @@ struct EscortPart
         player.silver = 5000;
         auto main = MakeRef<ZevFormation>();
         main->bossID = Text("boss_x");
-        facade->state.wuJCache->formation = main;
+        facade->State().wuJCache->formation = main;
         for (const char* name : {"wujiang_a", "wujiang_b", "wujiang_c"})
         {
             auto general = MakeRef<WuJiangBase>();
@@ -116,7 +116,7 @@ struct EscortPart
             general->star = 2;
             general->breakLevel = 1;
             general->isWuJiang = true;
-            facade->state.wuJCache->ZevUpdateWuJiangInfo(general);
+            facade->State().wuJCache->ZevUpdateWuJiangInfo(general);
         }
 
         ZevHuBaoResp& s = State();
@@ -170,9 +170,9 @@ struct EscortPart
         return list;
     }
 
-    void SetChoices(const List<Ref<ZevHuSongItem>>& choices) { facade->state.huBaoCache->huSongItems = choices; }
+    void SetChoices(const List<Ref<ZevHuSongItem>>& choices) { facade->State().huBaoCache->huSongItems = choices; }
 
-    ZevHuBaoResp& State() const { return *facade->state.huBaoCache->resp; }
+    ZevHuBaoResp& State() const { return *facade->State().huBaoCache->resp; }
     ZevHuBaoItem& SlotAt(size_t i) const { return *State().items[i]; }
 
     /// Answers the home window's reload with the state as it stands.
@@ -181,7 +181,7 @@ struct EscortPart
         if (!server->Open("LoadHuBaoResp"))
             return;
         auto copy = MakeRef<ZevHuBaoResp>();
-        copy->CopyFrom(facade->state.huBaoCache->resp);
+        copy->CopyFrom(facade->State().huBaoCache->resp);
         server->Reply<ZevHuBaoResp>("LoadHuBaoResp", copy);
         windows.Settle();
     }

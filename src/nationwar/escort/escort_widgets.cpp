@@ -19,7 +19,7 @@ void SetActive(GameObject* object, bool on)
 bool Locked(const ZevHuBaoItem& item)
 {
     const ZevHttpWrapper* facade = kit::Facade();
-    return facade ? IsLocked(item, facade->state) : item.vipLevel > 0;
+    return facade ? IsLocked(item, facade->State()) : item.vipLevel > 0;
 }
 
 std::vector<Handle<WuJiangItem>> GeneralCards(const GameObject& root, std::size_t first, std::size_t count)

@@ -46,7 +46,7 @@ protected:
         reply->rewardVal = 900;
         reply->item = Slot(1, 0, 0, 0, 0);
         reply->playerInfo = MakeRef<ZevPlayerInfo>();
-        reply->playerInfo->CopyFrom(facade->state.playerInfo);
+        reply->playerInfo->CopyFrom(facade->State().playerInfo);
         reply->playerInfo->gold = goldAfter;
         server->Reply<ZevHuBaoRewardResp>("GetHuBaoReward", reply);
         Settle();

@@ -56,10 +56,10 @@ protected:
         reply->val = val;
         reply->gold = gold;
         reply->resp = MakeRef<ZevHuBaoResp>();
-        reply->resp->CopyFrom(facade->state.huBaoCache->resp);
+        reply->resp->CopyFrom(facade->State().huBaoCache->resp);
         reply->resp->robPower = 1;
         reply->playerInfo = MakeRef<ZevPlayerInfo>();
-        reply->playerInfo->CopyFrom(facade->state.playerInfo);
+        reply->playerInfo->CopyFrom(facade->State().playerInfo);
         reply->playerInfo->gold = goldAfter;
         server->Reply<ZevHuBaoBattleEndResp>("HuBaoBattleEnd", reply);
         Settle();

@@ -122,7 +122,7 @@ struct RobberyPart
 
     UIManager::Pars SearchPars(const Ref<ZevHuBaoSearchResp>& reply, int32_t back, const char* robber = nullptr)
     {
-        UIManager::Pars pars{Variant::Shared(reply), Variant::Shared(escort.facade->state.huBaoCache->resp),
+        UIManager::Pars pars{Variant::Shared(reply), Variant::Shared(escort.facade->State().huBaoCache->resp),
                              Variant(back)};
         if (robber)
             pars.Add(Variant(std::string(robber)));

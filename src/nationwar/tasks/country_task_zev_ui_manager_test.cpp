@@ -142,7 +142,7 @@ TEST_F(CountryTaskWindowTest, AChestShowsItsFirstTwoNamedRewardsAndItsDetailWhil
 
 TEST_F(CountryTaskWindowTest, OnlyAClaimableChestSendsAndAClaimRedrawsTheSameChestsWithOneCountdown)
 {
-    facade->state.wuJCache->wuJiangs.Add(
+    facade->State().wuJCache->wuJiangs.Add(
         []
         {
             auto g = MakeRef<WuJiangBase>();

@@ -8,6 +8,7 @@
 #include "protocol/transport/http_hooks.h"
 #include "protocol/transport/platform_hooks.h"
 #include "protocol/transport/transport_hooks.h"
+#include "protocol/transport/transport_testing.h"
 #include "protocol/transport/www_adapter.h"
 #include "testing/fake_http_client.h"
 
@@ -57,7 +58,7 @@ protected:
         Http::SetTransport(std::move(client));
         HttpHooks::wwwPost = &Client::Library::WWWAdapter::WWWPost;
         http = &engine.CreateObject("boot").AddComponent<HttpBehaviour>();
-        http->serverURL = "http://127.0.0.1:9/";
+        http->SetServer("http://127.0.0.1:9/");
         http->sessionConstants = testing::FixtureSessionConstants();
         http->deviceUniqueIdentifier = "dev-1";
         http->sessionNumberSource = [this]() -> Result<int32_t> { return numbers[drawn++ % numbers.size()]; };
@@ -99,13 +100,13 @@ TEST_F(FirstConnectTest, SendsFreshKeysUnderTheDefaultKeyAndKeepsTheCookieOfAPro
     Connect();
     ASSERT_EQ(fake->sent().size(), 1u);
     EXPECT_EQ(FindHttpHeader(fake->sent()[0].headers, "URL"), "firstConnect");
-    EXPECT_EQ(http->sessionURL, http->serverURL); // the server this session is opened with
-    EXPECT_FALSE(http->serverURL.IsNullOrEmpty());
+    EXPECT_EQ(http->sessionURL, http->ServerURL()); // the server this session is opened with
+    EXPECT_FALSE(http->ServerURL().IsNullOrEmpty());
     const auto c = testing::FixtureSessionConstants();
     const Digest16 key = SessionSecret(c.keyPrefix, 123, "dev-1");
     const Digest16 iv = SessionSecret(c.ivPrefix, 2147483647, "dev-1");
-    EXPECT_EQ(http->symKey, Vec(key));
-    EXPECT_EQ(http->symIV, Vec(iv));
+    EXPECT_EQ(http->SymKey(), Vec(key));
+    EXPECT_EQ(http->SymIV(), Vec(iv));
 
     auto request = OpenBody<LoginRequest>(fake->sent()[0].body, DefaultSessionKey(c.defaultKeyWord));
     ASSERT_TRUE(request);
@@ -137,7 +138,7 @@ TEST_F(FirstConnectTest, SendsFreshKeysUnderTheDefaultKeyAndKeepsTheCookieOfAPro
     EXPECT_TRUE(lastError.IsNull());
     ASSERT_TRUE(lastConfig);
     EXPECT_TRUE(lastConfig->isTest);
-    EXPECT_EQ(http->cookie, "S-1");
+    EXPECT_EQ(http->Cookie(), "S-1");
     EXPECT_TRUE(http->IsServerConnect());
     EXPECT_EQ(http->curConnect(), lastConfig);
 
@@ -146,7 +147,7 @@ TEST_F(FirstConnectTest, SendsFreshKeysUnderTheDefaultKeyAndKeepsTheCookieOfAPro
     Connect();
     ASSERT_EQ(fake->sent().size(), 2u);
     EXPECT_EQ(FindHttpHeader(fake->sent()[1].headers, "Session"), "S-1");
-    EXPECT_NE(http->symKey, Vec(key));
+    EXPECT_NE(http->SymKey(), Vec(key));
     EXPECT_FALSE(http->IsServerConnect());
 }
 
@@ -161,26 +162,26 @@ TEST_F(FirstConnectTest, AReplyThatDoesNotEchoTheIvIsAFailureWithoutASession)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        http->cookie = "old";
+        zev::testing::OpenSession(*http, http->ServerURL(), http->SymKey(), http->SymIV(), "old");
         calls = 0;
         const size_t index = fake->sent().size();
         Connect();
         ASSERT_EQ(fake->sent().size(), index + 1);
         LoginResponse reply;
         reply.sessionId = "S-2";
-        auto echo = http->symIV;
+        auto echo = http->SymIV();
         if (c.change < 0)
             echo.pop_back();
         else
             echo[c.change] ^= 1;
         reply.randomBytes = echo;
         reply.config = MakeRef<ConnectServer>();
-        fake->Answer(index, OkReply(reply, http->symKey));
+        fake->Answer(index, OkReply(reply, http->SymKey()));
         Step();
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(lastError, "unprovedSession");
         EXPECT_FALSE(lastConfig);
-        EXPECT_EQ(http->cookie, "null");
+        EXPECT_EQ(http->Cookie(), "null");
         EXPECT_FALSE(http->IsServerConnect());
         EXPECT_EQ(http->curConnectError(), "unprovedSession");
         EXPECT_FALSE(http->curConnect());
@@ -196,7 +197,7 @@ TEST_F(FirstConnectTest, AnEmptyDeviceIdIsReplacedInTheRequestAndTheKeys)
     auto request = OpenBody<LoginRequest>(fake->sent()[0].body, DefaultSessionKey(c.defaultKeyWord));
     ASSERT_TRUE(request);
     EXPECT_EQ(request->uniqueIdentifier, "nullDeviceUniqueIdentifier");
-    EXPECT_EQ(http->symKey, Vec(SessionSecret(c.keyPrefix, 123, "nullDeviceUniqueIdentifier")));
+    EXPECT_EQ(http->SymKey(), Vec(SessionSecret(c.keyPrefix, 123, "nullDeviceUniqueIdentifier")));
 }
 
 TEST_F(FirstConnectTest, AServerErrorReachesTheCallbackAndClearsTheSwitches)
@@ -209,7 +210,7 @@ TEST_F(FirstConnectTest, AServerErrorReachesTheCallbackAndClearsTheSwitches)
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(lastError, "no");
     EXPECT_FALSE(http->IsServerConnect());
-    EXPECT_EQ(http->cookie, "null");
+    EXPECT_EQ(http->Cookie(), "null");
 }
 
 TEST_F(FirstConnectTest, AFailingRandomSourceFailsTheConnectWithoutSending)
@@ -225,7 +226,7 @@ TEST_F(FirstConnectTest, AFailingRandomSourceFailsTheConnectWithoutSending)
 
 TEST_F(FirstConnectTest, LoginSendsTheBase64TextBytesOfTheDigestUnderTheSessionKey)
 {
-    http->symKey = std::vector<uint8_t>(16, 9);
+    zev::testing::OpenSession(*http, http->ServerURL(), std::vector<uint8_t>(16, 9));
     PlatformHooks::idfa = [] { return Text("ad-id"); };
     const std::string digest = PasswordDigest("secret", testing::FixtureSessionConstants().passwordSalt);
     Text error = "unset";
@@ -238,7 +239,7 @@ TEST_F(FirstConnectTest, LoginSendsTheBase64TextBytesOfTheDigestUnderTheSessionK
                 });
     ASSERT_EQ(fake->sent().size(), 1u);
     EXPECT_EQ(FindHttpHeader(fake->sent()[0].headers, "URL"), "newUserLogin");
-    auto request = OpenBody<UserLoginRequest>(fake->sent()[0].body, http->symKey);
+    auto request = OpenBody<UserLoginRequest>(fake->sent()[0].body, http->SymKey());
     ASSERT_TRUE(request);
     EXPECT_EQ(request->usr, "bob");
     const std::string base64 = Base64Encode(std::span(reinterpret_cast<const uint8_t*>(digest.data()), digest.size()));
@@ -252,7 +253,7 @@ TEST_F(FirstConnectTest, LoginSendsTheBase64TextBytesOfTheDigestUnderTheSessionK
     zone->name = "s1";
     reply.zones->push_back(zone);
     reply.playerId = "p1";
-    fake->Answer(0, OkReply(reply, http->symKey));
+    fake->Answer(0, OkReply(reply, http->SymKey()));
     Step();
     EXPECT_TRUE(error.IsNull());
     ASSERT_TRUE(got);
@@ -261,7 +262,7 @@ TEST_F(FirstConnectTest, LoginSendsTheBase64TextBytesOfTheDigestUnderTheSessionK
 }
 TEST_F(FirstConnectTest, TheLoginOfTheNextSessionIsAnsweredAfterALogout)
 {
-    http->symKey = std::vector<uint8_t>(16, 9);
+    zev::testing::OpenSession(*http, http->ServerURL(), std::vector<uint8_t>(16, 9));
     for (int session = 0; session < 2; ++session)
     {
         SCOPED_TRACE(session);
@@ -272,7 +273,7 @@ TEST_F(FirstConnectTest, TheLoginOfTheNextSessionIsAnsweredAfterALogout)
         ASSERT_EQ(fake->sent().size(), static_cast<size_t>(session + 1));
         UserLoginResponse reply;
         reply.playerId = "p1";
-        fake->Answer(static_cast<size_t>(session), OkReply(reply, http->symKey));
+        fake->Answer(static_cast<size_t>(session), OkReply(reply, http->SymKey()));
         Step();
         ASSERT_TRUE(got);
         EXPECT_EQ(got->playerId, "p1");
@@ -281,7 +282,7 @@ TEST_F(FirstConnectTest, TheLoginOfTheNextSessionIsAnsweredAfterALogout)
 
 TEST_F(FirstConnectTest, ALoginReplyWithoutAPlayerIdIsAFailedLogin)
 {
-    http->symKey = std::vector<uint8_t>(16, 9);
+    zev::testing::OpenSession(*http, http->ServerURL(), std::vector<uint8_t>(16, 9));
     int calls = 0;
     Text error;
     Ref<UserLoginResponse> got = MakeRef<UserLoginResponse>();
@@ -296,7 +297,7 @@ TEST_F(FirstConnectTest, ALoginReplyWithoutAPlayerIdIsAFailedLogin)
     UserLoginResponse reply; // zones but no player
     reply.zones->push_back(MakeRef<ZoneStatus>());
     LogCapture log;
-    fake->Answer(0, OkReply(reply, http->symKey));
+    fake->Answer(0, OkReply(reply, http->SymKey()));
     Step();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(error, "811");

@@ -175,13 +175,9 @@ public:
 
     // Session and addresses.
     bool isServerConnect = false;
-    Text serverURL;  // the configuration key "LoginURL"
     Text sessionURL; // serverURL when the last first connect started: the server of the session
     Text zoneTag = "";
     Text platform = ""; // lower case
-    Text cookie = noCookie;
-    std::vector<uint8_t> symKey;
-    std::vector<uint8_t> symIV;
     int32_t nowID = 0;
     std::optional<LastRec> lastRec;
     Text timeStamp;
@@ -258,6 +254,11 @@ public:
     void SetConnectState(bool bConnect) { isServerConnect = bConnect; }
     /// Later requests go to `address`: a zone's server once the player enters it, the login server at start-up.
     void SetServer(const Text& address) { serverURL = address; }
+    /// The server later requests go to, and the session the first connect opened: its cookie, key and IV.
+    [[nodiscard]] const Text& ServerURL() const { return serverURL; }
+    [[nodiscard]] const Text& Cookie() const { return cookie; }
+    [[nodiscard]] const std::vector<uint8_t>& SymKey() const { return symKey; }
+    [[nodiscard]] const std::vector<uint8_t>& SymIV() const { return symIV; }
     /// The next login starts with a fresh first connect to `loginAddress`, not with this session's key, IV and
     /// cookie.
     void ForgetSession(const Text& loginAddress);
@@ -276,6 +277,14 @@ public:
     [[nodiscard]] const Text& curConnectError() const { return _curConnectError; }
 
 private:
+    friend struct TransportSessionAccess;
+
+    // The session: the first connect opens it, ForgetSession ends it, SetServer moves it to a zone's server.
+    Text serverURL; // the configuration key "LoginURL"
+    Text cookie = noCookie;
+    std::vector<uint8_t> symKey;
+    std::vector<uint8_t> symIV;
+
     struct SendSpec
     {
         Text url;

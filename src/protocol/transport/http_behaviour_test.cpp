@@ -15,6 +15,7 @@
 #include "protocol/transport/http_hooks.h"
 #include "protocol/transport/lua_resp.h"
 #include "protocol/transport/transport_hooks.h"
+#include "protocol/transport/transport_testing.h"
 #include "protocol/transport/www_adapter.h"
 #include "testing/bytes_of.h"
 #include "testing/fake_http_client.h"
@@ -110,8 +111,7 @@ protected:
         HttpHooks::HitHttpTag = [this] { ++ui.hits; };
         GameObject& boot = engine.CreateObject("boot");
         http = &boot.AddComponent<HttpBehaviour>();
-        http->serverURL = "http://127.0.0.1:9/";
-        http->symKey = SessionKey;
+        zev::testing::OpenSession(*http, "http://127.0.0.1:9/", SessionKey);
         engine.scenes().Register("Game", nullptr);
         engine.scenes().Register("Start", nullptr);
     }
@@ -191,7 +191,7 @@ TEST_F(HttpBehaviourTest, SendsTheHeadersInTheirOrderSignedLastByCalcSign)
 
     // The signature is over the session, the zone tag and the key's text (a byte that is no UTF-8 replaced).
     http->zoneTag = "cn";
-    http->symKey = BytesOf("abc\xFF");
+    zev::testing::OpenSession(*http, http->ServerURL(), BytesOf("abc\xFF"));
     Send(false, outcome);
     ASSERT_EQ(fake->sent().size(), 2u);
     EXPECT_EQ(Names(fake->sent()[1].headers), names);

@@ -3,6 +3,7 @@
 #include "engine/net/http.h"
 #include "protocol/transport/http_behaviour.h"
 #include "protocol/transport/http_hooks.h"
+#include "protocol/transport/transport_testing.h"
 #include "protocol/transport/www_adapter.h"
 #include "testing/fake_http_client.h"
 
@@ -23,8 +24,7 @@ protected:
         Http::SetTransport(std::move(client));
         HttpHooks::wwwPost = &Client::Library::WWWAdapter::WWWPost;
         http = &engine.CreateObject("boot").AddComponent<HttpBehaviour>();
-        http->serverURL = "http://127.0.0.1:9/";
-        http->symKey = std::vector<uint8_t>(16, 7);
+        zev::testing::OpenSession(*http, "http://127.0.0.1:9/", std::vector<uint8_t>(16, 7));
     }
     void TearDown() override { HttpHooks::Clear(); }
 
@@ -40,7 +40,7 @@ protected:
     {
         FakeHttpReply reply;
         reply.body = {0};
-        const auto cipher = Xxtea::Encrypt(Serialize(ServerAccept()), http->symKey);
+        const auto cipher = Xxtea::Encrypt(Serialize(ServerAccept()), http->SymKey());
         reply.body.insert(reply.body.end(), cipher.begin(), cipher.end());
         fake->Answer(0, reply);
     }

@@ -16,6 +16,7 @@
 #include "protocol/requests/startup.h"
 #include "protocol/transport/http_behaviour.h"
 #include "protocol/transport/http_hooks.h"
+#include "protocol/transport/transport_testing.h"
 #include "protocol/transport/www_adapter.h"
 #include "resources/update/resource_hooks.h"
 #include "resources/update/resource_update_manager.h"
@@ -61,8 +62,7 @@ protected:
         Http::SetTransport(std::move(client));
         HttpHooks::wwwPost = &Client::Library::WWWAdapter::WWWPost;
         http = &engine.CreateObject("boot").AddComponent<HttpBehaviour>();
-        http->serverURL = "http://127.0.0.1:9/";
-        http->symKey = SessionKey;
+        zev::testing::OpenSession(*http, "http://127.0.0.1:9/", SessionKey);
         // The facade's library binds the check's send in the program; here it goes to the transport in the same form.
         ResourceHooks::checkResource =
             [this](Ref<CheckResourceReq> request, OnServerResponse<CheckResourceResp> onResponse)

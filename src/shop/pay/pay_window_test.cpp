@@ -67,7 +67,7 @@ protected:
         gifts.Add(Gift(1, "gold_60", 0));
         gifts.Add(Gift(2, "monthcard", 1));
         gifts.Add(Gift(3, "gold_300", 3, true, 6.5f));
-        facade->state.payCache->gifts = gifts;
+        facade->State().payCache->gifts = gifts;
     }
 
     payZevUIManager* OpenPay(bool rights = false)
@@ -391,8 +391,8 @@ TEST_F(PayWindowTest, BuyingAVipPackAsksFirstThenShowsItsRewards)
     reward->itemName = Text("item_cailiao_1");
     reward->count = 3;
     pack->rewardItems.Add(reward);
-    facade->state.payCache->vipLevelGiftResp = MakeRef<ZevVIPLevelGiftResp>();
-    facade->state.payCache->vipLevelGiftResp->items.Add(pack);
+    facade->State().payCache->vipLevelGiftResp = MakeRef<ZevVIPLevelGiftResp>();
+    facade->State().payCache->vipLevelGiftResp->items.Add(pack);
     payZevUIManager* window = OpenPay(true);
     ASSERT_NE(window, nullptr);
 

@@ -88,7 +88,7 @@ void buypowerZevUIManager::ZevAfterReloadValue()
 int32_t buypowerZevUIManager::Limit()
 {
     const ZevHttpWrapper* facade = Facade();
-    const Ref<ZevBuyCount> row = facade ? CurrentVIPBuyCount(facade->state) : nullptr;
+    const Ref<ZevBuyCount> row = facade ? CurrentVIPBuyCount(facade->State()) : nullptr;
     return row ? row->pveCount : 0;
 }
 

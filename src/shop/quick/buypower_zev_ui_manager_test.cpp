@@ -37,7 +37,7 @@ protected:
         cached->price = 50;
         cached->num = 120;
         cached->buyCount = 1;
-        facade->state.payCache->ZevUpdateBuyPower(cached);
+        facade->State().payCache->ZevUpdateBuyPower(cached);
         Player().power = 5;
         Player().maxPower = 10;
         FacadeFields(*facade).nextPowerTime = 100000;

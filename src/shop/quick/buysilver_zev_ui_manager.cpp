@@ -140,7 +140,7 @@ void buysilverZevUIManager::ZevAfterReloadValue()
 int32_t buysilverZevUIManager::Limit()
 {
     const ZevHttpWrapper* facade = Facade();
-    const Ref<ZevBuyCount> row = facade ? CurrentVIPBuyCount(facade->state) : nullptr;
+    const Ref<ZevBuyCount> row = facade ? CurrentVIPBuyCount(facade->State()) : nullptr;
     return row ? row->silverCount : 0;
 }
 

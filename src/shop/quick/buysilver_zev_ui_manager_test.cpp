@@ -60,7 +60,7 @@ protected:
         cached->buyCount = 0;
         cached->tenOldPrice = 100;
         cached->tenPrice = 90;
-        facade->state.payCache->ZevUpdateBuySilver(cached);
+        facade->State().payCache->ZevUpdateBuySilver(cached);
     }
 
     buysilverZevUIManager* OpenTree() { return Open<buysilverZevUIManager>("ui_win_buysilver"); }
@@ -68,7 +68,7 @@ protected:
     void AnswerShakes(std::vector<Ref<ZevBuySilverResult>> results, int32_t buyCount)
     {
         auto reply = MakeRef<ZevBuySilverResp>();
-        reply->resp = MakeRef<ZevBuySilver>(*facade->state.payCache->ZevGetBuySilver());
+        reply->resp = MakeRef<ZevBuySilver>(*facade->State().payCache->ZevGetBuySilver());
         reply->resp->success = true;
         reply->resp->buyCount = buyCount;
         reply->addSilver = 1; // the reply's own sum is not what the window shows
@@ -105,7 +105,7 @@ TEST_F(MoneyTreeTest, TheLevelAndStageGatesToastAndSendNothing)
 
 TEST_F(MoneyTreeTest, NineShakesLeftDisableTenButOneStillShakes)
 {
-    facade->state.payCache->ZevGetBuySilver()->buyCount = 11;
+    facade->State().payCache->ZevGetBuySilver()->buyCount = 11;
     auto* tree = OpenTree();
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(BuysilverLook(tree->buyBtn), "ui_com_anniu1");

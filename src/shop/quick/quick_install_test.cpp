@@ -24,7 +24,7 @@ TEST_F(QuickBuyTest, ShortSweepTokensOpenTheConsumablesDialogThroughTheInstalled
     };
     int refreshed = 0;
     EXPECT_FALSE(ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaodangling(
-        facade->state, [&] { ++refreshed; }, 3)));
+        facade->State(), [&] { ++refreshed; }, 3)));
     ASSERT_EQ(alerts, std::vector<std::string>{"tip/saodanglingnotenough/sure"});
     ASSERT_TRUE(buy);
     buy();

@@ -69,7 +69,7 @@ protected:
     void SetUp() override
     {
         ShopTest::SetUp();
-        facade->state.wuJCache->storeRefreshItems = List<Ref<StoreRefreshItem>>::New();
+        facade->State().wuJCache->storeRefreshItems = List<Ref<StoreRefreshItem>>::New();
         SetPlayer(30, 25);
     }
     void TearDown() override
@@ -279,8 +279,8 @@ TEST_F(StoreWindowTest, TheNextRefreshReadsTodayOrTomorrowAndAZeroTimeReloadsUnt
 {
     auto first = RefreshAt("yuanbao", -5, "9:00");
     auto second = RefreshAt("yuanbao", 2000, "21:00");
-    facade->state.wuJCache->storeRefreshItems.Add(first);
-    facade->state.wuJCache->storeRefreshItems.Add(second);
+    facade->State().wuJCache->storeRefreshItems.Add(first);
+    facade->State().wuJCache->storeRefreshItems.Add(second);
     storeZevUIManager* window = OpenStore();
     ASSERT_NE(window, nullptr);
     AnswerOffer(Offer("yuanbao", {}));

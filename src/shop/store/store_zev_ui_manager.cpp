@@ -417,7 +417,7 @@ bool storeZevUIManager::CheckFightSoul(const StoreItem& good)
     if (!good.itemId.view().starts_with("fightsoul_"))
         return true;
     ZevHttpWrapper* facade = Facade();
-    const Ref<ZevVIPLevelInfo> allowance = facade ? CurrentVIPLevelInfo(facade->state) : nullptr;
+    const Ref<ZevVIPLevelInfo> allowance = facade ? CurrentVIPLevelInfo(facade->State()) : nullptr;
     const int32_t room = allowance ? allowance->vipFightSoulNum : 0;
     if (facade && ZevZevFightSoulCount(*facade) < room)
         return true;

@@ -410,12 +410,12 @@ void DescendantTrainUIManager::OnRecoveringBtnClick()
     if (!trainBookInfo)
         return;
     const auto kind = static_cast<int32_t>(EBuyTypes::ChildTrain);
-    if (IsTodayBuyAllCount(facade->state, kind, trainBookInfo->buyTrainCount))
+    if (IsTodayBuyAllCount(facade->State(), kind, trainBookInfo->buyTrainCount))
     {
         kit::Toast("Descendant_trainBuyStatus1");
         return;
     }
-    if (TrainStepsOpen(facade->state, *trainBookInfo) > 0)
+    if (TrainStepsOpen(facade->State(), *trainBookInfo) > 0)
     {
         BindBuyCountView();
         return;
@@ -434,9 +434,9 @@ void DescendantTrainUIManager::BindBuyCountView()
             p->depth = controller->CalcDepthOffset() + 4;
     ShowTrainPanel(buyCountPanel, true);
     const auto kind = static_cast<int32_t>(EBuyTypes::ChildTrain);
-    const int32_t once = GetTodayBuyCountOnceGold(facade->state, kind, trainBookInfo->buyTrainCount);
-    const int32_t most = GetCanBuyMaxCount(facade->state, *trainBookInfo);
-    const int32_t mostGold = GetBuyMaxCountGold(facade->state, *trainBookInfo);
+    const int32_t once = GetTodayBuyCountOnceGold(facade->State(), kind, trainBookInfo->buyTrainCount);
+    const int32_t most = GetCanBuyMaxCount(facade->State(), *trainBookInfo);
+    const int32_t mostGold = GetBuyMaxCountGold(facade->State(), *trainBookInfo);
     SetText(buyOnceNeed, std::to_string(once));
     SetText(buyOnceCount, Str(Fmt("Descendant_trainBuy", {1})));
     SetText(buyMultipleNeed, std::to_string(mostGold));

@@ -580,7 +580,7 @@ void DescendantZevUIManager::OnBuyPosCountBtnZevClick(const Variant&)
     ZEV_FAIL_NULL(facade);
     if (!initDescendant)
         return;
-    const PlayerState& state = facade->state;
+    const PlayerState& state = facade->State();
     const auto kind = static_cast<int32_t>(EBuyTypes::ChildPos);
     const int32_t n = initDescendant->buyChildPosCount;
     if (IsTodayBuyAllCount(state, kind, n))

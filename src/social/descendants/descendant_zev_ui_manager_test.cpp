@@ -279,10 +279,10 @@ TEST_F(DescendantWindowTest, PositionPurchasesFollowThePurchaseSteps)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        facade->state.sysInfo->buyCountLimit = List<Ref<BuyCountLimit>>::New();
+        facade->State().sysInfo->buyCountLimit = List<Ref<BuyCountLimit>>::New();
         for (const auto& s : c.steps)
-            facade->state.sysInfo->buyCountLimit.Add(s);
-        facade->state.playerInfo->VipLevel = c.vip;
+            facade->State().sysInfo->buyCountLimit.Add(s);
+        facade->State().playerInfo->VipLevel = c.vip;
         SetPlayer(c.level, 1);
         DescendantZevUIManager* w = Open({Child("a", 0)});
         ASSERT_TRUE(w);
@@ -312,7 +312,7 @@ TEST_F(DescendantWindowTest, ExactGoldBuysAPositionAndOneLessOpensTheGoldDialog)
     s->type = 0;
     s->buyCount = 0;
     s->needGold = 50;
-    facade->state.sysInfo->buyCountLimit.Add(s);
+    facade->State().sysInfo->buyCountLimit.Add(s);
     DescendantZevUIManager* w = Open({Child("a", 0)});
     ASSERT_TRUE(w);
     std::function<void()> pay;

@@ -273,7 +273,7 @@ void MasterApprenticesZevUIManager::OnBuyPosCountBtnZevClick(const Variant&)
     ZEV_FAIL_NULL(facade);
     if (!currentWuJ || !currentWuJ->mentor)
         return;
-    const PlayerState& state = facade->state;
+    const PlayerState& state = facade->State();
     const auto kind = static_cast<int32_t>(EBuyTypes::ApprenticePos);
     const int32_t k = currentWuJ->mentor->buyCount;
     if (IsTodayBuyAllCount(state, kind, k))

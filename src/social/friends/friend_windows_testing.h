@@ -68,7 +68,7 @@ protected:
         chat = &engine.CreateObject("chatManager").AddComponent<ChatManager>();
         Player().playerId = Text("me");
         Player().Level = 30;
-        facade->ZevserverDbName = Text("s1");
+        facade->SetZone(Text("s1"), facade->ZevServerName());
     }
 
     void TearDown() override

@@ -98,13 +98,13 @@ TEST_F(FriendWindowsTest, TheOneTapButtonGivesFirstThenCollects)
     auto gained = MakeRef<ZevGainResp>();
     gained->count = 4;
     gained->playerInfo = MakeRef<ZevPlayerInfo>();
-    gained->playerInfo->CopyFrom(facade->state.playerInfo);
+    gained->playerInfo->CopyFrom(facade->State().playerInfo);
     gained->playerInfo->power = 14;
-    const Ref<ZevPlayerInfo> cached = facade->state.playerInfo;
+    const Ref<ZevPlayerInfo> cached = facade->State().playerInfo;
     server->Reply<ZevGainResp>("GainAll", gained);
     Settle();
     EXPECT_EQ(toasts, (std::vector<std::string>{"Gave 2", "Got 4"}));
-    EXPECT_EQ(facade->state.playerInfo, cached); // merged into the cached record
+    EXPECT_EQ(facade->State().playerInfo, cached); // merged into the cached record
     EXPECT_EQ(cached->power, 14);
     EXPECT_FALSE(w->friendHint->activeSelf());
     EXPECT_FALSE(w->rewardOnceBtn->GetComponentInChildren<ui::BoxCollider>(true)->enabled());

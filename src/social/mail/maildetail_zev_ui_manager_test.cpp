@@ -65,7 +65,7 @@ protected:
             a->ItemNum = count;
             mail->attachements.Add(a);
         }
-        return facade->state.mailCache->ZevUpdateMail(mail);
+        return facade->State().mailCache->ZevUpdateMail(mail);
     }
 
     maildetailZevUIManager* Open(const Ref<Mail>& mail, bool withAction = true)
@@ -87,7 +87,7 @@ protected:
         reply->mail->CopyFrom(mail);
         reply->mail->status = mailStatus;
         reply->playerInfo = MakeRef<ZevPlayerInfo>();
-        reply->playerInfo->CopyFrom(facade->state.playerInfo);
+        reply->playerInfo->CopyFrom(facade->State().playerInfo);
         reply->playerInfo->gold = gold;
         server->Reply<ZevClickMailAttachementResp>("clickMailAttachement", reply);
         Settle();

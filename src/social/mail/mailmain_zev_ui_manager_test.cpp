@@ -81,7 +81,7 @@ protected:
         return Window<mailmainZevUIManager>("ui_win_mailmain");
     }
 
-    Ref<Mail> CachedMail(int64_t id) const { return facade->state.mailCache->ZevFindMail(true, id); }
+    Ref<Mail> CachedMail(int64_t id) const { return facade->State().mailCache->ZevFindMail(true, id); }
 
     static std::vector<ZevMailRowProp*> Rows(const mailmainZevUIManager& w)
     {
@@ -182,7 +182,7 @@ TEST_F(MailMainTest, CollectAllSumsPerItemLeavesAnExpiredMailOutAndReportsTheGol
         reply->result.Add(result);
     }
     reply->playerInfo = MakeRef<ZevPlayerInfo>();
-    reply->playerInfo->CopyFrom(facade->state.playerInfo);
+    reply->playerInfo->CopyFrom(facade->State().playerInfo);
     reply->playerInfo->gold = 120;
     server->Reply<ZevGetAllMailItemResp>("getAllMailAttachement", reply);
     Settle();

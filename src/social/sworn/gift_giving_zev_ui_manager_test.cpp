@@ -81,7 +81,7 @@ protected:
         g->favorInfo->maxGiftCount = 5;
         g->favorInfo->swornInfo->curSwornLevel = 3;
         g->favorInfo->swornInfo->maxSwornLevel = 50;
-        return facade->state.wuJCache->ZevUpdateWuJiangDetail(g);
+        return facade->State().wuJCache->ZevUpdateWuJiangDetail(g);
     }
 
     static Ref<GiftItem> Gift(const char* id, int32_t count, const char* status)

@@ -87,7 +87,7 @@ protected:
         base->name = Text(name);
         base->isWuJiang = true;
         base->star = 2;
-        facade->state.wuJCache->ZevUpdateWuJiangInfo(base);
+        facade->State().wuJCache->ZevUpdateWuJiangInfo(base);
         auto g = MakeRef<ZevWuJiang>();
         g->name = Text(name);
         g->favorInfo->sex = sex;
@@ -99,7 +99,7 @@ protected:
         s.nextSwornExp = 100;
         s.curDailyDrinkOrSleepCount = used;
         s.maxDailyDrinkOrSleepCount = max;
-        return facade->state.wuJCache->ZevUpdateWuJiangDetail(g);
+        return facade->State().wuJCache->ZevUpdateWuJiangDetail(g);
     }
 
     Ref<InitSwornResp> Reply(const Ref<ZevWuJiang>& general)

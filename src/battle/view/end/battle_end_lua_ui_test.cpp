@@ -70,7 +70,7 @@ protected:
             general->isWuJiang = true;
             general->level = 20;
             general->star = 3;
-            facade->state.wuJCache->ZevUpdateWuJiangInfo(general);
+            facade->State().wuJCache->ZevUpdateWuJiangInfo(general);
         }
     }
     void TearDown() override

@@ -268,7 +268,7 @@ TEST_F(BattleEndManagerTest, TheLocalAnswerHasOneLineForEachOwnedGeneralInOrder)
         general->star = 4;
         general->breakLevel = 2;
         general->isAwake = name[0] == 'g';
-        facade->state.wuJCache->ZevUpdateWuJiangInfo(general);
+        facade->State().wuJCache->ZevUpdateWuJiangInfo(general);
     }
     List<Text> names = List<Text>::New();
     for (const Text& name : {Text(""), Text("guanyu"), Text(), Text("lvbu"), Text("zhaoyun")})

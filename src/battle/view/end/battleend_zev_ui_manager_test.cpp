@@ -1,6 +1,7 @@
 #include "api/api_testing.h"
 #include "api/facade_fields.h"
 #include "api/facade_hooks.h"
+#include "api/state_testing.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
@@ -87,14 +88,13 @@ protected:
         server = scripted.get();
         facade->SetTransport(std::move(scripted));
         InstallFacadeHooks(); // the composition's binder: the facade's warnings as the program answers them
-        facade->state.sysInfo = MakeRef<ZevSysInfo>();
-        facade->state.sysInfo->maxWuJiangLevel = 80;
-        facade->state.sysInfo->showRechargeBattleLose = 20;
-        facade->state.playerInfo->Level = 30;
-        facade->state.playerInfo->playerId = Text("p1");
-        facade->state.playerInfo->nickName = Text("Cao");
-        facade->ZevserverDbName = Text("s3");
-        facade->ZevserverName = Text("Luoyang");
+        zev::testing::ReplaceRules(*facade);
+        facade->State().sysInfo->maxWuJiangLevel = 80;
+        facade->State().sysInfo->showRechargeBattleLose = 20;
+        facade->State().playerInfo->Level = 30;
+        facade->State().playerInfo->playerId = Text("p1");
+        facade->State().playerInfo->nickName = Text("Cao");
+        facade->SetZone(Text("s3"), Text("Luoyang"));
         for (int32_t i = 0; i < 12; ++i)
             FacadeFields(*facade).weekActivities.Add(false);
         sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
@@ -282,7 +282,7 @@ TEST_F(CampaignEndScreenTest, ASkippedBattleSendsNothingShowsTheDefeatAndStillRe
 
 TEST_F(CampaignEndScreenTest, AVictoryShowsGainsDropsCentredGeneralsTheRevealThenStarsAndButtons)
 {
-    facade->state.wuJCache->wuJiangs = List<Ref<WuJiangBase>>::New();
+    facade->State().wuJCache->wuJiangs = List<Ref<WuJiangBase>>::New();
     battleendZevUIManager* screen = nullptr;
     controller->uiManager->ZevShowWindow(Current(), Text("ui_win_battleend"),
                                          BattleEndManager::EndPars(Record(Stage(1, 2)), 42, {}), false, nullptr);
@@ -403,9 +403,9 @@ TEST_F(CampaignEndScreenTest, ADefeatBelowTheRechargeLevelOffersAGift)
     {
         SCOPED_TRACE(c.level);
         requested.clear();
-        facade->state.playerInfo->Level = c.level;
-        facade->state.payCache->firstPayGift = MakeRef<ZevFirstPayGiftResp>();
-        facade->state.payCache->firstPayGift->ReceivedStatus = c.firstGiftTaken ? 2 : 0;
+        facade->State().playerInfo->Level = c.level;
+        facade->State().payCache->firstPayGift = MakeRef<ZevFirstPayGiftResp>();
+        facade->State().payCache->firstPayGift->ReceivedStatus = c.firstGiftTaken ? 2 : 0;
         controller->uiManager->ZevShowWindow(Current(), Text("ui_win_battleend"),
                                              BattleEndManager::EndPars(Record(Stage(1, 2), false), 42, {}), false,
                                              nullptr);

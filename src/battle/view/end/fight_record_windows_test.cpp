@@ -94,11 +94,10 @@ protected:
         server = scripted.get();
         facade->SetTransport(std::move(scripted));
         InstallFacadeHooks(); // the composition's binder: the facade's warnings as the program answers them
-        facade->state.playerInfo->playerId = Text("p1");
-        facade->state.playerInfo->nickName = Text("Cao");
-        facade->state.playerInfo->gold = 100;
-        facade->ZevserverDbName = Text("s3");
-        facade->ZevserverName = Text("Luoyang");
+        facade->State().playerInfo->playerId = Text("p1");
+        facade->State().playerInfo->nickName = Text("Cao");
+        facade->State().playerInfo->gold = 100;
+        facade->SetZone(Text("s3"), Text("Luoyang"));
         DestinyHooks::Fight = [](const Text&, int32_t fight, float) { return fight; };
         sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
         BridgeRecorder::Clear();
@@ -193,7 +192,7 @@ public:
             general->name = Text("wujiang_" + std::to_string(n++));
             general->isWuJiang = true;
             general->fight = fight;
-            facade->state.wuJCache->ZevUpdateWuJiangInfo(general);
+            facade->State().wuJCache->ZevUpdateWuJiangInfo(general);
         }
     }
     static Ref<ZevFightRewardItem> Step(int32_t needFight, bool received, int32_t leaveCount = 1)
@@ -214,7 +213,7 @@ public:
         auto resp = MakeRef<ZevFightRewardResp>();
         for (auto& step : steps)
             resp->items.Add(step);
-        facade->state.payCache->fightRewardResp = resp;
+        facade->State().payCache->fightRewardResp = resp;
     }
     fightrewardZevUIManager* ShowPage()
     {
@@ -581,7 +580,7 @@ TEST_F(FightRecordWindowsTest, ShowingThePageAgainReusesTheKeptPanelAndLoadsItsV
     fightrewardZevUIManager* page = ShowPage();
     ASSERT_TRUE(page);
     page->gameObject().SetActive(false);
-    facade->state.payCache->fightRewardResp->items.Add(Step(3000, false));
+    facade->State().payCache->fightRewardResp->items.Add(Step(3000, false));
     fightrewardZevUIManager* again = ShowPage();
     EXPECT_EQ(again, page);
     ASSERT_EQ(cached.size(), 2u);

@@ -1,3 +1,4 @@
+#include "api/state_testing.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/view/end/zev_battle_end_always_attack_wu_jiang_prop.h"
 #include "engine/ui/label.h"
@@ -47,18 +48,18 @@ protected:
         const auto root = MakeRoot({{"wujiangkill", {{"level", {"1", "2"}}, {"needCount", {"30", "40"}}}}});
         UseTableRoot(root);
         facade = &engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
-        facade->state.sysInfo = MakeRef<ZevSysInfo>();
-        facade->state.sysInfo->maxKillLevel = 5;
-        facade->state.playerInfo->Level = 30;
-        facade->state.pveCache->currentDaGuanIndex = 2; // stage 12
-        facade->state.pveCache->currentXiaoGuanIndex = 3;
+        zev::testing::ReplaceRules(*facade);
+        facade->State().sysInfo->maxKillLevel = 5;
+        facade->State().playerInfo->Level = 30;
+        facade->State().pveCache->currentDaGuanIndex = 2; // stage 12
+        facade->State().pveCache->currentXiaoGuanIndex = 3;
         auto general = MakeRef<WuJiangBase>();
         general->name = Text("wujiang_zhaoyun");
         general->level = 12;
         general->life = 400;
         general->isWuJiang = true;
-        facade->state.wuJCache->wuJiangs = List<Ref<WuJiangBase>>::New();
-        facade->state.wuJCache->ZevUpdateWuJiangInfo(general);
+        facade->State().wuJCache->wuJiangs = List<Ref<WuJiangBase>>::New();
+        facade->State().wuJCache->ZevUpdateWuJiangInfo(general);
 
         // The effects' player: a play asked for is enough here.
         EffectHooks::playLocalFx = [](const Text&, Handle<Transform>, auto, std::function<bool()>,

@@ -1,3 +1,4 @@
+#include "api/state_testing.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/view/end/zev_battle_end_item_prop.h"
 #include "battle/view/end/zev_battle_end_pve_wujiang_prop.h"
@@ -42,15 +43,15 @@ protected:
                                         { return std::vector<uint8_t>(Texts.begin(), Texts.end()); });
         Localization::instance()->LoadLanguage(Text("en"));
         facade = &engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
-        facade->state.sysInfo = MakeRef<ZevSysInfo>();
-        facade->state.sysInfo->maxWuJiangLevel = 80;
-        facade->state.sysInfo->maxKillLevel = 5;
-        facade->state.sysInfo->unlockKillLevel = 20;
-        facade->state.sysInfo->unlockKillLevelId = 12;
-        facade->state.pveCache->currentDaGuanIndex = 2;
-        facade->state.pveCache->currentXiaoGuanIndex = 3; // stage 12
-        facade->state.playerInfo = MakeRef<ZevPlayerInfo>();
-        facade->state.playerInfo->Level = 30;
+        zev::testing::ReplaceRules(*facade);
+        facade->State().sysInfo->maxWuJiangLevel = 80;
+        facade->State().sysInfo->maxKillLevel = 5;
+        facade->State().sysInfo->unlockKillLevel = 20;
+        facade->State().sysInfo->unlockKillLevelId = 12;
+        facade->State().pveCache->currentDaGuanIndex = 2;
+        facade->State().pveCache->currentXiaoGuanIndex = 3; // stage 12
+        zev::testing::ReplacePlayer(*facade);
+        facade->State().playerInfo->Level = 30;
         const auto root = MakeRoot({{"wujiangkill", {{"level", {"1", "2"}}, {"needCount", {"30", "40"}}}}});
         UseTableRoot(root);
         MakeAtlases(engine, {"atlas_head", "atlas_general", "atlas_item"});

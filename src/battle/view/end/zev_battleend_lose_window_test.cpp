@@ -1,3 +1,4 @@
+#include "api/state_testing.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/view/end/zev_battleend_lose_window.h"
 #include "engine/engine.h"
@@ -27,14 +28,14 @@ protected:
     void SetUp() override
     {
         facade = &engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
-        facade->state.sysInfo = MakeRef<ZevSysInfo>();
-        facade->state.playerInfo = MakeRef<ZevPlayerInfo>();
-        facade->state.playerInfo->Level = 50;
-        facade->state.pveCache->currentDaGuanIndex = 2;
-        facade->state.pveCache->currentXiaoGuanIndex = 3; // stage 12
+        zev::testing::ReplaceRules(*facade);
+        zev::testing::ReplacePlayer(*facade);
+        facade->State().playerInfo->Level = 50;
+        facade->State().pveCache->currentDaGuanIndex = 2;
+        facade->State().pveCache->currentXiaoGuanIndex = 3; // stage 12
     }
 
-    ZevSysInfo& Rules() { return *facade->state.sysInfo; }
+    ZevSysInfo& Rules() { return *facade->State().sysInfo; }
 
     /// The panel as its template lays it out: entry 0 unused, six entries with a bar and a label, the button.
     ZevBattleendLoseWindow& Panel()
@@ -70,7 +71,7 @@ protected:
         general->name = Text(name);
         general->level = level;
         general->star = star;
-        facade->state.wuJCache->ZevUpdateWuJiangInfo(general);
+        facade->State().wuJCache->ZevUpdateWuJiangInfo(general);
     }
 
     static List<Ref<ZevHurtRecord>> Fought(std::vector<const char*> mine, std::vector<const char*> enemies = {})
@@ -141,7 +142,7 @@ TEST_F(LoseWindowTest, PercentagesRoundHalfToEvenClampAndNeverDivideByZero)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.percent);
-        facade->state.wuJCache->ZevClear();
+        facade->State().wuJCache->ZevClear();
         std::vector<std::string> names;
         for (size_t i = 0; i < c.stars.size(); ++i)
         {

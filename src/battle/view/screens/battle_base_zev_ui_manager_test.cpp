@@ -145,11 +145,11 @@ TEST_F(BattleScreenTest, SkipNeedsTheUnlockLevelAndAConfirmation)
 {
     auto& screen = Build<battleZevUIManager>();
     BattleBaseZevUIManager::SetSkipTips(Text("really?"));
-    facade->state.sysInfo->unlockSkipBtnLevel = 21;
+    facade->State().sysInfo->unlockSkipBtnLevel = 21;
     screen.OnSkipZevClick(Variant());
     EXPECT_TRUE(alertContent.empty()) << "below the unlock level only a toast";
 
-    facade->state.sysInfo->unlockSkipBtnLevel = 20;
+    facade->State().sysInfo->unlockSkipBtnLevel = 20;
     FacadeFields(*facade).InHostingFight = true;
     level->gaming = true;
     screen.OnSkipZevClick(Variant());

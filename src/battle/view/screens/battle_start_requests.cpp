@@ -29,7 +29,7 @@ template <const auto& start> void Request(const Variant& value)
 {
     using T = typename std::remove_cvref_t<decltype(start)>::Request;
     if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
-        facade->state.isInited = false;
+        facade->MarkMainDataStale();
     if (LevelBehaviour* level = LevelBehaviour::instance())
         level->StartLevel(start, value.AsShared<T>());
 }

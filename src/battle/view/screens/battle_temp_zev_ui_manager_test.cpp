@@ -1,3 +1,4 @@
+#include "api/state_testing.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/view/screens/battle_base_zev_ui_manager.h"
 #include "battle/view/screens/battle_start_requests.h"
@@ -79,7 +80,7 @@ TEST_F(LauncherTest, EachStartRequestGoesToItsRequestNameWithItsSkipText)
         SCOPED_TRACE(c.what);
         level->url = Text();
         level->info = Variant();
-        facade->state.isInited = true;
+        zev::testing::MarkMainDataSynced(*facade);
         BattleBaseZevUIManager::SetSkipTips(Text("none"));
         BattleBaseZevUIManager::SetIsLuaBattle(true);
         Launch(UIManager::Pars{c.request, Variant(true)});
@@ -87,7 +88,7 @@ TEST_F(LauncherTest, EachStartRequestGoesToItsRequestNameWithItsSkipText)
         EXPECT_TRUE(level->info == c.request) << "the level keeps the very request it sends";
         EXPECT_EQ(BattleBaseZevUIManager::skipTips().str(), c.skipKey);
         EXPECT_FALSE(BattleBaseZevUIManager::IsLuaBattle());
-        EXPECT_FALSE(facade->state.isInited) << "the main data reloads after a battle";
+        EXPECT_FALSE(facade->State().isInited) << "the main data reloads after a battle";
         EXPECT_EQ(Current(), "ui_win_BattleTemp");
         controller->uiManager->ZevReturnBack(Handle<GameObject>(controller->uiManager->gameObject()), {});
         Settle();
@@ -151,10 +152,10 @@ TEST(BattleStartTable, EveryStartAShippedScriptNamesIsARowOfTheScriptsTable)
 TEST_F(LauncherTest, AFriendBattleNeedsExactlyFourParameters)
 {
     const Variant request = Msg<ZevSingleReq>();
-    facade->state.isInited = true;
+    zev::testing::MarkMainDataSynced(*facade);
     Launch(UIManager::Pars{request, Variant("id"), Variant("name"), Variant("head")});
     EXPECT_EQ(level->url.str(), "FriendBattle");
-    EXPECT_TRUE(facade->state.isInited) << "a friend battle goes to the level directly";
+    EXPECT_TRUE(facade->State().isInited) << "a friend battle goes to the level directly";
     EXPECT_EQ(Current(), "ui_win_BattleTemp");
 
     controller->uiManager->ZevReturnBack(Handle<GameObject>(controller->uiManager->gameObject()), {});

@@ -520,7 +520,7 @@ TEST_F(PvpResultRequestTest, BothNationWarEndsPutTheirRewardStackIntoTheInventor
         reply->packageItemInfo->itemId = Text("box_countrywar_fight");
         reply->packageItemInfo->count = c.count;
         server->Reply(c.url, reply);
-        const auto held = facade->state.wuJCache->ZevFindPackageItem(Text("box_countrywar_fight"));
+        const auto held = facade->State().wuJCache->ZevFindPackageItem(Text("box_countrywar_fight"));
         ASSERT_TRUE(held);
         EXPECT_EQ(held->count, c.count);
         Settle();

@@ -4,6 +4,7 @@
 // the screens open mapped to plain test templates, a recording window class that end windows (and, where a test
 // asks, the battle screens) are renamed to, the facade with a player, and counters for message 3.
 
+#include "api/state_testing.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/units/soldier.h"
 #include "battle/view/hud/hud_testing.h"
@@ -109,10 +110,10 @@ protected:
                                                                         }));
 
         facade = &engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
-        facade->state.playerInfo = MakeRef<ZevPlayerInfo>();
-        facade->state.playerInfo->nickName = Text("me[ff0000]");
-        facade->state.playerInfo->Level = 20;
-        facade->state.sysInfo = MakeRef<ZevSysInfo>();
+        zev::testing::ReplacePlayer(*facade);
+        facade->State().playerInfo->nickName = Text("me[ff0000]");
+        facade->State().playerInfo->Level = 20;
+        zev::testing::ReplaceRules(*facade);
 
         uiRoot = &engine.CreateObject("root");
         controller = &uiRoot->AddComponent<UIController>();

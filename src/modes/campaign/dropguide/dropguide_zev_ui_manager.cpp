@@ -491,7 +491,7 @@ void dropguideZevUIManager::OnSaoDangZevClick(const Variant&)
     const Action update = Weak(*this, &dropguideZevUIManager::ZevDoUpdate);
     ZevHttpWrapper* facade = kit::Facade();
     ZEV_FAIL_NULL(facade);
-    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaodangling(facade->state, update, 1)))
+    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaodangling(facade->State(), update, 1)))
         return;
     const auto enoughPower = [](int32_t power)
     {

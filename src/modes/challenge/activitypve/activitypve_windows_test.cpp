@@ -154,7 +154,7 @@ protected:
         auto item = MakeRef<ZevPackageItemInfo>();
         item->itemId = Text(Ticket);
         item->count = count;
-        facade->state.wuJCache->ZevUpdatePackageItem(item);
+        facade->State().wuJCache->ZevUpdatePackageItem(item);
     }
 
     ActivityXiaoGuan& Stage(size_t i) const { return *reply->detail->xiaoGuans[i]; }
@@ -259,7 +259,7 @@ TEST_F(ActivityPveWindowTest, TheChallengeRefusesInItsOrderAndOpensTheDetailOthe
         toasts.clear();
         alerts.clear();
         requested.clear();
-        facade->state.wuJCache->packageItems = List<Ref<ZevPackageItemInfo>>::New();
+        facade->State().wuJCache->packageItems = List<Ref<ZevPackageItemInfo>>::New();
         if (c.tickets >= 0)
             HoldTickets(c.tickets);
         Main* main = Window<Main>("ui_win_ActivityPve");
@@ -327,7 +327,7 @@ TEST_F(ActivityPveWindowTest, TheTimeLeftRunsDownWithTheFacadesClock)
 
     Main* main = OpenMain();
     ASSERT_NE(main, nullptr);
-    ASSERT_EQ(facade->state.wuJCache->activityPveInitResp, main->ActivityResp) << "the window holds the cached reply";
+    ASSERT_EQ(facade->State().wuJCache->activityPveInitResp, main->ActivityResp) << "the window holds the cached reply";
     const RoutineHandle clock = facade->StartRoutine(FacadeClock(facade));
     ASSERT_TRUE(engine.RunUntil([main] { return main->ActivityResp->leaveTime < 93'784'000; }, 400));
     facade->StopRoutine(clock); // one second off the cached reply
@@ -354,7 +354,7 @@ TEST_F(ActivityPveWindowTest, TheDetailShowsTheStageAndTheFormationAndAsksForThe
         team->wuJiangs.Add(Text(name));
     team->wiseSkillIds.Add(Text("ws_1"));
     team->bossID = Text("boss_x");
-    facade->state.wuJCache->formation = team;
+    facade->State().wuJCache->formation = team;
     main->OnGuanQiaDetail(main->ActivityResp->detail->xiaoGuans[1]);
     AnswerReloads();
     Settle();
@@ -389,7 +389,7 @@ TEST_F(ActivityPveWindowTest, TheFightItHearsGoesToTheLauncherWithTheStageNoted)
     Main* main = OpenMain();
     ASSERT_NE(main, nullptr);
     main->currentXiaoGuan = 2;
-    facade->state.wuJCache->formation->bossID = Text("boss_y");
+    facade->State().wuJCache->formation->bossID = Text("boss_y");
     MsgCenter::instance()->Broadcast(
         MsgDef::Notify_StartFightClick,
         Variant(VariantList{Variant(VariantList{Variant("wujiang_a"), Variant("wujiang_b")}),

@@ -103,7 +103,7 @@ protected:
         {
             auto chapter = MakeRef<ZevAlwaysAttackDaGuanItem>();
             chapter->id = id;
-            facade->state.alwaysAttackCache->daGuans.Add(chapter);
+            facade->State().alwaysAttackCache->daGuans.Add(chapter);
         }
         Run().currentDaGuan = 1;
     }
@@ -114,7 +114,7 @@ protected:
         ChallengeTest::TearDown();
     }
 
-    ZevAlwaysAttackInfo& Run() const { return *facade->state.alwaysAttackCache->alwaysAttackInfo; }
+    ZevAlwaysAttackInfo& Run() const { return *facade->State().alwaysAttackCache->alwaysAttackInfo; }
     AlwaysattackWindowsMain* OpenMain() { return Open<AlwaysattackWindowsMain>("ui_win_alwaysattack"); }
 
     static bool Clickable(const Handle<ui::Button>& button)
@@ -368,7 +368,7 @@ protected:
         auto general = MakeRef<WuJiangBase>();
         general->name = Text("wujiang_new");
         general->isWuJiang = true;
-        facade->state.wuJCache->ZevUpdateWuJiangInfo(general);
+        facade->State().wuJCache->ZevUpdateWuJiangInfo(general);
         requested.clear();
         return Open<AlwaysattackWindowsSweep>("ui_win_alwaysattacksaodang",
                                               UIManager::Pars{Variant::Shared(reply), Variant(VariantsOf(owned))});

@@ -111,7 +111,7 @@ float alwaysattackZevUIManager::ScrollOffset(float cellX)
 int32_t alwaysattackZevUIManager::RunsAllowed()
 {
     const ZevHttpWrapper* facade = Facade();
-    const Ref<ZevVIPLevelInfo> vip = facade ? CurrentVIPLevelInfo(facade->state) : nullptr;
+    const Ref<ZevVIPLevelInfo> vip = facade ? CurrentVIPLevelInfo(facade->State()) : nullptr;
     return vip ? vip->alwaysAttackCount : 0;
 }
 

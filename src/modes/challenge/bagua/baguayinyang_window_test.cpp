@@ -97,7 +97,7 @@ protected:
 
     void SetFight(int32_t fight)
     {
-        for (const auto& g : facade->state.wuJCache->wuJiangs)
+        for (const auto& g : facade->State().wuJCache->wuJiangs)
             if (g)
                 g->fight = fight;
     }

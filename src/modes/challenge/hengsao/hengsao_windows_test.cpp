@@ -303,7 +303,7 @@ TEST_F(HengSaoWindowTest, ASweepRefreshesTheDetailAndTheListFromTheCache)
     auto fresh = MakeRef<ZevHengSaoDaGuanInfo>();
     fresh->CopyFrom(ChangBanPo().info);
     fresh->leaveCount = 1;
-    facade->state.hengsaoCache->ZevUpdateDaGuanInfo(fresh);
+    facade->State().hengsaoCache->ZevUpdateDaGuanInfo(fresh);
     detail->ZevChangeValue();
     EXPECT_EQ(TextOf(detail->leaveCount), "[ff3917]1[-][ffe5d2]/5[-]");
     EXPECT_EQ(TextOf(Window<HengsaoWindowsStages>("ui_win_hengsaoxiaoguan")->count), "[ff5a00]1[-][ffe5d2]/5[-]");

@@ -57,10 +57,10 @@ struct StageModesPart
             return previous(name);
         };
 
-        ZevHengSaoInitPB& h = *challenge.facade->state.hengsaoCache->initPb;
+        ZevHengSaoInitPB& h = *challenge.facade->State().hengsaoCache->initPb;
         FillHengSao(*h.changbanpo, 1, false);
         FillHengSao(*h.qixingguan, 2, true);
-        auto& q = challenge.facade->state.qunxiongCache->initPb->daGuans;
+        auto& q = challenge.facade->State().qunxiongCache->initPb->daGuans;
         q = List<Ref<ZevQunXiongDaGuanAll>>::New();
         for (int32_t chapter : {1, 2})
             q.Add(QunXiongChapter(chapter, chapter == 2));
@@ -171,9 +171,12 @@ struct StageModesPart
         return all;
     }
 
-    ZevHengSaoDaGuanAll& ChangBanPo() const { return *challenge.facade->state.hengsaoCache->initPb->changbanpo; }
-    ZevHengSaoDaGuanAll& QiXingGuan() const { return *challenge.facade->state.hengsaoCache->initPb->qixingguan; }
-    List<Ref<ZevQunXiongDaGuanAll>>& QunXiong() const { return challenge.facade->state.qunxiongCache->initPb->daGuans; }
+    ZevHengSaoDaGuanAll& ChangBanPo() const { return *challenge.facade->State().hengsaoCache->initPb->changbanpo; }
+    ZevHengSaoDaGuanAll& QiXingGuan() const { return *challenge.facade->State().hengsaoCache->initPb->qixingguan; }
+    List<Ref<ZevQunXiongDaGuanAll>>& QunXiong() const
+    {
+        return challenge.facade->State().qunxiongCache->initPb->daGuans;
+    }
 
     /// The battle cover up, its fade run and the windows settled.
     void RunCover()

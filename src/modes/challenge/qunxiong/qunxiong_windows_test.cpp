@@ -100,7 +100,7 @@ TEST_F(QunXiongWindowTest, ALockedChapterShowsItsDropsAndTheOpenOneItsStages)
     Chapters* chapters = OpenChapters();
     ASSERT_NE(chapters, nullptr);
     StepFrames(5); // the panels' atlas
-    EXPECT_EQ(chapters->myInitPB.get(), facade->state.qunxiongCache->initPb.get());
+    EXPECT_EQ(chapters->myInitPB.get(), facade->State().qunxiongCache->initPb.get());
     ZevQunXiongDaGuanProp* open = chapters->daGuanProps[0].Get();
     ZevQunXiongDaGuanProp* locked = chapters->daGuanProps[1].Get();
     EXPECT_EQ(TextOf(open->desp2), "虎牢关前");

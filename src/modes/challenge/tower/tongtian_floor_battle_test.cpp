@@ -73,7 +73,7 @@ protected:
         fallen->name = Text("wujiang_b");
         fallen->isDead = true;
         run.wuJiangs.Add(fallen);
-        facade->state.tongTianCache->floorItems.Add(Floor(1, {{"guard_a", false}, {"", true}, {"guard_b", true}}));
+        facade->State().tongTianCache->floorItems.Add(Floor(1, {{"guard_a", false}, {"", true}, {"guard_b", true}}));
     }
 
     static Ref<ZevTongTianFloorItem> Floor(int32_t id, std::vector<std::pair<const char*, bool>> guards)
@@ -96,7 +96,7 @@ protected:
         return floor;
     }
 
-    ZevTongTianInfo& Run() const { return *facade->state.tongTianCache->info; }
+    ZevTongTianInfo& Run() const { return *facade->State().tongTianCache->info; }
 
     /// Opens the detail with a callback that records what it is handed.
     TongtianFloorBattleDetail* OpenDetail()
@@ -276,7 +276,7 @@ TEST_F(TowerFloorTest, TheEndReportsFatesAndShowsAtMostThreeDrops)
         reply->resp->rewardItems.Add(item);
     }
     reply->info = MakeRef<ZevTongTianInfo>();
-    reply->info->CopyFrom(facade->state.tongTianCache->info);
+    reply->info->CopyFrom(facade->State().tongTianCache->info);
     reply->info->currentFloor = 2;
     reply->floors.Add(Floor(2, {{"guard_c", false}}));
     server->Reply<TongTianBattleEndRespEx>("TongTianBattleEnd", reply);
@@ -352,7 +352,7 @@ TEST_F(TowerFloorTest, TheNextFloorChainsBackToTheTowerThroughEitherPath)
         reply->resp = MakeRef<ZevTongTianBattleEndResp>();
         reply->resp->isWin = true;
         reply->info = MakeRef<ZevTongTianInfo>();
-        reply->info->CopyFrom(facade->state.tongTianCache->info);
+        reply->info->CopyFrom(facade->State().tongTianCache->info);
         reply->info->currentFloor = throughFormation ? 3 : 2;
         reply->floors.Add(Floor(reply->info->currentFloor, {{"guard_c", false}}));
         server->Reply<TongTianBattleEndRespEx>("TongTianBattleEnd", reply);

@@ -80,11 +80,11 @@ protected:
         floor->headTexture = Text("head_lvbu");
         for (const char* id : {"fightsoul_2_4", "fightsoul_6_3"})
             floor->dropItems.Add(Text(id));
-        facade->state.tongTianCache->floorItems.Add(floor);
+        facade->State().tongTianCache->floorItems.Add(floor);
     }
 
-    ZevTongTianInfo& Run() const { return *facade->state.tongTianCache->info; }
-    ZevTongTianFloorItem& Floor() const { return *facade->state.tongTianCache->floorItems[0]; }
+    ZevTongTianInfo& Run() const { return *facade->State().tongTianCache->info; }
+    ZevTongTianFloorItem& Floor() const { return *facade->State().tongTianCache->floorItems[0]; }
 
     void HoldSouls(int32_t count)
     {
@@ -97,7 +97,7 @@ protected:
             soul->star = 2;
             souls.Add(soul);
         }
-        facade->state.fightSoulCache->soulItems = souls;
+        facade->State().fightSoulCache->soulItems = souls;
     }
 
     Tower* OpenTower() { return Open<Tower>("ui_win_tongtian"); }

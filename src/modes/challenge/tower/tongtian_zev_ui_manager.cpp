@@ -64,7 +64,7 @@ private:
 Ref<ZevVIPLevelInfo> CurrentVip()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade ? CurrentVIPLevelInfo(facade->state) : nullptr;
+    return facade ? CurrentVIPLevelInfo(facade->State()) : nullptr;
 }
 } // namespace
 

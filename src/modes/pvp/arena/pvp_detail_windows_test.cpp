@@ -32,7 +32,7 @@ protected:
         Info().formation->wuJiangs.Add(Text("wujiang_a"));
     }
 
-    ZevPVPInfo& Info() { return *facade->state.pvpCache->pvpInfo; }
+    ZevPVPInfo& Info() { return *facade->State().pvpCache->pvpInfo; }
 
     static Ref<ZevPVPOppResp> Opponents(std::initializer_list<const char*> names)
     {
@@ -57,7 +57,7 @@ protected:
     pvpdetailZevUIManager* OpenOpponents(const Ref<ZevPVPOppResp>& resp)
     {
         controller->ShowWindow(Current(), Text("ui_win_pvpdetail"),
-                               {Variant(), Variant::Shared(facade->state.pvpCache->pvpInfo)}, false, nullptr);
+                               {Variant(), Variant::Shared(facade->State().pvpCache->pvpInfo)}, false, nullptr);
         EXPECT_TRUE(engine.RunUntil([this] { return server->Open("CheckOpponent") != nullptr; }, DefaultFrameBound));
         server->Reply<ZevPVPOppResp>("CheckOpponent", resp);
         Settle();
@@ -146,7 +146,7 @@ TEST_F(PvpDetailTest, TheRevengeButtonWaitsForTheCooldown)
     Info().nextFightTime = 61000;
     auto attacker = Opponents({"Lu"})->opponents[0]->playerBaseInfo;
     controller->ShowWindow(Current(), Text("ui_win_pvphostilitydetail"),
-                           {Variant::Shared(attacker), Variant::Shared(facade->state.pvpCache->pvpInfo)}, false,
+                           {Variant::Shared(attacker), Variant::Shared(facade->State().pvpCache->pvpInfo)}, false,
                            nullptr);
     Settle();
     auto* w = Window<pvphostilitydetailZevUIManager>("ui_win_pvphostilitydetail");

@@ -398,7 +398,7 @@ void pvpZevUIManager::OnBuyZevClick(const Variant&)
     const auto refresh = Weak(*this, &pvpZevUIManager::ZevUpdateValue);
     const ZevHttpWrapper* facade = Facade();
     if (!facade || !ZevCheckStatusHelper::Passes(
-                       ZevCheckStatusHelper::ZevCheckPVPBuyCount(facade->state, pvpInfo->buyCount, refresh)))
+                       ZevCheckStatusHelper::ZevCheckPVPBuyCount(facade->State(), pvpInfo->buyCount, refresh)))
         return;
     const int32_t price = pvpInfo->buyMoney;
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance(); top && !top->CheckGold(price))

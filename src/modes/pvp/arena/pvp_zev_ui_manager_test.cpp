@@ -38,7 +38,7 @@ protected:
         Rules().otherLevelId = -1;
     }
 
-    ZevPVPInfo& Info() { return *facade->state.pvpCache->pvpInfo; }
+    ZevPVPInfo& Info() { return *facade->State().pvpCache->pvpInfo; }
 
     /// An arena reply: rank, challenges left of 5, purchases made, a formation of `generals`.
     static Ref<ZevPVPInfo> Reply(int32_t rank, int32_t leave, int32_t buyCount, int64_t cooldown,

@@ -57,7 +57,7 @@ struct CrossPvpPart
         Localization::instance()->LoadLanguage(Text("en"));
         pvp.engine.CreateObject("topwindow").AddComponent<ZevTopWindowContent>();
         dialogs.RecordWarnings();
-        OwnFourGenerals(*pvp.facade->state.wuJCache);
+        OwnFourGenerals(*pvp.facade->State().wuJCache);
     }
 
     static Ref<ZevFormation> Team(const char* name, std::initializer_list<const char*> generals)

@@ -57,12 +57,12 @@ struct KingPart
         LocalPlayerData::SetBool(ZevRuleDialogView::FlagKey(ZevERuleDialogType::WangZhe), false);
         auto vip0 = MakeRef<ZevBuyCount>();
         vip0->wangZheCount = 2;
-        facade->state.sysInfo->buyCountList.Add(vip0);
-        facade->state.sysInfo->unlockWangZheLevel = 1;
-        OwnFourGenerals(*facade->state.wuJCache);
+        facade->State().sysInfo->buyCountList.Add(vip0);
+        facade->State().sysInfo->unlockWangZheLevel = 1;
+        OwnFourGenerals(*facade->State().wuJCache);
     }
 
-    ZevWangZhePB& King() { return *pvp.facade->state.wangZheCache->wangZheInfo; }
+    ZevWangZhePB& King() { return *pvp.facade->State().wangZheCache->wangZheInfo; }
 
     static Ref<ZevFormation> Formation(const char* name, std::initializer_list<const char*> generals,
                                        std::initializer_list<const char*> skills = {})
@@ -135,9 +135,9 @@ struct KingPart
         loaded->wiseSkillDatas.Add(Strategist("101"));
         ZevHttpWrapper* facade = pvp.facade;
         FacadeFields(*facade).wiseSkillResp = loaded;
-        if (!facade->state.wuJCache->formation)
-            facade->state.wuJCache->formation = MakeRef<ZevFormation>();
-        facade->state.wuJCache->formation->bossID = Text(mainBoss);
+        if (!facade->State().wuJCache->formation)
+            facade->State().wuJCache->formation = MakeRef<ZevFormation>();
+        facade->State().wuJCache->formation->bossID = Text(mainBoss);
     }
 
     /// The shown slots of each team group, in order.

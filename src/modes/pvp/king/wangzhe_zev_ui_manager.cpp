@@ -246,7 +246,7 @@ void wangzheZevUIManager::BuyCount(bool saveOnRefusal, bool acceptAnyAnswer)
     const int32_t price = info->info->buyMoney;
     const ZevHttpWrapper* facade = Facade();
     bool allowed = facade && ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckWangZheBuyCount(
-                                 facade->state, info->info->buyCount, refresh));
+                                 facade->State(), info->info->buyCount, refresh));
     if (allowed)
         if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
             allowed = top->CheckGold(price);

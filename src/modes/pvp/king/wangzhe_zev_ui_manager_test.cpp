@@ -450,14 +450,14 @@ TEST_F(KingMainTest, OptimiseRefusesTeamsWithoutGeneralsAndALowLevelThenSendsThe
         teams[i]->wuJiangs = held[i];
 
     // Below the unlock level the lock refusal shows and no alert opens.
-    facade->state.sysInfo->unLockOptimize = 31;
+    facade->State().sysInfo->unLockOptimize = 31;
     toasts.clear();
     king->OnOptimizeBtnZevClick(Variant());
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(toasts[0].rfind("LockOptimize", 0), 0u) << toasts[0];
     EXPECT_TRUE(alerts.empty());
 
-    facade->state.sysInfo->unLockOptimize = 30;
+    facade->State().sysInfo->unLockOptimize = 30;
     lastSure = nullptr;
     king->OnOptimizeBtnZevClick(Variant());
     EXPECT_EQ(alerts, std::vector<std::string>{"tip/optimize_tips"});

@@ -115,7 +115,7 @@ protected:
                {"decs", {"wei only", "wu only", "magic only", "front only", "{0} barred"}}}}});
         UseTableRoot(root);
         for (const auto& g : {General("wj_a", 0, 0, 0, 300), General("wj_b", 1, 1, 1, 200), General("wj_c", 0, 0, 2, 100)})
-            facade->state.wuJCache->ZevUpdateWuJiangInfo(g);
+            facade->State().wuJCache->ZevUpdateWuJiangInfo(g);
         Rules().maxWuJiangLevel = 100;
         Rules().maxWuJiangStar = 7;
     }

@@ -49,7 +49,7 @@ protected:
             g->isWuJiang = true;
             g->level = 10;
             g->fight = 100;
-            facade->state.wuJCache->ZevUpdateWuJiangInfo(g);
+            facade->State().wuJCache->ZevUpdateWuJiangInfo(g);
         }
     }
 
@@ -436,8 +436,8 @@ TEST_F(MeleePvpWindowTest, TheOpponentRefreshChecksItsCountAndSilverThenSendsBot
 
 TEST_F(MeleePvpWindowTest, TheBattleStartsThroughTheFormationWindowWithTheMainFormationsBeast)
 {
-    facade->state.wuJCache->formation = MakeRef<ZevFormation>();
-    facade->state.wuJCache->formation->bossID = Text("main_boss");
+    facade->State().wuJCache->formation = MakeRef<ZevFormation>();
+    facade->State().wuJCache->formation->bossID = Text("main_boss");
     struct Case
     {
         int32_t status;
