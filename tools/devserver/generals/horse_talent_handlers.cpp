@@ -158,7 +158,7 @@ ReplyOf<ZevHorseTalentRefreshSureResp> SureTalent(ZevHorseTalentRefreshSureReq& 
     TALENT_TRY(PutTalents(db, *h));
     TALENT_TRY(db.Execute("DELETE FROM horse_talent_results WHERE horse_id = ?", {int64_t{h->id}}));
     reply.success = true;
-    reply.wuJiang = GeneralOf(*c, *horses, req.wuJiang.str());
+    reply.wuJiang = GeneralOf(*c, loaded->horses, req.wuJiang.str());
     return ReplyOf(reply);
 }
 } // namespace
