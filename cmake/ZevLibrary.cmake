@@ -1,18 +1,22 @@
 # One static library per src/ folder; its *_test.cpp files make one test binary registered with CTest.
 #   zev_library(<name> [SELF_REGISTERING] [THREADED] [UNITY_TESTS] [UNITY_SOURCES] [SOURCE_BATCH n] [UNSCALED_BATCH]
-#               [DEPS libs...] [TEST_DEPS libs...])
+#               [ON_DEMAND] [TEST_BATCH n] [DEPS libs...] [TEST_DEPS libs...])
 # DEPS are every library the code uses. SELF_REGISTERING marks a library whose objects register
 # classes by name at start-up: every executable keeps such a library whole (zev_keep_self_registering).
 # THREADED labels the library's tests "threaded", so the ThreadSanitizer build runs them. UNITY_TESTS compiles
-# its test files in batches of ZEV_TEST_UNITY_BATCH (zev_unity; their file-local names must not clash).
+# its test files in batches of ZEV_TEST_UNITY_BATCH, or TEST_BATCH where given (zev_unity; their file-local names
+# must not clash).
 # UNITY_SOURCES does the same for the library's own files, in batches of SOURCE_BATCH (ZEV_SOURCE_UNITY_BATCH
 # unless given) times ZEV_SOURCE_BATCH_SCALE, so their file-local names must not clash either: most of a batch's
 # compile is the headers its files share. UNSCALED_BATCH keeps SOURCE_BATCH as it is, for a library whose files
 # each compile much code of their own (message tables, operations), where a larger batch saves little and takes
-# gigabytes more at its peak.
+# gigabytes more at its peak. ON_DEMAND marks a library whose code runs when a tap or a reply asks for it, never in
+# a frame's loop (windows, scripts' bindings): an optimised build compiles it at ZEV_ON_DEMAND_OPT, a quarter cheaper
+# to compile than -O2, for a few percent on its benchmarks.
 function(zev_library name)
-    cmake_parse_arguments(ARG "SELF_REGISTERING;THREADED;UNITY_TESTS;UNITY_SOURCES;UNSCALED_BATCH" "SOURCE_BATCH" "DEPS;TEST_DEPS"
-        ${ARGN})
+    cmake_parse_arguments(ARG "SELF_REGISTERING;THREADED;UNITY_TESTS;UNITY_SOURCES;UNSCALED_BATCH;ON_DEMAND"
+        "SOURCE_BATCH;TEST_BATCH"
+        "DEPS;TEST_DEPS" ${ARGN})
     file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     set(sources ${all_sources})
     list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
@@ -35,13 +39,19 @@ function(zev_library name)
     if(ARG_SELF_REGISTERING)
         zev_self_registering(${target})
     endif()
+    if(ARG_ON_DEMAND AND CMAKE_BUILD_TYPE STREQUAL "Release")
+        target_compile_options(${target} PRIVATE ${ZEV_ON_DEMAND_OPT})
+    endif()
 
     if(ZEV_BUILD_TESTS AND tests)
         add_executable(${target}_tests ${tests})
         target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gtest_main GTest::gmock)
         zev_test_program(${target}_tests)
         if(ARG_UNITY_TESTS)
-            zev_unity(${target}_tests ${ZEV_TEST_UNITY_BATCH})
+            if(NOT DEFINED ARG_TEST_BATCH)
+                set(ARG_TEST_BATCH ${ZEV_TEST_UNITY_BATCH})
+            endif()
+            zev_unity(${target}_tests ${ARG_TEST_BATCH})
         endif()
         set(threaded "")
         if(ARG_THREADED)

@@ -9,26 +9,26 @@ namespace zev
 {
 namespace
 {
-struct Probe final : Component
+struct BinderProbe final : Component
 {
     int bound = 0;
 };
 
 void BindProbe(Component& component)
 {
-    static_cast<Probe&>(component).bound += 1;
+    static_cast<BinderProbe&>(component).bound += 1;
 }
 
 void BindProbeTwice(Component& component)
 {
-    static_cast<Probe&>(component).bound += 2;
+    static_cast<BinderProbe&>(component).bound += 2;
 }
 
 TEST(TypeBindersTest, RunTheBinderOfTheTypeNameInAnyCase)
 {
     TypeBinders::Register("BinderProbeA", &BindProbe);
     Engine engine;
-    auto& probe = engine.CreateObject("probe").AddComponent<Probe>();
+    auto& probe = engine.CreateObject("probe").AddComponent<BinderProbe>();
     EXPECT_TRUE(TypeBinders::Bind("binderprobea", probe));
     EXPECT_TRUE(TypeBinders::Has("BINDERPROBEA"));
     EXPECT_EQ(probe.bound, 1);
@@ -37,7 +37,7 @@ TEST(TypeBindersTest, RunTheBinderOfTheTypeNameInAnyCase)
 TEST(TypeBindersTest, AnUnregisteredNameBindsNothing)
 {
     Engine engine;
-    auto& probe = engine.CreateObject("probe").AddComponent<Probe>();
+    auto& probe = engine.CreateObject("probe").AddComponent<BinderProbe>();
     EXPECT_FALSE(TypeBinders::Bind("NoSuchBinderProbe", probe));
     EXPECT_EQ(probe.bound, 0);
 }
@@ -47,7 +47,7 @@ TEST(TypeBindersTest, ALaterRegistrationReplacesTheFirst)
     TypeBinders::Register("BinderProbeB", &BindProbe);
     TypeBinders::Register("BinderProbeB", &BindProbeTwice);
     Engine engine;
-    auto& probe = engine.CreateObject("probe").AddComponent<Probe>();
+    auto& probe = engine.CreateObject("probe").AddComponent<BinderProbe>();
     TypeBinders::Bind("BinderProbeB", probe);
     EXPECT_EQ(probe.bound, 2);
 }

@@ -9,7 +9,7 @@ namespace zev
 {
 namespace
 {
-class Host final : public Behaviour
+class ClockHost final : public Behaviour
 {
 };
 
@@ -38,10 +38,10 @@ TEST(ClockTest, WaitsResumeOnTheFramesOfTheClockTable)
     };
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << c.seconds << " s at scale " << c.scale << (c.real ? " real" : ""));
+        SCOPED_TRACE(::testing::Message() << c.seconds << " s at scale " << c.scale << (c.real ? " real" : ""));
         Engine engine;
         Time::SetTimeScale(c.scale);
-        Host& host = engine.CreateObject("host").AddComponent<Host>();
+        ClockHost& host = engine.CreateObject("host").AddComponent<ClockHost>();
         int frame = 0;
         host.StartRoutine(ResumeOnce(&frame, c.real, c.seconds));
         for (int i = 0; i < 120 && frame == 0; ++i)
@@ -106,7 +106,7 @@ TEST(ClockTest, FixedStepsFollowScaledTimeAtMostEightAFrame)
     const Case cases[] = {{0.02f, 1, 1}, {0.05f, 1, 2}, {0.04f, 0.5f, 1}, {0.1f, 0, 0}, {0.3f, 1, 8}};
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << c.dt << " at " << c.scale);
+        SCOPED_TRACE(::testing::Message() << c.dt << " at " << c.scale);
         Clock clock(ClockMode::Virtual);
         clock.SetTimeScale(c.scale);
         clock.BeginFrame(c.dt);

@@ -35,7 +35,7 @@ namespace zev
 {
 namespace
 {
-const std::vector<devserver::GeneralRecord> Generals{{"wujiang_guanyu", 10, 2, 0, 1, 3000},
+const std::vector<devserver::GeneralRecord> CrossPvpGenerals{{"wujiang_guanyu", 10, 2, 0, 1, 3000},
                                                      {"wujiang_zhangfei", 10, 2, 0, 1, 2800},
                                                      {"wujiang_zhaoyun", 10, 2, 0, 1, 2900}};
 
@@ -49,10 +49,10 @@ protected:
             [](devserver::DevServerOptions& o)
             {
                 o.features.Of<devserver::ContentPaths>().levelFolder = std::filesystem::path("res") / "levels";
-                o.features.Of<devserver::PlayerStart>().starterGenerals = Generals;
+                o.features.Of<devserver::PlayerStart>().starterGenerals = CrossPvpGenerals;
             },
             [](devserver::DevServer& s)
-            { RegisterGrant(s, Generals, [](devserver::PlayerState& p) { p.level = 30; }); });
+            { RegisterGrant(s, CrossPvpGenerals, [](devserver::PlayerState& p) { p.level = 30; }); });
         MakeBattleParts();
         ASSERT_NO_FATAL_FAILURE(UseShippedContent());
         InstallModes();

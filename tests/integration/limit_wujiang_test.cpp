@@ -22,7 +22,7 @@ namespace zev
 {
 namespace
 {
-namespace R = devserver::LimitRules;
+namespace Limits = devserver::LimitRules;
 
 class LimitWuJiangLoopbackTest : public testing::LoopbackTest
 {
@@ -56,7 +56,7 @@ TEST_F(LimitWuJiangLoopbackTest, ATenDrawBringsTheFeaturedGeneralAndReachesTheFi
     ASSERT_TRUE(state);
     EXPECT_EQ(state->limitWuJiangCount, 0);
     ASSERT_EQ(state->rewards.Count(), 6u);
-    EXPECT_FALSE(ZevIsWuJiang(*wrapper, Text(R::Featured)));
+    EXPECT_FALSE(ZevIsWuJiang(*wrapper, Text(Limits::Featured)));
 
     Ref<ZevStartLimitWuJiangResp> drawn;
     ZevStartLimitWuJiang(
@@ -64,10 +64,10 @@ TEST_F(LimitWuJiangLoopbackTest, ATenDrawBringsTheFeaturedGeneralAndReachesTheFi
     ASSERT_TRUE(RunUntil([&] { return drawn != nullptr; }));
     ASSERT_TRUE(drawn->success);
     EXPECT_EQ(drawn->rewardItems.Count(), 10u);
-    EXPECT_EQ(wrapper->ZevPlayerInfo()->gold, 3000 - R::TenGold);
-    EXPECT_TRUE(ZevIsWuJiang(*wrapper, Text(R::Featured)));
+    EXPECT_EQ(wrapper->ZevPlayerInfo()->gold, 3000 - Limits::TenGold);
+    EXPECT_TRUE(ZevIsWuJiang(*wrapper, Text(Limits::Featured)));
     const Ref<ZevLimitWuJiangResp> cached = wrapper->State().limitWuJiangCache->resp;
-    EXPECT_EQ(cached->limitWuJiangCount, 10 * R::PointsPerDraw);
+    EXPECT_EQ(cached->limitWuJiangCount, 10 * Limits::PointsPerDraw);
     EXPECT_EQ(cached->myRank, 1);
     ASSERT_EQ(cached->rewards.Count(), 6u);
     EXPECT_EQ(cached->rewards[0]->status, 1);
@@ -76,18 +76,18 @@ TEST_F(LimitWuJiangLoopbackTest, ATenDrawBringsTheFeaturedGeneralAndReachesTheFi
     const int64_t silver = wrapper->ZevPlayerInfo()->silver;
     Ref<ZevRewardLimitWuJiangResp> claimed;
     ZevRewardLimitWuJiang(
-        *wrapper, R::Boxes[0], [&](const Ref<ZevRewardLimitWuJiangResp>& r) { claimed = r; }, nullptr);
+        *wrapper, Limits::Boxes[0], [&](const Ref<ZevRewardLimitWuJiangResp>& r) { claimed = r; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return claimed != nullptr; }));
     ASSERT_TRUE(claimed->success);
     EXPECT_EQ(cached->rewards[0]->status, 2) << "the cached box is the claimed one";
-    EXPECT_EQ(wrapper->ZevPlayerInfo()->silver, silver + int64_t{R::Boxes[0]} * R::SilverPerBoxPoint);
+    EXPECT_EQ(wrapper->ZevPlayerInfo()->silver, silver + int64_t{Limits::Boxes[0]} * Limits::SilverPerBoxPoint);
 
     Ref<ZevRewardLimitWuJiangResp> again;
     ZevRewardLimitWuJiang(
-        *wrapper, R::Boxes[0], [&](const Ref<ZevRewardLimitWuJiangResp>& r) { again = r; }, nullptr);
+        *wrapper, Limits::Boxes[0], [&](const Ref<ZevRewardLimitWuJiangResp>& r) { again = r; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return again != nullptr; }));
     EXPECT_FALSE(again->success);
-    EXPECT_EQ(wrapper->ZevPlayerInfo()->silver, silver + int64_t{R::Boxes[0]} * R::SilverPerBoxPoint);
+    EXPECT_EQ(wrapper->ZevPlayerInfo()->silver, silver + int64_t{Limits::Boxes[0]} * Limits::SilverPerBoxPoint);
 }
 
 TEST_F(LimitWuJiangLoopbackTest, ATavernTalkWithAnOwnedGeneralUsesAChat)

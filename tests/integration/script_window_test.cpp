@@ -50,7 +50,7 @@ using Client::Library::ListUIForLua;
 using Client::Library::LuaHelper;
 using Client::Library::ProtoManager;
 
-SessionConstants Constants()
+SessionConstants ScriptConstants()
 {
     SessionConstants c;
     c.keyPrefix = "S#k1";
@@ -77,14 +77,14 @@ protected:
                               std::filesystem::copy_options::recursive);
 
         devserver::DevServerOptions options;
-        options.constants = Constants();
+        options.constants = ScriptConstants();
         server = std::make_unique<devserver::DevServer>(std::move(options));
         ASSERT_TRUE(server->Start());
 
         GameObject& boot = engine.CreateObject("boot");
         boot.AddComponent<MsgCenter>();
         http = &boot.AddComponent<HttpBehaviour>();
-        http->sessionConstants = Constants();
+        http->sessionConstants = ScriptConstants();
         http->deviceUniqueIdentifier = "script-window-device";
         http->SetServer(server->Url());
         wrapper = &engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
@@ -135,7 +135,7 @@ protected:
             return false;
         Ref<UserLoginResponse> reply;
         bool done = false;
-        http->Login(account, PasswordDigest("secret " + account, Constants().passwordSalt),
+        http->Login(account, PasswordDigest("secret " + account, ScriptConstants().passwordSalt),
                     [&](const Text&, const Ref<UserLoginResponse>& r) { done = true, reply = r; });
         RunUntil([&] { return done; });
         return reply != nullptr;

@@ -19,7 +19,7 @@ namespace zev
 {
 namespace
 {
-constexpr int32_t kGeneral = 1;
+constexpr int32_t kGeneralFlag = 1;
 
 /// A troop group whose placing the test decides.
 class ScriptedFlock final : public FlockBase
@@ -111,7 +111,7 @@ protected:
 
 TEST_F(EarlySpecialLevelsTest, LevelOnePlayerGeneralsDyingInPhaseZeroEndNothing)
 {
-    Soldier& general = Fighter(CampType::Red, {0, 0}, kGeneral);
+    Soldier& general = Fighter(CampType::Red, {0, 0}, kGeneralFlag);
     Fighter(CampType::Black, {0, 10});
     AddEnemyFlock();
     AddEnemyFlock([](bool) { return true; }); // the first group still has units to send
@@ -142,14 +142,14 @@ TEST_F(EarlySpecialLevelsTest, LevelOnesWinShowLinesUpThePlayerUnitsAndBringsThe
 {
     std::vector<Soldier*> units;
     for (int32_t i = 0; i < 5; ++i)
-        units.push_back(&Fighter(CampType::Red, {static_cast<float>(i), 0}, i < 2 ? kGeneral : 0));
+        units.push_back(&Fighter(CampType::Red, {static_cast<float>(i), 0}, i < 2 ? kGeneralFlag : 0));
     Soldier& last = Fighter(CampType::Black, {0, 10});
     Soldier* boss = nullptr;
     AddEnemyFlock(
         [this, &boss](bool createStart)
         {
             EXPECT_FALSE(createStart);
-            boss = &Fighter(CampType::Black, {0, 30}, kGeneral);
+            boss = &Fighter(CampType::Black, {0, 30}, kGeneralFlag);
             boss->gameObject().name = "zhangjiao_boss";
             return false;
         });
@@ -199,9 +199,9 @@ TEST_F(EarlySpecialLevelsTest, LevelOneWithoutItsUnitsLogsThemAndStillReachesPha
 
 TEST_F(EarlySpecialLevelsTest, TheLastPlayerGeneralsDeathInPhaseOneEndsLevelOneWithOneMessage126)
 {
-    Soldier& general = Fighter(CampType::Red, {0, 0}, kGeneral);
+    Soldier& general = Fighter(CampType::Red, {0, 0}, kGeneralFlag);
     Soldier& soldier = Fighter(CampType::Red, {1, 0});
-    Soldier& boss = Fighter(CampType::Black, {0, 4}, kGeneral);
+    Soldier& boss = Fighter(CampType::Black, {0, 4}, kGeneralFlag);
     boss.gameObject().name = "zhangjiao_boss";
     Run(1, 1);
     Kill(soldier); // a general still stands
@@ -257,8 +257,8 @@ TEST_F(EarlySpecialLevelsTest, LevelTwoShowsTheGeneralsOnlyLineOnlyBeforeTheFron
         shown.clear();
         open = {};
         level->gaming = true;
-        Fighter(CampType::Red, {0, 0}, kGeneral);
-        Soldier& enemyGeneral = Fighter(CampType::Black, {0, 20}, kGeneral);
+        Fighter(CampType::Red, {0, 0}, kGeneralFlag);
+        Soldier& enemyGeneral = Fighter(CampType::Black, {0, 20}, kGeneralFlag);
         Soldier& enemySoldier = Fighter(CampType::Black, {0, 25});
         Run(2, 1);
         Step(10);
@@ -292,12 +292,12 @@ TEST_F(EarlySpecialLevelsTest, LevelTwoShowsTheGeneralsOnlyLineOnlyBeforeTheFron
 
 TEST_F(EarlySpecialLevelsTest, LevelTwosCompanionWalksInAtTimeScale002OverItsRealTimeThenTimeRunsAgain)
 {
-    Fighter(CampType::Red, {0, 0}, kGeneral);
-    Fighter(CampType::Red, {1, 4}, kGeneral);
+    Fighter(CampType::Red, {0, 0}, kGeneralFlag);
+    Fighter(CampType::Red, {1, 4}, kGeneralFlag);
     Fighter(CampType::Red, {-1, 1}); // a soldier: its charge is emptied
     auto wd = MakeRef<WarriorData>();
     wd->warriorName = Text("wujiang_sunshangxiang");
-    wd->flag = kGeneral;
+    wd->flag = kGeneralFlag;
     wd->data->life = 100;
     level->playerData.Add(wd);
     Soldier& her = Walker(CampType::Red, {50, 50}, 0, false);

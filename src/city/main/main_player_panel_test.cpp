@@ -13,7 +13,7 @@ namespace zev::testing
 {
 namespace
 {
-int32_t FramesFor(float seconds)
+int32_t FramesWithin(float seconds)
 {
     return static_cast<int32_t>(seconds / Engine::DefaultStep);
 }
@@ -51,11 +51,11 @@ TEST_F(MainPlayerPanelTest, AGainCountsUpOverOneSecondToTheExactValueAndALossSho
     ASSERT_EQ(TextOf(main->silver), "100");
     Player().silver = 300;
     main->ZevUpdatePlayerInfo(Changed());
-    StepFrames(FramesFor(0.5f));
+    StepFrames(FramesWithin(0.5f));
     const int64_t midway = std::stoll(TextOf(main->silver));
     EXPECT_GT(midway, 100);
     EXPECT_LT(midway, 300);
-    StepFrames(FramesFor(0.6f));
+    StepFrames(FramesWithin(0.6f));
     EXPECT_EQ(TextOf(main->silver), "300");
 
     Player().silver = 40;
@@ -78,7 +78,7 @@ TEST_F(MainPlayerPanelTest, SpentStaminaShowsPlainAtOnceEvenAboveTheCapAndGained
 
     Player().power = 140;
     main->ZevUpdatePlayerInfo(Changed());
-    StepFrames(FramesFor(1.2f));
+    StepFrames(FramesWithin(1.2f));
     EXPECT_EQ(TextOf(main->power), "[58E3FF]140[-]");
 }
 
@@ -117,7 +117,7 @@ TEST_F(MainPlayerPanelTest, APlayerChangeBeforeTheFirstFillCountsTheEmptyLabelsA
     main->power->SetText("");
     Player().silver = 500;
     MsgCenter::instance()->Broadcast(MsgDef::Notify_PlayerInfoChanged);
-    StepFrames(FramesFor(1.2f));
+    StepFrames(FramesWithin(1.2f));
     EXPECT_EQ(TextOf(main->silver), "500");
     EXPECT_EQ(TextOf(main->power), "100");
 }
@@ -128,16 +128,16 @@ TEST_F(MainPlayerPanelTest, TheStaminaRedrawWaitsTheSecondsOfTheNextPointAndEnds
     OpenMain();
     mainZevUIManager* main = Main();
     Player().power = 101; // the clock raised it; the label is redrawn only when the wait ends
-    StepFrames(FramesFor(8.0f));
+    StepFrames(FramesWithin(8.0f));
     EXPECT_EQ(TextOf(main->power), "100");
-    StepFrames(FramesFor(3.0f));
+    StepFrames(FramesWithin(3.0f));
     EXPECT_EQ(TextOf(main->power), "101");
 
     Player().power = 120;
-    StepFrames(FramesFor(11.0f));
+    StepFrames(FramesWithin(11.0f));
     EXPECT_EQ(TextOf(main->power), "120");
     main->power->SetText("x");
-    StepFrames(FramesFor(11.0f));
+    StepFrames(FramesWithin(11.0f));
     EXPECT_EQ(TextOf(main->power), "x"); // at the cap the routine has ended
 }
 } // namespace zev::testing

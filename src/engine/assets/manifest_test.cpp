@@ -7,7 +7,7 @@ namespace zev
 {
 namespace
 {
-using Names = std::vector<std::string>;
+using ManifestNames = std::vector<std::string>;
 
 TEST(ManifestTest, AnswersTransitiveDependenciesDependenciesFirstInListedOrder)
 {
@@ -21,10 +21,10 @@ TEST(ManifestTest, AnswersTransitiveDependenciesDependenciesFirstInListedOrder)
         {"lonely", {}},
     });
     ASSERT_TRUE(manifest.ok()) << manifest.error().message;
-    EXPECT_EQ((*manifest)->AllDependencies("ui"), (Names{"shaders", "textures", "common", "fonts"}));
-    EXPECT_EQ((*manifest)->AllDependencies("fonts"), (Names{"shaders", "textures"}));
-    EXPECT_EQ((*manifest)->AllDependencies("lonely"), Names{});
-    EXPECT_EQ((*manifest)->AllDependencies("missing"), Names{});
+    EXPECT_EQ((*manifest)->AllDependencies("ui"), (ManifestNames{"shaders", "textures", "common", "fonts"}));
+    EXPECT_EQ((*manifest)->AllDependencies("fonts"), (ManifestNames{"shaders", "textures"}));
+    EXPECT_EQ((*manifest)->AllDependencies("lonely"), ManifestNames{});
+    EXPECT_EQ((*manifest)->AllDependencies("missing"), ManifestNames{});
 }
 
 TEST(ManifestTest, StoresLowerCaseNamesAndLooksThemUpWithoutCase)
@@ -33,7 +33,7 @@ TEST(ManifestTest, StoresLowerCaseNamesAndLooksThemUpWithoutCase)
         Manifest::Create({{"Sources/Product/UI", {"Sources/Product/Common"}}, {"Sources/Product/Common", {}}});
     ASSERT_TRUE(manifest.ok()) << manifest.error().message;
     EXPECT_TRUE((*manifest)->Contains("SOURCES/product/ui"));
-    EXPECT_EQ((*manifest)->AllDependencies("sources/product/UI"), Names{"sources/product/common"});
+    EXPECT_EQ((*manifest)->AllDependencies("sources/product/UI"), ManifestNames{"sources/product/common"});
     EXPECT_EQ((*manifest)->bundles()[0].name, "sources/product/ui");
 }
 
@@ -67,7 +67,7 @@ TEST(ManifestTest, WalksALongChainWithoutRecursion)
     std::vector<ManifestBundle> chain;
     constexpr int Length = 20000;
     for (int i = 0; i < Length; ++i)
-        chain.push_back({"b" + std::to_string(i), i + 1 < Length ? Names{"b" + std::to_string(i + 1)} : Names{}});
+        chain.push_back({"b" + std::to_string(i), i + 1 < Length ? ManifestNames{"b" + std::to_string(i + 1)} : ManifestNames{}});
     auto manifest = Manifest::Create(std::move(chain));
     ASSERT_TRUE(manifest.ok());
     const auto all = (*manifest)->AllDependencies("b0");

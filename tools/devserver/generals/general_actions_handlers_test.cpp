@@ -155,7 +155,7 @@ TEST_F(GeneralActionsHandlersTest, TheDestinyRisesWhileItsGeneralsHaveTheStarsAn
     };
     for (const auto& step : steps)
     {
-        SCOPED_TRACE(testing::Message() << "to level " << step.level << ", status " << step.status);
+        SCOPED_TRACE(::testing::Message() << "to level " << step.level << ", status " << step.status);
         PlayerState state = *Players().Load(*session.accountId, Zone());
         state.generals[0].star = step.guanyuStar;
         ASSERT_TRUE(Players().Save(*session.accountId, Zone(), state));

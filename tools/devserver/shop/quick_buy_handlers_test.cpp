@@ -20,14 +20,14 @@ namespace zev::devserver
 namespace
 {
 namespace R = QuickBuyRules;
-constexpr int64_t DayMs = 24LL * 3600 * 1000;
+constexpr int64_t OneDayMs = 24LL * 3600 * 1000;
 
 class QuickBuyHandlersTest : public HandlerFixture
 {
 protected:
     void SetUp() override
     {
-        now = 100 * DayMs + 1000;
+        now = 100 * OneDayMs + 1000;
         Open("sun");
         RegisterPaymentHandlers(table);
         RegisterCardHandlers(table); // the order checks
@@ -69,7 +69,7 @@ TEST_F(QuickBuyHandlersTest, PowerSellsTheVipRowsDailyCountAtRisingPricesAndANew
     EXPECT_FALSE(Power().resp->success);
     EXPECT_EQ(Stored().gold, 1000 - spent);
     EXPECT_EQ(Stored().power, power + R::PowerBuys(0) * R::PowerPerBuy);
-    now += DayMs;
+    now += OneDayMs;
     const BuyPowerResp tomorrow = Power();
     EXPECT_TRUE(tomorrow.resp->success);
     EXPECT_EQ(tomorrow.resp->buyCount, 1);
@@ -117,7 +117,7 @@ TEST_F(QuickBuyHandlersTest, ShakesStopAtTheDaysCount)
         ASSERT_TRUE(Shake(10).resp->success);
     EXPECT_FALSE(Shake(1).resp->success);
     SetGold(0);
-    now += DayMs;
+    now += OneDayMs;
     EXPECT_FALSE(Shake(1).resp->success); // a new day, but no gold
 }
 
@@ -182,7 +182,7 @@ TEST_F(QuickBuyHandlersTest, TheDailyGiftIsGrantedOnceAfterItsOrderWasPaidAndChe
     EXPECT_FALSE(after.hasRewardItem);
     EXPECT_FALSE(after.hasShowItem);
     EXPECT_TRUE(Answer("DoBuyGift", Serialize(ServerAccept{})).IsError());
-    now += DayMs;
+    now += OneDayMs;
     EXPECT_TRUE(CheckGift().hasShowItem);
 }
 
