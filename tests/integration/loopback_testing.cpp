@@ -1,7 +1,9 @@
 #include "loopback_testing.h"
 
+#include "api/city/session_windows_api.h"
 #include "api/facade_hooks.h"
 #include "app/session_script.h"
+#include "boot/init_manager.h"
 #include "boot/init_scene.h"
 #include "boot/init_scene_parts.h"
 #include "city/city_hooks.h"
@@ -62,6 +64,9 @@ void LoopbackTest::StartLoopback(const std::string& device,
     std::ofstream(config / "localconfig.json") << R"({"timeout": 2, "LoginURL": "http://127.0.0.1:9/"})";
     Settings::Reload();
     HttpHooks::Clear();
+    // The bridge's hooks as the start-up binds them (no bridge runs here: each answers its empty value), then the
+    // signature and the posts this road uses in their place.
+    BindBridgeHooks();
     HttpHooks::wwwPost = &Client::Library::WWWAdapter::WWWPost;
     SignRequests();
     // The received-items popup as the program binds it, close step and all.
@@ -162,6 +167,21 @@ bool LoopbackTest::LoadMain()
         {
             done = true;
             ok = a != nullptr;
+        },
+        [&] { done = true; });
+    return RunUntil([&] { return done; }) && ok;
+}
+
+bool LoopbackTest::SampleState(const std::string& state)
+{
+    bool done = false;
+    bool ok = false;
+    ZevDevSampleState(
+        *wrapper, Text(state),
+        [&](const Ref<ServerAccept>& reply)
+        {
+            done = true;
+            ok = reply != nullptr;
         },
         [&] { done = true; });
     return RunUntil([&] { return done; }) && ok;
