@@ -72,11 +72,12 @@ protected:
         Http::SetTransport(std::move(client));
         HttpHooks::wwwPost = &Client::Library::WWWAdapter::WWWPost;
         LocalTextHooks::getLocalStr = [](const Text& key) { return Text("L:" + key.str()); };
-        AlertHooks::showWarning =
-            [this](const Text& title, const Text& content, const Text& button, std::function<void()> onSure, bool)
+        AlertHooks::offerWarning =
+            [this](const Text& title, const Text& content, const Text& button, std::function<void()> onSure)
         {
             warnings.push_back(title.str() + "|" + content.str() + "|" + button.str());
             offers.push_back(std::move(onSure));
+            return true;
         };
         LoadingHooks::hideLoading = [this] { ++hides; };
         LoadingHooks::hideLoadCollider = [this] { ++colliderHides; };

@@ -100,7 +100,7 @@ protected:
     void TearDown() override
     {
         UIController::checkWindowHook = {};
-        GuideHooks::hasNewGuide = {};
+        GuideHooks::Clear();
         testing::ForgetGuideTables();
         LoopbackTest::TearDown();
         UIDelegate::Clear();
