@@ -72,11 +72,16 @@ protected:
         Http::SetTransport(std::move(client));
         HttpHooks::wwwPost = &Client::Library::WWWAdapter::WWWPost;
         LocalTextHooks::getLocalStr = [](const Text& key) { return Text("L:" + key.str()); };
-        AlertHooks::offerWarning =
-            [this](const Text& title, const Text& content, const Text& button, std::function<void()> onSure)
+        AlertHooks::showWarning =
+            [this](const Text& title, const Text& content, const Text& button, std::function<void()> onSure, bool)
         {
             warnings.push_back(title.str() + "|" + content.str() + "|" + button.str());
             offers.push_back(std::move(onSure));
+        };
+        AlertHooks::offerWarning =
+            [this](const Text& title, const Text& content, const Text& button, std::function<void()> onSure)
+        {
+            AlertHooks::showWarning(title, content, button, std::move(onSure), false);
             return true;
         };
         LoadingHooks::hideLoading = [this] { ++hides; };
