@@ -880,11 +880,8 @@ private:
         int32_t storiesSkipped = 0;
         const auto ended = [&]
         {
-            if (ZevUIDialog* dialog = ZevUIDialog::instance(); dialog && dialog->isDialoging() && dialog->clickBack)
-            {
-                dialog->OnSkipZevClick();
+            if (SkipShownStory())
                 ++storiesSkipped;
-            }
             return result && CurrentWindow().starts_with("ui_win_battleend") && Settled();
         };
         const int32_t frames = StepUntil(engine, ended, within);
@@ -908,6 +905,15 @@ private:
     std::string runMark; // what "{run}" in a typed text becomes
 };
 } // namespace
+
+bool SkipShownStory()
+{
+    ZevUIDialog* dialog = ZevUIDialog::instance();
+    if (!dialog || !dialog->isDialoging() || !dialog->clickBack)
+        return false;
+    dialog->OnSkipZevClick();
+    return true;
+}
 
 bool RunSessionScript(Engine& engine, RequestLog& requests, const SessionScript& script, SessionOutput output,
                       std::FILE* out, std::FILE* err)

@@ -131,4 +131,8 @@ struct SessionOutput
 /// the step (and, with json, its object on `out`); false then. Main thread.
 [[nodiscard]] bool RunSessionScript(Engine& engine, RequestLog& requests, const SessionScript& script,
                                     SessionOutput output, std::FILE* out, std::FILE* err);
+
+/// Ends the story the shipped dialogue shows as a player's tap on its skip does (a battle step skips a stage's stories
+/// so); whether one was showing and waiting for a tap.
+bool SkipShownStory();
 } // namespace zev

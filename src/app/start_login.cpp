@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zev
@@ -88,32 +89,27 @@ void Type(const Handle<ui::Input>& input, const std::string& text)
         field->TypeText(text);
     }
 }
-/// Where no alert view is bound, takes the warning the start window shows (and confirms it) for as long as it
-/// lives; only a stand-in of its own goes again: the alert view's binding stays for the rest of the run.
-class WarningStandIn final
+/// Takes the warnings the start window shows, as text, for as long as it lives, and confirms each as a player would:
+/// the login step says the warning instead of waiting for a tap on it. The former binding goes back after.
+class WarningNote final
 {
 public:
-    explicit WarningStandIn(std::string& warning) : bound(!AlertHooks::showWarning)
+    explicit WarningNote(std::string& warning) : windows(AlertHooks::showWarning)
     {
-        if (bound)
-            AlertHooks::showWarning =
-                [&warning](const Text&, const Text& content, const Text&, std::function<void()> onSure, bool)
-            {
-                warning = content.str();
-                if (onSure)
-                    onSure();
-            };
+        AlertHooks::showWarning =
+            [&warning](const Text&, const Text& content, const Text&, std::function<void()> onSure, bool)
+        {
+            warning = content.str();
+            if (onSure)
+                onSure();
+        };
     }
-    ~WarningStandIn()
-    {
-        if (bound)
-            AlertHooks::showWarning = {};
-    }
-    WarningStandIn(const WarningStandIn&) = delete;
-    WarningStandIn& operator=(const WarningStandIn&) = delete;
+    ~WarningNote() { AlertHooks::showWarning = std::move(windows); }
+    WarningNote(const WarningNote&) = delete;
+    WarningNote& operator=(const WarningNote&) = delete;
 
 private:
-    bool bound;
+    decltype(AlertHooks::showWarning) windows;
 };
 } // namespace
 
@@ -137,7 +133,7 @@ Ref<UserLoginResponse> LogInThroughStartWindow(Engine& engine, const RequestLog&
                                                int maxFrames, std::FILE* out, std::FILE* err)
 {
     std::string warning;
-    const WarningStandIn standIn(warning);
+    const WarningNote noted(warning);
 
     const Handle<startZevUIManager> handle = OpenWindow(engine, err);
     if (!handle)
@@ -175,7 +171,7 @@ Ref<UserLoginResponse> RegisterThroughStartWindow(Engine& engine, const RequestL
     // Each run registers a new account: no automatic login of an account an earlier run remembered.
     LocalPrefs::SetBool("IsLogin", false);
     std::string warning;
-    const WarningStandIn standIn(warning);
+    const WarningNote noted(warning);
 
     const Handle<startZevUIManager> handle = OpenWindow(engine, err);
     if (!handle)

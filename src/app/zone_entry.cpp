@@ -41,13 +41,21 @@ namespace
 class WarningCatcher final
 {
 public:
-    WarningCatcher() : windows(AlertHooks::showWarning), facade(FacadeWarningHooks::ShowWarning)
+    WarningCatcher()
+        : windows(AlertHooks::showWarning), transport(AlertHooks::offerWarning),
+          facade(FacadeWarningHooks::ShowWarning)
     {
         AlertHooks::showWarning =
             [this](const Text&, const Text& content, const Text&, std::function<void()> press, bool)
         {
             text = content.str();
             offered = std::move(press);
+        };
+        AlertHooks::offerWarning = [this](const Text&, const Text& content, const Text&, std::function<void()> press)
+        {
+            text = content.str();
+            offered = std::move(press);
+            return true;
         };
         FacadeWarningHooks::ShowWarning = [](const Text&, const Text&, const Text&, std::function<void()> onSure)
         {
@@ -58,6 +66,7 @@ public:
     ~WarningCatcher()
     {
         AlertHooks::showWarning = std::move(windows);
+        AlertHooks::offerWarning = std::move(transport);
         FacadeWarningHooks::ShowWarning = std::move(facade);
     }
     WarningCatcher(const WarningCatcher&) = delete;
@@ -68,6 +77,7 @@ public:
 
 private:
     decltype(AlertHooks::showWarning) windows;
+    decltype(AlertHooks::offerWarning) transport;
     decltype(FacadeWarningHooks::ShowWarning) facade;
 };
 

@@ -282,6 +282,7 @@ TEST_F(GuideOverlayTest, ADialogueEndingAfterTheWindowChangedHintsNothing)
 {
     Steps({{"1", "ui_win_main", "Go", "", "", "", "", "", "", "talk_1"}, {"2", "ui_win_other", "x"}});
     std::function<void()> finish;
+    // In the dialogue's place: the story ends only after the window changed, which a tap cannot time.
     GlobalDelegate::debate = [&](const Text&, std::function<void()>, std::function<void()> onFinished, const Text&,
                                  bool) { finish = std::move(onFinished); };
     Button("Go", 0, 100);

@@ -22,13 +22,19 @@ struct AlertHooks final
                                             const Text& iconSpriteName, const Text& atlasName)>;
     using ShowWarning = Hook<void(const Text& title, const Text& content, const Text& suretitle,
                                   std::function<void()> OnSureClickMethod, bool is3DFX)>;
+    using OfferWarning = Hook<bool(const Text& title, const Text& content, const Text& suretitle,
+                                   std::function<void()> OnSureClickMethod)>;
 
     inline static ShowAlertView showAlertView;
     inline static ShowWarning showWarning;
     inline static ShowBuyCountAlertView showBuyCountAlertView;
+    /// The warning a request's failure waits on (its button retries or ends the session); whether it was shown.
+    /// Bound from the start to none shown, where no alert view is made: the request is given up instead.
+    static OfferWarning offerWarning;
 
-    static auto Members() { return ZEV_HOOKS(showAlertView, showWarning, showBuyCountAlertView); }
-    static void Clear() { detail::PutHooks<AlertHooks>(nullptr); }
+    static auto Members() { return ZEV_HOOKS(showAlertView, showWarning, showBuyCountAlertView, offerWarning); }
+    /// Back to the bindings from the start.
+    static void Clear();
     ZEV_HOOKS_REGISTERED_IN_SOURCE;
 };
 } // namespace zev

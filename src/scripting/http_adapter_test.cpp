@@ -78,6 +78,12 @@ protected:
             warnings.push_back(title.str() + "|" + content.str() + "|" + button.str());
             offers.push_back(std::move(onSure));
         };
+        AlertHooks::offerWarning =
+            [this](const Text& title, const Text& content, const Text& button, std::function<void()> onSure)
+        {
+            AlertHooks::showWarning(title, content, button, std::move(onSure), false);
+            return true;
+        };
         LoadingHooks::hideLoading = [this] { ++hides; };
         LoadingHooks::hideLoadCollider = [this] { ++colliderHides; };
         GameObject& boot = engine.CreateObject("boot");

@@ -9,10 +9,12 @@ struct GuideHooks final
 {
     using BoolGetter = Hook<bool()>;
 
-    inline static BoolGetter hasNewGuide;
+    /// Bound from the start to "no step" (no guide is made yet); the scene set-up binds the guide's question.
+    static BoolGetter hasNewGuide;
 
     static auto Members() { return ZEV_HOOKS(hasNewGuide); }
-    static void Clear() { detail::PutHooks<GuideHooks>(nullptr); }
+    /// Back to the bindings from the start.
+    static void Clear();
     ZEV_HOOKS_REGISTERED_IN_SOURCE;
 };
 } // namespace zev

@@ -104,7 +104,7 @@ void UIManager::ZevClearGroup()
 
 void UIManager::ZevDoAfterChangeWindow()
 {
-    if (GuideHooks::hasNewGuide && GuideHooks::hasNewGuide())
+    if (GuideHooks::hasNewGuide())
         WindowHooks::changeWindow(this);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
+#include "gamedata/prefs/local_player_data.h"
 #include "mode_loopback_testing.h"
 #include "modes/modes_install.h"
 #include "protocol/messages/battle.h"
@@ -108,6 +109,8 @@ TEST_F(ShippedBattleLauncherTest, ACampaignStageRunsFromTheLauncherToTheCampaign
     const Ref<ZevHurtRecord> hurts = end->hurtRecords[0];
     ASSERT_TRUE(hurts);
     EXPECT_EQ(hurts->myHurts.Count(), record->playerInfo.size());
+    // The won stage's closing story showed in the shipped dialogue before the end window, and was read to its end.
+    EXPECT_TRUE(LocalPlayerData::GetBool("PVE_01_01_END", false));
 }
 
 TEST_F(ShippedBattleLauncherTest, TheFirstStageFromTheLauncherFightsToTheResultZevSimulateGivesIt)

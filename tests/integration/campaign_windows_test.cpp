@@ -107,6 +107,7 @@ protected:
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
         UIDelegate::UseMarkChangedHelper();
         MakeBattleParts();
+        SkipStoriesInTheShippedDialog();
         InstallModes();
     }
     void TearDown() override

@@ -61,7 +61,8 @@ protected:
         manager->StartRoutine(manager->Init());
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
         manager->LoadAssetMapping("ui_win_main,Sources/Product/UI/MainCity/ui_win_main.prefab\r\n"
-                                  "fx_ui_shou01,Sources/Product/UI/Effects/fx_ui_shou01.prefab\r\n");
+                                  "fx_ui_shou01,Sources/Product/UI/Effects/fx_ui_shou01.prefab\r\n"
+                                  "Dialog,Sources/Product/UI/Story/Dialog.prefab\r\n");
         UIDelegate::UseMarkChangedHelper();
         LocalPlayerData::SetCurrentUser("guide-player");
         ButtonList::Clear();
@@ -99,7 +100,7 @@ protected:
     void TearDown() override
     {
         UIController::checkWindowHook = {};
-        GuideHooks::hasNewGuide = {};
+        GuideHooks::Clear();
         testing::ForgetGuideTables();
         LoopbackTest::TearDown();
         UIDelegate::Clear();
@@ -121,7 +122,7 @@ protected:
 
     mainZevUIManager* OpenMain()
     {
-        testing::ReadStoriesAtOnce(); // the city's first story line, before its entry pop-ups
+        SkipStoriesInTheShippedDialog(); // the city's first story line, before its entry pop-ups
         GameObject& root = engine.CreateObject("root");
         controller = &root.AddComponent<UIController>();
         controller->MainWindow = Text("ui_win_main");

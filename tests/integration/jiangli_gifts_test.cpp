@@ -66,10 +66,8 @@ protected:
         BridgeRecorder::Clear();
         InstallDesktopSdkHost();
         sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
-        BindPaymentHooks();
         LocalPlayerData::SetCurrentUser("lu-su");
-        sdk->SetPayType(4);
-        ASSERT_TRUE(ConnectAndLogin("lu-su") && LoadMain());
+        ASSERT_TRUE(ConnectAndLogin("lu-su") && SampleState(R"({"payType": 4})") && LoadMain());
         ASSERT_TRUE(RunUntil([&] { return !wrapper->isRequiring(); }));
         OpenCity();
     }

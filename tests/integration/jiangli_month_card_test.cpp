@@ -68,10 +68,8 @@ protected:
         BridgeRecorder::Clear();
         InstallDesktopSdkHost();
         sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
-        BindPaymentHooks();
         LocalPlayerData::SetCurrentUser("yuan-shao");
-        sdk->SetPayType(4);
-        ASSERT_TRUE(ConnectAndLogin("yuan-shao") && LoadMain());
+        ASSERT_TRUE(ConnectAndLogin("yuan-shao") && SampleState(R"({"payType": 4})") && LoadMain());
         ASSERT_TRUE(RunUntil([&] { return !wrapper->isRequiring(); }));
         OpenCity();
     }

@@ -293,6 +293,7 @@ TEST_F(LegionRoadTest, AMemberDuelsAnotherPicksHisRedPacketAndDonates)
     // The member page lists both, the other member's row with his packet, and the red dot is on.
     // The battle's parts, for the duel through the shipped launcher and PVP battle screen.
     MakeBattleParts();
+    SkipStoriesInTheShippedDialog();
     engine.CreateObject("Init").AddComponent<InitBehaviour>();
     engine.CreateObject("BattleCamera").AddComponent<BattleCamera>();
     InstallModes();

@@ -1,12 +1,18 @@
 #include "loopback_testing.h"
 
+#include "api/city/session_windows_api.h"
 #include "api/facade_hooks.h"
+#include "app/session_script.h"
+#include "boot/init_manager.h"
+#include "boot/init_scene.h"
+#include "boot/init_scene_parts.h"
 #include "city/city_hooks.h"
 #include "core/crypto/request_sign.h"
 #include "core/global_delegate.h"
 #include "core/msg_center.h"
 #include "core/settings.h"
 #include "devserver/server/session_table.h"
+#include "engine/component.h"
 #include "engine/game_object.h"
 #include "generals/cards/zev_destiny_helper.h"
 #include "protocol/messages/main_data.h"
@@ -14,6 +20,7 @@
 #include "protocol/messages/startup.h"
 #include "protocol/transport/http_hooks.h"
 #include "protocol/transport/www_adapter.h"
+#include "resources/object_cache.h"
 
 #include <filesystem>
 #include <fstream>
@@ -38,16 +45,15 @@ void SignRequests()
     { return Text(RequestSign(session.str(), zoneTag.str(), key.str())); };
 }
 
-void ReadStoriesAtOnce()
+namespace
 {
-    GlobalDelegate::debate = [](const Text&, std::function<void()> init, std::function<void()> done, const Text&, bool)
-    {
-        if (init)
-            init();
-        if (done)
-            done();
-    };
-}
+/// The player's finger on the story dialogue: a skip on every frame a story waits for a tap.
+class StorySkipper final : public Behaviour
+{
+public:
+    void Update() override { (void)SkipShownStory(); }
+};
+} // namespace
 
 void LoopbackTest::StartLoopback(const std::string& device,
                                  const std::function<void(devserver::DevServerOptions&)>& configure,
@@ -58,6 +64,9 @@ void LoopbackTest::StartLoopback(const std::string& device,
     std::ofstream(config / "localconfig.json") << R"({"timeout": 2, "LoginURL": "http://127.0.0.1:9/"})";
     Settings::Reload();
     HttpHooks::Clear();
+    // The bridge's hooks as the start-up binds them (no bridge runs here: each answers its empty value), then the
+    // signature and the posts this road uses in their place.
+    BindBridgeHooks();
     HttpHooks::wwwPost = &Client::Library::WWWAdapter::WWWPost;
     SignRequests();
     // The received-items popup as the program binds it, close step and all.
@@ -92,6 +101,9 @@ void LoopbackTest::TearDown()
     if (server)
         server->Stop();
     HttpHooks::Clear();
+    GlobalDelegate::debate = {};
+    GlobalDelegate::initDialog = {};
+    GlobalDelegate::clearDebateStatus = {};
     Settings::Reload();
 }
 
@@ -158,5 +170,32 @@ bool LoopbackTest::LoadMain()
         },
         [&] { done = true; });
     return RunUntil([&] { return done; }) && ok;
+}
+
+bool LoopbackTest::SampleState(const std::string& state)
+{
+    bool done = false;
+    bool ok = false;
+    ZevDevSampleState(
+        *wrapper, Text(state),
+        [&](const Ref<ServerAccept>& reply)
+        {
+            done = true;
+            ok = reply != nullptr;
+        },
+        [&] { done = true; });
+    return RunUntil([&] { return done; }) && ok;
+}
+
+void LoopbackTest::SkipStoriesInTheShippedDialog()
+{
+    ObjectCache* cache = ObjectCache::instance();
+    ASSERT_NE(cache, nullptr) << "no object cache to make the story dialogue from";
+    bool cached = false;
+    cache->CacheAssets(false, std::string(InitScene::FirstGroup), nullptr, [&cached] { cached = true; }, {"Dialog"});
+    ASSERT_TRUE(RunUntil([&cached] { return cached; }));
+    ASSERT_NE(InitScenePart::FromFirst("Dialog", "ZevUIDialog"), nullptr) << "the packs hold no story dialogue";
+    GlobalDelegate::initDialog(); // its lines from the tables, as a login reads them
+    engine.CreateObject("StorySkipper").AddComponent<StorySkipper>();
 }
 } // namespace zev::testing

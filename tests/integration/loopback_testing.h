@@ -25,10 +25,6 @@ SessionConstants LoopbackConstants();
 /// development server refuses every request of a session without it.
 void SignRequests();
 
-/// Answers every story dialogue as a player who reads it at once: its opening and its end run together. The shipped
-/// dialogue window's own behaviour is tested in `ui/dialog`.
-void ReadStoriesAtOnce();
-
 class LoopbackTest : public ::testing::Test
 {
 protected:
@@ -51,6 +47,13 @@ protected:
     bool ConnectAndLogin(const std::string& account);
     /// The main sync through the facade; whether a reply came.
     bool LoadMain();
+    /// Asks the development server for a sample state (`{"payType": 4}`), as a session's "devState" step does; whether
+    /// it was answered.
+    bool SampleState(const std::string& state);
+    /// The shipped story dialogue, cached and made from its template as start-up makes it, its lines read from the
+    /// tables as a login reads them, and a player who skips each story it shows once it waits for a tap, by the session
+    /// player's own skip (`SkipShownStory`). Needs the shipped packs, the object cache and the tables.
+    void SkipStoriesInTheShippedDialog();
 
     ScopedDataRoot dataRoot;
     Engine engine;

@@ -47,7 +47,8 @@ protected:
         manager->StartRoutine(manager->Init());
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
         manager->LoadAssetMapping("ui_win_main,Sources/Product/UI/MainCity/ui_win_main.prefab\r\n"
-                                  "ui_win_addLegion,Sources/Product/UI/Legion/ui_win_addLegion.prefab\r\n");
+                                  "ui_win_addLegion,Sources/Product/UI/Legion/ui_win_addLegion.prefab\r\n"
+                                  "Dialog,Sources/Product/UI/Story/Dialog.prefab\r\n");
         UIDelegate::UseMarkChangedHelper();
         LocalPlayerData::SetCurrentUser("main-city-player");
         ButtonList::Clear();
@@ -74,7 +75,7 @@ protected:
 
     mainZevUIManager* OpenMain()
     {
-        testing::ReadStoriesAtOnce(); // the city's first story line, before its entry pop-ups
+        SkipStoriesInTheShippedDialog(); // the city's first story line, before its entry pop-ups
         GameObject& root = engine.CreateObject("root");
         controller = &root.AddComponent<UIController>();
         controller->MainWindow = Text("ui_win_main");

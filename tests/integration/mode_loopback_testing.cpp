@@ -69,6 +69,7 @@ void ModeLoopbackTest::UseShippedContent()
     engine.CreateObject("Init").AddComponent<InitBehaviour>();
     engine.CreateObject("BattleCamera").AddComponent<BattleCamera>();
     UIDelegate::UseMarkChangedHelper();
+    SkipStoriesInTheShippedDialog();
 }
 
 void ModeLoopbackTest::MakeBattleParts()
@@ -80,7 +81,6 @@ void ModeLoopbackTest::MakeBattleParts()
     MsgCenter::instance()->Subscribe(
         MsgDef::Notify_BattleEnd,
         MsgAction::Bind(endToken, &battleEnd, [this](const Variant& v) { battleEnd = v.AsShared<BattleEndInfo>(); }));
-    ReadStoriesAtOnce();
 }
 
 void ModeLoopbackTest::OpenCity()

@@ -30,11 +30,12 @@ protected:
     /// Leaves the story, window-hook and UI delegate statics as they were.
     void TearDown() override;
 
-    /// The message bus, the effects manager, the level, and a story stand-in that runs both of its steps at once.
+    /// The message bus, the effects manager and the level.
     void MakeBattleParts();
     /// What the program has beside the windows, after `StartLoopback` and `MakeBattleParts`: the shipped packs with
     /// their templates (the launcher, the battle screens and the main city among them), the shipped configuration (with
-    /// the loopback's address kept), table root and graphics level, the start-up behaviour and the battle's camera.
+    /// the loopback's address kept), table root and graphics level, the start-up behaviour, the battle's camera, and
+    /// the story dialogue with a player who skips each story (`SkipStoriesInTheShippedDialog`).
     void UseShippedContent();
     /// The window manager with the shipped main city as its main window, its class-wide state fresh and its hooks
     /// bound as the program binds them, idle on it once the main data has loaded.

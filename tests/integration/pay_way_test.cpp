@@ -58,10 +58,9 @@ protected:
         BridgeRecorder::Clear();
         InstallDesktopSdkHost();
         sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
-        BindPaymentHooks();
         LocalPlayerData::SetCurrentUser("waybuyer");
-        sdk->SetPayType(3);
         ASSERT_TRUE(ConnectAndLogin("waybuyer"));
+        ASSERT_TRUE(SampleState(R"({"payType": 3})"));
         ASSERT_TRUE(LoadMain());
         ASSERT_TRUE(RunUntil([&] { return !wrapper->isRequiring(); }));
         GameObject& root = engine.CreateObject("root");

@@ -29,7 +29,8 @@ namespace
 class PurchaseLoopbackTest : public LoopbackTest
 {
 protected:
-    /// Logs in with the host's payment answers from this configuration, binds the bridge and syncs.
+    /// Logs in with the host's payment answers from this configuration, the server's main data naming the pay type,
+    /// and syncs.
     void Enter(int32_t payType, const std::string& payConfig)
     {
         StartLoopback("purchase-device");
@@ -39,10 +40,9 @@ protected:
         BridgeRecorder::Clear();
         InstallDesktopSdkHost();
         sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
-        BindPaymentHooks();
         LocalPlayerData::SetCurrentUser("buyer");
-        sdk->SetPayType(payType);
         ASSERT_TRUE(ConnectAndLogin("buyer"));
+        ASSERT_TRUE(SampleState(R"({"payType": )" + std::to_string(payType) + "}"));
         ASSERT_TRUE(LoadMain());
         ASSERT_TRUE(RunUntil([&] { return !wrapper->isRequiring(); })); // the loop's first check
         goldBefore = wrapper->State().playerInfo->gold;

@@ -51,10 +51,9 @@ protected:
         BridgeRecorder::Clear();
         InstallDesktopSdkHost();
         sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
-        BindPaymentHooks();
         LocalPlayerData::SetCurrentUser("quickbuyer");
-        sdk->SetPayType(4);
         ASSERT_TRUE(ConnectAndLogin("quickbuyer"));
+        ASSERT_TRUE(SampleState(R"({"payType": 4})"));
         ASSERT_TRUE(Grant());
         ASSERT_TRUE(LoadMain());
         ASSERT_TRUE(RunUntil([&] { return !wrapper->isRequiring(); }));

@@ -41,10 +41,9 @@ protected:
         BridgeRecorder::Clear();
         InstallDesktopSdkHost();
         sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
-        BindPaymentHooks();
         LocalPlayerData::SetCurrentUser("shopper");
-        sdk->SetPayType(payType);
         ASSERT_TRUE(ConnectAndLogin("shopper"));
+        ASSERT_TRUE(SampleState(R"({"payType": )" + std::to_string(payType) + "}"));
         ASSERT_TRUE(Grant());
         if (beforeMain)
             beforeMain();

@@ -78,10 +78,8 @@ protected:
         BridgeRecorder::Clear();
         InstallDesktopSdkHost();
         sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
-        BindPaymentHooks();
         LocalPlayerData::SetCurrentUser("liu-bei");
-        sdk->SetPayType(4);
-        ASSERT_TRUE(ConnectAndLogin("liu-bei") && Grant() && LoadMain());
+        ASSERT_TRUE(ConnectAndLogin("liu-bei") && Grant() && SampleState(R"({"payType": 4})") && LoadMain());
         ASSERT_TRUE(RunUntil([&] { return !wrapper->isRequiring(); }));
         OpenCity();
     }

@@ -73,6 +73,7 @@ TEST_F(LevelFrameTest, ThePrologueOpeningStartsTheFightWhenItsDialogueFinishes)
     Soldier& mine = Walker(CampType::Red, {0, 0});
     std::function<void()> finish;
     std::string key;
+    // In the dialogue's place: the test ends the story when it chooses, to see the level wait for it.
     GlobalDelegate::debate = [&](const Text& k, std::function<void()>, std::function<void()> done, const Text&, bool)
     {
         key = k.str();

@@ -406,42 +406,46 @@ bool HttpBehaviour::OfferFailure(const SendSpec& spec, std::optional<LastRec>& r
 {
     if (!IsInGame() || code < 1)
         return false;
+    // Set before the warning, whose button may be pressed at once; put back when no alert view shows it.
+    const bool wasOpen = bRetrying;
+    const Text wasGivenUp = offerGivenUp;
+    const std::optional<LastRec> wasRecord = lastRec;
+    const auto notShown = [&]
+    {
+        bRetrying = wasOpen;
+        offerGivenUp = wasGivenUp;
+        lastRec = wasRecord;
+    };
     if (code < 900 && spec.flags.retry)
     {
-        if (AlertHooks::showWarning)
-        {
-            bRetrying = true;
-            if (record)
-                lastRec = std::move(*record); // the retry replays the one that failed
-            auto retry = Weak(*this, &HttpBehaviour::Retry);
-            AlertHooks::showWarning(Localized("networking_cannotConnect"), Localized(std::to_string(code)),
-                                    Localized("networking_retry"), retry, false);
+        bRetrying = true;
+        if (record)
+            lastRec = *record; // the retry replays the one that failed
+        auto retry = Weak(*this, &HttpBehaviour::Retry);
+        if (AlertHooks::offerWarning(Localized("networking_cannotConnect"), Localized(std::to_string(code)),
+                                     Localized("networking_retry"), retry))
             return true;
-        }
+        notShown();
         if (!spec.lua)
             errorText = "InitError";
     }
     else if (code == ExceptionConst::NEW_VERSION || code == ExceptionConst::SessionExpired)
     {
         isServerConnect = false;
-        if (AlertHooks::showWarning)
-        {
-            CloseOffer(errorText); // nothing left to replay in a lost session
-            AlertHooks::showWarning(Localized("networking_cannotConnect"), Localized(std::to_string(code)),
-                                    Localized("sure"), &BroadcastSessionExpired, false);
+        CloseOffer(errorText); // nothing left to replay in a lost session
+        if (AlertHooks::offerWarning(Localized("networking_cannotConnect"), Localized(std::to_string(code)),
+                                     Localized("sure"), &BroadcastSessionExpired))
             return true;
-        }
+        notShown();
     }
     else if (code == ExceptionConst::ForceRestartAPP && !spec.lua)
     {
         isServerConnect = false;
-        if (AlertHooks::showWarning)
-        {
-            CloseOffer(errorText);
-            AlertHooks::showWarning(Localized("quitTitle"), Localized(std::to_string(code)), Localized("quitBtn"),
-                                    &BroadcastSessionExpired, false);
+        CloseOffer(errorText);
+        if (AlertHooks::offerWarning(Localized("quitTitle"), Localized(std::to_string(code)), Localized("quitBtn"),
+                                     &BroadcastSessionExpired))
             return true;
-        }
+        notShown();
     }
     else if (code == ExceptionConst::InvalidSession)
     {

@@ -98,9 +98,11 @@ protected:
         Http::SetTransport(std::move(client));
         HttpHooks::wwwPost = &Client::Library::WWWAdapter::WWWPost;
         LocalTextHooks::getLocalStr = [](const Text& key) { return Text("L:" + key.str()); };
-        AlertHooks::showWarning = [this](const Text& title, const Text& content, const Text& button,
-                                         std::function<void()> onSure, bool) {
+        AlertHooks::offerWarning = [this](const Text& title, const Text& content, const Text& button,
+                                          std::function<void()> onSure)
+        {
             ui.warnings.push_back({title.str(), content.str(), button.str(), std::move(onSure)});
+            return true;
         };
         LoadingHooks::showLoading = [this] { ++ui.loading; };
         LoadingHooks::hideLoading = [this]
@@ -613,7 +615,7 @@ TEST_F(HttpBehaviourTest, RetryReplaysTheRequestThatFailed)
 
 TEST_F(HttpBehaviourTest, WithoutWarningHookARetryableFailureReachesTheCallbackAsInitError)
 {
-    AlertHooks::showWarning = {};
+    AlertHooks::Clear(); // no alert view: the binding from the start shows none
     EnterScene("Game");
     Outcome outcome;
     Send(true, outcome);

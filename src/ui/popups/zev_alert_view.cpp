@@ -347,6 +347,13 @@ void ZevAlertView::RegisterHooks()
                                                        std::function<void()> onSure, bool is3DFX)
                                          { ZevShowWarning(t, content, suretitle, std::move(onSure), is3DFX); });
     AlertHooks::showBuyCountAlertView = Weak(*this, &ZevAlertView::ZevShowBuyCountAlertView);
+    AlertHooks::offerWarning = WhileAlive(*this,
+                                          [this](const Text& t, const Text& content, const Text& suretitle,
+                                                 std::function<void()> onSure)
+                                          {
+                                              ZevShowWarning(t, content, suretitle, std::move(onSure), false);
+                                              return true;
+                                          });
 }
 
 ZEV_REGISTER_TYPE(ZevAlertView);

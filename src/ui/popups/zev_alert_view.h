@@ -92,7 +92,7 @@ public:
     void OnQuitCancelZevClick(Handle<GameObject> sender);
     void OnQuitCloseZevClick(Handle<GameObject> sender);
 
-    /// Fills AlertHooks::showAlertView, showWarning (five-argument form) and showBuyCountAlertView.
+    /// Fills AlertHooks::showAlertView, showWarning (five-argument form), showBuyCountAlertView and offerWarning.
     void RegisterHooks();
 
     /// Messages this wide or wider (design units) wrap at that width.

@@ -1,9 +1,11 @@
 #include "core/layer_manager.h"
+#include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
+#include "engine/world.h"
 #include "protocol/alert_hooks.h"
 #include "resources/item_display_testing.h"
 #include "ui/popups/popup_watch.h"
@@ -250,6 +252,22 @@ TEST_F(ZevAlertViewTest, AnActionMayOpenTheNextDialogThroughTheHooks)
     EXPECT_TRUE(ZevAlertView::isShowWindow());
     EXPECT_EQ(alert->title->text(), "T2");
     EXPECT_EQ(alert->normalHint->text(), "[E2C9B7]second[-]");
+}
+
+TEST_F(ZevAlertViewTest, ARequestsWarningShowsWhileTheViewLivesAndIsGivenUpOnceItIsGone)
+{
+    alert->RegisterHooks();
+    bool retried = false;
+    EXPECT_TRUE(AlertHooks::offerWarning(Text("T"), Text("811"), Text("Retry"), [&] { retried = true; }));
+    EXPECT_TRUE(alert->ZevOpened());
+    EXPECT_EQ(alert->title->text(), "T");
+    Click(alert->closeBtn);
+    EXPECT_TRUE(retried);
+
+    alert->gameObject().world().Destroy(alert->gameObject());
+    StepFrames(2);
+    EXPECT_FALSE(AlertHooks::offerWarning(Text("T"), Text("811"), Text("Retry"), [&] { retried = false; }));
+    EXPECT_TRUE(retried);
 }
 } // namespace
 } // namespace zev
