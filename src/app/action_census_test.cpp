@@ -770,7 +770,6 @@ const std::vector<UnpressedActions>& UnpressedList()
         {"pvpZevUIManager", NotYet, NotPressed, {"OnBuyZevClick"}},
         {"pvpbattleZevUIManager", NotYet, NotPressed, {"OnSkipZevClick", "OnautoReleaseZevClick"}},
         {"pvpbattleendZevUIManager", NotYet, NotPressed, {"OnSureBtnZevClick", "OnhighestStretchZevClick"}},
-        {"pvpdetailZevUIManager", NotYet, NotPressed, {"OnChangeZevClick"}},
         {"qunxiongZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
         {"qunxiongZevUIManager",
          NotYet,
