@@ -552,7 +552,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          NotPressed,
          {"OnLegionHuntingZevClick", "OnLegionPVEZevClick", "OnLegionPVPZevClick"}},
         {"LifeTimeCardGiftZevUIManager", NotYet, NotPressed, {"OnShowSkillBtnZevClick"}},
-        {"MasterApprenticesZevUIManager", NotYet, NotPressed, {"OnBuyPosCountBtnZevClick", "OnRuleBtnZevClick"}},
         {"MeleePvpDetailZevUIManager",
          NotYet,
          NotPressed,
