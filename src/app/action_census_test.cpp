@@ -755,9 +755,19 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnShrinkZevClick"}},
         {"mainplayerinfoZevUIManager",
          NotYet,
-         NotPressed,
-         {"OnCopyBtnZevClick", "OncancelBtnZevClick", "OnnickNameStretchZevClick", "onUserBtnZevClick"}},
-        {"mainplayerinfoZevUIManager", NotYet, LeftByCloseStep, {"OnnickNameCloseBtnZevClick"}},
+         "not pressed yet: the name panel it closes opens from no button of the window (its name button opens the "
+         "renaming window)",
+         {"OncancelBtnZevClick", "OnnickNameCloseBtnZevClick", "OnnickNameStretchZevClick"}},
+        {"mainplayerinfoZevUIManager",
+         NotYet,
+         "not pressed yet: it hands the player id to the platform's clipboard, which the desktop bridge answers with "
+         "nothing the game shows",
+         {"OnCopyBtnZevClick"}},
+        {"mainplayerinfoZevUIManager",
+         NotYet,
+         "not pressed yet: it forgets the login and opens the platform's user centre, which the desktop bridge "
+         "answers with nothing the game shows",
+         {"onUserBtnZevClick"}},
         {"nicknameZevUIManager", NotYet, NotPressed, {"OnRandomNickNameZevClick"}},
         {"packageZevUIManager",
          NotYet,
