@@ -785,7 +785,6 @@ const std::vector<UnpressedActions>& UnpressedList()
         {"playerlevelupunlockZevUIManager", NotYet, NotOpened, {"OnGotoZevClick", "OnStretchZevClick"}},
         {"prologueZevUIManager", NotYet, LeftByCloseStep, {"Onbackground1ZevClick"}},
         {"pveZevUIManager", NotYet, NotPressed, {"OnLeftBtnZevClick", "OnRightBtnZevClick"}},
-        {"pvexiaoguandetailZevUIManager", NotYet, NotPressed, {"OnResetZevClick", "OnTiaoZhanZevClick"}},
         {"pvpZevUIManager", NotYet, NotPressed, {"OnBuyZevClick"}},
         {"pvpbattleZevUIManager", NotYet, NotPressed, {"OnSkipZevClick", "OnautoReleaseZevClick"}},
         {"pvpbattleendZevUIManager", NotYet, NotPressed, {"OnSureBtnZevClick", "OnhighestStretchZevClick"}},
