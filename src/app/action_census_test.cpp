@@ -844,7 +844,11 @@ const std::vector<UnpressedActions>& UnpressedList()
           "OnKillStretchZevClick", "OnKillUpBtnZevClick", "OnKillUpDetailBtnZevClick", "OnLockWuJiangZevClick",
           "OnMagicWeaponBtnZevClick", "OnShowSkillBtnZevClick", "OnSoulBtnZevClick", "OnSureSworn_BtnZevClick",
           "OnwujiangdetailBtnZevClick"}},
-        {"xianrenZevUIManager", NotYet, NotPressed, {"OnAttackZevClick", "OnLifeZevClick"}},
+        {"xianrenZevUIManager",
+         NotYet,
+         "not pressed yet: the immortal's inspire buttons do nothing in the window, which leaves the purchase to the "
+         "scripts, and no shipped script takes it",
+         {"OnAttackZevClick", "OnLifeZevClick"}},
         {"xianrenZevUIManager",
          NotYet,
          "not checked yet: the fold hides the stage list and shows nothing in its place, which no step sees",
