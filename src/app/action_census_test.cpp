@@ -847,7 +847,7 @@ const std::vector<UnpressedActions>& UnpressedList()
         {"xianrenZevUIManager",
          NotYet,
          "not pressed yet: the immortal's inspire buttons do nothing in the window, which leaves the purchase to the "
-         "scripts, and no shipped script takes it",
+         "scripts",
          {"OnAttackZevClick", "OnLifeZevClick"}},
         {"xianrenZevUIManager",
          NotYet,
