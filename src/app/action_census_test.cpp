@@ -828,7 +828,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnSureZevClick"}},
         {"tongtianformationZevUIManager", NotYet, NotPressed, {"OnSureZevClick"}},
         {"unhunterZevUIManager", NotYet, NotOpened, {"OnCloseZevClick"}},
-        {"updatebugZevUIManager", NotYet, LeftByCloseStep, {"OnCloseZevClick"}},
         {"updatebugZevUIManager", NotYet, NotChecked, {"OnFailZevClick"}},
         {"wangzheZevUIManager", NotYet, NotPressed, {"OnOptimizeBtnZevClick"}},
         {"wangzheoppZevUIManager", NotYet, NotPressed, {"OnFightBtnZevClick"}},
