@@ -777,7 +777,11 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnCloseChooseBtnZevClick", "OnCloseChooseRewardZevClick", "OnCloseDecomposeBtnZevClick",
           "OnCloseHorseTalentBtnZevClick"}},
         {"payZevUIManager", NotYet, NotPressed, {"OnStretchZevClick"}},
-        {"playerlevelupZevUIManager", NotYet, LeftByCloseStep, {"OncloseZevClick"}},
+        {"playerlevelupZevUIManager",
+         NotYet,
+         "not pressed yet: the popup closes by itself; its close is a tap on the shared shade, which no widget of its "
+         "template names",
+         {"OncloseZevClick"}},
         {"playerlevelupunlockZevUIManager", NotYet, NotOpened, {"OnGotoZevClick", "OnStretchZevClick"}},
         {"prologueZevUIManager", NotYet, LeftByCloseStep, {"Onbackground1ZevClick"}},
         {"pveZevUIManager", NotYet, NotPressed, {"OnLeftBtnZevClick", "OnRightBtnZevClick"}},
