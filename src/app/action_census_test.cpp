@@ -834,7 +834,6 @@ const std::vector<UnpressedActions>& UnpressedList()
         {"unhunterZevUIManager", NotYet, NotOpened, {"OnCloseZevClick"}},
         {"updatebugZevUIManager", NotYet, NotChecked, {"OnFailZevClick"}},
         {"wangzheZevUIManager", NotYet, NotPressed, {"OnOptimizeBtnZevClick"}},
-        {"wangzheoppZevUIManager", NotYet, NotPressed, {"OnFightBtnZevClick"}},
         {"wujiangdetailZevUIManager",
          NotYet,
          LeftByCloseStep,
