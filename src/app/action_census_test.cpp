@@ -800,7 +800,11 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnRulerStretchZevClick"}},
         {"qunxiongxiaoguandetailZevUIManager", NotYet, NotPressed, {"OnSaoDangZevClick"}},
         {"shouchengbattleZevUIManager", NotYet, NotPressed, {"OnautoReleaseZevClick"}},
-        {"signZevUIManager", NotYet, NotPressed, {"OnTotalSignBtnZevClick"}},
+        {"signZevUIManager",
+         NotYet,
+         "not pressed yet: the total sign-in reward opens after more days signed than a session plays, and its button "
+         "takes no tap before",
+         {"OnTotalSignBtnZevClick"}},
         {"signZevUIManager",
          NotYet,
          "not checked yet: the reward popup it puts away shows nothing in its place; the close after it lands only "
