@@ -90,5 +90,22 @@ TEST_F(ZevWiseSkillChipTest, MarksChipsAndSoulsAndLeavesOtherCellsAlone)
         EXPECT_EQ(frame.spriteName, c.frame);
     }
 }
+
+TEST_F(ZevWiseSkillChipTest, AStrategistChipsMarkIsDrawnFromTheItemIconsAtlasWhereTheCellNamesNone)
+{
+    ASSERT_TRUE(LoadAtlases({"atlas_general"}));
+    ui::Sprite& bare = NewSprite("bare");
+    bare.atlas.clear();
+    ui::Sprite& frame = NewSprite("frame");
+    ZevWiseSkillChip::LoadWiseskillChip(&bare.gameObject(), Text("wiseskillChip_101"), &frame, false);
+    EXPECT_TRUE(bare.gameObject().activeSelf());
+    EXPECT_EQ(bare.atlas, "atlas_general");
+    EXPECT_EQ(bare.spriteName, "ui_com_jsj04");
+    EXPECT_NE(bare.FindSprite(), nullptr) << "the mark is one of the atlas's sprites";
+    ui::Sprite& own = NewSprite("own");
+    own.atlas = "atlas_wiseskill";
+    ZevWiseSkillChip::LoadWiseskillChip(&own.gameObject(), Text("wiseskillChip_101"), &frame, false);
+    EXPECT_EQ(own.atlas, "atlas_wiseskill") << "a cell's own atlas is kept";
+}
 } // namespace
 } // namespace zev

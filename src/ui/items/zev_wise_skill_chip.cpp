@@ -18,6 +18,9 @@ void ZevWiseSkillChip::LoadWiseskillChip(GameObject* obj, const Text& itemId, ui
         obj->SetActive(true);
         if (badge)
         {
+            // Most cells' badges name no atlas of their own: the chip's mark is one of the item icons'.
+            if (badge->atlas.empty())
+                badge->atlas = "atlas_general";
             badge->spriteName = "ui_com_jsj04";
             badge->MakePixelPerfect();
         }

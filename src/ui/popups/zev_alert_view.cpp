@@ -8,7 +8,9 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/root.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/ui_system.h"
 #include "gamedata/tables/localization.h"
 #include "protocol/alert_hooks.h"
 #include "resources/zev_atlas_helper.h"
@@ -28,6 +30,18 @@ using LocalUtils::Utils;
 namespace
 {
 constexpr float ShadeAlpha = 160.0f / 255.0f;
+
+/// Whether some UI camera draws the layer and takes its taps.
+bool SomeCameraTakes(int32_t layer)
+{
+    const ui::UiSystem* screen = ui::UiSystem::Current();
+    if (!screen)
+        return false;
+    for (const ui::UiCamera* camera : screen->CamerasByDepth())
+        if (camera->HandlesLayer(layer))
+            return true;
+    return false;
+}
 
 bool Used(const Text& title, const ZevAlertView::Action& action)
 {
@@ -125,10 +139,13 @@ void ZevAlertView::DoShow(bool is3DFX)
     for (size_t i = 0; i < panels.size(); ++i)
         panels[i]->depth = base + 80 + static_cast<int32_t>(i);
     const Handle<GameObject> self(root);
-    Utils::SetLayer(self, is3DFX ? LayerManager::UI3DFxLayer() : tempLayerNot3DFX);
+    // Only a window's own camera (the conquest map's, the forge's) takes the effects layer: with none, an alert
+    // there would show nowhere and take no tap, so it shows as a plain one.
+    const bool onEffects = is3DFX && SomeCameraTakes(LayerManager::UI3DFxLayer());
+    Utils::SetLayer(self, onEffects ? LayerManager::UI3DFxLayer() : tempLayerNot3DFX);
     if (shadow)
         if (auto* shade = shadow->GetComponent<ui::Widget>())
-            shade->alpha = is3DFX ? 0.0f : ShadeAlpha;
+            shade->alpha = onEffects ? 0.0f : ShadeAlpha;
     root.SetActive(true);
     for (Transform* child : std::vector<Transform*>(root.transform().children()))
         Utils::SetActive(Handle<GameObject>(child->gameObject()), true);

@@ -4,6 +4,7 @@
 #include "engine/ui/box_collider.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/root.h"
 #include "engine/ui/sprite.h"
 #include "engine/world.h"
 #include "protocol/alert_hooks.h"
@@ -228,6 +229,9 @@ TEST_F(ZevAlertViewTest, TheQuitQuestionStandsAloneOrOverAnOpenDialog)
 
 TEST_F(ZevAlertViewTest, PanelsStackAboveTheBaseAndEffectsModeHidesTheShade)
 {
+    // A window's camera takes the effects layer, as the conquest map's does.
+    ui::UiCamera& effects = engine.CreateObject("MapCam").AddComponent<ui::UiCamera>();
+    effects.eventMask = static_cast<uint32_t>(LayerManager::GetLayerMask(LayerManager::UI3DFxLayer()));
     alert->ZevShowAlertView(Text("T"), Text("m"), Text(""), {}, Text("Yes"), {}, true);
     const auto panels = alert->gameObject().GetComponentsInChildren<ui::Panel>(true);
     ASSERT_EQ(panels.size(), 3u);
@@ -239,6 +243,15 @@ TEST_F(ZevAlertViewTest, PanelsStackAboveTheBaseAndEffectsModeHidesTheShade)
     alert->ZevShowAlertView(Text("T"), Text("m"), Text(""), {}, Text("Yes"), {});
     EXPECT_FLOAT_EQ(alert->shadow->GetComponent<ui::Sprite>()->alpha, 160.0f / 255.0f);
     EXPECT_EQ(alert->normalHint->gameObject().layer(), LayerManager::Before3DUILayer());
+}
+
+TEST_F(ZevAlertViewTest, AnEffectsAlertWithNoCameraOnTheEffectsLayerShowsAsAPlainOneThatTakesTaps)
+{
+    // The tower's reset asks this way over a window whose camera draws only its scene.
+    alert->ZevShowAlertView(Text("T"), Text("m"), Text("No"), {}, Text("Yes"), {}, true);
+    EXPECT_EQ(alert->normalHint->gameObject().layer(), LayerManager::Before3DUILayer());
+    EXPECT_EQ(alert->sureBtn->gameObject().layer(), LayerManager::Before3DUILayer());
+    EXPECT_FLOAT_EQ(alert->shadow->GetComponent<ui::Sprite>()->alpha, 160.0f / 255.0f);
 }
 
 TEST_F(ZevAlertViewTest, AnActionMayOpenTheNextDialogThroughTheHooks)
