@@ -430,7 +430,6 @@ const std::vector<UnpressedActions>& UnpressedList()
 {
     using enum Unpressed;
     static const std::vector<UnpressedActions> list = {
-        {"ActivityPveZevUIManager", NotYet, NotPressed, {"OnRuleBtnZevClick"}},
         {"ActivityPvebattleendZevUIManager", NotYet, NotPressed, {"OnreFightZevClick"}},
         {"BaGuaYinYangZevUIManager",
          NotYet,
@@ -457,10 +456,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          NotPressed,
          {"OnEquipupZevClick", "OnLevelupZevClick", "OnSkillupZevClick", "OnStarupZevClick", "OnToStrongZevClick",
           "OnWeaponupZevClick", "OnfightsoulZevClick"}},
-        {"CaoChuanJieJianZevUIManager",
-         NotYet,
-         NotPressed,
-         {"OnBulidSonwmanZevClick", "OnRankBtnZevClick", "OnRuleBtnZevClick"}},
         {"ChangeLanguageZevUIManager", NotYet, NotOpened, {"OnBtnCloseZevClick"}},
         {"ChooseFirstWujiang",
          NotYet,
@@ -514,7 +509,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          NotPressed,
          {"OnCancelHostingFightZevClick", "OnResetCDZevClick", "OnResetZevClick", "OnWorship2ZevClick",
           "OnWorship3ZevClick"}},
-        {"DaYanSanJunZevUIManager", NotYet, NotPressed, {"OnBulidSonwmanZevClick", "OnRankBtnZevClick"}},
         {"DayPayLittleZevUIManager", NotYet, NotPressed, {"OnPayBtnZevClick"}},
         {"DescendantZevUIManager",
          NotYet,
