@@ -203,7 +203,7 @@ struct CellAction
 // The cell and direct clicks the shipped sessions must keep pressing, each with the step after it checking what it
 // did: the campaign's star chest and the claims, each followed by the popup of what it granted, the legion
 // research, by the experience it floats, the treasure bowl's draw, by its window after the answer, the star-up, by
-// its page after the answer, and the day's sign-in, by its reward's popup.
+// its page after the answer, the day's sign-in, by its reward's popup, and the purchase count, by its keypad.
 const CellAction CellActions[] = {
     {"ui_win_pve", "starRewards/normalReward/box0", "a chapter's first star chest", std::nullopt},
     {"ui_win_logingift", "ui_item_logingift/btnGet", "the day's login gift", std::nullopt},
@@ -217,6 +217,8 @@ const CellAction CellActions[] = {
      Binding{"jubaopenZevUIManager", "OnGetBtnZevClick"}},
     {"ui_win_starup", "starUpObj/starupBtn", "a general's star-up, through the page's button wrapper", std::nullopt},
     {"ui_win_sign", "ui_item_signReward", "the day's sign-in", std::nullopt},
+    {"ui_win_buyConsumeGood", "Window/count", "the purchase count's keypad, by the count's own wrapper",
+     Binding{"buyConsumeGoodZevUIManager", "onBuyCountZevClick"}},
 };
 
 /// The nearest window named on a path ("ui_win_…"), or "".
@@ -630,10 +632,6 @@ const std::vector<UnpressedActions>& UnpressedList()
         {"battleendZevUIManager", NotYet, NotPressed, {"OnreFightZevClick"}},
         {"bindZevUIManager", NotYet, NotPressed, {"OnCancelZevClick"}},
         {"bindZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
-        {"buyConsumeGoodZevUIManager",
-         NotYet,
-         NotPressed,
-         {"OnAddZevClick", "OnBuyBtnZevClick", "OnMaxNumZevClick", "OnReduceZevClick", "onBuyCountZevClick"}},
         {"chatZevUIManager",
          NotYet,
          "not pressed yet: a line's player popup opens on another player's line, and the polled chat holds only the "
