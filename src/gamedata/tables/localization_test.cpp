@@ -298,6 +298,7 @@ TEST_F(LocalizationTest, TheShippedLanguagesTextTheKeysTheWindowsShowWithTheirPl
         {"condition_itemTime", 3},     {"legionwar_leaveTime", 3},
         {"freepower_addpower_chigua", 1}, {"confirmbuyConsume", 2},      {"jianghun_name", 0},
         {"Jiangling", 0},              {"horsesoul", 0},                 {"conquerUse_Jiangling", 1},
+        {"cehui", 0},
     };
     for (const char* language : {"en", "zh-hans"})
     {
