@@ -641,9 +641,7 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not checked yet: the level-up it puts away shows nothing in its place; the screen's close after it lands "
          "only once it went",
          {"OnSuccessCloseZevClick"}},
-        {"exploreZevUIManager", NotYet, NotPressed, {"OnExploreStretchZevClick", "OnVisitStretchZevClick"}},
-        {"exploreZevUIManager", NotYet, LeftByCloseStep, {"OnRuleCloseZevClick"}},
-        {"exploregradeZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
+        {"exploreZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
         {"firstpaygiftZevUIManager",
          NotYet,
          "not pressed yet: the sample's first-recharge gift names no general, so its skill button stays hidden",
