@@ -528,8 +528,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          NotPressed,
          {"OnMaxCountZevClick", "OnTavernZevClick", "OnUseAddZevClick", "OnUseReduceZevClick", "OnconfirmUseZevClick",
           "onNumCountZevClick"}},
-        {"GlobalPVEDetailZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
-        {"GlobalPVEDetailZevUIManager", NotYet, NotPressed, {"OnZhenRongZevClick"}},
         {"GuoGuanZevUIManager", NotYet, NotPressed, {"OnhardModelZevClick", "OnnormalModelZevClick"}},
         {"HorseTalentBatchRefreshZevUIManager",
          NotYet,
