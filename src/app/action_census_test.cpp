@@ -607,7 +607,11 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnRuleCloseZevClick", "OnSelectedPanelCloseBtnZevClick"}},
         {"WuJiangTalentSkillZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
         {"WuJiangTalentSkillZevUIManager", NotYet, NotPressed, {"OnLevelUpZevClick"}},
-        {"addLegionZevUIManager", NotYet, NotPressed, {"OnAddZevClick", "OnSearchZevClick", "OnShowDescZevClick"}},
+        {"addLegionZevUIManager",
+         NotYet,
+         "not pressed yet: no sample state founds a legion the role is not in, so the list holds none to search or "
+         "join",
+         {"OnAddZevClick", "OnSearchZevClick"}},
         {"alwaysAttackformationZevUIManager", NotYet, LeftByCloseStep, {"OnwiseSkillcloseBtnZevClick"}},
         {"alwaysAttackformationZevUIManager", NotYet, NotPressed, {"OnOptimizeBtnZevClick"}},
         {"alwaysattackZevUIManager", NotYet, LeftByCloseStep, {"OnRulerCloseBtnZevClick"}},
