@@ -459,7 +459,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          NotYet,
          NotOpened,
          {"OnConfirmNickNameZevClick", "Onwujiang1ZevClick", "Onwujiang2ZevClick", "Onwujiang3ZevClick"}},
-        {"ChooseLegionFlagZevUIManager", NotYet, LeftByCloseStep, {"OnCloseZevClick"}},
         {"ConditionGiftZevUIManager",
          NotYet,
          NotPressed,
