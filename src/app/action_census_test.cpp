@@ -660,7 +660,8 @@ const std::vector<UnpressedActions>& UnpressedList()
         {"hengsaoZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
         {"horseconciseZevUIManager",
          NotYet,
-         NotPressed,
+         "not pressed yet: the template's plus, minus and choice widgets carry no event and no handler's name, so no "
+         "tap reaches these handlers",
          {"OnautoawakeselectBtnZevClick", "OncritaddZevClick", "OncritreduceZevClick", "OncritselectBtnZevClick",
           "OnlifeaddZevClick", "OnlifereduceZevClick", "OnlifeselectBtnZevClick", "OnmagaddZevClick",
           "OnmagreduceZevClick", "OnmagselectBtnZevClick", "OnphyaddZevClick", "OnphyreduceZevClick",
