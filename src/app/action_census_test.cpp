@@ -522,7 +522,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          LeftByCloseStep,
          {"OnCloseBtnZevClick", "OnCloseQuenchingMaterialWindowBtnZevClick", "OnRuleCloseZevClick"}},
         {"GiftGivingZevUIManager", NotYet, LeftByCloseStep, {"OnbackgroundZevClick"}},
-        {"GiftGivingZevUIManager", NotYet, NotPressed, {"onNumCountZevClick"}},
         {"GuoGuanZevUIManager", NotYet, NotPressed, {"OnhardModelZevClick", "OnnormalModelZevClick"}},
         {"HorseTalentBatchRefreshZevUIManager",
          NotYet,
