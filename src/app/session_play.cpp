@@ -141,16 +141,23 @@ GameObject* OpenWindow(Engine& engine, const std::string& name)
 }
 
 /// The active object of that name in the open window's subtree (the window itself excluded), or one made from the
-/// template of that name and renamed after its data.
-GameObject* ShownPage(GameObject& window, const std::string& name)
+/// template of that name and renamed after its data; "name[=TEXT]" one of them that shows TEXT, as a changed label.
+GameObject* ShownPage(GameObject& window, const std::string& page)
 {
+    // The text may hold a slash ("2/50"): only a trailing "[=…]" is taken apart.
+    const std::size_t open = page.find("[=");
+    const bool showing = open != std::string::npos && page.ends_with(']');
+    const std::string_view name = std::string_view(page).substr(0, showing ? open : page.size());
+    const std::string_view shows =
+        showing ? std::string_view(page).substr(open + 2, page.size() - open - 3) : std::string_view();
     const ObjectCache* cache = ObjectCache::instance();
     for (Transform* node : window.GetComponentsInChildren<Transform>())
     {
         GameObject& object = node->gameObject();
         if (&object == &window || object.IsPendingDestroy())
             continue;
-        if (object.name == name || (cache && cache->OriginOf(object) == name))
+        if ((object.name == name || (cache && cache->OriginOf(object) == name)) &&
+            (shows.empty() || ShowsText(object, shows)))
             return &object;
     }
     return nullptr;

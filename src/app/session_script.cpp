@@ -217,8 +217,11 @@ Result<SessionStep> ParseAction(const nlohmann::json& step)
         if (!name)
             return name.error();
         const std::size_t slash = name->find('/');
-        if (slash == 0 || slash == std::string::npos || slash + 1 == name->size() ||
-            name->find('/', slash + 1) != std::string::npos)
+        // What a page shows ("name[=TEXT]") may hold a slash of its own.
+        const std::size_t shows = name->find("[=");
+        if (slash == 0 || slash == std::string::npos || slash + 1 == name->size() || slash > shows ||
+            (shows != std::string::npos && !name->ends_with(']')) ||
+            name->substr(0, shows).find('/', slash + 1) != std::string::npos)
             return MakeError("\"page\" takes \"<window>/<page>\": the open window's name and the page's");
         parsed.kind = SessionStep::Kind::Page;
         parsed.target = name->substr(0, slash);

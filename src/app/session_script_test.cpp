@@ -84,6 +84,8 @@ TEST(SessionScriptTest, AMalformedScriptNamesTheStepAndWhatIsWrongWithIt)
         {R"({"steps": [{"page": "ui_win_a/"}]})", "\"page\" takes \"<window>/<page>\""},
         {R"({"steps": [{"page": "/p"}]})", "\"page\" takes \"<window>/<page>\""},
         {R"({"steps": [{"page": "ui_win_a/b/c"}]})", "\"page\" takes \"<window>/<page>\""},
+        {R"({"steps": [{"page": "ui_win_a/b/c[=1/2]"}]})", "\"page\" takes \"<window>/<page>\""},
+        {R"({"steps": [{"page": "ui_win_a/b[=1/2]/c"}]})", "\"page\" takes \"<window>/<page>\""},
         {R"({"server": [], "steps": []})", "\"server\" takes an object"},
         {R"({"server": {"vip": 3}, "steps": []})", "\"server\": unknown key \"vip\""},
         {R"({"server": {"newRoleLevel": "40"}, "steps": []})", "\"server\": \"newRoleLevel\" takes a whole number"},
@@ -445,6 +447,9 @@ TEST_F(SessionRunTest, AStepThatCannotBeDoneEndsTheRunNamingTheStep)
         // There but hidden is not shown: the VIP mark of a role with no VIP reward.
         {R"({"steps": [{"page": "ui_win_main/vipHint", "within": 5}]})",
          "failed: the page \"vipHint\" of \"ui_win_main\" was not shown within 5 frames", nullptr},
+        // A label that does not read the text named is not the page.
+        {R"({"steps": [{"page": "ui_win_main/nickname[=Nobody At All]", "within": 5}]})",
+         "failed: the page \"nickname[=Nobody At All]\" of \"ui_win_main\" was not shown within 5 frames", nullptr},
         {R"({"steps": [{"page": "ui_win_wujiangdetail/ui_win_Horse", "within": 5}]})",
          "failed: no window \"ui_win_wujiangdetail\" is open (current window \"ui_win_main\")", nullptr},
         {R"({"steps": [{"close": "ui_win_main"}]})",

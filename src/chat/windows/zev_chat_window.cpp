@@ -103,6 +103,20 @@ Routine AfterOneFrame(std::function<void()> action)
     co_await NextFrame();
     action();
 }
+
+bool ChangingWindow()
+{
+    const UIController* controller = UIController::instance();
+    return controller && controller->IsShowingWindow();
+}
+
+// The window manager names its new window only when a change ends, after the hide it asked for at the start.
+Routine AfterWindowChange(std::function<void()> action)
+{
+    while (ChangingWindow())
+        co_await NextFrame();
+    action();
+}
 } // namespace
 
 const std::map<int32_t, std::vector<int32_t>>& ZevChatWindow::filterDic()
@@ -287,6 +301,13 @@ void ZevChatWindow::ZevInitChatInfo()
 
 void ZevChatWindow::ZevInitMyBaseInfo()
 {
+    // A reply that comes while a window opens over the city would show the strip over that window.
+    if (ChangingWindow())
+    {
+        StopRoutine("InitMyBaseInfo");
+        StartRoutine("InitMyBaseInfo", AfterWindowChange(WhileAlive(*this, [this] { ZevInitMyBaseInfo(); })));
+        return;
+    }
     const UIManager* current = CurrentWindow();
     const std::vector<std::string>& over = windows();
     if (!current || std::find(over.begin(), over.end(), current->gameObject().name) == over.end())

@@ -90,6 +90,7 @@ public:
 
     /// Asks "chatInitInfo" and, with its answer, starts the chat manager (first time) or shows the overlay.
     void ZevInitChatInfo();
+    /// Shows the overlay when the current window is one of windows(); asked during a window change, once it ends.
     void ZevInitMyBaseInfo();
     void ZevCall(int32_t chatType, const Text& content);
     /// One frame later both panels hide; the object stays active.

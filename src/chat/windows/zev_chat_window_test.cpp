@@ -8,6 +8,7 @@
 #include "city/city_testing.h"
 #include "core/type_binders.h"
 #include "engine/game_object.h"
+#include "engine/type_registry.h"
 #include "engine/ui/input.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/requests.h"
@@ -18,9 +19,22 @@
 #include "ui/window_hooks.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace zev::testing
 {
+namespace
+{
+/// The windows a change brings in the strip's test: their InitShow waits while the test asks it to.
+template <int N> class StandInWindow final : public RecordingWindow
+{
+};
+} // namespace
+
+ZEV_REGISTER_TYPE(RecordingWindow).Base<UIManager>();
+ZEV_REGISTER_TYPE_AS(StandInWindow<0>, "aZevUIManager").Base<RecordingWindow>();
+ZEV_REGISTER_TYPE_AS(StandInWindow<1>, "bZevUIManager").Base<RecordingWindow>();
+
 namespace
 {
 class ChatWindowTest : public CityTest
@@ -472,6 +486,52 @@ TEST_F(ChatWindowTest, ChatInitInfoStartsTheManagerOrShowsTheOverlay)
     server->Reply("chatInitInfo", MakeRef<ZevChatInitInfo>(*info));
     EXPECT_TRUE(window->smallChatWindow->activeSelf());
     EXPECT_FALSE(window->_legionTab->activeSelf());
+}
+
+// The backlog's answer may come at any frame of a change: the strip follows the window the change brings, not the
+// city it leaves, so that it never lies over a window opened over the city.
+TEST_F(ChatWindowTest, TheStripAnsweredDuringAWindowChangeFollowsTheWindowTheChangeBrings)
+{
+    manager->LoadAssetMapping("ui_win_a,Sources/Product/UI/TestWindows/ui_win_a.prefab\r\n"
+                              "ui_win_b,Sources/Product/UI/TestWindows/ui_win_b.prefab\r\n");
+    // The test windows stand for the city: the home window, then "ui_win_b" when it opens.
+    controller->uiManager->gameObject().name = "ui_win_main";
+    RecordingWindow::onInitOther = [](RecordingWindow& opened)
+    {
+        if (opened.gameObject().name == "ui_win_b")
+            opened.gameObject().name = "ui_win_main";
+    };
+    window->ZevInitMyBaseInfo();
+    ASSERT_TRUE(window->smallChatWindow->activeSelf());
+    struct Case
+    {
+        const char* to;
+        bool shown;
+    };
+    for (const Case& c : {Case{"ui_win_a", false}, Case{"ui_win_b", true}})
+    {
+        SCOPED_TRACE(c.to);
+        redirect = Text(c.to);
+        RecordingWindow::holdInit = true;
+        controller->TransTo(Current(), Text(c.to), UIController::Pars::New(), false, nullptr);
+        RecordingWindow* held = nullptr;
+        ASSERT_TRUE(engine.RunUntil(
+            [&]
+            {
+                held = dynamic_cast<RecordingWindow*>(controller->changeWindow.Get());
+                return held && held->heldContinuation;
+            },
+            DefaultFrameBound));
+        StepFrames(2); // the hide the change asked for
+        chat->_onFinished();
+        RecordingWindow::holdInit = false;
+        std::exchange(held->heldContinuation, nullptr)();
+        ASSERT_TRUE(Settle());
+        StepFrames(2);
+        EXPECT_EQ(controller->currentWindow, c.to);
+        EXPECT_EQ(window->smallChatWindow->activeSelf(), c.shown);
+    }
+    RecordingWindow::onInitOther = nullptr;
 }
 
 TEST_F(ChatWindowTest, TheBinderFillsTheHooksOfTheWindowManagerAndTheCity)

@@ -296,6 +296,9 @@ TEST_F(LocalizationTest, TheShippedLanguagesTextTheKeysTheWindowsShowWithTheirPl
         {"wujiangInhert_attrColor", 2}, {"buygift_desp", 2},             {"MeleeLeaveCount", 2},
         {"countryWar_truceDesc", 2},   {"countryWar_memberForceDesc", 2}, {"mainplayerinfo_vipdes", 3},
         {"condition_itemTime", 3},     {"legionwar_leaveTime", 3},
+        {"freepower_addpower_chigua", 1}, {"confirmbuyConsume", 2},      {"jianghun_name", 0},
+        {"Jiangling", 0},              {"horsesoul", 0},                 {"conquerUse_Jiangling", 1},
+        {"cehui", 0},
     };
     for (const char* language : {"en", "zh-hans"})
     {

@@ -38,6 +38,7 @@ struct Progress
     std::set<int32_t> passed;                 // barrier ids
     std::map<int32_t, StateRow> states;       // by state id; a state without a row is at level 1
     std::map<int32_t, std::string> governors; // by city id
+    std::set<int32_t> shown;                   // the states whose conquest the player has seen announced
 };
 
 Result<Progress> LoadProgress(Database& db, int64_t accountId, const std::string& zone)
@@ -64,6 +65,12 @@ Result<Progress> LoadProgress(Database& db, int64_t accountId, const std::string
         return governors.error();
     for (const SqlRow& row : *governors)
         p.governors[static_cast<int32_t>(SqlInt(row[0]))] = SqlText(row[1]);
+    auto shown = db.Query("SELECT state_sid FROM conquest_state_shows WHERE account_id = ? AND zone = ?",
+                          {accountId, zone});
+    if (!shown)
+        return shown.error();
+    for (const SqlRow& row : *shown)
+        p.shown.insert(static_cast<int32_t>(SqlInt(row[0])));
     return p;
 }
 
@@ -105,6 +112,7 @@ Ref<ZevStateFull> StateOf(const Progress& p, int32_t state)
     dso.currentBoom = row.boom;
     dso.currentAward = row.revenue;
     dso.isPass = StatePassed(p, state);
+    dso.show = p.shown.contains(state);
     dso.difficulty = Difficulty;
     // The award flag: claimable once passed, under way from the first barrier passed.
     bool begun = false;

@@ -146,6 +146,12 @@ Result<ReplyOf<ZevRespZlzyStateShow>> ReqZlzyStateShow(ZevReqZlzyStateShow& req,
     auto open = StateIsOpen(c.database, p, req.stateSid);
     if (!open)
         return open.error();
+    // Seen once, the conquest is not announced again.
+    if (*open)
+        if (auto put = c.database.Execute("INSERT OR IGNORE INTO conquest_state_shows VALUES (?, ?, ?)",
+                                          {p.accountId, p.zone, int64_t{req.stateSid}});
+            !put)
+            return put.error();
     reply.success = *open;
     return ReplyOf(reply);
 }

@@ -46,6 +46,24 @@ protected:
     std::string zone;
 };
 
+// A conquered state's pass is announced until the player has seen it, and only then stays quiet.
+TEST_F(ConquestStateHandlersTest, AConqueredStateIsAnnouncedUntilItsShowIsAcknowledged)
+{
+    const auto shown = [this]
+    {
+        const auto summary = Ask<ZevConquerSummaryInfo>("reqZlzySummaryInfo", ServerAccept{});
+        return summary.states.Count() > 0 && summary.states[0]->stateDeo->show;
+    };
+    EXPECT_FALSE(shown());
+    ZevReqZlzyStateShow seen;
+    seen.stateSid = 1;
+    EXPECT_TRUE(Ask<ZevRespZlzyStateShow>("reqZlzyStateShow", seen).success);
+    EXPECT_TRUE(shown());
+    seen.stateSid = 5; // not open yet: nothing is kept
+    EXPECT_FALSE(Ask<ZevRespZlzyStateShow>("reqZlzyStateShow", seen).success);
+    EXPECT_TRUE(shown());
+}
+
 TEST_F(ConquestStateHandlersTest, TheLevelRisesOnlyWithTheBoomAtTheNeed)
 {
     ZevReqStateUpLevel req;

@@ -488,6 +488,9 @@ CREATE TABLE legion_packet_picks (
     picked INTEGER NOT NULL, PRIMARY KEY (zone, packet_id, account_id));
 CREATE TABLE country_war_encounters (
     account_id INTEGER NOT NULL, zone TEXT NOT NULL, team TEXT NOT NULL, PRIMARY KEY (account_id, zone));
+CREATE TABLE conquest_state_shows (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, state_sid INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone, state_sid));
 INSERT INTO escort_choices (type, grade, hours) VALUES
     (0, 0, 2),
     (1, 0, 2),

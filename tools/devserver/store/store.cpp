@@ -929,6 +929,16 @@ CREATE TABLE IF NOT EXISTS country_war_encounters (
 )sql");
 }
 
+// Version 47: the conquered states whose conquest each player has seen announced.
+Result<void> AddConquestStateShows(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS conquest_state_shows (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, state_sid INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone, state_sid));
+)sql");
+}
+
 constexpr Migration Migrations[] = {
     {1, &MakeTables},
     {2, &AddTokenMoves},
@@ -976,6 +986,7 @@ constexpr Migration Migrations[] = {
     {44, &AddSpendingAndGiftChains},
     {45, &AddLegionMemberDays},
     {46, &AddCountryWarEncounters},
+    {47, &AddConquestStateShows},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace
