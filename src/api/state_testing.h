@@ -1,11 +1,15 @@
 #pragma once
 
-// Test-only: the facade's state as a main sync leaves it, for fixtures that show a window over a player without
-// scripting the sync's whole reply. Tests change the facade's state here or through its named operations only.
+// Test-only: the facade's state as a main sync or an earlier reply leaves it, for fixtures that show a window over a
+// player without scripting the whole reply. Tests change the facade's state here or through its named operations
+// only.
 
 #include "api/facade_fields.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"
+
+#include <type_traits>
+#include <utility>
 
 namespace zev::testing
 {
@@ -37,5 +41,32 @@ inline void MarkMainDataSynced(ZevHttpWrapper& facade)
 inline void MarkEnteredGame(ZevHttpWrapper& facade)
 {
     FacadeSession(facade).isEnteredGame = true;
+}
+
+/// One per-player value as the reply or the screen that sets it would leave it (a cached reply, a cue, the hosted
+/// fights' counts), for a case that starts there.
+template <class V>
+void SetPlayerField(ZevHttpWrapper& facade, V FacadePlayerFields::*field, std::type_identity_t<V> value)
+{
+    FacadeFields(facade).*field = std::move(value);
+}
+/// One entry more in a per-player list, as the reply that brings the list would leave it.
+template <class T>
+void AddToPlayerList(ZevHttpWrapper& facade, List<T> FacadePlayerFields::*list, std::type_identity_t<T> item)
+{
+    (FacadeFields(facade).*list).Add(std::move(item));
+}
+/// The hosted fight series as the series' start leaves it: hosting, no stop asked, the fights and refreshes left,
+/// the fights already started and whether the opponents' conditions were chosen.
+inline void StartHosting(ZevHttpWrapper& facade, int32_t fightsLeft, int32_t fightsStarted, int32_t refreshesLeft,
+                         bool oppConditionSelected)
+{
+    FacadePlayerFields& fields = FacadeFields(facade);
+    fields.InHostingFight = true;
+    fields.StopHostingFight = false;
+    fields.HostingFightCount = fightsLeft;
+    fields.HostingHadFightCount = fightsStarted;
+    fields.HostingRefreshCount = refreshesLeft;
+    fields.OppConditionSelected = oppConditionSelected;
 }
 } // namespace zev::testing

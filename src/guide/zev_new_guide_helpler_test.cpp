@@ -1,5 +1,4 @@
 #include "api/api_testing.h"
-#include "api/fold_steps.h"
 #include "api/modes/campaign_api.h"
 #include "guide/zev_new_guide_helpler.h"
 #include "protocol/messages/generals.h"

@@ -1,4 +1,4 @@
-#include "api/facade_fields.h"
+#include "api/zev_http_wrapper.h"
 #include "events/donation/cao_chuan_jie_jian_donate_reward_prop.h"
 #include "events/donation/cao_chuan_jie_jian_reward_prop.h"
 #include "events/donation/cao_chuan_jie_jian_zev_ui_manager.h"
@@ -120,7 +120,7 @@ TEST_F(CaoChuanJieJianTest, TheBarAndTheBoatShowTheCommonTotal)
     info->rewards->clear();
     window->LoadValue();
     EXPECT_EQ(Ship(), "ui_ccjj_caochuan01") << "no boxes";
-    EXPECT_EQ(FacadeFields(*facade).CaoChuanJieJianHint, info);
+    EXPECT_EQ(facade->PlayerFields().CaoChuanJieJianHint, info);
 }
 
 TEST_F(CaoChuanJieJianTest, BoxCellsShowTheirNeedAndOnlyAClaimableOneClaims)

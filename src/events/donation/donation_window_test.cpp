@@ -1,4 +1,4 @@
-#include "api/facade_fields.h"
+#include "api/zev_http_wrapper.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/transform.h"
 #include "events/donation/da_yan_san_jun_zev_ui_manager.h"
@@ -127,7 +127,7 @@ TEST_F(DonationWindowTest, TheSnowmanGrowsItsSkeletonByTheThresholdsPassed)
         EXPECT_EQ(playing->animationName, "loop");
         EXPECT_TRUE(playing->loop);
     }
-    EXPECT_EQ(FacadeFields(*facade).SnowmanHint, info);
+    EXPECT_EQ(facade->PlayerFields().SnowmanHint, info);
     EXPECT_EQ(window.ZevgroupName().str(), " Snowman");
 }
 
@@ -159,7 +159,7 @@ TEST_F(DonationWindowTest, TheArmyShowsTheStageTextureAndMovesItsEffect)
         EXPECT_EQ(at.x, c.fxAt.x);
         EXPECT_EQ(at.y, c.fxAt.y);
     }
-    EXPECT_EQ(FacadeFields(*facade).DaYanSanJunHint, info);
+    EXPECT_EQ(facade->PlayerFields().DaYanSanJunHint, info);
     EXPECT_EQ(window.donateRewardList.size(), 3u);
     window.OnShowRewardZevClick(Variant());
     for (const auto& row : window.donateRewardList)

@@ -5,7 +5,7 @@
 // and search windows stood in for by recording windows, and recorders for the effects played and the
 // statistics reports.
 
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_testing.h"
 #include "engine/bridge/java_bridge.h"
@@ -126,7 +126,7 @@ struct EscortPart
         s.items = List<Ref<ZevHuBaoItem>>::New();
         for (int32_t pos = 1; pos <= 4; ++pos)
             s.items.Add(Slot(pos, 0, 0, 0, 0, pos == 4 ? 5 : 0));
-        FacadeFields(*facade).nextRobPowerTime = 1800000;
+        testing::SetPlayerField(*facade, &FacadePlayerFields::nextRobPowerTime, 1800000);
         SetChoices(NineChoices());
     }
 

@@ -1,7 +1,7 @@
 // The descendants window from its shipped templates: the page choice, the stage view of each stage, the counters
 // and position purchases, the talk on the virtual clock, and a marriage moving a child between the pages.
 
-#include "api/facade_fields.h"
+#include "api/zev_http_wrapper.h"
 #include "battle/view/hud/zev_say_dialoghud_text.h"
 #include "city/city_testing.h"
 #include "city/frame/zev_top_window_content.h"
@@ -153,7 +153,7 @@ TEST_F(DescendantWindowTest, WithoutDescendantsTheFirstPageShowsAndBothTabsRefus
 {
     DescendantZevUIManager* w = Open({});
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->initDescendant, FacadeFields(*facade).initDescendant); // the cached state itself
+    EXPECT_EQ(w->initDescendant, facade->PlayerFields().initDescendant); // the cached state itself
     EXPECT_EQ(w->pageIndex, 1);
     EXPECT_FALSE(w->currentDescendant);
     EXPECT_EQ(Label(w->descendantCount), "0/3");

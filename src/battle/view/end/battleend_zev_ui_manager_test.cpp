@@ -1,5 +1,4 @@
 #include "api/api_testing.h"
-#include "api/facade_fields.h"
 #include "api/facade_hooks.h"
 #include "api/state_testing.h"
 #include "api/zev_http_wrapper.h"
@@ -96,7 +95,7 @@ protected:
         facade->State().playerInfo->nickName = Text("Cao");
         facade->SetZone(Text("s3"), Text("Luoyang"));
         for (int32_t i = 0; i < 12; ++i)
-            FacadeFields(*facade).weekActivities.Add(false);
+            testing::AddToPlayerList(*facade, &FacadePlayerFields::weekActivities, false);
         sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
         BridgeRecorder::Clear();
         level = &engine.CreateObject("Level").AddComponent<LevelBehaviour>();
@@ -148,8 +147,8 @@ protected:
             EXPECT_TRUE(Settle());
         else
             EXPECT_TRUE(engine.RunUntil([this, sent] { return server->sent.size() > sent; },
-                                        DefaultFrameBound));                             // waits for the answer
-        if (!settle)                                                                     // still in its change
+                                        DefaultFrameBound)); // waits for the answer
+        if (!settle)                                         // still in its change
             return dynamic_cast<battleendZevUIManager*>(controller->changeWindow.Get());
         GameObject* object = controller->FindChild("ui_win_battleend");
         return object ? object->GetComponent<battleendZevUIManager>() : nullptr;
@@ -371,8 +370,8 @@ TEST_F(CampaignEndScreenTest, TheWeekMarkersFollowTheStagesDifficulty)
     for (const Case c : {Case{5, 5}, Case{105, 10}, Case{205, 11}})
     {
         SCOPED_TRACE(c.chapter);
-        for (size_t i = 0; i < FacadeFields(*facade).weekActivities.Count(); ++i)
-            (*FacadeFields(*facade).weekActivities)[i] = static_cast<int32_t>(i) == c.activity;
+        for (size_t i = 0; i < facade->PlayerFields().weekActivities.Count(); ++i)
+            (*facade->PlayerFields().weekActivities)[i] = static_cast<int32_t>(i) == c.activity;
         battleendZevUIManager* screen = Open(Record(Stage(c.chapter, 1)), false);
         ASSERT_TRUE(screen);
         EXPECT_TRUE(Active(screen->activityObj));
@@ -382,8 +381,8 @@ TEST_F(CampaignEndScreenTest, TheWeekMarkersFollowTheStagesDifficulty)
         controller->uiManager->ZevReturnHome(Current(), nullptr);
         ASSERT_TRUE(Settle());
     }
-    (*FacadeFields(*facade).weekActivities)[7] = true;
-    (*FacadeFields(*facade).weekActivities)[11] = false;
+    (*facade->PlayerFields().weekActivities)[7] = true;
+    (*facade->PlayerFields().weekActivities)[11] = false;
     battleendZevUIManager* screen = Open(Record(Stage(205, 1)), false);
     ASSERT_TRUE(screen);
     EXPECT_FALSE(Active(screen->activityObj));
