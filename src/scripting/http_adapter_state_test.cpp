@@ -1,4 +1,5 @@
 // The script facade's own values, the facade state it mirrors, and the names scripts call it by.
+#include "api/player_reply_testing.h"
 #include "api/state_testing.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/screens/battle_screen_hooks.h"
@@ -115,7 +116,7 @@ TEST_F(FacadeScriptTest, NewYearEffectNamesCrossAsNewArraysAndNewLists)
 TEST_F(FacadeScriptTest, CurrentVipBuyCountIsTheFirstRowOfThePlayersVipLevel)
 {
     zev::testing::ReplacePlayer(*facade);
-    facade->State().playerInfo->VipLevel = 3;
+    testing::FoldPlayerReply(*facade, [&](ZevPlayerInfo& player) { player.VipLevel = 3; });
     EXPECT_EQ(Run("return tostring(a.CurrentVIPBuyCount)"), "nil"); // no rule record yet
 
     zev::testing::ReplaceRules(*facade);
@@ -130,7 +131,7 @@ TEST_F(FacadeScriptTest, CurrentVipBuyCountIsTheFirstRowOfThePlayersVipLevel)
     EXPECT_EQ(Run("a.CurrentVIPBuyCount.pvpCount = 9 return 0"), "0");
     EXPECT_EQ(facade->State().sysInfo->buyCountList[1]->pvpCount, 9); // the rule record's own row
 
-    facade->State().playerInfo->VipLevel = 5;
+    testing::FoldPlayerReply(*facade, [&](ZevPlayerInfo& player) { player.VipLevel = 5; });
     EXPECT_EQ(Run("return tostring(a.CurrentVIPBuyCount)"), "nil");
 }
 

@@ -1,5 +1,6 @@
 // The synchronous members of the script facade: build flags, resource checks, stage titles, carnival decoders,
 // the carnival opener and the hosting and beast-boss hooks.
+#include "api/player_reply_testing.h"
 #include "api/state_testing.h"
 #include "engine/base/log.h"
 #include "gamedata/tables/res_table_container.h"
@@ -32,9 +33,13 @@ TEST_F(ScriptChecksTest, BuildFlagsAreFixed)
 TEST_F(ScriptChecksTest, ResourceChecksCompareThePlayersFigures)
 {
     zev::testing::ReplacePlayer(*facade);
-    facade->State().playerInfo->gold = 50;
-    facade->State().playerInfo->power = 12;
-    facade->State().playerInfo->silver = 5'000'000'000LL; // past the 32-bit range
+    testing::FoldPlayerReply(*facade,
+                             [&](ZevPlayerInfo& player)
+                             {
+                                 player.gold = 50;
+                                 player.power = 12;
+                                 player.silver = 5'000'000'000LL; // past the 32-bit range
+                             });
     const std::pair<const char*, const char*> cases[] = {
         {"a:GetGoldEnough(50)", "true"},
         {"a:GetGoldEnough(51)", "false"},

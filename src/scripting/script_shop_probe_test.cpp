@@ -1,5 +1,6 @@
 // The shipped probe script "Logic.shopProbe" through the script facade: the mail list, a day signed and silver
 // bought, each reaching the script after the facade's caches hold the reply.
+#include "api/player_reply_testing.h"
 #include "api/state_testing.h"
 #include "engine/platform/fs.h"
 #include "gamedata/state/event_caches.h"
@@ -28,7 +29,7 @@ protected:
         scripts["Logic.shopProbe"] =
             Fs::ReadAllText(std::filesystem::path(ZEV_RES_DIR) / "packs/lua/Logic.shopProbe.lua").value_or("");
         zev::testing::ReplacePlayer(*facade);
-        facade->State().playerInfo->silver = 100;
+        testing::FoldPlayerReply(*facade, [&](ZevPlayerInfo& player) { player.silver = 100; });
     }
 
     std::string Log() { return Eval("return table.concat(shopProbe.log, '|')"); }

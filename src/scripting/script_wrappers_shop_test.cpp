@@ -1,6 +1,7 @@
 // The shop slice of the request wrappers: every name under its spelling and form, the members whose script form
 // differs from the rule, the messages built from script arguments, the payment report and the condition gifts.
 #include "api/pay_hooks.h"
+#include "api/player_reply_testing.h"
 #include "api/state_testing.h"
 #include "engine/base/log.h"
 #include "protocol/messages/campaign.h"
@@ -325,10 +326,14 @@ TEST_F(ShopWrapperTest, OnSubmitReportsThePaymentWithItsGold)
 {
     facade->SetZone(Text("s7"), Text("Seven"));
     zev::testing::ReplacePlayer(*facade);
-    facade->State().playerInfo->playerId = Text("p1");
-    facade->State().playerInfo->nickName = Text("liubei");
-    facade->State().playerInfo->Level = 30;
-    facade->State().playerInfo->VipLevel = 4;
+    testing::FoldPlayerReply(*facade,
+                             [&](ZevPlayerInfo& player)
+                             {
+                                 player.playerId = Text("p1");
+                                 player.nickName = Text("liubei");
+                                 player.Level = 30;
+                                 player.VipLevel = 4;
+                             });
     std::optional<PayOrder> reported;
     PayHooks::OnSubmit = [&](const PayOrder& report) { reported = report; };
     struct Case
