@@ -66,7 +66,7 @@ struct Screen
         ResTableContainer::LoadTables();
 
         auto& facade = engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
-        facade.State().playerInfo->Level = 50;
+        testing::FoldPlayerReply(facade, [&](ZevPlayerInfo& player) { player.Level = 50; });
         for (int32_t i = 0; i < Generals; ++i)
         {
             auto general = MakeRef<WuJiangBase>();

@@ -198,7 +198,7 @@ struct Screen
         facade = &engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
         zev::testing::MarkMainDataSynced(*facade);
         zev::testing::ReplaceRules(*facade);
-        facade->State().playerInfo->Level = 80;
+        testing::FoldPlayerReply(*facade, [&](ZevPlayerInfo& player) { player.Level = 80; });
         auto formation = MakeRef<ZevFormation>();
         for (const char* g : Generals)
         {

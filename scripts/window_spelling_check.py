@@ -19,8 +19,8 @@ library and every test: `FacadeState`, `FacadeSession`, `FacadeFieldsAccess`, `F
 `api/facade_fields.h` to `src/api`, `TransportSessionAccess` to `src/protocol`, and the script bridge's stores and
 cache updates (`StoreMirroredValue`, `UpdateCaches`) to `src/api` and `src/scripting`. A header of `src/api` that
 includes `api/facade_fields.h` is the facade's own too: outside `src/api` only tests and their fixtures include one,
-and only the seams `api/state_testing.h` and `api/player_reply_testing.h`, which, like
-`protocol/transport/transport_testing.h`, name what a server's reply would do. Other trees (tests, benchmarks) are
+and only the seam `api/state_testing.h`, which, like `protocol/transport/transport_testing.h`, names what a
+server's reply would do. Other trees (tests, benchmarks) are
 checked by `--also DIR`, their files named "<folder name>/<path>".
 
 Usage: window_spelling_check.py SRC_DIR [PENDING_LIST] [--also DIR ...]
@@ -51,8 +51,8 @@ FIELD_RULE = (re.compile(r"\b(facade|wrapper|Facade\(\)|instance\(\))(->|\.)(sta
 FIELDS_REACH = re.compile(r'#\s*include\s+"api/facade_fields\.h"|\bFacadeFields\(')
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 FIELDS_HEADER = "api/facade_fields.h"
-# The seams that tests change the facade's state through; they open the fields themselves.
-STATE_SEAMS = ("api/state_testing.h", "api/player_reply_testing.h")
+# The seam that tests change the facade's state through; it opens the fields itself.
+STATE_SEAMS = ("api/state_testing.h",)
 # (a door to private fields, the folders it is kept to)
 REACH_RULES = [
     (re.compile(r"\b(FacadeState|FacadeSession)\((?!\))|\bFacadeFieldsAccess\b|\bscript_fields::"), ("api",),

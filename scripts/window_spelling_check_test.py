@@ -75,8 +75,7 @@ REACH_CASES = [
       "city/k_testing.h": '#include "api/state_testing.h"\n', "tests/k_test.cpp": '#include "api/state_testing.h"\n'},
      None),
     ({"api/state_testing.h": OWN_HEADER, "city/l.cpp": '#include "api/state_testing.h"\n'}, "city/l.cpp:1"),
-    ({"api/player_reply_testing.h": OWN_HEADER, "scripting/p_test.cpp": '#include "api/player_reply_testing.h"\n'},
-     None),
+    ({"api/fold.h": OWN_HEADER, "scripting/p_test.cpp": '#include "api/fold.h"\n'}, "scripting/p_test.cpp:1"),
     # The script bridge's stores and cache updates are its own.
     ({"scripting/m.cpp": "void M(W& w) { StoreMirroredValue(w, &FacadePlayerFields::ChatType, 1); }\n"}, None),
     ({"city/n.cpp": "void N(W& w) { UpdateCaches(w, &FoldPlayer, player); }\n"}, "city/n.cpp:1"),

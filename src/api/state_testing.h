@@ -5,6 +5,7 @@
 // only.
 
 #include "api/facade_fields.h"
+#include "api/fold_steps.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"
 
@@ -41,6 +42,17 @@ inline void MarkMainDataSynced(ZevHttpWrapper& facade)
 inline void MarkEnteredGame(ZevHttpWrapper& facade)
 {
     FacadeSession(facade).isEnteredGame = true;
+}
+
+/// A reply's player record: the cached record's values with `change` made to them, folded into the cached record
+/// as the facade folds every reply's player (the record's holders see the new values). A record is in place: a main
+/// sync or `ReplacePlayer` put it there.
+template <class F> void FoldPlayerReply(ZevHttpWrapper& facade, F&& change)
+{
+    auto reply = MakeRef<ZevPlayerInfo>();
+    reply->CopyFrom(facade.ZevPlayerInfo());
+    std::forward<F>(change)(*reply);
+    FoldPlayer(FacadeState(facade), reply);
 }
 
 /// One per-player value as the reply or the screen that sets it would leave it (a cached reply, a cue, the hosted

@@ -1,6 +1,5 @@
 // FuncAdapter from a script: the stage titles, the class lookup, the battle-end record, the strategist slots and
 // the text utilities.
-#include "api/player_reply_testing.h"
 #include "api/state_testing.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/zev_battle_loading.h"

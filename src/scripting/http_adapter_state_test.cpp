@@ -1,5 +1,4 @@
 // The script facade's own values, the facade state it mirrors, and the names scripts call it by.
-#include "api/player_reply_testing.h"
 #include "api/state_testing.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/screens/battle_screen_hooks.h"

@@ -1,6 +1,5 @@
 // The synchronous members of the script facade: build flags, resource checks, stage titles, carnival decoders,
 // the carnival opener and the hosting and beast-boss hooks.
-#include "api/player_reply_testing.h"
 #include "api/state_testing.h"
 #include "engine/base/log.h"
 #include "gamedata/tables/res_table_container.h"

@@ -1,6 +1,5 @@
 // The shipped probe script "Logic.shopProbe" through the script facade: the mail list, a day signed and silver
 // bought, each reaching the script after the facade's caches hold the reply.
-#include "api/player_reply_testing.h"
 #include "api/state_testing.h"
 #include "engine/platform/fs.h"
 #include "gamedata/state/event_caches.h"

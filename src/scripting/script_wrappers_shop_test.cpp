@@ -1,7 +1,6 @@
 // The shop slice of the request wrappers: every name under its spelling and form, the members whose script form
 // differs from the rule, the messages built from script arguments, the payment report and the condition gifts.
 #include "api/pay_hooks.h"
-#include "api/player_reply_testing.h"
 #include "api/state_testing.h"
 #include "engine/base/log.h"
 #include "protocol/messages/campaign.h"

@@ -1,3 +1,4 @@
+#include "api/state_testing.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/transform.h"
@@ -30,7 +31,7 @@ protected:
                  "Snowman_TimeOut = Melted\nSnowmanBulidTips = {0} x{1}\nday = d\n"
                  "tip = Tip\nSnowmanBulid = Thanks\nSnowmanStatus_1 = Ended\n"
                  "SnowmanStatus_3 = Short\nSnowman_notEnough = Nothing\n");
-        facade->State().playerInfo->playerId = Text("p-1");
+        testing::FoldPlayerReply(*facade, [&](ZevPlayerInfo& player) { player.playerId = Text("p-1"); });
         manager->LoadAssetMapping(ShippedMapping());
     }
     void TearDown() override

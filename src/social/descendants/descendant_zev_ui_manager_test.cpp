@@ -1,6 +1,7 @@
 // The descendants window from its shipped templates: the page choice, the stage view of each stage, the counters
 // and position purchases, the talk on the virtual clock, and a marriage moving a child between the pages.
 
+#include "api/state_testing.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/view/hud/zev_say_dialoghud_text.h"
 #include "city/city_testing.h"
@@ -282,7 +283,7 @@ TEST_F(DescendantWindowTest, PositionPurchasesFollowThePurchaseSteps)
         facade->State().sysInfo->buyCountLimit = List<Ref<BuyCountLimit>>::New();
         for (const auto& s : c.steps)
             facade->State().sysInfo->buyCountLimit.Add(s);
-        facade->State().playerInfo->VipLevel = c.vip;
+        testing::FoldPlayerReply(*facade, [&](ZevPlayerInfo& player) { player.VipLevel = c.vip; });
         SetPlayer(c.level, 1);
         DescendantZevUIManager* w = Open({Child("a", 0)});
         ASSERT_TRUE(w);

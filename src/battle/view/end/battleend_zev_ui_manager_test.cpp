@@ -90,9 +90,13 @@ protected:
         zev::testing::ReplaceRules(*facade);
         facade->State().sysInfo->maxWuJiangLevel = 80;
         facade->State().sysInfo->showRechargeBattleLose = 20;
-        facade->State().playerInfo->Level = 30;
-        facade->State().playerInfo->playerId = Text("p1");
-        facade->State().playerInfo->nickName = Text("Cao");
+        testing::FoldPlayerReply(*facade,
+                                 [&](ZevPlayerInfo& player)
+                                 {
+                                     player.Level = 30;
+                                     player.playerId = Text("p1");
+                                     player.nickName = Text("Cao");
+                                 });
         facade->SetZone(Text("s3"), Text("Luoyang"));
         for (int32_t i = 0; i < 12; ++i)
             testing::AddToPlayerList(*facade, &FacadePlayerFields::weekActivities, false);
@@ -402,7 +406,7 @@ TEST_F(CampaignEndScreenTest, ADefeatBelowTheRechargeLevelOffersAGift)
     {
         SCOPED_TRACE(c.level);
         requested.clear();
-        facade->State().playerInfo->Level = c.level;
+        testing::FoldPlayerReply(*facade, [&](ZevPlayerInfo& player) { player.Level = c.level; });
         facade->State().payCache->firstPayGift = MakeRef<ZevFirstPayGiftResp>();
         facade->State().payCache->firstPayGift->ReceivedStatus = c.firstGiftTaken ? 2 : 0;
         controller->uiManager->ZevShowWindow(Current(), Text("ui_win_battleend"),

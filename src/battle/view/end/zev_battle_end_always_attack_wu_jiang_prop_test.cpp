@@ -50,7 +50,7 @@ protected:
         facade = &engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
         zev::testing::ReplaceRules(*facade);
         facade->State().sysInfo->maxKillLevel = 5;
-        facade->State().playerInfo->Level = 30;
+        testing::FoldPlayerReply(*facade, [&](ZevPlayerInfo& player) { player.Level = 30; });
         facade->State().pveCache->currentDaGuanIndex = 2; // stage 12
         facade->State().pveCache->currentXiaoGuanIndex = 3;
         auto general = MakeRef<WuJiangBase>();

@@ -51,7 +51,7 @@ protected:
         facade->State().pveCache->currentDaGuanIndex = 2;
         facade->State().pveCache->currentXiaoGuanIndex = 3; // stage 12
         zev::testing::ReplacePlayer(*facade);
-        facade->State().playerInfo->Level = 30;
+        testing::FoldPlayerReply(*facade, [&](ZevPlayerInfo& player) { player.Level = 30; });
         const auto root = MakeRoot({{"wujiangkill", {{"level", {"1", "2"}}, {"needCount", {"30", "40"}}}}});
         UseTableRoot(root);
         MakeAtlases(engine, {"atlas_head", "atlas_general", "atlas_item"});
