@@ -28,6 +28,14 @@ inline void ReplaceRules(ZevHttpWrapper& facade)
 {
     ReplaceRecords(facade, nullptr, MakeRef<ZevSysInfo>());
 }
+/// A main sync's rule record: the cached rules with `change` made to them, taken in place of the cached record as
+/// the sync takes its reply's (what reads the rules from then on reads the new record).
+template <class F> void TakeRulesReply(ZevHttpWrapper& facade, F&& change)
+{
+    auto rules = facade.ZevSysInfo() ? MakeRef<ZevSysInfo>(*facade.ZevSysInfo()) : MakeRef<ZevSysInfo>();
+    std::forward<F>(change)(*rules);
+    ReplaceRecords(facade, nullptr, std::move(rules));
+}
 /// A fresh player record, as a reply for a new player brings it.
 inline void ReplacePlayer(ZevHttpWrapper& facade)
 {

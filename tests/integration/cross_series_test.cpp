@@ -114,9 +114,12 @@ TEST_F(CrossSeriesLoopbackTest, ASeriesStepChallengesCountsDownStartsTheBattleAn
     Enter("sun-quan"); // a defender in the mode
     ASSERT_TRUE(OpenMain());
     Enter("lu-meng");
-    ZevSysInfo& rules = *wrapper->ZevSysInfo();
-    rules.searchFightLimit = 10.0f;
-    rules.searchOppWaitTime = 1.0f;
+    testing::TakeRulesReply(*wrapper,
+                            [&](ZevSysInfo& rules)
+                            {
+                                rules.searchFightLimit = 10.0f;
+                                rules.searchOppWaitTime = 1.0f;
+                            });
     // What the setup window does: one fight.
     testing::StartHosting(*wrapper, 1, 0, 0, true);
     int32_t counted = 0;
@@ -150,9 +153,12 @@ TEST_F(CrossSeriesLoopbackTest, TheShippedSetupScriptRunsTwoFightsAndTheSummaryE
     Enter("sun-quan"); // a defender in the mode
     ASSERT_TRUE(OpenMain());
     Enter("lu-meng");
-    ZevSysInfo& rules = *wrapper->ZevSysInfo();
-    rules.searchFightLimit = 10.0f;
-    rules.searchOppWaitTime = 1.0f;
+    testing::TakeRulesReply(*wrapper,
+                            [&](ZevSysInfo& rules)
+                            {
+                                rules.searchFightLimit = 10.0f;
+                                rules.searchOppWaitTime = 1.0f;
+                            });
     testing::ScriptHost scripts(engine, *wrapper);
     CrossPvpZevUIManager* main = OpenMain();
     ASSERT_TRUE(main);

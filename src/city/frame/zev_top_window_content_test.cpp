@@ -155,8 +155,12 @@ TEST_F(TopBarTest, PlusButtonsDoNothingAboveAPurchaseWindowButVipRightStillOpens
 TEST_F(TopBarTest, TheSilverButtonShowsTheMoneyTreeRefusalAsAToastAndOpensNothing)
 {
     Player().Level = 5;
-    facade->State().sysInfo->cashcowLevel = 10;
-    facade->State().sysInfo->cashcowLevelId = facade->State().CurrentLevelId();
+    testing::TakeRulesReply(*facade,
+                            [&](ZevSysInfo& rules)
+                            {
+                                rules.cashcowLevel = 10;
+                                rules.cashcowLevelId = facade->State().CurrentLevelId();
+                            });
     {
         const LogCapture log; // this sample pack has no silver window: an opening shows as its missing template
         bar->AddSilver(Handle<GameObject>());

@@ -207,7 +207,7 @@ TEST_F(JiangLiTest, TheSpendGoldAndCallOutTabsOpenTheirPanelsAndKeepThem)
     callOut->reminTime = 60'000;
     callOut->content = Text("Hail");
     facade->State().payCache->callOutGiftResp = callOut;
-    facade->State().sysInfo->unlockChat = 1;
+    testing::TakeRulesReply(*facade, [&](ZevSysInfo& rules) { rules.unlockChat = 1; });
     auto spend = MakeRef<ZevSpendGoldGiftResp>();
     spend->endTime = 60'000;
     spend->timesup = true;

@@ -28,10 +28,14 @@ protected:
     {
         EventsTest::SetUp();
         ServeShippedWindows({"ui_item_huodongguide"}, {"ui_win_huodong", "ui_win_huodongguide", "ui_win_home*"});
-        facade->State().sysInfo->mainHuoDongLevel = 10;
-        facade->State().sysInfo->unlockSwornLevel = 25;
-        facade->State().sysInfo->unlockPvpLadderLevel = 15;
-        facade->State().sysInfo->unlockPvpLadderLevelId = -1;
+        testing::TakeRulesReply(*facade,
+                                [&](ZevSysInfo& rules)
+                                {
+                                    rules.mainHuoDongLevel = 10;
+                                    rules.unlockSwornLevel = 25;
+                                    rules.unlockPvpLadderLevel = 15;
+                                    rules.unlockPvpLadderLevelId = -1;
+                                });
     }
 
     template <class W> W* Open(const char* window)
@@ -97,9 +101,11 @@ TEST_F(HuoDongWindowsTest, TheGuideSortsOpenLockedEndedAndCountsEveryRowsGold)
 
     // Both the level and the stage open the arena.
     Player().Level = 15;
-    facade->State().sysInfo->unlockPvpLadderLevelId = facade->CurrentLevelId() + 1;
+    testing::TakeRulesReply(*facade,
+                            [&](ZevSysInfo& rules) { rules.unlockPvpLadderLevelId = facade->CurrentLevelId() + 1; });
     EXPECT_EQ(huodongguideZevUIManager::StatusOf(6), 2);
-    facade->State().sysInfo->unlockPvpLadderLevelId = facade->CurrentLevelId();
+    testing::TakeRulesReply(*facade,
+                            [&](ZevSysInfo& rules) { rules.unlockPvpLadderLevelId = facade->CurrentLevelId(); });
     EXPECT_EQ(huodongguideZevUIManager::StatusOf(6), 1);
     testing::SetPlayerField(*facade, &FacadePlayerFields::ZevShowGoalTask, true);
     EXPECT_EQ(huodongguideZevUIManager::StatusOf(7), 1);

@@ -99,12 +99,15 @@ struct EscortPart
         sdk->SetUserId(Text("u7"));
         BridgeRecorder::Clear();
 
-        ZevPlayerInfo& player = *facade->State().playerInfo;
-        player.playerId = Text("p5");
-        player.nickName = Text("Cao");
-        player.VipLevel = 2;
-        player.gold = 100;
-        player.silver = 5000;
+        testing::FoldPlayerReply(*facade,
+                                 [&](ZevPlayerInfo& player)
+                                 {
+                                     player.playerId = Text("p5");
+                                     player.nickName = Text("Cao");
+                                     player.VipLevel = 2;
+                                     player.gold = 100;
+                                     player.silver = 5000;
+                                 });
         auto main = MakeRef<ZevFormation>();
         main->bossID = Text("boss_x");
         facade->State().wuJCache->formation = main;

@@ -280,7 +280,8 @@ TEST_F(DescendantWindowTest, PositionPurchasesFollowThePurchaseSteps)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        facade->State().sysInfo->buyCountLimit = List<Ref<BuyCountLimit>>::New();
+        testing::TakeRulesReply(*facade,
+                                [&](ZevSysInfo& rules) { rules.buyCountLimit = List<Ref<BuyCountLimit>>::New(); });
         for (const auto& s : c.steps)
             facade->State().sysInfo->buyCountLimit.Add(s);
         testing::FoldPlayerReply(*facade, [&](ZevPlayerInfo& player) { player.VipLevel = c.vip; });

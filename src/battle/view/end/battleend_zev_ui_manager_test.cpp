@@ -88,8 +88,12 @@ protected:
         facade->SetTransport(std::move(scripted));
         InstallFacadeHooks(); // the composition's binder: the facade's warnings as the program answers them
         zev::testing::ReplaceRules(*facade);
-        facade->State().sysInfo->maxWuJiangLevel = 80;
-        facade->State().sysInfo->showRechargeBattleLose = 20;
+        testing::TakeRulesReply(*facade,
+                                [&](ZevSysInfo& rules)
+                                {
+                                    rules.maxWuJiangLevel = 80;
+                                    rules.showRechargeBattleLose = 20;
+                                });
         testing::FoldPlayerReply(*facade,
                                  [&](ZevPlayerInfo& player)
                                  {

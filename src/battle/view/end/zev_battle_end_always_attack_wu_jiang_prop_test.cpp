@@ -49,7 +49,7 @@ protected:
         UseTableRoot(root);
         facade = &engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
         zev::testing::ReplaceRules(*facade);
-        facade->State().sysInfo->maxKillLevel = 5;
+        testing::TakeRulesReply(*facade, [&](ZevSysInfo& rules) { rules.maxKillLevel = 5; });
         testing::FoldPlayerReply(*facade, [&](ZevPlayerInfo& player) { player.Level = 30; });
         facade->State().pveCache->currentDaGuanIndex = 2; // stage 12
         facade->State().pveCache->currentXiaoGuanIndex = 3;

@@ -145,11 +145,11 @@ TEST_F(BattleScreenTest, SkipNeedsTheUnlockLevelAndAConfirmation)
 {
     auto& screen = Build<battleZevUIManager>();
     BattleBaseZevUIManager::SetSkipTips(Text("really?"));
-    facade->State().sysInfo->unlockSkipBtnLevel = 21;
+    testing::TakeRulesReply(*facade, [&](ZevSysInfo& rules) { rules.unlockSkipBtnLevel = 21; });
     screen.OnSkipZevClick(Variant());
     EXPECT_TRUE(alertContent.empty()) << "below the unlock level only a toast";
 
-    facade->State().sysInfo->unlockSkipBtnLevel = 20;
+    testing::TakeRulesReply(*facade, [&](ZevSysInfo& rules) { rules.unlockSkipBtnLevel = 20; });
     testing::SetPlayerField(*facade, &FacadePlayerFields::InHostingFight, true);
     level->gaming = true;
     screen.OnSkipZevClick(Variant());

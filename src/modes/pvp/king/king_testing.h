@@ -58,7 +58,7 @@ struct KingPart
         auto vip0 = MakeRef<ZevBuyCount>();
         vip0->wangZheCount = 2;
         facade->State().sysInfo->buyCountList.Add(vip0);
-        facade->State().sysInfo->unlockWangZheLevel = 1;
+        testing::TakeRulesReply(*facade, [&](ZevSysInfo& rules) { rules.unlockWangZheLevel = 1; });
         OwnFourGenerals(*facade->State().wuJCache);
     }
 
