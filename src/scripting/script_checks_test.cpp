@@ -159,11 +159,12 @@ TEST_F(ScriptChecksTest, HostingAndBeastBossHooksChangeOnlyTheirFields)
     EXPECT_EQ(facade->PlayerFields().HostingHadFightCount, 0);
     EXPECT_EQ(facade->PlayerFields().HostingWinCount, 0);
 
-    testing::SetPlayerField(*facade, &FacadePlayerFields::therionBossHintInfo, MakeRef<ZevTherionBossHintInfo>());
+    auto hint = MakeRef<ZevTherionBossHintInfo>();
     auto boss = MakeRef<ZevTherionBossSimple>();
     boss->name = Text("qilin");
     boss->status = 1;
-    facade->PlayerFields().therionBossHintInfo->simpleInfo.Add(boss);
+    hint->simpleInfo.Add(boss);
+    testing::SetPlayerField(*facade, &FacadePlayerFields::therionBossHintInfo, hint);
     ASSERT_EQ(Run("a:UpdateTherionBossFeedNum(7) a:UpdateTherionBossStatus('nobody', 9) return 0"), "0");
     EXPECT_EQ(facade->PlayerFields().therionBossHintInfo->feedNum, 7);
     EXPECT_EQ(boss->status, 1);

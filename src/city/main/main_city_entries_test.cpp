@@ -140,8 +140,9 @@ TEST_F(MainCityEntriesTest, TheFreePowerEntryOpensTheRunningGameByTypeAndAnUnkno
         const char* opens;
     };
     Open();
-    testing::SetPlayerField(*facade, &FacadePlayerFields::freePowerInit, MakeRef<ZevFreePowerResp>());
-    facade->PlayerFields().freePowerInit->timesup = true;
+    auto freePower = MakeRef<ZevFreePowerResp>();
+    freePower->timesup = true;
+    testing::SetPlayerField(*facade, &FacadePlayerFields::freePowerInit, freePower);
     for (const Case c : {Case{2, "ui_win_freepower"}, Case{1, "ui_win_eatwatermelon"}, Case{3, ""}})
     {
         main->freePowerType = c.type;

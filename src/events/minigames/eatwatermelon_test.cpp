@@ -25,8 +25,9 @@ protected:
         EventsTest::SetUp();
         InstallBattleHooks();
         UseTexts("freepower_addpower_chigua = Power +{0}\n");
-        testing::SetPlayerField(*facade, &FacadePlayerFields::freePowerInit, MakeRef<ZevFreePowerResp>());
-        facade->PlayerFields().freePowerInit->id = 3;
+        auto freePower = MakeRef<ZevFreePowerResp>();
+        freePower->id = 3;
+        testing::SetPlayerField(*facade, &FacadePlayerFields::freePowerInit, freePower);
 
         std::ifstream file("res/packs/ui_windows/ui_win_eatwatermelon.json");
         std::stringstream json;

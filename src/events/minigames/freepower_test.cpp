@@ -51,10 +51,11 @@ protected:
         UseTexts("freepower_addpower_shiqin = +{0}\nfreepower_explain = Gives {0}\n");
         manager->LoadAssetMapping(ShippedMapping());
         CityHooks::fxPlay = [this](Component& fx) { played.insert(fx.gameObject().name); };
-        testing::SetPlayerField(*facade, &FacadePlayerFields::freePowerInit, MakeRef<ZevFreePowerResp>());
-        facade->PlayerFields().freePowerInit->id = 3;
-        facade->PlayerFields().freePowerInit->timesup = true;
-        facade->PlayerFields().freePowerInit->freePowerType = 2;
+        auto freePower = MakeRef<ZevFreePowerResp>();
+        freePower->id = 3;
+        freePower->timesup = true;
+        freePower->freePowerType = 2;
+        testing::SetPlayerField(*facade, &FacadePlayerFields::freePowerInit, freePower);
     }
     void TearDown() override
     {

@@ -163,8 +163,9 @@ struct StrategistPart
     [[nodiscard]] int32_t Owned(const std::string& id) const { return ZevGetPackageItemNum(Facade(), Text(id)); }
     void FeedBeast(int32_t feedNum)
     {
-        testing::SetPlayerField(Facade(), &FacadePlayerFields::therionBossHintInfo, MakeRef<ZevTherionBossHintInfo>());
-        Facade().PlayerFields().therionBossHintInfo->feedNum = feedNum;
+        auto hint = MakeRef<ZevTherionBossHintInfo>();
+        hint->feedNum = feedNum;
+        testing::SetPlayerField(Facade(), &FacadePlayerFields::therionBossHintInfo, hint);
     }
 
     Engine& engine;

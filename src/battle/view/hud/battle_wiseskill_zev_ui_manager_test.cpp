@@ -46,13 +46,14 @@ protected:
                      {"icon", {"i_fire", "i_ice", "i_wind", "i_rock"}},
                      {"frameColor", {"2", "3", "4", "5"}}}}});
         facade = &engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
-        testing::SetPlayerField(*facade, &FacadePlayerFields::wiseSkillResp, MakeRef<ZevInitWiseSkillResp>());
+        auto wise = MakeRef<ZevInitWiseSkillResp>();
         for (const char* id : {"junshi_fire", "junshi_ice"})
         {
             auto data = MakeRef<ZevWiseSkillData>();
             data->skillId = Text(id);
-            facade->PlayerFields().wiseSkillResp->wiseSkillDatas.Add(data);
+            wise->wiseSkillDatas.Add(data);
         }
+        testing::SetPlayerField(*facade, &FacadePlayerFields::wiseSkillResp, wise);
     }
 
     /// A window whose second object list holds six items, each with icon, frame and name, at (0, 50·i).
