@@ -103,17 +103,21 @@ void FillLateGame(ZevHttpWrapper& wrapper)
         task->curTime = 1;
         s.taskCache->taskContents.Add(task);
     }
-    wrapper.PlayerFields().therionBossHintInfo->feedNum = 80;
+    auto beasts = MakeRef<ZevTherionBossHintInfo>();
+    beasts->feedNum = 80;
     for (int i = 0; i < 6; ++i)
     {
         auto boss = MakeRef<ZevTherionBossSimple>();
         boss->status = 1;
-        wrapper.PlayerFields().therionBossHintInfo->simpleInfo.Add(boss);
+        beasts->simpleInfo.Add(boss);
     }
+    testing::SetPlayerField(wrapper, &FacadePlayerFields::therionBossHintInfo, beasts);
     s.tongTianCache->info->todayCount = 1;
     s.alwaysAttackCache->alwaysAttackInfo->todayCount = 1;
-    wrapper.PlayerFields().lookForInit->nextFreeTime = 60000;
-    wrapper.PlayerFields().lookForInit->nextSilverFreeTime = 60000;
+    auto lookFor = MakeRef<ZevLookForInitResp>();
+    lookFor->nextFreeTime = 60000;
+    lookFor->nextSilverFreeTime = 60000;
+    testing::SetPlayerField(wrapper, &FacadePlayerFields::lookForInit, lookFor);
 }
 
 void BM_EveryPredicateOnceOverLateGameCaches(benchmark::State& state)

@@ -49,6 +49,8 @@ FIELD_RULE = (re.compile(r"\b(facade|wrapper|Facade\(\)|instance\(\))(->|\.)(sta
               "a window reads the facade's fields through its readers (State(), ZevPlayerInfo(), ZevServerName(), ...)")
 
 FIELDS_REACH = re.compile(r'#\s*include\s+"api/facade_fields\.h"|\bFacadeFields\(')
+# A write into a reply that the per-player fields hold, through the reader.
+FIELDS_WRITE = re.compile(r"\bPlayerFields\(\)\.\w+->[\w.>\[\]-]*?(\s*[-+*/]?=(?!=)|\.(Add|Clear|push_back)\()")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 FIELDS_HEADER = "api/facade_fields.h"
 # The seam that tests change the facade's state through; it opens the fields itself.
@@ -161,6 +163,11 @@ def check_reach(src, others=()):
                     if FIELDS_REACH.search(line):
                         faults.append(f"{rel}:{number}: the facade's per-player fields are its own: read them "
                                       f"through PlayerFields(), change them through its operations: {line.strip()}")
+                        continue
+                    if FIELDS_WRITE.search(line):
+                        faults.append(f"{rel}:{number}: a stored reply of the per-player fields changes as a whole, "
+                                      f"through the facade's operations (in a test, testing::SetPlayerField): "
+                                      f"{line.strip()}")
                         continue
                     included = INCLUDE.match(line)
                     if not included or included.group(1) not in own:

@@ -76,6 +76,10 @@ REACH_CASES = [
      None),
     ({"api/state_testing.h": OWN_HEADER, "city/l.cpp": '#include "api/state_testing.h"\n'}, "city/l.cpp:1"),
     ({"api/fold.h": OWN_HEADER, "scripting/p_test.cpp": '#include "api/fold.h"\n'}, "scripting/p_test.cpp:1"),
+    # A reply the per-player fields hold is stored whole, never written into through the reader.
+    ({"city/q_test.cpp": "void Q(W& w) { w.PlayerFields().freePowerInit->id = 3; }\n"}, "city/q_test.cpp:1"),
+    ({"city/r.cpp": "void R(W& w) { w.PlayerFields().wiseSkillResp->openLevels.Add(1); }\n"}, "city/r.cpp:1"),
+    ({"city/s.cpp": "bool S(const W& w) { return w.PlayerFields().freePowerInit->id == 3; }\n"}, None),
     # The script bridge's stores and cache updates are its own.
     ({"scripting/m.cpp": "void M(W& w) { StoreMirroredValue(w, &FacadePlayerFields::ChatType, 1); }\n"}, None),
     ({"city/n.cpp": "void N(W& w) { UpdateCaches(w, &FoldPlayer, player); }\n"}, "city/n.cpp:1"),

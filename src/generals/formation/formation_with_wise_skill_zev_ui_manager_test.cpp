@@ -149,8 +149,10 @@ TEST_F(WiseFormationTest, BelowEveryOpenLevelOneSkillStillFits)
 
 TEST_F(WiseFormationTest, ASlotWithoutAnOpenLevelIsClosed)
 {
-    facade->PlayerFields().wiseSkillResp->openLevels = zev::List<int32_t>::New();
-    facade->PlayerFields().wiseSkillResp->openLevels.Add(1);
+    auto reply = MakeRef<ZevInitWiseSkillResp>(*facade->PlayerFields().wiseSkillResp);
+    reply->openLevels = zev::List<int32_t>::New();
+    reply->openLevels.Add(1);
+    testing::SetPlayerField(*facade, &FacadePlayerFields::wiseSkillResp, reply);
     EXPECT_TRUE(Screen::ZevCheckIsOpen(0));
     EXPECT_FALSE(Screen::ZevCheckIsOpen(1));
     EXPECT_FALSE(Screen::ZevCheckIsOpen(2));
@@ -183,7 +185,12 @@ TEST_F(WiseFormationTest, AStoredFormationWithMoreSkillsThanSlotsKeepsTheFirstTh
     auto extra = MakeRef<ZevWiseSkillData>();
     extra->skillId = Text("s5");
     extra->state = 1;
-    facade->PlayerFields().wiseSkillResp->wiseSkillDatas.Add(extra);
+    auto reply = MakeRef<ZevInitWiseSkillResp>(*facade->PlayerFields().wiseSkillResp);
+    reply->wiseSkillDatas = zev::List<Ref<ZevWiseSkillData>>::New();
+    for (const Ref<ZevWiseSkillData>& data : *facade->PlayerFields().wiseSkillResp->wiseSkillDatas)
+        reply->wiseSkillDatas.Add(data);
+    reply->wiseSkillDatas.Add(extra);
+    testing::SetPlayerField(*facade, &FacadePlayerFields::wiseSkillResp, reply);
     Init({"s1", "s2", "s3", "s4", "s5"});
     EXPECT_EQ(Chosen(), (Ids{"s1", "s2", "s3"}));
 }
