@@ -1,7 +1,7 @@
 // The facade over a late-game player (300 generals, 2,000 inventory entries, 500 mails, 100 timed
 // records): one pass of the server clock that ticks a second, and the fold of the main data reply after
 // the logout reset.
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "api/zev_http_wrapper.h"
 #include "bench_goal.h"
 #include "engine/engine.h"
@@ -129,8 +129,9 @@ void BM_ClockPassOverLateGameCaches(benchmark::State& state)
     Engine engine;
     ZevHttpWrapper& wrapper = engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
     wrapper.ApplyMainData(FreshReply());
-    wrapper.StopRoutine("RefreshTime");                   // the passes run here, one per iteration
-    FacadeFields(wrapper).refreshTime = int64_t{1} << 60; // no daily refresh within the run
+    wrapper.StopRoutine("RefreshTime"); // the passes run here, one per iteration
+    testing::SetPlayerField(wrapper, &FacadePlayerFields::refreshTime,
+                            int64_t{1} << 60); // no daily refresh within the run
     for (auto _ : state)
     {
         engine.clock().AdvanceRealOnly(1.0); // every pass ticks one second

@@ -76,7 +76,7 @@ struct Screen
 
         auto& facade = engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
         zev::testing::ReplaceRules(facade);
-        facade.State().sysInfo->fightSoulMaxLevel = 10;
+        testing::TakeRulesReply(facade, [&](ZevSysInfo& rules) { rules.fightSoulMaxLevel = 10; });
         auto vip = MakeRef<ZevVIPLevelInfo>();
         vip->vipFightSoulNum = 2000;
         facade.State().sysInfo->vipLevelInfos.Add(vip);

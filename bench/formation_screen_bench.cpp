@@ -2,7 +2,7 @@
 // strategist reply cached: opening (the data built from the general cache, sorted, the list filled and the slots
 // bound) and one placement tap (the slots rebound, the fight summed, the row refreshed). Targets: under 5 ms and
 // under 200 µs.
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "api/zev_http_wrapper.h"
 #include "bench_goal.h"
 #include "engine/engine.h"
@@ -66,7 +66,7 @@ struct Screen
         ResTableContainer::LoadTables();
 
         auto& facade = engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
-        facade.State().playerInfo->Level = 50;
+        testing::FoldPlayerReply(facade, [&](ZevPlayerInfo& player) { player.Level = 50; });
         for (int32_t i = 0; i < Generals; ++i)
         {
             auto general = MakeRef<WuJiangBase>();
@@ -92,7 +92,7 @@ struct Screen
             data->intensifyLevel = i % 4;
             wise->wiseSkillDatas.Add(data);
         }
-        FacadeFields(facade).wiseSkillResp = wise;
+        testing::SetPlayerField(facade, &FacadePlayerFields::wiseSkillResp, wise);
 
         UIDelegate::UseMarkChangedHelper();
         auto& controller = engine.CreateObject("root").AddComponent<UIController>();

@@ -2,7 +2,6 @@
 // inventory entries, 500 mails, 300 tasks), with nothing to light, so that each scan runs to its end; the
 // general list's dot walks every general's growth checks.
 #include "api/city/hint_checks.h"
-#include "api/facade_fields.h"
 #include "api/state_testing.h"
 #include "api/zev_http_wrapper.h"
 #include "bench_goal.h"
@@ -104,17 +103,21 @@ void FillLateGame(ZevHttpWrapper& wrapper)
         task->curTime = 1;
         s.taskCache->taskContents.Add(task);
     }
-    FacadeFields(wrapper).therionBossHintInfo->feedNum = 80;
+    auto beasts = MakeRef<ZevTherionBossHintInfo>();
+    beasts->feedNum = 80;
     for (int i = 0; i < 6; ++i)
     {
         auto boss = MakeRef<ZevTherionBossSimple>();
         boss->status = 1;
-        FacadeFields(wrapper).therionBossHintInfo->simpleInfo.Add(boss);
+        beasts->simpleInfo.Add(boss);
     }
+    testing::SetPlayerField(wrapper, &FacadePlayerFields::therionBossHintInfo, beasts);
     s.tongTianCache->info->todayCount = 1;
     s.alwaysAttackCache->alwaysAttackInfo->todayCount = 1;
-    FacadeFields(wrapper).lookForInit->nextFreeTime = 60000;
-    FacadeFields(wrapper).lookForInit->nextSilverFreeTime = 60000;
+    auto lookFor = MakeRef<ZevLookForInitResp>();
+    lookFor->nextFreeTime = 60000;
+    lookFor->nextSilverFreeTime = 60000;
+    testing::SetPlayerField(wrapper, &FacadePlayerFields::lookForInit, lookFor);
 }
 
 void BM_EveryPredicateOnceOverLateGameCaches(benchmark::State& state)

@@ -2,7 +2,6 @@
 // with the five models kept (recycle, clear, placement, bubbles; target under 1 ms), one red-dot pass over
 // late-game caches (target under 50 µs), and one frame in which every per-second routine resumes, beside a
 // frame in which none does (their difference is the routines' tick; target under 20 µs).
-#include "api/facade_fields.h"
 #include "api/state_testing.h"
 #include "api/zev_http_wrapper.h"
 #include "bench_goal.h"
@@ -159,7 +158,7 @@ struct Screen
                 tab->status = 2;
                 gift->conditionGiftTabs.Add(tab);
             }
-            FacadeFields(*facade).conditionGiftRespsCache.Add(gift);
+            testing::AddToPlayerList(*facade, &FacadePlayerFields::conditionGiftRespsCache, gift);
         }
         auto snow = MakeRef<SnowmanInitResp>();
         snow->timesup = true;
@@ -172,7 +171,7 @@ struct Screen
             donate->donateItem = Text("donate_" + std::to_string(i));
             snow->singleReward.Add(donate);
         }
-        FacadeFields(*facade).SnowmanHint = snow;
+        testing::SetPlayerField(*facade, &FacadePlayerFields::SnowmanHint, snow);
         for (int32_t i = 0; i < 2000; ++i)
         {
             auto stack = MakeRef<ZevPackageItemInfo>();
@@ -199,7 +198,7 @@ struct Screen
         facade = &engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
         zev::testing::MarkMainDataSynced(*facade);
         zev::testing::ReplaceRules(*facade);
-        facade->State().playerInfo->Level = 80;
+        testing::FoldPlayerReply(*facade, [&](ZevPlayerInfo& player) { player.Level = 80; });
         auto formation = MakeRef<ZevFormation>();
         for (const char* g : Generals)
         {

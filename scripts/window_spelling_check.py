@@ -15,14 +15,15 @@ so that the list only shrinks.
 Tests are not window code and may reach the singleton to set a case up; their fixtures (`*_testing.h`) read the
 facade's fields through its readers too.
 The facade's and the transport's own fields are private; the doors to them are kept to their own folders, in every
-library and every test: `FacadeState`, `FacadeSession` and `FacadeFieldsAccess` to `src/api`, `TransportSessionAccess`
-to `src/protocol`. Tests change that state through the seams `api/state_testing.h` and
-`protocol/transport/transport_testing.h`, which name what a server's reply would do. `api/facade_fields.h` and its
-`FacadeFields` are used in `src/api` only, and (with the facade's doors) by the files named in FIELDS_PENDING until
-they are rewritten (a file on it that no longer uses them fails, so that the list only shrinks). Other trees (tests, benchmarks) are checked by `--also DIR`, their
-files named "<folder name>/<path>".
+library and every test: `FacadeState`, `FacadeSession`, `FacadeFieldsAccess`, `FacadeFields` and the header
+`api/facade_fields.h` to `src/api`, `TransportSessionAccess` to `src/protocol`, and the script bridge's stores and
+cache updates (`StoreMirroredValue`, `UpdateCaches`) to `src/api` and `src/scripting`. A header of `src/api` that
+includes `api/facade_fields.h` is the facade's own too: outside `src/api` only tests and their fixtures include one,
+and only the seam `api/state_testing.h`, which, like `protocol/transport/transport_testing.h`, names what a
+server's reply would do. Other trees (tests, benchmarks) are
+checked by `--also DIR`, their files named "<folder name>/<path>".
 
-Usage: window_spelling_check.py SRC_DIR [PENDING_LIST] [--fields-pending FIELDS_PENDING] [--also DIR ...]
+Usage: window_spelling_check.py SRC_DIR [PENDING_LIST] [--also DIR ...]
 """
 
 import os
@@ -48,11 +49,19 @@ FIELD_RULE = (re.compile(r"\b(facade|wrapper|Facade\(\)|instance\(\))(->|\.)(sta
               "a window reads the facade's fields through its readers (State(), ZevPlayerInfo(), ZevServerName(), ...)")
 
 FIELDS_REACH = re.compile(r'#\s*include\s+"api/facade_fields\.h"|\bFacadeFields\(')
-# (a door to private fields, the folder it is kept to)
+# A write into a reply that the per-player fields hold, through the reader.
+FIELDS_WRITE = re.compile(r"\bPlayerFields\(\)\.\w+->[\w.>\[\]-]*?(\s*[-+*/]?=(?!=)|\.(Add|Clear|push_back)\()")
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+FIELDS_HEADER = "api/facade_fields.h"
+# The seam that tests change the facade's state through; it opens the fields itself.
+STATE_SEAMS = ("api/state_testing.h",)
+# (a door to private fields, the folders it is kept to)
 REACH_RULES = [
-    (re.compile(r"\b(FacadeState|FacadeSession)\((?!\))|\bFacadeFieldsAccess\b"), "api",
+    (re.compile(r"\b(FacadeState|FacadeSession)\((?!\))|\bFacadeFieldsAccess\b|\bscript_fields::"), ("api",),
      "the facade's state is changed through its named operations or, in a test, api/state_testing.h"),
-    (re.compile(r"\bTransportSessionAccess\b"), "protocol",
+    (re.compile(r"\b(StoreMirroredValue|UpdateCaches)\("), ("api", "scripting"),
+     "only the script bridge stores a mirrored value or updates a cache on a script's behalf"),
+    (re.compile(r"\bTransportSessionAccess\b"), ("protocol",),
      "the transport's session is changed through its named operations or, in a test, transport_testing.h"),
 ]
 
@@ -112,10 +121,33 @@ def source_files(top, name_prefix=""):
                 yield path, name_prefix + os.path.relpath(path, top)
 
 
-def check_reach(src, others=(), fields_pending=frozenset()):
+def facade_own_headers(src):
+    """The headers of src/api that include the facade's fields, directly or through one another."""
+    includes = {}
+    api = os.path.join(src, "api")
+    for path, rel in source_files(api, "api" + os.sep):
+        if rel.endswith(".h"):
+            with open(path, encoding="utf-8") as f:
+                includes[rel.replace(os.sep, "/")] = {m.group(1) for m in map(INCLUDE.match, f) if m}
+    own = {FIELDS_HEADER}
+    grew = True
+    while grew:
+        grew = False
+        for header, names in includes.items():
+            if header not in own and names & own:
+                own.add(header)
+                grew = True
+    return own
+
+
+def is_test_file(rel, is_src):
+    return not is_src or rel.endswith(("_test.cpp", "_testing.h"))
+
+
+def check_reach(src, others=()):
     faults = []
     trees = [(src, "", True)] + [(other, os.path.basename(os.path.normpath(other)) + "/", False) for other in others]
-    included = set()
+    own = facade_own_headers(src)
     for top, prefix, is_src in trees:
         for path, rel in source_files(top, prefix):
             folder = rel.split(os.sep, 1)[0] if is_src else None
@@ -123,40 +155,44 @@ def check_reach(src, others=(), fields_pending=frozenset()):
                 for number, line in enumerate(f, 1):
                     if line.lstrip().startswith("//"):
                         continue
-                    for pattern, home, why in REACH_RULES:
-                        if folder == home or not pattern.search(line):
-                            continue
-                        if home == "api" and rel in fields_pending:
-                            included.add(rel)
-                        else:
+                    for pattern, homes, why in REACH_RULES:
+                        if folder not in homes and pattern.search(line):
                             faults.append(f"{rel}:{number}: {why}: {line.strip()}")
-                    if folder != "api" and FIELDS_REACH.search(line):
-                        included.add(rel)
-                        if rel not in fields_pending:
-                            faults.append(f"{rel}:{number}: the facade's per-player fields are its own: read them "
-                                          f"through PlayerFields(), change them through its operations: {line.strip()}")
-    for rel in sorted(fields_pending - included):
-        faults.append(f"{rel}:1: reaches the facade's fields no longer: take it off the pending list")
+                    if folder == "api":
+                        continue
+                    if FIELDS_REACH.search(line):
+                        faults.append(f"{rel}:{number}: the facade's per-player fields are its own: read them "
+                                      f"through PlayerFields(), change them through its operations: {line.strip()}")
+                        continue
+                    if FIELDS_WRITE.search(line):
+                        faults.append(f"{rel}:{number}: a stored reply of the per-player fields changes as a whole, "
+                                      f"through the facade's operations (in a test, testing::SetPlayerField): "
+                                      f"{line.strip()}")
+                        continue
+                    included = INCLUDE.match(line)
+                    if not included or included.group(1) not in own:
+                        continue
+                    if included.group(1) not in STATE_SEAMS:
+                        faults.append(f"{rel}:{number}: {included.group(1)} opens the facade's fields and is the "
+                                      f"facade's own: {line.strip()}")
+                    elif not is_test_file(rel, is_src):
+                        faults.append(f"{rel}:{number}: {included.group(1)} is for tests and their fixtures: "
+                                      f"{line.strip()}")
     return faults
 
 
 def main():
     args = sys.argv[1:]
     others = []
-    fields_list = None
     while "--also" in args:
         at = args.index("--also")
         others.append(args[at + 1])
-        del args[at:at + 2]
-    if "--fields-pending" in args:
-        at = args.index("--fields-pending")
-        fields_list = args[at + 1]
         del args[at:at + 2]
     if len(args) not in (1, 2) or not os.path.isdir(args[0]) or not all(os.path.isdir(o) for o in others):
         print(__doc__.strip().splitlines()[-1], file=sys.stderr)
         return 2
     faults = check(args[0], read_pending(args[1] if len(args) == 2 else None))
-    faults += check_reach(args[0], others, frozenset(read_pending(fields_list)))
+    faults += check_reach(args[0], others)
     for fault in faults:
         print(fault)
     return 1 if faults else 0

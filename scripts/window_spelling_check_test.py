@@ -53,21 +53,37 @@ PENDING_CASES = [
     ({}, "city/gone.cpp\n", "city/gone.cpp:1"),
 ]
 
-# The doors to the facade's and the transport's private fields: (files, the fields pending list, the line the check
-# must name or None when it must pass). A file under "tests/" sits in a tree given by --also.
+# The doors to the facade's and the transport's private fields: (files, the line the check must name or None when
+# it must pass). A file under "tests/" sits in a tree given by --also.
+OWN_HEADER = '#pragma once\n#include "api/facade_fields.h"\n'
 REACH_CASES = [
-    ({"scripting/a.cpp": '#include "api/facade_fields.h"\n'}, "", "scripting/a.cpp:1"),
-    ({"scripting/a.cpp": '#include "api/facade_fields.h"\n'}, "scripting/a.cpp\n", None),
-    ({"api/b.cpp": '#include "api/facade_fields.h"\nvoid B(W& f) { FacadeState(f).isInited = true; }\n'}, "", None),
-    ({"city/c_test.cpp": "void C(ZevHttpWrapper& f) { FacadeSession(f).isEnteredGame = true; }\n"}, "",
-     "city/c_test.cpp:1"),
-    ({"api/d.cpp": "void D(HttpBehaviour& h) { TransportSessionAccess::Open(h, s, k, i, c); }\n"}, "", "api/d.cpp:1"),
-    ({"protocol/e.h": "struct TransportSessionAccess final {};\n"}, "", None),
-    ({"tests/f_test.cpp": "void F(ZevHttpWrapper& w) { FacadeFields(w).HostingWinCount = 1; }\n"}, "",
-     "tests/f_test.cpp:1"),
-    ({"scripting/h.h": "auto H(W& f) { return Apply(FacadeState(f)); }\n"}, "scripting/h.h\n", None),
-    ({"events/g.cpp": "Ref<ZevFreePowerResp> FacadeState()\n{\n    return {};\n}\n"}, "", None),
-    ({}, "city/gone.cpp\n", "city/gone.cpp:1"),
+    ({"scripting/a.cpp": '#include "api/facade_fields.h"\n'}, "scripting/a.cpp:1"),
+    ({"tests/a_test.cpp": '#include "api/facade_fields.h"\n'}, "tests/a_test.cpp:1"),
+    ({"api/b.cpp": '#include "api/facade_fields.h"\nvoid B(W& f) { FacadeState(f).isInited = true; }\n'}, None),
+    ({"city/c_test.cpp": "void C(ZevHttpWrapper& f) { FacadeSession(f).isEnteredGame = true; }\n"}, "city/c_test.cpp:1"),
+    ({"api/d.cpp": "void D(HttpBehaviour& h) { TransportSessionAccess::Open(h, s, k, i, c); }\n"}, "api/d.cpp:1"),
+    ({"protocol/e.h": "struct TransportSessionAccess final {};\n"}, None),
+    ({"tests/f_test.cpp": "void F(ZevHttpWrapper& w) { FacadeFields(w).HostingWinCount = 1; }\n"}, "tests/f_test.cpp:1"),
+    ({"scripting/h.h": "auto H(W& f) { return Apply(FacadeState(f)); }\n"}, "scripting/h.h:1"),
+    ({"events/g.cpp": "Ref<ZevFreePowerResp> FacadeState()\n{\n    return {};\n}\n"}, None),
+    # A header of the facade that opens the fields is the facade's own, however it reaches them.
+    ({"api/fold.h": OWN_HEADER, "api/steps.h": '#include "api/fold.h"\n', "guide/i_test.cpp": '#include "api/steps.h"\n'},
+     "guide/i_test.cpp:1"),
+    ({"api/fold.h": OWN_HEADER, "api/j.cpp": '#include "api/fold.h"\n'}, None),
+    # The seam is for tests and their fixtures only.
+    ({"api/state_testing.h": OWN_HEADER, "city/k_test.cpp": '#include "api/state_testing.h"\n',
+      "city/k_testing.h": '#include "api/state_testing.h"\n', "tests/k_test.cpp": '#include "api/state_testing.h"\n'},
+     None),
+    ({"api/state_testing.h": OWN_HEADER, "city/l.cpp": '#include "api/state_testing.h"\n'}, "city/l.cpp:1"),
+    ({"api/fold.h": OWN_HEADER, "scripting/p_test.cpp": '#include "api/fold.h"\n'}, "scripting/p_test.cpp:1"),
+    # A reply the per-player fields hold is stored whole, never written into through the reader.
+    ({"city/q_test.cpp": "void Q(W& w) { w.PlayerFields().freePowerInit->id = 3; }\n"}, "city/q_test.cpp:1"),
+    ({"city/r.cpp": "void R(W& w) { w.PlayerFields().wiseSkillResp->openLevels.Add(1); }\n"}, "city/r.cpp:1"),
+    ({"city/s.cpp": "bool S(const W& w) { return w.PlayerFields().freePowerInit->id == 3; }\n"}, None),
+    # The script bridge's stores and cache updates are its own.
+    ({"scripting/m.cpp": "void M(W& w) { StoreMirroredValue(w, &FacadePlayerFields::ChatType, 1); }\n"}, None),
+    ({"city/n.cpp": "void N(W& w) { UpdateCaches(w, &FoldPlayer, player); }\n"}, "city/n.cpp:1"),
+    ({"scripting/o.cpp": "auto& O(W& w) { return script_fields::Caches(w); }\n"}, "scripting/o.cpp:1"),
 ]
 
 
@@ -102,7 +118,7 @@ def main():
                 failures.append(f"{pending!r}: should pass, got {result.returncode}: {result.stdout}")
             if want is not None and (result.returncode != 1 or not result.stdout.startswith(want + ":")):
                 failures.append(f"{pending!r}: should fail at {want}, got {result.returncode}: {result.stdout}")
-    for files, pending, want in REACH_CASES:
+    for files, want in REACH_CASES:
         with tempfile.TemporaryDirectory() as root:
             src, tests = os.path.join(root, "src"), os.path.join(root, "tests")
             os.makedirs(src)
@@ -112,12 +128,8 @@ def main():
                 os.makedirs(os.path.dirname(path), exist_ok=True)
                 with open(path, "w", encoding="utf-8") as f:
                     f.write(text)
-            listed = os.path.join(root, "fields.txt")
-            with open(listed, "w", encoding="utf-8") as f:
-                f.write(pending)
-            result = subprocess.run([sys.executable, SCRIPT, src, "--fields-pending", listed, "--also", tests],
-                                    capture_output=True, text=True)
-            name = ", ".join(files) or pending.strip()
+            result = subprocess.run([sys.executable, SCRIPT, src, "--also", tests], capture_output=True, text=True)
+            name = ", ".join(files)
             if want is None and result.returncode != 0:
                 failures.append(f"{name}: should pass, got {result.returncode}: {result.stdout}")
             if want is not None and (result.returncode != 1 or not result.stdout.startswith(want + ":")):

@@ -1,9 +1,9 @@
 #pragma once
 
 // The facade's per-player fields, its player state and its session fields for the facade's own operations
-// (src/api). Nothing else includes this but the files `scripts/facade_fields_pending.txt` names (CTest
-// `window_spelling`): windows read the fields through `ZevHttpWrapper::PlayerFields()` and `State()` and change them
-// through its named operations; tests change the state through `api/state_testing.h`.
+// (src/api) only (CTest `window_spelling` holds it, and `layercheck.src` for the library code): everything else
+// reads them through `ZevHttpWrapper::PlayerFields()` and `State()` and changes them through its named operations
+// (the script bridge through script_fields_api.h); tests change them through `api/state_testing.h`.
 
 #include "api/zev_http_wrapper.h"
 

@@ -29,4 +29,10 @@ void ZevReplacePlayerRecord(ZevHttpWrapper& facade, const Ref<ZevPlayerInfo>& re
         state.playerInfo = MakeRef<ZevPlayerInfo>();
     FoldPlayer(state, record);
 }
+
+void ZevNameLoggedInPlayer(ZevHttpWrapper& facade, const Text& playerId)
+{
+    if (const Ref<ZevPlayerInfo>& cached = FacadeState(facade).playerInfo)
+        cached->playerId = playerId;
+}
 } // namespace zev

@@ -20,4 +20,7 @@ void ZevEnterZone(const Text& serverAddress, const Text& zone, const Text& zoneN
 /// A reply's player record replaces the cached one in place, so holders of the cached record see the new values;
 /// before any record is cached it becomes the cached one (a copy). A reply without one changes nothing.
 void ZevReplacePlayerRecord(ZevHttpWrapper& facade, const Ref<ZevPlayerInfo>& record);
+/// A login's reply names the player who logged in: the cached record takes the id before the logout reset that
+/// follows it. Before any record is cached nothing changes.
+void ZevNameLoggedInPlayer(ZevHttpWrapper& facade, const Text& playerId);
 } // namespace zev

@@ -73,4 +73,18 @@ TEST_F(SessionApiTest, BeforeAnyRecordIsCachedTheReplysBecomesACopyOfItsOwn)
     EXPECT_NE(wrapper->ZevPlayerInfo(), reply); // the reply's later changes do not reach the cache
     EXPECT_EQ(wrapper->ZevPlayerInfo()->gold, 40);
 }
+
+TEST_F(SessionApiTest, ALoginNamesThePlayerInTheCachedRecordOnceOneIsCached)
+{
+    const Ref<ZevPlayerInfo> cached = FacadeState(*wrapper).playerInfo;
+    ASSERT_TRUE(cached);
+    cached->gold = 5;
+    ZevNameLoggedInPlayer(*wrapper, Text("p-9"));
+    EXPECT_EQ(FacadeState(*wrapper).playerInfo, cached);
+    EXPECT_EQ(cached->playerId.str(), "p-9");
+    EXPECT_EQ(cached->gold, 5); // only the id
+    FacadeState(*wrapper).playerInfo = nullptr;
+    ZevNameLoggedInPlayer(*wrapper, Text("p-10"));
+    EXPECT_FALSE(wrapper->ZevPlayerInfo());
+}
 } // namespace zev::testing

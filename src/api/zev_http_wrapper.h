@@ -260,8 +260,8 @@ class ZevHttpWrapper final : public SingletonBehaviour<ZevHttpWrapper>,
 public:
     using Action = std::function<void()>;
 
-    // The per-player fields: windows read them here and change them only through the operations below; the
-    // facade's own operations, its script bridge and tests reach them through `FacadeFields` (facade_fields.h).
+    // The per-player fields: code outside src/api reads them here and changes them through the operations below,
+    // script_fields_api.h (the script bridge) or, in a test, state_testing.h; the facade's own use facade_fields.h.
     [[nodiscard]] const FacadePlayerFields& PlayerFields() const { return *this; }
     /// The hosted fights: the player stops them; a hosted fight counted while fights are left (one fewer left,
     /// one more done); a hosted win; a refresh spent while some are left.

@@ -1,6 +1,7 @@
 #include "api/city/inventory_api.h"
 #include "api/generals/generals_api.h"
 #include "api/level_start_hooks.h"
+#include "api/state_testing.h"
 #include "api/zev_http_wrapper.h"
 #include "app/composition.h"
 #include "battle/level/level_behaviour.h"
@@ -63,7 +64,7 @@ TEST_F(CompositionTest, TheItemDetailsCountsAndPlayerComeFromTheFacadesCaches)
     EXPECT_EQ(PlayerCacheHooks::getPackageItemNum(Text("item_saodangling")), 0);
 
     auto& facade = engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
-    facade.ZevPlayerInfo()->nickName = Text("Liu Bei");
+    testing::FoldPlayerReply(facade, [&](ZevPlayerInfo& player) { player.nickName = Text("Liu Bei"); });
     auto item = MakeRef<ZevPackageItemInfo>();
     item->itemId = Text("item_saodangling");
     item->count = 4;

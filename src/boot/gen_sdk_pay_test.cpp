@@ -142,7 +142,7 @@ TEST_F(GenSdkPayTest, TheSdksPayCarriesItsSixteenValuesAndTheFocusEndsIt)
 TEST_F(GenSdkPayTest, QuitTellsTheServerAndFinishesOnceWhateverTheOutcome)
 {
     zev::testing::ReplacePlayer(*wrapper);
-    wrapper->State().playerInfo->playerId = Text("42");
+    testing::FoldPlayerReply(*wrapper, [&](ZevPlayerInfo& player) { player.playerId = Text("42"); });
     const struct
     {
         const char* name;

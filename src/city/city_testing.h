@@ -34,7 +34,7 @@ struct ReceivedCall
 /// Level and campaign stage (stage s is chapter (s + 11) / 10, stage (s + 11) % 10).
 inline void SetPlayer(ZevHttpWrapper& facade, int32_t level, int32_t stage)
 {
-    facade.State().playerInfo->Level = level;
+    testing::FoldPlayerReply(facade, [&](ZevPlayerInfo& player) { player.Level = level; });
     facade.State().pveCache->currentDaGuanIndex = (stage + 11) / 10;
     facade.State().pveCache->currentXiaoGuanIndex = (stage + 11) % 10;
 }

@@ -1,6 +1,6 @@
 #include "api/api_testing.h"
-#include "api/fold_steps.h"
 #include "api/modes/campaign_api.h"
+#include "api/state_testing.h"
 #include "guide/zev_new_guide_helpler.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/player_info.h"
@@ -33,7 +33,7 @@ protected:
 
 TEST_F(GuideUnlockTest, GuideOneIsAlwaysOpenAndTheOthersNeedTheLevelAndStage)
 {
-    wrapper->State().playerInfo->Level = 10;
+    testing::FoldPlayerReply(*wrapper, [&](ZevPlayerInfo& player) { player.Level = 10; });
     const int32_t stage = CurrentLevelIdForGuide(*wrapper);
     struct Case
     {

@@ -4,6 +4,7 @@
 // window and facade parts they stand on, the player every mode test plays, the window hook's answer by tables,
 // and the spend reports.
 
+#include "api/state_testing.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_testing.h"
 #include "engine/bridge/java_bridge.h"
@@ -40,10 +41,13 @@ struct ModePart
         sdk->SetUserId(Text("u7"));
         BridgeRecorder::Clear();
         facade->SetZone(Text("s3"), Text("Xuchang"));
-        ZevPlayerInfo& player = *facade->State().playerInfo;
-        player.playerId = Text("p5");
-        player.nickName = Text("Cao");
-        player.gold = 500;
+        testing::FoldPlayerReply(*facade,
+                                 [&](ZevPlayerInfo& player)
+                                 {
+                                     player.playerId = Text("p5");
+                                     player.nickName = Text("Cao");
+                                     player.gold = 500;
+                                 });
     }
 
     /// The window hook's answer: a template of `own` or a test window (home, a, b, c) as it is; any other name is

@@ -132,7 +132,7 @@ TEST_F(FuncAdapterTest, AStageBeginsOnlyWithItsPowerAndHoldsThePowerForTheStarts
     GameObject& windowObject = engine.CreateObject("ui_win_pvexiaoguandetail");
     StageWindow& window = windowObject.AddComponent<StageWindow>();
     zev::testing::ReplacePlayer(*facade);
-    facade->State().playerInfo->power = 5;
+    testing::FoldPlayerReply(*facade, [&](ZevPlayerInfo& player) { player.power = 5; });
     auto stage = MakeRef<ZevXiaoGuan>();
     stage->power = 6;
     SetRecordBytes("stageBytes", *stage);
@@ -146,7 +146,11 @@ TEST_F(FuncAdapterTest, AStageBeginsOnlyWithItsPowerAndHoldsThePowerForTheStarts
     EXPECT_TRUE(BridgeRecorder::CallsOf("useItem").empty());
     EXPECT_FALSE(loading.ZevisShowing());
 
-    facade->State().playerInfo->power = 6; // exactly the stage's cost
+    testing::FoldPlayerReply(*facade,
+                             [&](ZevPlayerInfo& player)
+                             {
+                                 player.power = 6; // exactly the stage's cost
+                             });
     ASSERT_EQ(Call(begin), "0");
     EXPECT_TRUE(BridgeRecorder::CallsOf("useItem").empty()) << "the power is spent when the start is granted";
     EXPECT_TRUE(loading.ZevisShowing());

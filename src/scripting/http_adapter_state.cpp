@@ -4,13 +4,13 @@
 #include "api/city/hint_checks.h"
 #include "api/city/inventory_api.h"
 #include "api/events/events_api.h"
-#include "api/facade_fields.h"
 #include "api/generals/formation_api.h"
 #include "api/generals/generals_api.h"
 #include "api/generals/recruit_api.h"
 #include "api/modes/campaign_api.h"
 #include "api/modes/pvp_api.h"
 #include "api/modes/side_campaign_api.h"
+#include "api/script_fields_api.h"
 #include "api/shop/gift_hints_api.h"
 #include "api/shop/store_api.h"
 #include "api/social/mail_chat_api.h"
@@ -31,7 +31,6 @@
 #include "ui/dialog/zev_ui_dialog.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
 
-#include <type_traits>
 #include <vector>
 
 namespace zev::Client::Library
@@ -41,21 +40,12 @@ namespace
 using W = ZevHttpWrapper;
 using wrappers::Lookup;
 
-/// The object that holds a mirrored field: the facade, or its per-player fields.
-template <class C> C& Holder(HttpAdapter& a)
-{
-    if constexpr (std::is_same_v<C, FacadePlayerFields>)
-        return FacadeFields(a.Facade());
-    else
-        return a.Facade();
-}
-
-/// A read-write value that is a field of the facade.
-template <class C, class V> void Mirror(AdapterClass& cls, const char* name, V C::*field)
+/// A read-write value that is one of the facade's per-player fields: a write stores it and nothing else follows.
+template <class V> void Mirror(AdapterClass& cls, const char* name, V FacadePlayerFields::*field)
 {
     cls.Property<V>(
-        name, [field](HttpAdapter& a) -> V { return Holder<C>(a).*field; },
-        [field](HttpAdapter& a, V v) { Holder<C>(a).*field = std::move(v); });
+        name, [field](HttpAdapter& a) -> V { return a.Facade().PlayerFields().*field; },
+        [field](HttpAdapter& a, V v) { StoreMirroredValue(a.Facade(), field, std::move(v)); });
 }
 
 /// A read-write value behind the facade's getter and setter.
@@ -157,7 +147,7 @@ void BindMirroredValues(AdapterClass& cls)
         "newYearFxsName",
         [](HttpAdapter& a)
         {
-            const List<Text>& names = FacadeFields(a.Facade()).ZevNewYearFxsName;
+            const List<Text>& names = a.Facade().PlayerFields().ZevNewYearFxsName;
             return std::vector<Text>(names.begin(), names.end());
         },
         [](HttpAdapter& a, std::vector<Text> v)
@@ -165,7 +155,7 @@ void BindMirroredValues(AdapterClass& cls)
             auto names = List<Text>::New();
             for (Text& name : v)
                 names->push_back(std::move(name));
-            FacadeFields(a.Facade()).ZevNewYearFxsName = names;
+            StoreMirroredValue(a.Facade(), &FacadePlayerFields::ZevNewYearFxsName, names);
         });
 }
 

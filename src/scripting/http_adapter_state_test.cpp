@@ -1,5 +1,4 @@
 // The script facade's own values, the facade state it mirrors, and the names scripts call it by.
-#include "api/facade_fields.h"
 #include "api/state_testing.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/screens/battle_screen_hooks.h"
@@ -33,9 +32,9 @@ TEST_F(FacadeScriptTest, MirroredValuesReadAndWriteTheFacadeUnderTheirScriptName
         std::function<std::string(ZevHttpWrapper&)> facadeValue; // what the facade then holds
     };
     const Case cases[] = {
-        {"showGoalTask", "true", [](ZevHttpWrapper& w) { return std::to_string(FacadeFields(w).ZevShowGoalTask); }},
+        {"showGoalTask", "true", [](ZevHttpWrapper& w) { return std::to_string(w.PlayerFields().ZevShowGoalTask); }},
         {"showMainWuJiangName", "'guanyu'",
-         [](ZevHttpWrapper& w) { return FacadeFields(w).ZevShowMainWuJiangName.str(); }},
+         [](ZevHttpWrapper& w) { return w.PlayerFields().ZevShowMainWuJiangName.str(); }},
         {"nextHellPassRewardLevelId", "31",
          [](ZevHttpWrapper& w) { return std::to_string(w.ZevNextHellPassRewardLevelId()); }},
         {"serverTime", "1700000000123", [](ZevHttpWrapper& w) { return std::to_string(w.ZevServerTime()); }},
@@ -43,13 +42,13 @@ TEST_F(FacadeScriptTest, MirroredValuesReadAndWriteTheFacadeUnderTheirScriptName
         {"user", "'player7'", [](ZevHttpWrapper& w) { return w.ZevUser().str(); }},
         {"serverDbName", "'db3'", [](ZevHttpWrapper& w) { return w.ZevServerDbName().str(); }},
         {"serverName", "'Red Cliff'", [](ZevHttpWrapper& w) { return w.ZevServerName().str(); }},
-        {"InHostFighting", "true", [](ZevHttpWrapper& w) { return std::to_string(FacadeFields(w).InHostingFight); }},
-        {"HostingWinCount", "4", [](ZevHttpWrapper& w) { return std::to_string(FacadeFields(w).HostingWinCount); }},
+        {"InHostFighting", "true", [](ZevHttpWrapper& w) { return std::to_string(w.PlayerFields().InHostingFight); }},
+        {"HostingWinCount", "4", [](ZevHttpWrapper& w) { return std::to_string(w.PlayerFields().HostingWinCount); }},
         {"StopHostingFight", "true",
-         [](ZevHttpWrapper& w) { return std::to_string(FacadeFields(w).StopHostingFight); }},
-        {"regTime", "'2026-01-02'", [](ZevHttpWrapper& w) { return FacadeFields(w).RegTime.str(); }},
-        {"activityPveTitle", "'spring'", [](ZevHttpWrapper& w) { return FacadeFields(w).activityPveTitle.str(); }},
-        {"ChatType", "2", [](ZevHttpWrapper& w) { return std::to_string(FacadeFields(w).ChatType); }},
+         [](ZevHttpWrapper& w) { return std::to_string(w.PlayerFields().StopHostingFight); }},
+        {"regTime", "'2026-01-02'", [](ZevHttpWrapper& w) { return w.PlayerFields().RegTime.str(); }},
+        {"activityPveTitle", "'spring'", [](ZevHttpWrapper& w) { return w.PlayerFields().activityPveTitle.str(); }},
+        {"ChatType", "2", [](ZevHttpWrapper& w) { return std::to_string(w.PlayerFields().ChatType); }},
     };
     const std::map<std::string, std::string> expected = {{"true", "1"},
                                                          {"'guanyu'", "guanyu"},
@@ -74,10 +73,10 @@ TEST_F(FacadeScriptTest, MirroredValuesReadAndWriteTheFacadeUnderTheirScriptName
 
 TEST_F(FacadeScriptTest, ReadOnlyValuesAnswerTheFacadeAndRefuseWrites)
 {
-    FacadeFields(*facade).weekActivities = List<bool>::New();
+    testing::SetPlayerField(*facade, &FacadePlayerFields::weekActivities, List<bool>::New());
     for (int i = 0; i < 16; ++i)
-        FacadeFields(*facade).weekActivities.Add(i == 12);
-    FacadeFields(*facade).nextRobPowerTime = 90000;
+        testing::AddToPlayerList(*facade, &FacadePlayerFields::weekActivities, i == 12);
+    testing::SetPlayerField(*facade, &FacadePlayerFields::nextRobPowerTime, 90000);
     ScriptFacadeHooks::currentSelectDaGuan = [] { return 3; }; // the campaign window's chapter
     struct Case
     {
@@ -99,24 +98,24 @@ TEST_F(FacadeScriptTest, ReadOnlyValuesAnswerTheFacadeAndRefuseWrites)
 TEST_F(FacadeScriptTest, NewYearEffectNamesCrossAsNewArraysAndNewLists)
 {
     ASSERT_EQ(Run("a.newYearFxsName = {'fx_a', 'fx_b'} return 0"), "0");
-    ASSERT_EQ(FacadeFields(*facade).ZevNewYearFxsName.Count(), 2u);
-    EXPECT_EQ(FacadeFields(*facade).ZevNewYearFxsName[1].str(), "fx_b");
+    ASSERT_EQ(facade->PlayerFields().ZevNewYearFxsName.Count(), 2u);
+    EXPECT_EQ(facade->PlayerFields().ZevNewYearFxsName[1].str(), "fx_b");
     EXPECT_EQ(Run("local x, y = a.newYearFxsName, a.newYearFxsName x[1] = 'changed' "
                   "return tostring(rawequal(x, y)) .. y[1] .. #y"),
               "falsefx_a2");
-    EXPECT_EQ(FacadeFields(*facade).ZevNewYearFxsName[0].str(), "fx_a"); // a changed array is not the list
+    EXPECT_EQ(facade->PlayerFields().ZevNewYearFxsName[0].str(), "fx_a"); // a changed array is not the list
 
-    const List<Text> before = FacadeFields(*facade).ZevNewYearFxsName;
+    const List<Text> before = facade->PlayerFields().ZevNewYearFxsName;
     ASSERT_EQ(Run("a.newYearFxsName = {} return #a.newYearFxsName"), "0");
-    EXPECT_FALSE(FacadeFields(*facade).ZevNewYearFxsName.IsNull());
-    EXPECT_EQ(FacadeFields(*facade).ZevNewYearFxsName.Count(), 0u);
+    EXPECT_FALSE(facade->PlayerFields().ZevNewYearFxsName.IsNull());
+    EXPECT_EQ(facade->PlayerFields().ZevNewYearFxsName.Count(), 0u);
     EXPECT_EQ(before.Count(), 2u); // a new list, not the old one emptied
 }
 
 TEST_F(FacadeScriptTest, CurrentVipBuyCountIsTheFirstRowOfThePlayersVipLevel)
 {
     zev::testing::ReplacePlayer(*facade);
-    facade->State().playerInfo->VipLevel = 3;
+    testing::FoldPlayerReply(*facade, [&](ZevPlayerInfo& player) { player.VipLevel = 3; });
     EXPECT_EQ(Run("return tostring(a.CurrentVIPBuyCount)"), "nil"); // no rule record yet
 
     zev::testing::ReplaceRules(*facade);
@@ -131,15 +130,15 @@ TEST_F(FacadeScriptTest, CurrentVipBuyCountIsTheFirstRowOfThePlayersVipLevel)
     EXPECT_EQ(Run("a.CurrentVIPBuyCount.pvpCount = 9 return 0"), "0");
     EXPECT_EQ(facade->State().sysInfo->buyCountList[1]->pvpCount, 9); // the rule record's own row
 
-    facade->State().playerInfo->VipLevel = 5;
+    testing::FoldPlayerReply(*facade, [&](ZevPlayerInfo& player) { player.VipLevel = 5; });
     EXPECT_EQ(Run("return tostring(a.CurrentVIPBuyCount)"), "nil");
 }
 
 TEST_F(FacadeScriptTest, LookupsAndRedDotsAnswerTheFacadeWithTheScriptsArguments)
 {
-    FacadeFields(*facade).newActivities = List<bool>::New();
+    testing::SetPlayerField(*facade, &FacadePlayerFields::newActivities, List<bool>::New());
     for (bool flag : {false, true, false})
-        FacadeFields(*facade).newActivities.Add(flag);
+        testing::AddToPlayerList(*facade, &FacadePlayerFields::newActivities, flag);
     EXPECT_EQ(Run("return tostring(a:isNewActivity(1)) .. tostring(a:isNewActivity(2))"), "truefalse");
     EXPECT_EQ(Run("return tostring(a:showPayGift()) .. tostring(a:showPayDayGift()) .. tostring(a:hasMail())"),
               "falsefalsefalse");

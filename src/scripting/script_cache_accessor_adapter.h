@@ -4,7 +4,7 @@
 // bytes. An accessor decides only the record type that a script's bytes decode into; the cache operation it forwards to
 // decides the merge. Bytes are all decoded before the cache is touched, so bytes that do not decode raise to the script
 // and change nothing.
-#include "api/facade_fields.h"
+#include "api/script_fields_api.h"
 #include "api/zev_http_wrapper.h"
 #include "protocol/codec.h"
 #include "scripting/http_adapter.h"
@@ -47,7 +47,7 @@ void FromBytes(AdapterClass& cls, const char* name, R (*apply)(PlayerState& stat
                            [apply](HttpAdapter& a, Bytes data) -> R
                            {
                                const Ref<T> record = Decode<T>(data);
-                               return apply(FacadeState(a.Facade()), record);
+                               return UpdateCaches(a.Facade(), apply, record);
                            }));
 }
 
@@ -59,7 +59,7 @@ void FromByteList(AdapterClass& cls, const char* name, R (*apply)(PlayerState& s
                            [apply](HttpAdapter& a, std::vector<Bytes> datas) -> R
                            {
                                const List<Ref<T>> records = DecodeAll<T>(datas);
-                               return apply(FacadeState(a.Facade()), records);
+                               return UpdateCaches(a.Facade(), apply, records);
                            }));
 }
 
@@ -69,6 +69,6 @@ void Direct(AdapterClass& cls, const char* name, std::type_identity_t<R (*)(Play
 {
     cls.Function(
         name, std::function<R(HttpAdapter&, std::decay_t<A>...)>([apply](HttpAdapter& a, std::decay_t<A>... args) -> R
-                                                                 { return apply(FacadeState(a.Facade()), args...); }));
+                                                                 { return UpdateCaches(a.Facade(), apply, args...); }));
 }
 } // namespace zev::Client::Library::accessors

@@ -1,7 +1,7 @@
 #include "scripting/script_checks.h"
 
-#include "api/facade_fields.h"
 #include "api/generals/formation_api.h"
+#include "api/script_fields_api.h"
 #include "api/shop/gift_hints_api.h"
 #include "api/shop/store_api.h"
 #include "api/zev_http_wrapper.h"
@@ -136,18 +136,6 @@ void ReqGlobalPveInfo(W& facade, int32_t activityID)
                             ParsOf({Variant::Shared(reply), Variant::Shared(BattleFormation(*w))}), true, false);
         },
         nullptr);
-}
-
-void UpdateTherionBossStatus(W& facade, const Text& name, int32_t status)
-{
-    if (!FacadeFields(facade).therionBossHintInfo)
-        return;
-    for (const Ref<ZevTherionBossSimple>& boss : *FacadeFields(facade).therionBossHintInfo->simpleInfo)
-        if (boss && boss->name == name)
-        {
-            boss->status = status;
-            return;
-        }
 }
 
 template <class T> void Decoder(AdapterClass& cls, const char* name)
@@ -290,23 +278,9 @@ void BindScriptChecks(AdapterClass& cls)
                             onClick(clicked.Get());
                     });
         });
-    Member(
-        cls, "ClearHostingFight",
-        +[](W& w)
-        {
-            FacadeFields(w).InHostingFight = false;
-            FacadeFields(w).StopHostingFight = false;
-            FacadeFields(w).HostingHadFightCount = 0;
-            FacadeFields(w).HostingWinCount = 0;
-        });
-    Member(
-        cls, "UpdateTherionBossFeedNum",
-        +[](W& w, int32_t num)
-        {
-            if (FacadeFields(w).therionBossHintInfo)
-                FacadeFields(w).therionBossHintInfo->feedNum = num;
-        });
-    Member(cls, "UpdateTherionBossStatus", &UpdateTherionBossStatus);
+    Member(cls, "ClearHostingFight", &ClearHosting);
+    Member(cls, "UpdateTherionBossFeedNum", &SetTherionBossFeedNum);
+    Member(cls, "UpdateTherionBossStatus", &SetTherionBossStatus);
     Member(
         cls, "ShowWeekActivity", +[](W& w, int32_t activityType) { return w.ZevShowWeekActivity(activityType); });
     Member(

@@ -1,6 +1,5 @@
 // The synchronous members of the script facade: build flags, resource checks, stage titles, carnival decoders,
 // the carnival opener and the hosting and beast-boss hooks.
-#include "api/facade_fields.h"
 #include "api/state_testing.h"
 #include "engine/base/log.h"
 #include "gamedata/tables/res_table_container.h"
@@ -33,9 +32,13 @@ TEST_F(ScriptChecksTest, BuildFlagsAreFixed)
 TEST_F(ScriptChecksTest, ResourceChecksCompareThePlayersFigures)
 {
     zev::testing::ReplacePlayer(*facade);
-    facade->State().playerInfo->gold = 50;
-    facade->State().playerInfo->power = 12;
-    facade->State().playerInfo->silver = 5'000'000'000LL; // past the 32-bit range
+    testing::FoldPlayerReply(*facade,
+                             [&](ZevPlayerInfo& player)
+                             {
+                                 player.gold = 50;
+                                 player.power = 12;
+                                 player.silver = 5'000'000'000LL; // past the 32-bit range
+                             });
     const std::pair<const char*, const char*> cases[] = {
         {"a:GetGoldEnough(50)", "true"},
         {"a:GetGoldEnough(51)", "false"},
@@ -146,23 +149,24 @@ TEST_F(ScriptChecksTest, TheCarnivalOpensOnlyForAListedActivity)
 
 TEST_F(ScriptChecksTest, HostingAndBeastBossHooksChangeOnlyTheirFields)
 {
-    FacadeFields(*facade).InHostingFight = true;
-    FacadeFields(*facade).StopHostingFight = true;
-    FacadeFields(*facade).HostingHadFightCount = 4;
-    FacadeFields(*facade).HostingWinCount = 3;
+    testing::SetPlayerField(*facade, &FacadePlayerFields::InHostingFight, true);
+    testing::SetPlayerField(*facade, &FacadePlayerFields::StopHostingFight, true);
+    testing::SetPlayerField(*facade, &FacadePlayerFields::HostingHadFightCount, 4);
+    testing::SetPlayerField(*facade, &FacadePlayerFields::HostingWinCount, 3);
     ASSERT_EQ(Run("a:ClearHostingFight() return 0"), "0");
-    EXPECT_FALSE(FacadeFields(*facade).InHostingFight);
-    EXPECT_FALSE(FacadeFields(*facade).StopHostingFight);
-    EXPECT_EQ(FacadeFields(*facade).HostingHadFightCount, 0);
-    EXPECT_EQ(FacadeFields(*facade).HostingWinCount, 0);
+    EXPECT_FALSE(facade->PlayerFields().InHostingFight);
+    EXPECT_FALSE(facade->PlayerFields().StopHostingFight);
+    EXPECT_EQ(facade->PlayerFields().HostingHadFightCount, 0);
+    EXPECT_EQ(facade->PlayerFields().HostingWinCount, 0);
 
-    FacadeFields(*facade).therionBossHintInfo = MakeRef<ZevTherionBossHintInfo>();
+    auto hint = MakeRef<ZevTherionBossHintInfo>();
     auto boss = MakeRef<ZevTherionBossSimple>();
     boss->name = Text("qilin");
     boss->status = 1;
-    FacadeFields(*facade).therionBossHintInfo->simpleInfo.Add(boss);
+    hint->simpleInfo.Add(boss);
+    testing::SetPlayerField(*facade, &FacadePlayerFields::therionBossHintInfo, hint);
     ASSERT_EQ(Run("a:UpdateTherionBossFeedNum(7) a:UpdateTherionBossStatus('nobody', 9) return 0"), "0");
-    EXPECT_EQ(FacadeFields(*facade).therionBossHintInfo->feedNum, 7);
+    EXPECT_EQ(facade->PlayerFields().therionBossHintInfo->feedNum, 7);
     EXPECT_EQ(boss->status, 1);
     ASSERT_EQ(Run("a:UpdateTherionBossStatus('qilin', 2) return 0"), "0");
     EXPECT_EQ(boss->status, 2);

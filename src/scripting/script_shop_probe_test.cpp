@@ -28,7 +28,7 @@ protected:
         scripts["Logic.shopProbe"] =
             Fs::ReadAllText(std::filesystem::path(ZEV_RES_DIR) / "packs/lua/Logic.shopProbe.lua").value_or("");
         zev::testing::ReplacePlayer(*facade);
-        facade->State().playerInfo->silver = 100;
+        testing::FoldPlayerReply(*facade, [&](ZevPlayerInfo& player) { player.silver = 100; });
     }
 
     std::string Log() { return Eval("return table.concat(shopProbe.log, '|')"); }

@@ -13,7 +13,7 @@
 // The shapes name the operations with one callback only, and WrapCallbacksAt those whose callbacks stand before
 // further parameters. Lookup, Reading and Holding bind what is answered at once: a method, a read-only property
 // and a read-write property over a facade value.
-#include "api/facade_fields.h"
+#include "api/script_fields_api.h"
 #include "api/zev_http_wrapper.h"
 #include "scripting/http_adapter.h"
 #include "scripting/lua_binding.h"
@@ -255,8 +255,8 @@ template <auto M> void Holding(AdapterClass& cls, const char* name)
 {
     using V = std::decay_t<decltype(std::declval<FacadePlayerFields&>().*M)>;
     cls.Property(name,
-                 std::function<V(HttpAdapter&)>([](HttpAdapter& self) { return FacadeFields(self.Facade()).*M; }),
+                 std::function<V(HttpAdapter&)>([](HttpAdapter& self) { return self.Facade().PlayerFields().*M; }),
                  std::function<void(HttpAdapter&, V)>([](HttpAdapter& self, V value)
-                                                      { FacadeFields(self.Facade()).*M = value; }));
+                                                      { StoreMirroredValue(self.Facade(), M, std::move(value)); }));
 }
 } // namespace zev::Client::Library::wrappers

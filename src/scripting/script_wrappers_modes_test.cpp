@@ -1,8 +1,8 @@
 // The challenge-mode slice of the request wrappers: every name under its spelling and form, the messages built from
 // script arguments, the members answered inside the call and the guoguan members with one callback.
-#include "api/facade_fields.h"
 #include "api/formation_records.h"
 #include "api/modes/guoguan_api.h"
+#include "api/zev_http_wrapper.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
@@ -64,7 +64,7 @@ protected:
         Frames(1);
         server->Reply<ZevGuoGuanInitInfo>("GuoGuanInfo", info);
         Frames(1);
-        ASSERT_TRUE(FacadeFields(*facade).info);
+        ASSERT_TRUE(facade->PlayerFields().info);
     }
 };
 
@@ -346,7 +346,7 @@ TEST_F(ModesWrapperTest, TheGuoGuanFormationReadsTheTrackOfItsStage)
 TEST_F(ModesWrapperTest, AWonGuoGuanBattleFoldsIntoTheNormalTrack)
 {
     LoadGuoGuan();
-    const Ref<ZevGuoGuanInfo> hard = FacadeFields(*facade).info->hard;
+    const Ref<ZevGuoGuanInfo> hard = facade->PlayerFields().info->hard;
     Recorders();
     ASSERT_EQ(Run("a:GuoGuanBattleEnd(true, {}, {}, function(r) got = 'ok:' .. r.info.current end, {'guanyu'}, {}) "
                   "return got"),
@@ -357,9 +357,9 @@ TEST_F(ModesWrapperTest, AWonGuoGuanBattleFoldsIntoTheNormalTrack)
     server->Reply<ZevGuoGuanBattleEndResp>("GuoGuanBattleEnd", reply);
     Frames(1);
     EXPECT_EQ(Eval("return got"), "ok:6");
-    EXPECT_EQ(FacadeFields(*facade).info->normal->current, 6);
-    EXPECT_EQ(FacadeFields(*facade).info->normal->deadWuJs.Count(), 0u);
-    EXPECT_EQ(FacadeFields(*facade).info->hard, hard);
+    EXPECT_EQ(facade->PlayerFields().info->normal->current, 6);
+    EXPECT_EQ(facade->PlayerFields().info->normal->deadWuJs.Count(), 0u);
+    EXPECT_EQ(facade->PlayerFields().info->hard, hard);
     EXPECT_EQ(hard->current, 1003);
 }
 
@@ -393,14 +393,14 @@ TEST_F(ModesWrapperTest, TheLineUpAndItsSkillsAreCachedAndReadAsNewArrays)
 {
     EXPECT_EQ(Run("return #a:GetGuoGuanWiseSKillIds()"), "0");
     ASSERT_EQ(Run("a:resetGuoGuanWuJiang({'guanyu', 'machao'}, {'w1'}) return 0"), "0");
-    ASSERT_EQ(FacadeFields(*facade).guoGuanFormation.Count(), 2u);
-    EXPECT_EQ(FacadeFields(*facade).guoGuanFormation[1].str(), "machao");
+    ASSERT_EQ(facade->PlayerFields().guoGuanFormation.Count(), 2u);
+    EXPECT_EQ(facade->PlayerFields().guoGuanFormation[1].str(), "machao");
     EXPECT_EQ(Run("local ids = a:GetGuoGuanWiseSKillIds() ids[2] = 'w9' return ids[1] .. #a:GetGuoGuanWiseSKillIds()"),
               "w11");
     // The one-array form keeps the skills.
     ASSERT_EQ(Run("a:resetGuoGuanWuJiang({}) return 0"), "0");
-    EXPECT_EQ(FacadeFields(*facade).guoGuanFormation.Count(), 0u);
-    EXPECT_EQ(FacadeFields(*facade).guoGuanWiseSkillIds.Count(), 1u);
+    EXPECT_EQ(facade->PlayerFields().guoGuanFormation.Count(), 0u);
+    EXPECT_EQ(facade->PlayerFields().guoGuanWiseSkillIds.Count(), 1u);
     EXPECT_EQ(Run("return a:resetGuoGuanWuJiang(nil)").rfind("error: ", 0), 0u);
 
     EXPECT_EQ(Run("a.fightRate = 12.5 return a.fightRate"), "12.5");

@@ -1,6 +1,5 @@
 // The shop slice of the request wrappers: every name under its spelling and form, the members whose script form
 // differs from the rule, the messages built from script arguments, the payment report and the condition gifts.
-#include "api/facade_fields.h"
 #include "api/pay_hooks.h"
 #include "api/state_testing.h"
 #include "engine/base/log.h"
@@ -230,7 +229,7 @@ TEST_F(ShopWrapperTest, FriendsAnsweredFromTheCacheHaveOnlyTheSuccessCallback)
 {
     auto friendRecord = MakeRef<ZevFriendRecord>();
     friendRecord->nickName = Text("zhaoyun");
-    FacadeFields(*facade).friends.Add(friendRecord);
+    testing::AddToPlayerList(*facade, &FacadePlayerFields::friends, friendRecord);
     EXPECT_EQ(Run("local got = 'none' a:GetFriends(function(list) got = list[1].nickName .. #list end) return got"),
               "zhaoyun1");
     EXPECT_TRUE(server->sent.empty());
@@ -326,10 +325,14 @@ TEST_F(ShopWrapperTest, OnSubmitReportsThePaymentWithItsGold)
 {
     facade->SetZone(Text("s7"), Text("Seven"));
     zev::testing::ReplacePlayer(*facade);
-    facade->State().playerInfo->playerId = Text("p1");
-    facade->State().playerInfo->nickName = Text("liubei");
-    facade->State().playerInfo->Level = 30;
-    facade->State().playerInfo->VipLevel = 4;
+    testing::FoldPlayerReply(*facade,
+                             [&](ZevPlayerInfo& player)
+                             {
+                                 player.playerId = Text("p1");
+                                 player.nickName = Text("liubei");
+                                 player.Level = 30;
+                                 player.VipLevel = 4;
+                             });
     std::optional<PayOrder> reported;
     PayHooks::OnSubmit = [&](const PayOrder& report) { reported = report; };
     struct Case
@@ -368,36 +371,36 @@ TEST_F(ShopWrapperTest, OnSubmitReportsThePaymentWithItsGold)
 
 TEST_F(ShopWrapperTest, AddingConditionGiftsSkipsKnownAndRepeatedIds)
 {
-    FacadeFields(*facade).conditionGiftRespsCache.Add(Gift("g1", true, 10));
+    testing::AddToPlayerList(*facade, &FacadePlayerFields::conditionGiftRespsCache, Gift("g1", true, 10));
     SetRecordBytes("known", *Gift("g1", true, 99));
     SetRecordBytes("fresh", *Gift("g2", true, 5));
     ASSERT_EQ(Run("a:AddConditonGift({known, fresh, fresh}) return 0"), "0");
-    ASSERT_EQ(FacadeFields(*facade).conditionGiftRespsCache.Count(), 2u);
-    EXPECT_EQ(FacadeFields(*facade).conditionGiftRespsCache[0]->leaveTime, 10);
-    ASSERT_EQ(FacadeFields(*facade).trrigerConditions.Count(), 1u);
+    ASSERT_EQ(facade->PlayerFields().conditionGiftRespsCache.Count(), 2u);
+    EXPECT_EQ(facade->PlayerFields().conditionGiftRespsCache[0]->leaveTime, 10);
+    ASSERT_EQ(facade->PlayerFields().trrigerConditions.Count(), 1u);
     EXPECT_EQ(Run("return a:GetTrrigerConditionGift().giftID"), "g2");
     EXPECT_EQ(Run("a:RemoveHasShowConditionGift() return tostring(a:GetTrrigerConditionGift())"), "nil");
 }
 
 TEST_F(ShopWrapperTest, AnUpdateOfAnUnknownGiftIsDroppedAndTheOthersApplied)
 {
-    FacadeFields(*facade).conditionGiftRespsCache.Add(Gift("g1", true, 10));
-    FacadeFields(*facade).conditionGiftRespsCache.Add(Gift("g2", true, 20));
+    testing::AddToPlayerList(*facade, &FacadePlayerFields::conditionGiftRespsCache, Gift("g1", true, 10));
+    testing::AddToPlayerList(*facade, &FacadePlayerFields::conditionGiftRespsCache, Gift("g2", true, 20));
     SetRecordBytes("one", *Gift("g1", true, 11));
     SetRecordBytes("unknown", *Gift("g9", true, 90));
     SetRecordBytes("two", *Gift("g2", true, 22));
     LogCapture log;
     ASSERT_EQ(Run("a:UpdateConditionGifts({one, unknown, two}) return 0"), "0");
-    EXPECT_EQ(FacadeFields(*facade).conditionGiftRespsCache[0]->leaveTime, 11);
-    EXPECT_EQ(FacadeFields(*facade).conditionGiftRespsCache[1]->leaveTime, 22);
-    EXPECT_EQ(FacadeFields(*facade).conditionGiftRespsCache.Count(), 2u);
+    EXPECT_EQ(facade->PlayerFields().conditionGiftRespsCache[0]->leaveTime, 11);
+    EXPECT_EQ(facade->PlayerFields().conditionGiftRespsCache[1]->leaveTime, 22);
+    EXPECT_EQ(facade->PlayerFields().conditionGiftRespsCache.Count(), 2u);
     EXPECT_EQ(log.Count(LogType::Warning), 1);
     EXPECT_TRUE(log.Contains("g9"));
 }
 
 TEST_F(ShopWrapperTest, BytesThatDoNotDecodeRaiseAndChangeNothing)
 {
-    FacadeFields(*facade).conditionGiftRespsCache.Add(Gift("g1", true, 10));
+    testing::AddToPlayerList(*facade, &FacadePlayerFields::conditionGiftRespsCache, Gift("g1", true, 10));
     SetRecordBytes("one", *Gift("g1", true, 11));
     SetBytes("bad", {0x0a, 0x09, 'g'}); // a text field cut short
     for (const char* call :
@@ -406,19 +409,19 @@ TEST_F(ShopWrapperTest, BytesThatDoNotDecodeRaiseAndChangeNothing)
         SCOPED_TRACE(call);
         EXPECT_EQ(Run(std::string(call) + " return 0").rfind("error: ", 0), 0u);
     }
-    EXPECT_EQ(FacadeFields(*facade).conditionGiftRespsCache.Count(), 1u);
-    EXPECT_EQ(FacadeFields(*facade).conditionGiftRespsCache[0]->leaveTime, 10);
-    EXPECT_EQ(FacadeFields(*facade).trrigerConditions.Count(), 0u);
+    EXPECT_EQ(facade->PlayerFields().conditionGiftRespsCache.Count(), 1u);
+    EXPECT_EQ(facade->PlayerFields().conditionGiftRespsCache[0]->leaveTime, 10);
+    EXPECT_EQ(facade->PlayerFields().trrigerConditions.Count(), 0u);
 }
 
 TEST_F(ShopWrapperTest, TheConditionGiftThatEndsFirstSkipsThoseWithoutTime)
 {
     EXPECT_EQ(Run("return tostring(a:MinConditionGift())"), "nil");
     EXPECT_EQ(Run("return tostring(a.TomarrowGiftHint) .. tostring(a:ConditionGiftHint())"), "falsefalse");
-    FacadeFields(*facade).conditionGiftRespsCache.Add(Gift("zero", true, 0));
-    FacadeFields(*facade).conditionGiftRespsCache.Add(Gift("fifty", true, 50));
-    FacadeFields(*facade).conditionGiftRespsCache.Add(Gift("tomorrow", false, 5));
-    FacadeFields(*facade).conditionGiftRespsCache.Add(Gift("twenty", true, 20));
+    testing::AddToPlayerList(*facade, &FacadePlayerFields::conditionGiftRespsCache, Gift("zero", true, 0));
+    testing::AddToPlayerList(*facade, &FacadePlayerFields::conditionGiftRespsCache, Gift("fifty", true, 50));
+    testing::AddToPlayerList(*facade, &FacadePlayerFields::conditionGiftRespsCache, Gift("tomorrow", false, 5));
+    testing::AddToPlayerList(*facade, &FacadePlayerFields::conditionGiftRespsCache, Gift("twenty", true, 20));
     EXPECT_EQ(Run("return a:MinConditionGift().giftID"), "twenty");
     EXPECT_EQ(Run("local t = {} for _, g in ipairs(a:GetConditionGiftResps()) do t[#t + 1] = g.giftID end "
                   "return table.concat(t, ',')"),
@@ -429,9 +432,9 @@ TEST_F(ShopWrapperTest, TriggerFlagsHoldWhatScriptsWriteAndSendNothing)
 {
     EXPECT_EQ(Run("return tostring(a.swornGiftTrigger)"), "false");
     EXPECT_EQ(Run("a.swornGiftTrigger = true return tostring(a.swornGiftTrigger)"), "true");
-    EXPECT_TRUE(FacadeFields(*facade).ZevSwornGiftTrigger);
-    EXPECT_FALSE(FacadeFields(*facade).ZevEquipBookGiftTrigger);
-    FacadeFields(*facade).ZevEquipBookGiftTrigger = true;
+    EXPECT_TRUE(facade->PlayerFields().ZevSwornGiftTrigger);
+    EXPECT_FALSE(facade->PlayerFields().ZevEquipBookGiftTrigger);
+    testing::SetPlayerField(*facade, &FacadePlayerFields::ZevEquipBookGiftTrigger, true);
     EXPECT_EQ(Run("return tostring(a.equipBookGiftTrigger)"), "true");
     Frames(1);
     EXPECT_TRUE(server->sent.empty());

@@ -1,6 +1,5 @@
 // The request wrappers' one mechanism, through the first slice: callback kinds, answers from the cache inside
 // the call, absent callbacks, arrays, and the rows that differ.
-#include "api/facade_fields.h"
 #include "api/state_testing.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/bonds.h"
@@ -61,11 +60,11 @@ TEST_F(ScriptWrapperTest, EachCallbackKindGetsTheFacadesResultAndFailureGetsNoth
 
 TEST_F(ScriptWrapperTest, ACachedAnswerCallsBackInsideTheCallWithTheCachedRecordItself)
 {
-    FacadeFields(*facade).lookForInit = MakeRef<ZevLookForInitResp>();
+    testing::SetPlayerField(*facade, &FacadePlayerFields::lookForInit, MakeRef<ZevLookForInitResp>());
     EXPECT_EQ(Run("local got = 'none' "
                   "a:InitLookFor(function(r) r.money = 77 got = 'ok' end, function() got = 'err' end) return got"),
               "ok");
-    EXPECT_EQ(FacadeFields(*facade).lookForInit->money, 77); // the script held the live cache entry
+    EXPECT_EQ(facade->PlayerFields().lookForInit->money, 77); // the script held the live cache entry
     EXPECT_TRUE(server->sent.empty());
 }
 

@@ -55,11 +55,14 @@ struct ShopPart
         BridgeRecorder::Clear();
         facade->SetZone(Text("s3"), Text("Xuchang"));
         zev::testing::MarkEnteredGame(*facade);
-        ZevPlayerInfo& player = *facade->State().playerInfo;
-        player.playerId = Text("p5");
-        player.nickName = Text("Cao");
-        player.gold = 500;
-        player.Level = 30;
+        testing::FoldPlayerReply(*facade,
+                                 [&](ZevPlayerInfo& player)
+                                 {
+                                     player.playerId = Text("p5");
+                                     player.nickName = Text("Cao");
+                                     player.gold = 500;
+                                     player.Level = 30;
+                                 });
     }
 
     void Stop()

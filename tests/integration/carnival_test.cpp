@@ -1,7 +1,6 @@
 // The carnival against the development server over loopback: the hub lists the server's activities, an
 // accumulation row is claimed once (its status kept in the server's store, the gold paid into the stored player
 // and the red dot worked out again), and the script panel's sample script takes the decoded payload.
-#include "api/facade_fields.h"
 #include "api/zev_http_wrapper.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "devserver/events/carnival_handlers.h"
@@ -147,7 +146,7 @@ TEST_F(CarnivalTaskLoopbackTest, TheMainCitysButtonOpensTheHubAndItsClaimsAreSto
     ASSERT_EQ(hub->curLeftSingledata, JiaNianHuaState::totaldataresp->leftdata->leftsingledata[0]);
     const int64_t stored = wrapper->ZevPlayerInfo()->gold; // the stored player is written at his first change
     // Both the accumulation row and the first task are claimable: the two records carry the red dot.
-    EXPECT_TRUE(FacadeFields(*wrapper).ZevJiaNianHuaHint);
+    EXPECT_TRUE(wrapper->PlayerFields().ZevJiaNianHuaHint);
 
     auto* goals = hub->leijichongzhiObj->GetComponent<leijichongzhiZevUIManager>();
     ASSERT_TRUE(goals);
@@ -157,7 +156,7 @@ TEST_F(CarnivalTaskLoopbackTest, TheMainCitysButtonOpensTheHubAndItsClaimsAreSto
     EXPECT_EQ(Stored("SELECT COUNT(*) FROM player_claims WHERE kind = 'GetNewAccPayGift' AND key = '1:1'"), 1);
     EXPECT_EQ(Stored("SELECT gold FROM player_state"), stored + 30);
     EXPECT_FALSE(JiaNianHuaState::totaldataresp->leftdata->leftsingledata[0]->IsGet);
-    EXPECT_TRUE(FacadeFields(*wrapper).ZevJiaNianHuaHint) << "the task is still claimable";
+    EXPECT_TRUE(wrapper->PlayerFields().ZevJiaNianHuaHint) << "the task is still claimable";
 
     hub->OnJiaNianHuaItemZevClick(JiaNianHuaState::totaldataresp->leftdata->leftsingledata[2]);
     TaskActivityZevUIManager* tasks = nullptr;
@@ -175,7 +174,7 @@ TEST_F(CarnivalTaskLoopbackTest, TheMainCitysButtonOpensTheHubAndItsClaimsAreSto
     EXPECT_EQ(Stored("SELECT gold FROM player_state"), stored + 30 + 20);
     EXPECT_EQ(wrapper->ZevPlayerInfo()->gold, stored + 30 + 20);
     EXPECT_FALSE(JiaNianHuaState::totaldataresp->leftdata->leftsingledata[2]->IsGet);
-    EXPECT_FALSE(FacadeFields(*wrapper).ZevJiaNianHuaHint);
+    EXPECT_FALSE(wrapper->PlayerFields().ZevJiaNianHuaHint);
 }
 
 TEST_F(CarnivalLoopbackTest, TheHubOpensWithTheServersActivitiesAndAClaimPaysOnceAndClearsTheRedDot)
@@ -195,7 +194,7 @@ TEST_F(CarnivalLoopbackTest, TheHubOpensWithTheServersActivitiesAndAClaimPaysOnc
     ASSERT_EQ(record->firstsinglelist.Count(), 2u);
     EXPECT_EQ(record->firstsinglelist[0]->giftID, 1); // the claimable row first
     EXPECT_TRUE(JiaNianHuaState::totaldataresp->leftdata->leftsingledata[0]->IsGet);
-    EXPECT_TRUE(FacadeFields(*wrapper).ZevJiaNianHuaHint);
+    EXPECT_TRUE(wrapper->PlayerFields().ZevJiaNianHuaHint);
 
     const int32_t gold = wrapper->ZevPlayerInfo()->gold;
     const Ref<FirstSingleActivity> row = record->FindFirstSingleActivity(1);
@@ -203,7 +202,7 @@ TEST_F(CarnivalLoopbackTest, TheHubOpensWithTheServersActivitiesAndAClaimPaysOnc
     ASSERT_TRUE(RunUntil([&] { return row->ReceivedStatus == 2 && !wrapper->isRequiring(); }));
     EXPECT_EQ(wrapper->ZevPlayerInfo()->gold, gold + 30);
     EXPECT_FALSE(JiaNianHuaState::totaldataresp->leftdata->leftsingledata[0]->IsGet);
-    EXPECT_FALSE(FacadeFields(*wrapper).ZevJiaNianHuaHint);
+    EXPECT_FALSE(wrapper->PlayerFields().ZevJiaNianHuaHint);
 
     // The stored claim holds for a fresh list, and a second claim pays nothing.
     jianianhuaZevUIManager::UpdateDuiHuan();

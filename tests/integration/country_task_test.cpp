@@ -2,7 +2,6 @@
 // battles raise the country's and the player's vitality, the country task window claims its chests while the
 // facade's task hint follows the replies' envelopes, the daily tasks window pays a finished task, and the fight
 // box window opens the boxes those battle ends granted.
-#include "api/facade_fields.h"
 #include "api/nationwar/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/main/main_zev_ui_manager.h"
@@ -135,7 +134,7 @@ TEST_F(CountryTaskLoopbackTest, ChestsAndADailyTaskAreClaimedAndTheGrantedFightB
     ASSERT_TRUE(Idle("ui_win_CountryTask"));
     auto* task = Top<CountryTaskZevUIManager>();
     ASSERT_NE(task, nullptr);
-    EXPECT_EQ(FacadeFields(*wrapper).ZevCountryTaskStatus, 2);
+    EXPECT_EQ(wrapper->PlayerFields().ZevCountryTaskStatus, 2);
     ASSERT_EQ(task->rewards.size(), 3u);
     ASSERT_EQ(task->singleRewards.size(), 2u);
     EXPECT_EQ(task->rewards[0]->myVal->status, 1);
@@ -148,7 +147,7 @@ TEST_F(CountryTaskLoopbackTest, ChestsAndADailyTaskAreClaimedAndTheGrantedFightB
         task->OnSingleTaskBoxRewardZevClick(task->singleRewards[i]->myVal);
         ASSERT_TRUE(RunUntil([&] { return task->singleRewards[i]->myVal->status == 0; })) << i;
     }
-    EXPECT_EQ(FacadeFields(*wrapper).ZevCountryTaskStatus, 0) << "no chest is claimable any more";
+    EXPECT_EQ(wrapper->PlayerFields().ZevCountryTaskStatus, 0) << "no chest is claimable any more";
     EXPECT_EQ(wrapper->ZevPlayerInfo()->gold, goldBefore + 10); // the second own chest's gold
     ASSERT_TRUE(Back("ui_win_CountryWar"));
 
@@ -157,7 +156,7 @@ TEST_F(CountryTaskLoopbackTest, ChestsAndADailyTaskAreClaimedAndTheGrantedFightB
     ASSERT_TRUE(Idle("ui_win_CountryDailyTask"));
     auto* daily = Top<CountryDailyTaskZevUIManager>();
     ASSERT_NE(daily, nullptr);
-    EXPECT_TRUE(FacadeFields(*wrapper).ZevCountryDailyTaskHit);
+    EXPECT_TRUE(wrapper->PlayerFields().ZevCountryDailyTaskHit);
     ASSERT_TRUE(daily->initDailyTask);
     Ref<ZevTaskContent> fights;
     for (const auto& t : daily->initDailyTask->tasks)

@@ -3,8 +3,8 @@
 // through the shipped launcher, the PVP battle screen fights the match's rounds on the game clock, and the finished
 // series opens its summary.
 
-#include "api/facade_fields.h"
 #include "api/modes/pvp_api.h"
+#include "api/state_testing.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/screens/pvp_battle_zev_ui_manager.h"
@@ -114,16 +114,14 @@ TEST_F(CrossSeriesLoopbackTest, ASeriesStepChallengesCountsDownStartsTheBattleAn
     Enter("sun-quan"); // a defender in the mode
     ASSERT_TRUE(OpenMain());
     Enter("lu-meng");
-    ZevSysInfo& rules = *wrapper->ZevSysInfo();
-    rules.searchFightLimit = 10.0f;
-    rules.searchOppWaitTime = 1.0f;
+    testing::TakeRulesReply(*wrapper,
+                            [&](ZevSysInfo& rules)
+                            {
+                                rules.searchFightLimit = 10.0f;
+                                rules.searchOppWaitTime = 1.0f;
+                            });
     // What the setup window does: one fight.
-    FacadeFields(*wrapper).InHostingFight = true;
-    FacadeFields(*wrapper).StopHostingFight = false;
-    FacadeFields(*wrapper).HostingFightCount = 1;
-    FacadeFields(*wrapper).HostingHadFightCount = 0;
-    FacadeFields(*wrapper).HostingRefreshCount = 0;
-    FacadeFields(*wrapper).OppConditionSelected = true;
+    testing::StartHosting(*wrapper, 1, 0, 0, true);
     int32_t counted = 0;
     MsgCenter::instance()->Subscribe(MsgDef::Notify_HostShowCountdown,
                                      MsgAction::FromFunction([&counted](const Variant&) { ++counted; }));
@@ -141,13 +139,13 @@ TEST_F(CrossSeriesLoopbackTest, ASeriesStepChallengesCountsDownStartsTheBattleAn
     pvpbattleZevUIManager* screen = Launched();
     ASSERT_TRUE(screen && screen->isCrossPvp);
     EXPECT_EQ(counted, 4);
-    EXPECT_EQ(FacadeFields(*wrapper).HostingHadFightCount, 1);
-    EXPECT_EQ(FacadeFields(*wrapper).HostingFightCount, 0);
+    EXPECT_EQ(wrapper->PlayerFields().HostingHadFightCount, 1);
+    EXPECT_EQ(wrapper->PlayerFields().HostingFightCount, 0);
 
     // The match's rounds fought on the game clock, the series is done: its summary opens.
-    ASSERT_TRUE(Idle("ui_win_HostingFightSummary", 30 * 600)) << "the current window is "
-                                                               << controller->currentWindow.str();
-    EXPECT_TRUE(FacadeFields(*wrapper).InHostingFight); // left for the summary window
+    ASSERT_TRUE(Idle("ui_win_HostingFightSummary", 30 * 600))
+        << "the current window is " << controller->currentWindow.str();
+    EXPECT_TRUE(wrapper->PlayerFields().InHostingFight); // left for the summary window
 }
 
 TEST_F(CrossSeriesLoopbackTest, TheShippedSetupScriptRunsTwoFightsAndTheSummaryEndsTheSeries)
@@ -155,9 +153,12 @@ TEST_F(CrossSeriesLoopbackTest, TheShippedSetupScriptRunsTwoFightsAndTheSummaryE
     Enter("sun-quan"); // a defender in the mode
     ASSERT_TRUE(OpenMain());
     Enter("lu-meng");
-    ZevSysInfo& rules = *wrapper->ZevSysInfo();
-    rules.searchFightLimit = 10.0f;
-    rules.searchOppWaitTime = 1.0f;
+    testing::TakeRulesReply(*wrapper,
+                            [&](ZevSysInfo& rules)
+                            {
+                                rules.searchFightLimit = 10.0f;
+                                rules.searchOppWaitTime = 1.0f;
+                            });
     testing::ScriptHost scripts(engine, *wrapper);
     CrossPvpZevUIManager* main = OpenMain();
     ASSERT_TRUE(main);
@@ -180,10 +181,10 @@ TEST_F(CrossSeriesLoopbackTest, TheShippedSetupScriptRunsTwoFightsAndTheSummaryE
         setup->Invoke(Variant(), Text("OnSubZevClick"));
     EXPECT_EQ(label(*setup, "count"), "2");
     setup->Invoke(Variant(), Text("OnStartZevClick"));
-    EXPECT_TRUE(FacadeFields(*wrapper).InHostingFight);
-    EXPECT_EQ(FacadeFields(*wrapper).HostingFightCount, 2);
-    EXPECT_TRUE(FacadeFields(*wrapper).OppConditionSelected);
-    EXPECT_TRUE(FacadeFields(*wrapper).FightConditionSelected);
+    EXPECT_TRUE(wrapper->PlayerFields().InHostingFight);
+    EXPECT_EQ(wrapper->PlayerFields().HostingFightCount, 2);
+    EXPECT_TRUE(wrapper->PlayerFields().OppConditionSelected);
+    EXPECT_TRUE(wrapper->PlayerFields().FightConditionSelected);
 
     // Each step: the opponents window, the matching window's countdown, the launcher and the match's rounds fought on
     // the game clock.
@@ -193,10 +194,10 @@ TEST_F(CrossSeriesLoopbackTest, TheShippedSetupScriptRunsTwoFightsAndTheSummaryE
         ASSERT_TRUE(Idle("ui_win_MatchingOpp", 1200));
         pvpbattleZevUIManager* screen = Launched();
         ASSERT_TRUE(screen && screen->isCrossPvp);
-        EXPECT_EQ(FacadeFields(*wrapper).HostingHadFightCount, fight);
-        EXPECT_EQ(FacadeFields(*wrapper).HostingFightCount, 2 - fight);
-        ASSERT_TRUE(Idle("ui_win_pvpbattleend", 30 * 600)) << "the current window is "
-                                                            << controller->currentWindow.str();
+        EXPECT_EQ(wrapper->PlayerFields().HostingHadFightCount, fight);
+        EXPECT_EQ(wrapper->PlayerFields().HostingFightCount, 2 - fight);
+        ASSERT_TRUE(Idle("ui_win_pvpbattleend", 30 * 600))
+            << "the current window is " << controller->currentWindow.str();
         serverClock->fetch_add(601'000); // past the cooldown the server puts between challenges
         // During a series the end window presses its own sure and the series goes on from a new main window.
         if (fight == 1)
@@ -205,7 +206,7 @@ TEST_F(CrossSeriesLoopbackTest, TheShippedSetupScriptRunsTwoFightsAndTheSummaryE
                 << controller->currentWindow.str();
         }
     }
-    const int32_t wins = FacadeFields(*wrapper).HostingWinCount;
+    const int32_t wins = wrapper->PlayerFields().HostingWinCount;
     EXPECT_GE(wins, 0);
     EXPECT_LE(wins, 2);
 
@@ -215,8 +216,8 @@ TEST_F(CrossSeriesLoopbackTest, TheShippedSetupScriptRunsTwoFightsAndTheSummaryE
     ASSERT_TRUE(summary && summary->hasLuaScript);
     EXPECT_EQ(label(*summary, "wins"), std::to_string(wins) + "/2") << "the matches the battles won";
     summary->Invoke(Variant(), Text("OnSureZevClick"));
-    EXPECT_FALSE(FacadeFields(*wrapper).InHostingFight);
-    EXPECT_EQ(FacadeFields(*wrapper).HostingHadFightCount, 0);
-    EXPECT_EQ(FacadeFields(*wrapper).HostingWinCount, 0);
+    EXPECT_FALSE(wrapper->PlayerFields().InHostingFight);
+    EXPECT_EQ(wrapper->PlayerFields().HostingHadFightCount, 0);
+    EXPECT_EQ(wrapper->PlayerFields().HostingWinCount, 0);
 }
 } // namespace zev

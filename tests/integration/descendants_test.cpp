@@ -2,7 +2,6 @@
 // is named in the begin view, grows up on the virtual clock, is placed with a master, trains to stage 3 in the
 // training view, marries another account's offered child in the marriage view and graduates in the master window;
 // each step is checked in the server's database.
-#include "api/facade_fields.h"
 #include "api/generals/generals_api.h"
 #include "api/social/sworn_api.h"
 #include "api/zev_http_wrapper.h"
@@ -148,8 +147,8 @@ protected:
 
     Ref<Descendant> Cached(const std::string& id) const
     {
-        if (FacadeFields(*wrapper).initDescendant)
-            for (const Ref<Descendant>& d : FacadeFields(*wrapper).initDescendant->descendants)
+        if (wrapper->PlayerFields().initDescendant)
+            for (const Ref<Descendant>& d : wrapper->PlayerFields().initDescendant->descendants)
                 if (d && d->id == Text(id))
                     return d;
         return nullptr;
@@ -164,7 +163,7 @@ protected:
 
 TEST_F(DescendantsLoopbackTest, ANewbornIsNamedGrowsTakesAMasterTrainsMarriesAnotherAccountsChildAndGraduates)
 {
-    EXPECT_TRUE(FacadeFields(*wrapper).ZevIsOpenDescendent); // level 40 opens the sworn screens
+    EXPECT_TRUE(wrapper->PlayerFields().ZevIsOpenDescendent); // level 40 opens the sworn screens
     Ref<SwornDrinkOrSleepResp> slept;
     SwornDrinkOrSleep(
         *wrapper, Text("wujiang_diaochan"), 1, [&](const Ref<SwornDrinkOrSleepResp>& r) { slept = r; }, nullptr);

@@ -2,7 +2,6 @@
 // server.
 #include "api/events/events_api.h"
 #include "api/events/tasks_api.h"
-#include "api/facade_fields.h"
 #include "api/zev_http_wrapper.h"
 #include "devserver/server/dev_server.h"
 #include "gamedata/state/event_caches.h"
@@ -76,18 +75,22 @@ TEST_F(EventsTasksLoopbackTest, SignsInClaimsATaskAndItsChestRedeemsACodeTwiceAn
     ASSERT_TRUE(daily);
     ASSERT_TRUE(Task("dailytask_login"));
     EXPECT_EQ(daily->tasks.Count(), 3u); // the three tasks the server gives, none taken yet
-    ASSERT_TRUE(FacadeFields(*wrapper).dailyTaskBoxCache);
-    const int32_t vitalityBefore = FacadeFields(*wrapper).dailyTaskBoxCache->curVitality;
+    ASSERT_TRUE(wrapper->PlayerFields().dailyTaskBoxCache);
+    const int32_t vitalityBefore = wrapper->PlayerFields().dailyTaskBoxCache->curVitality;
     std::optional<std::pair<bool, bool>> clicked;
     ZevclickDailyTaskReward(
-        *wrapper, Text("dailytask_login"), [&](bool ok, bool up) { clicked = {ok, up}; }, nullptr);
+        *wrapper, Text("dailytask_login"),
+        [&](bool ok, bool up) {
+            clicked = {ok, up};
+        },
+        nullptr);
     ASSERT_TRUE(RunUntil([&] { return clicked.has_value(); }));
     EXPECT_TRUE(clicked->first);
-    EXPECT_EQ(FacadeFields(*wrapper).dailyTaskBoxCache->curVitality, vitalityBefore + 20);
+    EXPECT_EQ(wrapper->PlayerFields().dailyTaskBoxCache->curVitality, vitalityBefore + 20);
     ASSERT_TRUE(Task("dailytask_login"));
     EXPECT_TRUE(Task("dailytask_login")->clickReward); // the envelope's task contents
-    ASSERT_GE(FacadeFields(*wrapper).dailyTaskBoxCache->dailyTaskVitalityBoxes.Count(), 1u);
-    const Ref<ZevDailyTaskVitalityBox> chest = FacadeFields(*wrapper).dailyTaskBoxCache->dailyTaskVitalityBoxes[0];
+    ASSERT_GE(wrapper->PlayerFields().dailyTaskBoxCache->dailyTaskVitalityBoxes.Count(), 1u);
+    const Ref<ZevDailyTaskVitalityBox> chest = wrapper->PlayerFields().dailyTaskBoxCache->dailyTaskVitalityBoxes[0];
     EXPECT_EQ(chest->status, EDailyTaskBoxType::CAN_RECEIVE);
 
     Ref<ZevDailyTaskVitalityRewardResp> opened;

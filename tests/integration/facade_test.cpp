@@ -1,7 +1,6 @@
 // The API facade against the development server over loopback: login, main sync, a cached load, the side
 // data of an envelope, a silent error, logout and another account; a campaign stage cleared, swept and its chest.
 #include "api/city/inventory_api.h"
-#include "api/facade_fields.h"
 #include "api/modes/campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/crypto/session_keys.h"
@@ -145,7 +144,7 @@ TEST_F(FacadeLoopbackTest, LoginMainSyncCachedLoadSideDataLogoutAndAnotherAccoun
     wrapper->ZevLoadTime([&] { timeLoaded = true; });
     ASSERT_TRUE(RunUntil([&] { return timeLoaded; }));
     EXPECT_EQ(wrapper->ZevTeamFightSum(), 4321.5f);
-    EXPECT_GT(FacadeFields(*wrapper).refreshTime, 0);
+    EXPECT_GT(wrapper->PlayerFields().refreshTime, 0);
     EXPECT_EQ(wrapper->ZevPlayerInfo()->playerId, first->playerId);
 
     devserver::ReplyOverride dropped;

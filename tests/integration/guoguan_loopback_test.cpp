@@ -6,7 +6,6 @@
 // both.
 //
 // The stage is fought by a session's taps through the shipped formation, launcher, battle screen and end window.
-#include "api/facade_fields.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
@@ -43,14 +42,15 @@ protected:
     {
         const std::filesystem::path levels =
             testing::LevelFolderLostToStrongerEnemies(dataRoot.Root() / "lost-gate-levels");
-        StartLoopback("gate-device",
-                      [levels](devserver::DevServerOptions& o)
-                      {
-                          o.features.Of<devserver::ContentPaths>().levelFolder = levels;
-                          o.features.Of<devserver::PlayerStart>().starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
-                                               {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
-                      },
-                      nullptr);
+        StartLoopback(
+            "gate-device",
+            [levels](devserver::DevServerOptions& o)
+            {
+                o.features.Of<devserver::ContentPaths>().levelFolder = levels;
+                o.features.Of<devserver::PlayerStart>().starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
+                                                                           {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
+            },
+            nullptr);
         MakeBattleParts();
         ASSERT_NO_FATAL_FAILURE(UseShippedContent());
         InstallModes();
@@ -121,7 +121,8 @@ TEST_F(GuoGuanLoopbackTest, ALostStageLosesTheLineUpAndCarriesTheEnemiesStateToT
     mode = Top<GuoGuanZevUIManager>();
     ASSERT_NE(mode, nullptr);
     // Back on the ladder the window binds the facade's state again, whatever synced meanwhile.
-    ASSERT_TRUE(RunUntil([mode] { return mode->info && mode->info == FacadeFields(*ZevHttpWrapper::instance()).info; }));
+    ASSERT_TRUE(
+        RunUntil([mode] { return mode->info && mode->info == ZevHttpWrapper::instance()->PlayerFields().info; }));
     EXPECT_EQ(mode->currentInfo->current, current);
     ASSERT_NE(mode->currentInfo->CurretGuanQianInfo(), nullptr);
     EXPECT_TRUE(mode->currentInfo->isDead("wujiang_guanyu")) << "the ladder holds the line-up's lost general";
@@ -139,7 +140,7 @@ TEST_F(GuoGuanLoopbackTest, ALostStageLosesTheLineUpAndCarriesTheEnemiesStateToT
 
     // A main sync and the windows' reload after it (as on a new day) drop the facade's mode state; the ladder
     // takes the server's again, which still holds the lost line-up and the enemies as the battle left them.
-    const Ref<ZevGuoGuanInitInfo> folded = FacadeFields(*ZevHttpWrapper::instance()).info;
+    const Ref<ZevGuoGuanInitInfo> folded = ZevHttpWrapper::instance()->PlayerFields().info;
     wrapper->MarkMainDataStale(); // the next load asks the server again
     ASSERT_TRUE(LoadMain());
     controller->tranverseEachWindow([](UIManager& window) { window.ZevAfterReloadValue(); }); // the facade's reload
@@ -147,7 +148,8 @@ TEST_F(GuoGuanLoopbackTest, ALostStageLosesTheLineUpAndCarriesTheEnemiesStateToT
     ASSERT_TRUE(Idle("ui_win_GuoGuan", 600));
     mode = Top<GuoGuanZevUIManager>();
     ASSERT_NE(mode, nullptr);
-    ASSERT_TRUE(RunUntil([mode] { return mode->info && mode->info == FacadeFields(*ZevHttpWrapper::instance()).info; }));
+    ASSERT_TRUE(
+        RunUntil([mode] { return mode->info && mode->info == ZevHttpWrapper::instance()->PlayerFields().info; }));
     ASSERT_NE(mode->info, folded) << "the state was asked of the server again";
     ASSERT_EQ(mode->currentInfo, mode->info->checkGuoGuanInfo(current)) << "the ladder shows the new state's track";
     EXPECT_EQ(mode->currentInfo->current, current);

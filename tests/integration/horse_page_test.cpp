@@ -2,6 +2,7 @@
 // refined and the refine saved, and each change reaches the general cache.
 // Its talents are refreshed with gold and kept.
 #include "api/generals/generals_api.h"
+#include "api/state_testing.h"
 #include "api/zev_http_wrapper.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "devserver/server/dev_server.h"
@@ -241,7 +242,7 @@ TEST_F(HorsePageLoopbackTest, TenRefreshesAreBoughtAtOnceSharingThePagesLocksAnd
         general = ZevGetWuJiangDetail(*wrapper, Text("wujiang_guanyu"));
     }
     ASSERT_TRUE(general);
-    wrapper->ZevPlayerInfo()->VipLevel = 0;
+    testing::FoldPlayerReply(*wrapper, [&](ZevPlayerInfo& player) { player.VipLevel = 0; });
     std::function<void()> sure;
     AlertHooks::showAlertView = [&sure](const Text&, const Text&, const Text&, std::function<void()>, const Text&,
                                         std::function<void()> onSure, bool, bool, bool, std::function<void()>)

@@ -2,9 +2,9 @@
 // their souls into the facade's fight-soul cache, charge what the server says and move the cached hunt state
 // the window reads; a hunt past the bag's capacity is refused. The soul hunt window from its packed template
 // hunts the free soul, then ten, and shows what arrived.
-#include "api/facade_fields.h"
 #include "api/generals/fight_soul_api.h"
 #include "api/generals/recruit_api.h"
+#include "api/state_testing.h"
 #include "api/zev_http_wrapper.h"
 #include "devserver/generals/hunt_handlers.h"
 #include "devserver/server/dev_server.h"
@@ -38,7 +38,8 @@ protected:
     void SetUp() override
     {
         StartLoopback("hunt-device", {},
-                      [](devserver::DevServer& s) {
+                      [](devserver::DevServer& s)
+                      {
                           RegisterGrant(s, {{"wujiang_guanyu", 10, 2, 0, 1, 3000}},
                                         [](devserver::PlayerState& state) { state.gold = 5000; });
                       });
@@ -141,7 +142,7 @@ TEST_F(HuntScreenTest, TheWindowHuntsTheFreeSoulThenTenAndShowsWhatArrived)
     ASSERT_TRUE(Grant());
     ASSERT_TRUE(LoadMain());
     // The sample's daily refresh is due at once; its end would sync the main data again amid the hunts.
-    FacadeFields(*wrapper).refreshTime = 3600 * 1000;
+    testing::SetPlayerField(*wrapper, &FacadePlayerFields::refreshTime, 3600 * 1000);
     ASSERT_EQ(Capacity(), R::SoulCapacity);
     const int32_t before = ZevZevFightSoulCount(*wrapper);
 

@@ -1,8 +1,8 @@
 // The condition packs and gift codes against the development server over loopback: a condition pack's tier paid
 // through the payment road (the SDK's pay, pay type 4), claimed once with its items stored, the VIP level-up asked
 // for once the rewards' popup closes; a gift code redeemed from the reward centre and refused the second time.
-#include "api/facade_fields.h"
 #include "api/shop/store_api.h"
+#include "api/state_testing.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/desktop_sdk_host.h"
 #include "boot/gen_sdk_helper.h"
@@ -101,7 +101,7 @@ protected:
 
 TEST_F(JiangLiGiftsTest, AConditionTierPaidThroughThePaymentRoadIsClaimedOnceAndAsksForTheVipLevelUp)
 {
-    ASSERT_EQ(FacadeFields(*wrapper).conditionGiftRespsCache.Count(), 1u); // the server's pack came with the main data
+    ASSERT_EQ(wrapper->PlayerFields().conditionGiftRespsCache.Count(), 1u); // the server's pack came with the main data
     controller->uiManager->ZevChangeWindow(Handle<GameObject>(controller->uiManager->gameObject()),
                                            Text("ui_win_conditiongift"), UIManager::Pars::New(), false, nullptr);
     ASSERT_TRUE(Idle("ui_win_conditiongift"));
@@ -120,7 +120,7 @@ TEST_F(JiangLiGiftsTest, AConditionTierPaidThroughThePaymentRoadIsClaimedOnceAnd
     engine.SetFocus(false); // back from the SDK's screens
     ASSERT_TRUE(
         RunUntil([&] { return window->curTabItem && window->curTabItem->status == 2 && !wrapper->isRequiring(); }));
-    EXPECT_FALSE(FacadeFields(*wrapper).allConditionTradeDic.at(101));
+    EXPECT_FALSE(wrapper->PlayerFields().allConditionTradeDic.at(101));
     EXPECT_EQ(Gold(), goldBefore + 100 + 50); // the recharge's gold, then the tier's
     EXPECT_GT(Vip(), vipBefore);
     EXPECT_EQ(
@@ -148,7 +148,7 @@ TEST_F(JiangLiGiftsTest, AConditionTierPaidThroughThePaymentRoadIsClaimedOnceAnd
 
 TEST_F(JiangLiGiftsTest, AGiftCodeIsRedeemedOnceAndRefusedWithItsToastTheSecondTime)
 {
-    FacadeFields(*wrapper).ZevShowGiftCode = true;
+    testing::SetPlayerField(*wrapper, &FacadePlayerFields::ZevShowGiftCode, true);
     controller->uiManager->ZevChangeWindow(Handle<GameObject>(controller->uiManager->gameObject()),
                                            Text("ui_win_jiangli"), UIManager::Pars::New(), false, nullptr);
     ASSERT_TRUE(Idle("ui_win_jiangli"));

@@ -5,7 +5,6 @@
 // server's arena level is fought and the end window shows the server's answer to "BaZhenTuFightEnd". Both fight
 // through the shipped launcher, boss battle screen and PVP battle screen on the game clock, and ba-zhen-tu opens
 // through its first-of-the-day intro.
-#include "api/facade_fields.h"
 #include "api/modes/guoguan_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
@@ -63,9 +62,9 @@ protected:
     /// Keeps the battle's result record when the battle ends.
     void KeepTheEnd()
     {
-        MsgCenter::instance()->Subscribe(MsgDef::Notify_BattleEnd,
-                                         MsgAction::FromFunction([this](const Variant& v)
-                                                                 { ended = v.AsShared<BattleEndInfo>(); }));
+        MsgCenter::instance()->Subscribe(
+            MsgDef::Notify_BattleEnd,
+            MsgAction::FromFunction([this](const Variant& v) { ended = v.AsShared<BattleEndInfo>(); }));
     }
     static void StartWith(const VariantList& generals)
     {
@@ -105,7 +104,8 @@ TEST_F(ShippedLimitBossLoopbackTest, TheLimitedBossIsFoughtOnItsBattleScreenToTh
     EXPECT_TRUE(screen->battleResp->success);
     EXPECT_EQ(screen->battleResp->totalHurt, std::max(0, limitbossbattleendZevUIManager::ZevHurt(*screen->info)));
     EXPECT_GT(screen->battleResp->rewardItems.Count(), 0u);
-    EXPECT_EQ(FacadeFields(*ZevHttpWrapper::instance()).limitBossResp->leaveCount, 2) << "the held record took the reply";
+    EXPECT_EQ(ZevHttpWrapper::instance()->PlayerFields().limitBossResp->leaveCount, 2)
+        << "the held record took the reply";
 }
 
 TEST_F(ShippedLimitBossLoopbackTest, BaZhenTuOpensThroughTheDaysIntroAndAnArrayIsFoughtOnThePvpScreen)
@@ -113,7 +113,7 @@ TEST_F(ShippedLimitBossLoopbackTest, BaZhenTuOpensThroughTheDaysIntroAndAnArrayI
     ASSERT_TRUE(ConnectAndLogin("zhuge-kongming"));
     ASSERT_TRUE(LoadMain());
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    ASSERT_TRUE(FacadeFields(*facade).ZevBaZhenTuFirst) << "never opened today";
+    ASSERT_TRUE(facade->PlayerFields().ZevBaZhenTuFirst) << "never opened today";
     OpenCity();
 
     // The day's first opening shows the intro, without asking the server; its start loads the layer.
@@ -125,14 +125,14 @@ TEST_F(ShippedLimitBossLoopbackTest, BaZhenTuOpensThroughTheDaysIntroAndAnArrayI
     EXPECT_FALSE(mode->myResp);
     mode->OnStartFightZevClick(Variant());
     ASSERT_TRUE(RunUntil([mode] { return mode->arrayResp != nullptr; }));
-    EXPECT_FALSE(FacadeFields(*facade).ZevBaZhenTuFirst);
+    EXPECT_FALSE(facade->PlayerFields().ZevBaZhenTuFirst);
     EXPECT_TRUE(mode->mainWindow->activeSelf());
     EXPECT_FALSE(mode->firstWindow->activeSelf());
     ASSERT_TRUE(mode->layerResp);
     EXPECT_EQ(mode->layerResp->arrayInfo.Count(), 8u);
     // The server keeps the day: a later main sync shows no intro.
     ASSERT_TRUE(LoadMain());
-    EXPECT_FALSE(FacadeFields(*facade).ZevBaZhenTuFirst);
+    EXPECT_FALSE(facade->PlayerFields().ZevBaZhenTuFirst);
 
     mode->ZevOnSelectClick(mode->layerResp->arrayInfo[2]->id, mode->layerResp->arrayInfo[2]);
     ASSERT_TRUE(RunUntil([mode] { return !mode->Turning(); }));

@@ -1,7 +1,7 @@
 // The main city screen after a main sync against the development server over loopback: it opens as the home
 // window, fills its player panel from the synced player, lays out its bars by the server's rule record, and
 // on a day's first entry asks the server for the carnival and opens it.
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "api/zev_http_wrapper.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "devserver/events/carnival_handlers.h"
@@ -103,7 +103,7 @@ protected:
 TEST_F(MainCityLoopbackTest, AfterTheMainSyncTheScreenShowsThePlayerAndOnlyTheUnlockedEntries)
 {
     ASSERT_TRUE(ConnectLoginAndSync("zhang-fei"));
-    FacadeFields(*wrapper).ZevGongGaoDailyFirst = true;
+    testing::SetPlayerField(*wrapper, &FacadePlayerFields::ZevGongGaoDailyFirst, true);
     mainZevUIManager* main = OpenMain();
     ASSERT_NE(main, nullptr);
     const ZevPlayerInfo& player = *wrapper->ZevPlayerInfo();
@@ -117,7 +117,7 @@ TEST_F(MainCityLoopbackTest, AfterTheMainSyncTheScreenShowsThePlayerAndOnlyTheUn
     EXPECT_EQ(Shown(main->bottomList), (std::vector<std::string>{"Chuzheng"}));
     // The day's first entry: the server lists the carnival, and the screen opens it.
     ASSERT_TRUE(RunUntil([this] { return !asked.empty() && asked.back() == "ui_win_jianianhua"; }));
-    EXPECT_FALSE(FacadeFields(*wrapper).ZevGongGaoDailyFirst);
+    EXPECT_FALSE(wrapper->PlayerFields().ZevGongGaoDailyFirst);
 }
 
 TEST_F(MainCityLoopbackTest, TheLegionButtonAsksTheServerAndOpensTheJoinWindowForAPlayerWithoutALegion)

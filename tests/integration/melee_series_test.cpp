@@ -2,7 +2,7 @@
 // opponent judged too strong, counts down and starts the battle with the melee formation through the shipped
 // launcher, the PVP battle screen fights it on the game clock, and the finished series opens its summary.
 
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/screens/pvp_battle_zev_ui_manager.h"
@@ -98,12 +98,7 @@ TEST_F(MeleeSeriesLoopbackTest, ASeriesJoinsRefreshesAStrongOpponentFightsTheNex
     ASSERT_GT(rules.searchOppWaitTime, 0.0f);
 
     // What the setup window does.
-    FacadeFields(*wrapper).InHostingFight = true;
-    FacadeFields(*wrapper).StopHostingFight = false;
-    FacadeFields(*wrapper).HostingFightCount = 1;
-    FacadeFields(*wrapper).HostingHadFightCount = 0;
-    FacadeFields(*wrapper).HostingRefreshCount = 1;
-    FacadeFields(*wrapper).OppConditionSelected = true;
+    testing::StartHosting(*wrapper, 1, 0, 1, true);
     int32_t counted = 0;
     MsgCenter::instance()->Subscribe(MsgDef::Notify_HostShowCountdown,
                                      MsgAction::FromFunction([&counted](const Variant&) { ++counted; }));
@@ -114,7 +109,7 @@ TEST_F(MeleeSeriesLoopbackTest, ASeriesJoinsRefreshesAStrongOpponentFightsTheNex
     ASSERT_TRUE(Idle("ui_win_MatchingOpp"));
     const std::string first = main->opponent->playerBaseInfo->playerID.str();
     ASSERT_TRUE(RunUntil([main] { return main->currentMeleePvpInfo->refreshCount == 1; }, 1200));
-    EXPECT_EQ(FacadeFields(*wrapper).HostingRefreshCount, 0);
+    EXPECT_EQ(wrapper->PlayerFields().HostingRefreshCount, 0);
     ASSERT_TRUE(
         RunUntil([main, &first] { return main->opponent && main->opponent->playerBaseInfo->playerID.str() != first; }));
 
@@ -124,15 +119,15 @@ TEST_F(MeleeSeriesLoopbackTest, ASeriesJoinsRefreshesAStrongOpponentFightsTheNex
     EXPECT_EQ(counted, 4);
     auto* screen = Top<pvpbattleZevUIManager>();
     ASSERT_TRUE(screen && screen->isMeleePVP);
-    EXPECT_EQ(FacadeFields(*wrapper).HostingHadFightCount, 1);
-    EXPECT_EQ(FacadeFields(*wrapper).HostingFightCount, 0);
+    EXPECT_EQ(wrapper->PlayerFields().HostingHadFightCount, 1);
+    EXPECT_EQ(wrapper->PlayerFields().HostingFightCount, 0);
 
     // The battle's end finishes the series: its summary opens.
     battleEnd = nullptr;
-    ASSERT_TRUE(Idle("ui_win_HostingFightSummary", 30 * 200)) << "the current window is "
-                                                               << controller->currentWindow.str();
+    ASSERT_TRUE(Idle("ui_win_HostingFightSummary", 30 * 200))
+        << "the current window is " << controller->currentWindow.str();
     EXPECT_TRUE(battleEnd) << "the battle was fought to its end";
-    EXPECT_TRUE(FacadeFields(*wrapper).InHostingFight); // left for the summary window
+    EXPECT_TRUE(wrapper->PlayerFields().InHostingFight); // left for the summary window
 }
 
 TEST_F(MeleeSeriesLoopbackTest, TheShippedSetupScriptSetsTheSeriesAndItsStartJoinsFromTheMeleeWindow)
@@ -160,11 +155,11 @@ TEST_F(MeleeSeriesLoopbackTest, TheShippedSetupScriptSetsTheSeriesAndItsStartJoi
         setup->Invoke(Variant(), Text("OnSubZevClick"));
     EXPECT_EQ(label("count"), "1");
     setup->Invoke(Variant(), Text("OnStartZevClick"));
-    EXPECT_TRUE(FacadeFields(*wrapper).InHostingFight);
-    EXPECT_FALSE(FacadeFields(*wrapper).StopHostingFight);
-    EXPECT_EQ(FacadeFields(*wrapper).HostingFightCount, 1);
-    EXPECT_EQ(FacadeFields(*wrapper).HostingRefreshCount, refreshes);
-    EXPECT_TRUE(FacadeFields(*wrapper).OppConditionSelected);
+    EXPECT_TRUE(wrapper->PlayerFields().InHostingFight);
+    EXPECT_FALSE(wrapper->PlayerFields().StopHostingFight);
+    EXPECT_EQ(wrapper->PlayerFields().HostingFightCount, 1);
+    EXPECT_EQ(wrapper->PlayerFields().HostingRefreshCount, refreshes);
+    EXPECT_TRUE(wrapper->PlayerFields().OppConditionSelected);
 
     // Back on the melee window, the start takes the series' first step: it joins and shows the shipped matching
     // window, whose stop asks the series to end.
@@ -173,6 +168,6 @@ TEST_F(MeleeSeriesLoopbackTest, TheShippedSetupScriptSetsTheSeriesAndItsStartJoi
     UIManager* matching = controller->uiManager.Get();
     ASSERT_TRUE(matching && matching->hasLuaScript);
     matching->Invoke(Variant(), Text("OnStopZevClick"));
-    EXPECT_TRUE(FacadeFields(*wrapper).StopHostingFight);
+    EXPECT_TRUE(wrapper->PlayerFields().StopHostingFight);
 }
 } // namespace zev

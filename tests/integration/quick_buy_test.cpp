@@ -1,7 +1,6 @@
 // The quick buys against the development server over loopback: a power purchase and ten shakes of the money tree
 // paid in gold, the day's counts and the player's gold, power and silver kept in the server's database; the
 // daily buy gift paid through the payment start (pay type 4) and granted at the next ask, once.
-#include "api/facade_fields.h"
 #include "api/shop/payment_api.h"
 #include "api/shop/store_api.h"
 #include "api/zev_http_wrapper.h"
@@ -85,7 +84,8 @@ TEST_F(QuickBuyLoopbackTest, PowerAndTenShakesArePaidInGoldAndKeptByTheServer)
     EXPECT_EQ(wrapper->State().payCache->ZevGetBuyPower()->price, R::PowerFirstPrice);
     const int32_t power = Player().power;
     Ref<BuyResp> bought;
-    ZevBuyPower(*wrapper, [&](const Ref<BuyResp>& r) { bought = r; }, nullptr);
+    ZevBuyPower(
+        *wrapper, [&](const Ref<BuyResp>& r) { bought = r; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return bought != nullptr; }));
     EXPECT_TRUE(bought->success);
     EXPECT_EQ(bought->buyCount, 1);
@@ -95,7 +95,8 @@ TEST_F(QuickBuyLoopbackTest, PowerAndTenShakesArePaidInGoldAndKeptByTheServer)
 
     const int64_t silver = Player().silver;
     Ref<ZevBuySilverResp> shaken;
-    wrapper->ZevBuySilver(10, [&](const Ref<ZevBuySilverResp>& r) { shaken = r; }, nullptr);
+    wrapper->ZevBuySilver(
+        10, [&](const Ref<ZevBuySilverResp>& r) { shaken = r; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return shaken != nullptr; }));
     ASSERT_TRUE(shaken->resp->success);
     ASSERT_EQ(shaken->results.Count(), 10u);
@@ -116,7 +117,7 @@ TEST_F(QuickBuyLoopbackTest, TheDailyGiftPaidThroughThePaymentStartIsGrantedAtTh
     ZevcheckBuyGift(*wrapper, [&](const Ref<ZevCheckBuyGiftResp>& r) { offer = r; });
     ASSERT_TRUE(RunUntil([&] { return offer != nullptr; }));
     ASSERT_TRUE(offer->hasShowItem);
-    EXPECT_TRUE(FacadeFields(*wrapper).showBuyGift);
+    EXPECT_TRUE(wrapper->PlayerFields().showBuyGift);
     bool asked = false;
     ZevdoBuyGift(*wrapper, [&] { asked = true; });
     ASSERT_TRUE(RunUntil([&] { return asked; }));
@@ -140,7 +141,7 @@ TEST_F(QuickBuyLoopbackTest, TheDailyGiftPaidThroughThePaymentStartIsGrantedAtTh
     ASSERT_TRUE(RunUntil([&] { return granted != nullptr; }));
     ASSERT_TRUE(granted->hasRewardItem);
     EXPECT_FALSE(granted->hasShowItem);
-    EXPECT_FALSE(FacadeFields(*wrapper).showBuyGift);
+    EXPECT_FALSE(wrapper->PlayerFields().showBuyGift);
     ASSERT_EQ(granted->buyGiftResp->rewardItems.Count(), 2u);
     EXPECT_EQ(granted->buyGiftResp->rewardItems[0]->itemName, Text(R::GiftRewardItem));
     EXPECT_EQ(Player().silver, silver + R::GiftRewardSilver);

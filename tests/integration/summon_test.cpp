@@ -1,7 +1,6 @@
 // Summoning and the draw countdowns against the development server over loopback: a summon is refused
 // without the stored souls and otherwise makes the general the player's own in the facade's cache; the
 // countdowns of the free draws come from the server's store.
-#include "api/facade_fields.h"
 #include "api/generals/generals_api.h"
 #include "api/generals/recruit_api.h"
 #include "api/zev_http_wrapper.h"
@@ -91,9 +90,9 @@ TEST_F(SummonLoopbackTest, TheFreeDrawCountdownsComeFromTheServersStore)
     wrapper->ZevLoadTime([&] { loaded = true; });
     ASSERT_TRUE(RunUntil([&] { return loaded; }));
     const int64_t day = devserver::DrawRules::GoldFreeEveryMs;
-    EXPECT_GT(FacadeFields(*wrapper).lookForInit->nextFreeTime, day - 60 * 1000);
-    EXPECT_LE(FacadeFields(*wrapper).lookForInit->nextFreeTime, day);
-    EXPECT_EQ(FacadeFields(*wrapper).lookForInit->nextSilverFreeTime, 0);
+    EXPECT_GT(wrapper->PlayerFields().lookForInit->nextFreeTime, day - 60 * 1000);
+    EXPECT_LE(wrapper->PlayerFields().lookForInit->nextFreeTime, day);
+    EXPECT_EQ(wrapper->PlayerFields().lookForInit->nextSilverFreeTime, 0);
 
     // The free silver single: the reply's state puts its countdown at ten minutes.
     Ref<ZevLookForResp> drawn;
@@ -101,9 +100,10 @@ TEST_F(SummonLoopbackTest, TheFreeDrawCountdownsComeFromTheServersStore)
         *wrapper, 1, true, [&](const Ref<ZevLookForResp>& r) { drawn = r; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return drawn != nullptr; }));
     EXPECT_EQ(drawn->type, devserver::DrawRules::Success);
-    EXPECT_FALSE(FacadeFields(*wrapper).lookForInit->isSilverFree);
-    EXPECT_EQ(FacadeFields(*wrapper).lookForInit->silverFreeCount, devserver::DrawRules::SilverFreePerDay - 1);
-    EXPECT_GT(FacadeFields(*wrapper).lookForInit->nextSilverFreeTime, devserver::DrawRules::SilverFreeEveryMs - 60 * 1000);
+    EXPECT_FALSE(wrapper->PlayerFields().lookForInit->isSilverFree);
+    EXPECT_EQ(wrapper->PlayerFields().lookForInit->silverFreeCount, devserver::DrawRules::SilverFreePerDay - 1);
+    EXPECT_GT(wrapper->PlayerFields().lookForInit->nextSilverFreeTime,
+              devserver::DrawRules::SilverFreeEveryMs - 60 * 1000);
 }
 } // namespace
 } // namespace zev

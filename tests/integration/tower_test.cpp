@@ -4,6 +4,7 @@
 // whose level the server answers and the PVP battle screen fights on the game clock; a won floor's end window reports
 // it, and its next floor chains through the real floor detail (and through the formation's fight) back to the tower
 // and on to the launcher. Every fight starts by a session's taps on the shipped detail and formation.
+#include "api/state_testing.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
@@ -99,7 +100,7 @@ TEST_F(TowerLoopbackTest, TheTowerShowsTheStoredFloorAndItsBarSwitchesModes)
     ASSERT_TRUE(ConnectAndLogin("sima-yi"));
     ASSERT_TRUE(LoadMain());
     OpenCity();
-    ZevHttpWrapper::instance()->ZevPlayerInfo()->Level = 30;
+    testing::FoldPlayerReply(*ZevHttpWrapper::instance(), [&](ZevPlayerInfo& player) { player.Level = 30; });
     tongtianZevUIManager* tower = OpenTower();
     ASSERT_NE(tower, nullptr);
     ASSERT_TRUE(tower->currentItem);

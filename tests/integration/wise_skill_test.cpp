@@ -1,8 +1,8 @@
 // Strategist skills against the development server over loopback: the load, an activation and two
 // intensify steps change the stored skill and the items, and the facade folds each reply into its cache.
 #include "api/city/inventory_api.h"
-#include "api/facade_fields.h"
 #include "api/generals/wise_skill_api.h"
+#include "api/state_testing.h"
 #include "api/zev_http_wrapper.h"
 #include "devserver/generals/wise_skill_handlers.h"
 #include "devserver/server/dev_server.h"
@@ -84,7 +84,7 @@ TEST_F(WiseSkillLoopbackTest, ActivatingAndIntensifyingChangeTheStoredSkillAndTh
     EXPECT_EQ(fire->state, 1);
 
     // A new load reads the stored skill back.
-    FacadeFields(*wrapper).wiseSkillResp = nullptr;
+    testing::SetPlayerField(*wrapper, &FacadePlayerFields::wiseSkillResp, nullptr);
     ASSERT_TRUE(Load());
     const Ref<ZevWiseSkillData> stored = ZevGetWiseskillData(*wrapper, Text("junshi_huogong"));
     ASSERT_TRUE(stored);

@@ -1,4 +1,4 @@
-#include "api/facade_fields.h"
+#include "api/zev_http_wrapper.h"
 #include "boot/start/role_creation_testing.h"
 
 #include <fstream>
@@ -102,7 +102,7 @@ TEST_F(RoleCreationTest, AnAcceptedNameReportsTheRoleGoesHomeAndTheNextMainSyncS
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->nickname.str(), "Mengde");
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    EXPECT_FALSE(FacadeFields(*facade).RegTime.IsNullOrEmpty());
+    EXPECT_FALSE(facade->PlayerFields().RegTime.IsNullOrEmpty());
     const auto reported = BridgeRecorder::CallsOf("createRole");
     ASSERT_EQ(reported.size(), 1u);
     ASSERT_GE(reported[0].args.size(), 7u);
@@ -110,7 +110,7 @@ TEST_F(RoleCreationTest, AnAcceptedNameReportsTheRoleGoesHomeAndTheNextMainSyncS
     EXPECT_EQ(reported[0].args[1].AsString(), "Chengdu");
     EXPECT_EQ(reported[0].args[3].AsString(), GenSDKHelper::instance()->playerId.str());
     EXPECT_EQ(reported[0].args[4].AsString(), "Mengde");
-    EXPECT_EQ(reported[0].args[6].AsString(), FacadeFields(*facade).RegTime.str());
+    EXPECT_EQ(reported[0].args[6].AsString(), facade->PlayerFields().RegTime.str());
     ASSERT_TRUE(RunUntil([] { return UIController::instance()->currentWindow.str() == "ui_win_main" && Idle(); }));
     EXPECT_FALSE(Naming());
 

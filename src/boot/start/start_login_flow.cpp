@@ -1,5 +1,6 @@
 #include "api/city/session_windows_api.h"
 #include "api/login_api.h"
+#include "api/session_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/start/login_credentials.h"
@@ -277,8 +278,7 @@ void startZevUIManager::DoAfterLogin(const Ref<UserLoginResponse>& x)
     const Text id = ZevcheckPlayerId(x->playerId);
     if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
     {
-        if (facade->ZevPlayerInfo())
-            facade->ZevPlayerInfo()->playerId = id;
+        ZevNameLoggedInPlayer(*facade, id);
         facade->ZevClear();
     }
     GlobalDelegate::initDialog();

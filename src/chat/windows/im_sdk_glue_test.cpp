@@ -2,6 +2,7 @@
 
 #include "chat/windows/im_sdk_glue.h"
 
+#include "api/state_testing.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
@@ -23,8 +24,12 @@ protected:
     void SetUp() override
     {
         facade = &engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
-        facade->State().playerInfo->playerId = Text("me");
-        facade->State().playerInfo->nickName = Text("Liu");
+        testing::FoldPlayerReply(*facade,
+                                 [&](ZevPlayerInfo& player)
+                                 {
+                                     player.playerId = Text("me");
+                                     player.nickName = Text("Liu");
+                                 });
         facade->SetZone(Text("s1"), facade->ZevServerName());
         glue = &engine.CreateObject("im").AddComponent<GenIMSDKHelper>();
         sink = AddLogSink([this](LogType, std::string_view line) { logs.emplace_back(line); });

@@ -2,7 +2,7 @@
 // what arrives and what is shown, the action popup on another player, and the hooks its binder fills.
 
 #include "api/city/inventory_api.h"
-#include "api/facade_fields.h"
+#include "api/zev_http_wrapper.h"
 #include "chat/net/chat_manager.h"
 #include "chat/windows/zev_chat_window.h"
 #include "city/city_testing.h"
@@ -66,7 +66,8 @@ protected:
 
     void Trumpets(int32_t small, int32_t big, int32_t gold)
     {
-        for (auto [key, count] : {std::pair{ZevChatWindow::KEY_XIAOLABA, small}, {ZevChatWindow::KEY_DALABA, big},
+        for (auto [key, count] : {std::pair{ZevChatWindow::KEY_XIAOLABA, small},
+                                  {ZevChatWindow::KEY_DALABA, big},
                                   {ZevChatWindow::KEY_JINLABA, gold}})
         {
             auto item = MakeRef<ZevPackageItemInfo>();
@@ -106,13 +107,26 @@ TEST_F(ChatWindowTest, TheTemplateGivesEveryPositionTheOverlayTakes)
     EXPECT_EQ(o.GetComponent<OnClickContainer>()->onClickWrappers.size(), 26u);
     for (const Handle<OnClickWrapper>& wrapper : o.GetComponent<OnClickContainer>()->onClickWrappers)
         EXPECT_TRUE(wrapper);
-    for (const Handle<GameObject>* widget :
-         {&window->mainChatWindow, &window->smallChatWindow, &window->_mainHint, &window->_noPrivateChatBtnWindow,
-          &window->_currentSendMessageTypeBtn, &window->_legionTab, &window->_smallHint, &window->_privateChatBtn,
-          &window->_nativeServerBtn, &window->_worldBtn, &window->_vipBtn, &window->_legionBtn,
-          &window->_interactionWindow, &window->_shadePanel, &window->_noPrivateWindowlegionBtn,
-          &window->_containPrivateWindowlegionBtn, &window->_addFriendForbidSprite, &window->_detailForbidSprite,
-          &window->_battleForbidSprite, &window->_PrivateForbidSprite})
+    for (const Handle<GameObject>* widget : {&window->mainChatWindow,
+                                             &window->smallChatWindow,
+                                             &window->_mainHint,
+                                             &window->_noPrivateChatBtnWindow,
+                                             &window->_currentSendMessageTypeBtn,
+                                             &window->_legionTab,
+                                             &window->_smallHint,
+                                             &window->_privateChatBtn,
+                                             &window->_nativeServerBtn,
+                                             &window->_worldBtn,
+                                             &window->_vipBtn,
+                                             &window->_legionBtn,
+                                             &window->_interactionWindow,
+                                             &window->_shadePanel,
+                                             &window->_noPrivateWindowlegionBtn,
+                                             &window->_containPrivateWindowlegionBtn,
+                                             &window->_addFriendForbidSprite,
+                                             &window->_detailForbidSprite,
+                                             &window->_battleForbidSprite,
+                                             &window->_PrivateForbidSprite})
         EXPECT_TRUE(*widget);
     EXPECT_TRUE(window->_input);
     EXPECT_EQ(window->_input->maxLength, ZevChatWindow::InputLimit);
@@ -140,15 +154,11 @@ TEST_F(ChatWindowTest, TheSendChecksRefuseInTheirOrder)
         {"below the unlock level", [this] { Player().Level = 5; }, 1, "hi", "ChatUnlock", "", false},
         {"empty text", {}, 1, "", "", "", false},
         {"system channel", {}, 7, "hi", "chat_canNotSend", "", false},
-        {"throttle", [this] { window->lastClickTime = Time::realTime(); }, 3, "hi",
-         "chat_frequencyTooFast", "", false},
-        {"no small trumpet", [this] { Trumpets(0, 3, 3); }, 1, "hi", "", "BuyTitle/chat_buyxiaolaba",
-         false},
+        {"throttle", [this] { window->lastClickTime = Time::realTime(); }, 3, "hi", "chat_frequencyTooFast", "", false},
+        {"no small trumpet", [this] { Trumpets(0, 3, 3); }, 1, "hi", "", "BuyTitle/chat_buyxiaolaba", false},
         {"no big trumpet", [this] { Trumpets(3, 0, 3); }, 2, "hi", "", "BuyTitle/chat_buydalaba", false},
-        {"no gold trumpet", [this] { Trumpets(3, 3, 0); }, 5, "hi", "", "BuyTitle/chat_buyjinlaba",
-         false},
-        {"VIP below the limit", [this] { window->_limitVipLevel = 5; }, 2, "hi", "",
-         "tip/chat_limitVipLevel", false},
+        {"no gold trumpet", [this] { Trumpets(3, 3, 0); }, 5, "hi", "", "BuyTitle/chat_buyjinlaba", false},
+        {"VIP below the limit", [this] { window->_limitVipLevel = 5; }, 2, "hi", "", "tip/chat_limitVipLevel", false},
         {"private without a partner", {}, 4, "hi", "chatInputPrivateDefault", "", false},
         {"zone", {}, 1, "hi", "", "", true},
     };
@@ -259,7 +269,7 @@ TEST_F(ChatWindowTest, TheAnswersOfTheServerCheck)
             reply->num_xiaolaba = reply->num_dalaba = reply->num_jinlaba = 7;
             server->Reply("DoNewChat", reply);
         }
-        const char* key = c.channel == 1 ? ZevChatWindow::KEY_XIAOLABA
+        const char* key = c.channel == 1   ? ZevChatWindow::KEY_XIAOLABA
                           : c.channel == 2 ? ZevChatWindow::KEY_DALABA
                                            : ZevChatWindow::KEY_JINLABA;
         EXPECT_EQ(ZevGetPackageItemNum(*facade, Text(key)), c.trumpetsAfter);
@@ -299,8 +309,8 @@ TEST_F(ChatWindowTest, AGiftAnswerShowsItsItemsOverTheOverlay)
 TEST_F(ChatWindowTest, ShownLinesFollowTheViewTheBlockListAndTheCap)
 {
     window->_hadJoinLegion = false;
-    chat->chatItems = {Line(1, "a"), Line(2, "b"), Line(3, "c"), Line(4, "d"), Line(5, "e"), Line(6, ""),
-                       Line(7, ""), Line(1, "blocked")};
+    chat->chatItems = {Line(1, "a"), Line(2, "b"), Line(3, "c"), Line(4, "d"),
+                       Line(5, "e"), Line(6, ""),  Line(7, ""),  Line(1, "blocked")};
     auto blocked = MakeRef<ZevNewBlockPlayer>();
     blocked->playerID = Text("blocked");
     window->blockedPlayers.Add(blocked);
@@ -311,10 +321,7 @@ TEST_F(ChatWindowTest, ShownLinesFollowTheViewTheBlockListAndTheCap)
     };
     const Case cases[] = {
         {8, {1, 2, 4, 5, 6, 7}}, // no legion line outside a legion, no blocked sender
-        {1, {1, 6, 7}},
-        {2, {2, 5, 6, 7}},
-        {4, {4, 6, 7}},
-        {7, {6, 7}},
+        {1, {1, 6, 7}},          {2, {2, 5, 6, 7}}, {4, {4, 6, 7}}, {7, {6, 7}},
     };
     for (const Case& c : cases)
     {
@@ -394,8 +401,7 @@ TEST_F(ChatWindowTest, TheActionPopupOnAnotherPlayer)
     EXPECT_TRUE(window->_PrivateForbidSprite->activeSelf());
     ZevChatWindow& w = *window;
     const std::function<void()> actions[] = {[&w] { w.ZevOnAddFriendBtnZevClick(); },
-                                             [&w] { w.ZevOnDetailBtnZevClick(); },
-                                             [&w] { w.ZevOnBattleBtnZevClick(); },
+                                             [&w] { w.ZevOnDetailBtnZevClick(); }, [&w] { w.ZevOnBattleBtnZevClick(); },
                                              [&w] { w.ZevOnInteractionPrivateBtnZevClick(); }};
     for (const std::function<void()>& action : actions)
     {
@@ -477,7 +483,7 @@ TEST_F(ChatWindowTest, ChatInitInfoStartsTheManagerOrShowsTheOverlay)
     server->Reply("chatInitInfo", info);
     EXPECT_EQ(window->_curMsgType, 8); // out of a legion: the legion view falls back to all
     EXPECT_EQ(window->_limitVipLevel, 4);
-    EXPECT_FALSE(FacadeFields(*facade).ZevHasLegion);
+    EXPECT_FALSE(facade->PlayerFields().ZevHasLegion);
 
     // A later load shows the overlay at once (the manager has logged in before).
     chat->isFirst = false;

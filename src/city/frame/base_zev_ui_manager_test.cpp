@@ -1,4 +1,4 @@
-#include "api/facade_fields.h"
+#include "api/zev_http_wrapper.h"
 #include "city/city_testing.h"
 #include "city/frame/base_zev_ui_manager.h"
 #include "engine/type_registry.h"
@@ -200,7 +200,7 @@ TEST_F(BarTest, ForgeAndStrategistChangeWindowOnlyWhenTheirDataArrives)
     ASSERT_NE(opened, nullptr);
     ASSERT_EQ(opened->receivedPars.Count(), 1u);
     EXPECT_EQ(opened->receivedPars[0].AsShared<ZevInitWiseSkillResp>(), wise);
-    EXPECT_EQ(FacadeFields(*facade).wiseSkillResp, wise); // cached: the next click answers at once
+    EXPECT_EQ(facade->PlayerFields().wiseSkillResp, wise); // cached: the next click answers at once
 }
 
 TEST_F(BarTest, RefreshReloadsTheDotsAsSoonAsTheArenaIsDue)

@@ -1,4 +1,4 @@
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "battle/view/end/battle_end_hooks.h"
 #include "city/city_testing.h"
 #include "city/frame/zev_top_window_content.h"
@@ -126,7 +126,7 @@ TEST_F(TopBarTest, PowerRedrawWaitsTheSecondsComponentOfTheCountdown)
         SCOPED_TRACE(c.countdown);
         Player().power = 50;
         bar->BindValue();
-        FacadeFields(*facade).nextPowerTime = c.countdown;
+        testing::SetPlayerField(*facade, &FacadePlayerFields::nextPowerTime, c.countdown);
         bar->Show(false, 1);
         Player().power = 51; // the facade's clock would raise it; the bar only redraws
         Run(c.waits - 0.5f);
@@ -155,8 +155,12 @@ TEST_F(TopBarTest, PlusButtonsDoNothingAboveAPurchaseWindowButVipRightStillOpens
 TEST_F(TopBarTest, TheSilverButtonShowsTheMoneyTreeRefusalAsAToastAndOpensNothing)
 {
     Player().Level = 5;
-    facade->State().sysInfo->cashcowLevel = 10;
-    facade->State().sysInfo->cashcowLevelId = facade->State().CurrentLevelId();
+    testing::TakeRulesReply(*facade,
+                            [&](ZevSysInfo& rules)
+                            {
+                                rules.cashcowLevel = 10;
+                                rules.cashcowLevelId = facade->State().CurrentLevelId();
+                            });
     {
         const LogCapture log; // this sample pack has no silver window: an opening shows as its missing template
         bar->AddSilver(Handle<GameObject>());

@@ -1,4 +1,4 @@
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "city/main/main_city_testing.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -64,11 +64,11 @@ protected:
 TEST_F(MainCityChatTest, TheChatButtonOpensTheChatWindowUnlessChatIsOff)
 {
     OpenMain();
-    FacadeFields(*facade).ChatType = 0;
+    testing::SetPlayerField(*facade, &FacadePlayerFields::ChatType, 0);
     TakeRequested();
     Main()->OnLiaotianZevClick(Variant());
     EXPECT_TRUE(TakeRequested().empty());
-    FacadeFields(*facade).ChatType = 1;
+    testing::SetPlayerField(*facade, &FacadePlayerFields::ChatType, 1);
     Main()->OnLiaotianZevClick(Variant());
     EXPECT_EQ(TakeRequested(), std::vector<std::string>{"ui_win_chat"});
 }

@@ -1,4 +1,4 @@
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "city/main/main_city_testing.h"
 #include "gamedata/state/zev_pay_cache.h"
 #include "protocol/messages/carnival.h"
@@ -63,14 +63,16 @@ TEST_F(MainCityDotsTest, DonateEventDotsNeedTheEventRunningAndARewardWaitingOrAD
         Hold("snow_item", c.held);
         Hold("arrow_item", c.held);
         Hold("army_item", c.held);
-        FacadeFields(*facade).SnowmanHint =
-            DonateReply<SnowmanInitResp, SnowManRewardItem, SnowManDonateReward>(c.running, c.rewardWaits, "snow_item");
-        FacadeFields(*facade).CaoChuanJieJianHint =
+        testing::SetPlayerField(*facade, &FacadePlayerFields::SnowmanHint,
+                                DonateReply<SnowmanInitResp, SnowManRewardItem, SnowManDonateReward>(
+                                    c.running, c.rewardWaits, "snow_item"));
+        testing::SetPlayerField(
+            *facade, &FacadePlayerFields::CaoChuanJieJianHint,
             DonateReply<CaoChuanJieJianInitResp, CaoChuanJieJianRewardItem, CaoChuanJieJianDonateReward>(
-                c.running, c.rewardWaits, "arrow_item");
-        FacadeFields(*facade).DaYanSanJunHint =
-            DonateReply<DaYanSanJunInitResp, DaYanSanJunRewardItem, DaYanSanJunDonateReward>(c.running, c.rewardWaits,
-                                                                                             "army_item");
+                c.running, c.rewardWaits, "arrow_item"));
+        testing::SetPlayerField(*facade, &FacadePlayerFields::DaYanSanJunHint,
+                                DonateReply<DaYanSanJunInitResp, DaYanSanJunRewardItem, DaYanSanJunDonateReward>(
+                                    c.running, c.rewardWaits, "army_item"));
         main->LoadHint();
         const auto label = ::testing::Message()
                            << "running " << c.running << " reward " << c.rewardWaits << " held " << c.held;
@@ -85,7 +87,7 @@ TEST_F(MainCityDotsTest, ADonateEventWithoutACachedReplyShowsNoDotEvenWithItsIte
     OpenMain();
     mainZevUIManager* main = Main();
     Hold("snow_item", 4);
-    FacadeFields(*facade).SnowmanHint = {};
+    testing::SetPlayerField(*facade, &FacadePlayerFields::SnowmanHint, {});
     main->snowmanHit->SetActive(true);
     main->LoadHint();
     EXPECT_FALSE(main->snowmanHit->activeSelf());
@@ -97,8 +99,8 @@ TEST_F(MainCityDotsTest, DotsFollowTheFacadeFlagsAndTheCardDotsAlwaysShow)
     mainZevUIManager* main = Main();
     for (const bool on : {true, false})
     {
-        FacadeFields(*facade).ZevJiaNianHuaHint = on;
-        FacadeFields(*facade).ZevGoalTaskHint = on;
+        testing::SetPlayerField(*facade, &FacadePlayerFields::ZevJiaNianHuaHint, on);
+        testing::SetPlayerField(*facade, &FacadePlayerFields::ZevGoalTaskHint, on);
         main->monthCardHint->SetActive(false);
         main->lifetimeCardHint->SetActive(false);
         main->LoadHint();
@@ -114,7 +116,7 @@ TEST_F(MainCityDotsTest, AMissingMarkIsSkippedAndTheOthersAreStillSet)
     OpenMain();
     mainZevUIManager* main = Main();
     main->jianianhuaHint = {};
-    FacadeFields(*facade).ZevGoalTaskHint = true;
+    testing::SetPlayerField(*facade, &FacadePlayerFields::ZevGoalTaskHint, true);
     main->goaltaskHint->SetActive(false);
     main->LoadHint();
     EXPECT_TRUE(main->goaltaskHint->activeSelf());
@@ -142,7 +144,7 @@ TEST_F(MainCityDotsTest, TheGiftDotsFollowThePayAndGiftCaches)
     gift->isConditionGift = true;
     gift->leaveTime = 60000;
     gift->conditionGiftTabs.Add(tab);
-    FacadeFields(*facade).conditionGiftRespsCache.Add(gift);
+    testing::AddToPlayerList(*facade, &FacadePlayerFields::conditionGiftRespsCache, gift);
     main->LoadHint();
     for (const Handle<GameObject>& dot : {main->vipHint, main->firstPayHint, main->conditionGiftHint})
         EXPECT_TRUE(dot->activeSelf()) << dot->name;

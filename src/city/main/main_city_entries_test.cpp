@@ -1,4 +1,4 @@
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "city/main/main_city_testing.h"
 #include "engine/type_registry.h"
 #include "gamedata/state/challenge_caches.h"
@@ -65,8 +65,10 @@ TEST_F(MainCityEntriesTest, EachEntryOpensItsWindowOrRefusesWithItsToast)
         {"OnmonthcardgiftZevClick", nothing, "ui_win_monthcardgift", ""},
         {"OnCountryWarBtnZevClick", nothing, "ui_win_CountryWarSituation", ""},
         {"OnBaGuaZevClick", nothing, "ui_win_baguayinyang", ""},
-        {"OnBuyGiftBtnZevClick", [this] { FacadeFields(*facade).showBuyGift = true; }, "ui_win_buygift", ""},
-        {"OnBuyGiftBtnZevClick", [this] { FacadeFields(*facade).showBuyGift = false; }, "", "todaynoGift"},
+        {"OnBuyGiftBtnZevClick", [this] { testing::SetPlayerField(*facade, &FacadePlayerFields::showBuyGift, true); },
+         "ui_win_buygift", ""},
+        {"OnBuyGiftBtnZevClick", [this] { testing::SetPlayerField(*facade, &FacadePlayerFields::showBuyGift, false); },
+         "", "todaynoGift"},
         {"OnDailyPayBtnZevClick", nothing, "", "dailypayend"},
         {"OnDailyPayBtnZevClick",
          [this]
@@ -106,7 +108,7 @@ TEST_F(MainCityEntriesTest, EachEntryOpensItsWindowOrRefusesWithItsToast)
     Open();
     for (const Case& c : cases)
     {
-        FacadeFields(*facade).showBuyGift = false;
+        testing::SetPlayerField(*facade, &FacadePlayerFields::showBuyGift, false);
         facade->State().moWangCache->resp->timesup = false;
         facade->State().payCache->dailyPayGiftResp = nullptr;
         facade->State().payCache->spendgoldGiftResp = nullptr;
@@ -138,8 +140,9 @@ TEST_F(MainCityEntriesTest, TheFreePowerEntryOpensTheRunningGameByTypeAndAnUnkno
         const char* opens;
     };
     Open();
-    FacadeFields(*facade).freePowerInit = MakeRef<ZevFreePowerResp>();
-    FacadeFields(*facade).freePowerInit->timesup = true;
+    auto freePower = MakeRef<ZevFreePowerResp>();
+    freePower->timesup = true;
+    testing::SetPlayerField(*facade, &FacadePlayerFields::freePowerInit, freePower);
     for (const Case c : {Case{2, "ui_win_freepower"}, Case{1, "ui_win_eatwatermelon"}, Case{3, ""}})
     {
         main->freePowerType = c.type;

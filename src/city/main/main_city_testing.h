@@ -67,16 +67,19 @@ struct MainCityPart
 
         zev::testing::MarkMainDataSynced(*facade); // the main data answer from the caches unless a test says otherwise
         facade->SetZone(Text("s3"), Text("Luoyang"));
-        ZevPlayerInfo& player = *facade->State().playerInfo;
-        player.playerId = Text("p1");
-        player.nickName = Text("Cao");
-        player.Level = 35;
-        player.VipLevel = 3;
-        player.silver = 100;
-        player.gold = 50;
-        player.power = 100;
-        player.maxPower = 120;
-        facade->State().sysInfo->maxWuJiangLevel = 80;
+        testing::FoldPlayerReply(*facade,
+                                 [&](ZevPlayerInfo& player)
+                                 {
+                                     player.playerId = Text("p1");
+                                     player.nickName = Text("Cao");
+                                     player.Level = 35;
+                                     player.VipLevel = 3;
+                                     player.silver = 100;
+                                     player.gold = 50;
+                                     player.power = 100;
+                                     player.maxPower = 120;
+                                 });
+        testing::TakeRulesReply(*facade, [&](ZevSysInfo& rules) { rules.maxWuJiangLevel = 80; });
         OwnGenerals(2);
     }
 

@@ -1,4 +1,4 @@
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "city/main/main_city_testing.h"
 #include "gamedata/state/challenge_caches.h"
 #include "gamedata/state/zev_pay_cache.h"
@@ -55,7 +55,7 @@ protected:
         gift->isConditionGift = isCondition;
         gift->leaveTime = leave;
         gift->delayTime = delay;
-        FacadeFields(*facade).conditionGiftRespsCache.Add(gift);
+        testing::AddToPlayerList(*facade, &FacadePlayerFields::conditionGiftRespsCache, gift);
         return gift;
     }
 
@@ -119,7 +119,8 @@ TEST_F(MainCityTimersTest, TheConditionGiftShowsTotalHoursOfTheSoonestAndHidesIt
     OpenWithGift();
     ASSERT_TRUE(main->conditionGiftTimeLabel);
     ShowWithParents(&main->conditionGiftTimeLabel->gameObject());
-    FacadeFields(*facade).conditionGiftRespsCache = List<Ref<ZevConditionGiftResp>>::New();
+    testing::SetPlayerField(*facade, &FacadePlayerFields::conditionGiftRespsCache,
+                            List<Ref<ZevConditionGiftResp>>::New());
     Gift(true, 40 * Hour, 0);
     const Ref<ZevConditionGiftResp> soonest = Gift(true, 30 * Hour, 0);
     main->RestartGiftTimers();
@@ -137,7 +138,8 @@ TEST_F(MainCityTimersTest, TheTomorrowGiftCountdownShowsTotalHoursAndAtZeroReads
     OpenWithGift();
     ASSERT_TRUE(main->tomorrowTime);
     ShowWithParents(&main->tomorrowTime->gameObject());
-    FacadeFields(*facade).conditionGiftRespsCache = List<Ref<ZevConditionGiftResp>>::New();
+    testing::SetPlayerField(*facade, &FacadePlayerFields::conditionGiftRespsCache,
+                            List<Ref<ZevConditionGiftResp>>::New());
     const Ref<ZevConditionGiftResp> tomorrow = Gift(false, 0, 30 * Hour);
     main->RestartGiftTimers();
     StepFrames(2);
@@ -165,7 +167,8 @@ TEST_F(MainCityTimersTest, GiftEntriesOpenTheirWindowOrExplainWithAToast)
     Settle();
 
     toasts.clear();
-    FacadeFields(*facade).conditionGiftRespsCache = List<Ref<ZevConditionGiftResp>>::New();
+    testing::SetPlayerField(*facade, &FacadePlayerFields::conditionGiftRespsCache,
+                            List<Ref<ZevConditionGiftResp>>::New());
     main->OnTomorrowGiftZevClick(Variant());
     EXPECT_EQ(toasts, (std::vector<std::string>{"TomorrowGift_notOpen"}));
     EXPECT_TRUE(TakeRequested().empty());
@@ -209,8 +212,8 @@ TEST_F(MainCityTimersTest, TheSecretStoreShowsOnceItsStartCountdownEndedAndBefor
     ASSERT_TRUE(main->secretStoreObj);
     for (const Case c : {Case{0, Hour, true}, Case{Hour, 2 * Hour, false}, Case{0, 0, false}, Case{-5, 10, true}})
     {
-        FacadeFields(*facade).secretStoreStartTime = c.start;
-        FacadeFields(*facade).secretStoreEndTime = c.end;
+        testing::SetPlayerField(*facade, &FacadePlayerFields::secretStoreStartTime, c.start);
+        testing::SetPlayerField(*facade, &FacadePlayerFields::secretStoreEndTime, c.end);
         StepFrames(FramesFor(1.0f));
         EXPECT_EQ(main->secretStoreObj->activeSelf(), c.shown) << c.start << "/" << c.end;
     }
@@ -229,10 +232,10 @@ TEST_F(MainCityTimersTest, TheGiftBarShowsEachButtonByItsOwnRuleAndAnyOtherNameA
     };
     OpenWithGift();
     const Case cases[] = {
-        {"GoalTask", [this] { FacadeFields(*facade).ZevShowGoalTask = true; }, true},
-        {"GoalTask", [this] { FacadeFields(*facade).ZevShowGoalTask = false; }, false},
-        {"buyGiftBtn", [this] { FacadeFields(*facade).showBuyGift = true; }, true},
-        {"qianggou", [this] { FacadeFields(*facade).showBuyGift = false; }, false},
+        {"GoalTask", [this] { testing::SetPlayerField(*facade, &FacadePlayerFields::ZevShowGoalTask, true); }, true},
+        {"GoalTask", [this] { testing::SetPlayerField(*facade, &FacadePlayerFields::ZevShowGoalTask, false); }, false},
+        {"buyGiftBtn", [this] { testing::SetPlayerField(*facade, &FacadePlayerFields::showBuyGift, true); }, true},
+        {"qianggou", [this] { testing::SetPlayerField(*facade, &FacadePlayerFields::showBuyGift, false); }, false},
         {"CreateRoleReward", [this] { CreateRoleGift(Hour); }, true},
         {"CreateRoleReward", [this] { CreateRoleGift(Hour, true); }, false},
         {"CreateRoleReward", [this] { facade->State().payCache->createRoleRewardResp = {}; }, false},
@@ -243,7 +246,7 @@ TEST_F(MainCityTimersTest, TheGiftBarShowsEachButtonByItsOwnRuleAndAnyOtherNameA
              sdk->SetIsPlatformSubmit(true);
          },
          false},
-        {"SomethingElse", [this] { FacadeFields(*facade).showBuyGift = false; }, true},
+        {"SomethingElse", [this] { testing::SetPlayerField(*facade, &FacadePlayerFields::showBuyGift, false); }, true},
         {"", [] {}, true},
     };
     for (const Case& c : cases)
@@ -278,7 +281,7 @@ protected:
 TEST_F(MainCityLimitBossTest, TheLimitedBossButtonFollowsTheReplyTakenAtTheStartAndPlaysTheBossEffect)
 {
     const Ref<ZevLimitBossResp> reply = Reply(0, Hour);
-    FacadeFields(*facade).limitBossResp = reply;
+    testing::SetPlayerField(*facade, &FacadePlayerFields::limitBossResp, reply);
     OpenWithGift();
     ASSERT_TRUE(main->limitBossBtn && main->limitBossFx);
     StepFrames(FramesFor(1.0f));
@@ -291,7 +294,7 @@ TEST_F(MainCityLimitBossTest, TheLimitedBossButtonFollowsTheReplyTakenAtTheStart
     EXPECT_FALSE(main->limitBossBtn->activeSelf());
 
     // A reply the facade replaces by a new object is seen only after the screen is enabled again.
-    FacadeFields(*facade).limitBossResp = Reply(0, Hour);
+    testing::SetPlayerField(*facade, &FacadePlayerFields::limitBossResp, Reply(0, Hour));
     StepFrames(FramesFor(1.0f));
     EXPECT_FALSE(main->limitBossBtn->activeSelf());
 }

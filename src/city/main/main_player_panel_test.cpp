@@ -1,4 +1,4 @@
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "city/main/main_city_summary.h"
 #include "city/main/main_city_testing.h"
 #include "core/msg_center.h"
@@ -124,7 +124,7 @@ TEST_F(MainPlayerPanelTest, APlayerChangeBeforeTheFirstFillCountsTheEmptyLabelsA
 
 TEST_F(MainPlayerPanelTest, TheStaminaRedrawWaitsTheSecondsOfTheNextPointAndEndsAtTheCap)
 {
-    FacadeFields(*facade).nextPowerTime = (4 * 60 + 10) * 1000;
+    testing::SetPlayerField(*facade, &FacadePlayerFields::nextPowerTime, (4 * 60 + 10) * 1000);
     OpenMain();
     mainZevUIManager* main = Main();
     Player().power = 101; // the clock raised it; the label is redrawn only when the wait ends
@@ -149,7 +149,7 @@ TEST_F(MainPlayerPanelTest, TheSummaryReadsThePanelTheShownButtonsAndTheAskedPop
     SetPlayer(35, 4);
     Rules().otherLevel = 10;
     Rules().otherLevelId = 5;
-    FacadeFields(*facade).ZevShowMainHuoDong = true;
+    testing::SetPlayerField(*facade, &FacadePlayerFields::ZevShowMainHuoDong, true);
     OpenMain();
     const std::string text = DescribeMainCity(*Main());
     EXPECT_NE(text.find("panel: Lv.35 Cao V3, silver 100, gold 50, stamina 100/120, fight 0\n"), std::string::npos)

@@ -1,4 +1,3 @@
-#include "api/facade_fields.h"
 #include "api/state_testing.h"
 #include "city/main/main_city_testing.h"
 #include "engine/transform.h"
@@ -58,10 +57,10 @@ TEST_F(MainCityTest, TheFirstShowFillsThePanelReportsTheEntryAndReleasesTheChain
 
 TEST_F(MainCityTest, EachClearReportsTheEntryAgainButOnlyALogoutBringsBackTheActivityJump)
 {
-    FacadeFields(*facade).ZevHasActivityJump = true;
+    testing::SetPlayerField(*facade, &FacadePlayerFields::ZevHasActivityJump, true);
     OpenMain();
     EXPECT_EQ(TakeRequested(), (Strings{"ui_win_main", "ui_win_activityJumpPublicity"}));
-    EXPECT_FALSE(FacadeFields(*facade).ZevHasActivityJump);
+    EXPECT_FALSE(facade->PlayerFields().ZevHasActivityJump);
 
     struct Case
     {
@@ -70,7 +69,7 @@ TEST_F(MainCityTest, EachClearReportsTheEntryAgainButOnlyALogoutBringsBackTheAct
     };
     for (const Case c : {Case{false, false}, Case{true, true}})
     {
-        FacadeFields(*facade).ZevHasActivityJump = true;
+        testing::SetPlayerField(*facade, &FacadePlayerFields::ZevHasActivityJump, true);
         const size_t reported = EnterGameCalls();
         MainCityHooks::clear(c.isLogin);
         EXPECT_TRUE(mainZevUIManager::statics().showShadow);
@@ -88,11 +87,11 @@ TEST_F(MainCityTest, EachClearReportsTheEntryAgainButOnlyALogoutBringsBackTheAct
 
 TEST_F(MainCityTest, NoEntryPopupOpensWhileTheCoverIsStillFading)
 {
-    FacadeFields(*facade).ZevHasActivityJump = true;
+    testing::SetPlayerField(*facade, &FacadePlayerFields::ZevHasActivityJump, true);
     OpenMain();
     TakeRequested();
     mainZevUIManager::statics().showActivityJump = true;
-    FacadeFields(*facade).ZevHasActivityJump = true;
+    testing::SetPlayerField(*facade, &FacadePlayerFields::ZevHasActivityJump, true);
     MainCityHooks::setShowShadow();
     Main()->ZevDoAfterChangeWindow();
     StepFrames(5);
@@ -127,17 +126,19 @@ TEST_F(MainCityTest, TheEntryPopupChainOpensOneWindowPerPassInItsOrder)
     for (const Case& c : cases)
     {
         TakeRequested();
-        FacadeFields(*facade).trrigerConditions = List<Ref<ZevConditionGiftResp>>::New();
-        FacadeFields(*facade).conditionGiftRespsCache = List<Ref<ZevConditionGiftResp>>::New();
+        testing::SetPlayerField(*facade, &FacadePlayerFields::trrigerConditions,
+                                List<Ref<ZevConditionGiftResp>>::New());
+        testing::SetPlayerField(*facade, &FacadePlayerFields::conditionGiftRespsCache,
+                                List<Ref<ZevConditionGiftResp>>::New());
         if (c.triggeredCondition)
-            FacadeFields(*facade).trrigerConditions.Add(Gift(true, false));
+            testing::AddToPlayerList(*facade, &FacadePlayerFields::trrigerConditions, Gift(true, false));
         if (c.triggeredPlain)
-            FacadeFields(*facade).trrigerConditions.Add(Gift(false, false));
+            testing::AddToPlayerList(*facade, &FacadePlayerFields::trrigerConditions, Gift(false, false));
         Ref<ZevConditionGiftResp> tomorrow;
         if (c.tomorrowCached)
         {
             tomorrow = Gift(false, c.tomorrowPopup);
-            FacadeFields(*facade).conditionGiftRespsCache.Add(tomorrow);
+            testing::AddToPlayerList(*facade, &FacadePlayerFields::conditionGiftRespsCache, tomorrow);
         }
         Main()->ZevDoAfterChangeWindow();
         StepFrames(2);
@@ -145,7 +146,7 @@ TEST_F(MainCityTest, TheEntryPopupChainOpensOneWindowPerPassInItsOrder)
         EXPECT_EQ(asked.empty() ? std::string() : asked.back(), std::string(c.opens)) << c.what;
         if (*c.opens)
         {
-            EXPECT_EQ(FacadeFields(*facade).trrigerConditions.Count(), 0u) << c.what;
+            EXPECT_EQ(facade->PlayerFields().trrigerConditions.Count(), 0u) << c.what;
         }
         if (tomorrow && std::string(c.opens) == "ui_win_TomorrowGift")
         {
@@ -160,12 +161,14 @@ TEST_F(MainCityTest, ADailyFirstEntryAsksForTheActivityListAndOpensTheCarnivalOn
     for (const bool withEntries : {true, false})
     {
         TakeRequested();
-        FacadeFields(*facade).ZevGongGaoDailyFirst = true;
-        FacadeFields(*facade).conditionGiftRespsCache = List<Ref<ZevConditionGiftResp>>::New();
-        FacadeFields(*facade).conditionGiftRespsCache.Add(Gift(false, true)); // due once the carnival is passed
+        testing::SetPlayerField(*facade, &FacadePlayerFields::ZevGongGaoDailyFirst, true);
+        testing::SetPlayerField(*facade, &FacadePlayerFields::conditionGiftRespsCache,
+                                List<Ref<ZevConditionGiftResp>>::New());
+        testing::AddToPlayerList(*facade, &FacadePlayerFields::conditionGiftRespsCache,
+                                 Gift(false, true)); // due once the carnival is passed
         Main()->ZevDoAfterChangeWindow();
         StepFrames(2);
-        EXPECT_FALSE(FacadeFields(*facade).ZevGongGaoDailyFirst);
+        EXPECT_FALSE(facade->PlayerFields().ZevGongGaoDailyFirst);
         auto reply = MakeRef<TotalDataResp>();
         reply->leftdata = MakeRef<LeftData>();
         if (withEntries)
@@ -179,9 +182,9 @@ TEST_F(MainCityTest, ADailyFirstEntryAsksForTheActivityListAndOpensTheCarnivalOn
 
 TEST_F(MainCityTest, TheActivityWindowOpensBeforeTheLimitedShowAndNeitherAgainThisRun)
 {
-    FacadeFields(*facade).ZevShowMainHuoDong = true;
-    FacadeFields(*facade).ZevShowMainWuJiang = true;
-    FacadeFields(*facade).ZevShowMainWuJiangName = Text("wujiang_lvbu");
+    testing::SetPlayerField(*facade, &FacadePlayerFields::ZevShowMainHuoDong, true);
+    testing::SetPlayerField(*facade, &FacadePlayerFields::ZevShowMainWuJiang, true);
+    testing::SetPlayerField(*facade, &FacadePlayerFields::ZevShowMainWuJiangName, Text("wujiang_lvbu"));
     OpenMain();
     EXPECT_EQ(TakeRequested(), (Strings{"ui_win_main", "ui_win_huodong"}));
     Main()->ZevdoInit(); // the activity window closed
@@ -282,10 +285,10 @@ namespace zev::testing
 {
 TEST_F(MainCityTest, ComingBackFromAReplacingPopupShowsTheScreenAnewAndTheChainGoesOnWithTheNextPopup)
 {
-    FacadeFields(*facade).ZevHasActivityJump = true;
+    testing::SetPlayerField(*facade, &FacadePlayerFields::ZevHasActivityJump, true);
     auto tomorrow = MakeRef<ZevConditionGiftResp>();
     tomorrow->loginPopup = true;
-    FacadeFields(*facade).conditionGiftRespsCache.Add(tomorrow);
+    testing::AddToPlayerList(*facade, &FacadePlayerFields::conditionGiftRespsCache, tomorrow);
     UIController::checkWindowHook = [this](const Text& name)
     {
         requested.push_back(name.str());
@@ -316,14 +319,14 @@ TEST_F(MainCityTest, AFestivalOfOneNamePlaysOnlyTheSnowAndASecondNameIsDrawnNowA
 {
     OpenMain();
     mainZevUIManager* main = Main();
-    FacadeFields(*facade).ZevNewYearFxsName = List<Text>::New();
-    FacadeFields(*facade).ZevNewYearFxsName.Add(Text("fx_snow"));
+    testing::SetPlayerField(*facade, &FacadePlayerFields::ZevNewYearFxsName, List<Text>::New());
+    testing::AddToPlayerList(*facade, &FacadePlayerFields::ZevNewYearFxsName, Text("fx_snow"));
     for (int i = 0; i < 30; ++i)
         main->ZevDoShowUI();
     EXPECT_EQ(main->snowFx->fxName, "fx_snow");
     EXPECT_EQ(main->redPackageFx->fxName, "");
 
-    FacadeFields(*facade).ZevNewYearFxsName.Add(Text("fx_red"));
+    testing::AddToPlayerList(*facade, &FacadePlayerFields::ZevNewYearFxsName, Text("fx_red"));
     for (int i = 0; i < 30 && main->redPackageFx->fxName.empty(); ++i)
         main->ZevDoShowUI();
     EXPECT_EQ(main->redPackageFx->fxName, "fx_red");
@@ -355,7 +358,7 @@ TEST_F(MainCityTest, AfterBeingCoveredTheReturnRunsOnlyTheGuideFollowUpAndNotThe
     main->ZevDoDisable();
     EXPECT_TRUE(main->fromDisable);
     EXPECT_FALSE(main->enableListen);
-    FacadeFields(*facade).ZevHasActivityJump = true; // would open if the chain ran
+    testing::SetPlayerField(*facade, &FacadePlayerFields::ZevHasActivityJump, true); // would open if the chain ran
     int guideFollowed = 0;
     GuideHooks::hasNewGuide = [] { return true; };
     WindowHooks::changeWindow = [&](UIManager*) { ++guideFollowed; };

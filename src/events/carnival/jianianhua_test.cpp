@@ -1,6 +1,6 @@
 // The carnival hub and its panels on the shipped templates, with a scripted server.
 
-#include "api/facade_fields.h"
+#include "api/zev_http_wrapper.h"
 #include "boot/scene_hooks.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "core/crypto/base64.h"
@@ -350,11 +350,11 @@ TEST_F(CarnivalTest, RedDotsFollowOnlyGoalAndTaskActivitiesWithAClaimableRow)
     for (const auto& left : reply->leftdata->leftsingledata)
         flags.push_back(left->IsGet);
     EXPECT_EQ(flags, (std::vector<bool>{true, true, false, false}));
-    EXPECT_TRUE(FacadeFields(*facade).ZevJiaNianHuaHint);
+    EXPECT_TRUE(facade->PlayerFields().ZevJiaNianHuaHint);
     reply->rightdata->firstactivitylist[0]->firstsinglelist[1]->ReceivedStatus = 2;
     reply->rightdata->fifthSingleActivity[0]->fifthSinglelist[0]->ReceivedStatus = 2;
     jianianhuaZevUIManager::addJiaNianHuaList(reply);
-    EXPECT_FALSE(FacadeFields(*facade).ZevJiaNianHuaHint);
+    EXPECT_FALSE(facade->PlayerFields().ZevJiaNianHuaHint);
 }
 
 TEST_F(CarnivalTest, CountdownsLowerEveryRecordAndShowDaysAndTime)

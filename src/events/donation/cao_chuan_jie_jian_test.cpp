@@ -1,4 +1,5 @@
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
+#include "api/zev_http_wrapper.h"
 #include "events/donation/cao_chuan_jie_jian_donate_reward_prop.h"
 #include "events/donation/cao_chuan_jie_jian_reward_prop.h"
 #include "events/donation/cao_chuan_jie_jian_zev_ui_manager.h"
@@ -28,7 +29,7 @@ protected:
                  "Snowman_Rewardhint = Needs {0}\nSnowmanBulid = Thanks\n"
                  "SnowmanStatus_1 = Ended\nSnowmanStatus_2 = Taken\n"
                  "SnowmanStatus_3 = Short\nSnowman_notEnough = Nothing\n");
-        facade->State().playerInfo->playerId = Text("p-1");
+        testing::FoldPlayerReply(*facade, [&](ZevPlayerInfo& player) { player.playerId = Text("p-1"); });
 
         info = MakeRef<CaoChuanJieJianInitResp>();
         info->timesup = true;
@@ -120,7 +121,7 @@ TEST_F(CaoChuanJieJianTest, TheBarAndTheBoatShowTheCommonTotal)
     info->rewards->clear();
     window->LoadValue();
     EXPECT_EQ(Ship(), "ui_ccjj_caochuan01") << "no boxes";
-    EXPECT_EQ(FacadeFields(*facade).CaoChuanJieJianHint, info);
+    EXPECT_EQ(facade->PlayerFields().CaoChuanJieJianHint, info);
 }
 
 TEST_F(CaoChuanJieJianTest, BoxCellsShowTheirNeedAndOnlyAClaimableOneClaims)

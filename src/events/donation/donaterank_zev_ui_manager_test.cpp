@@ -1,3 +1,4 @@
+#include "api/state_testing.h"
 #include "events/donation/donate_item_prop.h"
 #include "events/donation/donate_rank_list.h"
 #include "events/donation/donaterank_zev_ui_manager.h"
@@ -123,7 +124,7 @@ TEST_F(DonateRankTest, RowsShowMedalsPlacesBandsAndEmptyPlaces)
 
 TEST_F(DonateRankTest, TheOwnLineShowsThePlaceOrNotRankedAndItsRewards)
 {
-    facade->State().playerInfo->headTexture = Text("head_caocao");
+    testing::FoldPlayerReply(*facade, [&](ZevPlayerInfo& player) { player.headTexture = Text("head_caocao"); });
     struct Case
     {
         int32_t own;

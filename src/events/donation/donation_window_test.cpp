@@ -1,4 +1,5 @@
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
+#include "api/zev_http_wrapper.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/transform.h"
 #include "events/donation/da_yan_san_jun_zev_ui_manager.h"
@@ -30,7 +31,7 @@ protected:
                  "Snowman_TimeOut = Melted\nSnowmanBulidTips = {0} x{1}\nday = d\n"
                  "tip = Tip\nSnowmanBulid = Thanks\nSnowmanStatus_1 = Ended\n"
                  "SnowmanStatus_3 = Short\nSnowman_notEnough = Nothing\n");
-        facade->State().playerInfo->playerId = Text("p-1");
+        testing::FoldPlayerReply(*facade, [&](ZevPlayerInfo& player) { player.playerId = Text("p-1"); });
         manager->LoadAssetMapping(ShippedMapping());
     }
     void TearDown() override
@@ -127,7 +128,7 @@ TEST_F(DonationWindowTest, TheSnowmanGrowsItsSkeletonByTheThresholdsPassed)
         EXPECT_EQ(playing->animationName, "loop");
         EXPECT_TRUE(playing->loop);
     }
-    EXPECT_EQ(FacadeFields(*facade).SnowmanHint, info);
+    EXPECT_EQ(facade->PlayerFields().SnowmanHint, info);
     EXPECT_EQ(window.ZevgroupName().str(), " Snowman");
 }
 
@@ -159,7 +160,7 @@ TEST_F(DonationWindowTest, TheArmyShowsTheStageTextureAndMovesItsEffect)
         EXPECT_EQ(at.x, c.fxAt.x);
         EXPECT_EQ(at.y, c.fxAt.y);
     }
-    EXPECT_EQ(FacadeFields(*facade).DaYanSanJunHint, info);
+    EXPECT_EQ(facade->PlayerFields().DaYanSanJunHint, info);
     EXPECT_EQ(window.donateRewardList.size(), 3u);
     window.OnShowRewardZevClick(Variant());
     for (const auto& row : window.donateRewardList)

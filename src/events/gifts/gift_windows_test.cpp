@@ -1,4 +1,4 @@
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "engine/transform.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/label.h"
@@ -71,8 +71,9 @@ protected:
         pack->leaveTime = leaveMs;
         for (auto& tier : tiers)
             pack->conditionGiftTabs.Add(tier);
-        FacadeFields(*facade).conditionGiftRespsCache = List<Ref<ZevConditionGiftResp>>::New();
-        FacadeFields(*facade).conditionGiftRespsCache.Add(pack);
+        testing::SetPlayerField(*facade, &FacadePlayerFields::conditionGiftRespsCache,
+                                List<Ref<ZevConditionGiftResp>>::New());
+        testing::AddToPlayerList(*facade, &FacadePlayerFields::conditionGiftRespsCache, pack);
         return pack;
     }
 };
@@ -104,11 +105,11 @@ TEST_F(GiftWindowsTest, AConditionPackShowsItsTiersAndPlacesItsRewardsAroundTheM
     }
     // Two tiers hide the third tab; each unpaid tier is payable until it is paid.
     Pack({Tier(7, 0, 1), Tier(8, 2, 1)}, 1000);
-    window->ConditionGiftItemClick(FacadeFields(*facade).conditionGiftRespsCache[0]);
+    window->ConditionGiftItemClick(facade->PlayerFields().conditionGiftRespsCache[0]);
     EXPECT_TRUE(Shown(window->tabs[1].Get()));
     EXPECT_FALSE(Shown(window->tabs[2].Get()));
-    EXPECT_TRUE(FacadeFields(*facade).allConditionTradeDic.at(7));
-    EXPECT_FALSE(FacadeFields(*facade).allConditionTradeDic.contains(8)); // claimed already
+    EXPECT_TRUE(facade->PlayerFields().allConditionTradeDic.at(7));
+    EXPECT_FALSE(facade->PlayerFields().allConditionTradeDic.contains(8)); // claimed already
 }
 
 TEST_F(GiftWindowsTest, TheConditionTimeCountsWholeHoursAndShowsPlainZerosWhenOut)
@@ -138,7 +139,7 @@ TEST_F(GiftWindowsTest, ATierPaidSinceLoginAsksToWaitAndAClaimedOneToasts)
     Pack({Tier(5, 0, 1), Tier(6, 2, 1)}, 60'000);
     auto* window = Open<ConditionGiftZevUIManager>("ui_win_conditiongift");
     ASSERT_TRUE(window);
-    FacadeFields(*facade).allConditionTradeDic[5] = false;
+    facade->PayConditionTrade(5);
     window->OnPayBtnZevClick(Variant());
     StepFrames(2);
     EXPECT_EQ(alerts, (std::vector<std::string>{"tip/condtionGift_hasPayTips"}));
@@ -149,7 +150,9 @@ TEST_F(GiftWindowsTest, ATierPaidSinceLoginAsksToWaitAndAClaimedOneToasts)
     StepFrames(2);
     EXPECT_EQ(toasts.back(), "conditionGift_hasReceivedTips");
     // A tier still payable starts an order, and pressing again starts another.
-    FacadeFields(*facade).allConditionTradeDic[5] = true;
+    auto trades = facade->PlayerFields().allConditionTradeDic;
+    trades[5] = true;
+    testing::SetPlayerField(*facade, &FacadePlayerFields::allConditionTradeDic, trades);
     window->OnPageChange(0, {});
     window->OnPayBtnZevClick(Variant());
     StepFrames(2);

@@ -1,3 +1,4 @@
+#include "api/state_testing.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/label.h"
 #include "events/jiangli/growthfund_zev_ui_manager.h"
@@ -212,7 +213,7 @@ TEST_F(JiangLiPanelsTest, TheGiftPackWindowBuysOrClaimsByItsStatus)
 
 TEST_F(JiangLiPanelsTest, TheVipPanelListsTheLevelsUpToTheLastShowLimitReachedAndTheCacheKeepsThemAll)
 {
-    facade->State().sysInfo->vipLimitShow = List<int32_t>::New();
+    testing::TakeRulesReply(*facade, [&](ZevSysInfo& rules) { rules.vipLimitShow = List<int32_t>::New(); });
     for (int32_t limit : {0, 3, 6})
         facade->State().sysInfo->vipLimitShow.Add(limit);
     Player().VipLevel = 4;
@@ -261,7 +262,7 @@ TEST_F(JiangLiPanelsTest, AtVipZeroTheGiftClaimToastsAndSendsNothing)
 
 TEST_F(JiangLiPanelsTest, TheLevelUpPopupShowsTheNextLevelsNeedBelowTheTopLevelAndTheMarkAtIt)
 {
-    facade->State().sysInfo->maxVipLevel = 5;
+    testing::TakeRulesReply(*facade, [&](ZevSysInfo& rules) { rules.maxVipLevel = 5; });
     auto gifts = MakeRef<ZevVIPLevelGiftResp>();
     auto gift = LevelGift(3, 1);
     gift->rewardItems.Add(Reward("money_gold", 50));

@@ -1,4 +1,4 @@
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "engine/ui/panel.h"
 #include "events/gifts/call_out_gift_zev_ui_manager.h"
 #include "events/gifts/spendgold_zev_ui_manager.h"
@@ -57,7 +57,7 @@ TEST_F(JiangLiTest, TheCentreListsItsVisibleTabsInTableOrderAndOpensTheFirst)
 
 TEST_F(JiangLiTest, EachTabIdIsListedByItsRule)
 {
-    FacadeFields(*facade).ZevShowGiftCode = true;
+    testing::SetPlayerField(*facade, &FacadePlayerFields::ZevShowGiftCode, true);
     for (const auto& [id, shown] : std::vector<std::pair<int32_t, bool>>{{0, false},
                                                                          {1, true},
                                                                          {2, true},
@@ -78,7 +78,7 @@ TEST_F(JiangLiTest, EachTabIdIsListedByItsRule)
                                                                          {17, false},
                                                                          {99, true}})
         EXPECT_EQ(jiangliZevUIManager::IsTabShown(id), shown) << id;
-    FacadeFields(*facade).ZevShowGiftCode = false;
+    testing::SetPlayerField(*facade, &FacadePlayerFields::ZevShowGiftCode, false);
     EXPECT_FALSE(jiangliZevUIManager::IsTabShown(7));
 }
 
@@ -207,7 +207,7 @@ TEST_F(JiangLiTest, TheSpendGoldAndCallOutTabsOpenTheirPanelsAndKeepThem)
     callOut->reminTime = 60'000;
     callOut->content = Text("Hail");
     facade->State().payCache->callOutGiftResp = callOut;
-    facade->State().sysInfo->unlockChat = 1;
+    testing::TakeRulesReply(*facade, [&](ZevSysInfo& rules) { rules.unlockChat = 1; });
     auto spend = MakeRef<ZevSpendGoldGiftResp>();
     spend->endTime = 60'000;
     spend->timesup = true;

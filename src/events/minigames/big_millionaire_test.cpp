@@ -1,3 +1,4 @@
+#include "api/state_testing.h"
 #include "engine/transform.h"
 #include "events/events_testing.h"
 #include "events/minigames/big_millionaire_zev_ui_manager.h"
@@ -33,7 +34,7 @@ protected:
                  "bigmillionaire_TenThrowCount = Roll\n");
         manager->LoadAssetMapping(ShippedMapping());
         CityHooks::showReceivedItems = ShowReceivedItemPopup; // the real popups, as the program binds them
-        facade->State().playerInfo->Level = 20;
+        testing::FoldPlayerReply(*facade, [&](ZevPlayerInfo& player) { player.Level = 20; });
 
         std::ifstream file("res/packs/ui_windows/ui_win_bigMillionaire.json");
         std::stringstream json;
@@ -213,7 +214,7 @@ TEST_F(BigMillionaireTest, TheBoardShowsItsItemsPieceAndButtons)
     window->OnthrowBtnZevClick(Variant());
     EXPECT_EQ(toasts.back(), "No throws");
     window->curResp = Board(0, 0);
-    facade->State().playerInfo->Level = 5;
+    testing::FoldPlayerReply(*facade, [&](ZevPlayerInfo& player) { player.Level = 5; });
     window->OnthrowBtnZevClick(Variant());
     EXPECT_EQ(toasts.back(), "Level 10");
     EXPECT_FALSE(server->Open("StartDice"));

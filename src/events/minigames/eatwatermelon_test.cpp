@@ -1,4 +1,4 @@
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "battle/battle_hooks.h"
 #include "battle/units/animation_behaviour.h"
 #include "engine/anim/animation.h"
@@ -25,8 +25,9 @@ protected:
         EventsTest::SetUp();
         InstallBattleHooks();
         UseTexts("freepower_addpower_chigua = Power +{0}\n");
-        FacadeFields(*facade).freePowerInit = MakeRef<ZevFreePowerResp>();
-        FacadeFields(*facade).freePowerInit->id = 3;
+        auto freePower = MakeRef<ZevFreePowerResp>();
+        freePower->id = 3;
+        testing::SetPlayerField(*facade, &FacadePlayerFields::freePowerInit, freePower);
 
         std::ifstream file("res/packs/ui_windows/ui_win_eatwatermelon.json");
         std::stringstream json;

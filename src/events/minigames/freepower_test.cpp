@@ -1,4 +1,4 @@
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "engine/base/random.h"
 #include "events/events_testing.h"
 #include "events/minigames/freepower_zev_ui_manager.h"
@@ -51,10 +51,11 @@ protected:
         UseTexts("freepower_addpower_shiqin = +{0}\nfreepower_explain = Gives {0}\n");
         manager->LoadAssetMapping(ShippedMapping());
         CityHooks::fxPlay = [this](Component& fx) { played.insert(fx.gameObject().name); };
-        FacadeFields(*facade).freePowerInit = MakeRef<ZevFreePowerResp>();
-        FacadeFields(*facade).freePowerInit->id = 3;
-        FacadeFields(*facade).freePowerInit->timesup = true;
-        FacadeFields(*facade).freePowerInit->freePowerType = 2;
+        auto freePower = MakeRef<ZevFreePowerResp>();
+        freePower->id = 3;
+        freePower->timesup = true;
+        freePower->freePowerType = 2;
+        testing::SetPlayerField(*facade, &FacadePlayerFields::freePowerInit, freePower);
     }
     void TearDown() override
     {

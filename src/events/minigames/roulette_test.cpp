@@ -1,4 +1,4 @@
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "engine/bridge/java_bridge.h"
@@ -30,7 +30,7 @@ protected:
         engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
         engine.CreateObject("topwindow").AddComponent<ZevTopWindowContent>();
         BridgeRecorder::Clear();
-        FacadeFields(*facade).weekActivities.Add(true);
+        testing::AddToPlayerList(*facade, &FacadePlayerFields::weekActivities, true);
 
         State().money = 100;
         State().tenMoney = 900;

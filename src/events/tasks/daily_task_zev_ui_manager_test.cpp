@@ -2,7 +2,7 @@
 // task cache and their red dots, the vitality bar, claims (level-up message, SDK reports, refused replies), the
 // box claim, the go-to navigation and the guide's hint condition on the virtual clock.
 
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "boot/gen_sdk_helper.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -80,7 +80,8 @@ protected:
         BridgeRecorder::Clear();
         engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
         Player().gold = 100;
-        FacadeFields(*facade).dailyTaskBoxCache = Boxes(30, {{20, 1}, {40, 2}, {80, 2}, {120, 2}});
+        testing::SetPlayerField(*facade, &FacadePlayerFields::dailyTaskBoxCache,
+                                Boxes(30, {{20, 1}, {40, 2}, {80, 2}, {120, 2}}));
     }
 
     void Cache(std::vector<Ref<ZevTaskContent>> tasks)
@@ -110,7 +111,7 @@ protected:
         auto reply = MakeRef<DailyTaskResp>();
         reply->success = success;
         reply->levelup = levelup;
-        reply->dailyTaskVitalityBoxes = FacadeFields(*facade).dailyTaskBoxCache->dailyTaskVitalityBoxes;
+        reply->dailyTaskVitalityBoxes = facade->PlayerFields().dailyTaskBoxCache->dailyTaskVitalityBoxes;
         server->Reply<DailyTaskResp>("clickReward", reply);
         Settle();
     }
@@ -223,7 +224,7 @@ TEST_F(DailyTaskWindowTest, AClaimableBoxIsClaimedAndShownPaused)
     Cache({});
     dailyTaskZevUIManager* w = Open();
     ASSERT_TRUE(w);
-    const auto boxes = FacadeFields(*facade).dailyTaskBoxCache->dailyTaskVitalityBoxes;
+    const auto boxes = facade->PlayerFields().dailyTaskBoxCache->dailyTaskVitalityBoxes;
     w->OnDailyTaskBoxRewardZevClick(boxes[1]); // below its threshold
     EXPECT_FALSE(server->Open("getVitalityBoxreWard"));
     w->OnDailyTaskBoxRewardZevClick(boxes[0]);

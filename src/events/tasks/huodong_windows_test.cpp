@@ -1,7 +1,7 @@
 // The activity entry and the gold guide from their shipped templates and the shipped "huodongguide" table: the
 // entry's buttons by level and flags; the guide's states, order and total, and where each entry leads.
 
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "events/events_testing.h"
 #include "events/rows/zev_huo_dong_guide_item_prop.h"
 #include "events/rows/zev_huo_dong_guide_list.h"
@@ -28,10 +28,14 @@ protected:
     {
         EventsTest::SetUp();
         ServeShippedWindows({"ui_item_huodongguide"}, {"ui_win_huodong", "ui_win_huodongguide", "ui_win_home*"});
-        facade->State().sysInfo->mainHuoDongLevel = 10;
-        facade->State().sysInfo->unlockSwornLevel = 25;
-        facade->State().sysInfo->unlockPvpLadderLevel = 15;
-        facade->State().sysInfo->unlockPvpLadderLevelId = -1;
+        testing::TakeRulesReply(*facade,
+                                [&](ZevSysInfo& rules)
+                                {
+                                    rules.mainHuoDongLevel = 10;
+                                    rules.unlockSwornLevel = 25;
+                                    rules.unlockPvpLadderLevel = 15;
+                                    rules.unlockPvpLadderLevelId = -1;
+                                });
     }
 
     template <class W> W* Open(const char* window)
@@ -77,10 +81,10 @@ TEST_F(HuoDongWindowsTest, TheEntryOffersItsGiftsFromTheRuleLevelAndNeverThePayG
 TEST_F(HuoDongWindowsTest, TheGuideSortsOpenLockedEndedAndCountsEveryRowsGold)
 {
     Player().Level = 12; // the arena opens at 15
-    FacadeFields(*facade).ZevShowGoalTask = false;
+    testing::SetPlayerField(*facade, &FacadePlayerFields::ZevShowGoalTask, false);
     auto* w = Open<huodongguideZevUIManager>("ui_win_huodongguide");
     ASSERT_TRUE(w);
-    const std::vector<std::pair<int32_t, int32_t>> want = {{1, 1}, {2, 1}, {3, 1}, {5, 1}, {8, 1},
+    const std::vector<std::pair<int32_t, int32_t>> want = {{1, 1}, {2, 1},  {3, 1}, {5, 1}, {8, 1},
                                                            {9, 1}, {10, 1}, {6, 2}, {4, 3}, {7, 3}};
     EXPECT_EQ(Entries(*w), want);
     EXPECT_EQ(w->totalgoldslable->text(), "1640");
@@ -97,11 +101,13 @@ TEST_F(HuoDongWindowsTest, TheGuideSortsOpenLockedEndedAndCountsEveryRowsGold)
 
     // Both the level and the stage open the arena.
     Player().Level = 15;
-    facade->State().sysInfo->unlockPvpLadderLevelId = facade->CurrentLevelId() + 1;
+    testing::TakeRulesReply(*facade,
+                            [&](ZevSysInfo& rules) { rules.unlockPvpLadderLevelId = facade->CurrentLevelId() + 1; });
     EXPECT_EQ(huodongguideZevUIManager::StatusOf(6), 2);
-    facade->State().sysInfo->unlockPvpLadderLevelId = facade->CurrentLevelId();
+    testing::TakeRulesReply(*facade,
+                            [&](ZevSysInfo& rules) { rules.unlockPvpLadderLevelId = facade->CurrentLevelId(); });
     EXPECT_EQ(huodongguideZevUIManager::StatusOf(6), 1);
-    FacadeFields(*facade).ZevShowGoalTask = true;
+    testing::SetPlayerField(*facade, &FacadePlayerFields::ZevShowGoalTask, true);
     EXPECT_EQ(huodongguideZevUIManager::StatusOf(7), 1);
 }
 

@@ -1,4 +1,3 @@
-#include "api/facade_fields.h"
 #include "api/state_testing.h"
 #include "engine/base/log.h"
 #include "engine/ui/sprite.h"
@@ -172,7 +171,7 @@ TEST_F(DetailActionsTest, EachButtonChecksItsGatesInOrderAndOpensItsWindowOnlyWh
 
 TEST_F(DetailActionsTest, TheDescendantsWindowOpensOnceTheServerOpensIt)
 {
-    FacadeFields(*facade).ZevIsOpenDescendent = true;
+    testing::SetPlayerField(*facade, &FacadePlayerFields::ZevIsOpenDescendent, true);
 
     const std::vector<std::string> windows = Tap("OnDescendantBtnZevClick");
 

@@ -3,6 +3,7 @@
 // Test-only: the city fixture (window manager, scripted server, toast and window recorders) with generals,
 // potions and a detail window built in code with every widget of its lists.
 
+#include "api/state_testing.h"
 #include "city/city_testing.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -32,8 +33,12 @@ struct DetailPart
     void Start()
     {
         UseTables({{"actor", {{"key", {"wujiang_a"}}, {"title", {"Guan"}}, {"quality", {"S"}}}}});
-        facade->State().sysInfo->maxWuJiangLevel = 100;
-        facade->State().sysInfo->maxWuJiangStar = 7;
+        testing::TakeRulesReply(*facade,
+                                [&](ZevSysInfo& rules)
+                                {
+                                    rules.maxWuJiangLevel = 100;
+                                    rules.maxWuJiangStar = 7;
+                                });
         SetPlayer(*facade, 30, 50);
     }
     void Stop() { DropTables(); }

@@ -1,4 +1,4 @@
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "engine/ui/sprite.h"
 #include "generals/formation/formation_testing.h"
 #include "generals/formation/formation_therion_item.h"
@@ -48,7 +48,7 @@ protected:
             data->intensifyLevel = s.intensify;
             reply->wiseSkillDatas.Add(data);
         }
-        FacadeFields(*facade).wiseSkillResp = reply;
+        testing::SetPlayerField(*facade, &FacadePlayerFields::wiseSkillResp, reply);
         SetPlayer(25, 1);
 
         GameObject& object = engine.CreateObject("ui_win_testwiseformation");
@@ -90,7 +90,7 @@ protected:
     void Init(std::initializer_list<const char*> ids) { screen->ZevInitWiseSkill(IdList(ids), 0, 0); }
     Ref<ZevWiseSkillData> Data(const char* id) const
     {
-        for (const auto& data : *FacadeFields(*facade).wiseSkillResp->wiseSkillDatas)
+        for (const auto& data : *facade->PlayerFields().wiseSkillResp->wiseSkillDatas)
             if (data->skillId.str() == id)
                 return data;
         return {};
@@ -149,8 +149,10 @@ TEST_F(WiseFormationTest, BelowEveryOpenLevelOneSkillStillFits)
 
 TEST_F(WiseFormationTest, ASlotWithoutAnOpenLevelIsClosed)
 {
-    FacadeFields(*facade).wiseSkillResp->openLevels = zev::List<int32_t>::New();
-    FacadeFields(*facade).wiseSkillResp->openLevels.Add(1);
+    auto reply = MakeRef<ZevInitWiseSkillResp>(*facade->PlayerFields().wiseSkillResp);
+    reply->openLevels = zev::List<int32_t>::New();
+    reply->openLevels.Add(1);
+    testing::SetPlayerField(*facade, &FacadePlayerFields::wiseSkillResp, reply);
     EXPECT_TRUE(Screen::ZevCheckIsOpen(0));
     EXPECT_FALSE(Screen::ZevCheckIsOpen(1));
     EXPECT_FALSE(Screen::ZevCheckIsOpen(2));
@@ -183,7 +185,12 @@ TEST_F(WiseFormationTest, AStoredFormationWithMoreSkillsThanSlotsKeepsTheFirstTh
     auto extra = MakeRef<ZevWiseSkillData>();
     extra->skillId = Text("s5");
     extra->state = 1;
-    FacadeFields(*facade).wiseSkillResp->wiseSkillDatas.Add(extra);
+    auto reply = MakeRef<ZevInitWiseSkillResp>(*facade->PlayerFields().wiseSkillResp);
+    reply->wiseSkillDatas = zev::List<Ref<ZevWiseSkillData>>::New();
+    for (const Ref<ZevWiseSkillData>& data : *facade->PlayerFields().wiseSkillResp->wiseSkillDatas)
+        reply->wiseSkillDatas.Add(data);
+    reply->wiseSkillDatas.Add(extra);
+    testing::SetPlayerField(*facade, &FacadePlayerFields::wiseSkillResp, reply);
     Init({"s1", "s2", "s3", "s4", "s5"});
     EXPECT_EQ(Chosen(), (Ids{"s1", "s2", "s3"}));
 }

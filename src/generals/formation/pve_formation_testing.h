@@ -3,7 +3,7 @@
 // Test-only: the main city fixture with the formation screens and their rows mapped from the packed
 // templates, generals in the facade's cache, recorders for the fight action and the script host.
 
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "city/main/main_city_testing.h"
 #include "engine/ui/sprite.h"
 #include "generals/formation/pveformation_zev_ui_manager.h"
@@ -62,7 +62,7 @@ struct PveFormationPart
             skill->skillId = Text(id);
             reply->wiseSkills.Add(skill);
         }
-        FacadeFields(*facade).wiseSkillResp = reply;
+        testing::SetPlayerField(*facade, &FacadePlayerFields::wiseSkillResp, reply);
     }
     void Stop() { ScriptValueHooks::Clear(); }
 

@@ -1,5 +1,5 @@
-#include "api/facade_fields.h"
 #include "api/generals/formation_api.h"
+#include "api/zev_http_wrapper.h"
 #include "city/kit/window_kit.h"
 #include "generals/formation/pve_formation_testing.h"
 #include "generals/formation/zev_formation_wu_jiang_item.h"
@@ -189,7 +189,7 @@ TEST_F(PveFormationScreenTest, TheFightActionGetsTheLineUpOnlyWhenSomeoneIsPlace
     EXPECT_EQ(NamesOf(fights[0][0]), (Names{"guanyu", "zhaoyun"}));
     EXPECT_EQ(NamesOf(fights[0][1]), Names{"s2"});
     EXPECT_EQ(fights[0][2].AsList()[0].AsShared<ZevWiseSkillData>(),
-              FacadeFields(*facade).wiseSkillResp->wiseSkillDatas[1]);
+              facade->PlayerFields().wiseSkillResp->wiseSkillDatas[1]);
     ASSERT_TRUE(Settle());
     EXPECT_NE(Window<pveformationZevUIManager>("ui_win_pveformation"), nullptr);
 }

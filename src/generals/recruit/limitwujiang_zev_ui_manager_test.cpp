@@ -1,4 +1,4 @@
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_testing.h"
 #include "city/frame/zev_top_window_content.h"
@@ -51,8 +51,8 @@ protected:
         sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
         engine.CreateObject("topwindow").AddComponent<ZevTopWindowContent>();
         BridgeRecorder::Clear();
-        FacadeFields(*facade).weekActivities.Add(false);
-        FacadeFields(*facade).weekActivities.Add(true);
+        testing::AddToPlayerList(*facade, &FacadePlayerFields::weekActivities, false);
+        testing::AddToPlayerList(*facade, &FacadePlayerFields::weekActivities, true);
 
         State().limitWuJiang = Text("wujiang_lvbu");
         State().money = 280;

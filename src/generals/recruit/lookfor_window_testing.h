@@ -4,7 +4,7 @@
 // the city fixture (scripted server, recorded alerts and window changes), with the texts it formats,
 // item tables for the cells, the SDK bridge recording its reports, and the general show window.
 
-#include "api/facade_fields.h"
+#include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_testing.h"
 #include "engine/bridge/java_bridge.h"
@@ -88,7 +88,7 @@ protected:
         CityTest::TearDown();
     }
 
-    ZevLookForInitResp& State() { return *FacadeFields(*facade).lookForInit; }
+    ZevLookForInitResp& State() { return *facade->PlayerFields().lookForInit; }
 
     lookforZevUIManager* Open()
     {

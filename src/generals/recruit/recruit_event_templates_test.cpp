@@ -1,6 +1,6 @@
 // The limited-general event and the tavern opened from their packed templates.
 
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "city/city_testing.h"
 #include "city/frame/zev_top_window_content.h"
 #include "engine/anim/skeleton_player.h"
@@ -124,8 +124,8 @@ protected:
             requested.push_back(n);
             return Text("");
         };
-        FacadeFields(*facade).weekActivities.Add(false);
-        FacadeFields(*facade).weekActivities.Add(true);
+        testing::AddToPlayerList(*facade, &FacadePlayerFields::weekActivities, false);
+        testing::AddToPlayerList(*facade, &FacadePlayerFields::weekActivities, true);
     }
     void TearDown() override
     {
@@ -227,9 +227,9 @@ TEST_F(RecruitEventTemplatesTest, TheEventPageGoesBackWhenTheActivityCloses)
     ASSERT_NE(OpenLimit(), nullptr);
     StepFrames(5);
     EXPECT_EQ(controller->currentWindow, "ui_win_limitwujiang") << "stays while the activity is open";
-    FacadeFields(*facade).weekActivities = List<bool>::New();
-    FacadeFields(*facade).weekActivities.Add(false);
-    FacadeFields(*facade).weekActivities.Add(false);
+    testing::SetPlayerField(*facade, &FacadePlayerFields::weekActivities, List<bool>::New());
+    testing::AddToPlayerList(*facade, &FacadePlayerFields::weekActivities, false);
+    testing::AddToPlayerList(*facade, &FacadePlayerFields::weekActivities, false);
     EXPECT_TRUE(engine.RunUntil([&] { return controller->currentWindow == "ui_win_home"; }, DefaultFrameBound));
 }
 

@@ -6,7 +6,7 @@
 
 #include "api/api_testing.h"
 #include "api/city/inventory_api.h"
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "engine/assets/asset.h"
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
@@ -92,7 +92,7 @@ struct StrategistPart
             atlas->name = name;
             atlases->atlasMap[name] = atlas;
         }
-        FacadeFields(Facade()).wiseSkillResp = MakeRef<ZevInitWiseSkillResp>();
+        testing::SetPlayerField(Facade(), &FacadePlayerFields::wiseSkillResp, MakeRef<ZevInitWiseSkillResp>());
     }
     void Stop()
     {
@@ -106,7 +106,7 @@ struct StrategistPart
         UseTableRoot(root);
     }
 
-    ZevInitWiseSkillResp& Resp() const { return *FacadeFields(Facade()).wiseSkillResp; }
+    ZevInitWiseSkillResp& Resp() const { return *Facade().PlayerFields().wiseSkillResp; }
 
     Ref<ZevWiseSkill> AddSkill(const std::string& id, int32_t type = 0, int32_t activateItemNum = 10,
                                int32_t expCoefficient = 1)
@@ -163,8 +163,9 @@ struct StrategistPart
     [[nodiscard]] int32_t Owned(const std::string& id) const { return ZevGetPackageItemNum(Facade(), Text(id)); }
     void FeedBeast(int32_t feedNum)
     {
-        FacadeFields(Facade()).therionBossHintInfo = MakeRef<ZevTherionBossHintInfo>();
-        FacadeFields(Facade()).therionBossHintInfo->feedNum = feedNum;
+        auto hint = MakeRef<ZevTherionBossHintInfo>();
+        hint->feedNum = feedNum;
+        testing::SetPlayerField(Facade(), &FacadePlayerFields::therionBossHintInfo, hint);
     }
 
     Engine& engine;

@@ -3,7 +3,7 @@
 // Test-only: the strategist window opened through the window manager from the packed templates, over the
 // city fixture (scripted server, recorded toasts and window changes) and the strategist data.
 
-#include "api/facade_fields.h"
+#include "api/zev_http_wrapper.h"
 #include "city/city_testing.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -52,7 +52,7 @@ protected:
     WiseSkillZevUIManager* Open()
     {
         UIManager::Pars pars = UIManager::Pars::New();
-        pars.Add(Variant::Shared(FacadeFields(*facade).wiseSkillResp));
+        pars.Add(Variant::Shared(facade->PlayerFields().wiseSkillResp));
         controller->ChangeWindow(Handle<GameObject>(), Text("ui_win_WiseSkill"), pars, true, nullptr);
         EXPECT_TRUE(Settle());
         return Window<WiseSkillZevUIManager>("ui_win_WiseSkill");

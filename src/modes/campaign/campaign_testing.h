@@ -5,6 +5,7 @@
 // launcher and the formation window stood in for by recording test windows, and the spend reports.
 
 #include "api/city/inventory_api.h"
+#include "api/state_testing.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_testing.h"
@@ -95,13 +96,16 @@ struct CampaignPart : ModePart
             return OwnOrStandIn(name, own, standIns);
         };
         StartPlayer();
-        ZevPlayerInfo& player = *facade->State().playerInfo;
-        player.power = 100;
-        player.Level = 30;
+        testing::FoldPlayerReply(*facade,
+                                 [&](ZevPlayerInfo& player)
+                                 {
+                                     player.power = 100;
+                                     player.Level = 30;
+                                 });
         auto vip0 = MakeRef<ZevBuyCount>();
         vip0->pveGuanQiaCount = 2;
         vip0->liezhuanGuanQiaCount = 3;
-        facade->State().sysInfo->buyCountList.Add(vip0);
+        testing::TakeRulesReply(*facade, [&](ZevSysInfo& rules) { rules.buyCountList.Add(vip0); });
         InstallModes();
         pveZevUIManager::ZevClearStage();
         pveZevUIManager::currentModel = 0;

@@ -3,6 +3,7 @@
 // Test-only (the exploration windows' tests): the campaign fixture with the exploration's packed templates,
 // small exploration tables and texts, three owned generals, and a journey record built from short lines.
 
+#include "api/state_testing.h"
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "gamedata/tables/localization.h"
@@ -128,7 +129,7 @@ struct ExplorePart
             fight -= 100;
             facade->State().wuJCache->ZevUpdateWuJiangInfo(general);
         }
-        facade->State().playerInfo->VipLevel = 5;
+        testing::FoldPlayerReply(*facade, [&](ZevPlayerInfo& player) { player.VipLevel = 5; });
         Record() = MakeRef<ZevInitExploreResp>();
         Record()->resp = MakeRef<ZevExploreResp>();
         Record()->exploreVisitMoney = 30;

@@ -1,7 +1,7 @@
 // The campaign stage detail from its packed template: what it shows by the stage's counts, the checks its
 // grey buttons repeat, the bought attempt with its spend report, and the fight road frame by frame.
 
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "api/zev_http_wrapper.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -148,7 +148,7 @@ TEST_F(PveXiaoGuanDetailTest, AHellStageFollowsTheHellWeekActivity)
 {
     const Ref<ZevXiaoGuan> stage = Stage(1, 4);
     for (int32_t i = 0; i < 16; ++i)
-        FacadeFields(*facade).weekActivities.Add(i == 11);
+        testing::AddToPlayerList(*facade, &FacadePlayerFields::weekActivities, i == 11);
     stage->daguanID = 215;
     PveXiaoGuanDetail* detail = OpenDetail(stage);
     ASSERT_NE(detail, nullptr);

@@ -4,6 +4,7 @@
 // a small text dictionary, the cached xianren and demon king records, the battle launcher, the formation
 // window and the ranking windows stood in for by recording test windows, and the spend reports.
 
+#include "api/state_testing.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_testing.h"
@@ -104,9 +105,8 @@ struct ChallengePart : ModePart
             return OwnOrStandIn(name, own, standIns);
         };
         StartPlayer();
-        ZevPlayerInfo& player = *facade->State().playerInfo;
-        player.Level = 35;
-        facade->State().sysInfo->unlockXianRenLevel = 15;
+        testing::FoldPlayerReply(*facade, [&](ZevPlayerInfo& player) { player.Level = 35; });
+        testing::TakeRulesReply(*facade, [&](ZevSysInfo& rules) { rules.unlockXianRenLevel = 15; });
 
         auto battle = MakeRef<ZevFormation>();
         battle->bossID = Text("boss_x");

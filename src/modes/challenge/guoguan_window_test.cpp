@@ -2,8 +2,8 @@
 // holders and the hard handicap, the stage nodes against the current stage, the daily chest's replies, the
 // chapter reward group and its progress, and the fight from the formation's line-up to the battle launcher.
 
-#include "api/facade_fields.h"
 #include "api/modes/guoguan_api.h"
+#include "api/state_testing.h"
 #include "battle/combat/battle_end_info.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"
@@ -115,8 +115,8 @@ protected:
         for (int32_t base : {0, 1000})
             for (int32_t d : {5, 10, 15, 20, 25, 30})
                 state->guoGuanReward.Add(Chapter(base + d, 0));
-        FacadeFields(*facade).info = state;
-        FacadeFields(*facade).guoGuanCurrent = 3;
+        testing::SetPlayerField(*facade, &FacadePlayerFields::info, state);
+        testing::SetPlayerField(*facade, &FacadePlayerFields::guoGuanCurrent, 3);
     }
     void TearDown() override
     {
@@ -124,7 +124,7 @@ protected:
         DropTables();
         ChallengeTest::TearDown();
     }
-    ZevGuoGuanInitInfo& State() const { return *FacadeFields(*facade).info; }
+    ZevGuoGuanInitInfo& State() const { return *facade->PlayerFields().info; }
     GuoguanWindowMode* OpenMode() { return Open<GuoguanWindowMode>("ui_win_GuoGuan"); }
     static std::string LabelOf(const Handle<ui::Label>& l) { return l ? l->text() : "<none>"; }
 };
@@ -234,7 +234,7 @@ TEST_F(GuoGuanWindowTest, AShorterTrackEmptiesAndHidesTheNodesPastItsEnd)
 
 TEST_F(GuoGuanWindowTest, OpensOnTheHardTrackWhenItWasShownLastWithItsHandicap)
 {
-    FacadeFields(*facade).guoGuanCurrent = 1003;
+    testing::SetPlayerField(*facade, &FacadePlayerFields::guoGuanCurrent, 1003);
     GuoguanWindowMode* mode = OpenMode();
     ASSERT_NE(mode, nullptr);
     EXPECT_EQ(mode->currentInfo.get(), State().hard.get());
@@ -259,7 +259,7 @@ TEST_F(GuoGuanWindowTest, TheHardTabOpensOnlyPastNormalStage99AndWhileTheServerA
         SCOPED_TRACE(c.normalCurrent);
         State().normal->current = c.normalCurrent;
         State().hardIsOpen = c.open;
-        FacadeFields(*facade).guoGuanCurrent = c.normalCurrent;
+        testing::SetPlayerField(*facade, &FacadePlayerFields::guoGuanCurrent, c.normalCurrent);
         GuoguanWindowMode* mode = OpenMode();
         ASSERT_NE(mode, nullptr);
         toasts.clear();
@@ -268,16 +268,16 @@ TEST_F(GuoGuanWindowTest, TheHardTabOpensOnlyPastNormalStage99AndWhileTheServerA
         {
             EXPECT_EQ(toasts, std::vector<std::string>{c.toast});
             EXPECT_EQ(mode->currentInfo.get(), State().normal.get());
-            EXPECT_EQ(FacadeFields(*facade).guoGuanCurrent, c.normalCurrent);
+            EXPECT_EQ(facade->PlayerFields().guoGuanCurrent, c.normalCurrent);
         }
         else
         {
             EXPECT_TRUE(toasts.empty());
             EXPECT_EQ(mode->currentInfo.get(), State().hard.get());
-            EXPECT_EQ(FacadeFields(*facade).guoGuanCurrent, 1003);
+            EXPECT_EQ(facade->PlayerFields().guoGuanCurrent, 1003);
             EXPECT_TRUE(Shown(mode->limitObj));
             mode->OnnormalModelZevClick(Variant());
-            EXPECT_EQ(FacadeFields(*facade).guoGuanCurrent, c.normalCurrent);
+            EXPECT_EQ(facade->PlayerFields().guoGuanCurrent, c.normalCurrent);
             EXPECT_FALSE(Shown(mode->limitObj));
         }
         mode->OnCloseBtnZevClick(Variant());
@@ -335,7 +335,7 @@ TEST_F(GuoGuanWindowTest, TheChestWarnsWhenTakenOrUnreachedAndRebindsAfterEveryR
 
 TEST_F(GuoGuanWindowTest, TheChapterRewardWindowGetsTheGroupModeAndProgress)
 {
-    FacadeFields(*facade).guoGuanCurrent = 1003;
+    testing::SetPlayerField(*facade, &FacadePlayerFields::guoGuanCurrent, 1003);
     GuoguanWindowMode* mode = OpenMode();
     ASSERT_NE(mode, nullptr);
     mode->OnPassRewardBtnZevClick(Variant());
@@ -552,7 +552,7 @@ TEST_F(GuoGuanWindowTest, TheEndReportLosesTheLineUpOnALossAndSendsEachEnemyAsTh
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        const auto req = GuoGuanBattleEndZevUIManager::ZevBuildRequest(c.record, FacadeFields(*facade).info);
+        const auto req = GuoGuanBattleEndZevUIManager::ZevBuildRequest(c.record, facade->PlayerFields().info);
         ASSERT_NE(req, nullptr);
         EXPECT_EQ(req->isWin, c.record.isWin);
         EXPECT_EQ(req->current, 3);

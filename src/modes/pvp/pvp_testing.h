@@ -3,6 +3,7 @@
 // Test-only (the PVP windows' tests): the city's window fixture with the PVP pack's templates mapped, a small
 // localization whose texts show their arguments, and the spend reports of the publisher SDK.
 
+#include "api/state_testing.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_testing.h"
 #include "engine/base/log.h"
@@ -109,7 +110,7 @@ struct PvpPart : ModePart
                 requested.emplace_back(rest.substr(0, rest.find(' ')));
             });
         StartPlayer();
-        facade->State().playerInfo->Level = 30;
+        testing::FoldPlayerReply(*facade, [&](ZevPlayerInfo& player) { player.Level = 30; });
     }
 
     void Stop()

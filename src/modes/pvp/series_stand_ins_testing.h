@@ -5,7 +5,7 @@
 // start action, or use the tip action. Registered under the windows' names by meleepvp_hosting_test.cpp. Also the
 // series' driver that the cross-server and melee series tests add to their fixtures.
 
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "api/zev_http_wrapper.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -62,12 +62,7 @@ protected:
     /// A series as the setup window leaves it.
     void Run(int32_t fights, int32_t refreshes, bool oppCondition, int32_t started = 0)
     {
-        FacadeFields(*this->facade).InHostingFight = true;
-        FacadeFields(*this->facade).StopHostingFight = false;
-        FacadeFields(*this->facade).HostingFightCount = fights;
-        FacadeFields(*this->facade).HostingHadFightCount = started;
-        FacadeFields(*this->facade).HostingRefreshCount = refreshes;
-        FacadeFields(*this->facade).OppConditionSelected = oppCondition;
+        testing::StartHosting(*this->facade, fights, started, refreshes, oppCondition);
     }
 
     /// The script's part once the setup window shows with `pars`: the series' state, back to the main window, then

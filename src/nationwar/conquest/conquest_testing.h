@@ -4,6 +4,7 @@
 // an atlas manager for the markers' pictures, records of the conquest summaries, and the map window opened
 // against the scripted server.
 
+#include "api/state_testing.h"
 #include "city/city_testing.h"
 #include "engine/platform/fs.h"
 #include "gamedata/tables/res_table_container.h"
@@ -112,7 +113,7 @@ struct ConquestPart
             requested.push_back(name.str());
             return redirect.IsNull() ? Text("") : redirect;
         };
-        api.wrapper->State().playerInfo->playerId = Text("p7");
+        testing::FoldPlayerReply(*api.wrapper, [&](ZevPlayerInfo& player) { player.playerId = Text("p7"); });
         // The effect player stands in: a play stays on until its effect is stopped.
         fxInstance = &engine.CreateObject("fxInstance");
         EffectHooks::playLocalFx = [this](const Text&, Handle<Transform>, auto, auto, auto)

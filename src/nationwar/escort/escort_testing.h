@@ -5,7 +5,7 @@
 // and search windows stood in for by recording windows, and recorders for the effects played and the
 // statistics reports.
 
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_testing.h"
 #include "engine/bridge/java_bridge.h"
@@ -99,12 +99,15 @@ struct EscortPart
         sdk->SetUserId(Text("u7"));
         BridgeRecorder::Clear();
 
-        ZevPlayerInfo& player = *facade->State().playerInfo;
-        player.playerId = Text("p5");
-        player.nickName = Text("Cao");
-        player.VipLevel = 2;
-        player.gold = 100;
-        player.silver = 5000;
+        testing::FoldPlayerReply(*facade,
+                                 [&](ZevPlayerInfo& player)
+                                 {
+                                     player.playerId = Text("p5");
+                                     player.nickName = Text("Cao");
+                                     player.VipLevel = 2;
+                                     player.gold = 100;
+                                     player.silver = 5000;
+                                 });
         auto main = MakeRef<ZevFormation>();
         main->bossID = Text("boss_x");
         facade->State().wuJCache->formation = main;
@@ -126,7 +129,7 @@ struct EscortPart
         s.items = List<Ref<ZevHuBaoItem>>::New();
         for (int32_t pos = 1; pos <= 4; ++pos)
             s.items.Add(Slot(pos, 0, 0, 0, 0, pos == 4 ? 5 : 0));
-        FacadeFields(*facade).nextRobPowerTime = 1800000;
+        testing::SetPlayerField(*facade, &FacadePlayerFields::nextRobPowerTime, 1800000);
         SetChoices(NineChoices());
     }
 

@@ -2,7 +2,7 @@
 // and its request, the four slots by state with their countdowns, the collection into the received-items
 // popup with its statistics report, and the guide's hint condition.
 
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/render/camera.h"
 #include "engine/type_registry.h"
@@ -71,7 +71,7 @@ TEST_F(HuBaoWindowTest, RobbingPowerShowsItsCountdownBelowTheMaximumOnly)
     {
         SCOPED_TRACE(c.power);
         State().robPower = c.power;
-        FacadeFields(*facade).nextRobPowerTime = 1799000;
+        testing::SetPlayerField(*facade, &FacadePlayerFields::nextRobPowerTime, 1799000);
         home->ZevLoadValue();
         EXPECT_EQ(TextOf(home->robPower), c.label);
         EXPECT_EQ(Shown(home->timeObj), c.countdown);
@@ -92,7 +92,7 @@ TEST_F(HuBaoWindowTest, EveryRedrawKeepsOnePowerCountdownRunning)
         home->ZevLoadValue();
     EXPECT_EQ(home->RunningRoutineCount(), 1);
     // The facade's clock regenerates the point; the countdown follows it without a redraw.
-    FacadeFields(*facade).nextRobPowerTime = 5000;
+    testing::SetPlayerField(*facade, &FacadePlayerFields::nextRobPowerTime, 5000);
     StepFrames(31);
     EXPECT_EQ(TextOf(home->time), "00:00:05");
 }

@@ -1,4 +1,4 @@
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "core/settings.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
@@ -119,7 +119,7 @@ TEST_F(BuyGiftTest, TheThreeAnswerShapes)
         received.clear();
         auto* window = OpenWith(Answer(c.gift, c.grant));
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(FacadeFields(*facade).showBuyGift, c.gift);
+        EXPECT_EQ(facade->PlayerFields().showBuyGift, c.gift);
         if (std::string(c.look) != "<kept>")
         {
             EXPECT_EQ(Look(window->payBtn), c.look);
@@ -151,7 +151,7 @@ TEST_F(BuyGiftTest, PaymentsSwitchedOffOrNoGiftTodayToastAndSendNothing)
     ASSERT_TRUE(Settings::UseLoadedText(R"({"IsNoPay": true})", "test"));
     window->OnPayBtnZevClick(Variant());
     Settings::Reload();
-    FacadeFields(*facade).showBuyGift = false;
+    testing::SetPlayerField(*facade, &FacadePlayerFields::showBuyGift, false);
     window->OnPayBtnZevClick(Variant());
     EXPECT_EQ(toasts, (std::vector<std::string>{"payfunctionnotopen", "todaynoGift"}));
     EXPECT_EQ(server->Count("DoBuyGift"), 0);

@@ -1,4 +1,4 @@
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "protocol/messages/player_info.h"
@@ -40,7 +40,7 @@ protected:
         facade->State().payCache->ZevUpdateBuyPower(cached);
         Player().power = 5;
         Player().maxPower = 10;
-        FacadeFields(*facade).nextPowerTime = 100000;
+        testing::SetPlayerField(*facade, &FacadePlayerFields::nextPowerTime, 100000);
     }
 
     static Ref<ZevBuyCount> Row(int32_t vip, int32_t pveCount)

@@ -1,5 +1,5 @@
 #include "api/city/inventory_api.h"
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
@@ -124,7 +124,7 @@ TEST_F(StoreWindowTest, TabsUnlockAtTheirThresholdsAndTheLegionTabsNeedALegion)
         Rules().*r.level = 30;
         if (r.stage)
             Rules().*r.stage = 25;
-        FacadeFields(*facade).ZevHasLegion = true;
+        testing::SetPlayerField(*facade, &FacadePlayerFields::ZevHasLegion, true);
         EXPECT_TRUE(storeZevUIManager::ZevCheckUnlock(Text(r.key)));
         SetPlayer(29, 25);
         EXPECT_FALSE(storeZevUIManager::ZevCheckUnlock(Text(r.key)));
@@ -134,7 +134,7 @@ TEST_F(StoreWindowTest, TabsUnlockAtTheirThresholdsAndTheLegionTabsNeedALegion)
             EXPECT_FALSE(storeZevUIManager::ZevCheckUnlock(Text(r.key)));
         }
         SetPlayer(30, 25);
-        FacadeFields(*facade).ZevHasLegion = false;
+        testing::SetPlayerField(*facade, &FacadePlayerFields::ZevHasLegion, false);
         EXPECT_EQ(storeZevUIManager::ZevCheckUnlock(Text(r.key)), !r.legion);
     }
     SetPlayer(1, 0);

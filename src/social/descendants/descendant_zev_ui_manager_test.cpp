@@ -1,7 +1,8 @@
 // The descendants window from its shipped templates: the page choice, the stage view of each stage, the counters
 // and position purchases, the talk on the virtual clock, and a marriage moving a child between the pages.
 
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
+#include "api/zev_http_wrapper.h"
 #include "battle/view/hud/zev_say_dialoghud_text.h"
 #include "city/city_testing.h"
 #include "city/frame/zev_top_window_content.h"
@@ -153,7 +154,7 @@ TEST_F(DescendantWindowTest, WithoutDescendantsTheFirstPageShowsAndBothTabsRefus
 {
     DescendantZevUIManager* w = Open({});
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->initDescendant, FacadeFields(*facade).initDescendant); // the cached state itself
+    EXPECT_EQ(w->initDescendant, facade->PlayerFields().initDescendant); // the cached state itself
     EXPECT_EQ(w->pageIndex, 1);
     EXPECT_FALSE(w->currentDescendant);
     EXPECT_EQ(Label(w->descendantCount), "0/3");
@@ -279,10 +280,11 @@ TEST_F(DescendantWindowTest, PositionPurchasesFollowThePurchaseSteps)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        facade->State().sysInfo->buyCountLimit = List<Ref<BuyCountLimit>>::New();
+        testing::TakeRulesReply(*facade,
+                                [&](ZevSysInfo& rules) { rules.buyCountLimit = List<Ref<BuyCountLimit>>::New(); });
         for (const auto& s : c.steps)
             facade->State().sysInfo->buyCountLimit.Add(s);
-        facade->State().playerInfo->VipLevel = c.vip;
+        testing::FoldPlayerReply(*facade, [&](ZevPlayerInfo& player) { player.VipLevel = c.vip; });
         SetPlayer(c.level, 1);
         DescendantZevUIManager* w = Open({Child("a", 0)});
         ASSERT_TRUE(w);

@@ -1,7 +1,7 @@
 // The friends window from its shipped template: the button states over the friends' flags, the one-tap gift
 // that gives before it collects, the single gifts, deletion with its marks, and the private chat panel.
 
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "chat/windows/zev_chat_block_player_item.h"
 #include "chat/windows/zev_chat_block_player_list.h"
 #include "chat/windows/zev_chat_message_item.h"
@@ -272,7 +272,7 @@ TEST_F(FriendWindowsTest, TheBlockPageAsksOnceAndUnblockingNamesTheServerOnlyFor
     for (const int32_t chatType : {0, 1})
     {
         SCOPED_TRACE(chatType);
-        FacadeFields(*facade).ChatType = chatType;
+        testing::SetPlayerField(*facade, &FacadePlayerFields::ChatType, chatType);
         friendZevUIManager* w = Open({}, false, 20);
         ASSERT_TRUE(w);
         w->ZevOnPageChanged(3, Handle<GameObject>()); // no such page

@@ -1,4 +1,4 @@
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/stage/battle_camera.h"
@@ -154,7 +154,7 @@ TEST_F(BattleEndManagerTest, TheDefeatPanelExistsOnlyWithAThirdObjectList)
 
 TEST_F(BattleEndManagerTest, AVictoryShowsItsPanelReportsEveryDropAndCountsTheHostedWin)
 {
-    FacadeFields(*facade).InHostingFight = true;
+    testing::SetPlayerField(*facade, &FacadePlayerFields::InHostingFight, true);
     RecordingEndScreen& screen = Screen(3);
     auto resp = Resp(true);
     for (const char* name : {"soul_a", "chip_b", "soul_a"})
@@ -168,7 +168,7 @@ TEST_F(BattleEndManagerTest, AVictoryShowsItsPanelReportsEveryDropAndCountsTheHo
     EXPECT_TRUE(screen.winWindow->activeSelf());
     EXPECT_FALSE(screen.loseWindow->gameObject().activeSelf());
     EXPECT_EQ(drops, (std::vector<std::string>{"soul_a", "chip_b", "soul_a"}));
-    EXPECT_EQ(FacadeFields(*facade).HostingWinCount, 1);
+    EXPECT_EQ(facade->PlayerFields().HostingWinCount, 1);
     EXPECT_FALSE(screen.showWuJiang);
 }
 
@@ -183,12 +183,12 @@ TEST_F(BattleEndManagerTest, AHostedSeriesLeavesAfterOneSecondAndADefeatWithASto
     for (const Case c : {Case{true, true, true, 1}, Case{true, false, false, 1}, Case{false, true, false, 0}})
     {
         SCOPED_TRACE(std::to_string(c.hosting) + std::to_string(c.condition));
-        FacadeFields(*facade).InHostingFight = c.hosting;
-        FacadeFields(*facade).FightConditionSelected = c.condition;
-        FacadeFields(*facade).StopHostingFight = false;
+        testing::SetPlayerField(*facade, &FacadePlayerFields::InHostingFight, c.hosting);
+        testing::SetPlayerField(*facade, &FacadePlayerFields::FightConditionSelected, c.condition);
+        testing::SetPlayerField(*facade, &FacadePlayerFields::StopHostingFight, false);
         RecordingEndScreen& screen = Screen(3);
         Present(screen, Resp(false));
-        EXPECT_EQ(FacadeFields(*facade).StopHostingFight, c.stops);
+        EXPECT_EQ(facade->PlayerFields().StopHostingFight, c.stops);
         engine.Step(0.9f);
         EXPECT_EQ(screen.sureClicks, 0);
         engine.Step(0.2f);

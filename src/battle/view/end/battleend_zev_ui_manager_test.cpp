@@ -1,5 +1,4 @@
 #include "api/api_testing.h"
-#include "api/facade_fields.h"
 #include "api/facade_hooks.h"
 #include "api/state_testing.h"
 #include "api/zev_http_wrapper.h"
@@ -89,14 +88,22 @@ protected:
         facade->SetTransport(std::move(scripted));
         InstallFacadeHooks(); // the composition's binder: the facade's warnings as the program answers them
         zev::testing::ReplaceRules(*facade);
-        facade->State().sysInfo->maxWuJiangLevel = 80;
-        facade->State().sysInfo->showRechargeBattleLose = 20;
-        facade->State().playerInfo->Level = 30;
-        facade->State().playerInfo->playerId = Text("p1");
-        facade->State().playerInfo->nickName = Text("Cao");
+        testing::TakeRulesReply(*facade,
+                                [&](ZevSysInfo& rules)
+                                {
+                                    rules.maxWuJiangLevel = 80;
+                                    rules.showRechargeBattleLose = 20;
+                                });
+        testing::FoldPlayerReply(*facade,
+                                 [&](ZevPlayerInfo& player)
+                                 {
+                                     player.Level = 30;
+                                     player.playerId = Text("p1");
+                                     player.nickName = Text("Cao");
+                                 });
         facade->SetZone(Text("s3"), Text("Luoyang"));
         for (int32_t i = 0; i < 12; ++i)
-            FacadeFields(*facade).weekActivities.Add(false);
+            testing::AddToPlayerList(*facade, &FacadePlayerFields::weekActivities, false);
         sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
         BridgeRecorder::Clear();
         level = &engine.CreateObject("Level").AddComponent<LevelBehaviour>();
@@ -148,8 +155,8 @@ protected:
             EXPECT_TRUE(Settle());
         else
             EXPECT_TRUE(engine.RunUntil([this, sent] { return server->sent.size() > sent; },
-                                        DefaultFrameBound));                             // waits for the answer
-        if (!settle)                                                                     // still in its change
+                                        DefaultFrameBound)); // waits for the answer
+        if (!settle)                                         // still in its change
             return dynamic_cast<battleendZevUIManager*>(controller->changeWindow.Get());
         GameObject* object = controller->FindChild("ui_win_battleend");
         return object ? object->GetComponent<battleendZevUIManager>() : nullptr;
@@ -371,8 +378,8 @@ TEST_F(CampaignEndScreenTest, TheWeekMarkersFollowTheStagesDifficulty)
     for (const Case c : {Case{5, 5}, Case{105, 10}, Case{205, 11}})
     {
         SCOPED_TRACE(c.chapter);
-        for (size_t i = 0; i < FacadeFields(*facade).weekActivities.Count(); ++i)
-            (*FacadeFields(*facade).weekActivities)[i] = static_cast<int32_t>(i) == c.activity;
+        for (size_t i = 0; i < facade->PlayerFields().weekActivities.Count(); ++i)
+            (*facade->PlayerFields().weekActivities)[i] = static_cast<int32_t>(i) == c.activity;
         battleendZevUIManager* screen = Open(Record(Stage(c.chapter, 1)), false);
         ASSERT_TRUE(screen);
         EXPECT_TRUE(Active(screen->activityObj));
@@ -382,8 +389,8 @@ TEST_F(CampaignEndScreenTest, TheWeekMarkersFollowTheStagesDifficulty)
         controller->uiManager->ZevReturnHome(Current(), nullptr);
         ASSERT_TRUE(Settle());
     }
-    (*FacadeFields(*facade).weekActivities)[7] = true;
-    (*FacadeFields(*facade).weekActivities)[11] = false;
+    (*facade->PlayerFields().weekActivities)[7] = true;
+    (*facade->PlayerFields().weekActivities)[11] = false;
     battleendZevUIManager* screen = Open(Record(Stage(205, 1)), false);
     ASSERT_TRUE(screen);
     EXPECT_FALSE(Active(screen->activityObj));
@@ -403,7 +410,7 @@ TEST_F(CampaignEndScreenTest, ADefeatBelowTheRechargeLevelOffersAGift)
     {
         SCOPED_TRACE(c.level);
         requested.clear();
-        facade->State().playerInfo->Level = c.level;
+        testing::FoldPlayerReply(*facade, [&](ZevPlayerInfo& player) { player.Level = c.level; });
         facade->State().payCache->firstPayGift = MakeRef<ZevFirstPayGiftResp>();
         facade->State().payCache->firstPayGift->ReceivedStatus = c.firstGiftTaken ? 2 : 0;
         controller->uiManager->ZevShowWindow(Current(), Text("ui_win_battleend"),

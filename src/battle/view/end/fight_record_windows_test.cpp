@@ -2,6 +2,7 @@
 #include "api/destiny_hooks.h"
 #include "api/facade_hooks.h"
 #include "api/modes/fight_reward_api.h"
+#include "api/state_testing.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/view/end/fightrecord_zev_ui_manager.h"
 #include "battle/view/end/fightreward_zev_ui_manager.h"
@@ -94,9 +95,13 @@ protected:
         server = scripted.get();
         facade->SetTransport(std::move(scripted));
         InstallFacadeHooks(); // the composition's binder: the facade's warnings as the program answers them
-        facade->State().playerInfo->playerId = Text("p1");
-        facade->State().playerInfo->nickName = Text("Cao");
-        facade->State().playerInfo->gold = 100;
+        testing::FoldPlayerReply(*facade,
+                                 [&](ZevPlayerInfo& player)
+                                 {
+                                     player.playerId = Text("p1");
+                                     player.nickName = Text("Cao");
+                                     player.gold = 100;
+                                 });
         facade->SetZone(Text("s3"), Text("Luoyang"));
         DestinyHooks::Fight = [](const Text&, int32_t fight, float) { return fight; };
         sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();

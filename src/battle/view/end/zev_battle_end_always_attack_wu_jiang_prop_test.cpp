@@ -49,8 +49,8 @@ protected:
         UseTableRoot(root);
         facade = &engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
         zev::testing::ReplaceRules(*facade);
-        facade->State().sysInfo->maxKillLevel = 5;
-        facade->State().playerInfo->Level = 30;
+        testing::TakeRulesReply(*facade, [&](ZevSysInfo& rules) { rules.maxKillLevel = 5; });
+        testing::FoldPlayerReply(*facade, [&](ZevPlayerInfo& player) { player.Level = 30; });
         facade->State().pveCache->currentDaGuanIndex = 2; // stage 12
         facade->State().pveCache->currentXiaoGuanIndex = 3;
         auto general = MakeRef<WuJiangBase>();

@@ -44,14 +44,18 @@ protected:
         Localization::instance()->LoadLanguage(Text("en"));
         facade = &engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
         zev::testing::ReplaceRules(*facade);
-        facade->State().sysInfo->maxWuJiangLevel = 80;
-        facade->State().sysInfo->maxKillLevel = 5;
-        facade->State().sysInfo->unlockKillLevel = 20;
-        facade->State().sysInfo->unlockKillLevelId = 12;
+        testing::TakeRulesReply(*facade,
+                                [&](ZevSysInfo& rules)
+                                {
+                                    rules.maxWuJiangLevel = 80;
+                                    rules.maxKillLevel = 5;
+                                    rules.unlockKillLevel = 20;
+                                    rules.unlockKillLevelId = 12;
+                                });
         facade->State().pveCache->currentDaGuanIndex = 2;
         facade->State().pveCache->currentXiaoGuanIndex = 3; // stage 12
         zev::testing::ReplacePlayer(*facade);
-        facade->State().playerInfo->Level = 30;
+        testing::FoldPlayerReply(*facade, [&](ZevPlayerInfo& player) { player.Level = 30; });
         const auto root = MakeRoot({{"wujiangkill", {{"level", {"1", "2"}}, {"needCount", {"30", "40"}}}}});
         UseTableRoot(root);
         MakeAtlases(engine, {"atlas_head", "atlas_general", "atlas_item"});

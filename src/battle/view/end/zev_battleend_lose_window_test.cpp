@@ -30,7 +30,7 @@ protected:
         facade = &engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
         zev::testing::ReplaceRules(*facade);
         zev::testing::ReplacePlayer(*facade);
-        facade->State().playerInfo->Level = 50;
+        testing::FoldPlayerReply(*facade, [&](ZevPlayerInfo& player) { player.Level = 50; });
         facade->State().pveCache->currentDaGuanIndex = 2;
         facade->State().pveCache->currentXiaoGuanIndex = 3; // stage 12
     }

@@ -1,4 +1,4 @@
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/view/hud/battle_wiseskill_zev_ui_manager.h"
 #include "battle/view/hud/hud_testing.h"
@@ -46,13 +46,14 @@ protected:
                      {"icon", {"i_fire", "i_ice", "i_wind", "i_rock"}},
                      {"frameColor", {"2", "3", "4", "5"}}}}});
         facade = &engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
-        FacadeFields(*facade).wiseSkillResp = MakeRef<ZevInitWiseSkillResp>();
+        auto wise = MakeRef<ZevInitWiseSkillResp>();
         for (const char* id : {"junshi_fire", "junshi_ice"})
         {
             auto data = MakeRef<ZevWiseSkillData>();
             data->skillId = Text(id);
-            FacadeFields(*facade).wiseSkillResp->wiseSkillDatas.Add(data);
+            wise->wiseSkillDatas.Add(data);
         }
+        testing::SetPlayerField(*facade, &FacadePlayerFields::wiseSkillResp, wise);
     }
 
     /// A window whose second object list holds six items, each with icon, frame and name, at (0, 50·i).

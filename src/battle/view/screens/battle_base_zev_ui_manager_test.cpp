@@ -1,4 +1,4 @@
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/units/soldier.h"
@@ -145,19 +145,19 @@ TEST_F(BattleScreenTest, SkipNeedsTheUnlockLevelAndAConfirmation)
 {
     auto& screen = Build<battleZevUIManager>();
     BattleBaseZevUIManager::SetSkipTips(Text("really?"));
-    facade->State().sysInfo->unlockSkipBtnLevel = 21;
+    testing::TakeRulesReply(*facade, [&](ZevSysInfo& rules) { rules.unlockSkipBtnLevel = 21; });
     screen.OnSkipZevClick(Variant());
     EXPECT_TRUE(alertContent.empty()) << "below the unlock level only a toast";
 
-    facade->State().sysInfo->unlockSkipBtnLevel = 20;
-    FacadeFields(*facade).InHostingFight = true;
+    testing::TakeRulesReply(*facade, [&](ZevSysInfo& rules) { rules.unlockSkipBtnLevel = 20; });
+    testing::SetPlayerField(*facade, &FacadePlayerFields::InHostingFight, true);
     level->gaming = true;
     screen.OnSkipZevClick(Variant());
     EXPECT_EQ(alertContent, "really?");
     EXPECT_TRUE(level->gaming) << "nothing happens before the confirmation";
     ASSERT_TRUE(alertSure);
     alertSure();
-    EXPECT_TRUE(FacadeFields(*facade).StopHostingFight);
+    EXPECT_TRUE(facade->PlayerFields().StopHostingFight);
     EXPECT_EQ(level->lastGameOver, LevelBehaviour::GameOverType::Skip);
 }
 

@@ -111,8 +111,12 @@ protected:
 
         facade = &engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
         zev::testing::ReplacePlayer(*facade);
-        facade->State().playerInfo->nickName = Text("me[ff0000]");
-        facade->State().playerInfo->Level = 20;
+        testing::FoldPlayerReply(*facade,
+                                 [&](ZevPlayerInfo& player)
+                                 {
+                                     player.nickName = Text("me[ff0000]");
+                                     player.Level = 20;
+                                 });
         zev::testing::ReplaceRules(*facade);
 
         uiRoot = &engine.CreateObject("root");

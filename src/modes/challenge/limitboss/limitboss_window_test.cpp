@@ -2,7 +2,7 @@
 // facade's countdowns on the virtual clock without a request, the fight handler's time check before the attempt
 // check, the formation window by team size, the fight road to the launcher, and the ranking's count.
 
-#include "api/facade_fields.h"
+#include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/button.h"
@@ -61,14 +61,14 @@ protected:
             r.times.Add(slot);
         }
     }
-    ZevLimitBossResp& Boss() const { return *FacadeFields(*facade).limitBossResp; }
+    ZevLimitBossResp& Boss() const { return *facade->PlayerFields().limitBossResp; }
     LimitBossWindowMode* OpenMode()
     {
         LimitBossWindowMode* mode = Open<LimitBossWindowMode>("ui_win_limitboss");
         if (server->Open("LoadLimitBossResp"))
         {
             auto copy = MakeRef<ZevLimitBossResp>();
-            copy->CopyFrom(FacadeFields(*facade).limitBossResp);
+            copy->CopyFrom(facade->PlayerFields().limitBossResp);
             server->Reply<ZevLimitBossResp>("LoadLimitBossResp", copy);
         }
         Settle();

@@ -2,7 +2,7 @@
 // (saturated, 0 without an enemy), the total counted up with the server's rewards, and a failed report that
 // still ends on the win screen whose confirm leads back three windows.
 
-#include "api/facade_fields.h"
+#include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
@@ -115,7 +115,7 @@ TEST_F(LimitBossBattleEndTest, TheReplysTotalCountsUpAndItsRewardsAreListedOnThe
     EXPECT_TRUE(end->battleEndRespInfo->isWin);
     ASSERT_TRUE(end->itemList);
     EXPECT_EQ(end->itemList->gameObject().GetComponentsInChildren<ZevExploreRewardItemProp>(false).size(), 2u);
-    EXPECT_EQ(FacadeFields(*facade).limitBossResp->leaveCount, 1) << "the held record took the reply";
+    EXPECT_EQ(facade->PlayerFields().limitBossResp->leaveCount, 1) << "the held record took the reply";
 }
 
 TEST_F(LimitBossBattleEndTest, AFailedReportStillEndsOnTheWinScreenWhoseConfirmLeadsBack)

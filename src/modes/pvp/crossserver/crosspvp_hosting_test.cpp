@@ -2,7 +2,7 @@
 // from the main window to the battle start through the opponents and matching windows, purchases without dialog,
 // the strength judgement with its refresh budget, the stops in both windows and the summary on return.
 
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "api/zev_http_wrapper.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -165,7 +165,7 @@ TEST_F(CrossSeriesTest, WithoutChallengesAStepBuysOnlyWhenAllowedAndAffordableEl
             EXPECT_EQ(server->Count("CrossPvpBuyCount"), buys) << c.name;
             lastWarningButton();
             Settle();
-            EXPECT_FALSE(FacadeFields(*facade).InHostingFight) << c.name; // nothing fought: ended without a summary
+            EXPECT_FALSE(facade->PlayerFields().InHostingFight) << c.name; // nothing fought: ended without a summary
             EXPECT_FALSE(Requested("ui_win_HostingFightSummary")) << c.name;
         }
         else
@@ -181,7 +181,7 @@ TEST_F(CrossSeriesTest, WithoutChallengesAStepBuysOnlyWhenAllowedAndAffordableEl
             EXPECT_NE(server->Open("selectCrossPvpOpp"), nullptr) << c.name;
             server->Drop("selectCrossPvpOpp");
         }
-        FacadeFields(*facade).InHostingFight = false;
+        testing::SetPlayerField(*facade, &FacadePlayerFields::InHostingFight, false);
         controller->ReturnHome(Current(), nullptr);
         Settle();
     }
@@ -202,7 +202,7 @@ TEST_F(CrossSeriesTest, AStrongOpponentIsChangedWithinTheBudgetThenTheTipStopsWi
     EXPECT_EQ(server->Count("selectCrossPvpOpp"), 2);
     server->Reply<ZevSelectCrossPvpOppResp>("selectCrossPvpOpp", OpponentOf("o2", 130));
     Settle();
-    EXPECT_EQ(FacadeFields(*facade).HostingRefreshCount, 0);
+    EXPECT_EQ(facade->PlayerFields().HostingRefreshCount, 0);
     EXPECT_EQ(opp->oppPlayerId.str(), "o2");
     ASSERT_TRUE(Advance([this] { return !warnings.empty(); }));
     EXPECT_EQ(warnings.back(), "tip/hostingFight_noOppTips");
@@ -212,8 +212,8 @@ TEST_F(CrossSeriesTest, AStrongOpponentIsChangedWithinTheBudgetThenTheTipStopsWi
     lastWarningButton();
     Settle();
     EXPECT_TRUE(Requested("ui_win_HostingFightSummary"));
-    EXPECT_TRUE(FacadeFields(*facade).InHostingFight); // the summary window ends it
-    EXPECT_TRUE(FacadeFields(*facade).StopHostingFight);
+    EXPECT_TRUE(facade->PlayerFields().InHostingFight); // the summary window ends it
+    EXPECT_TRUE(facade->PlayerFields().StopHostingFight);
     EXPECT_FALSE(opp->inRefresh);
 }
 
@@ -229,8 +229,8 @@ TEST_F(CrossSeriesTest, AStopInARevengeEndsTheSeriesAndTheLastFightShowsTheSumma
     ASSERT_TRUE(revenge);
     revenge->OnCancelHostingFightZevClick(Variant());
     Settle();
-    EXPECT_FALSE(FacadeFields(*facade).InHostingFight);
-    EXPECT_EQ(FacadeFields(*facade).HostingHadFightCount, 0);
+    EXPECT_FALSE(facade->PlayerFields().InHostingFight);
+    EXPECT_EQ(facade->PlayerFields().HostingHadFightCount, 0);
     controller->ReturnHome(Current(), nullptr);
     Settle();
 

@@ -3,7 +3,7 @@
 // Test-only (the king windows' tests): the PVP fixture with the king pack's templates mapped, the top bar for the
 // gold checks, owned generals, the king rules seen once, and small builders of king records.
 
-#include "api/facade_fields.h"
+#include "api/state_testing.h"
 #include "city/frame/zev_top_window_content.h"
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/state/arena_caches.h"
@@ -58,7 +58,7 @@ struct KingPart
         auto vip0 = MakeRef<ZevBuyCount>();
         vip0->wangZheCount = 2;
         facade->State().sysInfo->buyCountList.Add(vip0);
-        facade->State().sysInfo->unlockWangZheLevel = 1;
+        testing::TakeRulesReply(*facade, [&](ZevSysInfo& rules) { rules.unlockWangZheLevel = 1; });
         OwnFourGenerals(*facade->State().wuJCache);
     }
 
@@ -134,7 +134,7 @@ struct KingPart
         auto loaded = MakeRef<ZevInitWiseSkillResp>();
         loaded->wiseSkillDatas.Add(Strategist("101"));
         ZevHttpWrapper* facade = pvp.facade;
-        FacadeFields(*facade).wiseSkillResp = loaded;
+        testing::SetPlayerField(*facade, &FacadePlayerFields::wiseSkillResp, loaded);
         if (!facade->State().wuJCache->formation)
             facade->State().wuJCache->formation = MakeRef<ZevFormation>();
         facade->State().wuJCache->formation->bossID = Text(mainBoss);

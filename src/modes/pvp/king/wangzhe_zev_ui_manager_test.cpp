@@ -2,6 +2,7 @@
 // rank, the swap and the edit on the board (saved only while the main window is on top), the cooldown with the
 // facade's clock, the challenge button's branches and the spend reports after a taken purchase only.
 
+#include "api/state_testing.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "generals/cards/wu_jiang_item.h"
@@ -450,14 +451,14 @@ TEST_F(KingMainTest, OptimiseRefusesTeamsWithoutGeneralsAndALowLevelThenSendsThe
         teams[i]->wuJiangs = held[i];
 
     // Below the unlock level the lock refusal shows and no alert opens.
-    facade->State().sysInfo->unLockOptimize = 31;
+    testing::TakeRulesReply(*facade, [&](ZevSysInfo& rules) { rules.unLockOptimize = 31; });
     toasts.clear();
     king->OnOptimizeBtnZevClick(Variant());
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(toasts[0].rfind("LockOptimize", 0), 0u) << toasts[0];
     EXPECT_TRUE(alerts.empty());
 
-    facade->State().sysInfo->unLockOptimize = 30;
+    testing::TakeRulesReply(*facade, [&](ZevSysInfo& rules) { rules.unLockOptimize = 30; });
     lastSure = nullptr;
     king->OnOptimizeBtnZevClick(Variant());
     EXPECT_EQ(alerts, std::vector<std::string>{"tip/optimize_tips"});

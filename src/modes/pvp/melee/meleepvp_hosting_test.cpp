@@ -2,8 +2,8 @@
 // parameters, the opponent judgement and refresh, the countdown on the virtual clock, the battle start with the
 // melee formation, the stops with and without a summary, and the tips that stop a series.
 
-#include "api/facade_fields.h"
 #include "api/facade_warning_hooks.h"
+#include "api/state_testing.h"
 #include "api/zev_http_wrapper.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -193,7 +193,7 @@ TEST_F(MeleeSeriesTest, TheSetupStartsASeriesThatRefreshesAStrongOpponentCountsD
     refreshed->oppPlayerInfo = Opponent(150);
     server->Reply<ZevMeleePVPRefreshOPPResp>("RefreshMeleePVPOPP ", refreshed);
     Settle();
-    EXPECT_EQ(FacadeFields(*facade).HostingRefreshCount, 0);
+    EXPECT_EQ(facade->PlayerFields().HostingRefreshCount, 0);
     auto state = Matched(150);
     state->refreshCount = 2;
     ASSERT_TRUE(Advance([this] { return server->Open("RefreshMeleePVP") != nullptr; }));
@@ -261,8 +261,8 @@ TEST_F(MeleeSeriesTest, AStrongOpponentIsRefreshedOnlyWithTheConditionAndABudget
             warningSure();
             Settle();
             // One battle was fought: the stop shows the summary and leaves the state to it.
-            EXPECT_TRUE(FacadeFields(*facade).StopHostingFight) << c.name;
-            EXPECT_TRUE(FacadeFields(*facade).InHostingFight) << c.name;
+            EXPECT_TRUE(facade->PlayerFields().StopHostingFight) << c.name;
+            EXPECT_TRUE(facade->PlayerFields().InHostingFight) << c.name;
             EXPECT_TRUE(SummaryRequested()) << c.name;
             EXPECT_EQ(CurrentName(), "ui_win_HostingFightSummary") << c.name;
         }
@@ -286,7 +286,7 @@ TEST_F(MeleeSeriesTest, AStopEndsTheSeriesWithoutASummaryBeforeTheFirstBattleAnd
     for (const Case& c : cases)
     {
         Run(c.remaining, 0, false, c.started);
-        FacadeFields(*facade).HostingWinCount = c.started;
+        testing::SetPlayerField(*facade, &FacadePlayerFields::HostingWinCount, c.started);
         Main* main = OpenMain(Matched(100));
         ASSERT_TRUE(main) << c.started;
         ASSERT_TRUE(Advance([this] { return CurrentName() == "ui_win_MatchingOpp"; })) << c.started;
@@ -299,9 +299,9 @@ TEST_F(MeleeSeriesTest, AStopEndsTheSeriesWithoutASummaryBeforeTheFirstBattleAnd
         EXPECT_FALSE(main->stopHostingFightObj->activeSelf());
         EXPECT_FALSE(main->inRefresh);
         EXPECT_EQ(SummaryRequested(), c.summary) << c.started;
-        EXPECT_EQ(FacadeFields(*facade).InHostingFight, c.summary) << c.started; // left for the summary window
-        EXPECT_EQ(FacadeFields(*facade).HostingWinCount, c.started) << c.started;
-        EXPECT_EQ(FacadeFields(*facade).HostingFightCount, c.remaining) << c.started;
+        EXPECT_EQ(facade->PlayerFields().InHostingFight, c.summary) << c.started; // left for the summary window
+        EXPECT_EQ(facade->PlayerFields().HostingWinCount, c.started) << c.started;
+        EXPECT_EQ(facade->PlayerFields().HostingFightCount, c.remaining) << c.started;
         if (c.summary)
         {
             auto* summary = Window<SeriesSummaryStandIn>("ui_win_HostingFightSummary");
@@ -327,7 +327,7 @@ TEST_F(MeleeSeriesTest, TheLastFightDoneOpensTheSummaryOnReturnAndAnIdleWindowTa
     controller->ReturnHome(Current(), nullptr);
     Settle();
 
-    FacadeFields(*facade).InHostingFight = false;
+    testing::SetPlayerField(*facade, &FacadePlayerFields::InHostingFight, false);
     requested.clear();
     main = OpenMain(Matched(100));
     ASSERT_TRUE(main);
@@ -406,8 +406,8 @@ TEST_F(MeleeSeriesTest, EachFailureOfAStepEndsInATipWhoseButtonStopsTheSeries)
         warningSure();
         Settle();
         // Nothing fought yet: the stop ends the series at once.
-        EXPECT_FALSE(FacadeFields(*facade).InHostingFight) << c.name;
-        EXPECT_FALSE(FacadeFields(*facade).StopHostingFight) << c.name;
+        EXPECT_FALSE(facade->PlayerFields().InHostingFight) << c.name;
+        EXPECT_FALSE(facade->PlayerFields().StopHostingFight) << c.name;
         EXPECT_FALSE(main->inRefresh) << c.name;
         for (const char* url : {"RefreshMeleePVPOPP ", "RefreshMeleePVP", "MeleeStartBattle", "MeleePVPJoin"})
             if (server->Open(url))
