@@ -102,7 +102,7 @@ public:
     void Keep(const Cursor& c) { cur = c.p; }
 
     /// Makes room for n more bytes before those written.
-    void Room(Cursor& c, std::size_t n)
+    [[gnu::always_inline]] void Room(Cursor& c, std::size_t n)
     {
         if (static_cast<std::size_t>(c.p - c.lo) < n) [[unlikely]]
         {
@@ -164,12 +164,25 @@ private:
 };
 
 // The Put* writes need room made first.
-inline void PutByte(Cursor& c, uint8_t b)
+[[gnu::always_inline]] inline void PutByte(Cursor& c, uint8_t b)
 {
     *--c.p = b;
 }
 
-inline void PutVarint(Cursor& c, uint64_t v)
+// Values of three bytes and more; returns the new first byte written.
+[[gnu::noinline]] uint8_t* PutLongVarint(uint8_t* at, uint64_t v)
+{
+    const std::size_t n = (static_cast<std::size_t>(std::bit_width(v)) + 6) / 7;
+    at -= n;
+    uint8_t* p = at;
+    for (; v >= 0x80; v >>= 7)
+        *p++ = static_cast<uint8_t>(v | 0x80);
+    *p = static_cast<uint8_t>(v);
+    return at;
+}
+
+// Inlined whole, so that the cursor stays in registers: its address passed to a call would put it in memory.
+[[gnu::always_inline]] inline void PutVarint(Cursor& c, uint64_t v)
 {
     if (v < 0x80)
         return PutByte(c, static_cast<uint8_t>(v));
@@ -180,34 +193,29 @@ inline void PutVarint(Cursor& c, uint64_t v)
         c.p[1] = static_cast<uint8_t>(v >> 7);
         return;
     }
-    const std::size_t n = (static_cast<std::size_t>(std::bit_width(v)) + 6) / 7;
-    c.p -= n;
-    uint8_t* p = c.p;
-    for (; v >= 0x80; v >>= 7)
-        *p++ = static_cast<uint8_t>(v | 0x80);
-    *p = static_cast<uint8_t>(v);
+    c.p = PutLongVarint(c.p, v);
 }
 
 // The key as written, through one store: the field's bytes sit at the top of the word.
-inline void PutKey(Cursor& c, const FieldInfo& f)
+[[gnu::always_inline]] inline void PutKey(Cursor& c, const FieldInfo& f)
 {
     std::memcpy(c.p - 8, &f.keyWord, 8);
     c.p -= f.keyLength;
 }
 
-inline void PutFixed32(Cursor& c, uint32_t v)
+[[gnu::always_inline]] inline void PutFixed32(Cursor& c, uint32_t v)
 {
     c.p -= 4;
     std::memcpy(c.p, &v, 4); // little-endian, as asserted above
 }
 
-inline void PutFixed64(Cursor& c, uint64_t v)
+[[gnu::always_inline]] inline void PutFixed64(Cursor& c, uint64_t v)
 {
     c.p -= 8;
     std::memcpy(c.p, &v, 8);
 }
 
-inline void PutRaw(Cursor& c, const void* data, std::size_t n)
+[[gnu::always_inline]] inline void PutRaw(Cursor& c, const void* data, std::size_t n)
 {
     c.p -= n;
     if (n)
@@ -249,28 +257,29 @@ void WriteNested(ReverseWriter& w, const MessageInfo& parent, const FieldInfo& f
 }
 
 // One value of a scalar kind, without its key; room made.
-inline void PutValue(Cursor& c, int32_t v)
+[[gnu::always_inline]] inline void PutValue(Cursor& c, int32_t v)
 {
     PutVarint(c, static_cast<uint64_t>(static_cast<int64_t>(v))); // sign-extended, no zig-zag
 }
-inline void PutValue(Cursor& c, int64_t v)
+[[gnu::always_inline]] inline void PutValue(Cursor& c, int64_t v)
 {
     PutVarint(c, static_cast<uint64_t>(v));
 }
-inline void PutValue(Cursor& c, bool v)
+[[gnu::always_inline]] inline void PutValue(Cursor& c, bool v)
 {
     PutByte(c, v ? 1 : 0);
 }
-inline void PutValue(Cursor& c, float v)
+[[gnu::always_inline]] inline void PutValue(Cursor& c, float v)
 {
     PutFixed32(c, std::bit_cast<uint32_t>(v));
 }
-inline void PutValue(Cursor& c, double v)
+[[gnu::always_inline]] inline void PutValue(Cursor& c, double v)
 {
     PutFixed64(c, std::bit_cast<uint64_t>(v));
 }
 
-template <class M> void WriteNumber(ReverseWriter& w, Cursor& c, const void* msg, const FieldInfo& f)
+template <class M>
+[[gnu::always_inline]] inline void WriteNumber(ReverseWriter& w, Cursor& c, const void* msg, const FieldInfo& f)
 {
     const M v = At<M>(msg, f);
     if (f.IsOptional() && v == M{})
@@ -280,7 +289,8 @@ template <class M> void WriteNumber(ReverseWriter& w, Cursor& c, const void* msg
     PutKey(c, f);
 }
 
-template <class M> void WriteNumberList(ReverseWriter& w, Cursor& c, const void* msg, const FieldInfo& f)
+template <class M>
+[[gnu::always_inline]] inline void WriteNumberList(ReverseWriter& w, Cursor& c, const void* msg, const FieldInfo& f)
 {
     const auto& list = At<List<M>>(msg, f);
     if (list.IsNull())
@@ -325,6 +335,7 @@ void WriteMessageList(ReverseWriter& w, const MessageInfo& info, const void* msg
     const MessageInfo& child = f.nested();
     const void* slot = static_cast<const char*>(msg) + f.offset;
     constexpr std::size_t Chunk = 64;
+    constexpr std::size_t PrefetchAhead = 4;
     const void* elements[Chunk];
     for (std::size_t end = f.listOps->count(slot); end > 0;)
     {
@@ -332,6 +343,9 @@ void WriteMessageList(ReverseWriter& w, const MessageInfo& info, const void* msg
         f.listOps->gather(slot, first, end - first, elements);
         for (std::size_t i = end - first; i-- > 0;)
         {
+            // The records lie apart on the heap and are read in descending order: ask for one a few ahead.
+            if (i >= PrefetchAhead)
+                __builtin_prefetch(elements[i - PrefetchAhead]);
             if (!elements[i])
                 return w.Fail(info, f.tag, "a null element in a list (element " + std::to_string(first + i) + ")");
             WriteNested(w, info, f, elements[i], child, depth);
@@ -356,6 +370,18 @@ void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, in
     for (std::size_t i = info.fields.size(); i-- > 0;)
     {
         const FieldInfo* f = &info.fields[i];
+        // Most fields are 32-bit numbers: a branch that the history predicts, before the jump through the table.
+        if (f->write <= FieldInfo::Write::OptionalInt32)
+        {
+            const int32_t v = At<int32_t>(msg, *f);
+            if (v != 0 || f->write == FieldInfo::Write::Int32)
+            {
+                w.Room(c, ReverseWriter::FieldRoom);
+                PutValue(c, v);
+                PutKey(c, *f);
+            }
+            continue;
+        }
         switch (f->write)
         {
         case FieldInfo::Write::Int32:
@@ -485,28 +511,61 @@ public:
         return false;
     }
 
-    static bool ReadVarint(const uint8_t*& p, const uint8_t* limit, uint64_t& out)
+    // The one- and two-byte values (keys, counts, lengths of most records) inline, so that the read position
+    // stays in a register: passed by reference to a call it would live in memory.
+    [[gnu::always_inline]] static bool ReadVarint(const uint8_t*& p, const uint8_t* limit, uint64_t& out)
     {
-        if (p < limit && *p < 0x80)
+        if (limit - p >= 2) [[likely]]
         {
-            out = *p++;
-            return true;
+            if (p[0] < 0x80)
+            {
+                out = *p++;
+                return true;
+            }
+            if (p[1] < 0x80)
+            {
+                out = (p[0] & 0x7Fu) | static_cast<uint64_t>(p[1]) << 7;
+                p += 2;
+                return true;
+            }
         }
+        const uint8_t* end = ReadLongVarint(p, limit, out);
+        if (!end)
+        {
+            p = limit > p ? PastVarint(p, limit) : p;
+            return false;
+        }
+        p = end;
+        return true;
+    }
+
+    // The rest; null when the bytes end first or the value runs past ten bytes.
+    [[gnu::noinline]] static const uint8_t* ReadLongVarint(const uint8_t* p, const uint8_t* limit, uint64_t& out)
+    {
         uint64_t v = 0;
         for (int shift = 0; shift < 70; shift += 7)
         {
             if (p >= limit)
-                return false;
+                return nullptr;
             const uint8_t b = *p++;
             if (shift < 64)
                 v |= static_cast<uint64_t>(b & 0x7F) << shift;
             if ((b & 0x80) == 0)
             {
                 out = v;
-                return true;
+                return p;
             }
         }
-        return false; // more than ten bytes
+        return nullptr; // more than ten bytes
+    }
+
+    // Where a failed read stopped (the callers tell a truncation from an overlong value by it).
+    [[gnu::noinline]] static const uint8_t* PastVarint(const uint8_t* p, const uint8_t* limit)
+    {
+        for (int i = 0; i < 10; ++i)
+            if (p >= limit || (*p++ & 0x80) == 0)
+                break;
+        return p;
     }
 
     bool ParseMessage(void* msg, const MessageInfo& info, const uint8_t* p, const uint8_t* limit, int32_t depth);
@@ -729,6 +788,14 @@ bool Reader::ParseField(void* msg, const MessageInfo& info, const FieldInfo& f, 
 {
     const uint8_t* at = p;
     uint64_t v = 0;
+    // Most fields are 32-bit numbers: a branch that the history predicts, before the jump through the table.
+    if (f.write <= FieldInfo::Write::OptionalInt32)
+    {
+        if (!ReadVarint(p, limit, v))
+            return Fail(info, at, f.tag, p >= limit ? "truncated varint" : "varint longer than ten bytes");
+        At<int32_t>(msg, f) = static_cast<int32_t>(v);
+        return true;
+    }
     switch (f.write)
     {
     case FieldInfo::Write::Int32:
