@@ -845,6 +845,10 @@ bool Reader::ParseField(void* msg, const MessageInfo& info, const FieldInfo& f, 
 
 bool Reader::ParseMessage(void* msg, const MessageInfo& info, const uint8_t* p, const uint8_t* limit, int32_t depth)
 {
+    // Fields mostly come in tag order, a list's entries one after another: the field read last, or the
+    // one after it, is tried before the look-up.
+    const FieldInfo* const last = info.fields.data() + info.fields.size();
+    const FieldInfo* hint = info.fields.data();
     while (p < limit)
     {
         const uint8_t* keyAt = p;
@@ -855,10 +859,17 @@ bool Reader::ParseMessage(void* msg, const MessageInfo& info, const uint8_t* p, 
             return Fail(info, keyAt, 0, "invalid field number");
         const auto tag = static_cast<uint32_t>(key >> 3);
         const auto type = static_cast<WireType>(key & 7);
-        const FieldInfo* f = info.Find(tag);
+        const FieldInfo* f = nullptr;
+        if (hint != last && key == hint->key)
+            f = hint;
+        else if (hint + 1 < last && key == hint[1].key)
+            f = hint + 1;
+        else
+            f = info.Find(tag);
         if (f && key == f->key)
         {
             // The field as the writer writes it: read straight into its member, one branch a field.
+            hint = f;
             if (!ParseExpected(msg, info, *f, p, limit, depth))
                 return false;
             continue;
