@@ -27,28 +27,22 @@ protected:
 /// This thread's list memory, or null for the heap.
 [[nodiscard]] ListMemory*& CurrentListMemory() noexcept;
 
+// Out of line, so that each element type's shared block compiles to two calls.
+[[nodiscard]] void* AllocateListBlock(ListMemory* memory, std::size_t size);
+void ReleaseListBlock(ListMemory* memory, void* block, std::size_t size) noexcept;
+
 /// The lists' one allocator, for the heap and for a list memory alike, so that each element type compiles
 /// one shared block.
 template <class T> struct ListAllocator
 {
     using value_type = T;
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
 
     explicit ListAllocator(ListMemory* memory) noexcept : memory(memory) {}
     template <class U> ListAllocator(const ListAllocator<U>& other) noexcept : memory(other.memory) {}
 
-    T* allocate(std::size_t n)
-    {
-        if (!memory)
-            return std::allocator<T>().allocate(n);
-        return static_cast<T*>(memory->AllocateBlock(n * sizeof(T), alignof(T)));
-    }
-    void deallocate(T* p, std::size_t n) noexcept
-    {
-        if (!memory)
-            std::allocator<T>().deallocate(p, n);
-        else
-            memory->ReleaseBlock(); // the memory goes with its source
-    }
+    T* allocate(std::size_t n) { return static_cast<T*>(AllocateListBlock(memory, n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { ReleaseListBlock(memory, p, n * sizeof(T)); }
 
     template <class U> bool operator==(const ListAllocator<U>& other) const noexcept { return memory == other.memory; }
 
