@@ -16,16 +16,10 @@ public:
     Text(std::nullptr_t) {}
     Text(const char* s); // a null pointer gives null
     Text(std::string s) : value(std::move(s)) {}
-    Text(std::string_view s) : value(std::in_place, s) {}
+    Text(std::string_view s) : value(std::string(s)) {}
 
     /// Sets the characters in place (no text made and moved in).
-    void Assign(std::string_view s)
-    {
-        if (value)
-            value->assign(s);
-        else
-            value.emplace(s);
-    }
+    void Assign(std::string_view s);
 
     [[nodiscard]] bool IsNull() const { return !value.has_value(); }
     [[nodiscard]] bool IsNullOrEmpty() const { return !value || value->empty(); }
