@@ -19,6 +19,14 @@ Text::Text(const char* s)
         value = std::string(s);
 }
 
+void Text::Assign(std::string_view s)
+{
+    if (value)
+        value->assign(s);
+    else
+        value.emplace(s);
+}
+
 const std::string& Text::str() const
 {
     return value ? *value : EmptyString();

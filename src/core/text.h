@@ -18,6 +18,9 @@ public:
     Text(std::string s) : value(std::move(s)) {}
     Text(std::string_view s) : value(std::string(s)) {}
 
+    /// Sets the characters in place (no text made and moved in).
+    void Assign(std::string_view s);
+
     [[nodiscard]] bool IsNull() const { return !value.has_value(); }
     [[nodiscard]] bool IsNullOrEmpty() const { return !value || value->empty(); }
     /// The characters; empty for null.

@@ -57,6 +57,19 @@ template <class M> M& At(void* msg, const FieldInfo& f)
 // The buffer is kept per thread between calls, so a steady stream of replies allocates only its
 // results. Each field makes room once for its key, its length and its value; the writes after that
 // are unchecked.
+//
+// A record's fields are written through a Cursor, a copy of the write position that lives in
+// registers: kept in the writer it would be stored and loaded again around every byte written (a
+// byte store may alias any member). The writer holds the position only across calls.
+struct Cursor
+{
+    uint8_t* p;   // the first byte written
+    uint8_t* lo;  // the buffer's start
+    uint8_t* top; // the buffer's end
+
+    [[nodiscard]] std::size_t Written() const { return static_cast<std::size_t>(top - p); }
+};
+
 class ReverseWriter final
 {
 public:
@@ -84,69 +97,19 @@ public:
     ReverseWriter(const ReverseWriter&) = delete;
     ReverseWriter& operator=(const ReverseWriter&) = delete;
 
-    [[nodiscard]] std::size_t Written() const { return static_cast<std::size_t>(buffer.get() + capacity - cur); }
+    /// The write position, to be handed back with Keep before any call that writes through the writer.
+    [[nodiscard]] Cursor Take() const { return Cursor{cur, buffer.get(), buffer.get() + capacity}; }
+    void Keep(const Cursor& c) { cur = c.p; }
 
     /// Makes room for n more bytes before those written.
-    void Room(std::size_t n)
+    [[gnu::always_inline]] void Room(Cursor& c, std::size_t n)
     {
-        if (static_cast<std::size_t>(cur - buffer.get()) < n)
-            Grow(n);
-    }
-
-    // The Put* writes need room made first.
-    void PutByte(uint8_t b) { *--cur = b; }
-
-    void PutVarint(uint64_t v)
-    {
-        if (v < 0x80)
-            return PutByte(static_cast<uint8_t>(v));
-        if (v < 0x4000) // counts, prices and lengths of most records
+        if (static_cast<std::size_t>(c.p - c.lo) < n) [[unlikely]]
         {
-            cur -= 2;
-            cur[0] = static_cast<uint8_t>(v | 0x80);
-            cur[1] = static_cast<uint8_t>(v >> 7);
-            return;
+            cur = c.p;
+            Grow(n);
+            c = Take();
         }
-        const std::size_t n = (static_cast<std::size_t>(std::bit_width(v)) + 6) / 7;
-        cur -= n;
-        uint8_t* p = cur;
-        for (; v >= 0x80; v >>= 7)
-            *p++ = static_cast<uint8_t>(v | 0x80);
-        *p = static_cast<uint8_t>(v);
-    }
-
-    // The key as written, through one store: the field's bytes sit at the top of the word.
-    void PutKey(const FieldInfo& f)
-    {
-        std::memcpy(cur - 8, &f.keyWord, 8);
-        cur -= f.keyLength;
-    }
-
-    void PutFixed32(uint32_t v)
-    {
-        cur -= 4;
-        for (int i = 0; i < 4; ++i)
-            cur[i] = static_cast<uint8_t>(v >> (8 * i));
-    }
-
-    void PutFixed64(uint64_t v)
-    {
-        cur -= 8;
-        for (int i = 0; i < 8; ++i)
-            cur[i] = static_cast<uint8_t>(v >> (8 * i));
-    }
-
-    void PutRaw(const void* data, std::size_t n)
-    {
-        cur -= n;
-        if (n)
-            std::memcpy(cur, data, n);
-    }
-
-    void Raw(const void* data, std::size_t n)
-    {
-        Room(n);
-        PutRaw(data, n);
     }
 
     const void* path[MaxNesting + 1] = {}; // the records being written, outermost first
@@ -183,7 +146,7 @@ private:
 
     [[gnu::noinline]] void Grow(std::size_t need)
     {
-        const std::size_t used = buffer ? Written() : 0;
+        const std::size_t used = buffer ? static_cast<std::size_t>(buffer.get() + capacity - cur) : 0;
         std::size_t size = capacity ? capacity * 2 : FirstSize;
         while (size - used < need)
             size *= 2;
@@ -200,16 +163,77 @@ private:
     uint8_t* cur = nullptr; // the first byte written
 };
 
-void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, int32_t depth);
-
-[[gnu::always_inline]] inline void WriteDelimited(ReverseWriter& w, const FieldInfo& f, const void* data, std::size_t n)
+// The Put* writes need room made first.
+[[gnu::always_inline]] inline void PutByte(Cursor& c, uint8_t b)
 {
-    w.Room(n + ReverseWriter::FieldRoom);
-    w.PutRaw(data, n);
-    w.PutVarint(n);
-    w.PutKey(f);
+    *--c.p = b;
 }
 
+// Values of three bytes and more; returns the new first byte written.
+[[gnu::noinline]] uint8_t* PutLongVarint(uint8_t* at, uint64_t v)
+{
+    const std::size_t n = (static_cast<std::size_t>(std::bit_width(v)) + 6) / 7;
+    at -= n;
+    uint8_t* p = at;
+    for (; v >= 0x80; v >>= 7)
+        *p++ = static_cast<uint8_t>(v | 0x80);
+    *p = static_cast<uint8_t>(v);
+    return at;
+}
+
+// Inlined whole, so that the cursor stays in registers: its address passed to a call would put it in memory.
+[[gnu::always_inline]] inline void PutVarint(Cursor& c, uint64_t v)
+{
+    if (v < 0x80)
+        return PutByte(c, static_cast<uint8_t>(v));
+    if (v < 0x4000) // counts, prices and lengths of most records
+    {
+        c.p -= 2;
+        c.p[0] = static_cast<uint8_t>(v | 0x80);
+        c.p[1] = static_cast<uint8_t>(v >> 7);
+        return;
+    }
+    c.p = PutLongVarint(c.p, v);
+}
+
+// The key as written, through one store: the field's bytes sit at the top of the word.
+[[gnu::always_inline]] inline void PutKey(Cursor& c, const FieldInfo& f)
+{
+    std::memcpy(c.p - 8, &f.keyWord, 8);
+    c.p -= f.keyLength;
+}
+
+[[gnu::always_inline]] inline void PutFixed32(Cursor& c, uint32_t v)
+{
+    c.p -= 4;
+    std::memcpy(c.p, &v, 4); // little-endian, as asserted above
+}
+
+[[gnu::always_inline]] inline void PutFixed64(Cursor& c, uint64_t v)
+{
+    c.p -= 8;
+    std::memcpy(c.p, &v, 8);
+}
+
+[[gnu::always_inline]] inline void PutRaw(Cursor& c, const void* data, std::size_t n)
+{
+    c.p -= n;
+    if (n)
+        std::memcpy(c.p, data, n);
+}
+
+void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, int32_t depth);
+
+[[gnu::always_inline]] inline void WriteDelimited(ReverseWriter& w, Cursor& c, const FieldInfo& f, const void* data,
+                                                  std::size_t n)
+{
+    w.Room(c, n + ReverseWriter::FieldRoom);
+    PutRaw(c, data, n);
+    PutVarint(c, n);
+    PutKey(c, f);
+}
+
+// Out of line, and so through the writer's own position: a cursor passed by reference would live in memory.
 void WriteNested(ReverseWriter& w, const MessageInfo& parent, const FieldInfo& f, const void* child,
                  const MessageInfo& info, int32_t depth)
 {
@@ -223,46 +247,50 @@ void WriteNested(ReverseWriter& w, const MessageInfo& parent, const FieldInfo& f
     if (depth >= MaxNesting)
         return w.Fail(parent, f.tag, "records nested deeper than " + std::to_string(MaxNesting));
     w.path[depth + 1] = child;
-    const std::size_t end = w.Written();
+    const std::size_t end = w.Take().Written();
     WriteMessage(w, child, info, depth + 1);
-    w.Room(ReverseWriter::FieldRoom);
-    w.PutVarint(w.Written() - end);
-    w.PutKey(f);
+    Cursor c = w.Take();
+    w.Room(c, ReverseWriter::FieldRoom);
+    PutVarint(c, c.Written() - end);
+    PutKey(c, f);
+    w.Keep(c);
 }
 
 // One value of a scalar kind, without its key; room made.
-inline void PutValue(ReverseWriter& w, int32_t v)
+[[gnu::always_inline]] inline void PutValue(Cursor& c, int32_t v)
 {
-    w.PutVarint(static_cast<uint64_t>(static_cast<int64_t>(v))); // sign-extended, no zig-zag
+    PutVarint(c, static_cast<uint64_t>(static_cast<int64_t>(v))); // sign-extended, no zig-zag
 }
-inline void PutValue(ReverseWriter& w, int64_t v)
+[[gnu::always_inline]] inline void PutValue(Cursor& c, int64_t v)
 {
-    w.PutVarint(static_cast<uint64_t>(v));
+    PutVarint(c, static_cast<uint64_t>(v));
 }
-inline void PutValue(ReverseWriter& w, bool v)
+[[gnu::always_inline]] inline void PutValue(Cursor& c, bool v)
 {
-    w.PutByte(v ? 1 : 0);
+    PutByte(c, v ? 1 : 0);
 }
-inline void PutValue(ReverseWriter& w, float v)
+[[gnu::always_inline]] inline void PutValue(Cursor& c, float v)
 {
-    w.PutFixed32(std::bit_cast<uint32_t>(v));
+    PutFixed32(c, std::bit_cast<uint32_t>(v));
 }
-inline void PutValue(ReverseWriter& w, double v)
+[[gnu::always_inline]] inline void PutValue(Cursor& c, double v)
 {
-    w.PutFixed64(std::bit_cast<uint64_t>(v));
+    PutFixed64(c, std::bit_cast<uint64_t>(v));
 }
 
-template <class M> void WriteNumber(ReverseWriter& w, const void* msg, const FieldInfo& f)
+template <class M>
+[[gnu::always_inline]] inline void WriteNumber(ReverseWriter& w, Cursor& c, const void* msg, const FieldInfo& f)
 {
     const M v = At<M>(msg, f);
     if (f.IsOptional() && v == M{})
         return;
-    w.Room(ReverseWriter::FieldRoom);
-    PutValue(w, v);
-    w.PutKey(f);
+    w.Room(c, ReverseWriter::FieldRoom);
+    PutValue(c, v);
+    PutKey(c, f);
 }
 
-template <class M> void WriteNumberList(ReverseWriter& w, const void* msg, const FieldInfo& f)
+template <class M>
+[[gnu::always_inline]] inline void WriteNumberList(ReverseWriter& w, Cursor& c, const void* msg, const FieldInfo& f)
 {
     const auto& list = At<List<M>>(msg, f);
     if (list.IsNull())
@@ -270,13 +298,14 @@ template <class M> void WriteNumberList(ReverseWriter& w, const void* msg, const
     const std::vector<M>& items = *list;
     for (std::size_t i = items.size(); i-- > 0;)
     {
-        w.Room(ReverseWriter::FieldRoom);
-        PutValue(w, static_cast<M>(items[i]));
-        w.PutKey(f);
+        w.Room(c, ReverseWriter::FieldRoom);
+        PutValue(c, static_cast<M>(items[i]));
+        PutKey(c, f);
     }
 }
 
-void WriteTextList(ReverseWriter& w, const MessageInfo& info, const void* msg, const FieldInfo& f)
+[[gnu::always_inline]] inline void WriteTextList(ReverseWriter& w, Cursor& c, const MessageInfo& info, const void* msg,
+                                                 const FieldInfo& f)
 {
     const auto& list = At<List<Text>>(msg, f);
     for (std::size_t i = list.Count(); i-- > 0;)
@@ -284,11 +313,12 @@ void WriteTextList(ReverseWriter& w, const MessageInfo& info, const void* msg, c
         if (list[i].IsNull())
             return w.Fail(info, f.tag, "a null element in a list (element " + std::to_string(i) + ")");
         const std::string& s = list[i].str();
-        WriteDelimited(w, f, s.data(), s.size());
+        WriteDelimited(w, c, f, s.data(), s.size());
     }
 }
 
-void WriteBytesList(ReverseWriter& w, const MessageInfo& info, const void* msg, const FieldInfo& f)
+[[gnu::always_inline]] inline void WriteBytesList(ReverseWriter& w, Cursor& c, const MessageInfo& info, const void* msg,
+                                                  const FieldInfo& f)
 {
     const auto& list = At<List<ByteArray>>(msg, f);
     for (std::size_t i = list.Count(); i-- > 0;)
@@ -296,7 +326,7 @@ void WriteBytesList(ReverseWriter& w, const MessageInfo& info, const void* msg, 
         const ByteArray& b = list[i];
         if (!b)
             return w.Fail(info, f.tag, "a null element in a list (element " + std::to_string(i) + ")");
-        WriteDelimited(w, f, b->data(), b->size());
+        WriteDelimited(w, c, f, b->data(), b->size());
     }
 }
 
@@ -305,6 +335,7 @@ void WriteMessageList(ReverseWriter& w, const MessageInfo& info, const void* msg
     const MessageInfo& child = f.nested();
     const void* slot = static_cast<const char*>(msg) + f.offset;
     constexpr std::size_t Chunk = 64;
+    constexpr std::size_t PrefetchAhead = 4;
     const void* elements[Chunk];
     for (std::size_t end = f.listOps->count(slot); end > 0;)
     {
@@ -312,6 +343,9 @@ void WriteMessageList(ReverseWriter& w, const MessageInfo& info, const void* msg
         f.listOps->gather(slot, first, end - first, elements);
         for (std::size_t i = end - first; i-- > 0;)
         {
+            // The records lie apart on the heap and are read in descending order: ask for one a few ahead.
+            if (i >= PrefetchAhead)
+                __builtin_prefetch(elements[i - PrefetchAhead]);
             if (!elements[i])
                 return w.Fail(info, f.tag, "a null element in a list (element " + std::to_string(first + i) + ")");
             WriteNested(w, info, f, elements[i], child, depth);
@@ -324,42 +358,59 @@ void WriteMessageList(ReverseWriter& w, const MessageInfo& info, const void* msg
 
 void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, int32_t depth)
 {
+    Cursor c = w.Take();
     // Written from the end: the fields kept unread go out last, after the described ones, as the
     // library writes them.
     if (const UnknownFields* unknown = info.UnknownOf(msg); unknown && !unknown->empty())
-        w.Raw(unknown->view().data(), unknown->view().size());
+    {
+        const auto kept = unknown->view();
+        w.Room(c, kept.size());
+        PutRaw(c, kept.data(), kept.size());
+    }
     for (std::size_t i = info.fields.size(); i-- > 0;)
     {
         const FieldInfo* f = &info.fields[i];
+        // Most fields are 32-bit numbers: a branch that the history predicts, before the jump through the table.
+        if (f->write <= FieldInfo::Write::OptionalInt32)
+        {
+            const int32_t v = At<int32_t>(msg, *f);
+            if (v != 0 || f->write == FieldInfo::Write::Int32)
+            {
+                w.Room(c, ReverseWriter::FieldRoom);
+                PutValue(c, v);
+                PutKey(c, *f);
+            }
+            continue;
+        }
         switch (f->write)
         {
         case FieldInfo::Write::Int32:
         {
             const int32_t v = At<int32_t>(msg, *f);
-            w.Room(ReverseWriter::FieldRoom);
-            PutValue(w, v);
-            w.PutKey(*f);
+            w.Room(c, ReverseWriter::FieldRoom);
+            PutValue(c, v);
+            PutKey(c, *f);
             break;
         }
         case FieldInfo::Write::OptionalInt32:
             if (const int32_t v = At<int32_t>(msg, *f))
             {
-                w.Room(ReverseWriter::FieldRoom);
-                PutValue(w, v);
-                w.PutKey(*f);
+                w.Room(c, ReverseWriter::FieldRoom);
+                PutValue(c, v);
+                PutKey(c, *f);
             }
             break;
         case FieldInfo::Write::Int64:
-            WriteNumber<int64_t>(w, msg, *f);
+            WriteNumber<int64_t>(w, c, msg, *f);
             break;
         case FieldInfo::Write::Bool:
-            WriteNumber<bool>(w, msg, *f);
+            WriteNumber<bool>(w, c, msg, *f);
             break;
         case FieldInfo::Write::Float:
-            WriteNumber<float>(w, msg, *f);
+            WriteNumber<float>(w, c, msg, *f);
             break;
         case FieldInfo::Write::Double:
-            WriteNumber<double>(w, msg, *f);
+            WriteNumber<double>(w, c, msg, *f);
             break;
         case FieldInfo::Write::Text:
         {
@@ -367,7 +418,7 @@ void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, in
             if (!t.IsNull()) // null never written, empty always
             {
                 const std::string& s = t.str();
-                WriteDelimited(w, *f, s.data(), s.size());
+                WriteDelimited(w, c, *f, s.data(), s.size());
             }
             break;
         }
@@ -375,7 +426,7 @@ void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, in
         {
             const ByteArray& b = At<ByteArray>(msg, *f);
             if (b)
-                WriteDelimited(w, *f, b->data(), b->size());
+                WriteDelimited(w, c, *f, b->data(), b->size());
             break;
         }
         case FieldInfo::Write::Message:
@@ -383,47 +434,66 @@ void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, in
             const MessageInfo& child = f->nested();
             if (const void* value = child.ops.get(static_cast<const char*>(msg) + f->offset))
             {
+                w.Keep(c);
                 WriteNested(w, info, *f, value, child, depth);
                 if (w.Failed())
                     return;
+                c = w.Take();
             }
             break;
         }
         case FieldInfo::Write::Int32List:
-            WriteNumberList<int32_t>(w, msg, *f);
+            WriteNumberList<int32_t>(w, c, msg, *f);
             break;
         case FieldInfo::Write::Int64List:
-            WriteNumberList<int64_t>(w, msg, *f);
+            WriteNumberList<int64_t>(w, c, msg, *f);
             break;
         case FieldInfo::Write::BoolList:
-            WriteNumberList<bool>(w, msg, *f);
+            WriteNumberList<bool>(w, c, msg, *f);
             break;
         case FieldInfo::Write::FloatList:
-            WriteNumberList<float>(w, msg, *f);
+            WriteNumberList<float>(w, c, msg, *f);
             break;
         case FieldInfo::Write::DoubleList:
-            WriteNumberList<double>(w, msg, *f);
+            WriteNumberList<double>(w, c, msg, *f);
             break;
         case FieldInfo::Write::TextList:
-            WriteTextList(w, info, msg, *f);
+            WriteTextList(w, c, info, msg, *f);
             if (w.Failed())
                 return;
             break;
         case FieldInfo::Write::BytesList:
-            WriteBytesList(w, info, msg, *f);
+            WriteBytesList(w, c, info, msg, *f);
             if (w.Failed())
                 return;
             break;
         case FieldInfo::Write::MessageList:
+            w.Keep(c);
             WriteMessageList(w, info, msg, *f, depth);
             if (w.Failed())
                 return;
+            c = w.Take();
             break;
         }
     }
+    w.Keep(c);
 }
 
 // Reading. Every step checks the remaining length first; the first fault stops the parse.
+
+// What the log makes is not the reply's: it takes no memory from the parse.
+[[gnu::noinline]] void LogOutsideTheParse(const std::string& message)
+{
+    detail::ParseArena*& records = detail::ParseArena::Current();
+    detail::ListMemory*& lists = detail::CurrentListMemory();
+    detail::ParseArena* parseRecords = records;
+    detail::ListMemory* parseLists = lists;
+    records = nullptr;
+    lists = nullptr;
+    LogWarning(message);
+    records = parseRecords;
+    lists = parseLists;
+}
 
 class Reader final
 {
@@ -441,28 +511,61 @@ public:
         return false;
     }
 
-    static bool ReadVarint(const uint8_t*& p, const uint8_t* limit, uint64_t& out)
+    // The one- and two-byte values (keys, counts, lengths of most records) inline, so that the read position
+    // stays in a register: passed by reference to a call it would live in memory.
+    [[gnu::always_inline]] static bool ReadVarint(const uint8_t*& p, const uint8_t* limit, uint64_t& out)
     {
-        if (p < limit && *p < 0x80)
+        if (limit - p >= 2) [[likely]]
         {
-            out = *p++;
-            return true;
+            if (p[0] < 0x80)
+            {
+                out = *p++;
+                return true;
+            }
+            if (p[1] < 0x80)
+            {
+                out = (p[0] & 0x7Fu) | static_cast<uint64_t>(p[1]) << 7;
+                p += 2;
+                return true;
+            }
         }
+        const uint8_t* end = ReadLongVarint(p, limit, out);
+        if (!end)
+        {
+            p = limit > p ? PastVarint(p, limit) : p;
+            return false;
+        }
+        p = end;
+        return true;
+    }
+
+    // The rest; null when the bytes end first or the value runs past ten bytes.
+    [[gnu::noinline]] static const uint8_t* ReadLongVarint(const uint8_t* p, const uint8_t* limit, uint64_t& out)
+    {
         uint64_t v = 0;
         for (int shift = 0; shift < 70; shift += 7)
         {
             if (p >= limit)
-                return false;
+                return nullptr;
             const uint8_t b = *p++;
             if (shift < 64)
                 v |= static_cast<uint64_t>(b & 0x7F) << shift;
             if ((b & 0x80) == 0)
             {
                 out = v;
-                return true;
+                return p;
             }
         }
-        return false; // more than ten bytes
+        return nullptr; // more than ten bytes
+    }
+
+    // Where a failed read stopped (the callers tell a truncation from an overlong value by it).
+    [[gnu::noinline]] static const uint8_t* PastVarint(const uint8_t* p, const uint8_t* limit)
+    {
+        for (int i = 0; i < 10; ++i)
+            if (p >= limit || (*p++ & 0x80) == 0)
+                break;
+        return p;
     }
 
     bool ParseMessage(void* msg, const MessageInfo& info, const uint8_t* p, const uint8_t* limit, int32_t depth);
@@ -470,6 +573,8 @@ public:
     std::string error;
 
 private:
+    bool ParseExpected(void* msg, const MessageInfo& info, const FieldInfo& f, const uint8_t*& p, const uint8_t* limit,
+                       int32_t depth);
     bool ParseField(void* msg, const MessageInfo& info, const FieldInfo& f, WireType type, const uint8_t*& p,
                     const uint8_t* limit, int32_t depth);
     bool ReadScalar(const MessageInfo& info, const FieldInfo& f, const uint8_t*& p, const uint8_t* limit, void* slot);
@@ -644,9 +749,14 @@ bool Reader::ParseField(void* msg, const MessageInfo& info, const FieldInfo& f, 
     {
         const std::string_view chars(reinterpret_cast<const char*>(data), len);
         if (f.isList)
-            static_cast<List<Text>*>(slot)->Add(Text(chars));
+        {
+            auto& list = *static_cast<List<Text>*>(slot);
+            if (list.IsNull())
+                list = List<Text>::New();
+            list->emplace_back(chars);
+        }
         else
-            *static_cast<Text*>(slot) = Text(chars);
+            static_cast<Text*>(slot)->Assign(chars);
         return true;
     }
     case WireKind::Bytes:
@@ -673,8 +783,72 @@ bool Reader::ParseField(void* msg, const MessageInfo& info, const FieldInfo& f, 
     }
 }
 
+[[gnu::always_inline]] inline bool Reader::ParseExpected(void* msg, const MessageInfo& info, const FieldInfo& f,
+                                                         const uint8_t*& p, const uint8_t* limit, int32_t depth)
+{
+    const uint8_t* at = p;
+    uint64_t v = 0;
+    // Most fields are 32-bit numbers: a branch that the history predicts, before the jump through the table.
+    if (f.write <= FieldInfo::Write::OptionalInt32)
+    {
+        if (!ReadVarint(p, limit, v))
+            return Fail(info, at, f.tag, p >= limit ? "truncated varint" : "varint longer than ten bytes");
+        At<int32_t>(msg, f) = static_cast<int32_t>(v);
+        return true;
+    }
+    switch (f.write)
+    {
+    case FieldInfo::Write::Int32:
+    case FieldInfo::Write::OptionalInt32:
+        if (!ReadVarint(p, limit, v))
+            return Fail(info, at, f.tag, p >= limit ? "truncated varint" : "varint longer than ten bytes");
+        At<int32_t>(msg, f) = static_cast<int32_t>(v);
+        return true;
+    case FieldInfo::Write::Int64:
+        if (!ReadVarint(p, limit, v))
+            return Fail(info, at, f.tag, p >= limit ? "truncated varint" : "varint longer than ten bytes");
+        At<int64_t>(msg, f) = static_cast<int64_t>(v);
+        return true;
+    case FieldInfo::Write::Bool:
+        if (!ReadVarint(p, limit, v))
+            return Fail(info, at, f.tag, p >= limit ? "truncated varint" : "varint longer than ten bytes");
+        At<bool>(msg, f) = v != 0;
+        return true;
+    case FieldInfo::Write::Text:
+    case FieldInfo::Write::Message:
+    case FieldInfo::Write::MessageList:
+    {
+        if (!ReadVarint(p, limit, v))
+            return Fail(info, at, f.tag, "truncated length");
+        if (v > static_cast<uint64_t>(limit - p))
+            return Fail(info, at, f.tag, "length past the end");
+        const uint8_t* data = p;
+        p += v;
+        if (f.write == FieldInfo::Write::Text)
+        {
+            At<Text>(msg, f).Assign(std::string_view(reinterpret_cast<const char*>(data), v));
+            return true;
+        }
+        if (depth >= MaxNesting)
+            return Fail(info, at, f.tag, "records nested too deeply");
+        void* slot = static_cast<char*>(msg) + f.offset;
+        // A second occurrence of a single record merges into the first, as the constructor's
+        // record does: members the data lacks keep their values.
+        void* target =
+            f.write == FieldInfo::Write::MessageList ? f.listOps->append(slot) : f.nested().ops.getOrNew(slot);
+        return ParseMessage(target, f.nested(), data, p, depth + 1);
+    }
+    default:
+        return ParseField(msg, info, f, static_cast<WireType>(f.key & 7), p, limit, depth);
+    }
+}
+
 bool Reader::ParseMessage(void* msg, const MessageInfo& info, const uint8_t* p, const uint8_t* limit, int32_t depth)
 {
+    // Fields mostly come in tag order, a list's entries one after another: the field read last, or the
+    // one after it, is tried before the look-up.
+    const FieldInfo* const last = info.fields.data() + info.fields.size();
+    const FieldInfo* hint = info.fields.data();
     while (p < limit)
     {
         const uint8_t* keyAt = p;
@@ -685,7 +859,21 @@ bool Reader::ParseMessage(void* msg, const MessageInfo& info, const uint8_t* p, 
             return Fail(info, keyAt, 0, "invalid field number");
         const auto tag = static_cast<uint32_t>(key >> 3);
         const auto type = static_cast<WireType>(key & 7);
-        const FieldInfo* f = info.Find(tag);
+        const FieldInfo* f = nullptr;
+        if (hint != last && key == hint->key)
+            f = hint;
+        else if (hint + 1 < last && key == hint[1].key)
+            f = hint + 1;
+        else
+            f = info.Find(tag);
+        if (f && key == f->key)
+        {
+            // The field as the writer writes it: read straight into its member, one branch a field.
+            hint = f;
+            if (!ParseExpected(msg, info, *f, p, limit, depth))
+                return false;
+            continue;
+        }
         if (f && (type == WireTypeOf(f->kind) || (f->isList && type == Delimited && f->kind < WireKind::Text)))
         {
             if (!ParseField(msg, info, *f, type, p, limit, depth))
@@ -693,8 +881,8 @@ bool Reader::ParseMessage(void* msg, const MessageInfo& info, const uint8_t* p, 
             continue;
         }
         if (f && !info.wireTypeMismatchLogged.exchange(true))
-            LogWarning(std::string(info.name) + ": field " + std::to_string(tag) + " arrived with wire type " +
-                       std::to_string(type) + "; kept as an unknown field (logged once per message type)");
+            LogOutsideTheParse(std::string(info.name) + ": field " + std::to_string(tag) + " arrived with wire type " +
+                               std::to_string(type) + "; kept as an unknown field (logged once per message type)");
         if (!Skip(info, tag, type, p, limit, depth))
             return false;
         if (UnknownFields* unknown = info.UnknownOf(msg))
@@ -734,10 +922,14 @@ Result<void> ParseMessage(void* msg, const MessageInfo& info, std::span<const ui
     auto* arena = new detail::ParseArena;
     detail::ParseArena*& current = detail::ParseArena::Current();
     detail::ParseArena* outer = current;
+    detail::ListMemory*& lists = detail::CurrentListMemory();
+    detail::ListMemory* outerLists = lists;
     current = arena;
+    lists = arena;
     Reader reader(bytes.data());
     const bool read = reader.ParseMessage(msg, info, bytes.data(), bytes.data() + bytes.size(), 0);
     current = outer;
+    lists = outerLists;
     arena->EndParse();
     if (!read)
         return MakeError(std::move(reader.error));

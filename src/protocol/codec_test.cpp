@@ -350,6 +350,38 @@ TEST(CodecTest, RecordsOfAParseOutliveTheirMessageAndAreReleasedOnAnyThread)
     other->reset();
 }
 
+TEST(CodecTest, ListsOfAParseOutliveTheirRecordsAndLaterListsComeFromTheHeap)
+{
+    // A child {numbers = [5, 6], texts = ["a"]} and numbers = [9] of the message itself.
+    const ByteVec bytes{0x32, 0x07, 0x18, 0x05, 0x18, 0x06, 0x62, 0x01, 'a', 0x18, 0x09};
+    List<int32_t> numbers;
+    List<Text> texts;
+    {
+        auto read = Parse<Probe>(bytes);
+        ASSERT_TRUE(read) << read.error().message;
+        ASSERT_EQ((*read)->children.Count(), 1u);
+        numbers = (*read)->children[0]->numbers;
+        texts = (*read)->children[0]->texts;
+        EXPECT_EQ(*(*read)->numbers, (std::vector<int32_t>{9}));
+    } // every record goes here; the two lists stay
+    EXPECT_EQ(detail::CurrentListMemory(), nullptr);
+    // A failed parse leaves the thread's lists to the heap as well.
+    EXPECT_FALSE(Parse<Probe>(ByteVec{0x32, 0x07, 0x18}));
+    EXPECT_EQ(detail::CurrentListMemory(), nullptr);
+    std::vector<int32_t> readThere;
+    std::thread releaser(
+        [&numbers, &readThere]
+        {
+            readThere = *numbers;
+            numbers = nullptr;
+        });
+    releaser.join();
+    EXPECT_EQ(readThere, (std::vector<int32_t>{5, 6}));
+    ASSERT_EQ(texts.Count(), 1u);
+    EXPECT_EQ(texts[0], "a");
+    texts = nullptr; // the parse's last hold: its memory goes with it (the leak check says so)
+}
+
 TEST(CodecTest, LeavesOutOnlyTheMembersTheRulesLeaveOut)
 {
     Probe p;

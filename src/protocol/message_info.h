@@ -197,7 +197,7 @@ template <class M> constexpr const MessageInfo& (*NestedOf())()
 /// batch to the shared count at once: when it has released them all (the common case, a reply
 /// dropped whole), when it releases a record of another arena, at its next parse, and at its exit.
 /// Until then a partly released arena keeps its blocks.
-class ParseArena final
+class ParseArena final : public ListMemory
 {
 public:
     ParseArena() = default;
@@ -228,6 +228,14 @@ public:
         }
         ReleaseAfterParse();
     }
+
+    // The lists of the parse's records come from here as the records do.
+    void* AllocateBlock(std::size_t size, std::size_t align) override
+    {
+        CountRecord();
+        return Allocate(size, align);
+    }
+    void ReleaseBlock() noexcept override { ReleaseRecord(); }
 
     /// Ends the parse and its own hold: the arena then goes with the last of its records.
     void EndParse() noexcept;
