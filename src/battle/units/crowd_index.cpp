@@ -204,7 +204,6 @@ std::vector<int32_t> CrowdIndex::Answer(Vector2 center, float radius, const Vect
                           Place(slot, s->GroundPos());
                       return true;
                   });
-    std::vector<int32_t> out(unbounded);
     // A margin for the rounding of the callers' own distance tests: one more unit visited costs nothing wrong.
     radius = std::fabs(radius) * 1.0001f + 0.01f;
     const bool everywhere = !Finite(center) || !std::isfinite(radius) || (facing && !Finite(*facing));
@@ -213,34 +212,44 @@ std::vector<int32_t> CrowdIndex::Answer(Vector2 center, float radius, const Vect
     const int32_t z0 = everywhere ? 0 : CellOf(static_cast<double>(center.y) - radius);
     const int32_t z1 = everywhere ? 0 : CellOf(static_cast<double>(center.y) + radius);
     const double span = (static_cast<double>(x1) - x0 + 1) * (static_cast<double>(z1) - z0 + 1);
+    std::vector<int32_t> out;
     if (everywhere || facing || span > static_cast<double>(cells.size()))
     {
+        // Most cells answer: each entry's own cell is tested, from the list's end, which is the order wanted.
         const double fx = facing ? facing->x : 0;
         const double fz = facing ? facing->y : 0;
         const double reach = static_cast<double>(sight) + (fx * center.x + fz * center.y);
         const double margin = 0.01 + 1e-5 * (std::fabs(sight) + std::fabs(center.x) + std::fabs(center.y));
-        for (const auto& [key, slots] : cells)
+        out.reserve(entries.size());
+        for (std::size_t i = entries.size(); i-- > 0;)
         {
-            const auto cx = static_cast<int32_t>(key >> 32);
-            const auto cz = static_cast<int32_t>(static_cast<uint32_t>(key));
-            bool in = everywhere || (cx >= x0 && cx <= x1 && cz >= z0 && cz <= z1);
-            if (!in && facing)
+            const Entry& e = entries[i];
+            bool in = e.unbounded;
+            if (!in && e.placed)
             {
-                // The cell's nearest corner along facing.
-                const double ax = cx * static_cast<double>(CellSize);
-                const double az = cz * static_cast<double>(CellSize);
-                const double least = std::min(fx * ax, fx * (ax + CellSize)) + std::min(fz * az, fz * (az + CellSize));
-                in = least < reach + margin;
+                const auto cx = static_cast<int32_t>(e.cell >> 32);
+                const auto cz = static_cast<int32_t>(static_cast<uint32_t>(e.cell));
+                in = everywhere || (cx >= x0 && cx <= x1 && cz >= z0 && cz <= z1);
+                if (!in && facing)
+                {
+                    // The cell's nearest corner along facing.
+                    const double ax = cx * static_cast<double>(CellSize);
+                    const double az = cz * static_cast<double>(CellSize);
+                    const double least =
+                        std::min(fx * ax, fx * (ax + CellSize)) + std::min(fz * az, fz * (az + CellSize));
+                    in = least < reach + margin;
+                }
             }
             if (in)
-                out.insert(out.end(), slots.begin(), slots.end());
+                out.push_back(static_cast<int32_t>(i));
         }
+        return out;
     }
-    else
-        for (int32_t cx = x0; cx <= x1; ++cx)
-            for (int32_t cz = z0; cz <= z1; ++cz)
-                if (const auto it = cells.find(KeyOf(cx, cz)); it != cells.end())
-                    out.insert(out.end(), it->second.begin(), it->second.end());
+    out = unbounded;
+    for (int32_t cx = x0; cx <= x1; ++cx)
+        for (int32_t cz = z0; cz <= z1; ++cz)
+            if (const auto it = cells.find(KeyOf(cx, cz)); it != cells.end())
+                out.insert(out.end(), it->second.begin(), it->second.end());
     std::sort(out.begin(), out.end(), std::greater<>());
     return out;
 }
