@@ -114,6 +114,35 @@ TEST_F(SkillHitsTest, TheBoxFindsTheEnemiesEveryEnemysTestFindsInTheListsOrderWh
             if (sk.directBox->IsCircleInterBox(enemy->Pos(), enemy->BodyRadius()))
                 scanned.push_back(enemy);
         EXPECT_EQ(sk.enemyInDirectBox, scanned);
+
+        // The aim at the centre of the enemies within the effect range, and its readiness, read the same units.
+        sk.Data()->effectDist = round % 5 == 0 ? 0.0f : uniform(0.5f, 8);
+        sk.effectRange = M::AABB2D(2 * sk.Data()->effectDist, uniform(1, 14));
+        caster->MoveTo(pivot);
+        sk.effectRange.SetPivot(caster->Pos(), {0, 1});
+        std::vector<Vector2> points;
+        bool touched = false;
+        for (Soldier* enemy : level->GetEnemies(CampType::Red))
+        {
+            const bool in = sk.effectRange.IsCircleInterBox(enemy->Pos(), enemy->BodyRadius());
+            touched = touched || in;
+            if (enemy->IsAlive() && (sk.Data()->effectDist <= 0 || in))
+                points.push_back(enemy->Pos());
+        }
+        if (!points.empty())
+        {
+            Vector2 sum{0, 0};
+            for (const Vector2 p : points)
+                sum = sum + p;
+            const Vector2 aim = sk.AimPos(SkillData::LOCK_ALL_ENEMY_CENTER);
+            const Vector2 mean = sum / static_cast<float>(points.size());
+            EXPECT_EQ(aim.x, mean.x);
+            EXPECT_EQ(aim.y, mean.y);
+        }
+        if (sk.Data()->effectDist > 0)
+        {
+            EXPECT_EQ(sk.IsDistReady(), touched);
+        }
     }
 }
 
