@@ -231,34 +231,40 @@ std::vector<int32_t> CrowdIndex::Answer(Vector2 center, float radius, const Vect
     std::vector<int32_t> out;
     if (everywhere || facing || span > static_cast<double>(cells.size()))
     {
-        // Most cells answer: each entry's own cell is tested, from the list's end, which is the order wanted.
+        // Most cells answer: each cell is tested once and marks its units, which are then read from the list's
+        // end, the order wanted, with no sort.
         const double fx = facing ? facing->x : 0;
         const double fz = facing ? facing->y : 0;
         const double reach = static_cast<double>(sight) + (fx * center.x + fz * center.y);
         const double margin = 0.01 + 1e-5 * (std::fabs(sight) + std::fabs(center.x) + std::fabs(center.y));
-        out.reserve(entries.size());
-        for (std::size_t i = entries.size(); i-- > 0;)
+        marks.assign(entries.size(), 0);
+        std::size_t marked = unbounded.size();
+        for (const int32_t slot : unbounded)
+            marks[static_cast<std::size_t>(slot)] = 1;
+        for (const auto& [key, slots] : cells)
         {
-            const Entry& e = entries[i];
-            bool in = e.unbounded;
-            if (!in && e.placed)
+            const auto cx = static_cast<int32_t>(key >> 32);
+            const auto cz = static_cast<int32_t>(static_cast<uint32_t>(key));
+            bool in = everywhere || (cx >= x0 && cx <= x1 && cz >= z0 && cz <= z1);
+            if (!in && facing)
             {
-                const auto cx = static_cast<int32_t>(e.cell >> 32);
-                const auto cz = static_cast<int32_t>(static_cast<uint32_t>(e.cell));
-                in = everywhere || (cx >= x0 && cx <= x1 && cz >= z0 && cz <= z1);
-                if (!in && facing)
-                {
-                    // The cell's nearest corner along facing.
-                    const double ax = cx * static_cast<double>(CellSize);
-                    const double az = cz * static_cast<double>(CellSize);
-                    const double least =
-                        std::min(fx * ax, fx * (ax + CellSize)) + std::min(fz * az, fz * (az + CellSize));
-                    in = least < reach + margin;
-                }
+                // The cell's nearest corner along facing.
+                const double ax = cx * static_cast<double>(CellSize);
+                const double az = cz * static_cast<double>(CellSize);
+                const double least = std::min(fx * ax, fx * (ax + CellSize)) + std::min(fz * az, fz * (az + CellSize));
+                in = least < reach + margin;
             }
             if (in)
-                out.push_back(static_cast<int32_t>(i));
+            {
+                for (const int32_t slot : slots)
+                    marks[static_cast<std::size_t>(slot)] = 1;
+                marked += slots.size();
+            }
         }
+        out.reserve(marked);
+        for (std::size_t i = entries.size(); i-- > 0;)
+            if (marks[i])
+                out.push_back(static_cast<int32_t>(i));
         return out;
     }
     out = unbounded;
