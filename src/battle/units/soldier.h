@@ -322,7 +322,7 @@ public:
     float maxSpeed = 0;
     float mass = 0;
     float midHeight = 0;
-    float bodyRadius = 0;
+    float bodyRadius = 0; // written through SetBodyRadius alone: the camp index bounds bodies by it
     MoveState moveState = MoveState::NotInMove;
     bool isForcing = false;
     bool isMoveSlow = false;
