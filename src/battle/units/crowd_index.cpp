@@ -220,6 +220,7 @@ std::vector<int32_t> CrowdIndex::Answer(Vector2 center, float radius, const Vect
                           Place(slot, s->GroundPos());
                       return true;
                   });
+    std::vector<int32_t> out(unbounded);
     // A margin for the rounding of the callers' own distance tests: one more unit visited costs nothing wrong.
     radius = std::fabs(radius) * 1.0001f + 0.01f;
     const bool everywhere = !Finite(center) || !std::isfinite(radius) || (facing && !Finite(*facing));
@@ -228,19 +229,12 @@ std::vector<int32_t> CrowdIndex::Answer(Vector2 center, float radius, const Vect
     const int32_t z0 = everywhere ? 0 : CellOf(static_cast<double>(center.y) - radius);
     const int32_t z1 = everywhere ? 0 : CellOf(static_cast<double>(center.y) + radius);
     const double span = (static_cast<double>(x1) - x0 + 1) * (static_cast<double>(z1) - z0 + 1);
-    std::vector<int32_t> out;
     if (everywhere || facing || span > static_cast<double>(cells.size()))
     {
-        // Most cells answer: each cell is tested once and marks its units, which are then read from the list's
-        // end, the order wanted, with no sort.
         const double fx = facing ? facing->x : 0;
         const double fz = facing ? facing->y : 0;
         const double reach = static_cast<double>(sight) + (fx * center.x + fz * center.y);
         const double margin = 0.01 + 1e-5 * (std::fabs(sight) + std::fabs(center.x) + std::fabs(center.y));
-        marks.assign(entries.size(), 0);
-        std::size_t marked = unbounded.size();
-        for (const int32_t slot : unbounded)
-            marks[static_cast<std::size_t>(slot)] = 1;
         for (const auto& [key, slots] : cells)
         {
             const auto cx = static_cast<int32_t>(key >> 32);
@@ -255,23 +249,14 @@ std::vector<int32_t> CrowdIndex::Answer(Vector2 center, float radius, const Vect
                 in = least < reach + margin;
             }
             if (in)
-            {
-                for (const int32_t slot : slots)
-                    marks[static_cast<std::size_t>(slot)] = 1;
-                marked += slots.size();
-            }
+                out.insert(out.end(), slots.begin(), slots.end());
         }
-        out.reserve(marked);
-        for (std::size_t i = entries.size(); i-- > 0;)
-            if (marks[i])
-                out.push_back(static_cast<int32_t>(i));
-        return out;
     }
-    out = unbounded;
-    for (int32_t cx = x0; cx <= x1; ++cx)
-        for (int32_t cz = z0; cz <= z1; ++cz)
-            if (const auto it = cells.find(KeyOf(cx, cz)); it != cells.end())
-                out.insert(out.end(), it->second.begin(), it->second.end());
+    else
+        for (int32_t cx = x0; cx <= x1; ++cx)
+            for (int32_t cz = z0; cz <= z1; ++cz)
+                if (const auto it = cells.find(KeyOf(cx, cz)); it != cells.end())
+                    out.insert(out.end(), it->second.begin(), it->second.end());
     std::sort(out.begin(), out.end(), std::greater<>());
     return out;
 }

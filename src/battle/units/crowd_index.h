@@ -72,7 +72,6 @@ private:
     std::vector<Vector2> places; // by slot, as entries
     std::unordered_map<int64_t, std::vector<int32_t>> cells;
     std::vector<int32_t> unbounded; // slots a query always answers, until they come within the bound
-    std::vector<uint8_t> marks;     // by slot: answered by the query under way
     float roundReach = 0;
     float bodyReach = 0;
     bool dirty = true;
