@@ -33,7 +33,7 @@ protected:
         controller.height = 2;
         controller.radius = 0.5f;
         unit.cc = Handle<CharacterController>(controller);
-        unit.bodyRadius = 0.5f;
+        unit.SetBodyRadius(0.5f);
         unit.midHeight = 1;
         unit._speed = 3;
         unit.maxSpeed = 3;

@@ -124,8 +124,11 @@ Soldier* Soldier::SearchEnemy()
             if (camp == CampType::Black && WarriorData::IsSpecialAttacker(flag) && Alive(guard))
                 return guard;
         }
+    const Vector2 fwd = BattleField::GetForward(camp);
+    const bool meleeBoss = IsBoss() && !isLongRange;
+    // The generals' mean x only pulls a melee boss aside; the reads that make it change nothing.
     float avgX = 0;
-    if (camp == CampType::Red && level->IsPVELikeBattleLevel())
+    if (meleeBoss && camp == CampType::Red && level->IsPVELikeBattleLevel())
     {
         float sum = 0;
         int32_t cnt = 0;
@@ -139,8 +142,6 @@ Soldier* Soldier::SearchEnemy()
         if (cnt > 0)
             avgX = sum / static_cast<float>(cnt);
     }
-    const Vector2 fwd = BattleField::GetForward(camp);
-    const bool meleeBoss = IsBoss() && !isLongRange;
     const float offset = startOffsetZ * 100;
     float best = std::numeric_limits<float>::max();
     Soldier* answer = nullptr;

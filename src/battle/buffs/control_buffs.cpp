@@ -399,7 +399,7 @@ void ScaleBuff::DoEnable(const RecPtr& rec)
     {
         owner->atkRange = f * oriAtkRange;
         owner->midHeight = f * oriHeight * 0.5f;
-        owner->bodyRadius = f * oriBodyRadius;
+        owner->SetBodyRadius(f * oriBodyRadius);
     }
     owner->SwitchShader(Shader::Shine);
 }
@@ -412,7 +412,7 @@ void ScaleBuff::DoDisable(const RecPtr& rec)
     {
         owner->atkRange = oriAtkRange;
         owner->midHeight = oriHeight * 0.5f;
-        owner->bodyRadius = oriBodyRadius;
+        owner->SetBodyRadius(oriBodyRadius);
     }
     owner->SwitchShader(Shader::Normal);
     Buff::DoDisable(rec);

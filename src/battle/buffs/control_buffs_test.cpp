@@ -77,7 +77,7 @@ TEST_F(ControlBuffsTest, OneGrowthAtATimeAndAGateGrowsOnlyInScale)
     Soldier& unit = Fighter(CampType::Red, 1000);
     Soldier& other = Fighter(CampType::Red, 1000);
     unit.midHeight = 1;
-    unit.bodyRadius = 0.5f;
+    unit.SetBodyRadius(0.5f);
     unit.atkRange = 2;
     Apply(unit, B::scale, &unit, nullptr, 2000, 1000);
     Apply(unit, B::scale, &other, nullptr, 3000, 60000);
@@ -105,9 +105,9 @@ TEST_F(ControlBuffsTest, ATeleportOfDurationZeroLandsInFrontOfItsTargetFacingIt)
     Soldier& caster = Fighter(CampType::Red, 1000);
     Soldier& target = Fighter(CampType::Black, 1000);
     caster.MoveTo({0, 0});
-    caster.bodyRadius = 0.5f;
+    caster.SetBodyRadius(0.5f);
     target.MoveTo({1, 10});
-    target.bodyRadius = 0.4f;
+    target.SetBodyRadius(0.4f);
     caster.buff->teleport().SetTarget(&target, target.Pos());
     Apply(caster, B::teleport, &caster, nullptr, 0, 0);
     const Vector2 f = LevelBehaviour::GetForward(CampType::Black);

@@ -4,6 +4,7 @@
 #include "battle/skills/soldier_skill.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/units/battle_field.h"
+#include "battle/units/crowd_index.h"
 #include "engine/game_object.h"
 #include "protocol/messages/battle_units.h"
 
@@ -69,10 +70,23 @@ Vector2 CrystalDirection(const std::string& name)
 
 Vector2 SoldierSkill::AimPos(int32_t lockType)
 {
-    auto centre = [this](const std::vector<Soldier*>& list, bool& found)
+    // Within an effect range only the units the camp's index finds within its reach can count, in the list's order.
+    auto centre = [this](bool ofEnemies, bool& found)
     {
         std::vector<Vector2> points;
         effectRange.SetPivot(owner->Pos(), {0, 1});
+        BattleField* level = BattleField::Current();
+        std::vector<Soldier*> list;
+        if (level && sData->effectDist > 0)
+        {
+            const CampType camp = ofEnemies ? BattleField::GetEnemyCamp(owner->camp) : owner->camp;
+            Vector2 center;
+            const float reach = PlacedReach(effectRange, level->CrowdOf(camp).BodyReach(), center);
+            list = ofEnemies ? level->GetEnemiesNear(owner->camp, center, reach)
+                             : level->GetUsNear(owner->camp, center, reach);
+        }
+        else
+            list = ofEnemies ? Enemies(*owner) : Allies(*owner);
         for (Soldier* s : list)
             if (s->IsAlive() && (sData->effectDist <= 0 || effectRange.IsCircleInterBox(s->Pos(), s->bodyRadius)))
                 points.push_back(s->Pos());
@@ -84,14 +98,14 @@ Vector2 SoldierSkill::AimPos(int32_t lockType)
     {
     case SkillData::LOCK_ALL_ENEMY_CENTER:
     {
-        const Vector2 p = centre(Enemies(*owner), found);
+        const Vector2 p = centre(true, found);
         return found ? p : owner->Pos() + owner->ForwardDir() * ForwardFallback;
     }
     case SkillData::LOCK_MOST_DENSE_POS:
         return MaxOf2Mean(Enemies(*owner), 4);
     case SkillData::LOCK_ALL_ALLY_CENTER:
     {
-        const Vector2 p = centre(Allies(*owner), found);
+        const Vector2 p = centre(false, found);
         return found ? p : owner->Pos();
     }
     case SkillData::LOCK_CAMERA_CENTER:

@@ -6,6 +6,7 @@
 #include "battle/skills/soldier_skill.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/units/battle_field.h"
+#include "battle/units/crowd_index.h"
 #include "engine/base/mathf.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
@@ -157,11 +158,14 @@ void SoldierSkill::DoHitAll()
 void SoldierSkill::TestEnemiesInParamBox(Vector2 pivot, Vector2 forward)
 {
     enemyInDirectBox.clear();
-    const BattleField* level = BattleField::Current();
+    BattleField* level = BattleField::Current();
     if (!directBox || !level)
         return;
     directBox->SetPivot(pivot, forward);
-    for (Soldier* enemy : level->GetEnemies(owner->camp))
+    Vector2 center;
+    const float reach =
+        PlacedReach(*directBox, level->CrowdOf(BattleField::GetEnemyCamp(owner->camp)).BodyReach(), center);
+    for (Soldier* enemy : level->GetEnemiesNear(owner->camp, center, reach))
         if (directBox->IsCircleInterBox(enemy->Pos(), enemy->bodyRadius))
             enemyInDirectBox.push_back(enemy);
 }

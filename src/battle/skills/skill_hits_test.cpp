@@ -2,7 +2,11 @@
 #include "battle/skills/skill_testing.h"
 #include "battle/units/routine_ids.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <memory>
+#include <random>
+#include <vector>
 
 namespace zev
 {
@@ -58,6 +62,89 @@ protected:
 
     Soldier* caster = nullptr;
 };
+
+TEST_F(SkillHitsTest, TheBoxFindsTheEnemiesEveryEnemysTestFindsInTheListsOrderWhateverTheShapeAndBodies)
+{
+    namespace M = LocalUtils::AdditionalMath;
+    SoldierSkill& sk = Caster(1);
+    std::mt19937 draw(193);
+    const auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(draw); };
+    std::vector<Soldier*> enemies;
+    for (int32_t i = 0; i < 60; ++i)
+    {
+        // Placed by the camp's index: a round range box and steering.
+        Soldier& e = Member(CampType::Black, 1000, {uniform(-8, 8), uniform(-30, 30)});
+        e.inRangeBox = std::make_unique<M::Circle2D>(0.5f);
+        (void)e.Steer();
+        enemies.push_back(&e);
+    }
+    for (int32_t round = 0; round < 600; ++round)
+    {
+        SCOPED_TRACE(round);
+        // Bodies grow and shrink between tests, as the scale buff makes them; some move.
+        Soldier& e = *enemies[static_cast<std::size_t>(round) % enemies.size()];
+        e.SetBodyRadius(round % 7 == 0 ? uniform(0, 6) : uniform(0.2f, 1.2f));
+        e.MoveTo({uniform(-8, 8), uniform(-30, 30)});
+        const float a = uniform(-1, 6);
+        const float b = uniform(-1, 6);
+        switch (round % 4)
+        {
+        case 0:
+            sk.directBox = std::make_shared<M::Circle2D>(a);
+            break;
+        case 1:
+            sk.directBox = std::make_shared<M::AABB2D>(a, b);
+            break;
+        case 2:
+            sk.directBox = std::make_shared<M::Rectangle2D>(a, b);
+            break;
+        default:
+            sk.directBox = std::make_shared<M::Sector2D>(uniform(10, 350), uniform(0, 3), a);
+            break;
+        }
+        // A forward of unit length, and shorter or longer ones (a tilted model's, a raw direction).
+        const float turn = uniform(0, 6.2832f);
+        const float length = round % 3 == 0 ? 1.0f : uniform(0.05f, 3);
+        const Vector2 forward{std::cos(turn) * length, std::sin(turn) * length};
+        const Vector2 pivot{uniform(-8, 8), uniform(-30, 30)};
+        sk.TestEnemiesInParamBox(pivot, forward);
+        std::vector<Soldier*> scanned;
+        sk.directBox->SetPivot(pivot, forward);
+        for (Soldier* enemy : level->GetEnemies(CampType::Red))
+            if (sk.directBox->IsCircleInterBox(enemy->Pos(), enemy->BodyRadius()))
+                scanned.push_back(enemy);
+        EXPECT_EQ(sk.enemyInDirectBox, scanned);
+
+        // The aim at the centre of the enemies within the effect range, and its readiness, read the same units.
+        sk.Data()->effectDist = round % 5 == 0 ? 0.0f : uniform(0.5f, 8);
+        sk.effectRange = M::AABB2D(2 * sk.Data()->effectDist, uniform(1, 14));
+        caster->MoveTo(pivot);
+        sk.effectRange.SetPivot(caster->Pos(), {0, 1});
+        std::vector<Vector2> points;
+        bool touched = false;
+        for (Soldier* enemy : level->GetEnemies(CampType::Red))
+        {
+            const bool in = sk.effectRange.IsCircleInterBox(enemy->Pos(), enemy->BodyRadius());
+            touched = touched || in;
+            if (enemy->IsAlive() && (sk.Data()->effectDist <= 0 || in))
+                points.push_back(enemy->Pos());
+        }
+        if (!points.empty())
+        {
+            Vector2 sum{0, 0};
+            for (const Vector2 p : points)
+                sum = sum + p;
+            const Vector2 aim = sk.AimPos(SkillData::LOCK_ALL_ENEMY_CENTER);
+            const Vector2 mean = sum / static_cast<float>(points.size());
+            EXPECT_EQ(aim.x, mean.x);
+            EXPECT_EQ(aim.y, mean.y);
+        }
+        if (sk.Data()->effectDist > 0)
+        {
+            EXPECT_EQ(sk.IsDistReady(), touched);
+        }
+    }
+}
 
 TEST_F(SkillHitsTest, TheSkillRollHasNoFloorOfOneHitInFour)
 {

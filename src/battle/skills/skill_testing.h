@@ -43,7 +43,7 @@ struct SkillPart
     {
         Soldier& unit = buffPart.Fighter(camp, life, atk);
         unit.MoveTo(pos);
-        unit.bodyRadius = 0.5f;
+        unit.SetBodyRadius(0.5f);
         buffPart.levelPart.Join(unit);
         return unit;
     }

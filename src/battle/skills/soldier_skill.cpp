@@ -7,6 +7,8 @@
 #include "battle/skills/scope_hint.h"
 #include "battle/skills/skill_manager.h"
 #include "battle/units/battle_field.h"
+#include "battle/units/crowd_index.h"
+#include "core/math/range_box_2d.h"
 #include "core/debuger.h"
 #include "core/fight_hud_info_type.h"
 #include "core/msg_center.h"
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zev
 {
@@ -308,18 +311,61 @@ bool Counts(const BattleField& level, const Soldier& s)
 }
 } // namespace
 
+float SoldierSkill::PlacedReach(const LocalUtils::AdditionalMath::RangeBox2D& box, float body, Vector2& center)
+{
+    namespace M = LocalUtils::AdditionalMath;
+    constexpr float Unbounded = std::numeric_limits<float>::infinity();
+    body = std::fabs(body);
+    float reach = Unbounded;
+    // Each test's own rule: a body lies within the shape widened by its radius (the square ones by its square).
+    if (const auto* circle = dynamic_cast<const M::Circle2D*>(&box))
+    {
+        center = circle->center;
+        reach = std::fabs(circle->radius) + body;
+    }
+    else if (const auto* aabb = dynamic_cast<const M::AABB2D*>(&box))
+    {
+        center = (aabb->leftBottom + aabb->rightTop) * 0.5f;
+        const Vector2 half = (aabb->rightTop - aabb->leftBottom) * 0.5f;
+        reach = std::hypot(std::fabs(half.x) + body, std::fabs(half.y) + body);
+    }
+    else if (const auto* rect = dynamic_cast<const M::Rectangle2D*>(&box))
+    {
+        // Its axes carry forward's length, which divides the distances it measures.
+        center = rect->pivot;
+        const float m = rect->forward.magnitude();
+        if (m > 0)
+            reach = std::hypot(std::fabs(rect->width) / 2 + body, std::fabs(rect->length) + body) / m;
+    }
+    else if (const auto* sector = dynamic_cast<const M::Sector2D*>(&box))
+    {
+        // A chord end the border lines give lies within twice the borders' length of the body's radius.
+        center = sector->center;
+        const float m = std::max({1.0f, 2 * sector->from.magnitude(), 2 * sector->to.magnitude()});
+        reach = std::fabs(sector->r2) + body * m;
+    }
+    if (!std::isfinite(reach) || !std::isfinite(center.x) || !std::isfinite(center.y))
+        return Unbounded;
+    return reach * 1.001f + 0.01f;
+}
+
 bool SoldierSkill::IsDistReady() const
 {
     if (!sData->TargetEnemy() || sData->effectDist <= 0)
         return true;
-    const BattleField* level = Level();
+    BattleField* level = Level();
     if (!level)
         return false;
     effectRange.SetPivot(owner->Pos(), {0, 1});
-    // The camp list itself, not a copy.
-    for (const Handle<Soldier>& h : level->GetUs(BattleField::GetEnemyCamp(owner->camp)))
+    // Only the enemies the camp's index finds within the box's reach can touch it; the answer is whether any does.
+    const CampType enemyCamp = BattleField::GetEnemyCamp(owner->camp);
+    const std::vector<Handle<Soldier>>& opposing = level->GetUs(enemyCamp);
+    CrowdIndex& crowd = level->CrowdOf(enemyCamp);
+    Vector2 center;
+    const float reach = PlacedReach(effectRange, crowd.BodyReach(), center);
+    for (const int32_t slot : crowd.Near(center, reach))
     {
-        const Soldier* s = h.Get();
+        const Soldier* s = opposing[static_cast<std::size_t>(slot)].Get();
         if (!s || !Counts(*level, *s))
             continue;
         const Vector2 c = s->Pos();

@@ -168,6 +168,9 @@ public:
     void DoHitAll();
     void DoHitByParamBox();
     void TestEnemiesInParamBox(Vector2 pivot, Vector2 forward);
+    /// How far from center (set here) a body of at most body radius can lie and still meet the placed box:
+    /// infinite for a box of a kind not known here or numbers that are not.
+    static float PlacedReach(const LocalUtils::AdditionalMath::RangeBox2D& box, float body, Vector2& center);
     /// Runs action after delayTime of game time on the owner; unless independent it counts as a running piece.
     void DelayAction(float delayTime, std::function<void()> action, bool runAfterSkillOver, bool independent);
     void SkillHit(Soldier& target);

@@ -117,6 +117,37 @@ std::vector<Soldier*> BattleField::GetEnemiesNearOrInSightLastFirst(CampType cam
     return out;
 }
 
+std::vector<Soldier*> BattleField::GetEnemiesNear(CampType camp, Vector2 center, float reach)
+{
+    const CampType enemyCamp = GetEnemyCamp(camp);
+    const Units& opposing = GetUs(enemyCamp);
+    const std::vector<int32_t> slots = CrowdOf(enemyCamp).Near(center, reach);
+    std::vector<Soldier*> out;
+    out.reserve(slots.size());
+    for (auto it = slots.rbegin(); it != slots.rend(); ++it)
+    {
+        Soldier* s = opposing[static_cast<std::size_t>(*it)].Get();
+        if (!s || s->IsTherion())
+            continue;
+        if (specId == 5 && !s->gameObject().activeSelf())
+            continue;
+        out.push_back(s);
+    }
+    return out;
+}
+
+std::vector<Soldier*> BattleField::GetUsNear(CampType camp, Vector2 center, float reach)
+{
+    const Units& us = GetUs(camp);
+    const std::vector<int32_t> slots = CrowdOf(camp).Near(center, reach);
+    std::vector<Soldier*> out;
+    out.reserve(slots.size());
+    for (auto it = slots.rbegin(); it != slots.rend(); ++it)
+        if (Soldier* s = us[static_cast<std::size_t>(*it)].Get())
+            out.push_back(s);
+    return out;
+}
+
 std::vector<Soldier*> BattleField::GetEnemies(CampType camp) const
 {
     const Units& opposing = camp == CampType::Red ? activeEnemy : player;

@@ -74,6 +74,12 @@ public:
     /// no nearer than sight along facing: whoever visits them rules those out by their own test.
     [[nodiscard]] std::vector<Soldier*> GetEnemiesNearOrInSightLastFirst(CampType camp, Vector2 center, float reach,
                                                                          Vector2 facing, float sight);
+    /// The enemies GetEnemies lists, in its order, leaving out only some of those farther than reach from center:
+    /// whoever tests them rules those out by their own test.
+    [[nodiscard]] std::vector<Soldier*> GetEnemiesNear(CampType camp, Vector2 center, float reach);
+    /// The camp's own units (GetUs, the gone left out) in its order, leaving out only some of those farther than
+    /// reach from center.
+    [[nodiscard]] std::vector<Soldier*> GetUsNear(CampType camp, Vector2 center, float reach);
     using Better = std::function<bool(Soldier* best, Soldier* candidate)>;
     [[nodiscard]] static Soldier* DoSelect(const std::vector<Handle<Soldier>>& candidates, const Better& better,
                                            Soldier* best);

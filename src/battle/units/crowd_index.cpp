@@ -7,6 +7,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <typeinfo>
 
 namespace zev
@@ -38,6 +39,11 @@ int64_t KeyOf(Vector2 ground)
     return KeyOf(CellOf(ground.x), CellOf(ground.y));
 }
 
+float BodySize(float radius)
+{
+    return std::isfinite(radius) ? std::fabs(radius) : std::numeric_limits<float>::infinity();
+}
+
 const Circle2D* RoundBox(const Soldier& unit)
 {
     const auto* box = unit.inRangeBox.get();
@@ -67,6 +73,7 @@ void CrowdIndex::Sync(const Units& list)
         assert(!s || std::memcmp(&places[i], &at, sizeof at) == 0);
         if (!s || entries[i].unbounded)
             continue;
+        assert(BodySize(s->bodyRadius) <= bodyReach);
         assert(Bounded(*s));
         assert(entries[i].placed && entries[i].cell == KeyOf(s->GroundPos()));
     }
@@ -105,13 +112,17 @@ void CrowdIndex::Rebuild(const Units& list)
     unbounded.clear();
     dirty = false;
     roundReach = 0;
+    bodyReach = 0;
     entries.reserve(list.size());
     for (const Handle<Soldier>& h : list)
     {
         entries.push_back({h});
         if (const Soldier* s = h.Get())
+        {
+            bodyReach = std::max(bodyReach, BodySize(s->bodyRadius));
             if (const Circle2D* round = RoundBox(*s))
                 roundReach = std::max(roundReach, std::fabs(round->radius));
+        }
     }
     for (std::size_t i = 0; i < list.size(); ++i)
     {
@@ -177,6 +188,11 @@ void CrowdIndex::Moved(int32_t slot, Vector2 ground)
         Unplace(slot);
         Place(slot, ground);
     }
+}
+
+void CrowdIndex::BodyGrew(float radius)
+{
+    bodyReach = std::max(bodyReach, BodySize(radius));
 }
 
 std::vector<int32_t> CrowdIndex::Near(Vector2 center, float radius)

@@ -33,6 +33,9 @@ public:
     /// The largest round range box (its radius's size) among the units as of Sync: a reach test against them is
     /// bounded by it.
     [[nodiscard]] float RoundReach() const { return roundReach; }
+    /// At least every listed unit's body radius (its size; infinite for one that is not a number): a test of bodies
+    /// against a shape is bounded by it.
+    [[nodiscard]] float BodyReach() const { return bodyReach; }
     /// Positions in the synced list, last first, of every unit whose cell meets the square around the circle, and
     /// of the units no radius bounds (no steering yet, a range box that is not round, a place off the number line).
     [[nodiscard]] std::vector<int32_t> Near(Vector2 center, float radius);
@@ -46,6 +49,8 @@ public:
 
     /// From MoveTo.
     void Moved(int32_t slot, Vector2 ground);
+    /// From BodyIs.
+    void BodyGrew(float radius);
 
 private:
     struct Entry
@@ -68,6 +73,7 @@ private:
     std::unordered_map<int64_t, std::vector<int32_t>> cells;
     std::vector<int32_t> unbounded; // slots a query always answers, until they come within the bound
     float roundReach = 0;
+    float bodyReach = 0;
     bool dirty = true;
 };
 } // namespace zev

@@ -10,4 +10,10 @@ void GroundPlace::MoveTo(Vector2 ground)
     if (crowd)
         crowd->Moved(crowdSlot, ground);
 }
+
+void GroundPlace::BodyIs(float radius)
+{
+    if (crowd)
+        crowd->BodyGrew(radius);
+}
 } // namespace zev

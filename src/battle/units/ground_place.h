@@ -16,6 +16,8 @@ class GroundPlace
 public:
     [[nodiscard]] Vector2 GroundPos() const { return pos; }
     void MoveTo(Vector2 ground);
+    /// A body radius the unit now has: the camp's index keeps its bound of bodies above every one of them.
+    void BodyIs(float radius);
 
 private:
     friend class CrowdIndex;

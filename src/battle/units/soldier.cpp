@@ -74,7 +74,7 @@ void Soldier::ReScale(Vector3 scale, bool withAtkRange)
     if (withAtkRange)
         atkRange = atkRange * m;
     midHeight = scale.y * midHeight;
-    bodyRadius = bodyRadius * m;
+    SetBodyRadius(bodyRadius * m);
 }
 
 void Soldier::Resize(float newHeight, float newRadius, float newAtkRange)
@@ -83,7 +83,7 @@ void Soldier::Resize(float newHeight, float newRadius, float newAtkRange)
         return;
     atkRange = newAtkRange;
     midHeight = newHeight * 0.5f;
-    bodyRadius = newRadius;
+    SetBodyRadius(newRadius);
 }
 
 void Soldier::RecycleState(bool stopAll)

@@ -187,6 +187,12 @@ public:
     void SetVel(Vector2 value) { vel = value; }
     [[nodiscard]] float MaxSpeed() const { return maxSpeed; }
     [[nodiscard]] float BodyRadius() const { return bodyRadius; }
+    /// The one write of bodyRadius, so that the camp's index bounds every body.
+    void SetBodyRadius(float radius)
+    {
+        bodyRadius = radius;
+        BodyIs(radius);
+    }
     [[nodiscard]] float StartOffsetZ() const { return startOffsetZ; }
     [[nodiscard]] bool Movable() const { return movable; }
     [[nodiscard]] bool IsLongRange() const { return isLongRange; }
@@ -316,7 +322,7 @@ public:
     float maxSpeed = 0;
     float mass = 0;
     float midHeight = 0;
-    float bodyRadius = 0;
+    float bodyRadius = 0; // written through SetBodyRadius alone: the camp index bounds bodies by it
     MoveState moveState = MoveState::NotInMove;
     bool isForcing = false;
     bool isMoveSlow = false;

@@ -148,7 +148,7 @@ void Soldier::BindData(const WarriorData& data, CampType campType)
     _atkSpeedFactor = 1;
     visionRange = data.visionRange;
     atkRange = data.atkRange;
-    bodyRadius = data.bodyRadius;
+    SetBodyRadius(data.bodyRadius);
     mass = data.mass;
     maxSpeed = _speed = data.speed;
     isLongRange = data.rangeSpeed1 > 0;

@@ -105,7 +105,7 @@ TEST_F(SoldierTest, ReScaleChangesBodyMeasuresExceptOnAGate)
         Soldier& unit = MakeUnit(CampType::Red, 1, {}, flag);
         unit.atkRange = 2;
         unit.midHeight = 1;
-        unit.bodyRadius = 0.5f;
+        unit.SetBodyRadius(0.5f);
         unit.ReScale({2, 1, 2}, false);
         EXPECT_EQ(unit.transform().localScale(), (Vector3{2, 1, 2}));
         EXPECT_EQ(unit.localScale, (Vector3{2, 1, 2}));
