@@ -15,10 +15,11 @@ void* detail::AllocateListBlock(ListMemory* memory, std::size_t size)
     return memory->AllocateBlock(size, __STDCPP_DEFAULT_NEW_ALIGNMENT__);
 }
 
-void detail::ReleaseListBlock(ListMemory* memory, void* block, std::size_t size) noexcept
+// The unsized delete: clang, which builds the fuzz tree, does not enable sized deallocation by default.
+void detail::ReleaseListBlock(ListMemory* memory, void* block, std::size_t /*size*/) noexcept
 {
     if (!memory)
-        ::operator delete(block, size);
+        ::operator delete(block);
     else
         memory->ReleaseBlock(); // the memory goes with its source
 }

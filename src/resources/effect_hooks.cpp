@@ -2,5 +2,20 @@
 
 namespace zev
 {
+namespace
+{
+bool NoEffectPlayerYet()
+{
+    return false;
+}
+} // namespace
+
+EffectHooks::Question EffectHooks::hasEffectPlayer = &NoEffectPlayerYet;
 const bool EffectHooks::resetWithEngine = ResetWithEngine<EffectHooks>("EffectHooks");
+
+void EffectHooks::Clear()
+{
+    detail::PutHooks<EffectHooks>(nullptr);
+    hasEffectPlayer = &NoEffectPlayerYet;
+}
 } // namespace zev

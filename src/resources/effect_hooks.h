@@ -21,10 +21,16 @@ struct EffectHooks final
                                 std::function<void(Handle<GameObject>, const List<Handle<ParticleSystem>>&)> onStart,
                                 std::function<bool()> userHalt, std::function<void()> onFinish)>;
 
-    inline static PlayFxLocal playLocalFx;
+    using Question = Hook<bool()>;
 
-    static auto Members() { return ZEV_HOOKS(playLocalFx); }
-    static void Clear() { detail::PutHooks<EffectHooks>(nullptr); }
+    inline static PlayFxLocal playLocalFx;
+    /// Whether the player above is there yet: bound from the start to "not yet"; the effect manager binds it when it
+    /// binds the player, so a UI effect asked for before the battle's stage exists waits for it.
+    static Question hasEffectPlayer;
+
+    static auto Members() { return ZEV_HOOKS(playLocalFx, hasEffectPlayer); }
+    /// Back to the bindings from the start.
+    static void Clear();
     ZEV_HOOKS_REGISTERED_IN_SOURCE;
 };
 } // namespace zev

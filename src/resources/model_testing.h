@@ -286,6 +286,7 @@ protected:
             return shadow != nullptr;
         };
         UnitDelegate::addSpecialFxNames = [](List<Text>& names) { names.Add(Text("fx_special")); };
+        EffectHooks::hasEffectPlayer = [] { return true; };
         EffectHooks::playLocalFx = [this](const Text& name, Handle<Transform> parent, auto, std::function<bool()> halt,
                                           auto) -> Handle<GameObject>
         {

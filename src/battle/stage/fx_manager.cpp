@@ -91,6 +91,7 @@ void Collect(Transform& node, FXManager::Emitters& systems)
 void FXManager::AfterAwake()
 {
     cacheValue.reserve(CacheCapacity);
+    EffectHooks::hasEffectPlayer = [] { return true; };
     EffectHooks::playLocalFx =
         WhileAlive(*this,
                    [this](const Text& fxFullName, Handle<Transform> parent,

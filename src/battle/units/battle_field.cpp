@@ -26,6 +26,16 @@ bool InMask(int32_t bit, int32_t count, int32_t mask)
 {
     return bit >= 0 && bit < count && ((mask >> bit) & 1) != 0;
 }
+
+// The enemy in a crowd cell's slot, or none where the enemies' list passes over it (a therion; a unit special level
+// 5 keeps hidden).
+Soldier* EnemyInSlot(const Units& opposing, int32_t slot, int32_t specId)
+{
+    Soldier* s = opposing[static_cast<std::size_t>(slot)].Get();
+    if (!s || s->IsTherion() || (specId == 5 && !s->gameObject().activeSelf()))
+        return nullptr;
+    return s;
+}
 } // namespace
 
 BattleField* BattleField::Current()
@@ -106,14 +116,8 @@ std::vector<Soldier*> BattleField::GetEnemiesNearOrInSightLastFirst(CampType cam
     const Units& opposing = GetUs(enemyCamp);
     std::vector<Soldier*> out;
     for (const int32_t slot : CrowdOf(enemyCamp).NearOrInSight(center, reach, facing, sight))
-    {
-        Soldier* s = opposing[static_cast<std::size_t>(slot)].Get();
-        if (!s || s->IsTherion())
-            continue;
-        if (specId == 5 && !s->gameObject().activeSelf())
-            continue;
-        out.push_back(s);
-    }
+        if (Soldier* s = EnemyInSlot(opposing, slot, specId))
+            out.push_back(s);
     return out;
 }
 
@@ -125,14 +129,8 @@ std::vector<Soldier*> BattleField::GetEnemiesNear(CampType camp, Vector2 center,
     std::vector<Soldier*> out;
     out.reserve(slots.size());
     for (auto it = slots.rbegin(); it != slots.rend(); ++it)
-    {
-        Soldier* s = opposing[static_cast<std::size_t>(*it)].Get();
-        if (!s || s->IsTherion())
-            continue;
-        if (specId == 5 && !s->gameObject().activeSelf())
-            continue;
-        out.push_back(s);
-    }
+        if (Soldier* s = EnemyInSlot(opposing, *it, specId))
+            out.push_back(s);
     return out;
 }
 

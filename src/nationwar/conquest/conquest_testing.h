@@ -116,6 +116,7 @@ struct ConquestPart
         testing::FoldPlayerReply(*api.wrapper, [&](ZevPlayerInfo& player) { player.playerId = Text("p7"); });
         // The effect player stands in: a play stays on until its effect is stopped.
         fxInstance = &engine.CreateObject("fxInstance");
+        EffectHooks::hasEffectPlayer = [] { return true; };
         EffectHooks::playLocalFx = [this](const Text&, Handle<Transform>, auto, auto, auto)
         { return Handle<GameObject>(*fxInstance); };
     }

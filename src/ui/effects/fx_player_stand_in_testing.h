@@ -38,6 +38,7 @@ public:
     {
         auto& player = engine.CreateObject("FXManager").AddComponent<FxPlayerStandIn>();
         const Handle<FxPlayerStandIn> self(player);
+        EffectHooks::hasEffectPlayer = [] { return true; };
         EffectHooks::playLocalFx = [self](const Text& name, Handle<Transform> parent, StartCallback onStart,
                                           std::function<bool()> halt, std::function<void()> onFinish)
         {

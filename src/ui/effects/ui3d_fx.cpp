@@ -71,7 +71,7 @@ Routine UI3DFX::Caching(Handle<UI3DFX> self)
 
 Routine UI3DFX::DelayPlay(Handle<UI3DFX> self, Callback finished)
 {
-    auto waiting = [self] { return self && (self->bInCache || !EffectHooks::playLocalFx); };
+    auto waiting = [self] { return self && (self->bInCache || !EffectHooks::hasEffectPlayer()); };
     if (waiting())
         co_await WaitWhile(waiting); // checked first: a play that need not wait is pending at once
     if (UI3DFX* fx = self.Get())
@@ -92,7 +92,7 @@ Routine UI3DFX::DoPlay(Handle<UI3DFX> self, Callback finished)
     if (notReady())
         co_await WaitWhile(notReady);
     UI3DFX* fx = self.Get();
-    if (!fx || HasChildNamed(fx->gameObject(), fx->fxName) || !EffectHooks::playLocalFx)
+    if (!fx || HasChildNamed(fx->gameObject(), fx->fxName) || !EffectHooks::hasEffectPlayer())
         co_return; // an instance of it is still running: its own play ends it
     auto onStart = [self](Handle<GameObject> instance, const List<Handle<ParticleSystem>>&)
     {

@@ -62,6 +62,7 @@ protected:
         facade->State().wuJCache->ZevUpdateWuJiangInfo(general);
 
         // The effects' player: a play asked for is enough here.
+        EffectHooks::hasEffectPlayer = [] { return true; };
         EffectHooks::playLocalFx = [](const Text&, Handle<Transform>, auto, std::function<bool()>,
                                       std::function<void()>) { return Handle<GameObject>(); };
         bool cached = false;
