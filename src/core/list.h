@@ -43,10 +43,6 @@ template <class T> struct ListAllocator
     using propagate_on_container_move_assignment = std::false_type;
     using propagate_on_container_swap = std::false_type;
     using is_always_equal = std::false_type;
-    template <class U> struct rebind
-    {
-        using other = ListAllocator<U>;
-    };
     static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
 
     explicit ListAllocator(ListMemory* memory) noexcept : memory(memory) {}
