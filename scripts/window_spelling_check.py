@@ -12,6 +12,12 @@ A callback that may outlive its window is guarded by `WhileAlive(*this, ...)` (`
 answer or finish once the window is gone), never by a handle of the window written by hand; the files that still
 hold one are named in PENDING_LIST until they are rewritten, and a file on the list that no longer holds one fails
 so that the list only shrinks.
+The windows below the city (the battle's screens under `battle/view`, the start windows under `boot/start`, and any
+other class of `src/boot` or `src/battle` that derives from `UIManager`) may not include the kit, so they take the
+facade by the same `kit::Facade()` from `api/facade.h`, and are held to it, to the facade's readers and to its
+named operations; the toast and the texts of the kit are not theirs to reach, so those rules stay with the libraries
+above. Code that is no window keeps the singleton: the program (`app/`), the facade itself (`api/`), the Lua bridge
+(`scripting/`), and the boot chain and the SDK bridge of `boot/`.
 Tests are not window code and may reach the singleton to set a case up; their fixtures (`*_testing.h`) read the
 facade's fields through its readers too.
 The facade's and the transport's own fields are private; the doors to them are kept to their own folders, in every
@@ -32,17 +38,23 @@ import sys
 
 WINDOW_LIBRARIES = ["city", "generals", "modes", "legion", "nationwar", "chat", "social", "shop", "events", "guide"]
 KIT_FOLDER = os.path.join("city", "kit")
+# Window code below the city: whole folders, and the window classes of these libraries found by their base.
+LOWER_WINDOW_FOLDERS = [os.path.join("battle", "view"), os.path.join("boot", "start")]
+LOWER_LIBRARIES = ["battle", "boot"]
+WINDOW_BASE = re.compile(r"\bclass\s+\w+\s+(final\s+)?:\s*public\s+UIManager\b")
 
+FACADE_RULE = (re.compile(r"\bZevHttpWrapper::instance\(\)"), "the facade is kit::Facade()")
+SEND_RULE = (re.compile(r"\bRequestDescriptor\s*<|\bmode_request::|\bPassThrough\s*\(|\bZevHttpRequest\b"),
+             "a window sends through the facade's named operation (src/api/<domain>/), never a descriptor of its own")
 RULES = [
-    (re.compile(r"\bZevHttpWrapper::instance\(\)"), "the facade is kit::Facade()"),
+    FACADE_RULE,
     (re.compile(r"(?<![\w:])CityToast\("), "a toast is kit::Toast(key) or kit::ToastText(text)"),
     (re.compile(r"(?<![\w:])CityLoc(Format)?\("), "a localized text is kit::Loc(key) or kit::LocFormat(key, ...)"),
     (re.compile(r"^\s*(\[\[nodiscard\]\]\s*)?(static\s+)?(Text|std::string|void)\s+(Loc|LocFormat|Toast)\("),
      "a window file defines no Loc, LocFormat or Toast of its own: use the kit's"),
     (re.compile(r"Status_\"\s*\+\s*std::to_string\(|\"_\"\s*\+\s*std::to_string\([\w>.-]*[sS]tatus\)"),
      "a status key is kit::StatusKey(name, status)"),
-    (re.compile(r"\bRequestDescriptor\s*<|\bmode_request::|\bPassThrough\s*\(|\bZevHttpRequest\b"),
-     "a window sends through the facade's named operation (src/api/<domain>/), never a descriptor of its own"),
+    SEND_RULE,
 ]
 # Test fixtures (`*_testing.h`) set a case up in the facade's fields; window code reads them through the readers.
 FIELD_RULE = (re.compile(r"\b(facade|wrapper|Facade\(\)|instance\(\))(->|\.)(state\.|Zevserver(Db)?Name\b)"),
@@ -87,8 +99,38 @@ def window_files(src):
                     yield os.path.join(dirpath, name)
 
 
-def check(src, pending=frozenset()):
+def lower_window_files(src):
+    """The window files of the libraries below the city: their folders of windows, and each pair whose header
+    declares a class on the window base."""
+    for lib in LOWER_LIBRARIES:
+        for dirpath, dirnames, files in os.walk(os.path.join(src, lib)):
+            dirnames.sort()
+            rel_dir = os.path.relpath(dirpath, src)
+            in_folder = any(rel_dir == f or rel_dir.startswith(f + os.sep) for f in LOWER_WINDOW_FOLDERS)
+            for name in sorted(files):
+                if not name.endswith((".cpp", ".h")) or name.endswith("_test.cpp"):
+                    continue
+                header = os.path.join(dirpath, os.path.splitext(name)[0] + ".h")
+                if in_folder or (os.path.exists(header) and WINDOW_BASE.search(open(header, encoding="utf-8").read())):
+                    yield os.path.join(dirpath, name)
+
+
+def check_lower(src):
     faults = []
+    for path in lower_window_files(src):
+        rel = os.path.relpath(path, src)
+        with open(path, encoding="utf-8") as f:
+            for number, line in enumerate(f, 1):
+                if line.lstrip().startswith("//"):
+                    continue
+                for pattern, why in (FACADE_RULE, SEND_RULE, FIELD_RULE):
+                    if pattern.search(line):
+                        faults.append(f"{rel}:{number}: {why}: {line.strip()}")
+    return faults
+
+
+def check(src, pending=frozenset()):
+    faults = check_lower(src)
     guarded = set()
     for path in window_files(src):
         rel = os.path.relpath(path, src)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """window_spelling_check.py against a made-up source tree: each replaced spelling (and a request a window sends by its
 descriptor) in a window library fails naming its file and line; the kit itself, tests, libraries below the city
-and the kit's own calls pass."""
+and the kit's own calls pass, except the windows below the city, which are held to the facade's one spelling."""
 
 import os
 import subprocess
@@ -84,6 +84,19 @@ REACH_CASES = [
     ({"scripting/m.cpp": "void M(W& w) { StoreMirroredValue(w, &FacadePlayerFields::ChatType, 1); }\n"}, None),
     ({"city/n.cpp": "void N(W& w) { UpdateCaches(w, &FoldPlayer, player); }\n"}, "city/n.cpp:1"),
     ({"scripting/o.cpp": "auto& O(W& w) { return script_fields::Caches(w); }\n"}, "scripting/o.cpp:1"),
+    # The windows below the city take the facade by kit::Facade() too; the rest of their library keeps the singleton.
+    ({"battle/view/end/a.cpp": "void A()\n{\n    ZevHttpWrapper::instance()->Foo();\n}\n"}, "battle/view/end/a.cpp:3"),
+    ({"boot/start/b.cpp": "void B() { ZevHttpWrapper::instance(); }\n"}, "boot/start/b.cpp:1"),
+    ({"boot/c.h": "class C final : public UIManager\n{\n};\n", "boot/c.cpp": "\nvoid C::A() { ZevHttpWrapper::instance(); }\n"},
+     "boot/c.cpp:2"),
+    ({"boot/d.h": "class D final : public SingletonBehaviour<D>\n{\n};\n",
+      "boot/d.cpp": "void D::A() { ZevHttpWrapper::instance(); }\n"}, None),
+    ({"battle/view/e.cpp": "void E() { kit::Facade()->Foo(); }\nstd::string Loc(std::string_view key);\n",
+      "battle/view/e_test.cpp": "TEST(E, F) { ZevHttpWrapper::instance(); }\n"}, None),
+    ({"boot/start/g.cpp": "int G(ZevHttpWrapper* facade) { return facade->state.playerInfo->gold; }\n"},
+     "boot/start/g.cpp:1"),
+    ({"battle/view/h.cpp": "void H(ZevHttpWrapper& f) { mode_request::PassThrough(f, Requests::X, q, r, nullptr); }\n"},
+     "battle/view/h.cpp:1"),
 ]
 
 

@@ -1,5 +1,6 @@
 #include "api/zev_http_wrapper.h"
 
+#include "api/facade.h"
 #include "api/facade_warning_hooks.h"
 #include "api/generals/facade_wujiang_source.h"
 #include "core/msg_center.h"
@@ -310,5 +311,10 @@ bool ZevHttpWrapper::ZevShowPVEActivity(int32_t difficulty) const
     if (difficulty == 1)
         return ZevShowWeekActivity(static_cast<int32_t>(ZevEWeekActivities::PVE_Hard));
     return ZevShowWeekActivity(static_cast<int32_t>(ZevEWeekActivities::PVE));
+}
+
+ZevHttpWrapper* kit::Facade()
+{
+    return ZevHttpWrapper::instance();
 }
 } // namespace zev

@@ -1,5 +1,6 @@
 #include "boot/zev_battle_loading.h"
 
+#include "api/facade.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/scene_hooks.h"
 #include "core/anim/time_source.h"
@@ -183,7 +184,7 @@ Routine ZevBattleLoading::ShowRoutine(std::function<void()> callback)
     isLoading = true;
 
     const Text line = DrawCell("tips", "tip", RowCount("tips"));
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const bool testZone = facade && facade->ZevServerDbName().str().find('-') != std::string::npos;
     if (tip)
     {

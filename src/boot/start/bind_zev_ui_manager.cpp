@@ -1,5 +1,6 @@
 #include "boot/start/bind_zev_ui_manager.h"
 
+#include "api/facade.h"
 #include "api/login_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/start/login_credentials.h"
@@ -81,7 +82,7 @@ void bindZevUIManager::OnBindZevClick(const Variant&)
         return warn("error", failed);
     if (!ZevWordFilter::IsValid(name))
         return warn("tip", Text("warning_name_invalid"));
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade)
         return Toast(Localization::Localize(Text(std::to_string(HttpBehaviour::TimeOutCode))));
     const Text digest = ZevMd5Pwd(typed);
@@ -97,7 +98,7 @@ void bindZevUIManager::OnBindZevClick(const Variant&)
                        const Text key = Text("bindStatus_" + std::to_string(reply->status));
                        if (reply->status != static_cast<int32_t>(BindAnonStatus::Success))
                            return Toast(Localization::Localize(key));
-                       if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+                       if (ZevHttpWrapper* facade = kit::Facade())
                            facade->SetZevIsAnonLogin(false);
                        // At user level: the keys carry the user but no zone.
                        const Text zone = LocalPlayerData::CurrentZoneName();

@@ -1,5 +1,6 @@
 #include "boot/start/choose_first_wujiang.h"
 
+#include "api/facade.h"
 #include "api/login_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
@@ -45,7 +46,7 @@ void ChooseFirstWujiang::ZevInitOther()
 
 void ChooseFirstWujiang::ZevDoInitShow(const Pars&, Action onFinished)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade)
     {
         LogError("ChooseFirstWujiang: no facade; the offered generals cannot be asked for");
@@ -199,7 +200,7 @@ void ChooseFirstWujiang::OnConfirmNickNameZevClick(const Variant&)
                        Localization::Localize(Text("sure")), nullptr, false);
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade)
         return;
     const Text chosen(slot->id);
@@ -222,7 +223,7 @@ void ChooseFirstWujiang::ZevAfterConfirm(const Text& error, const Text& accStr)
     }
     // The prologue hands its parameters to the naming window as zone and channel: those go, not the nickname
     // and the general (the server keeps the choice).
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const GenSDKHelper* bridge = GenSDKHelper::instance();
     Pars pars = Pars::New();
     pars.Add(Variant(facade ? facade->ZevServerDbName().str() : std::string()));

@@ -1,6 +1,7 @@
 #include "boot/start/nickname_zev_ui_manager.h"
 
 #include "api/city/session_windows_api.h"
+#include "api/facade.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/start/home_window.h"
@@ -56,7 +57,7 @@ void nicknameZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     zone = Par(pars, 0);
     channel = Par(pars, 1);
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade)
     {
         LogError("nicknameZevUIManager: no facade for EnterCreateRole; the window does not open");
@@ -137,7 +138,7 @@ void nicknameZevUIManager::ZevAfterSetNickName(const Text& name, const Text& err
         Warn(Localization::Localize(Text("warning_nick_name_is_used")));
         return;
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (facade)
         facade->SetRegTime(reply->regTime);
     if (GenSDKHelper* bridge = GenSDKHelper::instance())

@@ -1,4 +1,5 @@
 #include "api/city/session_windows_api.h"
+#include "api/facade.h"
 #include "api/login_api.h"
 #include "api/session_api.h"
 #include "api/zev_http_wrapper.h"
@@ -137,7 +138,7 @@ void startZevUIManager::OnFacebookLoginGameZevClick(const Variant&)
 
 void startZevUIManager::ZevDoLogin(bool anonLogin)
 {
-    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (ZevHttpWrapper* facade = kit::Facade())
         facade->SetZevIsAnonLogin(false);
     if (SelfLoginMode())
         return ZevselfLogin(anonLogin);
@@ -147,7 +148,7 @@ void startZevUIManager::ZevDoLogin(bool anonLogin)
     bridge->login(WhileAlive(*this,
                              [this](const std::vector<Text>& answer)
                              {
-                                 ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+                                 ZevHttpWrapper* facade = kit::Facade();
                                  if (!facade)
                                      return;
                                  auto req = MakeRef<ZevGenLoginReq>();
@@ -208,7 +209,7 @@ void startZevUIManager::ZevselfLogin(bool anonLogin)
         req->imei = Text("");
         req->androidid = Text("");
     }
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade)
         return failed(Text(std::to_string(HttpBehaviour::TimeOutCode)));
     OnServerResponse<ZevAnonLoginResp> answered = WhileAlive(
@@ -218,7 +219,7 @@ void startZevUIManager::ZevselfLogin(bool anonLogin)
             if (!error.IsNullOrEmpty() || !reply || !reply->resp)
                 return failed(error.IsNullOrEmpty() ? Text(std::to_string(HttpBehaviour::EmptyReplyCode)) : error);
             ZevafterLogin(reply->resp);
-            if (ZevHttpWrapper* wrapper = ZevHttpWrapper::instance())
+            if (ZevHttpWrapper* wrapper = kit::Facade())
                 wrapper->SetZevIsAnonLogin(reply->isAnnoLogin);
             if (!reply->isAnnoLogin)
             {
@@ -276,7 +277,7 @@ void startZevUIManager::DoAfterLogin(const Ref<UserLoginResponse>& x)
     if (!x)
         return;
     const Text id = ZevcheckPlayerId(x->playerId);
-    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (ZevHttpWrapper* facade = kit::Facade())
     {
         ZevNameLoggedInPlayer(*facade, id);
         facade->ZevClear();
@@ -357,7 +358,7 @@ void startZevUIManager::OnRealNameBtnZevClick(const Variant&)
     const Text number = InputValue(idNum);
     if (name.IsNullOrEmpty() || number.IsNullOrEmpty())
         return Warn("error", Text("RealName_EmptyError"));
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade)
         return;
     auto req = MakeRef<RealNameReq>();

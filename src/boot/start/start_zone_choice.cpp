@@ -1,4 +1,5 @@
 // The start window's zone area: the current zone, the agreement tick and the zone login.
+#include "api/facade.h"
 #include "api/session_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
@@ -29,7 +30,7 @@ namespace
 {
 void ShowError(const Text& code)
 {
-    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (ZevHttpWrapper* facade = kit::Facade())
         facade->ZevShowError(code, nullptr, true);
 }
 } // namespace

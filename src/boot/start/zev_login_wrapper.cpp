@@ -1,5 +1,6 @@
 #include "boot/start/zev_login_wrapper.h"
 
+#include "api/facade.h"
 #include "api/login_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
@@ -26,7 +27,7 @@ Text Bridge(Text (GenSDKHelper::*read)() const)
 /// The facade sends the start requests; without it the caller hears "800" at once, as without a transport.
 template <class RespT, class Send> void ThroughFacade(const char* what, OnServerResponse<RespT> onResponse, Send send)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade)
     {
         LogError(std::string("ZevLoginWrapper: no facade for ") + what);

@@ -1,6 +1,5 @@
 #include "city/kit/window_kit.h"
 
-#include "api/zev_http_wrapper.h"
 #include "core/format.h"
 #include "gamedata/state/state_hooks.h"
 #include "gamedata/tables/localization.h"
@@ -10,11 +9,6 @@
 
 namespace zev::kit
 {
-ZevHttpWrapper* Facade()
-{
-    return ZevHttpWrapper::instance();
-}
-
 std::string Loc(std::string_view key)
 {
     return Localization::Localize(Text(key)).str();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/facade.h"
 #include "core/format.h"
 #include "core/text.h"
 
@@ -10,16 +11,11 @@
 
 namespace zev
 {
-class ZevHttpWrapper;
-
 /// What every window above the city frame reaches the same way: the facade, the toast, the localized texts and
 /// the "<Name>_<status>" key of a refusal's text. These are the only spellings window code uses for them; a window
 /// file writes `kit::Toast(...)` or takes them with one `using kit::Facade;` each.
 namespace kit
 {
-/// The facade, or null before the program made it (a broken program: check it with ZEV_FAIL_NULL).
-[[nodiscard]] ZevHttpWrapper* Facade();
-
 /// The localized text of a key (the key itself when the language lacks it); its {0}, {1}… replaced by the
 /// arguments in the other forms. A localized text is never absent, so it is a plain string.
 [[nodiscard]] std::string Loc(std::string_view key);

@@ -1,6 +1,7 @@
 #include "battle/view/end/battle_end_lua_ui.h"
 
 #include "api/city/inventory_api.h"
+#include "api/facade.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "engine/base/log.h"
@@ -38,7 +39,7 @@ void BattleEndLuaUI::ZevDoInitShow(const Pars& pars, Action onFinished)
     const size_t count = pars.IsNull() ? 0 : pars.Count();
     info = count > 0 ? pars[0].AsShared<BattleEndInfo>() : nullptr;
     hurtRecords = count > 2 ? HurtRecordsOf(pars[2]) : List<Ref<ZevHurtRecord>>::New();
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     allWuJiangNames = facade ? GetAllWuJiangNames(*facade) : List<Text>::New();
     ScriptView* view = scriptView();
     if (view && view->Has("LoadValue"))

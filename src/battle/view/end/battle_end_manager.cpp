@@ -1,5 +1,6 @@
 #include "battle/view/end/battle_end_manager.h"
 
+#include "api/facade.h"
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
@@ -122,7 +123,7 @@ void BattleEndManager::LoadBattleEndValue(const Ref<ZevBattleEndResp>& resp, Act
 
 void BattleEndManager::OnContentCached(const Ref<ZevBattleEndResp>& resp)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (resp->isWin)
     {
         if (ZevBattleendLoseWindow* panel = loseWindow.Get())
@@ -226,7 +227,7 @@ Ref<ZevBattleEndResp> BattleEndManager::GetBattleEndResp(bool isWin, const List<
 {
     auto resp = MakeRef<ZevBattleEndResp>();
     resp->isWin = isWin;
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || wuJiangNames.IsNull())
         return resp;
     for (const Text& name : wuJiangNames)
@@ -304,7 +305,7 @@ Routine BattleEndManager::ShowNewGuide(Handle<BattleEndManager> self)
 
 Routine BattleEndManager::DoHostingFight(Handle<BattleEndManager> self)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !facade->PlayerFields().InHostingFight)
         co_return;
     co_await WaitSeconds(HostingDelaySec);

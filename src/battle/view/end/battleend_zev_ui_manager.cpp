@@ -1,6 +1,7 @@
 #include "battle/view/end/battleend_zev_ui_manager.h"
 
 #include "api/city/inventory_api.h"
+#include "api/facade.h"
 #include "api/modes/campaign_api.h"
 #include "api/modes/side_campaign_api.h"
 #include "api/modes/stage_modes_api.h"
@@ -113,7 +114,7 @@ void battleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
     for (const Handle<GameObject>* button : {&refightBtn, &sureBtn, &hurtInfoBtn})
         SetActive(*button, false);
 
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     const auto stage = info->info.AsShared<ZevStartPVEPB>();
     const bool weekActivity = stage && facade && facade->ZevShowPVEActivity(stage->daguanID / 100);
     const bool doubleSoul = stage && facade && facade->ZevShowPVEDoubleSoulActivity();
@@ -144,7 +145,7 @@ void battleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 
 void battleendZevUIManager::SendResult(Action onFinished)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     const BattleEndInfo& record = *info;
     const Variant& start = record.info;
     const auto pve = start.AsShared<ZevStartPVEPB>();
@@ -271,7 +272,7 @@ void battleendZevUIManager::ShowContent()
     }
     if (info && info->info.AsShared<ZevStartPVEPB>())
         BattleEndHooks::BackXiaoGuan();
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<ZevSysInfo> rules = facade ? facade->ZevSysInfo() : nullptr;
     const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
     if (!rules || !player || player->Level >= rules->showRechargeBattleLose)

@@ -1,6 +1,7 @@
 #include "battle/view/end/fightreward_zev_ui_manager.h"
 
 #include "api/city/inventory_api.h"
+#include "api/facade.h"
 #include "api/modes/fight_reward_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/view/end/zev_fight_reward_item_prop.h"
@@ -74,7 +75,7 @@ void fightrewardZevUIManager::ZevLoadValue()
 
 void fightrewardZevUIManager::ZevInitPayGift()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade)
         return;
     ZevInitFightReward(*facade,
@@ -92,7 +93,7 @@ void fightrewardZevUIManager::ZevBindPayGift()
     ZevFightRewardList* list = fightRewardList.Get();
     if (!list || !fightRewardResp)
         return;
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     list->ZevTopFight = facade ? ZevTopFight(*facade) : 0;
     list->UpdateList(fightRewardResp->items, 0, false);
     list->Reposition();
@@ -100,7 +101,7 @@ void fightrewardZevUIManager::ZevBindPayGift()
 
 void fightrewardZevUIManager::OnGetBtnZevClick(const Ref<ZevFightRewardItem>& item)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade || !item)
         return;
     const int32_t goldBefore = GoldOf(*facade);
@@ -114,7 +115,7 @@ void fightrewardZevUIManager::OnGetBtnZevClick(const Ref<ZevFightRewardItem>& it
 void fightrewardZevUIManager::OnClaimed(const Ref<ZevFightRewardItem>& item, int32_t status, int32_t goldBefore,
                                         const List<Text>& wuJiangNames)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (status != 0)
     {
         // The cache holds the step as the server left it: rebind every row of that step.

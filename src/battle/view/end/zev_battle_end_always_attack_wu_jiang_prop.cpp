@@ -1,5 +1,6 @@
 #include "battle/view/end/zev_battle_end_always_attack_wu_jiang_prop.h"
 
+#include "api/facade.h"
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/view/end/zev_battle_end_pve_wujiang_prop.h"
@@ -56,7 +57,7 @@ void ZevBattleEndAlwaysAttackWuJiangProp::ZevDoBindValue(const Ref<ZevAlwaysAtta
     gameObject().SetActive(true);
     if (GameObject* mark = canKillLevelUpObj.Get())
         mark->SetActive(false);
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     // A general missing from the cache still shows his head, name and kills; frame, level and life need his record.
     const Ref<WuJiangBase> record = facade ? ZevGetWuJiang(*facade, w->name) : nullptr;
     ZevAtlasHelper::ZevBindDropSprite(logo.Get(), w->name, true);

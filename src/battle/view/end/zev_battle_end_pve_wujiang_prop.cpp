@@ -1,5 +1,6 @@
 #include "battle/view/end/zev_battle_end_pve_wujiang_prop.h"
 
+#include "api/facade.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
@@ -83,7 +84,7 @@ void ZevBattleEndPVEWujiangProp::ZevDoBindValue(const Ref<ZevBattleEndWuJiang>& 
     if (ui::Label* label = expAdd.Get())
         label->gameObject().SetActive(false);
 
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<ZevSysInfo> rules = facade ? facade->ZevSysInfo() : nullptr;
     const bool atMax = rules && w->oldLevel == rules->maxWuJiangLevel;
     if (w->expAdd < 1 || atMax)
@@ -187,7 +188,7 @@ Routine ZevBattleEndPVEWujiangProp::KillCount(Handle<ZevBattleEndPVEWujiangProp>
 
 bool BattleEndCanRaiseKillLevel(int32_t finalKills, int32_t killLevel)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<ZevSysInfo> rules = facade ? facade->ZevSysInfo() : nullptr;
     const Ref<ZevPlayerInfo>& player = facade ? facade->ZevPlayerInfo() : Ref<ZevPlayerInfo>();
     if (!rules || !player)

@@ -1,5 +1,6 @@
 #include "battle/view/end/zev_battleend_lose_window.h"
 
+#include "api/facade.h"
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
@@ -27,7 +28,7 @@ namespace
 {
 Ref<ZevSysInfo> Rules()
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     return facade ? facade->ZevSysInfo() : nullptr;
 }
 } // namespace
@@ -75,7 +76,7 @@ Routine ZevBattleendLoseWindow::LogoTurn(Handle<ZevBattleendLoseWindow> self)
 
 int32_t ZevBattleendLoseWindow::ZevPlayerLevel() const
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
     return player ? player->Level : 0;
 }
@@ -98,7 +99,7 @@ void ZevBattleendLoseWindow::ZevBindValue(const List<Ref<ZevHurtRecord>>& hurtRe
 
 void ZevBattleendLoseWindow::ZevSetWuJiangs(const List<Ref<ZevHurtRecord>>& hurtRecords)
 {
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     if (!facade || hurtRecords.IsNull())
         return;
     for (const Ref<ZevHurtRecord>& record : hurtRecords)
@@ -195,7 +196,7 @@ void ZevBattleendLoseWindow::ZevBindObject(std::vector<Handle<GameObject>>& objs
     GameObject* entry = go.Get();
     if (!entry)
         return;
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const int32_t progress = facade ? facade->CurrentLevelId() : 0;
     if (ZevPlayerLevel() < unlockLevel || progress < unlockLevelId)
     {

@@ -1,5 +1,6 @@
 #include "battle/view/hud/battle_wiseskill_zev_ui_manager.h"
 
+#include "api/facade.h"
 #include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/msg_center.h"
@@ -159,7 +160,7 @@ void BattleWiseskillZevUIManager::ZevInitWiseskillData(const std::vector<Handle<
             item->SetActive(false);
     for (size_t i = items.size(); i < ids.size(); ++i)
         LogWarning("strategist skill " + ids[i] + " has no item left in its row of " + std::to_string(items.size()));
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (ids.empty() || !facade)
         return;
     ZevCheckWiseSkillResp(

@@ -1,5 +1,6 @@
 #include "battle/view/screens/battle_base_zev_ui_manager.h"
 
+#include "api/facade.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
@@ -628,7 +629,7 @@ void BattleBaseZevUIManager::ZevLevelLoaded(const Variant& msg)
 
 void BattleBaseZevUIManager::OnSkipZevClick(const Variant&)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     const int32_t level = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
     const int32_t unlock = facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->unlockSkipBtnLevel : 0;
     if (level < unlock)
@@ -639,7 +640,7 @@ void BattleBaseZevUIManager::OnSkipZevClick(const Variant&)
     }
     auto confirm = []
     {
-        if (ZevHttpWrapper* wrapper = ZevHttpWrapper::instance(); wrapper && wrapper->PlayerFields().InHostingFight)
+        if (ZevHttpWrapper* wrapper = kit::Facade(); wrapper && wrapper->PlayerFields().InHostingFight)
             wrapper->StopHosting();
         if (LevelBehaviour* battle = LevelBehaviour::instance())
             battle->SkipGame();

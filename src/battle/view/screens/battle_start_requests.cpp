@@ -1,5 +1,6 @@
 #include "battle/view/screens/battle_start_requests.h"
 
+#include "api/facade.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/level/level_behaviour_requests.h"
@@ -28,7 +29,7 @@ template <class T> bool IsA(const Variant& value)
 template <const auto& start> void Request(const Variant& value)
 {
     using T = typename std::remove_cvref_t<decltype(start)>::Request;
-    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (ZevHttpWrapper* facade = kit::Facade())
         facade->MarkMainDataStale();
     if (LevelBehaviour* level = LevelBehaviour::instance())
         level->StartLevel(start, value.AsShared<T>());

@@ -1,5 +1,6 @@
 #include "battle/view/screens/battle_temp_zev_ui_manager.h"
 
+#include "api/facade.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/level/level_behaviour_requests.h"
@@ -99,7 +100,7 @@ void BattleTempZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
         if (pars.Count() > 1)
             for (const Variant& value : pars[1].AsList())
                 objs.push_back(value);
-        ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        ZevHttpWrapper* facade = kit::Facade();
         if (objs.empty() || objs[0].kind() != Variant::Kind::String || !facade)
         {
             objs.clear();

@@ -1,5 +1,6 @@
 #include "battle/view/screens/pvp_battle_zev_ui_manager.h"
 
+#include "api/facade.h"
 #include "api/modes/battle_view_api.h"
 #include "api/modes/guoguan_api.h"
 #include "api/nationwar/nation_war_api.h"
@@ -64,7 +65,7 @@ Variant Names(const List<Text>& names)
 // The facade's end operation, logged when there is no facade to send it.
 template <class Op, class... Args> void Send(const char* what, Op op, Args&&... args)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade)
     {
         Debuger::Log(std::string("pvpbattleZevUIManager: no facade for ") + what, LogLevel::Error);
@@ -195,7 +196,7 @@ void pvpbattleZevUIManager::Zevinit()
     enemyTotalLife = 0;
     mySoldiers.clear();
     enemySoldiers.clear();
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevHttpWrapper* facade = kit::Facade();
     const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
     if (ui::Label* label = myName.Get())
         label->SetText(player ? player->nickName.str() : std::string());
@@ -491,7 +492,7 @@ void pvpbattleZevUIManager::CountryWarEnd()
     const std::function<void(const Ref<CountryWarBattleEndResp>&)> done = ShowCountryWarEnd(self, names);
     const std::function<void()> failed = SkipWhenFailed(self);
     // Through the facade, so the reward stack reaches the inventory before the end window shows it.
-    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (ZevHttpWrapper* facade = kit::Facade())
         zev::CountryWarBattleEnd(*facade, req, done, failed);
     else
         Debuger::Log("pvpbattleZevUIManager: no facade for CountryWarBattleEnd", LogLevel::Error);
@@ -527,7 +528,7 @@ void pvpbattleZevUIManager::PersonEventEnd()
     const Variant names = Names(countryWarStartPersonEventReq ? countryWarStartPersonEventReq->wuJiangs : List<Text>());
     const std::function<void(const Ref<CountryWarBattleEndResp>&)> done = ShowCountryWarEnd(self, names);
     const std::function<void()> failed = SkipWhenFailed(self);
-    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    if (ZevHttpWrapper* facade = kit::Facade())
         CountryWarPersonEventBattleEnd(*facade, req, done, failed);
     else
         Debuger::Log("pvpbattleZevUIManager: no facade for CountryWarPersonEventEnd", LogLevel::Error);
@@ -535,7 +536,7 @@ void pvpbattleZevUIManager::PersonEventEnd()
 
 void pvpbattleZevUIManager::BaZhenTuEnd(const Ref<ZveBaZhenTuFightReq>& request)
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevHttpWrapper* facade = kit::Facade();
     if (!facade)
         return;
     auto req = MakeRef<ZevBaZhenTuBattleEndReq>();
