@@ -6,7 +6,9 @@
 
 #include "api/facade_fields.h"
 #include "api/fold_steps.h"
+#include "gamedata/state/zev_wu_jiang_cache.h"
 #include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
 #include "protocol/messages/sys_info.h"
 
 #include <type_traits>
@@ -61,6 +63,27 @@ template <class F> void FoldPlayerReply(ZevHttpWrapper& facade, F&& change)
     reply->CopyFrom(facade.ZevPlayerInfo());
     std::forward<F>(change)(*reply);
     FoldPlayer(FacadeState(facade), reply);
+}
+
+/// A reply's inventory stacks, merged as the facade folds every reply's items (a stack of count 0 or less leaves).
+inline void FoldItemsReply(ZevHttpWrapper& facade, const List<Ref<ZevPackageItemInfo>>& items)
+{
+    FoldItems(FacadeState(facade), items);
+}
+/// A reply's general summaries, merged into the general cache as the facade folds every reply's generals.
+inline void FoldGeneralsReply(ZevHttpWrapper& facade, const List<Ref<WuJiangBase>>& generals)
+{
+    FoldGenerals(FacadeState(facade), generals);
+}
+/// A reply's main formation: the cached formation with `change` made to it, copied onto the cached one as the facade
+/// folds every reply's formation.
+template <class F> void FoldFormationReply(ZevHttpWrapper& facade, F&& change)
+{
+    auto reply = MakeRef<ZevFormation>();
+    if (const Ref<ZevFormation>& cached = facade.State().wuJCache->formation)
+        reply->CopyFrom(cached);
+    std::forward<F>(change)(*reply);
+    FoldFormation(FacadeState(facade), reply);
 }
 
 /// One per-player value as the reply or the screen that sets it would leave it (a cached reply, a cue, the hosted

@@ -95,7 +95,7 @@ TEST_F(BarTest, EnableShowsTheUnlockedButtonsAndTheDots)
     auto box = MakeRef<ZevPackageItemInfo>();
     box->itemId = Text("box_gold");
     box->count = 1;
-    facade->State().wuJCache->packageItems.Add(box);
+    testing::FoldItemsReply(*facade, List<Ref<ZevPackageItemInfo>>{box});
 
     home->ZevDoEnable();
     StepFrames(5);
@@ -212,7 +212,10 @@ TEST_F(BarTest, RefreshReloadsTheDotsAsSoonAsTheArenaIsDue)
     home->ZevDoEnable();
     StepFrames(3);
     EXPECT_FALSE(dot.activeSelf());
-    facade->State().pvpCache->pvpInfo->leaveCount = 2;
+    auto pvp = MakeRef<ZevPVPInfo>();
+    pvp->CopyFrom(facade->State().pvpCache->pvpInfo);
+    pvp->leaveCount = 2;
+    facade->State().pvpCache->ZevUpdatePvpInfo(pvp);
     engine.Step(1.1f);
     StepFrames(2);
     EXPECT_TRUE(dot.activeSelf());

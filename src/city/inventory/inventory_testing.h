@@ -47,7 +47,7 @@ protected:
     Ref<ZevPackageItemInfo> Held(const char* id, int32_t kind, int32_t count, int32_t price = 0)
     {
         auto item = Stack(id, kind, count, price);
-        facade->State().wuJCache->packageItems.Add(item);
+        testing::FoldItemsReply(*facade, List<Ref<ZevPackageItemInfo>>{item});
         return item;
     }
     /// A child object of `parent` (none: the scene root), active.

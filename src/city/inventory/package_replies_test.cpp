@@ -158,7 +158,7 @@ TEST_F(RepliesTest, ABoxShowsItsRewardsWithTheGeneralsOwnedBefore)
     auto owned = MakeRef<WuJiangBase>();
     owned->name = Text("wujiang_old");
     owned->isWuJiang = true;
-    facade->State().wuJCache->wuJiangs.Add(owned);
+    testing::FoldGeneralsReply(*facade, List<Ref<WuJiangBase>>{owned});
     const auto box = Held("box_gold", 0, 2);
     Open(box);
     auto reply = Reply(true, {Stack("box_gold", 0, 1)});

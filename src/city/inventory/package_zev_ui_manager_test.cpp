@@ -57,8 +57,14 @@ protected:
         vip->vip = 0;
         vip->vipFightSoulNum = limit;
         Rules().vipLevelInfos.Add(vip);
+        List<Ref<FightSoulItem>> souls = List<Ref<FightSoulItem>>::New();
         for (int32_t i = 0; i < held; ++i)
-            facade->State().fightSoulCache->soulItems.Add(MakeRef<FightSoulItem>());
+        {
+            auto soul = MakeRef<FightSoulItem>();
+            soul->id = i + 1;
+            souls.Add(soul);
+        }
+        facade->State().fightSoulCache->ZevUpdateFightSouls(souls);
     }
 
     std::vector<std::string> PageIds() const

@@ -136,9 +136,11 @@ TEST_F(MainCityDotsTest, TheGiftDotsFollowThePayAndGiftCaches)
 
     auto vip = MakeRef<ZevVIPLevelGiftItem>();
     vip->status = 1;
-    facade->State().payCache->vipLevelGiftResp = MakeRef<ZevVIPLevelGiftResp>();
-    facade->State().payCache->vipLevelGiftResp->items.Add(vip);
-    facade->State().payCache->firstPayGift = MakeRef<ZevFirstPayGiftResp>();
+    auto vipGifts = MakeRef<ZevVIPLevelGiftResp>();
+    vipGifts->items.Add(vip);
+    ZevPayCache& pay = *facade->State().payCache;
+    pay.ZevUpdateVIPLevelGiftResp(vipGifts);
+    pay.ZevUpdateFirstPayGift(MakeRef<ZevFirstPayGiftResp>());
     auto tab = MakeRef<ZevConditionGiftTab>();
     auto gift = MakeRef<ZevConditionGiftResp>();
     gift->isConditionGift = true;
@@ -149,7 +151,9 @@ TEST_F(MainCityDotsTest, TheGiftDotsFollowThePayAndGiftCaches)
     for (const Handle<GameObject>& dot : {main->vipHint, main->firstPayHint, main->conditionGiftHint})
         EXPECT_TRUE(dot->activeSelf()) << dot->name;
 
-    facade->State().payCache->firstPayGift->ReceivedStatus = 2;
+    auto received = MakeRef<ZevFirstPayGiftResp>();
+    received->ReceivedStatus = 2;
+    pay.ZevUpdateFirstPayGift(received);
     gift->leaveTime = 0;
     main->LoadHint();
     EXPECT_FALSE(main->firstPayHint->activeSelf());
@@ -167,17 +171,20 @@ TEST_F(MainCityDotsTest, TheRewardCentreDotFollowsItsClaimChecks)
     // A fund bought and all taken: nothing of the reward centre waits.
     auto fund = MakeRef<ZevGrowthFundResp>();
     fund->isBought = true;
-    facade->State().payCache->growthFundResps.Add(fund);
-    facade->State().payCache->firstPayGift = MakeRef<ZevFirstPayGiftResp>();
-    facade->State().payCache->firstPayGift->ReceivedStatus = 1; // has its own entry
+    ZevPayCache& pay = *facade->State().payCache;
+    pay.ZevUpdateGrowthFunds(List<Ref<ZevGrowthFundResp>>{fund});
+    auto firstPay = MakeRef<ZevFirstPayGiftResp>();
+    firstPay->ReceivedStatus = 1; // has its own entry
+    pay.ZevUpdateFirstPayGift(firstPay);
     main->jiangLiHint->SetActive(true);
     main->LoadHint();
     EXPECT_FALSE(main->jiangLiHint->activeSelf());
 
     auto day = MakeRef<ZevLoginGiftItem>();
     day->status = 1;
-    facade->State().payCache->loginGiftResp = MakeRef<ZevLoginGiftResp>();
-    facade->State().payCache->loginGiftResp->items.Add(day);
+    auto loginGifts = MakeRef<ZevLoginGiftResp>();
+    loginGifts->items.Add(day);
+    pay.ZevUpdateLoginGiftResp(loginGifts);
     main->LoadHint();
     EXPECT_TRUE(main->jiangLiHint->activeSelf());
 }

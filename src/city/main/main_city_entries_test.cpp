@@ -41,6 +41,15 @@ protected:
         found->call(*main, std::span<const Variant>(&sender, 1));
     }
 
+    /// The demon king's event as its reply brings it: the cached state, running or not.
+    void MoWangReply(bool running)
+    {
+        auto reply = MakeRef<ZevMoWangResp>();
+        reply->CopyFrom(facade->State().moWangCache->resp);
+        reply->timesup = running;
+        facade->State().moWangCache->ZevUpdateMoWangResp(reply);
+    }
+
     mainZevUIManager* main = nullptr;
 };
 
@@ -73,16 +82,18 @@ TEST_F(MainCityEntriesTest, EachEntryOpensItsWindowOrRefusesWithItsToast)
         {"OnDailyPayBtnZevClick",
          [this]
          {
-             facade->State().payCache->dailyPayGiftResp = MakeRef<ZevDailyPayGiftResp>();
-             facade->State().payCache->dailyPayGiftResp->timesup = true;
+             auto gifts = MakeRef<ZevDailyPayGiftResp>();
+             gifts->timesup = true;
+             facade->State().payCache->ZevUpdateDailyPayGiftResp(gifts);
          },
          "ui_win_dailypayjl", ""},
         {"OnDailyConsumeBtnZevClick", nothing, "", "dailyconsumeend"},
         {"OnDailyConsumeBtnZevClick",
          [this]
          {
-             facade->State().payCache->spendgoldGiftResp = MakeRef<ZevSpendGoldGiftResp>();
-             facade->State().payCache->spendgoldGiftResp->timesup = true;
+             auto gifts = MakeRef<ZevSpendGoldGiftResp>();
+             gifts->timesup = true;
+             facade->State().payCache->ZevUpdateSpendGoldGiftResp(gifts);
          },
          "ui_win_dailyconsumejl", ""},
         {"OnRouletteZevClick", nothing, "", "huodongjieshu"},
@@ -93,14 +104,14 @@ TEST_F(MainCityEntriesTest, EachEntryOpensItsWindowOrRefusesWithItsToast)
         {"OnmowangZevClick",
          [this]
          {
-             facade->State().moWangCache->resp->timesup = true;
+             MoWangReply(true);
              Rules().unlockMoWangLevel = 30;
          },
          "ui_win_mowang", ""},
         {"OnmowangZevClick",
          [this]
          {
-             facade->State().moWangCache->resp->timesup = true;
+             MoWangReply(true);
              Rules().unlockMoWangLevel = 60;
          },
          "", "mowanghuodonglevel"},
@@ -109,7 +120,7 @@ TEST_F(MainCityEntriesTest, EachEntryOpensItsWindowOrRefusesWithItsToast)
     for (const Case& c : cases)
     {
         testing::SetPlayerField(*facade, &FacadePlayerFields::showBuyGift, false);
-        facade->State().moWangCache->resp->timesup = false;
+        MoWangReply(false);
         facade->State().payCache->dailyPayGiftResp = nullptr;
         facade->State().payCache->spendgoldGiftResp = nullptr;
         Rules().unlockMoWangLevel = 0;
@@ -125,7 +136,7 @@ TEST_F(MainCityEntriesTest, EachEntryOpensItsWindowOrRefusesWithItsToast)
 TEST_F(MainCityEntriesTest, TheDemonKingNotRunningDoesNothingEvenBelowItsUnlockLevel)
 {
     Open();
-    facade->State().moWangCache->resp->timesup = false;
+    MoWangReply(false);
     Rules().unlockMoWangLevel = 99;
     main->ZevOpenEntry("OnmowangZevClick", Variant());
     EXPECT_TRUE(TakeRequested().empty());

@@ -157,12 +157,15 @@ protected:
 
     void Formation(std::vector<std::string> names)
     {
-        auto formation = MakeRef<ZevFormation>();
-        for (const auto& name : names)
-            formation->wuJiangs.Add(Text(name));
-        facade->State().wuJCache->formation = formation;
+        testing::FoldFormationReply(*facade,
+                                    [&](ZevFormation& formation)
+                                    {
+                                        formation.wuJiangs = List<Text>::New();
+                                        for (const auto& name : names)
+                                            formation.wuJiangs.Add(Text(name));
+                                    });
         if (mainZevUIManager* main = Main(); main && main->resp)
-            main->resp->formation = formation;
+            main->resp->formation = facade->State().wuJCache->formation;
     }
 
     static std::vector<std::string> FirstGenerals(std::size_t n)

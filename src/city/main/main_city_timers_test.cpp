@@ -45,8 +45,7 @@ protected:
         auto gift = MakeRef<CreateRoleRewardResp>();
         gift->nextTime = nextTime;
         gift->allRecieved = allTaken;
-        facade->State().payCache->createRoleRewardResp = gift;
-        return gift;
+        return facade->State().payCache->UpdateCreateRoleGift(gift);
     }
 
     Ref<ZevConditionGiftResp> Gift(bool isCondition, int64_t leave, int64_t delay)

@@ -203,9 +203,8 @@ TEST_F(MainCityTest, TheActivityWindowOpensBeforeTheLimitedShowAndNeitherAgainTh
 TEST_F(MainCityTest, ANewPlayerSeesTheFirstDialogueBeforeTheEntryStepAndCannotTapGeneralsMeanwhile)
 {
     OwnGenerals(1);
-    facade->State().wuJCache->formation->wuJiangs = List<Text>::New();
-    facade->State().wuJCache->formation->wuJiangs.Add(Text(""));
-    facade->State().wuJCache->formation->wuJiangs.Add(Text("wujiang_caocao"));
+    testing::FoldFormationReply(*facade, [](ZevFormation& formation)
+                                { formation.wuJiangs = List<Text>{Text(""), Text("wujiang_caocao")}; });
     std::vector<std::string> keys;
     std::string talker;
     std::function<void()> finish;
