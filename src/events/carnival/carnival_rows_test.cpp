@@ -180,7 +180,7 @@ TEST_F(CarnivalRowsTest, MaterialsCountWhatThePlayerHoldsByKind)
     auto held = MakeRef<ZevPackageItemInfo>();
     held->itemId = Text("item_stone");
     held->count = 4;
-    facade->State().wuJCache->packageItems.Add(held);
+    testing::FoldItemsReply(*facade, List<Ref<ZevPackageItemInfo>>{held});
 
     EXPECT_EQ(DuiHuanItemRewardProp::OwnedCount(Text("horse_red")), 2);
     EXPECT_EQ(DuiHuanItemRewardProp::OwnedCount(Text("horse_blue")), 0);

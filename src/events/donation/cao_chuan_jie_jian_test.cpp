@@ -78,7 +78,7 @@ protected:
         auto stack = MakeRef<ZevPackageItemInfo>();
         stack->itemId = Text(item);
         stack->count = count;
-        facade->State().wuJCache->packageItems.Add(stack);
+        testing::FoldItemsReply(*facade, List<Ref<ZevPackageItemInfo>>{stack});
     }
     std::string Ship() const
     {

@@ -93,7 +93,7 @@ protected:
         auto stack = MakeRef<ZevPackageItemInfo>();
         stack->itemId = Text(item);
         stack->count = count;
-        facade->State().wuJCache->packageItems.Add(stack);
+        testing::FoldItemsReply(*facade, List<Ref<ZevPackageItemInfo>>{stack});
     }
     static std::string LabelOf(const Handle<ui::Label>& label) { return label ? label->text() : "<none>"; }
 };

@@ -44,7 +44,7 @@ protected:
         gift->nextTime = nextTime;
         gift->allRecieved = all;
         gift->rewarItemList.Add(Reward(item, 50));
-        facade->State().payCache->createRoleRewardResp = gift;
+        facade->State().payCache->UpdateCreateRoleGift(gift);
         return gift;
     }
 

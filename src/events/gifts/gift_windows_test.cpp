@@ -206,7 +206,7 @@ TEST_F(GiftWindowsTest, TheFirstRechargeButtonFollowsItsStatusAndTheSoulRewardNa
     gift->rewardItemList.Add(Reward("money_gold", 100));
     gift->rewardItemList.Add(Reward("soul_guanyu", 10));
     gift->ReceivedStatus = 2;
-    facade->State().payCache->firstPayGift = gift;
+    facade->State().payCache->ZevUpdateFirstPayGift(gift);
     auto* window = Open<firstpaygiftZevUIManager>("ui_win_firstpaygift");
     ASSERT_TRUE(window);
     EXPECT_EQ(window->firstPayGiftResp, gift); // the cached record itself
@@ -240,7 +240,7 @@ TEST_F(GiftWindowsTest, TheSkillButtonOpensTheSoulGeneralsSkillsAndNothingWithou
     auto gift = MakeRef<ZevFirstPayGiftResp>();
     gift->rewardItemList = List<Ref<ZevRewardItem>>::New();
     gift->rewardItemList.Add(Reward("soul_guanyu", 10));
-    facade->State().payCache->firstPayGift = gift;
+    facade->State().payCache->ZevUpdateFirstPayGift(gift);
     auto* window = Open<firstpaygiftZevUIManager>("ui_win_firstpaygift");
     ASSERT_TRUE(window);
     requested.clear();
@@ -260,7 +260,7 @@ TEST_F(GiftWindowsTest, FromTheBattleEndTheSkillButtonHidesEvenWithASoulReward)
     auto gift = MakeRef<ZevFirstPayGiftResp>();
     gift->rewardItemList = List<Ref<ZevRewardItem>>::New();
     gift->rewardItemList.Add(Reward("soul_guanyu", 10));
-    facade->State().payCache->firstPayGift = gift;
+    facade->State().payCache->ZevUpdateFirstPayGift(gift);
     auto pars = UIManager::Pars::New();
     pars.Add(Variant());
     pars.Add(Variant(true));
@@ -284,7 +284,7 @@ TEST_F(GiftWindowsTest, TheSmallDailyPayOpensTheFirstTabNotClaimedAndAClaimMarks
         item->rewardItems.Add(Reward("item_exp_small", 1));
         resp->items.Add(item);
     }
-    facade->State().payCache->dayPayLittleResp = resp;
+    facade->State().payCache->ZevUpdateDayPayLittleResp(resp);
     auto* window = Open<DayPayLittleZevUIManager>("ui_win_dayPayLittle");
     ASSERT_TRUE(window && window->curTabItem);
     EXPECT_EQ(window->curTabItem->id, 2);

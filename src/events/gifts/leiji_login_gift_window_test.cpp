@@ -66,7 +66,7 @@ protected:
         auto resp = MakeRef<ZevLeiJiLoginGiftResp>();
         for (auto& t : tabs)
             resp->tabs.Add(t);
-        facade->State().payCache->leiJiLoginGiftResp = resp;
+        facade->State().payCache->ZevUpdateLeiJiLoginGiftResp(resp);
         controller->ShowWindow(Current(), Text("ui_win_leijiLoginGift"), UIManager::Pars::New(), false, nullptr);
         Settle();
         return Window<LeiJiLoginGiftZevUIManager>("ui_win_leijiLoginGift");

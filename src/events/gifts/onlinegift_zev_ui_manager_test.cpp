@@ -54,7 +54,7 @@ protected:
 
     onlinegiftZevUIManager* Open(const Ref<ZevOnlineGiftResp>& state)
     {
-        facade->State().payCache->onlineGiftResp = state;
+        facade->State().payCache->ZevUpdateOnlineGiftResp(state);
         controller->ShowWindow(Current(), Text("ui_win_onlinegift"), UIManager::Pars::New(), false, nullptr);
         Settle();
         return Window<onlinegiftZevUIManager>("ui_win_onlinegift");

@@ -137,7 +137,7 @@ TEST_F(TimedGiftTest, ASpendGoldClaimGoesOutOnlyInsideTheActivitysWindow)
 TEST_F(TimedGiftTest, AGrantedSpendGoldClaimReportsTheGainWithBothIdsAndShowsTheGiftsRewards)
 {
     Player().todaySpendGold = 150;
-    facade->State().payCache->spendgoldGiftResp = Spend(0, 90000);
+    facade->State().payCache->ZevUpdateSpendGoldGiftResp(Spend(0, 90000));
     spendgoldZevUIManager* panel = ShowPanel<spendgoldZevUIManager>();
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->myResp->huoDongGifts[0]->ReceivedStatus, 1);
@@ -174,7 +174,7 @@ TEST_F(TimedGiftTest, AGrantedSpendGoldClaimReportsTheGainWithBothIdsAndShowsThe
 
 TEST_F(TimedGiftTest, TheSpendGoldCountdownEndsOnTheClockAndRestartsFromTheCacheWhenTheClockStalls)
 {
-    facade->State().payCache->spendgoldGiftResp = Spend(0, 3500);
+    facade->State().payCache->ZevUpdateSpendGoldGiftResp(Spend(0, 3500));
     spendgoldZevUIManager* panel = ShowPanel<spendgoldZevUIManager>();
     ASSERT_TRUE(panel);
     EXPECT_TRUE(Shown(panel->timeObj.Get()));
@@ -195,7 +195,7 @@ TEST_F(TimedGiftTest, TheSpendGoldCountdownEndsOnTheClockAndRestartsFromTheCache
 
 TEST_F(TimedGiftTest, TheDailySpendFrameShowsOnePanelAboveItAndReusesIt)
 {
-    facade->State().payCache->spendgoldGiftResp = Spend(0, 90000);
+    facade->State().payCache->ZevUpdateSpendGoldGiftResp(Spend(0, 90000));
     int32_t refreshed = 0;
     auto pars = UIManager::Pars::New();
     pars.Add(Variant::Shared(std::make_shared<std::function<void()>>([&refreshed] { ++refreshed; })));
@@ -274,7 +274,7 @@ protected:
 
 TEST_F(CallOutTest, AReusedPanelTurnsItsGoButtonOnWhenTheGiftRunsAndOffOnceReceived)
 {
-    facade->State().payCache->callOutGiftResp = CallOut(false, 0);
+    facade->State().payCache->ZevUpdateCallOutGift(CallOut(false, 0));
     CallOutGiftZevUIManager* panel = ShowPanel<CallOutGiftZevUIManager>();
     ASSERT_TRUE(panel);
     EXPECT_FALSE(GoEnabled(*panel));
@@ -284,9 +284,10 @@ TEST_F(CallOutTest, AReusedPanelTurnsItsGoButtonOnWhenTheGiftRunsAndOffOnceRecei
     EXPECT_EQ(toasts, (std::vector<std::string>{kit::Loc("huodongjieshu")}));
 
     // The same cached record starts running; the reused panel shows it on its next load.
-    facade->State().payCache->callOutGiftResp->CopyFrom(CallOut(true, 0));
-    facade->State().payCache->callOutGiftResp->timesup = true;
-    facade->State().payCache->callOutGiftResp->reminTime = 90'000;
+    auto running = CallOut(true, 0);
+    running->timesup = true;
+    running->reminTime = 90'000;
+    facade->State().payCache->ZevUpdateCallOutGift(running);
     ASSERT_EQ(ShowPanel<CallOutGiftZevUIManager>(), panel);
     EXPECT_FALSE(server->Open("hanHuaInit")); // the panel keeps the facade's record
     EXPECT_TRUE(GoEnabled(*panel));
@@ -302,7 +303,7 @@ TEST_F(CallOutTest, GoStepsBackThenHandsTheTextToChatChannelOne)
     controller->ChangeWindow(Current(), Text("ui_win_dailyconsumejl"), UIManager::Pars::New(), false, nullptr);
     Settle();
     ASSERT_EQ(controller->currentWindow.str(), "ui_win_dailyconsumejl");
-    facade->State().payCache->callOutGiftResp = CallOut(true, 0);
+    facade->State().payCache->ZevUpdateCallOutGift(CallOut(true, 0));
     CallOutGiftZevUIManager* panel = ShowPanel<CallOutGiftZevUIManager>();
     ASSERT_TRUE(panel);
     EXPECT_TRUE(server->Open("hanHuaInit")); // a running gift asks the server once on its first load

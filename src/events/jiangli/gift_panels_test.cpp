@@ -150,7 +150,7 @@ TEST_F(GiftPanelsTest, LevelGiftsListUnclaimedByLevelAndAClaimReportsItsGoldAndM
         gift->rewardItems.Add(Reward("money_gold", 80));
         gifts->items.Add(gift);
     }
-    facade->State().payCache->levelGiftResp = gifts;
+    facade->State().payCache->ZevUpdateLevelGiftResp(gifts);
     Player().gold = 100;
     auto* panel = TabPanel<levelgiftZevUIManager>(3, &jiangliZevUIManager::levelGiftObj);
     ASSERT_TRUE(panel);
@@ -203,7 +203,7 @@ TEST_F(GiftPanelsTest, LoginGiftsListClaimableThenOpenThenClaimedByDayWithAnUnkn
         gift->status = status;
         gifts->items.Add(gift);
     }
-    facade->State().payCache->loginGiftResp = gifts;
+    facade->State().payCache->ZevUpdateLoginGiftResp(gifts);
     auto* panel = TabPanel<logingiftZevUIManager>(2, &jiangliZevUIManager::loginGiftObj);
     ASSERT_TRUE(panel && panel->LoginGiftList);
     std::vector<int32_t> days;
@@ -262,7 +262,7 @@ TEST_F(GiftPanelsTest, SeekGiftRowsSortByStatusThenIdAndTheTimeAreasFollowTheAct
     auto state = Timed<ZevLookForGiftResp>(4, 0, ((24 + 2) * 3600 + 3 * 60 + 4) * 1000LL, true);
     for (const auto& [status, id] : {std::pair{2, 1}, std::pair{0, 3}, std::pair{1, 5}, std::pair{1, 2}})
         state->huoDongGifts.Add(Gift(id, status));
-    facade->State().payCache->lookForGiftResp = state;
+    facade->State().payCache->ZevUpdateLookForGiftResp(state);
     auto* panel = TabPanel<lookforgiftZevUIManager>(8, &jiangliZevUIManager::lookForGiftObj);
     ASSERT_TRUE(panel && panel->huoDongGiftList);
     EXPECT_EQ(Ids(*panel->huoDongGiftList), (std::vector<int32_t>{2, 5, 3, 1}));
@@ -290,7 +290,7 @@ TEST_F(GiftPanelsTest, ARunningActivityWhoseTimeIsUpShowsTheEndedAreaAfterTheFir
 {
     auto state = Timed<ZevPayGiftResp>(7, 0, 0, true);
     state->huoDongGifts.Add(Gift(3, 1));
-    facade->State().payCache->payGiftResp = state;
+    facade->State().payCache->ZevUpdatePayGiftResp(state);
     auto* panel = TabPanel<paygiftZevUIManager>(5, &jiangliZevUIManager::payGiftObj);
     ASSERT_TRUE(panel);
     StepFrames(2);
@@ -302,7 +302,7 @@ TEST_F(GiftPanelsTest, ARechargeGiftClaimReportsTheActivityAndGiftInItsReason)
 {
     auto state = Timed<ZevPayGiftResp>(7, 0, 3'600'000, true);
     state->huoDongGifts.Add(Gift(3, 1, 50));
-    facade->State().payCache->payGiftResp = state;
+    facade->State().payCache->ZevUpdatePayGiftResp(state);
     Player().gold = 900;
     auto* panel = TabPanel<paygiftZevUIManager>(5, &jiangliZevUIManager::payGiftObj);
     ASSERT_TRUE(panel);
@@ -327,7 +327,7 @@ TEST_F(GiftPanelsTest, ARechargeGiftClaimReportsTheActivityAndGiftInItsReason)
 
 TEST_F(GiftPanelsTest, TheSeekButtonToastsTheLevelBeforeTheStage)
 {
-    facade->State().payCache->lookForGiftResp = Timed<ZevLookForGiftResp>(4, 0, 60'000, false);
+    facade->State().payCache->ZevUpdateLookForGiftResp(Timed<ZevLookForGiftResp>(4, 0, 60'000, false));
     Rules().lookForLevel = 40;
     Rules().lookForLevelId = 99;
     auto* panel = TabPanel<lookforgiftZevUIManager>(8, &jiangliZevUIManager::lookForGiftObj);
@@ -346,7 +346,7 @@ TEST_F(GiftPanelsTest, TheSeekButtonToastsTheLevelBeforeTheStage)
 TEST_F(GiftPanelsTest, ThePayDayTotalShowsOneCellPerRewardAndNothingWithoutATotal)
 {
     auto state = Timed<ZevPayDayGiftResp>(9, 0, 60'000, true);
-    facade->State().payCache->payDayGiftResp = state;
+    facade->State().payCache->ZevUpdatePayDayGiftResp(state);
     auto* panel = TabPanel<paydaygiftZevUIManager>(9, &jiangliZevUIManager::payDayGiftObj);
     ASSERT_TRUE(panel);
     EXPECT_EQ(GiftPanelsTextOf(panel->timeLabel), "6.1--6.7");
@@ -385,7 +385,7 @@ TEST_F(GiftPanelsTest, TheGodOfWealthShowsTheFirstRecordsAndChecksBeforeADraw)
         record->playerName = Text("p" + std::to_string(i));
         state->rewardItemList->items.Add(record);
     }
-    facade->State().payCache->caiShenResp = state;
+    facade->State().payCache->ZevUpdateCaiShenResp(state);
     auto* panel = TabPanel<caishenZevUIManager>(10, &jiangliZevUIManager::caiShenObj);
     ASSERT_TRUE(panel);
     ASSERT_EQ(panel->rewardLabels.size(), 5u);
@@ -431,7 +431,7 @@ TEST_F(GiftPanelsTest, ADrawThatWinsLessThanItCostsReportsNothingAndShowsTheWonG
     state->timesup = true;
     state->endTime = 3'600'000;
     state->needGold = 100;
-    facade->State().payCache->caiShenResp = state;
+    facade->State().payCache->ZevUpdateCaiShenResp(state);
     Player().gold = 500;
     auto* panel = TabPanel<caishenZevUIManager>(10, &jiangliZevUIManager::caiShenObj);
     ASSERT_TRUE(panel);

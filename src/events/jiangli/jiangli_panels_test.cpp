@@ -137,7 +137,7 @@ TEST_F(JiangLiPanelsTest, WelfareRowsGoClaimableOpenClaimedEachByNeedWithAnUnkno
 
 TEST_F(JiangLiPanelsTest, AWelfareClaimWithoutACardToastsAndSendsNothing)
 {
-    facade->State().payCache->monthCard->items.Add(Welfare(9, 1, 3));
+    MonthCardReply([&](ZevMonthCardResp& card) { card.items.Add(Welfare(9, 1, 3)); });
     jiangliZevUIManager* centre = nullptr;
     monthcardZevUIManager* panel = MonthPanel(centre);
     ASSERT_TRUE(panel);
@@ -185,7 +185,7 @@ TEST_F(JiangLiPanelsTest, TheGiftPackWindowBuysOrClaimsByItsStatus)
     for (const auto& [status, text, clickable] : std::vector<std::tuple<int32_t, std::string, bool>>{
              {2, "monthCardGift_lingqu", true}, {1, "monthCardGift_buy", true}, {0, "monthCardGift_buy", false}})
     {
-        facade->State().payCache->monthCard->monthCardGiftStatus = status;
+        MonthCardReply([&](ZevMonthCardResp& card) { card.monthCardGiftStatus = status; });
         controller->ShowWindow(Current(), Text("ui_win_monthcardgift"), UIManager::Pars(), true, nullptr);
         Settle();
         auto* window = Window<monthcardgiftZevUIManager>("ui_win_monthcardgift");
@@ -213,14 +213,12 @@ TEST_F(JiangLiPanelsTest, TheGiftPackWindowBuysOrClaimsByItsStatus)
 
 TEST_F(JiangLiPanelsTest, TheVipPanelListsTheLevelsUpToTheLastShowLimitReachedAndTheCacheKeepsThemAll)
 {
-    testing::TakeRulesReply(*facade, [&](ZevSysInfo& rules) { rules.vipLimitShow = List<int32_t>::New(); });
-    for (int32_t limit : {0, 3, 6})
-        facade->State().sysInfo->vipLimitShow.Add(limit);
+    testing::TakeRulesReply(*facade, [&](ZevSysInfo& rules) { rules.vipLimitShow = List<int32_t>{0, 3, 6}; });
     Player().VipLevel = 4;
     auto gifts = MakeRef<ZevVIPLevelGiftResp>();
     for (const auto& gift : {LevelGift(4, 2), LevelGift(2, 0), LevelGift(3, 1), LevelGift(1, 0)})
         gifts->items.Add(gift);
-    facade->State().payCache->vipLevelGiftResp = gifts;
+    facade->State().payCache->ZevUpdateVIPLevelGiftResp(gifts);
     auto* panel = TabPanel<vipgiftZevUIManager>(4, &jiangliZevUIManager::vipGiftObj);
     ASSERT_TRUE(panel);
     std::vector<int32_t> shown;
@@ -236,7 +234,7 @@ TEST_F(JiangLiPanelsTest, OnlyABuyableLevelGiftAsksToConfirmAndTheConfirmationBu
     auto gifts = MakeRef<ZevVIPLevelGiftResp>();
     for (const auto& gift : {LevelGift(1, 0), LevelGift(2, 2), LevelGift(3, 1, 200), LevelGift(4, 1, 900)})
         gifts->items.Add(gift);
-    facade->State().payCache->vipLevelGiftResp = gifts;
+    facade->State().payCache->ZevUpdateVIPLevelGiftResp(gifts);
     auto* panel = TabPanel<vipgiftZevUIManager>(4, &jiangliZevUIManager::vipGiftObj);
     ASSERT_TRUE(panel);
     for (const auto& gift : gifts->items)
@@ -268,7 +266,7 @@ TEST_F(JiangLiPanelsTest, TheLevelUpPopupShowsTheNextLevelsNeedBelowTheTopLevelA
     gift->rewardItems.Add(Reward("money_gold", 50));
     gifts->items.Add(gift);
     gifts->items.Add(LevelGift(5, 1));
-    facade->State().payCache->vipLevelGiftResp = gifts;
+    facade->State().payCache->ZevUpdateVIPLevelGiftResp(gifts);
     int32_t asked = 0;
     for (const auto& [level, top] : std::vector<std::pair<int32_t, bool>>{{3, false}, {5, true}})
     {
@@ -326,7 +324,7 @@ TEST_F(JiangLiPanelsTest, TheGrowthFundListsItsPurchaseRowFirstAndAnswersEachRow
     fund->isBought = true;
     for (const auto& level : {FundLevel(10, 1, 100), FundLevel(40, 1, 400), FundLevel(20, 2, 200)})
         fund->levelItems.Add(level);
-    facade->State().payCache->growthFundResps.Add(fund);
+    facade->State().payCache->ZevUpdateGrowthFunds(List<Ref<ZevGrowthFundResp>>{fund});
     auto* panel = TabPanel<growthfundZevUIManager>(6, &jiangliZevUIManager::growthFundObj);
     ASSERT_TRUE(panel);
     auto levels = [&]
@@ -377,7 +375,7 @@ TEST_F(JiangLiPanelsTest, ASecondCentreAfterAPurchaseShowsTheBoughtFund)
     auto fund = MakeRef<ZevGrowthFundResp>();
     fund->id = Text("fund_1");
     fund->levelItems.Add(FundLevel(10, 0, 100));
-    facade->State().payCache->growthFundResps.Add(fund);
+    facade->State().payCache->ZevUpdateGrowthFunds(List<Ref<ZevGrowthFundResp>>{fund});
     auto* first = TabPanel<growthfundZevUIManager>(6, &jiangliZevUIManager::growthFundObj);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->growthFundList->dataValues[0]->status, 0);

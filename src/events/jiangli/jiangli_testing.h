@@ -54,9 +54,9 @@ struct JiangLiPart
         auto card = MakeRef<ZevMonthCardResp>();
         card->id = Text("mc1");
         card->remainDays = -1;
-        facade->State().payCache->monthCard = card;
-        facade->State().payCache->vipGiftResp = MakeRef<ZevVIPGiftResp>();
-        facade->State().payCache->lifeTimeCard = MakeRef<LifeTimeCardResp>();
+        facade->State().payCache->ZevUpdateMonthCard(card);
+        facade->State().payCache->ZevUpdateVIPGiftResp(MakeRef<ZevVIPGiftResp>());
+        facade->State().payCache->UpdateLifeTimeCard(MakeRef<LifeTimeCardResp>());
     }
 
     void Stop()
@@ -165,6 +165,14 @@ protected:
     template <class T> T* PanelOf(const Handle<GameObject>& cached) { return jiangli.PanelOf<T>(cached); }
     template <class T> void Answer(const std::string& url, Ref<T> reply) { jiangli.Answer(url, std::move(reply)); }
     static Ref<ZevPlayerInfo> PlayerWith(int32_t gold) { return JiangLiPart::PlayerWith(gold); }
+    /// The month card as its reply brings it: the cached card with `change` made to it, copied onto the cached card.
+    template <class F> void MonthCardReply(F&& change)
+    {
+        auto card = MakeRef<ZevMonthCardResp>();
+        card->CopyFrom(facade->State().payCache->ZevGetMonthCard());
+        std::forward<F>(change)(*card);
+        facade->State().payCache->ZevUpdateMonthCard(card);
+    }
 
     EventsPart events{engine};
     JiangLiPart jiangli{windows, api, requested};

@@ -158,7 +158,7 @@ TEST_F(JiangLiTest, ASlowPanelFinishingAfterAnotherChoiceStaysHiddenAndLeavesThe
     EXPECT_TRUE(monthObject->activeSelf());
     EXPECT_EQ(centre->currentId, 1);
     // The top bar's refresh reloads the month card panel: a card bought meanwhile shows.
-    facade->State().payCache->monthCard->remainDays = 12;
+    MonthCardReply([](ZevMonthCardResp& card) { card.remainDays = 12; });
     ASSERT_TRUE(topBarRefresh);
     topBarRefresh();
     auto* month = monthObject->GetComponent<monthcardZevUIManager>();
@@ -183,7 +183,7 @@ TEST_F(JiangLiTest, TheTopBarRefreshReloadsThePanelShownLastThenTheTabRows)
     card->received = false;
     auto gifts = MakeRef<ZevVIPLevelGiftResp>();
     gifts->items.Add(MakeRef<ZevVIPLevelGiftItem>());
-    facade->State().payCache->vipLevelGiftResp = gifts;
+    facade->State().payCache->ZevUpdateVIPLevelGiftResp(gifts);
     EXPECT_EQ(vip->giftList.Count(), 0u);
     ASSERT_TRUE(topBarRefresh);
     topBarRefresh();
@@ -206,12 +206,12 @@ TEST_F(JiangLiTest, TheSpendGoldAndCallOutTabsOpenTheirPanelsAndKeepThem)
     callOut->timesup = true;
     callOut->reminTime = 60'000;
     callOut->content = Text("Hail");
-    facade->State().payCache->callOutGiftResp = callOut;
+    facade->State().payCache->ZevUpdateCallOutGift(callOut);
     testing::TakeRulesReply(*facade, [&](ZevSysInfo& rules) { rules.unlockChat = 1; });
     auto spend = MakeRef<ZevSpendGoldGiftResp>();
     spend->endTime = 60'000;
     spend->timesup = true;
-    facade->State().payCache->spendgoldGiftResp = spend;
+    facade->State().payCache->ZevUpdateSpendGoldGiftResp(spend);
     jiangliZevUIManager* centre = OpenCentre();
     ASSERT_TRUE(centre);
     EXPECT_EQ(Tabs(*centre), (std::vector<int32_t>{1, 2, 3, 4, 6, 16, 17}));

@@ -65,14 +65,16 @@ protected:
 
     void Own(int32_t count)
     {
+        auto generals = List<Ref<WuJiangBase>>::New();
         for (int32_t i = 0; i < count; ++i)
         {
             auto general = MakeRef<WuJiangBase>();
             general->name = Text("general_" + std::to_string(i));
             general->isWuJiang = true;
             general->level = 100 - i; // equal power: the higher level first, so in this order
-            facade->State().wuJCache->wuJiangs.Add(general);
+            generals.Add(general);
         }
+        testing::FoldGeneralsReply(*facade, generals);
     }
     FreePower& Open()
     {
@@ -157,7 +159,7 @@ TEST_F(FreePowerTest, ScrollHintsShowForMoreThanSevenGenerals)
     for (const auto& [count, hints] : {std::pair{7, false}, std::pair{8, true}})
     {
         SCOPED_TRACE(count);
-        facade->State().wuJCache->wuJiangs->clear();
+        // Each round's reply brings the generals of the round before and more.
         played.clear();
         Own(count);
         FreePower& window = Open();

@@ -232,7 +232,7 @@ TEST_F(RouletteTest, RankScoreLimitAndAShortWheelShowWhatTheyHave)
 
     auto entry = MakeRef<RankNeedScore>();
     entry->rankType = 3;
-    facade->State().sysInfo->rankNeedScoreList.Add(entry);
+    testing::TakeRulesReply(*facade, [&](ZevSysInfo& rules) { rules.rankNeedScoreList.Add(entry); });
     State().myRank = 4;
     window->ZevLoadValue();
     EXPECT_FALSE(Shown(window->integralLimit.Get())) << "a score of 0";

@@ -153,10 +153,11 @@ TEST_F(RewardRowsTest, WelfareRowSwitchesItsButtonAndClampsTheProgress)
 
 TEST_F(RewardRowsTest, RewardCentreTabsShowTheirOwnRedDot)
 {
-    facade->State().payCache->firstPayGift = MakeRef<ZevFirstPayGiftResp>();
-    facade->State().payCache->firstPayGift->ReceivedStatus = 1;
+    auto firstPay = MakeRef<ZevFirstPayGiftResp>();
+    firstPay->ReceivedStatus = 1;
+    facade->State().payCache->ZevUpdateFirstPayGift(firstPay);
     Player().VipLevel = 2;
-    facade->State().payCache->vipGiftResp = MakeRef<ZevVIPGiftResp>();
+    facade->State().payCache->ZevUpdateVIPGiftResp(MakeRef<ZevVIPGiftResp>());
     EXPECT_TRUE(ZevJiangLiItemProp::HasHint(0));
     EXPECT_TRUE(ZevJiangLiItemProp::HasHint(4));
     EXPECT_FALSE(ZevJiangLiItemProp::HasHint(2)); // each tab its own check

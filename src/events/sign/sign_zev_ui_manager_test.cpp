@@ -73,7 +73,7 @@ protected:
 
     signZevUIManager* Open(const Ref<SignInitResp>& state)
     {
-        facade->State().signCache->signInitResp = state;
+        facade->State().signCache->ZevUpdateSignInitResp(state);
         controller->ShowWindow(Current(), Text("ui_win_sign"), UIManager::Pars::New(), false, nullptr);
         Settle();
         return Window<signZevUIManager>("ui_win_sign");

@@ -67,7 +67,7 @@ TEST_F(HuoDongWindowsTest, TheEntryOffersItsGiftsFromTheRuleLevelAndNeverThePayG
         Player().Level = c.level;
         auto card = MakeRef<ZevMonthCardResp>();
         card->monthCardGiftStatus = c.monthCardClaimable ? 2 : 0;
-        facade->State().payCache->monthCard = card;
+        facade->State().payCache->ZevUpdateMonthCard(card);
         auto* w = Open<huodongZevUIManager>("ui_win_huodong");
         ASSERT_TRUE(w);
         EXPECT_EQ(Shown(w->monthcardBtn.Get()), c.monthCard);
