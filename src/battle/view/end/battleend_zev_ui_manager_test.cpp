@@ -411,8 +411,9 @@ TEST_F(CampaignEndScreenTest, ADefeatBelowTheRechargeLevelOffersAGift)
         SCOPED_TRACE(c.level);
         requested.clear();
         testing::FoldPlayerReply(*facade, [&](ZevPlayerInfo& player) { player.Level = c.level; });
-        facade->State().payCache->firstPayGift = MakeRef<ZevFirstPayGiftResp>();
-        facade->State().payCache->firstPayGift->ReceivedStatus = c.firstGiftTaken ? 2 : 0;
+        auto firstPay = MakeRef<ZevFirstPayGiftResp>();
+        firstPay->ReceivedStatus = c.firstGiftTaken ? 2 : 0;
+        facade->State().payCache->ZevUpdateFirstPayGift(firstPay);
         controller->uiManager->ZevShowWindow(Current(), Text("ui_win_battleend"),
                                              BattleEndManager::EndPars(Record(Stage(1, 2), false), 42, {}), false,
                                              nullptr);

@@ -218,7 +218,7 @@ public:
         auto resp = MakeRef<ZevFightRewardResp>();
         for (auto& step : steps)
             resp->items.Add(step);
-        facade->State().payCache->fightRewardResp = resp;
+        facade->State().payCache->ZevUpdateFightRewardResp(resp);
     }
     fightrewardZevUIManager* ShowPage()
     {
@@ -585,7 +585,7 @@ TEST_F(FightRecordWindowsTest, ShowingThePageAgainReusesTheKeptPanelAndLoadsItsV
     fightrewardZevUIManager* page = ShowPage();
     ASSERT_TRUE(page);
     page->gameObject().SetActive(false);
-    facade->State().payCache->fightRewardResp->items.Add(Step(3000, false));
+    CacheSteps({Step(1000, false), Step(3000, false)}); // the next reply brings one step more
     fightrewardZevUIManager* again = ShowPage();
     EXPECT_EQ(again, page);
     ASSERT_EQ(cached.size(), 2u);
