@@ -75,7 +75,7 @@ struct PveFormationPart
         general->posType = posType;
         general->fight = fight;
         general->level = 10;
-        mainCity.facade->State().wuJCache->wuJiangs.Add(general);
+        testing::FoldGeneralsReply(*mainCity.facade, List<Ref<WuJiangBase>>{general});
         return general;
     }
     static Ref<ZevFormation> Stored(std::initializer_list<const char*> names,

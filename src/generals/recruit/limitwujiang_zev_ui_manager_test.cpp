@@ -115,14 +115,14 @@ protected:
         auto stack = MakeRef<ZevPackageItemInfo>();
         stack->itemId = Text(item);
         stack->count = count;
-        facade->State().wuJCache->packageItems.Add(stack);
+        testing::FoldItemsReply(*facade, List<Ref<ZevPackageItemInfo>>{stack});
     }
     void Own(const char* name)
     {
         auto general = MakeRef<WuJiangBase>();
         general->name = Text(name);
         general->isWuJiang = true;
-        facade->State().wuJCache->wuJiangs.Add(general);
+        testing::FoldGeneralsReply(*facade, List<Ref<WuJiangBase>>{general});
     }
     static bool Active(const Handle<GameObject>& object) { return object && object->activeSelf(); }
     static std::string LabelText(const Handle<ui::Label>& label) { return label ? label->text() : "<none>"; }

@@ -158,7 +158,7 @@ struct StrategistPart
         auto item = MakeRef<ZevPackageItemInfo>();
         item->itemId = Text(id);
         item->count = count;
-        Facade().State().wuJCache->packageItems.Add(item);
+        testing::FoldItemsReply(Facade(), List<Ref<ZevPackageItemInfo>>{item});
     }
     [[nodiscard]] int32_t Owned(const std::string& id) const { return ZevGetPackageItemNum(Facade(), Text(id)); }
     void FeedBeast(int32_t feedNum)

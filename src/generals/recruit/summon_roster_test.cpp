@@ -97,8 +97,12 @@ TEST_F(SummonRosterTest, ListsTheOwnedGeneralsAndTheCollectibleOnesTheServerShow
     const ZevWuJiangCache* cache = wrapper->State().wuJCache.get();
 
     EXPECT_EQ(Names(SummonRoster::ZevGetAllWuJiang(owned, wrapper->State().sysInfo.get(), cache)), "wujiang_a5/30*4c1");
-    for (const char* name : {"wujiang_c", "wujiang_a", "wujiang_b"})
-        wrapper->State().sysInfo->showWuJiangs.Add(Text(name));
+    testing::TakeRulesReply(*wrapper,
+                            [](ZevSysInfo& rules)
+                            {
+                                for (const char* name : {"wujiang_c", "wujiang_a", "wujiang_b"})
+                                    rules.showWuJiangs.Add(Text(name));
+                            });
     // Table order after the owned ones; the owned general is not listed twice; souls from the cache.
     EXPECT_EQ(Names(SummonRoster::ZevGetAllWuJiang(owned, wrapper->State().sysInfo.get(), cache)),
               "wujiang_a5/30*4c1 wujiang_b?0/30*1c0 wujiang_c?12/40*3c1");

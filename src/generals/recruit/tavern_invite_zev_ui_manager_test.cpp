@@ -160,7 +160,7 @@ TEST_F(TavernWindowTest, WithoutChatsLeftBuysMoreWithinTheVipLimitReplacingOnlyT
     auto row = MakeRef<ZevBuyCount>();
     row->vip = 0;
     row->tavernTalkCount = 2;
-    facade->State().sysInfo->buyCountList.Add(row);
+    testing::TakeRulesReply(*facade, [&](ZevSysInfo& rules) { rules.buyCountList.Add(row); });
     const Ref<TavernItem> trader = Visitor(8, 3, "gift_tea", false, 30);
     state->talkLeaveCount = 0;
     state->buyCount = 1;

@@ -60,7 +60,7 @@ protected:
         auto owned = MakeRef<WuJiangBase>();
         owned->name = Text("wujiang_guanyu");
         owned->isWuJiang = true;
-        facade->State().wuJCache->wuJiangs.Add(owned);
+        testing::FoldGeneralsReply(*facade, List<Ref<WuJiangBase>>{owned});
     }
     void TearDown() override
     {

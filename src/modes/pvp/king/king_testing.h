@@ -57,8 +57,12 @@ struct KingPart
         LocalPlayerData::SetBool(ZevRuleDialogView::FlagKey(ZevERuleDialogType::WangZhe), false);
         auto vip0 = MakeRef<ZevBuyCount>();
         vip0->wangZheCount = 2;
-        facade->State().sysInfo->buyCountList.Add(vip0);
-        testing::TakeRulesReply(*facade, [&](ZevSysInfo& rules) { rules.unlockWangZheLevel = 1; });
+        testing::TakeRulesReply(*facade,
+                                [&](ZevSysInfo& rules)
+                                {
+                                    rules.buyCountList.Add(vip0);
+                                    rules.unlockWangZheLevel = 1;
+                                });
         OwnFourGenerals(*facade->State().wuJCache);
     }
 
