@@ -63,7 +63,7 @@ protected:
         auto stack = MakeRef<ZevPackageItemInfo>();
         stack->itemId = Text(id);
         stack->count = count;
-        facade->State().wuJCache->packageItems.Add(stack);
+        testing::FoldItemsReply(*facade, List<Ref<ZevPackageItemInfo>>{stack});
     }
 
     static bool Tappable(const Handle<GameObject>& button)
@@ -116,7 +116,7 @@ TEST_F(CountryWarFightWindowsTest, HeldBoxesAreListedAndOpeningSendsOneRequestAn
     auto g = MakeRef<WuJiangBase>();
     g->name = Text("wujiang_old");
     g->isWuJiang = true;
-    facade->State().wuJCache->wuJiangs.Add(g);
+    testing::FoldGeneralsReply(*facade, List<Ref<WuJiangBase>>{g});
     for (int opening = 0; opening < 2; ++opening)
     {
         SCOPED_TRACE(opening);

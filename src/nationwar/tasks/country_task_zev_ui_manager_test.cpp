@@ -142,14 +142,10 @@ TEST_F(CountryTaskWindowTest, AChestShowsItsFirstTwoNamedRewardsAndItsDetailWhil
 
 TEST_F(CountryTaskWindowTest, OnlyAClaimableChestSendsAndAClaimRedrawsTheSameChestsWithOneCountdown)
 {
-    facade->State().wuJCache->wuJiangs.Add(
-        []
-        {
-            auto g = MakeRef<WuJiangBase>();
-            g->name = Text("wujiang_guanyu");
-            g->isWuJiang = true;
-            return g;
-        }());
+    auto guanYu = MakeRef<WuJiangBase>();
+    guanYu->name = Text("wujiang_guanyu");
+    guanYu->isWuJiang = true;
+    testing::FoldGeneralsReply(*facade, List<Ref<WuJiangBase>>{guanYu});
     auto* w = OpenTask(Sample());
     ASSERT_TRUE(w);
     const std::vector<Handle<CountryVitalityBoxRewardProp>> before = w->rewards;

@@ -391,8 +391,9 @@ TEST_F(PayWindowTest, BuyingAVipPackAsksFirstThenShowsItsRewards)
     reward->itemName = Text("item_cailiao_1");
     reward->count = 3;
     pack->rewardItems.Add(reward);
-    facade->State().payCache->vipLevelGiftResp = MakeRef<ZevVIPLevelGiftResp>();
-    facade->State().payCache->vipLevelGiftResp->items.Add(pack);
+    auto vipGifts = MakeRef<ZevVIPLevelGiftResp>();
+    vipGifts->items.Add(pack);
+    facade->State().payCache->ZevUpdateVIPLevelGiftResp(vipGifts);
     payZevUIManager* window = OpenPay(true);
     ASSERT_NE(window, nullptr);
 

@@ -105,7 +105,9 @@ TEST_F(MoneyTreeTest, TheLevelAndStageGatesToastAndSendNothing)
 
 TEST_F(MoneyTreeTest, NineShakesLeftDisableTenButOneStillShakes)
 {
-    facade->State().payCache->ZevGetBuySilver()->buyCount = 11;
+    auto shakes = MakeRef<ZevBuySilver>(*facade->State().payCache->ZevGetBuySilver());
+    shakes->buyCount = 11;
+    facade->State().payCache->ZevUpdateBuySilver(shakes);
     auto* tree = OpenTree();
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(BuysilverLook(tree->buyBtn), "ui_com_anniu1");

@@ -281,9 +281,12 @@ TEST_F(DescendantWindowTest, PositionPurchasesFollowThePurchaseSteps)
     {
         SCOPED_TRACE(c.what);
         testing::TakeRulesReply(*facade,
-                                [&](ZevSysInfo& rules) { rules.buyCountLimit = List<Ref<BuyCountLimit>>::New(); });
-        for (const auto& s : c.steps)
-            facade->State().sysInfo->buyCountLimit.Add(s);
+                                [&](ZevSysInfo& rules)
+                                {
+                                    rules.buyCountLimit = List<Ref<BuyCountLimit>>::New();
+                                    for (const auto& s : c.steps)
+                                        rules.buyCountLimit.Add(s);
+                                });
         testing::FoldPlayerReply(*facade, [&](ZevPlayerInfo& player) { player.VipLevel = c.vip; });
         SetPlayer(c.level, 1);
         DescendantZevUIManager* w = Open({Child("a", 0)});
@@ -314,7 +317,7 @@ TEST_F(DescendantWindowTest, ExactGoldBuysAPositionAndOneLessOpensTheGoldDialog)
     s->type = 0;
     s->buyCount = 0;
     s->needGold = 50;
-    facade->State().sysInfo->buyCountLimit.Add(s);
+    testing::TakeRulesReply(*facade, [&](ZevSysInfo& rules) { rules.buyCountLimit.Add(s); });
     DescendantZevUIManager* w = Open({Child("a", 0)});
     ASSERT_TRUE(w);
     std::function<void()> pay;
