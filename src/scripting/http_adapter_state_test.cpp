@@ -119,13 +119,17 @@ TEST_F(FacadeScriptTest, CurrentVipBuyCountIsTheFirstRowOfThePlayersVipLevel)
     EXPECT_EQ(Run("return tostring(a.CurrentVIPBuyCount)"), "nil"); // no rule record yet
 
     zev::testing::ReplaceRules(*facade);
-    for (auto [vip, silver] : {std::pair{2, 20}, std::pair{3, 31}, std::pair{3, 32}})
-    {
-        auto row = MakeRef<ZevBuyCount>();
-        row->vip = vip;
-        row->silverCount = silver;
-        facade->State().sysInfo->buyCountList.Add(row);
-    }
+    testing::TakeRulesReply(*facade,
+                            [](ZevSysInfo& rules)
+                            {
+                                for (auto [vip, silver] : {std::pair{2, 20}, std::pair{3, 31}, std::pair{3, 32}})
+                                {
+                                    auto row = MakeRef<ZevBuyCount>();
+                                    row->vip = vip;
+                                    row->silverCount = silver;
+                                    rules.buyCountList.Add(row);
+                                }
+                            });
     EXPECT_EQ(Run("return a.CurrentVIPBuyCount.silverCount"), "31");
     EXPECT_EQ(Run("a.CurrentVIPBuyCount.pvpCount = 9 return 0"), "0");
     EXPECT_EQ(facade->State().sysInfo->buyCountList[1]->pvpCount, 9); // the rule record's own row

@@ -31,7 +31,7 @@ Ref<ZevPackageItemInfo> Stack(const char* id, int32_t count)
 TEST_F(CacheAccessorTest, AnInventoryStackMergesIntoTheCachedOneAndAnEmptyOneLeaves)
 {
     const auto cached = Stack("herb", 5);
-    facade->State().wuJCache->packageItems.Add(cached);
+    testing::FoldItemsReply(*facade, List<Ref<ZevPackageItemInfo>>{cached});
 
     SetRecordBytes("more", *Stack("herb", 9));
     EXPECT_EQ(Run("local r = a:updatePackageItem(more) return tostring(rawequal(r, a:findPackageItem('herb')))"),
@@ -104,7 +104,7 @@ TEST_F(CacheAccessorTest, TheCreateRoleGiftTakesBytesOrTheReceivedFlag)
 TEST_F(CacheAccessorTest, TruncatedBytesRaiseAndLeaveTheCacheAsItWas)
 {
     const auto cached = Stack("herb", 5);
-    facade->State().wuJCache->packageItems.Add(cached);
+    testing::FoldItemsReply(*facade, List<Ref<ZevPackageItemInfo>>{cached});
     auto bytes = Serialize(*Stack("herb", 9));
     bytes.pop_back();
     SetBytes("cut", bytes);

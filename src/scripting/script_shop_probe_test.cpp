@@ -56,7 +56,7 @@ TEST_F(ShopProbeTest, TheProbeListsMailSignsTheDayAndBuysSilver)
     EXPECT_EQ(Log(), "mail 2");
     EXPECT_TRUE(facade->State().mailCache->ZevFindMail(false, 9)); // cached, not shown
 
-    facade->State().signCache->signInitResp = MakeRef<SignInitResp>();
+    facade->State().signCache->ZevUpdateSignInitResp(MakeRef<SignInitResp>());
     ASSERT_EQ(Eval("shopProbe.sign(3) return 0"), "0");
     Frames(1);
     auto signed_ = MakeRef<SignResp>();

@@ -315,9 +315,8 @@ TEST_F(GiftsWrapperTest, FightSoulGettersCountAndFindFreeTypes)
     };
     // The empty cache first.
     EXPECT_EQ(Run("return a:existCanEquipFightSoul({})"), "false");
-    facade->State().fightSoulCache->soulItems.Add(Soul(1, 1, 3, 0));
-    facade->State().fightSoulCache->soulItems.Add(Soul(2, 6, 2, 1));
-    facade->State().fightSoulCache->soulItems.Add(Soul(3, 6, 2, 1));
+    facade->State().fightSoulCache->ZevUpdateFightSouls(
+        List<Ref<FightSoulItem>>{Soul(1, 1, 3, 0), Soul(2, 6, 2, 1), Soul(3, 6, 2, 1)});
     const Case cases[] = {
         {"a:fightSoulCount()", "1"},
         {"a:fightSoulCount(6, 2, 1)", "2"},
@@ -347,7 +346,7 @@ TEST_F(GiftsWrapperTest, ForgeSkillAndGeneralGettersReadTheCaches)
     auto general = MakeRef<WuJiangBase>();
     general->name = Text("guanyu");
     general->isWuJiang = true;
-    facade->State().wuJCache->wuJiangs.Add(general);
+    testing::FoldGeneralsReply(*facade, List<Ref<WuJiangBase>>{general});
     struct Case
     {
         const char* expr;

@@ -54,8 +54,7 @@ protected:
     /// track and guanyu on the hard one.
     void LoadGuoGuan()
     {
-        for (auto g : {General("guanyu", 5), General("zhangfei", 4), General("machao", 3)})
-            facade->State().wuJCache->wuJiangs.Add(g);
+        testing::FoldGeneralsReply(*facade, List<Ref<WuJiangBase>>{General("guanyu", 5), General("zhangfei", 4), General("machao", 3)});
         ASSERT_EQ(Run("a:resetGuoGuanWuJiang({'machao', 'zhangfei', 'guanyu'}) return 0"), "0");
         auto info = MakeRef<ZevGuoGuanInitInfo>();
         info->normal = Track(5, {"zhangfei"});
@@ -297,8 +296,7 @@ TEST_F(ModesWrapperTest, TheNamedRankingSendsWhatItsOwnMemberSends)
 
 TEST_F(ModesWrapperTest, CachedAnswersComeInsideTheCallAndNeverFail)
 {
-    for (auto g : {General("guanyu", 5), General("machao", 3)})
-        facade->State().wuJCache->wuJiangs.Add(g);
+    testing::FoldGeneralsReply(*facade, List<Ref<WuJiangBase>>{General("guanyu", 5), General("machao", 3)});
     // The formation screens arrive as records scripts can read.
     const std::pair<const char*, const char*> cases[] = {
         {"a:loadQunXiongInfo(ok, err)", "ok:"},
