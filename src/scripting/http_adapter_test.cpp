@@ -181,7 +181,7 @@ TEST_F(HttpAdapterTest, APayloadThatIsNotBase64GivesTheBadPayloadTextAndNoBytes)
 TEST_F(HttpAdapterTest, TheEnvelopeIsFoldedIntoTheFacadeBeforeTheScriptIsCalled)
 {
     auto& wrapper = engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
-    wrapper.State().taskCache->taskContents->push_back(MakeRef<ZevTaskContent>());
+    wrapper.State().taskCache->ZevAddTaskContents(List<Ref<ZevTaskContent>>{MakeRef<ZevTaskContent>()});
     wrapper.SetZevTeamFightSum(10);
     float seenFight = 0;
     size_t seenTasks = 99;

@@ -86,9 +86,10 @@ protected:
 
     void Cache(std::vector<Ref<ZevTaskContent>> tasks)
     {
-        facade->State().taskCache->taskContents = List<Ref<ZevTaskContent>>::New();
+        auto contents = List<Ref<ZevTaskContent>>::New();
         for (auto& t : tasks)
-            facade->State().taskCache->taskContents.Add(t);
+            contents.Add(t);
+        facade->State().taskCache->ZevAddTaskContents(contents); // as a reply's envelope brings them
     }
 
     dailyTaskZevUIManager* Open()

@@ -69,7 +69,7 @@ protected:
     void SetUp() override
     {
         ShopTest::SetUp();
-        facade->State().wuJCache->storeRefreshItems = List<Ref<StoreRefreshItem>>::New();
+        facade->State().wuJCache->ZevUpdateStoreRefreshItems(List<Ref<StoreRefreshItem>>::New());
         SetPlayer(30, 25);
     }
     void TearDown() override
@@ -279,8 +279,7 @@ TEST_F(StoreWindowTest, TheNextRefreshReadsTodayOrTomorrowAndAZeroTimeReloadsUnt
 {
     auto first = RefreshAt("yuanbao", -5, "9:00");
     auto second = RefreshAt("yuanbao", 2000, "21:00");
-    facade->State().wuJCache->storeRefreshItems.Add(first);
-    facade->State().wuJCache->storeRefreshItems.Add(second);
+    facade->State().wuJCache->ZevUpdateStoreRefreshItems(List<Ref<StoreRefreshItem>>{first, second});
     storeZevUIManager* window = OpenStore();
     ASSERT_NE(window, nullptr);
     AnswerOffer(Offer("yuanbao", {}));
