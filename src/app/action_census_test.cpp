@@ -669,8 +669,8 @@ const std::vector<UnpressedActions>& UnpressedList()
         {"hengsaoZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
         {"horseconciseZevUIManager",
          NotYet,
-         "not pressed yet: the template's plus, minus and choice widgets carry no event and no handler's name, so no "
-         "tap reaches these handlers",
+         "not checked yet: the sample general wears no horse, so every target's maximum is 0: a raise or a lowering "
+         "leaves its count at 0/0, and a choice shows only as its toggle's mark, which no step sees",
          {"OnautoawakeselectBtnZevClick", "OncritaddZevClick", "OncritreduceZevClick", "OncritselectBtnZevClick",
           "OnlifeaddZevClick", "OnlifereduceZevClick", "OnlifeselectBtnZevClick", "OnmagaddZevClick",
           "OnmagreduceZevClick", "OnmagselectBtnZevClick", "OnphyaddZevClick", "OnphyreduceZevClick",
