@@ -709,7 +709,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: the sample's limited general has no preview warrior, so its skill show warns and shows "
          "nothing",
          {"OnShowSkillBtnZevClick"}},
-        {"lookforZevUIManager", NotYet, NotPressed, {"OnlookfortenZevClick", "OnsilverlookfortenZevClick"}},
         {"mainZevUIManager",
          NotYet,
          NotPressed,
@@ -755,7 +754,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OncloseZevClick"}},
         {"playerlevelupunlockZevUIManager", NotYet, NotOpened, {"OnGotoZevClick", "OnStretchZevClick"}},
         {"prologueZevUIManager", NotYet, LeftByCloseStep, {"Onbackground1ZevClick"}},
-        {"pveZevUIManager", NotYet, NotPressed, {"OnLeftBtnZevClick", "OnRightBtnZevClick"}},
         {"pvpZevUIManager", NotYet, NotPressed, {"OnBuyZevClick"}},
         {"pvpbattleZevUIManager", NotYet, NotPressed, {"OnSkipZevClick", "OnautoReleaseZevClick"}},
         {"pvpbattleendZevUIManager", NotYet, NotPressed, {"OnhighestStretchZevClick"}},
