@@ -664,7 +664,7 @@ const std::vector<UnpressedActions>& UnpressedList()
          Debug,
          "the idle battle's debug button: it asks the server for a debug fight of fixed generals",
          {"OngmBtnZevClick"}},
-        {"guajibossbattleZevUIManager", NotYet, NotPressed, {"OnSkipZevClick", "OnautoReleaseZevClick"}},
+        {"guajibossbattleZevUIManager", NotYet, NotPressed, {"OnautoReleaseZevClick"}},
         {"hengsaoZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
         {"horseconciseZevUIManager",
          NotYet,
