@@ -625,7 +625,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          NotYet,
          "not pressed yet: no sample state asks the role for friendship, and the refuse-all button stays turned off",
          {"OnRefuseOnceZevClick"}},
-        {"battleendZevUIManager", NotYet, NotPressed, {"OnreFightZevClick"}},
         {"bindZevUIManager", NotYet, NotPressed, {"OnCancelZevClick"}},
         {"bindZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
         {"chatZevUIManager",
