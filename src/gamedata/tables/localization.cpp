@@ -52,40 +52,56 @@ std::string LanguageTextFault(std::span<const uint8_t> bytes)
 }
 
 // White space as the game trims it: ASCII blanks and line breaks, no-break and ideographic spaces.
-std::string_view Trim(std::string_view s)
+bool BlankAt(std::string_view s, std::size_t i)
 {
-    const auto blankAt = [&](std::size_t i) -> std::size_t
-    {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (c == ' ' || (c >= '\t' && c <= '\r'))
-            return 1;
-        return 0;
-    };
-    const auto wideBlank = [](std::string_view t) {
-        return t.starts_with("\xC2\xA0") ? 2u : t.starts_with("\xE3\x80\x80") ? 3u : 0u;
-    };
-    const auto wideBlankEnd = [](std::string_view t) {
-        return t.ends_with("\xC2\xA0") ? 2u : t.ends_with("\xE3\x80\x80") ? 3u : 0u;
-    };
+    const auto c = static_cast<unsigned char>(s[i]);
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+std::string_view TrimStart(std::string_view s)
+{
     while (!s.empty())
     {
-        if (blankAt(0))
+        if (BlankAt(s, 0))
             s.remove_prefix(1);
-        else if (const auto n = wideBlank(s))
-            s.remove_prefix(n);
-        else
-            break;
-    }
-    while (!s.empty())
-    {
-        if (blankAt(s.size() - 1))
-            s.remove_suffix(1);
-        else if (const auto n = wideBlankEnd(s))
-            s.remove_suffix(n);
+        else if (s.starts_with("\xC2\xA0"))
+            s.remove_prefix(2);
+        else if (s.starts_with("\xE3\x80\x80"))
+            s.remove_prefix(3);
         else
             break;
     }
     return s;
+}
+
+std::string_view TrimEnd(std::string_view s)
+{
+    while (!s.empty())
+    {
+        if (BlankAt(s, s.size() - 1))
+            s.remove_suffix(1);
+        else if (s.ends_with("\xC2\xA0"))
+            s.remove_suffix(2);
+        else if (s.ends_with("\xE3\x80\x80"))
+            s.remove_suffix(3);
+        else
+            break;
+    }
+    return s;
+}
+
+std::string_view Trim(std::string_view s)
+{
+    return TrimEnd(TrimStart(s));
+}
+
+// After "=" one blank or tab separates the text: a blank past it is the text's own ("Buffs_Num =  generals" reads
+// " generals", which follows a number).
+std::string_view TextAfterSeparator(std::string_view s)
+{
+    if (s.starts_with(' ') || s.starts_with('\t'))
+        s.remove_prefix(1);
+    return TrimEnd(s);
 }
 
 std::string Unescape(std::string_view text)
@@ -307,7 +323,7 @@ std::unordered_map<std::string, std::string> Localization::ParseLanguage(std::sp
         if (textStart == std::string_view::npos)
             continue;
         const std::string key(Trim(line.substr(keyStart, keyEnd - keyStart)));
-        dict[key] = Unescape(Trim(line.substr(textStart)));
+        dict[key] = Unescape(TextAfterSeparator(line.substr(textStart)));
     }
     return dict;
 }

@@ -40,13 +40,14 @@ TEST(LanguageFileTest, ParsesLinesAsKeyAndText)
         {"novalue\nk =\n= v\n", {}},
         {"k = first\nk = second", {{"k", "second"}}},
         {"k = two\\nlines \\t", {{"k", "two\nlines \\t"}}},
-        {"  spaced key  =  text  ", {{"spaced key", "text"}}},
+        {"  spaced key  =  text  ", {{"spaced key", " text"}}}, // one blank separates, the next is the text's
+        {"Buffs_Num =  generals\nk =\tv\n", {{"Buffs_Num", " generals"}, {"k", "v"}}},
         {"名字 = 关羽\n", {{"名字", "关羽"}}},
         {"\xEF\xBB\xBF"
          "first = 1\n",
          {{"first", "1"}}},
         {"\x01\x1F a = 1", {{"a", "1"}}},
-        {"k = \xE3\x80\x80全角\xE3\x80\x80", {{"k", "全角"}}},
+        {"k = \xE3\x80\x80全角\xE3\x80\x80", {{"k", "\xE3\x80\x80全角"}}},
     };
     for (const auto& c : cases)
     {
@@ -249,6 +250,10 @@ TEST_F(LocalizationTest, TheShippedLanguageFilesParse)
     }
     const auto zh = Localization::ParseLanguage(*Fs::ReadAllBytes("res/lang/zh-hans.txt"));
     EXPECT_EQ(zh.at("ui_server_busy"), "服务器繁忙。\n请稍后再试。");
+    // Shown after a number: "3 generals", "3人".
+    const auto en = Localization::ParseLanguage(*Fs::ReadAllBytes("res/lang/en.txt"));
+    EXPECT_EQ(en.at("Buffs_Num"), " generals");
+    EXPECT_EQ(zh.at("Buffs_Num"), "人");
 }
 
 // The talent window reads a frame colour number from these texts for every level a talent can

@@ -20,7 +20,7 @@ constexpr int32_t Favour = 5;                         // a general visitor's fav
 constexpr int32_t TraderPrice = 50;                   // a trader's price, gold or silver by the visitor
 constexpr int64_t TraderButtonMs = 2LL * 3600 * 1000; // a feast opens the travelling trader for this long
 inline constexpr const char* Visitors[] = {"wujiang_zhaoyun", "wujiang_guanyu", "wujiang_zhangfei", "wujiang_machao"};
-inline constexpr const char* TraderItem = "gift_tea";
+inline constexpr const char* TraderItem = "gift_wine"; // a gift of the shipped gift table, named and drawn
 } // namespace TavernRules
 
 /// The tavern, kept per account and zone: four visitors that alternate between a general (shown with the
