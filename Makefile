@@ -46,7 +46,8 @@ tsan: setup
 	ctest --preset tsan -j $(JOBS)
 
 # clang-tidy with the root .clang-tidy over src/, on the compile commands of the tidy preset: the test preset's, in
-# its batches (each header that a batch's files share is analysed once for all of them), without the precompiled
+# batches of 64 test files and of 32 sources in every library (ZEV_ANALYSIS_BATCHES: nothing is compiled, so no batch
+# is kept small for a compile's memory; each header that a batch's files share is analysed once for all of them), without the precompiled
 # headers, which are g++'s; nothing is built. CI runs it after the tests. A finding fails it; a line every minute
 # says how far it is (scripts/tidy_run.py). Units unchanged since a clean run come from a cache
 # (scripts/clang_tidy_cached.py), which answers from the files a clean run read while no header was added or

@@ -11,7 +11,7 @@ namespace zev
 {
 namespace
 {
-class Host final : public Behaviour
+class RoutineHost final : public Behaviour
 {
 };
 
@@ -111,7 +111,7 @@ Routine AccessDead(Handle<GameObject> target)
 TEST(RoutineTest, DisablingTheHostKeepsItsRoutinesButDeactivatingStopsThem)
 {
     Engine engine;
-    Host& host = engine.CreateObject("host").AddComponent<Host>();
+    RoutineHost& host = engine.CreateObject("host").AddComponent<RoutineHost>();
     int counter = 0;
     const RoutineHandle routine = host.StartRoutine(Count(&counter));
     engine.Step(0.1f);
@@ -128,7 +128,7 @@ TEST(RoutineTest, DisablingTheHostKeepsItsRoutinesButDeactivatingStopsThem)
 TEST(RoutineTest, DestroyingTheHostStopsItsRoutines)
 {
     Engine engine;
-    Host& host = engine.CreateObject("host").AddComponent<Host>();
+    RoutineHost& host = engine.CreateObject("host").AddComponent<RoutineHost>();
     int counter = 0;
     const RoutineHandle routine = host.StartRoutine(Count(&counter));
     engine.world().Destroy(host.gameObject());
@@ -141,7 +141,7 @@ TEST(RoutineTest, DestroyingTheHostStopsItsRoutines)
 TEST(RoutineTest, AwaitingARoutineRunsItOnTheSameHostAndResumesInThePassItEnds)
 {
     Engine engine;
-    Host& host = engine.CreateObject("host").AddComponent<Host>();
+    RoutineHost& host = engine.CreateObject("host").AddComponent<RoutineHost>();
     std::vector<std::string> log;
     const RoutineHandle outer = host.StartRoutine(Outer(&log));
     EXPECT_EQ(host.RunningRoutineCount(), 2);
@@ -160,7 +160,7 @@ TEST(RoutineTest, AwaitingARoutineRunsItOnTheSameHostAndResumesInThePassItEnds)
 TEST(RoutineTest, StoppingByNameStopsEveryRoutineOfThatName)
 {
     Engine engine;
-    Host& host = engine.CreateObject("host").AddComponent<Host>();
+    RoutineHost& host = engine.CreateObject("host").AddComponent<RoutineHost>();
     int a = 0, b = 0, c = 0;
     const RoutineHandle first = host.StartRoutine("count", Count(&a));
     const RoutineHandle second = host.StartRoutineAlongside("count", Count(&b));
@@ -178,7 +178,7 @@ TEST(RoutineTest, AnEscapingExceptionIsLoggedAndEndsOnlyThatRoutine)
 {
     Engine engine;
     LogCapture log;
-    Host& host = engine.CreateObject("Hero").AddComponent<Host>();
+    RoutineHost& host = engine.CreateObject("Hero").AddComponent<RoutineHost>();
     int reached = 0, counter = 0;
     const RoutineHandle failing = host.StartRoutine("fight", Throws(&reached));
     const RoutineHandle counting = host.StartRoutine(Count(&counter));
@@ -195,7 +195,7 @@ TEST(RoutineTest, ADeadHandleInARoutineIsCaughtAtItsBoundary)
 {
     Engine engine;
     LogCapture log;
-    Host& host = engine.CreateObject("host").AddComponent<Host>();
+    RoutineHost& host = engine.CreateObject("host").AddComponent<RoutineHost>();
     GameObject& target = engine.CreateObject("target");
     const RoutineHandle routine = host.StartRoutine(AccessDead(Handle<GameObject>(target)));
     engine.world().DestroyImmediate(target);
@@ -228,7 +228,7 @@ TEST(RoutineTest, AnExceptionInAStepIsLoggedWithTheObjectNameAndTheFrameGoesOn)
 
 TEST(RoutineTest, ABehaviourWithoutPerFrameStepsIsNotCalledEachFrame)
 {
-    EXPECT_EQ(detail::StepMaskOf<Host>(), 0);
+    EXPECT_EQ(detail::StepMaskOf<RoutineHost>(), 0);
     class Updating final : public Behaviour
     {
     public:
@@ -240,7 +240,7 @@ TEST(RoutineTest, ABehaviourWithoutPerFrameStepsIsNotCalledEachFrame)
 TEST(RoutineTest, SleepingRoutinesAreNotLookedAtUntilTheirWaitFallsDue)
 {
     Engine engine;
-    Host& host = engine.CreateObject("host").AddComponent<Host>();
+    RoutineHost& host = engine.CreateObject("host").AddComponent<RoutineHost>();
     std::vector<std::string> log;
     for (int i = 0; i < 300; ++i)
     {
@@ -265,7 +265,7 @@ TEST(RoutineTest, SleepingRoutinesAreNotLookedAtUntilTheirWaitFallsDue)
 TEST(RoutineTest, WaitsOfEveryKindThatFallDueTogetherResumeInStartOrder)
 {
     Engine engine;
-    Host& host = engine.CreateObject("host").AddComponent<Host>();
+    RoutineHost& host = engine.CreateObject("host").AddComponent<RoutineHost>();
     std::vector<std::string> log;
     bool flag = false;
     auto raised = [&] { return flag; };
@@ -283,7 +283,7 @@ TEST(RoutineTest, WaitsOfEveryKindThatFallDueTogetherResumeInStartOrder)
 TEST(RoutineTest, AScaledWaitFollowsTimeScaleChangesWhileARealWaitDoesNot)
 {
     Engine engine;
-    Host& host = engine.CreateObject("host").AddComponent<Host>();
+    RoutineHost& host = engine.CreateObject("host").AddComponent<RoutineHost>();
     std::vector<std::string> log;
     host.StartRoutine(SleepThenMark(WaitSeconds(1.0f), "scaled", &log));
     host.StartRoutine(SleepThenMark(WaitRealSeconds(1.0f), "real", &log));
@@ -303,8 +303,8 @@ TEST(RoutineTest, AScaledWaitFollowsTimeScaleChangesWhileARealWaitDoesNot)
 TEST(RoutineTest, ASleepingRoutineStoppedByNameOrByDeactivationNeverWakes)
 {
     Engine engine;
-    Host& host = engine.CreateObject("host").AddComponent<Host>();
-    Host& other = engine.CreateObject("other").AddComponent<Host>();
+    RoutineHost& host = engine.CreateObject("host").AddComponent<RoutineHost>();
+    RoutineHost& other = engine.CreateObject("other").AddComponent<RoutineHost>();
     std::vector<std::string> log;
     const RoutineHandle named = host.StartRoutine("nap", SleepThenMark(WaitSeconds(0.5f), "named", &log));
     const RoutineHandle kept = host.StartRoutine("keep", SleepThenMark(WaitSeconds(0.5f), "kept", &log));
@@ -326,7 +326,7 @@ TEST(RoutineTest, ASleepingRoutineStoppedByNameOrByDeactivationNeverWakes)
 TEST(RoutineTest, AStoppedRoutinesOldWaitNeverWakesARoutineStartedAfterIt)
 {
     Engine engine;
-    Host& host = engine.CreateObject("host").AddComponent<Host>();
+    RoutineHost& host = engine.CreateObject("host").AddComponent<RoutineHost>();
     std::vector<std::string> log;
     // Stopped with their waits still queued, so that routines started later may take their places.
     const RoutineHandle frames = host.StartRoutineAlongside("a", SleepThenMark(WaitFrames(3), "a", &log));
@@ -352,7 +352,7 @@ TEST(RoutineTest, AStoppedRoutinesOldWaitNeverWakesARoutineStartedAfterIt)
 TEST(RoutineTest, StoredAndDirectFrameWaitsResumeTogetherInStartOrder)
 {
     Engine engine;
-    Host& host = engine.CreateObject("host").AddComponent<Host>();
+    RoutineHost& host = engine.CreateObject("host").AddComponent<RoutineHost>();
     std::vector<std::string> log;
     host.StartRoutine(MarkTwoFrames("a", false, &log));
     host.StartRoutine(MarkTwoFrames("b", true, &log));
@@ -371,7 +371,7 @@ TEST(RoutineTest, AStepThatStopsItsOwnRoutineAndAwaitsTheNextFrameIsItsLast)
     {
         SCOPED_TRACE(stored ? "stored wait" : "direct await");
         Engine engine;
-        Host& host = engine.CreateObject("host").AddComponent<Host>();
+        RoutineHost& host = engine.CreateObject("host").AddComponent<RoutineHost>();
         int steps = 0;
         RoutineHandle self;
         self = host.StartRoutine(StopsItselfThenWaits(&host, &self, stored, &steps));

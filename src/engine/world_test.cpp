@@ -22,15 +22,15 @@ public:
     void OnDestroy() override { seen.push_back("OnDestroy"); }
 };
 
-class Marker : public Behaviour
+class WorldMarker : public Behaviour
 {
 };
 
-class SubMarker final : public Marker
+class SubMarker final : public WorldMarker
 {
 };
 
-void ExpectNear(Vector3 a, Vector3 b)
+void ExpectWorldNear(Vector3 a, Vector3 b)
 {
     EXPECT_NEAR(a.x, b.x, 1e-4f);
     EXPECT_NEAR(a.y, b.y, 1e-4f);
@@ -185,17 +185,17 @@ TEST(WorldTest, SetParentKeepsTheWorldPoseUnlessAskedNotTo)
     child.SetLocalScale({4, 4, 4});
 
     child.SetParent(&parent);
-    ExpectNear(child.position(), {10, 0, 4});
-    ExpectNear(child.lossyScale(), {4, 4, 4});
-    ExpectNear(child.localScale(), {2, 2, 2});
+    ExpectWorldNear(child.position(), {10, 0, 4});
+    ExpectWorldNear(child.lossyScale(), {4, 4, 4});
+    ExpectWorldNear(child.localScale(), {2, 2, 2});
     // The parent turned 90 degrees about y: its forward is world +x, so world +z is its local -x.
-    ExpectNear(child.localPosition(), {-2, 0, 0});
+    ExpectWorldNear(child.localPosition(), {-2, 0, 0});
 
     Transform& other = engine.CreateObject("other").transform();
     other.SetLocalPosition({1, 0, 0});
     other.SetParent(&parent, false);
-    ExpectNear(other.localPosition(), {1, 0, 0});
-    ExpectNear(other.position(), {10, 0, -2});
+    ExpectWorldNear(other.localPosition(), {1, 0, 0});
+    ExpectWorldNear(other.position(), {10, 0, -2});
 }
 
 // World values are cached: each move below must reach the descendants read before it, whichever of them
@@ -218,28 +218,28 @@ TEST(WorldTest, AMoveReachesEveryDescendantWhateverWasReadBefore)
     leaf.SetLocalPosition({0, 1, 0});
 
     root.SetPosition({10, 0, 0});
-    ExpectNear(holder.position(), {10, 0, 0}); // the holder fresh, its children stale
+    ExpectWorldNear(holder.position(), {10, 0, 0}); // the holder fresh, its children stale
     root.SetPosition({20, 0, 0});
-    ExpectNear(items[0]->position(), {20, 0, 0});
-    ExpectNear(items[3]->position(), {23, 0, 0});
+    ExpectWorldNear(items[0]->position(), {20, 0, 0});
+    ExpectWorldNear(items[3]->position(), {23, 0, 0});
 
-    ExpectNear(items[1]->position(), {21, 0, 0}); // one child fresh
+    ExpectWorldNear(items[1]->position(), {21, 0, 0}); // one child fresh
     holder.SetLocalPosition({0, 0, 5});
-    ExpectNear(items[1]->position(), {21, 0, 5});
+    ExpectWorldNear(items[1]->position(), {21, 0, 5});
 
-    ExpectNear(leaf.position(), {22, 1, 5}); // a grandchild fresh, its parent refreshed through it
+    ExpectWorldNear(leaf.position(), {22, 1, 5}); // a grandchild fresh, its parent refreshed through it
     root.SetPosition({30, 0, 0});
-    ExpectNear(leaf.position(), {32, 1, 5});
-    ExpectNear(items[2]->position(), {32, 0, 5});
+    ExpectWorldNear(leaf.position(), {32, 1, 5});
+    ExpectWorldNear(items[2]->position(), {32, 0, 5});
 
     Transform& late = engine.CreateObject("late").transform();
     late.SetLocalPosition({0, 2, 0});
-    ExpectNear(late.position(), {0, 2, 0});
+    ExpectWorldNear(late.position(), {0, 2, 0});
     late.SetParent(items[0], false); // a fresh subtree moved under a holder whose children are stale
-    ExpectNear(holder.position(), {30, 0, 5});
+    ExpectWorldNear(holder.position(), {30, 0, 5});
     root.SetPosition({40, 0, 0});
-    ExpectNear(late.position(), {40, 2, 5});
-    ExpectNear(leaf.position(), {42, 1, 5});
+    ExpectWorldNear(late.position(), {40, 2, 5});
+    ExpectWorldNear(leaf.position(), {42, 1, 5});
 }
 
 TEST(WorldTest, MovingOrDestroyingAChildKeepsItsSiblingsInOrder)
@@ -317,14 +317,14 @@ TEST(WorldTest, TagAndTypeLookUpsAreOrderedById)
     GameObject& off = world.CreateObject("off");
     off.tag = "Player";
     off.SetActive(false);
-    Marker& m1 = second.AddComponent<Marker>();
+    WorldMarker& m1 = second.AddComponent<WorldMarker>();
     SubMarker& m2 = first.AddComponent<SubMarker>();
-    Marker& m3 = off.AddComponent<Marker>();
+    WorldMarker& m3 = off.AddComponent<WorldMarker>();
 
     EXPECT_EQ(world.FindWithTag("Player"), &first);
     EXPECT_EQ(world.FindAllWithTag("Player"), (std::vector<GameObject*>{&first, &second}));
-    EXPECT_EQ(world.FindAllOfType<Marker>(), (std::vector<Marker*>{&m1, &m2}));
-    EXPECT_EQ(world.FindAllOfType<Marker>(true), (std::vector<Marker*>{&m1, &m2, &m3}));
+    EXPECT_EQ(world.FindAllOfType<WorldMarker>(), (std::vector<WorldMarker*>{&m1, &m2}));
+    EXPECT_EQ(world.FindAllOfType<WorldMarker>(true), (std::vector<WorldMarker*>{&m1, &m2, &m3}));
 }
 
 TEST(WorldTest, ComponentsAreFoundOnSelfChildrenAndParents)
@@ -335,20 +335,20 @@ TEST(WorldTest, ComponentsAreFoundOnSelfChildrenAndParents)
     mid.transform().SetParent(&root.transform());
     GameObject& leaf = engine.CreateObject("leaf");
     leaf.transform().SetParent(&mid.transform());
-    Marker& onRoot = root.AddComponent<Marker>();
+    WorldMarker& onRoot = root.AddComponent<WorldMarker>();
     SubMarker& onLeaf = leaf.AddComponent<SubMarker>();
     mid.SetActive(false);
 
     EXPECT_EQ(root.GetComponent<Transform>(), &root.transform());
-    EXPECT_EQ(root.GetComponent<Marker>(), &onRoot);
-    EXPECT_EQ(leaf.GetComponent<Marker>(), &onLeaf); // is-a
-    EXPECT_TRUE(onLeaf.Is<Marker>());
-    EXPECT_FALSE(onLeaf.Is<Marker>(true));
-    EXPECT_EQ(root.GetComponentsInChildren<Marker>(), (std::vector<Marker*>{&onRoot}));
-    EXPECT_EQ(root.GetComponentsInChildren<Marker>(true), (std::vector<Marker*>{&onRoot, &onLeaf}));
-    EXPECT_EQ(leaf.GetComponentInParent<Marker>(true), &onLeaf);
+    EXPECT_EQ(root.GetComponent<WorldMarker>(), &onRoot);
+    EXPECT_EQ(leaf.GetComponent<WorldMarker>(), &onLeaf); // is-a
+    EXPECT_TRUE(onLeaf.Is<WorldMarker>());
+    EXPECT_FALSE(onLeaf.Is<WorldMarker>(true));
+    EXPECT_EQ(root.GetComponentsInChildren<WorldMarker>(), (std::vector<WorldMarker*>{&onRoot}));
+    EXPECT_EQ(root.GetComponentsInChildren<WorldMarker>(true), (std::vector<WorldMarker*>{&onRoot, &onLeaf}));
+    EXPECT_EQ(leaf.GetComponentInParent<WorldMarker>(true), &onLeaf);
     EXPECT_EQ(onLeaf.GetComponentInParent<SubMarker>(true), &onLeaf);
-    EXPECT_EQ(leaf.GetComponentsInParent<Marker>(true), (std::vector<Marker*>{&onLeaf, &onRoot}));
+    EXPECT_EQ(leaf.GetComponentsInParent<WorldMarker>(true), (std::vector<WorldMarker*>{&onLeaf, &onRoot}));
 }
 
 TEST(WorldTest, ABehaviourCreatedInAFrameStartsAndUpdatesFromTheNext)

@@ -27,7 +27,9 @@ namespace zev
 {
 namespace
 {
-using namespace claims;
+using claims::ActivityRequest;
+using claims::FoldRewards;
+using claims::Pass;
 
 List<Ref<ZevHuoDongGift>> SortedGifts(const List<Ref<ZevHuoDongGift>>* gifts)
 {
@@ -46,7 +48,7 @@ Ref<ZevRouletteResp> RouletteState(ZevHttpWrapper& w, const Ref<ZevRouletteResp>
 
 void ZevRefreshLookForGift(ZevHttpWrapper& facade, EventReply<ZevLookForGiftResp> onFinished, EventError onError)
 {
-    Send<ServerAccept, ZevLookForGiftResp>(
+    claims::Send<ServerAccept, ZevLookForGiftResp>(
         facade, Requests::LoadLookForGift, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevLookForGiftResp>& reply)
         { Pass(onFinished, FacadeState(w).payCache->ZevUpdateLookForGiftResp(reply)); },
@@ -55,7 +57,7 @@ void ZevRefreshLookForGift(ZevHttpWrapper& facade, EventReply<ZevLookForGiftResp
 
 void ZevGetLookForGift(ZevHttpWrapper& facade, int32_t giftId, EventDone onFinished, EventError onError)
 {
-    Send<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>(
+    claims::Send<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>(
         facade, Requests::GetLookForGift, ActivityRequest(FacadeState(facade).payCache->lookForGiftResp, giftId),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetHuoDongGiftResp>& reply)
         {
@@ -69,7 +71,7 @@ void ZevGetLookForGift(ZevHttpWrapper& facade, int32_t giftId, EventDone onFinis
 
 void ZevRefreshHuntSoulGift(ZevHttpWrapper& facade, EventReply<ZevHuntSoulGiftResp> onFinished, EventError onError)
 {
-    Send<ServerAccept, ZevHuntSoulGiftResp>(
+    claims::Send<ServerAccept, ZevHuntSoulGiftResp>(
         facade, Requests::LoadHuntSoulGift, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevHuntSoulGiftResp>& reply)
         { Pass(onFinished, FacadeState(w).payCache->ZevUpdateHuntSoulGiftResp(reply)); },
@@ -78,7 +80,7 @@ void ZevRefreshHuntSoulGift(ZevHttpWrapper& facade, EventReply<ZevHuntSoulGiftRe
 
 void ZevGetHuntSoulGift(ZevHttpWrapper& facade, int32_t giftId, EventDone onFinished, EventError onError)
 {
-    Send<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>(
+    claims::Send<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>(
         facade, Requests::GetHuntSoulGift, ActivityRequest(FacadeState(facade).payCache->huntSoulGiftResp, giftId),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetHuoDongGiftResp>& reply)
         {
@@ -94,7 +96,7 @@ void ZevRefreshCallOutGift(ZevHttpWrapper& facade, EventReply<ZevCallOutGiftResp
 {
     auto req = MakeRef<CallOutGiftRewardsReq>();
     req->giftId = 0;
-    Send<CallOutGiftRewardsReq, ZevCallOutGiftResp>(
+    claims::Send<CallOutGiftRewardsReq, ZevCallOutGiftResp>(
         facade, Requests::HanHuaInit, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevCallOutGiftResp>& reply)
         { Pass(onFinished, FacadeState(w).payCache->ZevUpdateCallOutGift(reply)); },
@@ -106,7 +108,7 @@ void ZevGetCallOutGift(ZevHttpWrapper& facade, int32_t giftId, EventReply<ZevRew
 {
     auto req = MakeRef<CallOutGiftRewardsReq>();
     req->giftId = giftId;
-    Send<CallOutGiftRewardsReq, ZevRewardCallOutGiftResp>(
+    claims::Send<CallOutGiftRewardsReq, ZevRewardCallOutGiftResp>(
         facade, Requests::HanHuarewards, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardCallOutGiftResp>& reply)
         {
@@ -133,7 +135,7 @@ void ZevGetCallOutGift(ZevHttpWrapper& facade, const Ref<ZevChatInfo>& chatInfo,
 
 void ZevGetOnlineGift(ZevHttpWrapper& facade, EventReply<ZevOnlineGiftResp> onFinished, EventError onError)
 {
-    Send<ServerAccept, ZevGetOnlineGiftResp>(
+    claims::Send<ServerAccept, ZevGetOnlineGiftResp>(
         facade, Requests::GetOnlineGift, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetOnlineGiftResp>& reply)
         {
@@ -148,7 +150,7 @@ void ZevGetOnlineGiftWithSuccess(ZevHttpWrapper& facade,
                                  std::function<void(bool success, const Ref<ZevOnlineGiftResp>&)> onFinished,
                                  EventError onError)
 {
-    Send<ServerAccept, ZevGetOnlineGiftResp>(
+    claims::Send<ServerAccept, ZevGetOnlineGiftResp>(
         facade, Requests::GetOnlineGift, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetOnlineGiftResp>& reply)
         {
@@ -165,7 +167,7 @@ void GetCreateRoleGift(ZevHttpWrapper& facade, EventReply<GetCreateRoleRewardRes
     auto req = MakeRef<ServerAccept>();
     if (FacadeState(facade).playerInfo)
         req->accStr = FacadeState(facade).playerInfo->playerId;
-    Send<ServerAccept, GetCreateRoleRewardResp>(
+    claims::Send<ServerAccept, GetCreateRoleRewardResp>(
         facade, Requests::GetCreateRoleGift, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<GetCreateRoleRewardResp>& reply)
         {
@@ -180,7 +182,7 @@ void GetCreateRoleGift(ZevHttpWrapper& facade, EventReply<GetCreateRoleRewardRes
 
 void ZevRefreshCaiShen(ZevHttpWrapper& facade, EventReply<ZevCaiShenResp> onFinished, EventError onError)
 {
-    Send<ServerAccept, ZevCaiShenResp>(
+    claims::Send<ServerAccept, ZevCaiShenResp>(
         facade, Requests::RefreshCaiShen, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevCaiShenResp>& reply)
         { Pass(onFinished, FacadeState(w).payCache->ZevUpdateCaiShenResp(reply)); },
@@ -189,7 +191,7 @@ void ZevRefreshCaiShen(ZevHttpWrapper& facade, EventReply<ZevCaiShenResp> onFini
 
 void ZevRewardCaiShen(ZevHttpWrapper& facade, EventReply<ZevRewardCaiShenResp> onFinished, EventError onError)
 {
-    Send<ServerAccept, ZevRewardCaiShenResp>(
+    claims::Send<ServerAccept, ZevRewardCaiShenResp>(
         facade, Requests::RewardCaiShen, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardCaiShenResp>& reply)
         {
@@ -202,7 +204,7 @@ void ZevRewardCaiShen(ZevHttpWrapper& facade, EventReply<ZevRewardCaiShenResp> o
 
 void ZevRefreshJuBaoPen(ZevHttpWrapper& facade, EventReply<ZevJuBaoPenResp> onFinished, EventError onError)
 {
-    Send<ServerAccept, ZevJuBaoPenResp>(
+    claims::Send<ServerAccept, ZevJuBaoPenResp>(
         facade, Requests::RefreshJuBaoPen, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevJuBaoPenResp>& reply)
         { Pass(onFinished, FacadeState(w).payCache->ZevUpdateJuBaoPenResp(reply)); },
@@ -211,7 +213,7 @@ void ZevRefreshJuBaoPen(ZevHttpWrapper& facade, EventReply<ZevJuBaoPenResp> onFi
 
 void ZevRewardJuBaoPen(ZevHttpWrapper& facade, EventReply<ZevRewardJuBaoPenResp> onFinished, EventError onError)
 {
-    Send<ServerAccept, ZevRewardJuBaoPenResp>(
+    claims::Send<ServerAccept, ZevRewardJuBaoPenResp>(
         facade, Requests::RewardJuBaoPen, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardJuBaoPenResp>& reply)
         {
@@ -224,7 +226,7 @@ void ZevRewardJuBaoPen(ZevHttpWrapper& facade, EventReply<ZevRewardJuBaoPenResp>
 
 void ZevInitRoulette(ZevHttpWrapper& facade, EventReply<ZevRouletteResp> onFinished, EventError onError)
 {
-    Send<ServerAccept, ZevRouletteResp>(
+    claims::Send<ServerAccept, ZevRouletteResp>(
         facade, Requests::InitRoulette, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRouletteResp>& reply)
         { Pass(onFinished, RouletteState(w, reply)); },
@@ -233,7 +235,7 @@ void ZevInitRoulette(ZevHttpWrapper& facade, EventReply<ZevRouletteResp> onFinis
 
 void ZevRefreshRoulette(ZevHttpWrapper& facade, EventReply<ZevRouletteRefreshResp> onFinished, EventError onError)
 {
-    Send<ServerAccept, ZevRouletteRefreshResp>(
+    claims::Send<ServerAccept, ZevRouletteRefreshResp>(
         facade, Requests::RefreshRoulette, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRouletteRefreshResp>& reply)
         {
@@ -249,7 +251,7 @@ void ZevStartRoulette(ZevHttpWrapper& facade, bool isOne, EventReply<ZevStartRou
 {
     auto req = MakeRef<ZevStartRouletteReq>();
     req->isOne = isOne;
-    Send<ZevStartRouletteReq, ZevStartRouletteResp>(
+    claims::Send<ZevStartRouletteReq, ZevStartRouletteResp>(
         facade, Requests::StartRoulette, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevStartRouletteResp>& reply)
         {
@@ -265,7 +267,7 @@ void ZevRewardRoulette(ZevHttpWrapper& facade, int32_t rouletteCount, EventReply
 {
     auto req = MakeRef<ZevRewardRouletteReq>();
     req->rouletteCount = rouletteCount;
-    Send<ZevRewardRouletteReq, ZevRewardRouletteResp>(
+    claims::Send<ZevRewardRouletteReq, ZevRewardRouletteResp>(
         facade, Requests::RewardRoulette, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardRouletteResp>& reply)
         {
@@ -278,7 +280,7 @@ void ZevRewardRoulette(ZevHttpWrapper& facade, int32_t rouletteCount, EventReply
 
 void ZevInitBigMillionaire(ZevHttpWrapper& facade, EventReply<ZevDiceResp> onFinished)
 {
-    Send<ServerAccept, ZevDiceResp>(
+    claims::Send<ServerAccept, ZevDiceResp>(
         facade, Requests::InitDice, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevDiceResp>& reply)
         {
@@ -290,7 +292,7 @@ void ZevInitBigMillionaire(ZevHttpWrapper& facade, EventReply<ZevDiceResp> onFin
 
 void ZevBoxRewardBigMillionaire(ZevHttpWrapper& facade, int32_t, EventReply<ZevRewardDiceResp> onFinished)
 {
-    Send<ServerAccept, ZevRewardDiceResp>(
+    claims::Send<ServerAccept, ZevRewardDiceResp>(
         facade, Requests::RewardDiceLap, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardDiceResp>& reply)
         {
@@ -307,7 +309,7 @@ void ThrowDice(ZevHttpWrapper& facade, const RequestDescriptor<ServerAccept, Zev
                EventReply<ZevStartDiceResp> onFinished)
 {
     // The board moves on the window's side; the cache keeps the state of the last initialisation.
-    Send<ServerAccept, ZevStartDiceResp>(
+    claims::Send<ServerAccept, ZevStartDiceResp>(
         facade, request, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevStartDiceResp>& reply)
         {
@@ -335,7 +337,7 @@ void ZevGetFreePower(ZevHttpWrapper& facade, int32_t id, const Text& wuJiangName
     req->id = id;
     req->wuJiangName = wuJiangName;
     req->clickCount = clickCount;
-    Send<ZevGetFreePowerReq, ZevGetFreePowerResp>(
+    claims::Send<ZevGetFreePowerReq, ZevGetFreePowerResp>(
         facade, Requests::GetFreePower, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetFreePowerResp>& reply)
         {
@@ -351,7 +353,7 @@ void ZevRewardGiftCode(ZevHttpWrapper& facade, const Text& code, EventReply<ZevG
 {
     auto req = MakeRef<ZevGiftCodeReq>();
     req->code = code;
-    Send<ZevGiftCodeReq, ZevGiftCodeResp>(
+    claims::Send<ZevGiftCodeReq, ZevGiftCodeResp>(
         facade, Requests::RewardGiftCode, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGiftCodeResp>& reply)
         {

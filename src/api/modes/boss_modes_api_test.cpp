@@ -12,7 +12,7 @@ namespace zev::testing
 {
 namespace
 {
-Ref<ZevPlayerInfo> Player(int32_t silver)
+Ref<ZevPlayerInfo> PlayerWithSilver(int32_t silver)
 {
     auto player = MakeRef<ZevPlayerInfo>();
     player->silver = silver;
@@ -64,7 +64,7 @@ TEST_F(BossModesApiTest, BossBattleEndsFoldTheirModeRecordAndOnlyTheDemonKingsMa
              auto reply = MakeRef<XianRenBattleEndResp>();
              reply->xianRenResp = MakeRef<XianRenResp>();
              reply->xianRenResp->myRank = 31;
-             reply->playerInfo = Player(400);
+             reply->playerInfo = PlayerWithSilver(400);
              server->Reply("XianRenBattleEnd", reply);
          },
          [&] { return ZevGetXianRenResp(*wrapper)->myRank; }, true, false, false},
@@ -83,7 +83,7 @@ TEST_F(BossModesApiTest, BossBattleEndsFoldTheirModeRecordAndOnlyTheDemonKingsMa
              auto reply = MakeRef<ZevLimitBossBattleEndResp>();
              reply->limitBossResp = MakeRef<ZevLimitBossResp>();
              reply->limitBossResp->myRank = 33;
-             reply->playerInfo = Player(400);
+             reply->playerInfo = PlayerWithSilver(400);
              reply->infos.Add(Summary("zhaoyun", 20));
              server->Reply("LimitBossBattleEnd", reply);
          },
@@ -129,7 +129,7 @@ TEST_F(BossModesApiTest, LoadsAndBuffsAreNotReplayedAndCarryTheirArguments)
     EXPECT_EQ(static_cast<const ZevMoWangBuffReq*>(buff->message.get())->buffType, 2);
     auto reply = MakeRef<ZevMoWangBuffResp>();
     reply->success = true;
-    reply->playerInfo = Player(120);
+    reply->playerInfo = PlayerWithSilver(120);
     reply->moWangResp = MakeRef<ZevMoWangResp>();
     reply->moWangResp->buffValueAttack = 0.25;
     server->Reply("MoWangBuff", reply);

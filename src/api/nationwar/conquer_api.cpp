@@ -26,8 +26,8 @@ Ref<ServerAccept> OwnConquerAccept(const ZevHttpWrapper& facade)
 }
 
 template <class ReqT, class RespT>
-void Send(ZevHttpWrapper& facade, const RequestDescriptor<ReqT, RespT>& request, Ref<ReqT> req,
-          ConquerAnswer<RespT> onFinished, ConquerAction onError)
+void SendConquer(ZevHttpWrapper& facade, const RequestDescriptor<ReqT, RespT>& request, Ref<ReqT> req,
+                 ConquerAnswer<RespT> onFinished, ConquerAction onError)
 {
     facade.ZevHttpRequest(request, std::move(req), std::move(onFinished), std::move(onError));
 }
@@ -45,14 +45,14 @@ std::function<void(const Ref<RespT>&)> FoldThenAnswer(ZevHttpWrapper& facade, Fo
 
 void ZevZlzySummaryInfo(ZevHttpWrapper& facade, ConquerAnswer<ZevConquerSummaryInfo> onFinished, ConquerAction onError)
 {
-    Send<ServerAccept, ZevConquerSummaryInfo>(facade, Requests::ReqZlzySummaryInfo, OwnConquerAccept(facade),
-                                              std::move(onFinished), std::move(onError));
+    SendConquer<ServerAccept, ZevConquerSummaryInfo>(facade, Requests::ReqZlzySummaryInfo, OwnConquerAccept(facade),
+                                                     std::move(onFinished), std::move(onError));
 }
 
 void ZevZlzyRank(ZevHttpWrapper& facade, ConquerAnswer<ZevRespZlzyRankInfo> onFinished, ConquerAction onError)
 {
-    Send<ServerAccept, ZevRespZlzyRankInfo>(facade, Requests::ReqZlzyRank, OwnConquerAccept(facade),
-                                            std::move(onFinished), std::move(onError));
+    SendConquer<ServerAccept, ZevRespZlzyRankInfo>(facade, Requests::ReqZlzyRank, OwnConquerAccept(facade),
+                                                   std::move(onFinished), std::move(onError));
 }
 
 void ZevZlzyCityBarriers(ZevHttpWrapper& facade, int32_t stateId, int32_t cityId, int32_t difficulty,
@@ -62,8 +62,8 @@ void ZevZlzyCityBarriers(ZevHttpWrapper& facade, int32_t stateId, int32_t cityId
     req->cityID = cityId;
     req->StateID = stateId;
     req->difficulty = difficulty;
-    Send<ZevBarrierInfoReq, ZevBarrierInfoResp>(facade, Requests::ReqZlzyCityBarriers, std::move(req),
-                                                std::move(onFinished), std::move(onError));
+    SendConquer<ZevBarrierInfoReq, ZevBarrierInfoResp>(facade, Requests::ReqZlzyCityBarriers, std::move(req),
+                                                       std::move(onFinished), std::move(onError));
 }
 
 void ZevBuyConquerFightTimes(ZevHttpWrapper& facade, int32_t cost, ConquerAnswer<ZevZlzyFightLimit> onFinished,
@@ -74,9 +74,9 @@ void ZevBuyConquerFightTimes(ZevHttpWrapper& facade, int32_t cost, ConquerAnswer
         if (FacadeState(f).playerInfo)
             FacadeState(f).playerInfo->gold -= cost;
     };
-    Send<ServerAccept, ZevZlzyFightLimit>(facade, Requests::BuyFightTimes, OwnConquerAccept(facade),
-                                          FoldThenAnswer<ZevZlzyFightLimit>(facade, fold, std::move(onFinished)),
-                                          std::move(onError));
+    SendConquer<ServerAccept, ZevZlzyFightLimit>(facade, Requests::BuyFightTimes, OwnConquerAccept(facade),
+                                                 FoldThenAnswer<ZevZlzyFightLimit>(facade, fold, std::move(onFinished)),
+                                                 std::move(onError));
 }
 
 void ZevStateUpLevel(ZevHttpWrapper& facade, int32_t stateSid, ConquerAnswer<ZevRespStateUpLevel> onFinished,
@@ -84,8 +84,8 @@ void ZevStateUpLevel(ZevHttpWrapper& facade, int32_t stateSid, ConquerAnswer<Zev
 {
     auto req = MakeRef<ZevReqStateUpLevel>();
     req->stateSid = stateSid;
-    Send<ZevReqStateUpLevel, ZevRespStateUpLevel>(facade, Requests::ReqStateUpLevel, std::move(req),
-                                                  std::move(onFinished), std::move(onError));
+    SendConquer<ZevReqStateUpLevel, ZevRespStateUpLevel>(facade, Requests::ReqStateUpLevel, std::move(req),
+                                                         std::move(onFinished), std::move(onError));
 }
 
 void ZevGetStateAward(ZevHttpWrapper& facade, int32_t stateSid, bool isAll,
@@ -99,7 +99,7 @@ void ZevGetStateAward(ZevHttpWrapper& facade, int32_t stateSid, bool isAll,
         if (reply->success && FacadeState(f).playerInfo)
             FacadeState(f).playerInfo->zl += reply->getAwardCount;
     };
-    Send<ZevReqStateGetAward, ZevRespStateGetAward>(
+    SendConquer<ZevReqStateGetAward, ZevRespStateGetAward>(
         facade, Requests::ReqGetStateAward, std::move(req),
         FoldThenAnswer<ZevRespStateGetAward>(facade, fold, std::move(onFinished)), std::move(onError));
 }
@@ -109,8 +109,8 @@ void ZevStatePassAwardInfo(ZevHttpWrapper& facade, int32_t stateSid,
 {
     auto req = MakeRef<ZevReqStatePassAwardInfo>();
     req->stateSid = stateSid;
-    Send<ZevReqStatePassAwardInfo, ZevRespStatePassAwardInfo>(facade, Requests::ReqStatePassAwardInfo, std::move(req),
-                                                              std::move(onFinished), std::move(onError));
+    SendConquer<ZevReqStatePassAwardInfo, ZevRespStatePassAwardInfo>(
+        facade, Requests::ReqStatePassAwardInfo, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevGetStatePassAward(ZevHttpWrapper& facade, int32_t stateSid, int32_t difficulty, int32_t citySid,
@@ -120,8 +120,8 @@ void ZevGetStatePassAward(ZevHttpWrapper& facade, int32_t stateSid, int32_t diff
     req->stateSid = stateSid;
     req->difficulty = difficulty;
     req->citySid = citySid;
-    Send<ZevReqGetStatePassAward, ZevRespGetStatePassAward>(facade, Requests::ReqGetStatePassAward, std::move(req),
-                                                            std::move(onFinished), std::move(onError));
+    SendConquer<ZevReqGetStatePassAward, ZevRespGetStatePassAward>(
+        facade, Requests::ReqGetStatePassAward, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevZlzyStateShow(ZevHttpWrapper& facade, int32_t stateSid, ConquerAnswer<ZevRespZlzyStateShow> onFinished,
@@ -129,8 +129,8 @@ void ZevZlzyStateShow(ZevHttpWrapper& facade, int32_t stateSid, ConquerAnswer<Ze
 {
     auto req = MakeRef<ZevReqZlzyStateShow>();
     req->stateSid = stateSid;
-    Send<ZevReqZlzyStateShow, ZevRespZlzyStateShow>(facade, Requests::ReqZlzyStateShow, std::move(req),
-                                                    std::move(onFinished), std::move(onError));
+    SendConquer<ZevReqZlzyStateShow, ZevRespZlzyStateShow>(facade, Requests::ReqZlzyStateShow, std::move(req),
+                                                           std::move(onFinished), std::move(onError));
 }
 
 void ZevOneKeyAppointOrRemove(ZevHttpWrapper& facade, bool isAppoint, int32_t stateId,
@@ -139,8 +139,8 @@ void ZevOneKeyAppointOrRemove(ZevHttpWrapper& facade, bool isAppoint, int32_t st
     auto req = MakeRef<ZevQuickAppointReq>();
     req->isAppoint = isAppoint;
     req->stateId = stateId;
-    Send<ZevQuickAppointReq, ZevRespAppointedManager>(facade, Requests::OneKeyAppointOrRemove, std::move(req),
-                                                      std::move(onFinished), std::move(onError));
+    SendConquer<ZevQuickAppointReq, ZevRespAppointedManager>(facade, Requests::OneKeyAppointOrRemove, std::move(req),
+                                                             std::move(onFinished), std::move(onError));
 }
 
 void ZevAppointedManager(ZevHttpWrapper& facade, int32_t stateSid, int32_t citySid, const Text& wujiangName,
@@ -150,8 +150,8 @@ void ZevAppointedManager(ZevHttpWrapper& facade, int32_t stateSid, int32_t cityS
     req->stateSid = stateSid;
     req->citySid = citySid;
     req->wujiangName = wujiangName;
-    Send<ZevReqAppointedManager, ZevRespAppointedManager>(facade, Requests::AppointedManager, std::move(req),
-                                                          std::move(onFinished), std::move(onError));
+    SendConquer<ZevReqAppointedManager, ZevRespAppointedManager>(facade, Requests::AppointedManager, std::move(req),
+                                                                 std::move(onFinished), std::move(onError));
 }
 
 void ZevWuJiangUpTitle(ZevHttpWrapper& facade, const Text& wujiangName, ConquerAnswer<ZevRespWujiangUpTitle> onFinished,
@@ -173,7 +173,7 @@ void ZevWuJiangUpTitle(ZevHttpWrapper& facade, const Text& wujiangName, ConquerA
                 return;
             }
     };
-    Send<ZevReqWujiangUpTitle, ZevRespWujiangUpTitle>(
+    SendConquer<ZevReqWujiangUpTitle, ZevRespWujiangUpTitle>(
         facade, Requests::ReqWuJiangUpTitle, std::move(req),
         FoldThenAnswer<ZevRespWujiangUpTitle>(facade, fold, std::move(onFinished)), std::move(onError));
 }
@@ -182,9 +182,9 @@ void ZevStartSilverLookFor(ZevHttpWrapper& facade, ConquerAnswer<ZevSilverLookFo
 {
     auto fold = [](ZevHttpWrapper& f, const Ref<ZevSilverLookFor>& reply)
     { FoldPlayer(FacadeState(f), reply->playerInfo); };
-    Send<ServerAccept, ZevSilverLookFor>(facade, Requests::ZlzyLingDiLookForBegin, OwnConquerAccept(facade),
-                                         FoldThenAnswer<ZevSilverLookFor>(facade, fold, std::move(onFinished)),
-                                         std::move(onError));
+    SendConquer<ServerAccept, ZevSilverLookFor>(facade, Requests::ZlzyLingDiLookForBegin, OwnConquerAccept(facade),
+                                                FoldThenAnswer<ZevSilverLookFor>(facade, fold, std::move(onFinished)),
+                                                std::move(onError));
 }
 
 void ZevZlzyLingDiSpeed(ZevHttpWrapper& facade, int32_t hour, Ref<ZevSpendMat> spendMat,
@@ -200,14 +200,14 @@ void ZevZlzyLingDiSpeed(ZevHttpWrapper& facade, int32_t hour, Ref<ZevSpendMat> s
         if (reply->item)
             ZevUpdatePackageItem(f, reply->item);
     };
-    Send<ZevReqUpToSilverLookFor, ZevRespUpToSilverLookFor>(
+    SendConquer<ZevReqUpToSilverLookFor, ZevRespUpToSilverLookFor>(
         facade, Requests::ZlzyLingDiSpeed, std::move(req),
         FoldThenAnswer<ZevRespUpToSilverLookFor>(facade, fold, std::move(onFinished)), std::move(onError));
 }
 
 void ZevZlzyRandomEvent(ZevHttpWrapper& facade, ConquerAnswer<ZevRespRandomEventItem> onFinished, ConquerAction onError)
 {
-    Send<ServerAccept, ZevRespRandomEventItem>(facade, Requests::ZlzyRandomEvent, OwnConquerAccept(facade),
-                                               std::move(onFinished), std::move(onError));
+    SendConquer<ServerAccept, ZevRespRandomEventItem>(facade, Requests::ZlzyRandomEvent, OwnConquerAccept(facade),
+                                                      std::move(onFinished), std::move(onError));
 }
 } // namespace zev

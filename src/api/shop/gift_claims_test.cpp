@@ -41,7 +41,7 @@ template <class T> Arrange Event(Ref<T> ZevPayCache::*field, bool running, int32
     };
 }
 
-Arrange Both(Arrange a, Arrange b)
+Arrange BothArranged(Arrange a, Arrange b)
 {
     return [=](ZevHttpWrapper& f)
     {
@@ -50,7 +50,7 @@ Arrange Both(Arrange a, Arrange b)
     };
 }
 
-Arrange Player(int32_t level, int32_t vip = 0, int32_t gold = 0, int32_t spent = 0)
+Arrange GiftPlayer(int32_t level, int32_t vip = 0, int32_t gold = 0, int32_t spent = 0)
 {
     return [=](ZevHttpWrapper& f)
     {
@@ -239,7 +239,7 @@ protected:
     }
 };
 
-struct Case
+struct GiftCase
 {
     const char* name;
     Check check;
@@ -250,12 +250,13 @@ struct Case
 TEST_F(GiftClaimsTest, EachClaimAndVisibilityCheckAnswersFromItsRecords)
 {
     const Arrange none = [](ZevHttpWrapper&) {};
-    const Case cases[] = {
+    const GiftCase cases[] = {
         {"no fund record at all", &ZevHasGrowthFund, none, true},
         {"a fund on sale only", &ZevHasGrowthFund, Fund(false, 1, 1), true},
-        {"a bought fund all received", &ZevHasGrowthFund, Both(Player(50), Fund(true, 2, 10)), false},
-        {"a bought fund's level reached", &ZevHasGrowthFund, Both(Player(50), Fund(true, 1, 50)), true},
-        {"a bought fund's level not reached", &ZevHasGrowthFund, Both(Player(49), Fund(true, 1, 50)), false},
+        {"a bought fund all received", &ZevHasGrowthFund, BothArranged(GiftPlayer(50), Fund(true, 2, 10)), false},
+        {"a bought fund's level reached", &ZevHasGrowthFund, BothArranged(GiftPlayer(50), Fund(true, 1, 50)), true},
+        {"a bought fund's level not reached", &ZevHasGrowthFund, BothArranged(GiftPlayer(49), Fund(true, 1, 50)),
+         false},
         {"month card days left, not taken, status 0", &ZevHasMonthCard, MonthCard(0, 3, false), true},
         {"month card days left, taken today", &ZevHasMonthCard, MonthCard(0, 3, true), false},
         {"month card gift claimable", &ZevHasMonthCard, MonthCard(1, 0, true), true},
@@ -268,8 +269,8 @@ TEST_F(GiftClaimsTest, EachClaimAndVisibilityCheckAnswersFromItsRecords)
         {"lifetime card not bought", &HasLifeTimeCard, LifeCard(0, false, false), false},
         {"lifetime card gift can be received", &CanReceiveLifeCardGift, LifeCard(2, true, true), true},
         {"lifetime card hint", &ZevLifetimeCardHint, LifeCard(1, true, true), false},
-        {"VIP gift at VIP 0", &ZevHasVIPGift, Both(Player(1, 0), VipGift(false)), false},
-        {"VIP gift at VIP 1", &ZevHasVIPGift, Both(Player(1, 1), VipGift(false)), true},
+        {"VIP gift at VIP 0", &ZevHasVIPGift, BothArranged(GiftPlayer(1, 0), VipGift(false)), false},
+        {"VIP gift at VIP 1", &ZevHasVIPGift, BothArranged(GiftPlayer(1, 1), VipGift(false)), true},
         {"pay gift claimable while closed", &ZevHasPayGift, Event(&ZevPayCache::payGiftResp, false, 1), false},
         {"pay gift claimable", &ZevHasPayGift, Event(&ZevPayCache::payGiftResp, true, 1), true},
         {"pay gift shows", &ZevShowPayGift, Event(&ZevPayCache::payGiftResp, true, 2), true},
@@ -278,32 +279,36 @@ TEST_F(GiftClaimsTest, EachClaimAndVisibilityCheckAnswersFromItsRecords)
         {"pay-day total claimable", &ZevHasPayDayGift, PayDayTotal(1), true},
         {"pay-day all taken", &ZevHasPayDayGift, PayDayTotal(2), false},
         {"spend gold 499 of 500", &ZevHasSpendGoldGift,
-         Both(Player(1, 0, 0, 499), Event(&ZevPayCache::spendgoldGiftResp, true, 0, 500)), false},
+         BothArranged(GiftPlayer(1, 0, 0, 499), Event(&ZevPayCache::spendgoldGiftResp, true, 0, 500)), false},
         {"spend gold 500 of 500", &ZevHasSpendGoldGift,
-         Both(Player(1, 0, 0, 500), Event(&ZevPayCache::spendgoldGiftResp, true, 0, 500)), true},
+         BothArranged(GiftPlayer(1, 0, 0, 500), Event(&ZevPayCache::spendgoldGiftResp, true, 0, 500)), true},
         {"spend gold received", &ZevHasSpendGoldGift,
-         Both(Player(1, 0, 0, 900), Event(&ZevPayCache::spendgoldGiftResp, true, 2, 500)), false},
-        {"level gift reached", &ZevHasLevelGift, Both(Player(20), LevelGift(20, false)), true},
-        {"level gift not reached", &ZevHasLevelGift, Both(Player(19), LevelGift(20, false)), false},
+         BothArranged(GiftPlayer(1, 0, 0, 900), Event(&ZevPayCache::spendgoldGiftResp, true, 2, 500)), false},
+        {"level gift reached", &ZevHasLevelGift, BothArranged(GiftPlayer(20), LevelGift(20, false)), true},
+        {"level gift not reached", &ZevHasLevelGift, BothArranged(GiftPlayer(19), LevelGift(20, false)), false},
         {"login gift claimable", &ZevHasLoginGift, LoginGift(1), true},
-        {"cai-shen with the gold", &ZevHasCaiShen, Both(Player(1, 0, 100), CaiShen(true, false, 100)), true},
-        {"cai-shen short of gold", &ZevHasCaiShen, Both(Player(1, 0, 99), CaiShen(true, false, 100)), false},
-        {"cai-shen all taken shows not", &ZevShowCaiShen, CaiShen(true, true, 0), false},
-        {"ju-bao-pen below its VIP", &ZevHasJuBaoPen, Both(Player(1, 2, 500), JuBaoPen(100, 3)), false},
-        {"ju-bao-pen at its VIP", &ZevHasJuBaoPen, Both(Player(1, 3, 500), JuBaoPen(100, 3)), true},
-        {"fight reward above 2^31", &ZevHasFightReward, Both(Generals(1000000000), FightStep(2100000000, false, 1)),
+        {"cai-shen with the gold", &ZevHasCaiShen, BothArranged(GiftPlayer(1, 0, 100), CaiShen(true, false, 100)),
          true},
-        {"fight reward not reached", &ZevHasFightReward, Both(Generals(1000), FightStep(5001, false, 1)), false},
-        {"fight reward no attempts left", &ZevHasFightReward, Both(Generals(1000), FightStep(10, false, 0)), false},
+        {"cai-shen short of gold", &ZevHasCaiShen, BothArranged(GiftPlayer(1, 0, 99), CaiShen(true, false, 100)),
+         false},
+        {"cai-shen all taken shows not", &ZevShowCaiShen, CaiShen(true, true, 0), false},
+        {"ju-bao-pen below its VIP", &ZevHasJuBaoPen, BothArranged(GiftPlayer(1, 2, 500), JuBaoPen(100, 3)), false},
+        {"ju-bao-pen at its VIP", &ZevHasJuBaoPen, BothArranged(GiftPlayer(1, 3, 500), JuBaoPen(100, 3)), true},
+        {"fight reward above 2^31", &ZevHasFightReward,
+         BothArranged(Generals(1000000000), FightStep(2100000000, false, 1)), true},
+        {"fight reward not reached", &ZevHasFightReward, BothArranged(Generals(1000), FightStep(5001, false, 1)),
+         false},
+        {"fight reward no attempts left", &ZevHasFightReward, BothArranged(Generals(1000), FightStep(10, false, 0)),
+         false},
         {"call-out gift running", &ZevHasCallOutGift, CallOut(true, 1), true},
         {"call-out gift taken", &ZevHasCallOutGift, CallOut(true, 2), false},
         {"call-out gift below the chat unlock", &ZevShowCallOutGift,
-         Both(Player(9), Both(ChatUnlock(10), CallOut(true, 0))), false},
+         BothArranged(GiftPlayer(9), BothArranged(ChatUnlock(10), CallOut(true, 0))), false},
         {"call-out gift at the chat unlock", &ZevShowCallOutGift,
-         Both(Player(10), Both(ChatUnlock(10), CallOut(true, 0))), true},
+         BothArranged(GiftPlayer(10), BothArranged(ChatUnlock(10), CallOut(true, 0))), true},
         {"free power without a record", &ZevShowFreePower, none, false},
     };
-    for (const Case& c : cases)
+    for (const GiftCase& c : cases)
     {
         SCOPED_TRACE(c.name);
         FacadeState(*wrapper).payCache->ZevClear();
@@ -320,29 +325,35 @@ TEST_F(GiftClaimsTest, TheRewardCentreDotAsksItsThirteenChecksAndNotTheFirstPayO
         FacadeState(f).payCache->firstPayGift = MakeRef<ZevFirstPayGiftResp>();
         FacadeState(f).payCache->firstPayGift->ReceivedStatus = 1;
     };
-    const Case alone[] = {
+    const GiftCase alone[] = {
         {"nothing but a bought fund", &ZevHasJiangLi, NoFundDot(), false},
-        {"only the first-pay gift", &ZevHasJiangLi, Both(NoFundDot(), firstPay), false},
+        {"only the first-pay gift", &ZevHasJiangLi, BothArranged(NoFundDot(), firstPay), false},
         {"only the daily-pay gift", &ZevHasJiangLi,
-         Both(NoFundDot(), Event(&ZevPayCache::dailyPayGiftResp, true, 1)), false},
+         BothArranged(NoFundDot(), Event(&ZevPayCache::dailyPayGiftResp, true, 1)), false},
         {"only the spend-gold gift", &ZevHasJiangLi,
-         Both(NoFundDot(), Event(&ZevPayCache::spendgoldGiftResp, true, 1)), false},
-        {"only ju-bao-pen", &ZevHasJiangLi, Both(NoFundDot(), Both(Player(1, 3, 500), JuBaoPen(100, 0))), false},
-        {"month card", &ZevHasJiangLi, Both(NoFundDot(), MonthCard(1, 0, true)), true},
-        {"VIP gift", &ZevHasJiangLi, Both(NoFundDot(), Both(Player(1, 1), VipGift(false))), true},
-        {"pay gift", &ZevHasJiangLi, Both(NoFundDot(), Event(&ZevPayCache::payGiftResp, true, 1)), true},
-        {"level gift", &ZevHasJiangLi, Both(NoFundDot(), Both(Player(5), LevelGift(5, false))), true},
-        {"login gift", &ZevHasJiangLi, Both(NoFundDot(), LoginGift(1)), true},
+         BothArranged(NoFundDot(), Event(&ZevPayCache::spendgoldGiftResp, true, 1)), false},
+        {"only ju-bao-pen", &ZevHasJiangLi,
+         BothArranged(NoFundDot(), BothArranged(GiftPlayer(1, 3, 500), JuBaoPen(100, 0))), false},
+        {"month card", &ZevHasJiangLi, BothArranged(NoFundDot(), MonthCard(1, 0, true)), true},
+        {"VIP gift", &ZevHasJiangLi, BothArranged(NoFundDot(), BothArranged(GiftPlayer(1, 1), VipGift(false))), true},
+        {"pay gift", &ZevHasJiangLi, BothArranged(NoFundDot(), Event(&ZevPayCache::payGiftResp, true, 1)), true},
+        {"level gift", &ZevHasJiangLi, BothArranged(NoFundDot(), BothArranged(GiftPlayer(5), LevelGift(5, false))),
+         true},
+        {"login gift", &ZevHasJiangLi, BothArranged(NoFundDot(), LoginGift(1)), true},
         {"growth fund", &ZevHasJiangLi, [](ZevHttpWrapper&) {}, true},
-        {"pay-day gift", &ZevHasJiangLi, Both(NoFundDot(), PayDayTotal(1)), true},
-        {"look-for gift", &ZevHasJiangLi, Both(NoFundDot(), Event(&ZevPayCache::lookForGiftResp, true, 1)), true},
-        {"cai-shen", &ZevHasJiangLi, Both(NoFundDot(), Both(Player(1, 0, 10), CaiShen(true, false, 10))), true},
-        {"fight reward", &ZevHasJiangLi, Both(NoFundDot(), Both(Generals(100), FightStep(500, false, 1))), true},
-        {"hunt-soul gift", &ZevHasJiangLi, Both(NoFundDot(), Event(&ZevPayCache::huntSoulGiftResp, true, 1)), true},
-        {"call-out gift", &ZevHasJiangLi, Both(NoFundDot(), CallOut(true, 0)), true},
-        {"lifetime card", &ZevHasJiangLi, Both(NoFundDot(), LifeCard(1, false, false)), true},
+        {"pay-day gift", &ZevHasJiangLi, BothArranged(NoFundDot(), PayDayTotal(1)), true},
+        {"look-for gift", &ZevHasJiangLi, BothArranged(NoFundDot(), Event(&ZevPayCache::lookForGiftResp, true, 1)),
+         true},
+        {"cai-shen", &ZevHasJiangLi,
+         BothArranged(NoFundDot(), BothArranged(GiftPlayer(1, 0, 10), CaiShen(true, false, 10))), true},
+        {"fight reward", &ZevHasJiangLi,
+         BothArranged(NoFundDot(), BothArranged(Generals(100), FightStep(500, false, 1))), true},
+        {"hunt-soul gift", &ZevHasJiangLi, BothArranged(NoFundDot(), Event(&ZevPayCache::huntSoulGiftResp, true, 1)),
+         true},
+        {"call-out gift", &ZevHasJiangLi, BothArranged(NoFundDot(), CallOut(true, 0)), true},
+        {"lifetime card", &ZevHasJiangLi, BothArranged(NoFundDot(), LifeCard(1, false, false)), true},
     };
-    for (const Case& c : alone)
+    for (const GiftCase& c : alone)
     {
         SCOPED_TRACE(c.name);
         FacadeState(*wrapper).payCache->ZevClear();

@@ -27,8 +27,9 @@ InitDescendant& Record(ZevHttpWrapper& f)
 
 // The descendant operations have no error callback.
 template <class ReqT, class RespT>
-void Send(ZevHttpWrapper& facade, const RequestDescriptor<ReqT, RespT>& request, std::type_identity_t<Ref<ReqT>> req,
-          std::type_identity_t<std::function<void(ZevHttpWrapper&, const Ref<RespT>&)>> fold)
+void SendDescendant(ZevHttpWrapper& facade, const RequestDescriptor<ReqT, RespT>& request,
+                    std::type_identity_t<Ref<ReqT>> req,
+                    std::type_identity_t<std::function<void(ZevHttpWrapper&, const Ref<RespT>&)>> fold)
 {
     mode_request::Send<ReqT, RespT>(facade, request, std::move(req), std::move(fold), nullptr);
 }
@@ -45,13 +46,13 @@ template <class ReqT, class RespT>
 void DescendantOnly(ZevHttpWrapper& facade, const RequestDescriptor<ReqT, RespT>& request,
                     std::type_identity_t<Ref<ReqT>> req, std::type_identity_t<DescendantReply<RespT>> onFinished)
 {
-    Send<ReqT, RespT>(facade, request, std::move(req),
-                      [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<RespT>& reply)
-                      {
-                          if (reply)
-                              ZevUpdateDescendant(f, reply->descendant);
-                          Answer(onFinished, reply);
-                      });
+    SendDescendant<ReqT, RespT>(facade, request, std::move(req),
+                                [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<RespT>& reply)
+                                {
+                                    if (reply)
+                                        ZevUpdateDescendant(f, reply->descendant);
+                                    Answer(onFinished, reply);
+                                });
 }
 } // namespace
 
@@ -98,7 +99,7 @@ void ZevInitDescendant(ZevHttpWrapper& facade, DescendantReply<InitDescendant> o
 {
     auto req = MakeRef<ServerAccept>();
     req->accStr = FacadeState(facade).playerInfo->playerId;
-    Send<ServerAccept, InitDescendant>(
+    SendDescendant<ServerAccept, InitDescendant>(
         facade, Requests::InitChildInfo, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<InitDescendant>& reply)
         {
@@ -134,7 +135,7 @@ void ZevFindPartneridInfo(ZevHttpWrapper& facade, Ref<SearchPartnerReq> req,
 
 void ZevPostChildInfo(ZevHttpWrapper& facade, Ref<PostChildInfoReq> req, DescendantReply<PostChildInfoResp> onFinished)
 {
-    Send<PostChildInfoReq, PostChildInfoResp>(
+    SendDescendant<PostChildInfoReq, PostChildInfoResp>(
         facade, Requests::PublishMarriageInfo, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<PostChildInfoResp>& reply)
         {
@@ -149,7 +150,7 @@ void ZevPostChildInfo(ZevHttpWrapper& facade, Ref<PostChildInfoReq> req, Descend
 
 void ZevDescendantMarriage(ZevHttpWrapper& facade, Ref<MarriageReq> req, DescendantReply<MarriageResp> onFinished)
 {
-    Send<MarriageReq, MarriageResp>(
+    SendDescendant<MarriageReq, MarriageResp>(
         facade, Requests::GetMarriage, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<MarriageResp>& reply)
         {
@@ -174,7 +175,7 @@ void ZevRevokePostInfoInfo(ZevHttpWrapper& facade, Ref<RevokeChildInfoReq> req,
 void ZevBuyChildPosCount(ZevHttpWrapper& facade, Ref<BuyChildPosCountReq> req,
                          DescendantReply<BuyChildPosCountResp> onFinished)
 {
-    Send<BuyChildPosCountReq, BuyChildPosCountResp>(
+    SendDescendant<BuyChildPosCountReq, BuyChildPosCountResp>(
         facade, Requests::BuyChildPosCount, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<BuyChildPosCountResp>& reply)
         {
@@ -193,7 +194,7 @@ void ZevBuyApprenticePosCount(ZevHttpWrapper& facade, Ref<BuyApprenticePosCountR
                               DescendantReply<BuyChildPosCountResp> onFinished)
 {
     const Text master = req ? req->wujiangName : Text();
-    Send<BuyApprenticePosCountReq, BuyChildPosCountResp>(
+    SendDescendant<BuyApprenticePosCountReq, BuyChildPosCountResp>(
         facade, Requests::BuyMentorPos, std::move(req),
         [onFinished = std::move(onFinished), master](ZevHttpWrapper& f, const Ref<BuyChildPosCountResp>& reply)
         {
@@ -215,7 +216,7 @@ void ZevBuyApprenticePosCount(ZevHttpWrapper& facade, Ref<BuyApprenticePosCountR
 void ZevGraduateApprentice(ZevHttpWrapper& facade, Ref<GraduateReq> req, DescendantReply<GraduateResp> onFinished)
 {
     const Text graduate = req ? req->id : Text();
-    Send<GraduateReq, GraduateResp>(
+    SendDescendant<GraduateReq, GraduateResp>(
         facade, Requests::MentoringDisciple, std::move(req),
         [onFinished = std::move(onFinished), graduate](ZevHttpWrapper& f, const Ref<GraduateResp>& reply)
         {
@@ -240,7 +241,7 @@ void ZevGraduateApprentice(ZevHttpWrapper& facade, Ref<GraduateReq> req, Descend
 void ZevApprenticeWujiang(ZevHttpWrapper& facade, Ref<ApprenticWujiangReq> req,
                           DescendantReply<ApprenticWujiangResp> onFinished)
 {
-    Send<ApprenticWujiangReq, ApprenticWujiangResp>(
+    SendDescendant<ApprenticWujiangReq, ApprenticWujiangResp>(
         facade, Requests::ApprenticWujiang, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ApprenticWujiangResp>& reply)
         {
@@ -258,7 +259,7 @@ void ZevApprenticeWujiang(ZevHttpWrapper& facade, Ref<ApprenticWujiangReq> req,
 
 void ZevTrainBook(ZevHttpWrapper& facade, Ref<TrainBookReq> req, DescendantReply<TrainBookResp> onFinished)
 {
-    Send<TrainBookReq, TrainBookResp>(
+    SendDescendant<TrainBookReq, TrainBookResp>(
         facade, Requests::TrainChild, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<TrainBookResp>& reply)
         {
@@ -277,7 +278,7 @@ void ZevTrainBook(ZevHttpWrapper& facade, Ref<TrainBookReq> req, DescendantReply
 
 void ZevTrainBuyBook(ZevHttpWrapper& facade, Ref<TrainBuyBookReq> req, DescendantReply<TrainBuyBookResp> onFinished)
 {
-    Send<TrainBuyBookReq, TrainBuyBookResp>(
+    SendDescendant<TrainBuyBookReq, TrainBuyBookResp>(
         facade, Requests::BuyTrainTimes, std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<TrainBuyBookResp>& reply)
         {

@@ -15,12 +15,12 @@ namespace zev::testing
 {
 namespace
 {
-using Mail = ZevPlayerMailDetail;
+using MailDetail = ZevPlayerMailDetail;
 
-Ref<Mail> MakeMail(bool personal, int64_t id, int32_t status = Mail::Status_New, int32_t condType = Mail::MailCond_None,
-                   int32_t condValue = 0)
+Ref<MailDetail> MakeMail(bool personal, int64_t id, int32_t status = MailDetail::Status_New,
+                         int32_t condType = MailDetail::MailCond_None, int32_t condValue = 0)
 {
-    auto mail = MakeRef<Mail>();
+    auto mail = MakeRef<MailDetail>();
     mail->isPersonal = personal;
     mail->id = id;
     mail->status = status;
@@ -30,7 +30,7 @@ Ref<Mail> MakeMail(bool personal, int64_t id, int32_t status = Mail::Status_New,
     return mail;
 }
 
-template <class T> const T& Message(const ScriptedServer::Sent& sent)
+template <class T> const T& SentMessage(const ScriptedServer::Sent& sent)
 {
     return *static_cast<const T*>(sent.message.get());
 }
@@ -39,7 +39,7 @@ class MailChatApiTest : public FacadeTest
 {
 protected:
     // Lists the mails and answers the request with `mails`; returns the listed ids.
-    std::vector<int64_t> ListMails(std::initializer_list<Ref<Mail>> mails)
+    std::vector<int64_t> ListMails(std::initializer_list<Ref<MailDetail>> mails)
     {
         std::vector<int64_t> ids;
         ZevgetMailList(
@@ -64,17 +64,18 @@ TEST_F(MailChatApiTest, TheMailListMergesByKeyAndListsOnlyVisibleMailsInCacheOrd
 {
     FacadeState(*wrapper).playerInfo->Level = 29;
     FacadeState(*wrapper).playerInfo->VipLevel = 3;
-    EXPECT_EQ(ListMails({MakeMail(true, 1), MakeMail(false, 1), MakeMail(true, 2, Mail::Status_New, Mail::MailCond_PlayerLevel, 30),
-                    MakeMail(true, 3, Mail::Status_New, Mail::MailCond_VipLevel, 3),
-                    MakeMail(true, 4, Mail::Status_New, Mail::MailCond_VipLevel, 4),
-                    MakeMail(true, 5, Mail::Status_New, 9), MakeMail(true, 6, Mail::Status_DontShow)}),
+    EXPECT_EQ(ListMails({MakeMail(true, 1), MakeMail(false, 1),
+                         MakeMail(true, 2, MailDetail::Status_New, MailDetail::MailCond_PlayerLevel, 30),
+                         MakeMail(true, 3, MailDetail::Status_New, MailDetail::MailCond_VipLevel, 3),
+                         MakeMail(true, 4, MailDetail::Status_New, MailDetail::MailCond_VipLevel, 4),
+                         MakeMail(true, 5, MailDetail::Status_New, 9), MakeMail(true, 6, MailDetail::Status_DontShow)}),
               (std::vector<int64_t>{1, 1, 3}));
-    const Ref<Mail> held = FacadeState(*wrapper).mailCache->ZevFindMail(true, 1);
+    const Ref<MailDetail> held = FacadeState(*wrapper).mailCache->ZevFindMail(true, 1);
     ASSERT_TRUE(held);
 
     // A known mail is updated in place and listed once; the level condition is met at 30.
     FacadeState(*wrapper).playerInfo->Level = 30;
-    auto again = MakeMail(true, 1, Mail::Status_Read);
+    auto again = MakeMail(true, 1, MailDetail::Status_Read);
     again->title = Text("new title");
     EXPECT_EQ(ListMails({again}), (std::vector<int64_t>{1, 1, 2, 3}));
     EXPECT_EQ(FacadeState(*wrapper).mailCache->ZevFindMail(true, 1), held);
@@ -85,27 +86,27 @@ TEST_F(MailChatApiTest, TheMailListMergesByKeyAndListsOnlyVisibleMailsInCacheOrd
 TEST_F(MailChatApiTest, ADeletedMailStaysCachedButIsNeverListedAgain)
 {
     ListMails({MakeMail(true, 8), MakeMail(true, 9)});
-    Ref<Mail> deleted;
+    Ref<MailDetail> deleted;
     ZevdeleteOneMail(
-        *wrapper, true, 8, [&](const Ref<Mail>& m) { deleted = m; }, nullptr);
+        *wrapper, true, 8, [&](const Ref<MailDetail>& m) { deleted = m; }, nullptr);
     Frame();
     auto sent = server->Open("deleteMail");
     ASSERT_TRUE(sent);
-    EXPECT_TRUE(Message<ZevMailReq>(*sent).isPersonal);
-    EXPECT_EQ(Message<ZevMailReq>(*sent).mailId, 8);
+    EXPECT_TRUE(SentMessage<ZevMailReq>(*sent).isPersonal);
+    EXPECT_EQ(SentMessage<ZevMailReq>(*sent).mailId, 8);
     EXPECT_FALSE(sent->retry);
-    server->Reply("deleteMail", MakeMail(true, 8, Mail::Status_DontShow));
+    server->Reply("deleteMail", MakeMail(true, 8, MailDetail::Status_DontShow));
     ASSERT_TRUE(deleted);
-    EXPECT_EQ(FacadeState(*wrapper).mailCache->ZevFindMail(true, 8)->status, Mail::Status_DontShow);
+    EXPECT_EQ(FacadeState(*wrapper).mailCache->ZevFindMail(true, 8)->status, MailDetail::Status_DontShow);
     EXPECT_EQ(ListMails({}), (std::vector<int64_t>{9}));
 
     std::size_t listed = 0;
     ZevdeleteAllMail(
-        *wrapper, MakeRef<ZevAllMailReq>(), [&](const zev::List<Ref<Mail>>& mails) { listed = mails.Count(); },
+        *wrapper, MakeRef<ZevAllMailReq>(), [&](const zev::List<Ref<MailDetail>>& mails) { listed = mails.Count(); },
         nullptr);
     Frame();
     auto all = MakeRef<ZevListPlayerMail>();
-    all->listMail.Add(MakeMail(true, 9, Mail::Status_DontShow));
+    all->listMail.Add(MakeMail(true, 9, MailDetail::Status_DontShow));
     server->Reply("deleteAllMail", all);
     EXPECT_EQ(listed, 1u);
     EXPECT_EQ(ListMails({}), (std::vector<int64_t>{}));
@@ -130,12 +131,12 @@ TEST_F(MailChatApiTest, AttachmentRepliesMergePlayerItemsAndMailWhateverTheirSta
         stack->itemId = Text("gold_box");
         stack->count = 3 + status;
         reply->packageItems.Add(stack);
-        reply->mail = MakeMail(true, 4, Mail::Status_Rewarded + status);
+        reply->mail = MakeMail(true, 4, MailDetail::Status_Rewarded + status);
         server->Reply("clickMailAttachement", reply);
         EXPECT_EQ(answered, status);
         EXPECT_EQ(FacadeState(*wrapper).playerInfo->Level, 50 + status);
         EXPECT_EQ(FacadeState(*wrapper).wuJCache->ZevFindPackageItem(Text("gold_box"))->count, 3 + status);
-        EXPECT_EQ(FacadeState(*wrapper).mailCache->ZevFindMail(true, 4)->status, Mail::Status_Rewarded + status);
+        EXPECT_EQ(FacadeState(*wrapper).mailCache->ZevFindMail(true, 4)->status, MailDetail::Status_Rewarded + status);
     }
 
     zev::List<Ref<ZevMailResult>> results;
@@ -145,12 +146,12 @@ TEST_F(MailChatApiTest, AttachmentRepliesMergePlayerItemsAndMailWhateverTheirSta
     Frame();
     auto reply = MakeRef<ZevGetAllMailItemResp>();
     auto withMail = MakeRef<ZevMailResult>();
-    withMail->mail = MakeMail(false, 5, Mail::Status_Rewarded);
+    withMail->mail = MakeMail(false, 5, MailDetail::Status_Rewarded);
     reply->result.Add(withMail);
     reply->result.Add(MakeRef<ZevMailResult>()); // a result without its mail
     server->Reply("getAllMailAttachement", reply);
     EXPECT_EQ(results.Count(), 2u);
-    EXPECT_EQ(FacadeState(*wrapper).mailCache->ZevFindMail(false, 5)->status, Mail::Status_Rewarded);
+    EXPECT_EQ(FacadeState(*wrapper).mailCache->ZevFindMail(false, 5)->status, MailDetail::Status_Rewarded);
 }
 
 TEST_F(MailChatApiTest, FriendsAreAnsweredFromTheCacheAfterAFirstLoadUntilTheReset)
@@ -210,7 +211,7 @@ TEST_F(MailChatApiTest, LegionResearchFoldsPlayerStackAndTechValueAppendingANewT
             Frame();
             auto sent = server->Open("LegionResearchten");
             ASSERT_TRUE(sent);
-            const auto& req = Message<ZevLegionResearchtenReq>(*sent);
+            const auto& req = SentMessage<ZevLegionResearchtenReq>(*sent);
             ASSERT_TRUE(req.req);
             EXPECT_EQ(req.req->researchType, 2);
             EXPECT_EQ(req.req->techType, Text(c.techType));
@@ -275,7 +276,7 @@ TEST_F(MailChatApiTest, ChatRequestsCarryTheirFlagsAndThePaidMessageSetsTheServe
         }
         else if (std::string(c.url) == "syncMainChatInfo")
         {
-            EXPECT_TRUE(Message<ZevMainChatReq>(*sent).requireOne);
+            EXPECT_TRUE(SentMessage<ZevMainChatReq>(*sent).requireOne);
             auto reply = MakeRef<ZevMainChatInfo>();
             reply->detailList.Add(MakeRef<ZevMainChatDetail>());
             server->Reply(c.url, reply);

@@ -21,8 +21,8 @@ namespace zev
 namespace
 {
 template <class Req, class Resp>
-void Send(ZevHttpWrapper& facade, const RequestDescriptor<Req, Resp>& request, std::type_identity_t<Ref<Req>> req,
-          std::type_identity_t<SocialReply<Resp>> onFinished, SocialError onError)
+void SendSocial(ZevHttpWrapper& facade, const RequestDescriptor<Req, Resp>& request, std::type_identity_t<Ref<Req>> req,
+                std::type_identity_t<SocialReply<Resp>> onFinished, SocialError onError)
 {
     facade.ZevHttpRequest(request, std::move(req), std::move(onFinished), std::move(onError));
 }
@@ -49,31 +49,31 @@ template <class Resp> SocialReply<Resp> FoldingPlayer(ZevHttpWrapper& facade, So
 
 void ZevCheckFriends(ZevHttpWrapper& facade, SocialReply<ZevInitFriendResp> onFinished, SocialError onError)
 {
-    Send(facade, Requests::CheckFriends, MakeRef<ServerAccept>(), std::move(onFinished), std::move(onError));
+    SendSocial(facade, Requests::CheckFriends, MakeRef<ServerAccept>(), std::move(onFinished), std::move(onError));
 }
 
 void ZevSingleGain(ZevHttpWrapper& facade, const Text& playerId, SocialReply<ZevGainResp> onFinished,
                    SocialError onError)
 {
-    Send(facade, Requests::SingleGain, Single(playerId), FoldingPlayer(facade, std::move(onFinished)),
-         std::move(onError));
+    SendSocial(facade, Requests::SingleGain, Single(playerId), FoldingPlayer(facade, std::move(onFinished)),
+               std::move(onError));
 }
 
 void ZevGainAll(ZevHttpWrapper& facade, SocialReply<ZevGainResp> onFinished, SocialError onError)
 {
-    Send(facade, Requests::GainAll, MakeRef<ServerAccept>(), FoldingPlayer(facade, std::move(onFinished)),
-         std::move(onError));
+    SendSocial(facade, Requests::GainAll, MakeRef<ServerAccept>(), FoldingPlayer(facade, std::move(onFinished)),
+               std::move(onError));
 }
 
 void ZevSingleReward(ZevHttpWrapper& facade, const Text& playerId, SocialReply<ZevRewardResp> onFinished,
                      SocialError onError)
 {
-    Send(facade, Requests::SingleReward, Single(playerId), std::move(onFinished), std::move(onError));
+    SendSocial(facade, Requests::SingleReward, Single(playerId), std::move(onFinished), std::move(onError));
 }
 
 void ZevRewardAll(ZevHttpWrapper& facade, SocialReply<ZevRewardResp> onFinished, SocialError onError)
 {
-    Send(facade, Requests::RewardAll, MakeRef<ServerAccept>(), std::move(onFinished), std::move(onError));
+    SendSocial(facade, Requests::RewardAll, MakeRef<ServerAccept>(), std::move(onFinished), std::move(onError));
 }
 
 void ZevDeleteFriends(ZevHttpWrapper& facade, const List<Text>& ids, SocialReply<ServerAccept> onFinished,
@@ -81,13 +81,13 @@ void ZevDeleteFriends(ZevHttpWrapper& facade, const List<Text>& ids, SocialReply
 {
     auto req = MakeRef<ZevDeleteFriendReq>();
     req->ids = ids;
-    Send(facade, Requests::DeleteFriend, std::move(req), std::move(onFinished), std::move(onError));
+    SendSocial(facade, Requests::DeleteFriend, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevFriendDetail(ZevHttpWrapper& facade, const Text& playerId, SocialReply<ZevPlayerBaseInfo> onFinished,
                      SocialError onError)
 {
-    Send(facade, Requests::FriendDetail, Single(playerId), std::move(onFinished), std::move(onError));
+    SendSocial(facade, Requests::FriendDetail, Single(playerId), std::move(onFinished), std::move(onError));
 }
 
 void ZevLegionBattle(ZevHttpWrapper& facade, const Text& oppId, SocialReply<ZevLegionBattleResp> onFinished,
@@ -105,8 +105,8 @@ void ZevLegionBattle(ZevHttpWrapper& facade, const Text& oppId, SocialReply<ZevL
         if (onFinished)
             onFinished(reply);
     };
-    Send(facade, Requests::LegionBattle, std::move(req),
-         FoldWhileAlive<ZevLegionBattleResp>(facade, std::move(fold), std::move(then)), std::move(onError));
+    SendSocial(facade, Requests::LegionBattle, std::move(req),
+               FoldWhileAlive<ZevLegionBattleResp>(facade, std::move(fold), std::move(then)), std::move(onError));
 }
 
 void ZevLegionWarReward(ZevHttpWrapper& facade, int32_t legionId, SocialReply<ZevLegionWarRewardResp> onFinished,
@@ -114,6 +114,6 @@ void ZevLegionWarReward(ZevHttpWrapper& facade, int32_t legionId, SocialReply<Ze
 {
     auto req = MakeRef<ZevLegionWarReq>();
     req->legionId = legionId;
-    Send(facade, Requests::LegionWarReward, std::move(req), std::move(onFinished), std::move(onError));
+    SendSocial(facade, Requests::LegionWarReward, std::move(req), std::move(onFinished), std::move(onError));
 }
 } // namespace zev

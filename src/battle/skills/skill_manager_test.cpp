@@ -142,7 +142,7 @@ TEST_F(SkillManagerTest, ChargeIsDroppedWhileImmunityCoversRage)
     EXPECT_FLOAT_EQ(unit.RageVal(), 15);
 }
 
-StateRoutine Listening(int32_t, CoroutineBehaviour::Param)
+StateRoutine ListeningRoutine(int32_t, CoroutineBehaviour::Param)
 {
     for (;;)
         co_yield StateYield::NextFrame();

@@ -17,7 +17,7 @@ enum Ani : int32_t
     Idle = 1,
     RunAni = 2,
     Attack = 3,
-    Skill = 4,
+    SkillAni = 4,
     Win = 5,
 };
 
@@ -32,7 +32,7 @@ protected:
         ani->BindAni(Idle, "idle", 0.1f);
         ani->BindAni(RunAni, "run", 0.1f);
         ani->BindAniAndFx(Attack, "attack@", 0.1f, "fx_aura", "fx_sub");
-        ani->BindAniAndFx(Skill, "skill", 0.1f, "fx_aura", "");
+        ani->BindAniAndFx(SkillAni, "skill", 0.1f, "fx_aura", "");
         ani->BindAni(Win, "win", 0.1f);
     }
 
@@ -68,11 +68,11 @@ TEST_F(AnimationBehaviourTest, PlayingTheSameIdAgainFollowsItsWrapMode)
     EXPECT_EQ(ani->GetAniState(Attack)->time, 0.0f); // held clip: rewound
     EXPECT_EQ(ani->playingId, counter + 2);
 
-    ani->Play(Skill);
+    ani->Play(SkillAni);
     Step(10);
-    ani->Play(Skill);
-    EXPECT_EQ(ani->GetAniState(Skill)->time, 0.0f); // once: restarted
-    EXPECT_TRUE(ani->GetAniState(Skill)->enabled);
+    ani->Play(SkillAni);
+    EXPECT_EQ(ani->GetAniState(SkillAni)->time, 0.0f); // once: restarted
+    EXPECT_TRUE(ani->GetAniState(SkillAni)->enabled);
 }
 
 TEST_F(AnimationBehaviourTest, APausedPlayStartsStillAndResumeGivesHalfSpeedWhateverTheFactor)
@@ -88,7 +88,7 @@ TEST_F(AnimationBehaviourTest, APausedPlayStartsStillAndResumeGivesHalfSpeedWhat
 TEST_F(AnimationBehaviourTest, PlayOnceOfAClipFinishesAfterTwiceItsLengthOfGameTime)
 {
     int32_t finished[2] = {0, 0};
-    const int32_t ids[2] = {Skill, Attack}; // played once; held at its last frame
+    const int32_t ids[2] = {SkillAni, Attack}; // played once; held at its last frame
     for (int32_t i = 0; i < 2; ++i)
     {
         SCOPED_TRACE(ids[i]);
@@ -108,15 +108,15 @@ TEST_F(AnimationBehaviourTest, PlayOnceEndsInItsStartingFrameWhenItsUpdateSaysSo
     int32_t finished = 0;
     AnimationState* started = nullptr;
     ani->PlayAnimationOnce(
-        Skill, [&](AnimationState& s) { started = &s; }, [](AnimationState&) { return false; }, [&] { ++finished; });
-    EXPECT_EQ(started, ani->GetAniState(Skill));
+        SkillAni, [&](AnimationState& s) { started = &s; }, [](AnimationState&) { return false; }, [&] { ++finished; });
+    EXPECT_EQ(started, ani->GetAniState(SkillAni));
     EXPECT_EQ(finished, 1);
 }
 
 TEST_F(AnimationBehaviourTest, ALaterPlayRequestEndsAPlayOnceWithItsFinish)
 {
     int32_t finished = 0;
-    ani->PlayAnimationOnce(Skill, nullptr, nullptr, [&] { ++finished; });
+    ani->PlayAnimationOnce(SkillAni, nullptr, nullptr, [&] { ++finished; });
     Step(5);
     ani->Play(Idle);
     Step(1);
@@ -145,7 +145,7 @@ TEST_F(AnimationBehaviourTest, AnUnboundIdIsLoggedAndNeverCallsBack)
 
 TEST_F(AnimationBehaviourTest, AnEffectPlayedWithItsClipHaltsOnceAnotherIdPlays)
 {
-    ani->PlayWithFx(Skill);
+    ani->PlayWithFx(SkillAni);
     Step(5);
     EXPECT_EQ(fx->PlayingCount(), 1);
     ani->Play(Idle);
@@ -158,8 +158,8 @@ TEST_F(AnimationBehaviourTest, AControlledEffectEndsWithItsClip)
     size_t systems = 0;
     int32_t finished = 0;
     ani->PlayAniOnceWithFx(
-        Skill, true, [&](GameObject&, const std::vector<ParticleSystem*>& found) { systems = found.size(); }, nullptr,
-        [&] { ++finished; });
+        SkillAni, true, [&](GameObject&, const std::vector<ParticleSystem*>& found) { systems = found.size(); },
+        nullptr, [&] { ++finished; });
     EXPECT_EQ(systems, 1u);
     Step(59);
     EXPECT_EQ(finished, 0);

@@ -12,7 +12,7 @@ namespace zev
 {
 namespace
 {
-void ExpectNear(Vector3 a, Vector3 b, float eps)
+void ExpectProjectedNear(Vector3 a, Vector3 b, float eps)
 {
     EXPECT_NEAR(a.x, b.x, eps);
     EXPECT_NEAR(a.y, b.y, eps);
@@ -27,18 +27,18 @@ TEST(CameraProjectionTest, APerspectiveCameraMapsTheViewCornersToTheScreenCorner
     camera.fieldOfView = 90; // tan(45°) = 1
     EXPECT_FLOAT_EQ(camera.aspect(), 1280.0f / 720.0f);
     const float a = 1280.0f / 720.0f;
-    ExpectNear(camera.WorldToScreenPoint({0, 0, 10}), {640, 360, 10}, 1e-3f);
-    ExpectNear(camera.WorldToScreenPoint({10 * a, 10, 10}), {1280, 720, 10}, 1e-2f);
-    ExpectNear(camera.WorldToViewportPoint({-10 * a, -10, 10}), {0, 0, 10}, 1e-5f);
-    ExpectNear(camera.ViewportToWorldPoint({1, 1, 10}), {10 * a, 10, 10}, 1e-4f);
+    ExpectProjectedNear(camera.WorldToScreenPoint({0, 0, 10}), {640, 360, 10}, 1e-3f);
+    ExpectProjectedNear(camera.WorldToScreenPoint({10 * a, 10, 10}), {1280, 720, 10}, 1e-2f);
+    ExpectProjectedNear(camera.WorldToViewportPoint({-10 * a, -10, 10}), {0, 0, 10}, 1e-5f);
+    ExpectProjectedNear(camera.ViewportToWorldPoint({1, 1, 10}), {10 * a, 10, 10}, 1e-4f);
     camera.fieldOfView = 60; // a new view is taken at once
-    ExpectNear(camera.WorldToViewportPoint({0, 10 * 0.57735027f, 10}), {0.5f, 1, 10}, 1e-5f);
+    ExpectProjectedNear(camera.WorldToViewportPoint({0, 10 * 0.57735027f, 10}), {0.5f, 1, 10}, 1e-5f);
     camera.fieldOfView = 90;
 
     // The viewport's share of the screen sets the aspect, and a fixed aspect wins over it.
     camera.rect = {0.5f, 0, 0.5f, 1};
     EXPECT_FLOAT_EQ(camera.aspect(), 640.0f / 720.0f);
-    ExpectNear(camera.WorldToScreenPoint({0, 0, 10}), {960, 360, 10}, 1e-3f);
+    ExpectProjectedNear(camera.WorldToScreenPoint({0, 0, 10}), {960, 360, 10}, 1e-3f);
     camera.SetAspect(2);
     EXPECT_FLOAT_EQ(camera.aspect(), 2);
     camera.ResetAspect();
@@ -62,7 +62,7 @@ TEST(CameraProjectionTest, ScreenPointsGoBackToTheirWorldPointsInBothProjections
         {
             SCOPED_TRACE(::testing::Message() << "ortho " << ortho << " point " << p.x << "," << p.y << "," << p.z);
             const Vector3 s = camera.WorldToScreenPoint(p);
-            ExpectNear(camera.ScreenToWorldPoint(s), p, 2e-3f);
+            ExpectProjectedNear(camera.ScreenToWorldPoint(s), p, 2e-3f);
             const Ray ray = camera.ScreenPointToRay(s);
             // The ray starts on the near plane and passes through the point.
             const Vector3 local =

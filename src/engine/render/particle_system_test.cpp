@@ -23,7 +23,7 @@ ParticleSystem& OneShot(GameObject& object, float delay, float duration, float l
 }
 
 // Steps of 0.25 s keep the sums exact in float.
-void StepSeconds(Engine& engine, float seconds)
+void StepParticles(Engine& engine, float seconds)
 {
     for (float t = 0; t < seconds; t += 0.25f)
         engine.Step(0.25f);
@@ -41,14 +41,14 @@ TEST(ParticleSystemTest, AOneShotLivesThroughDelayDurationAndLifetimeThenStopsPl
     EXPECT_TRUE(system.isPlaying());
     EXPECT_TRUE(system.IsAlive());
     EXPECT_FALSE(system.isEmitting()); // waiting out the delay
-    StepSeconds(engine, 0.5f);
+    StepParticles(engine, 0.5f);
     EXPECT_TRUE(system.isEmitting());
-    StepSeconds(engine, 1.0f); // τ = 1.5: emission over, particles live on
+    StepParticles(engine, 1.0f); // τ = 1.5: emission over, particles live on
     EXPECT_FALSE(system.isEmitting());
     EXPECT_TRUE(system.IsAlive());
-    StepSeconds(engine, 0.75f);
+    StepParticles(engine, 0.75f);
     EXPECT_TRUE(system.IsAlive());
-    StepSeconds(engine, 0.25f); // τ = 2.5 = end of emission + lifetime
+    StepParticles(engine, 0.25f); // τ = 2.5 = end of emission + lifetime
     EXPECT_FALSE(system.IsAlive());
     EXPECT_FALSE(system.isPlaying());
 }
@@ -59,17 +59,17 @@ TEST(ParticleSystemTest, StopEndsEmissionAndClearRemovesWhatWasEmitted)
     GameObject& fx = engine.CreateObject("fx");
     ParticleSystem& looping = fx.AddComponent<ParticleSystem>();
     looping.startLifetime = 1;
-    StepSeconds(engine, 2);
+    StepParticles(engine, 2);
     ASSERT_TRUE(looping.isEmitting());
 
     looping.Stop();
     EXPECT_FALSE(looping.isPlaying());
     EXPECT_TRUE(looping.IsAlive()); // emitted particles finish their lives
-    StepSeconds(engine, 1);
+    StepParticles(engine, 1);
     EXPECT_FALSE(looping.IsAlive());
 
     looping.Play(); // a stopped system starts over
-    StepSeconds(engine, 0.5f);
+    StepParticles(engine, 0.5f);
     looping.Stop(true, true);
     EXPECT_FALSE(looping.IsAlive());
 }
@@ -87,7 +87,7 @@ TEST(ParticleSystemTest, ChildrenFollowInPreOrderAndKeepTheTreeAlive)
 
     parent.Play();
     EXPECT_TRUE(longer.isPlaying());
-    StepSeconds(engine, 1);
+    StepParticles(engine, 1);
     EXPECT_FALSE(parent.IsAlive(false));
     EXPECT_TRUE(parent.IsAlive());
     parent.Stop(true, true);
@@ -99,7 +99,7 @@ TEST(ParticleSystemTest, DeactivationClearsAndReactivationRestartsAPlayOnAwakeSy
     Engine engine;
     GameObject& fx = engine.CreateObject("fx");
     ParticleSystem& system = OneShot(fx, 0, 1, 1);
-    StepSeconds(engine, 1.5f);
+    StepParticles(engine, 1.5f);
     fx.SetActive(false);
     EXPECT_FALSE(system.IsAlive());
     fx.SetActive(true);
@@ -116,7 +116,7 @@ TEST(ParticleSystemTest, UnscaledSystemsIgnoreTheTimeScaleAndSpeedScalesTime)
     ParticleSystem& unscaled = engine.CreateObject("ui").AddComponent<ParticleSystem>();
     unscaled.useUnscaledTime = true;
     unscaled.simulationSpeed = 2;
-    StepSeconds(engine, 1);
+    StepParticles(engine, 1);
     EXPECT_EQ(scaled.time(), 0.0f);
     EXPECT_EQ(unscaled.time(), 2.0f);
 }

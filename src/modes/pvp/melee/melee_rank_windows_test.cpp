@@ -34,7 +34,7 @@ namespace
 {
 using Dec = MeleedecZevUIManager;
 using Rank = MeleePvpRankZevUIManager;
-using Reward = MeleePvpRankRewardZevUIManager;
+using MeleeRankReward = MeleePvpRankRewardZevUIManager;
 using Pars = UIManager::Pars;
 
 /// `count` copies of one CJK character: one UTF-16 unit, three UTF-8 bytes each.
@@ -391,7 +391,7 @@ TEST_F(MeleeRankWindowsTest, RewardRowsReadByGradeAndNoRowKeepsAnEarlierRowsText
     pars.Add(Variant(3));
     controller->ShowWindow(Current(), Text("ui_win_MeleePvpRankReward"), pars, false, nullptr);
     Settle();
-    Reward* reward = Window<Reward>("ui_win_MeleePvpRankReward");
+    MeleeRankReward* reward = Window<MeleeRankReward>("ui_win_MeleePvpRankReward");
     ASSERT_TRUE(reward && reward->rewardList);
     EXPECT_EQ((Rows(*reward->rewardList, &ZevMeleePvpRankRewardProp::score)),
               (std::vector<std::string>{"rank 3 exactly", "rank 3 or top 0.5", "top 0.1 to 0.3", "", "", ""}));

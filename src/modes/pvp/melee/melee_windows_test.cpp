@@ -31,10 +31,10 @@ namespace zev::testing
 {
 namespace
 {
-using Formation = MeleePvpformationZevUIManager;
+using MeleeFormation = MeleePvpformationZevUIManager;
 using Detail = MeleePvpDetailZevUIManager;
 
-Ref<WuJiangBase> General(const char* name, int32_t posType, int32_t hurtType, int32_t county, int32_t fight = 100)
+Ref<WuJiangBase> MeleeGeneral(const char* name, int32_t posType, int32_t hurtType, int32_t county, int32_t fight = 100)
 {
     auto g = MakeRef<WuJiangBase>();
     g->name = Text(name);
@@ -87,7 +87,7 @@ Ref<ZevHorseBase> HorseOf(int32_t id, const char* owner, int32_t level = 1, int3
     return h;
 }
 
-std::vector<std::string> Names(const List<Ref<WuJiangBase>>& list)
+std::vector<std::string> NamesOf(const List<Ref<WuJiangBase>>& list)
 {
     std::vector<std::string> names;
     for (const auto& g : *list)
@@ -114,7 +114,8 @@ protected:
                {"icon", {"l1", "l3", "l5", "l9", "l11"}},
                {"decs", {"wei only", "wu only", "magic only", "front only", "{0} barred"}}}}});
         UseTableRoot(root);
-        for (const auto& g : {General("wj_a", 0, 0, 0, 300), General("wj_b", 1, 1, 1, 200), General("wj_c", 0, 0, 2, 100)})
+        for (const auto& g : {MeleeGeneral("wj_a", 0, 0, 0, 300), MeleeGeneral("wj_b", 1, 1, 1, 200),
+                              MeleeGeneral("wj_c", 0, 0, 2, 100)})
             facade->State().wuJCache->ZevUpdateWuJiangInfo(g);
         Rules().maxWuJiangLevel = 100;
         Rules().maxWuJiangStar = 7;
@@ -138,7 +139,7 @@ protected:
         return info;
     }
 
-    Formation* OpenFormation(int32_t count, bool withCheck, const std::vector<const char*>& placed = {})
+    MeleeFormation* OpenFormation(int32_t count, bool withCheck, const std::vector<const char*>& placed = {})
     {
         auto formation = MakeRef<ZevFormation>();
         for (const char* name : placed)
@@ -153,7 +154,8 @@ protected:
             [this](const VariantList& values) { fought = values; })));
         pars.Add(Variant("fight"));
         if (withCheck)
-            pars.Add(Variant::Shared(std::make_shared<Formation::FormationCheck>([](const List<Text>&) { return true; })));
+            pars.Add(Variant::Shared(
+                std::make_shared<MeleeFormation::FormationCheck>([](const List<Text>&) { return true; })));
         controller->ShowWindow(Current(), Text("ui_win_MeleePvpFormation"), pars, false, nullptr);
         Settle();
         if (server->Open("InitMeleePVPEquip"))
@@ -164,10 +166,10 @@ protected:
         if (server->Open("InitWiseSkill"))
             server->Drop("InitWiseSkill");
         Settle();
-        return Window<Formation>("ui_win_MeleePvpFormation");
+        return Window<MeleeFormation>("ui_win_MeleePvpFormation");
     }
 
-    static void Place(Formation& w, const char* name)
+    static void Place(MeleeFormation& w, const char* name)
     {
         for (const auto& row : *w.CandidateRows())
             if (row->wuJiangEx && row->wuJiangEx->wuJiang->name == name)
@@ -225,23 +227,23 @@ TEST_F(MeleeWindowsTest, TheModeExcludesByPositionHurtGenderNameAndCountry)
         Ref<WuJiangBase> general;
         bool allowed;
     } cases[] = {
-        {"front rule, posType 0", front, General("wj_a", 0, 0, 1), false},
-        {"front rule, posType 1", front, General("wj_a", 1, 0, 1), true},
-        {"back rule, posType 0", back, General("wj_a", 0, 0, 1), true},
-        {"back rule, posType 1", back, General("wj_a", 1, 0, 1), false},
-        {"gender 2, a girl", girls, General("wj_girl", 0, 0, 1), false},
-        {"gender 2, an empty cell", girls, General("wj_blank", 0, 0, 1), true},
-        {"gender 2, a man", girls, General("wj_a", 0, 0, 1), true},
-        {"countries [2, 0], country 2", countries, General("wj_a", 0, 0, 2), false},
-        {"countries [2, 0], country 1", countries, General("wj_a", 0, 0, 1), true},
-        {"named", named, General("wj_b", 0, 0, 1), false},
-        {"not named", named, General("wj_a", 0, 0, 1), true},
+        {"front rule, posType 0", front, MeleeGeneral("wj_a", 0, 0, 1), false},
+        {"front rule, posType 1", front, MeleeGeneral("wj_a", 1, 0, 1), true},
+        {"back rule, posType 0", back, MeleeGeneral("wj_a", 0, 0, 1), true},
+        {"back rule, posType 1", back, MeleeGeneral("wj_a", 1, 0, 1), false},
+        {"gender 2, a girl", girls, MeleeGeneral("wj_girl", 0, 0, 1), false},
+        {"gender 2, an empty cell", girls, MeleeGeneral("wj_blank", 0, 0, 1), true},
+        {"gender 2, a man", girls, MeleeGeneral("wj_a", 0, 0, 1), true},
+        {"countries [2, 0], country 2", countries, MeleeGeneral("wj_a", 0, 0, 2), false},
+        {"countries [2, 0], country 1", countries, MeleeGeneral("wj_a", 0, 0, 1), true},
+        {"named", named, MeleeGeneral("wj_b", 0, 0, 1), false},
+        {"not named", named, MeleeGeneral("wj_a", 0, 0, 1), true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Formation::checkModeWujiang(*c.general, c.mode), c.allowed) << c.what;
-    auto fragmentsOnly = General("wj_a", 0, 0, 1);
+        EXPECT_EQ(MeleeFormation::checkModeWujiang(*c.general, c.mode), c.allowed) << c.what;
+    auto fragmentsOnly = MeleeGeneral("wj_a", 0, 0, 1);
     fragmentsOnly->isWuJiang = false;
-    EXPECT_FALSE(Formation::checkModeWujiang(*fragmentsOnly, ZevMeleePvpMode()));
+    EXPECT_FALSE(MeleeFormation::checkModeWujiang(*fragmentsOnly, ZevMeleePvpMode()));
 }
 
 TEST_F(MeleeWindowsTest, TheConditionsRowsFollowTheModeAndANamedGeneralReadsHisTitle)
@@ -252,7 +254,7 @@ TEST_F(MeleeWindowsTest, TheConditionsRowsFollowTheModeAndANamedGeneralReadsHisT
     m.posType = 1;
     m.gender = 3;
     m.wuJiangNames = List<Text>{Text("wujiang_x"), Text("other")};
-    const auto rows = Formation::MeleeModeToLimitMode(m);
+    const auto rows = MeleeFormation::MeleeModeToLimitMode(m);
     std::vector<std::pair<int32_t, std::string>> got;
     for (const auto& r : *rows)
         got.emplace_back(r->limitId, r->val.str());
@@ -268,7 +270,7 @@ TEST_F(MeleeWindowsTest, TheConditionsRowsFollowTheModeAndANamedGeneralReadsHisT
     other.gender = 2;
     other.posType = 2;
     got.clear();
-    const auto otherRows = Formation::MeleeModeToLimitMode(other);
+    const auto otherRows = MeleeFormation::MeleeModeToLimitMode(other);
     for (const auto& r : *otherRows)
         got.emplace_back(r->limitId, r->val.str());
     EXPECT_EQ(got, (std::vector<std::pair<int32_t, std::string>>{{6, "1"}, {8, "2"}, {10, "2"}}));
@@ -276,7 +278,7 @@ TEST_F(MeleeWindowsTest, TheConditionsRowsFollowTheModeAndANamedGeneralReadsHisT
 
 TEST_F(MeleeWindowsTest, WithACheckTwoOfThreeLeaveTheButtonDisabledAndAnExcludedRowToasts)
 {
-    Formation* w = OpenFormation(3, true);
+    MeleeFormation* w = OpenFormation(3, true);
     ASSERT_TRUE(w);
     // Slots from the mode's count on stay hidden.
     ASSERT_EQ(w->formationWuJs.size(), 5u);
@@ -294,7 +296,7 @@ TEST_F(MeleeWindowsTest, WithACheckTwoOfThreeLeaveTheButtonDisabledAndAnExcluded
 
 TEST_F(MeleeWindowsTest, WithoutACheckTheButtonEnablesOncePowerIsPlaced)
 {
-    Formation* plain = OpenFormation(3, false);
+    MeleeFormation* plain = OpenFormation(3, false);
     ASSERT_TRUE(plain);
     EXPECT_EQ(Look(plain->fightBtn), "ui_com_anniu2");
     Place(*plain, "wj_a");
@@ -303,7 +305,7 @@ TEST_F(MeleeWindowsTest, WithoutACheckTheButtonEnablesOncePowerIsPlaced)
 
 TEST_F(MeleeWindowsTest, WithACheckTheButtonEnablesExactlyAtTheCount)
 {
-    Formation* w = OpenFormation(2, true);
+    MeleeFormation* w = OpenFormation(2, true);
     ASSERT_TRUE(w);
     Place(*w, "wj_a");
     EXPECT_EQ(Look(w->fightBtn), "ui_com_anniu2");
@@ -313,7 +315,7 @@ TEST_F(MeleeWindowsTest, WithACheckTheButtonEnablesExactlyAtTheCount)
 
 TEST_F(MeleeWindowsTest, TheFightActionGetsThePlacedNamesListItselfAndTheSkills)
 {
-    Formation* w = OpenFormation(3, false, {"wj_a"});
+    MeleeFormation* w = OpenFormation(3, false, {"wj_a"});
     ASSERT_TRUE(w);
     w->DoFightClick();
     ASSERT_EQ(fought.size(), 2u);
@@ -326,7 +328,7 @@ TEST_F(MeleeWindowsTest, TheFightActionGetsThePlacedNamesListItselfAndTheSkills)
 
 TEST_F(MeleeWindowsTest, OneKeyEquipmentSendsThePlacedNamesAndTheMeleeFightReplacesTheLine)
 {
-    Formation* w = OpenFormation(3, false);
+    MeleeFormation* w = OpenFormation(3, false);
     ASSERT_TRUE(w);
     w->OnyijianZevClick(Variant());
     EXPECT_FALSE(server->Open("MeleePVPAutoEquip")); // nobody placed: nothing sent
@@ -344,15 +346,15 @@ TEST_F(MeleeWindowsTest, OneKeyEquipmentSendsThePlacedNamesAndTheMeleeFightRepla
     EXPECT_EQ(w->initResp, reply);
     EXPECT_EQ(Text_(w->fight), "2200");
     EXPECT_EQ(toasts.back(), "meleePVP_equipSuccess");
-    EXPECT_EQ(Formation::FindFormationWuJiang(w->formationInfo, Text("wj_a"))->wuJiang->fight, 1500);
+    EXPECT_EQ(MeleeFormation::FindFormationWuJiang(w->formationInfo, Text("wj_a"))->wuJiang->fight, 1500);
 }
 
 TEST_F(MeleeWindowsTest, TheDetailListsTheFormationFirstThenByStoredFight)
 {
     auto summaries = Detail::ZevWuJiangCopyFrom(State()->wuJiangs);
-    EXPECT_EQ(Names(Detail::ZevSortWuJiangList(summaries, List<Text>{Text("wj_b"), Text("nobody"), Text("wj_a")})),
+    EXPECT_EQ(NamesOf(Detail::ZevSortWuJiangList(summaries, List<Text>{Text("wj_b"), Text("nobody"), Text("wj_a")})),
               (std::vector<std::string>{"wj_b", "wj_a", "wj_c"}));
-    EXPECT_EQ(Names(Detail::ZevSortWuJiangList(summaries, List<Text>::New())),
+    EXPECT_EQ(NamesOf(Detail::ZevSortWuJiangList(summaries, List<Text>::New())),
               (std::vector<std::string>{"wj_c", "wj_a", "wj_b"}));
 }
 
@@ -566,6 +568,6 @@ TEST_F(MeleeWindowsTest, AFailedEquipmentStateLeavesTheFormationUnopenedAndTheWa
     StepFrames(60);
     EXPECT_FALSE(controller->isShowingWindow);
     EXPECT_EQ(controller->currentWindow.str(), before);
-    EXPECT_FALSE(Window<Formation>("ui_win_MeleePvpFormation"));
+    EXPECT_FALSE(Window<MeleeFormation>("ui_win_MeleePvpFormation"));
 }
 } // namespace zev::testing

@@ -36,7 +36,7 @@ namespace zev::testing
 {
 namespace
 {
-using Main = MeleePvpZevUIManager;
+using Melee = MeleePvpZevUIManager;
 
 class MeleeSeriesTest : public SeriesTestOf<PvpTest>
 {
@@ -103,14 +103,14 @@ protected:
         return s;
     }
 
-    Main* OpenMain(const Ref<ZevMeleePvpInfo>& state)
+    Melee* OpenMain(const Ref<ZevMeleePvpInfo>& state)
     {
         auto reply = MakeRef<ZevInitMeleePvpInfo>();
         reply->meleePvpInfo = state;
         reply->meleePvpMode = MakeRef<ZevMeleePvpMode>();
         reply->sliverCostList.Add(100);
         reply->sliverCostList.Add(200);
-        return OpenAnswering<Main>("ui_win_meleepvp", "InitMeleePvp", reply);
+        return OpenAnswering<Melee>("ui_win_meleepvp", "InitMeleePvp", reply);
     }
 
     template <class T> std::shared_ptr<const T> Sent(const std::string& url) const
@@ -156,7 +156,7 @@ TEST(MeleeSeriesJudgement, AnOpponentIsTooStrongOnlyAboveOwnPowerTimesTheLimit)
 
 TEST_F(MeleeSeriesTest, TheSetupStartsASeriesThatRefreshesAStrongOpponentCountsDownAndFightsTheNext)
 {
-    Main* main = OpenMain(Matched(151));
+    Melee* main = OpenMain(Matched(151));
     ASSERT_TRUE(main);
     ASSERT_TRUE(main->hostingFightBtn);
     EXPECT_TRUE(main->hostingFightBtn->activeSelf());
@@ -182,7 +182,7 @@ TEST_F(MeleeSeriesTest, TheSetupStartsASeriesThatRefreshesAStrongOpponentCountsD
     ASSERT_TRUE(matching);
     EXPECT_FALSE(main->stopHostingFightObj->activeSelf());
     ASSERT_EQ(matching->received.Count(), 1u);
-    EXPECT_TRUE(matching->received[0].AsShared<Main::TipAction>());
+    EXPECT_TRUE(matching->received[0].AsShared<Melee::TipAction>());
 
     // 151 > 100 x 1.5: refreshed without a dialog, after the wait for a judged-again opponent.
     ASSERT_TRUE(Advance([this] { return server->Open("RefreshMeleePVPOPP ") != nullptr; }));
@@ -242,7 +242,7 @@ TEST_F(MeleeSeriesTest, AStrongOpponentIsRefreshedOnlyWithTheConditionAndABudget
         Run(3, c.refreshBudget, c.oppCondition, 1); // back from a first battle: the window takes the step itself
         const int refreshesBefore = server->Count("RefreshMeleePVPOPP ");
         const int startsBefore = server->Count("MeleeStartBattle");
-        Main* main = OpenMain(state);
+        Melee* main = OpenMain(state);
         ASSERT_TRUE(main) << c.name;
         const std::string expect = c.expect;
         auto settled = [&]
@@ -287,7 +287,7 @@ TEST_F(MeleeSeriesTest, AStopEndsTheSeriesWithoutASummaryBeforeTheFirstBattleAnd
     {
         Run(c.remaining, 0, false, c.started);
         testing::SetPlayerField(*facade, &FacadePlayerFields::HostingWinCount, c.started);
-        Main* main = OpenMain(Matched(100));
+        Melee* main = OpenMain(Matched(100));
         ASSERT_TRUE(main) << c.started;
         ASSERT_TRUE(Advance([this] { return CurrentName() == "ui_win_MatchingOpp"; })) << c.started;
         Settle();
@@ -318,7 +318,7 @@ TEST_F(MeleeSeriesTest, AStopEndsTheSeriesWithoutASummaryBeforeTheFirstBattleAnd
 TEST_F(MeleeSeriesTest, TheLastFightDoneOpensTheSummaryOnReturnAndAnIdleWindowTakesNoStep)
 {
     Run(0, 0, true, 2);
-    Main* main = OpenMain(Matched(100));
+    Melee* main = OpenMain(Matched(100));
     ASSERT_TRUE(main);
     Settle();
     EXPECT_TRUE(SummaryRequested());
@@ -364,7 +364,7 @@ TEST_F(MeleeSeriesTest, EachFailureOfAStepEndsInATipWhoseButtonStopsTheSeries)
         if (!c.formation)
             state->formation->wuJiangs = List<Text>::New();
         Run(2, 3, true, 0);
-        Main* main = OpenMain(state);
+        Melee* main = OpenMain(state);
         ASSERT_TRUE(main) << c.name;
         if (!fail.empty())
         {

@@ -31,7 +31,7 @@ namespace zev::testing
 {
 namespace
 {
-using Main = MeleePvpZevUIManager;
+using Melee = MeleePvpZevUIManager;
 using End = meleepvpbattleendZevUIManager;
 
 class MeleePvpWindowTest : public PvpTest
@@ -100,7 +100,7 @@ protected:
         return s;
     }
 
-    Main* OpenMain(const Ref<ZevMeleePvpInfo>& state)
+    Melee* OpenMain(const Ref<ZevMeleePvpInfo>& state)
     {
         auto reply = MakeRef<ZevInitMeleePvpInfo>();
         reply->meleePvpInfo = state;
@@ -117,7 +117,7 @@ protected:
         }
         reply->dailyRewardItems.Add(row);
         reply->maxGrade = 5;
-        return OpenAnswering<Main>("ui_win_meleepvp", "InitMeleePvp", reply);
+        return OpenAnswering<Melee>("ui_win_meleepvp", "InitMeleePvp", reply);
     }
 
     /// Runs frames of `seconds` each on the virtual clock.
@@ -181,7 +181,7 @@ TEST_F(MeleePvpWindowTest, EachStateShowsItsPanelsAndCountdown)
     // Closed for one more millisecond: the join panel with the opening countdown and a disabled join.
     auto closed = State();
     closed->startTime = 1;
-    Main* main = OpenMain(closed);
+    Melee* main = OpenMain(closed);
     ASSERT_TRUE(main);
     EXPECT_TRUE(Shown(main->matchObj));
     EXPECT_FALSE(Shown(main->roundObj));
@@ -246,7 +246,7 @@ TEST_F(MeleePvpWindowTest, TheClockCountsWholeRealSecondsAndMatchedLowersOnlyThe
     auto state = MatchedState(Opponent({"wj_a"}, ""));
     state->leaveCount = 3;
     state->nextRecoverTime = 90000;
-    Main* main = OpenMain(state);
+    Melee* main = OpenMain(state);
     ASSERT_TRUE(main);
     const Ref<ZevMeleePvpInfo> s = main->currentMeleePvpInfo;
     const int64_t fight = s->leaveFightTime, start = s->startTime, end = s->endTime;
@@ -265,7 +265,7 @@ TEST_F(MeleePvpWindowTest, RedrawsLeaveOneCountdownThatRefreshesOnceAtZero)
 {
     auto state = MatchedState(Opponent({"wj_a"}, ""));
     state->leaveFightTime = 2000;
-    Main* main = OpenMain(state);
+    Melee* main = OpenMain(state);
     ASSERT_TRUE(main);
     for (int i = 0; i < 3; ++i)
         main->ZevBindValue();
@@ -303,7 +303,7 @@ TEST_F(MeleePvpWindowTest, DailyCountersAndTheBoxFollowTheDaysBattles)
                           {3, 5, 1, "3/5", 0.6f, "ui_com_baoxiang3", false},
                           {0, 0, 0, "0/0", 0.0f, "ui_com_baoxiang3", false},
                           {5, 5, 2, "5/5", 1.0f, "ui_com_baoxiang3_3", false}};
-    Main* main = OpenMain(State());
+    Melee* main = OpenMain(State());
     ASSERT_TRUE(main);
     for (const Case& c : cases)
     {
@@ -327,7 +327,7 @@ TEST_F(MeleePvpWindowTest, TheDailyClaimMergesOnlyASuccessfulReply)
     auto s = State();
     s->todayBattleCount = 5;
     s->rewardStatus = 1;
-    Main* main = OpenMain(s);
+    Melee* main = OpenMain(s);
     ASSERT_TRUE(main);
     main->ZevClickTodayReward(main->TodayRewaderItem());
     ASSERT_TRUE(lastSure);
@@ -363,7 +363,7 @@ TEST_F(MeleePvpWindowTest, TheDailyClaimMergesOnlyASuccessfulReply)
 
 TEST_F(MeleePvpWindowTest, AJoinAlwaysReplacesTheStateFieldsAndARefusalToasts)
 {
-    Main* main = OpenMain(State());
+    Melee* main = OpenMain(State());
     ASSERT_TRUE(main);
     main->OnMatchbtnZevClick(Variant());
     Settle();
@@ -398,7 +398,7 @@ TEST_F(MeleePvpWindowTest, TheOpponentRefreshChecksItsCountAndSilverThenSendsBot
 {
     auto s = MatchedState(Opponent({"wj_a"}, ""));
     s->refreshCount = 3;
-    Main* main = OpenMain(s);
+    Melee* main = OpenMain(s);
     ASSERT_TRUE(main);
     main->OnchangeFormationZevClick(Variant());
     EXPECT_EQ(toasts.back(), "meleePVP_RefreshNoCount");
@@ -449,7 +449,7 @@ TEST_F(MeleePvpWindowTest, TheBattleStartsThroughTheFormationWindowWithTheMainFo
         {6, "meleeBattleStatus_6", true, false}, {7, "meleeBattleStatus_7", false, false}, {0, "", false, true}};
     for (const Case& c : cases)
     {
-        Main* main = OpenMain(MatchedState(Opponent({"wj_a"}, "")));
+        Melee* main = OpenMain(MatchedState(Opponent({"wj_a"}, "")));
         ASSERT_TRUE(main) << c.status;
         main->OnfightZevClick(Variant());
         Settle();
@@ -499,7 +499,7 @@ TEST_F(MeleePvpWindowTest, TheBattleStartsThroughTheFormationWindowWithTheMainFo
 
 TEST_F(MeleePvpWindowTest, AModelLoadWithoutAModelLeavesTheGeneralFreeForTheNextLayout)
 {
-    Main* main = OpenMain(MatchedState(Opponent({"wj_missing", "wj_b"}, "")));
+    Melee* main = OpenMain(MatchedState(Opponent({"wj_missing", "wj_b"}, "")));
     ASSERT_TRUE(main);
     StepFrames(10);
     Settle();
@@ -516,7 +516,7 @@ TEST_F(MeleePvpWindowTest, AModelLoadWithoutAModelLeavesTheGeneralFreeForTheNext
 
 TEST_F(MeleePvpWindowTest, AnEmptySeasonTableIsAskedForAgainBeforeTheRewardsOpen)
 {
-    Main* main = OpenMain(State());
+    Melee* main = OpenMain(State());
     ASSERT_TRUE(main);
     const int inits = server->Count("InitMeleePvp");
     requested.clear();
@@ -535,7 +535,7 @@ TEST_F(MeleePvpWindowTest, AnEmptySeasonTableIsAskedForAgainBeforeTheRewardsOpen
 
 TEST_F(MeleePvpWindowTest, TheDailyBoxShowsItsDetailOnlyWhileHeld)
 {
-    Main* main = OpenMain(State());
+    Melee* main = OpenMain(State());
     ASSERT_TRUE(main && main->todayReward);
     ZevMeleeDailyRewardProp& box = *main->todayReward;
     ASSERT_TRUE(box.detailPanel);
@@ -558,7 +558,7 @@ TEST_F(MeleePvpWindowTest, DuringASeriesStepARefusalGoesToTheSeriesTipInsteadOfA
     { warnings.push_back(content.str()); };
     auto closed = State();
     closed->startTime = 5000;
-    Main* main = OpenMain(closed);
+    Melee* main = OpenMain(closed);
     ASSERT_TRUE(main);
     const size_t toastsBefore = toasts.size();
     main->inRefresh = true;
@@ -574,7 +574,7 @@ TEST_F(MeleePvpWindowTest, DuringASeriesStepARefusalGoesToTheSeriesTipInsteadOfA
 
 TEST_F(MeleePvpWindowTest, TheCameraFollowsTheStagesSettings)
 {
-    Main* main = OpenMain(State());
+    Melee* main = OpenMain(State());
     ASSERT_TRUE(main);
     ASSERT_TRUE(main->cfwCam && main->PlayerCamera);
     EXPECT_EQ(main->cfwCam->name, "MeleePvpCam");
