@@ -6,7 +6,6 @@
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/buffs/trigger_buff.h"
 #include "battle/combat/soldier_damage.h"
-#include "battle/stage/fx_manager.h"
 #include "battle/units/battle_field.h"
 #include "battle/units/fly_binder.h"
 #include "battle/units/routine_ids.h"
@@ -439,17 +438,8 @@ void Soldier::DoRangeAttack(Soldier& enemy, int32_t aniId, float flyStart)
             EndSwing(*u, foe);
     };
     PlayAnimationOnce(aniId, nullptr, everyFrame, done, false, SwingSpeed(*this));
-    const Ref<AniInfo> info = GetAniInfo(aniId);
-    if (info && !info->subFxName.empty())
-        if (FXManager* fx = FXManager::instance())
-            fx->PlayLocal(
-                info->subFxName, &transform(),
-                [self]
-                {
-                    const Soldier* u = self.Get();
-                    return !u || u->atkState != AttackState::Attacking;
-                },
-                nullptr);
+    if (BattleField* field = BattleField::Current())
+        field->events.Emit(AttackSubFx{self, aniId});
 }
 
 Routine Soldier::DoFlyTo(int32_t aniId, Vector3 targetPos)

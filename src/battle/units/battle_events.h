@@ -14,6 +14,10 @@ namespace zev
 {
 class Soldier;
 class SoldierSkill;
+namespace buffs
+{
+struct BuffRec;
+}
 
 /// A strike that took life: the screen shows the flinch's voice line, the hit effect and the striker's hit sound.
 struct UnitHit
@@ -70,6 +74,30 @@ struct SpecialFxShown
     bool preempt = false;
 };
 
+/// One of the table's special effects played where a unit stood (a `SpecialFX` index), left behind as it moves on.
+struct SpecialFxAt
+{
+    int32_t sfIndex = -1;
+    Vector3 at;
+};
+
+/// The life-steal chain from a bitten unit to its biter at the bitten one's height; it lasts while the bite does
+/// and both ends live.
+struct ChainShown
+{
+    Handle<Soldier> from;
+    Handle<Soldier> to;
+    float height = 0;
+    std::weak_ptr<buffs::BuffRec> bite;
+};
+
+/// An attack clip's sub effect on its unit, shown while the unit is still attacking.
+struct AttackSubFx
+{
+    Handle<Soldier> unit;
+    int32_t aniId = -1;
+};
+
 /// A buff's effect on a unit begins or ends (its buff id); buff -1 with on false ends every one of them.
 struct BuffFxChanged
 {
@@ -104,8 +132,8 @@ struct SkillShown
     bool boss = false;
 };
 
-using BattleEvent =
-    std::variant<UnitHit, UnitDied, UnitAttacked, UnitVoiced, HudText, SpecialFxShown, BuffFxChanged, SkillShown>;
+using BattleEvent = std::variant<UnitHit, UnitDied, UnitAttacked, UnitVoiced, HudText, SpecialFxShown, SpecialFxAt,
+                                 ChainShown, AttackSubFx, BuffFxChanged, SkillShown>;
 
 /// A finger on a general in the battle's view, as the screen read it in this frame's input phase.
 struct TapGeneral

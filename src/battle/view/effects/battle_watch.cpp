@@ -1,7 +1,9 @@
 #include "battle/view/effects/battle_watch.h"
 
+#include "battle/buffs/buff.h"
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/stage/buff_fx_player.h"
+#include "battle/stage/fx_connector.h"
 #include "battle/stage/fx_manager.h"
 #include "battle/stage/special_fx.h"
 #include "battle/units/battle_events.h"
@@ -108,6 +110,50 @@ void ShowSpecialFx(const SpecialFxShown& shown)
         fx->PlayLocalNoPreempt(name, &unit->transform(), nullptr, nullptr);
 }
 
+void ShowSpecialFxAt(const SpecialFxAt& shown)
+{
+    FXManager* fx = FXManager::instance();
+    if (!fx || shown.sfIndex < 0 || shown.sfIndex >= SpecialFX::sf_cnt)
+        return;
+    const std::string& name = SpecialFX::sf_name()[static_cast<size_t>(shown.sfIndex)];
+    if (!name.empty())
+        fx->PlayWorld(name, shown.at, nullptr, nullptr);
+}
+
+void ShowChain(const ChainShown& chain)
+{
+    Soldier* from = chain.from.Get();
+    Soldier* to = chain.to.Get();
+    const std::string& name = SpecialFX::sf_name()[SpecialFX::sf_magbite_chain];
+    if (!from || !to || name.empty())
+        return;
+    FXManager::HaltTest halt = [ends = chain, bite = chain.bite]
+    {
+        const std::shared_ptr<buffs::BuffRec> r = bite.lock();
+        return !r || r->dVal <= 0 || !Soldier::Alive(ends.from.Get()) || !Soldier::Alive(ends.to.Get());
+    };
+    FXConnector::Connect(name, from, to, chain.height, std::move(halt));
+}
+
+void ShowAttackSubFx(const AttackSubFx& shown)
+{
+    Soldier* unit = shown.unit.Get();
+    FXManager* fx = FXManager::instance();
+    if (!unit || !fx)
+        return;
+    const Ref<AnimationBehaviour::AniInfo> info = unit->GetAniInfo(shown.aniId);
+    if (!info || info->subFxName.empty())
+        return;
+    fx->PlayLocal(
+        info->subFxName, &unit->transform(),
+        [self = shown.unit]
+        {
+            const Soldier* u = self.Get();
+            return !u || u->atkState != Soldier::AttackState::Attacking;
+        },
+        nullptr);
+}
+
 void ShowBuffFx(const BuffFxChanged& changed)
 {
     Soldier* unit = changed.unit.Get();
@@ -143,6 +189,12 @@ void WatchBattles()
                         ShowHudText(e);
                     else if constexpr (std::is_same_v<E, SpecialFxShown>)
                         ShowSpecialFx(e);
+                    else if constexpr (std::is_same_v<E, SpecialFxAt>)
+                        ShowSpecialFxAt(e);
+                    else if constexpr (std::is_same_v<E, ChainShown>)
+                        ShowChain(e);
+                    else if constexpr (std::is_same_v<E, AttackSubFx>)
+                        ShowAttackSubFx(e);
                     else if constexpr (std::is_same_v<E, BuffFxChanged>)
                         ShowBuffFx(e);
                     else if constexpr (std::is_same_v<E, SkillShown>)

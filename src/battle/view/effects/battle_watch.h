@@ -2,8 +2,11 @@
 
 namespace zev
 {
+struct AttackSubFx;
 struct BuffFxChanged;
+struct ChainShown;
 struct HudText;
+struct SpecialFxAt;
 struct SpecialFxShown;
 struct UnitAttacked;
 struct UnitVoiced;
@@ -31,6 +34,15 @@ void ShowHudText(const HudText& text);
 
 /// The table's special effect on the unit.
 void ShowSpecialFx(const SpecialFxShown& shown);
+
+/// The table's special effect at a point of the ground.
+void ShowSpecialFxAt(const SpecialFxAt& shown);
+
+/// The life-steal chain between its two units, while the bite lasts.
+void ShowChain(const ChainShown& chain);
+
+/// The attack clip's sub effect on its unit, until the unit stops attacking.
+void ShowAttackSubFx(const AttackSubFx& shown);
 
 /// The unit's buff effects: one begins or ends, or all end.
 void ShowBuffFx(const BuffFxChanged& changed);
