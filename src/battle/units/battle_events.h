@@ -12,6 +12,7 @@
 
 namespace zev
 {
+class AnimationBehaviour;
 class Soldier;
 class SoldierSkill;
 namespace buffs
@@ -98,6 +99,16 @@ struct AttackSubFx
     int32_t aniId = -1;
 };
 
+/// An animation clip's own effect on its unit as the clip starts, its particles at the clip's speed; while the clip
+/// plays, when the clip holds it (none: it plays out).
+struct ClipFxShown
+{
+    Handle<AnimationBehaviour> unit;
+    int32_t aniId = -1;
+    float speed = 1;
+    std::shared_ptr<const bool> clipPlaying;
+};
+
 /// A buff's effect on a unit begins or ends (its buff id); buff -1 with on false ends every one of them.
 struct BuffFxChanged
 {
@@ -133,7 +144,7 @@ struct SkillShown
 };
 
 using BattleEvent = std::variant<UnitHit, UnitDied, UnitAttacked, UnitVoiced, HudText, SpecialFxShown, SpecialFxAt,
-                                 ChainShown, AttackSubFx, BuffFxChanged, SkillShown>;
+                                 ChainShown, AttackSubFx, ClipFxShown, BuffFxChanged, SkillShown>;
 
 /// A finger on a general in the battle's view, as the screen read it in this frame's input phase.
 struct TapGeneral

@@ -13,9 +13,14 @@
 #include "core/fight_hud_info_type.h"
 #include "core/global_delegate.h"
 #include "engine/audio/audio.h"
+#include "engine/render/particle_system.h"
 
+#include <cmath>
+#include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace zev
 {
@@ -154,6 +159,40 @@ void ShowAttackSubFx(const AttackSubFx& shown)
         nullptr);
 }
 
+void ShowClipFx(const ClipFxShown& shown)
+{
+    AnimationBehaviour* unit = shown.unit.Get();
+    FXManager* fx = FXManager::instance();
+    if (!unit || !fx)
+        return;
+    const Ref<AnimationBehaviour::AniInfo> info = unit->GetAniInfo(shown.aniId);
+    if (!info || info->fxName.empty())
+        return;
+    // A clip played faster or slower takes its particles along, and gives them their own pace back at the end.
+    auto sped = std::make_shared<std::vector<Handle<ParticleSystem>>>();
+    const FXManager::StartAction start = [speed = shown.speed, sped](GameObject&, const FXManager::Emitters& started)
+    {
+        if (std::abs(speed - 1) < 0.1f)
+            return;
+        for (ParticleSystem* ps : started)
+            if (ps)
+            {
+                ps->simulationSpeed = speed;
+                sped->emplace_back(*ps);
+            }
+    };
+    FXManager::HaltTest halt;
+    if (shown.clipPlaying)
+        halt = [playing = shown.clipPlaying] { return !*playing; };
+    fx->PlayLocal(info->fxName, &unit->transform(), start, std::move(halt),
+                  [sped]
+                  {
+                      for (const Handle<ParticleSystem>& ps : *sped)
+                          if (ParticleSystem* p = ps.Get())
+                              p->simulationSpeed = 1;
+                  });
+}
+
 void ShowBuffFx(const BuffFxChanged& changed)
 {
     Soldier* unit = changed.unit.Get();
@@ -195,6 +234,8 @@ void WatchBattles()
                         ShowChain(e);
                     else if constexpr (std::is_same_v<E, AttackSubFx>)
                         ShowAttackSubFx(e);
+                    else if constexpr (std::is_same_v<E, ClipFxShown>)
+                        ShowClipFx(e);
                     else if constexpr (std::is_same_v<E, BuffFxChanged>)
                         ShowBuffFx(e);
                     else if constexpr (std::is_same_v<E, SkillShown>)

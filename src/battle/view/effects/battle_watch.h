@@ -5,6 +5,7 @@ namespace zev
 struct AttackSubFx;
 struct BuffFxChanged;
 struct ChainShown;
+struct ClipFxShown;
 struct HudText;
 struct SpecialFxAt;
 struct SpecialFxShown;
@@ -43,6 +44,9 @@ void ShowChain(const ChainShown& chain);
 
 /// The attack clip's sub effect on its unit, until the unit stops attacking.
 void ShowAttackSubFx(const AttackSubFx& shown);
+
+/// An animation clip's own effect on its unit, at the clip's speed, ending with the clip when the clip holds it.
+void ShowClipFx(const ClipFxShown& shown);
 
 /// The unit's buff effects: one begins or ends, or all end.
 void ShowBuffFx(const BuffFxChanged& changed);
