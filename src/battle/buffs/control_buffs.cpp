@@ -3,7 +3,6 @@
 #include "battle/buffs/buff_unit_hooks.h"
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/buffs/value_buffs.h"
-#include "battle/stage/fx_manager.h"
 #include "battle/stage/special_fx.h"
 #include "battle/stage/weapon_binder.h"
 #include "battle/units/battle_field.h"
@@ -286,10 +285,8 @@ void Teleport::DoEnable(const RecPtr& rec)
     }
     Soldier* to = target.Get();
     owner->teleTargetOfSkill = to ? Handle<Soldier>(*to) : Handle<Soldier>();
-    const std::string& fxName = SpecialFX::sf_name()[SpecialFX::sf_teleport];
-    if (!fxName.empty())
-        if (FXManager* fx = FXManager::instance())
-            fx->PlayWorld(fxName, owner->transform().position(), nullptr, nullptr);
+    if (BattleField* level = BattleField::Current())
+        level->events.Emit(SpecialFxAt{SpecialFX::sf_teleport, owner->transform().position()});
     Vector2 destination = targetPos;
     if (to)
     {

@@ -2,7 +2,6 @@
 
 #include "battle/buffs/buff_unit_hooks.h"
 #include "battle/buffs/soldier_buffs.h"
-#include "battle/stage/fx_connector.h"
 #include "battle/stage/special_fx.h"
 #include "battle/units/battle_field.h"
 #include "battle/units/soldier.h"
@@ -98,19 +97,8 @@ void MagBite::DoEnable(const RecPtr& rec)
         return;
     Buff::DoEnable(rec);
     rec->dVal = 1;
-    const std::string& chain = SpecialFX::sf_name()[SpecialFX::sf_magbite_chain];
-    if (!chain.empty())
-    {
-        Handle<Soldier> from(*owner);
-        Handle<Soldier> to(*sender);
-        std::weak_ptr<BuffRec> weak = rec;
-        FXManager::HaltTest halt = [from, to, weak]
-        {
-            const RecPtr r = weak.lock();
-            return !r || r->dVal <= 0 || !Soldier::Alive(from.Get()) || !Soldier::Alive(to.Get());
-        };
-        FXConnector::Connect(chain, owner, sender, owner->midHeight, std::move(halt));
-    }
+    if (BattleField* level = BattleField::Current())
+        level->events.Emit(ChainShown{Handle<Soldier>(*owner), Handle<Soldier>(*sender), owner->midHeight, rec});
     RunDeamon([this] { BeBited(); }, 1);
 }
 

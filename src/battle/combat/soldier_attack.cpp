@@ -6,7 +6,6 @@
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/buffs/trigger_buff.h"
 #include "battle/combat/soldier_damage.h"
-#include "battle/stage/fx_manager.h"
 #include "battle/units/battle_field.h"
 #include "battle/units/fly_binder.h"
 #include "battle/units/routine_ids.h"
@@ -359,18 +358,6 @@ void Soldier::DoMeleeAttack(Soldier& enemy, int32_t aniId)
         return;
     Handle<Soldier> self(*this);
     Handle<Soldier> foe(enemy);
-    auto systems = std::make_shared<std::vector<Handle<ParticleSystem>>>();
-    const FxStartAction onFx = [s, systems](GameObject&, const std::vector<ParticleSystem*>& started)
-    {
-        if (std::abs(s - 1) < 0.1f)
-            return;
-        for (ParticleSystem* ps : started)
-            if (ps)
-            {
-                ps->simulationSpeed = s;
-                systems->emplace_back(*ps);
-            }
-    };
     const UpdateTest everyFrame = [self, k](AnimationState& state)
     {
         Soldier* u = self.Get();
@@ -392,18 +379,15 @@ void Soldier::DoMeleeAttack(Soldier& enemy, int32_t aniId)
         }
         return true;
     };
-    const FinishAction done = [self, foe, systems]
+    const FinishAction done = [self, foe]
     {
         if (Soldier* u = self.Get(); u && u->skillIdInAtk < 0)
         {
             u->EnableWeaponCollision(false);
             EndSwing(*u, foe);
         }
-        for (const Handle<ParticleSystem>& ps : *systems)
-            if (ParticleSystem* p = ps.Get())
-                p->simulationSpeed = 1;
     };
-    PlayAniOnceWithFx(aniId, true, onFx, everyFrame, done, false, s);
+    PlayAniOnceWithFx(aniId, true, everyFrame, done, false, s);
 }
 
 void Soldier::DoRangeAttack(Soldier& enemy, int32_t aniId, float flyStart)
@@ -439,17 +423,8 @@ void Soldier::DoRangeAttack(Soldier& enemy, int32_t aniId, float flyStart)
             EndSwing(*u, foe);
     };
     PlayAnimationOnce(aniId, nullptr, everyFrame, done, false, SwingSpeed(*this));
-    const Ref<AniInfo> info = GetAniInfo(aniId);
-    if (info && !info->subFxName.empty())
-        if (FXManager* fx = FXManager::instance())
-            fx->PlayLocal(
-                info->subFxName, &transform(),
-                [self]
-                {
-                    const Soldier* u = self.Get();
-                    return !u || u->atkState != AttackState::Attacking;
-                },
-                nullptr);
+    if (BattleField* field = BattleField::Current())
+        field->events.Emit(AttackSubFx{self, aniId});
 }
 
 Routine Soldier::DoFlyTo(int32_t aniId, Vector3 targetPos)

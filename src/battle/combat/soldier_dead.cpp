@@ -194,7 +194,7 @@ StateRoutine Soldier::DoDead(int32_t routineId, Param param)
     if (bound)
     {
         const FinishAction done = [deading] { *deading = false; };
-        PlayAniOnceWithFx(aniId, true, {}, {}, done, true, 1.0f);
+        PlayAniOnceWithFx(aniId, true, {}, done, true, 1.0f);
     }
     Died(*this, bound ? aniId : -1);
     while (*deading)
@@ -347,7 +347,7 @@ Routine Soldier::DoWin(bool dub, bool waitSkillToFinish)
     }
     auto finished = std::make_shared<bool>(false);
     const FinishAction done = [finished] { *finished = true; };
-    PlayAniOnceWithFx(kAniWin1, true, {}, {}, done, true, 1.0f);
+    PlayAniOnceWithFx(kAniWin1, true, {}, done, true, 1.0f);
     while (!*finished)
         co_await NextFrame();
     PlayWin2();

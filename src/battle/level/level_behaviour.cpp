@@ -8,8 +8,8 @@
 #include "battle/level/special_levels_early.h"
 #include "battle/skills/skill_buff_binding.h"
 #include "battle/stage/battle_camera.h"
+#include "battle/stage/level_surroundings.h"
 #include "battle/units/soldier.h"
-#include "boot/gen_sdk_helper.h"
 #include "core/crypto/base64.h"
 #include "core/debuger.h"
 #include "core/global_delegate.h"
@@ -22,7 +22,6 @@
 #include "protocol/alert_hooks.h"
 #include "protocol/codec.h"
 #include "protocol/messages/battle.h"
-#include "resources/battle_loading_hooks.h"
 
 #include <utility>
 
@@ -156,7 +155,7 @@ Ref<LevelInfo> LevelBehaviour::LoadLevelFromPB(const std::string& pbName)
 
 void LevelBehaviour::ServerLevelResponse(const Text& err, Ref<LevelInfo> level)
 {
-    GenSDKHelper::SettleBattleStartUse(err.IsNullOrEmpty() && level);
+    LevelSurroundings::SettleBattleStartUse(err.IsNullOrEmpty() && level);
     LevelResponse(err, std::move(level));
 }
 
@@ -180,7 +179,7 @@ void LevelBehaviour::LevelResponse(const Text& err, Ref<LevelInfo> level)
 
 void LevelBehaviour::FakeLoading(std::function<void()> onFinish)
 {
-    auto handler = [](float t) { BattleLoadingHooks::onBattleLoading(t * 0.2f); };
+    auto handler = [](float t) { LevelSurroundings::ReportLoading(t * 0.2f); };
     StartRoutine(LocalUtils::Utils::TimeLerp01(0.1f, true, handler, true, std::move(onFinish)));
 }
 

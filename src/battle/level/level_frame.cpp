@@ -3,16 +3,13 @@
 #include "battle/flock/flock.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/stage/battle_camera.h"
+#include "battle/stage/level_surroundings.h"
 #include "battle/units/soldier.h"
-#include "boot/init_behaviour.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "protocol/messages/battle.h"
-#include "resources/audio_manager.h"
-#include "resources/quality_manager.h"
-#include "ui/ui_controller.h"
 
 #include <algorithm>
 
@@ -56,12 +53,7 @@ void LevelBehaviour::StartSoldier(Soldier& soldier)
 void LevelBehaviour::StartBattle()
 {
     startRequests++;
-    if (AudioManager* audio = AudioManager::instance())
-    {
-        audio->HaltAll();
-        const InitBehaviour* init = InitBehaviour::instance();
-        audio->PlayBg("music_boss", true, 1.5f, init ? init->BatMusicVolume() : 1.0f);
-    }
+    LevelSurroundings::PlayFightMusic();
     if (special.OpenBattle(BattleCamera::instance()))
         return;
     if (IsPVELevel())
@@ -77,8 +69,7 @@ void LevelBehaviour::DoStartBattle()
 {
     ++battleStarts;
     gaming = true;
-    if (UIController* ui = UIController::instance())
-        ui->SetIsGaming(true);
+    LevelSurroundings::MarkFighting(true);
     // Copies: a start may report to listeners that change the lists.
     for (const auto* list : {&player, &activeEnemy, &wisePlayer, &wiseEnemy})
     {
@@ -98,7 +89,7 @@ void LevelBehaviour::Update()
         return;
     }
     fightClock += Time::deltaTime();
-    QualityManager::DetectOnUpdate();
+    LevelSurroundings::DetectQualityOnFrame();
     DealWithCrowd(crowdPlayer);
     DealWithCrowd(crowdEnemy);
     ProduceSoldier(playerFlock, true);

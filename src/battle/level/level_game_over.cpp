@@ -4,13 +4,12 @@
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/stage/fx_manager.h"
+#include "battle/stage/level_surroundings.h"
 #include "battle/units/soldier.h"
 #include "core/debuger.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/game_object.h"
-#include "ui/ui_controller.h"
-#include "ui/window_hooks.h"
 
 #include <algorithm>
 #include <memory>
@@ -280,8 +279,7 @@ void LevelBehaviour::OnGameOver(GameOverType goType)
 {
     if (!gaming)
         return;
-    if (UIController* ui = UIController::instance())
-        ui->SetIsGaming(false);
+    LevelSurroundings::MarkFighting(false);
     gaming = false;
     lastGameOver = goType;
     gameOver = StartRoutine(DoGameOver(goType));
@@ -292,7 +290,7 @@ void LevelBehaviour::ClearFX()
     skillSlow.Clear();
     if (FXManager* fx = FXManager::instance())
         fx->HaltAll();
-    WindowHooks::clearHudText();
+    LevelSurroundings::ClearHudTexts();
     highlight.Clear();
 }
 

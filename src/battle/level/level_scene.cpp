@@ -2,7 +2,9 @@
 
 #include "battle/level/level_behaviour.h"
 #include "battle/stage/i_water.h"
+#include "battle/stage/level_surroundings.h"
 #include "battle/stage/render_switches.h"
+#include "battle/stage/stage_assets.h"
 #include "core/util/utils.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -12,10 +14,6 @@
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "protocol/messages/battle.h"
-#include "resources/lightmap_wrapper.h"
-#include "resources/model_wrapper.h"
-#include "resources/object_cache.h"
-#include "resources/quality_manager.h"
 
 #include <algorithm>
 #include <array>
@@ -130,11 +128,11 @@ void LevelScene::PrepareLevelAssets(LevelInfo& info, std::vector<std::string>& n
         prepareSkillBufRes(wd->skill, names);
     for (const Ref<WarriorData>& wd : info.enemyWarrior)
         prepareSkillBufRes(wd->skill, names);
-    ModelWrapper::PrepareSpecialRes(names);
-    ModelWrapper::PrepareResOfSkill(Text("wujiang_playerwise"), info.playerWiseSkill->skill, names);
-    ModelWrapper::PrepareResOfSkill(Text("wujiang_enemywise"), info.enemyWiseSkill->skill, names);
+    LevelSurroundings::PrepareSpecialAssets(names);
+    LevelSurroundings::PrepareSkillAssets(Text("wujiang_playerwise"), info.playerWiseSkill->skill, names);
+    LevelSurroundings::PrepareSkillAssets(Text("wujiang_enemywise"), info.enemyWiseSkill->skill, names);
     if (level.mode == LevelMode::PVE_SHOWSKILL && info.oriSkill.Count() > 0 && info.playerWarrior.Count() > 0)
-        ModelWrapper::PrepareResOfSkill(info.playerWarrior[0]->warriorName, info.oriSkill, names);
+        LevelSurroundings::PrepareSkillAssets(info.playerWarrior[0]->warriorName, info.oriSkill, names);
     if (level.specId == 5)
         names.insert(names.end(), PrologueAssets.begin(), PrologueAssets.end());
     else if (level.specId == 4)
@@ -155,7 +153,7 @@ LevelScene::SceneInfo LevelScene::PrepareResOfScene(const LevelInfo& info, std::
     sceneInfo.sceneFullName = ResTableFullNameWrapper::GetSceneFullName(info.map->name).str();
     names.push_back(sceneInfo.sceneFullName);
     const Ref<IResTable> table = ResTableContainer::GetTable(Text("scene"));
-    if (!QualityManager::NoLightmap())
+    if (!LevelSurroundings::NoLightmap())
         for (const char* column : {"lightmap1FullName", "lightmap2FullName"})
             if (std::string lm = Cell(table, sceneInfo.sceneFullName, column); !lm.empty())
             {
@@ -171,15 +169,14 @@ LevelScene::SceneInfo LevelScene::PrepareResOfScene(const LevelInfo& info, std::
 Handle<GameObject> LevelScene::LoadScene(const SceneInfo& sceneInfo)
 {
     Engine* engine = Engine::Current();
-    ObjectCache* cache = ObjectCache::instance();
-    if (!engine || !cache)
+    if (!engine || !StageAssets::HasCache())
         return {};
-    const bool lightmaps = !QualityManager::NoLightmap();
+    const bool lightmaps = !LevelSurroundings::NoLightmap();
     GameObject& root = engine->world().CreateObject(sceneInfo.sceneFullName);
     ResetToOrigin(root);
     auto makeTile = [&]() -> GameObject*
     {
-        GameObject* tile = cache->CreateObject(sceneInfo.sceneFullName, false, nullptr);
+        GameObject* tile = StageAssets::Create(sceneInfo.sceneFullName, false, nullptr);
         if (!tile)
             return nullptr;
         ResetToOrigin(*tile);
@@ -190,7 +187,7 @@ Handle<GameObject> LevelScene::LoadScene(const SceneInfo& sceneInfo)
     {
         if (sceneInfo.fxFullName.empty())
             return;
-        if (GameObject* fx = cache->CreateObject(sceneInfo.fxFullName, true, nullptr))
+        if (GameObject* fx = StageAssets::Create(sceneInfo.fxFullName, true, nullptr))
         {
             ResetToOrigin(*fx);
             Utils::MakeParent(Handle<GameObject>(*fx), Handle<GameObject>(tile), true);
@@ -201,7 +198,7 @@ Handle<GameObject> LevelScene::LoadScene(const SceneInfo& sceneInfo)
         if (GameObject* tile = makeTile())
         {
             if (lightmaps)
-                LightmapWrapper::SetupLightmap(*tile);
+                LevelSurroundings::SetupLightmap(*tile);
             DoCombine(*tile);
             addFx(*tile);
             tile->transform().SetParent(&root.transform());
@@ -209,7 +206,7 @@ Handle<GameObject> LevelScene::LoadScene(const SceneInfo& sceneInfo)
     }
     else
     {
-        cache->WarmupObject(sceneInfo.sceneFullName, 3);
+        StageAssets::Warmup(sceneInfo.sceneFullName, 3);
         if (GameObject* first = makeTile())
         {
             addFx(*first);
@@ -218,8 +215,8 @@ Handle<GameObject> LevelScene::LoadScene(const SceneInfo& sceneInfo)
             second.transform().SetRotation(Quaternion::identity());
             if (lightmaps)
             {
-                LightmapWrapper::SetupLightmap(*first);
-                LightmapWrapper::SetupLightmap(second);
+                LevelSurroundings::SetupLightmap(*first);
+                LevelSurroundings::SetupLightmap(second);
             }
             DoCombine(*first);
             DoCombine(second);
@@ -234,7 +231,7 @@ Handle<GameObject> LevelScene::LoadScene(const SceneInfo& sceneInfo)
     Utils::SetActiveSelf(Handle<GameObject>(root), true);
     if (!lightmaps)
     {
-        LightmapWrapper::Clear();
+        LevelSurroundings::ClearLightmaps();
         RenderSwitches::SetLightmapOn(false);
     }
     else
@@ -242,7 +239,7 @@ Handle<GameObject> LevelScene::LoadScene(const SceneInfo& sceneInfo)
         List<Text> lms = List<Text>::New();
         for (const std::string& lm : sceneInfo.lmFullName)
             lms.Add(Text(lm));
-        LightmapWrapper::Bind(lms);
+        LevelSurroundings::BindLightmaps(lms);
         RenderSwitches::SetLightmapOn(true);
     }
     const auto waterMode =
@@ -292,13 +289,13 @@ void LevelScene::DoCombine(GameObject& sceneObj)
 
 void LevelScene::PrepareResourceName(const WarriorData& warrior, std::vector<std::string>& names)
 {
-    ModelWrapper::PrepareResOfModel(warrior.warriorName, names, true, false);
-    ModelWrapper::PrepareResOfFxOfModel(warrior.warriorName, warrior.data->star, names);
-    ModelWrapper::PrepareResOfSkill(warrior.warriorName, warrior.skill, names);
+    LevelSurroundings::PrepareModelAssets(warrior.warriorName, names, true, false);
+    LevelSurroundings::PrepareModelFxAssets(warrior.warriorName, warrior.data->star, names);
+    LevelSurroundings::PrepareSkillAssets(warrior.warriorName, warrior.skill, names);
     if (warrior.hasLeftHandWeapon)
-        ModelWrapper::PrepareResOfEquip(warrior.leftHandWeapon->weaponName, names);
+        LevelSurroundings::PrepareEquipAssets(warrior.leftHandWeapon->weaponName, names);
     if (warrior.hasRightHandWeapon)
-        ModelWrapper::PrepareResOfEquip(warrior.rightHandWeapon->weaponName, names);
+        LevelSurroundings::PrepareEquipAssets(warrior.rightHandWeapon->weaponName, names);
 }
 
 void LevelScene::prepareSkillBufRes(const List<Ref<SkillData>>& skills, std::vector<std::string>& assets)

@@ -1,8 +1,8 @@
 #include "battle/level/level_behaviour.h"
 #include "battle/stage/battle_camera.h"
+#include "battle/stage/level_surroundings.h"
 #include "battle/stage/render_switches.h"
 #include "battle/units/soldier.h"
-#include "boot/audit_hooks.h"
 #include "core/debuger.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -10,14 +10,11 @@
 #include "engine/anim/animation.h"
 #include "engine/base/weak.h"
 #include "protocol/messages/battle.h"
-#include "resources/battle_loading_hooks.h"
-#include "resources/model_wrapper.h"
-#include "resources/object_cache.h"
-#include "resources/res_manager.h"
-#include "resources/resource_manager.h"
-#include "resources/update/resource_update_manager.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
 
 namespace zev
 {
@@ -33,13 +30,10 @@ void SetCulling(const std::vector<Handle<Soldier>>& units, AnimationCullingType 
 /// A review build shows its own campaign scene.
 void UseAuditScene(LevelInfo& level)
 {
-    if (!AuditHooks::showAuditWindow() || level.mode != 1)
+    if (!LevelSurroundings::ShowsAuditWindow() || level.mode != 1)
         return;
-    if (ResourceManager* resources = ResourceManager::instance())
-        if (const Ref<ConfigDict> config = resources->LoadConfig())
-            if (const auto found = config->find("auditpvescene");
-                found != config->end() && found->second.kind() == Variant::Kind::String)
-                level.map->name = Text(found->second.AsString());
+    if (const std::optional<std::string> scene = LevelSurroundings::AuditCampaignScene())
+        level.map->name = Text(*scene);
 }
 
 /// The world boss stands back and waits: the player's flock starts further off, the boss's flocks are simple
@@ -69,10 +63,7 @@ Routine LevelBehaviour::DoLevelResponse(Ref<LevelInfo> level)
 {
     // First step, at once.
     UseAuditScene(*level);
-    if (ResourceUpdateManager* update = ResourceUpdateManager::instance())
-        update->SetCanDown(false);
-    if (ResManager* res = ResManager::instance())
-        res->bInFight = true;
+    LevelSurroundings::EnterFightResources();
     if (leveling)
         co_return; // a second set-up while one is loaded or loading
     leveling = true;
@@ -99,16 +90,10 @@ Routine LevelBehaviour::DoLevelResponse(Ref<LevelInfo> level)
     playerData = level->playerWarrior;
     enemyData = level->enemyWarrior;
     auto loaded = std::make_shared<bool>(false);
-    ObjectCache* cache = ObjectCache::instance();
-    if (cache)
-    {
-        ObjectCache::ProgressCallback onCaching = NullLoading;
-        if (mode != Mode::PVE_SHOWSKILL)
-            onCaching = [](float p) { BattleLoadingHooks::onBattleLoading(p); };
-        auto onFinished = [loaded] { *loaded = true; };
-        cache->CacheAssets(false, assets.levelGroupName, onCaching, onFinished, names);
-    }
-    else
+    std::function<void(float)> onCaching = NullLoading;
+    if (mode != Mode::PVE_SHOWSKILL)
+        onCaching = [](float p) { LevelSurroundings::ReportLoading(p); };
+    if (!LevelSurroundings::CacheLevelAssets(assets.levelGroupName, onCaching, [loaded] { *loaded = true; }, names))
     {
         Debuger::Log("no object cache for the level's assets", LogLevel::Error);
         *loaded = true;

@@ -1,8 +1,8 @@
 #include "battle/level/level_unit_pool.h"
 
 #include "battle/level/level_behaviour.h"
+#include "battle/stage/level_surroundings.h"
 #include "battle/units/soldier.h"
-#include "boot/init_behaviour.h"
 #include "core/debuger.h"
 #include "core/msg_center.h"
 #include "core/util/utils.h"
@@ -85,9 +85,8 @@ void LevelUnitPool::PreCache(const LevelInfo& info)
     std::unordered_map<int32_t, int32_t> uses;
     for (const Ref<FlockData>& flock : info.enemyFlockData)
         flock->ForeachWarrior([&uses](int32_t index) { ++uses[index]; });
-    const InitBehaviour* init = InitBehaviour::instance();
-    const int32_t bossCap = init ? init->PreCacheEnemyBossCnt() : 0;
-    const int32_t soldierCap = init ? init->PreCacheEnemySoldierCnt() : 0;
+    const int32_t bossCap = LevelSurroundings::PreCacheBossCount();
+    const int32_t soldierCap = LevelSurroundings::PreCacheSoldierCount();
     for (std::size_t i = 0; i < info.enemyWarrior.Count(); ++i)
     {
         const WarriorData& wd = *info.enemyWarrior[i];
@@ -103,8 +102,7 @@ int32_t LevelUnitPool::EstimateCnt(CampType camp) const
 {
     if (camp == CampType::Black && level.IsPVELikeBattleLevel())
     {
-        const InitBehaviour* init = InitBehaviour::instance();
-        return init ? init->PreCacheEnemySoldierCnt() : 0;
+        return LevelSurroundings::PreCacheSoldierCount();
     }
     return 5;
 }

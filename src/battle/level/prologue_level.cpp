@@ -6,8 +6,8 @@
 #include "battle/level/prologue_cast.h"
 #include "battle/level/prologue_script.h"
 #include "battle/stage/battle_camera.h"
+#include "battle/stage/level_surroundings.h"
 #include "battle/units/soldier.h"
-#include "boot/start/prologue_hooks.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/game_object.h"
@@ -273,25 +273,16 @@ Routine DoPrologueScript(LevelBehaviour& level)
 void BindPrologueHooks(LevelBehaviour& level)
 {
     const Handle<LevelBehaviour> self(level);
-    PrologueHooks::startPrologueLevel = [self]
-    {
-        if (LevelBehaviour* driver = self.Get())
-            driver->special.StartPrologueLevel();
-    };
-    PrologueHooks::stopLevelRoutines = [self]
-    {
-        if (LevelBehaviour* driver = self.Get())
-            driver->StopAllRoutines();
-    };
-    PrologueHooks::openBattleCamera = [](bool wait)
-    {
-        if (BattleCamera* cam = BattleCamera::instance())
-            cam->Open(wait);
-    };
-    PrologueHooks::closeBattleCamera = []
-    {
-        if (BattleCamera* cam = BattleCamera::instance())
-            cam->Close();
-    };
+    LevelSurroundings::BindPrologue(
+        [self]
+        {
+            if (LevelBehaviour* driver = self.Get())
+                driver->special.StartPrologueLevel();
+        },
+        [self]
+        {
+            if (LevelBehaviour* driver = self.Get())
+                driver->StopAllRoutines();
+        });
 }
 } // namespace zev

@@ -2,13 +2,13 @@
 #include "battle/level/skill_preview.h"
 
 #include "battle/level/level_behaviour.h"
+#include "battle/stage/level_surroundings.h"
 #include "battle/units/soldier.h"
 #include "core/debuger.h"
 #include "core/format.h"
 #include "gamedata/tables/my_pb_file_helper.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/battle_units.h"
-#include "ui/ui_controller.h"
 
 #include <algorithm>
 #include <string>
@@ -239,8 +239,7 @@ bool SkillPreview::ShowSkill(const std::string& name, int32_t index, int32_t gra
 void SkillPreview::StopShowSkill()
 {
     level.ClearFX();
-    if (UIController* ui = UIController::instance())
-        ui->SetIsGaming(false);
+    LevelSurroundings::MarkFighting(false);
     level.gaming = false;
     showingSkillId = -1;
     level.mode = LevelMode::None;

@@ -9,6 +9,7 @@
 #include "battle/level/victory_show.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"
+#include "battle/stage/level_surroundings.h"
 #include "battle/units/soldier.h"
 #include "core/anim/frame_timing.h"
 #include "core/debuger.h"
@@ -19,8 +20,6 @@
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "protocol/messages/battle.h"
-#include "resources/audio_manager.h"
-#include "ui/window_hooks.h"
 
 #include <cmath>
 #include <memory>
@@ -32,7 +31,6 @@ namespace zev
 namespace
 {
 constexpr int32_t kAniParry = 5;
-constexpr int32_t kBoomChannel = AudioManager::enemyChannel;
 constexpr float kCompanionIntensity = 3.3333333f;
 constexpr float kCompanionWalkSeconds = 2.3333333f;
 constexpr float kFrontsMeet = 3;
@@ -318,7 +316,7 @@ Routine SpecialLevels::DoWaitBossZhangJiao()
     FXManager* fx = FXManager::instance();
     if (fx)
         fx->HaltAll();
-    WindowHooks::clearHudText();
+    LevelSurroundings::ClearHudTexts();
     struct Spot
     {
         std::size_t index;
@@ -345,8 +343,7 @@ Routine SpecialLevels::DoWaitBossZhangJiao()
         fx->PlayWorld("fx_scene_dlzd_JY2_nlq", Vector3{0, 0, 0}, nullptr, nullptr);
     co_await WaitSeconds(1.5f);
 
-    if (AudioManager* audio = AudioManager::instance())
-        audio->PlaySound(kBoomChannel, "sound_baozha");
+    LevelSurroundings::PlayEnemySound("sound_baozha");
     if (!level.enemyFlock.empty())
         level.enemyFlock[0]->PlaceSoldier(false);
     Handle<Soldier> boss;

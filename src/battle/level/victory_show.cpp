@@ -6,9 +6,9 @@
 #include "battle/level/special_levels_early.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"
+#include "battle/stage/level_surroundings.h"
 #include "battle/stage/special_fx.h"
 #include "battle/units/soldier.h"
-#include "boot/init_behaviour.h"
 #include "core/global_delegate.h"
 #include "core/layer_manager.h"
 #include "core/msg_center.h"
@@ -22,7 +22,6 @@
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
-#include "resources/quality_manager.h"
 
 #include <algorithm>
 #include <memory>
@@ -99,28 +98,22 @@ Routine GameOverFX::DoGameOverShowWin()
     // the show is over at once so that the result still follows.
     if (!cam || cam->slowing || slowTime <= 0)
         co_return;
-    InitBehaviour* init = InitBehaviour::instance();
-    if (init)
-        init->SetOverexpose(true);
+    LevelSurroundings::SetOverexpose(true);
     auto running = std::make_shared<bool>(true);
     const float begin = std::clamp(beginSlowF, 0.01f, 0.99f);
     const float expose = exposeFactor;
     cam->SlowTime(slowFactor, slowTime,
                   [running, begin, expose](float t)
                   {
-                      InitBehaviour* in = InitBehaviour::instance();
                       if (t >= 1)
                       {
                           *running = false;
-                          if (in)
-                              in->SetOverexpose(false);
+                          LevelSurroundings::SetOverexpose(false);
                       }
-                      if (!in)
-                          return;
                       if (t < begin)
-                          in->SetExposeFactor(1 + (expose - 1) * (t / begin));
+                          LevelSurroundings::SetExposeFactor(1 + (expose - 1) * (t / begin));
                       else
-                          in->SetExposeFactor(expose + (1 - expose) * ((t - begin) / (1 - begin)));
+                          LevelSurroundings::SetExposeFactor(expose + (1 - expose) * ((t - begin) / (1 - begin)));
                   });
     cam->Zoom(zoomInDist, zoomInDist / slowTime, static_cast<BattleCamera::TweenType>(zoomInTween), false, nullptr);
     while (*running)
@@ -229,7 +222,7 @@ Routine VictoryShow::PlaySpecialWin()
 void VictoryShow::PlaySoulFx(Vector2 deathPos)
 {
     if (level.mode == LevelMode::PVP || level.mode == LevelMode::PVE_WORLDBOSS ||
-        level.mode == LevelMode::PVE_LIMIT_WORLDBOSS || level.specId == 1 || !QualityManager::SoulFx() ||
+        level.mode == LevelMode::PVE_LIMIT_WORLDBOSS || level.specId == 1 || !LevelSurroundings::SoulFx() ||
         !level.gaming || level.soulPlayingCnt > kMaxSouls)
     {
         Broadcast(MsgDef::Notify_ShowCombo, Variant(false));

@@ -2,6 +2,8 @@
 
 #include "battle/stage/fx_manager.h"
 #include "battle/stage/stage_assets.h"
+#include "battle/units/battle_events.h"
+#include "battle/units/battle_field.h"
 #include "core/format.h"
 #include "engine/anim/animation.h"
 #include "engine/base/log.h"
@@ -264,12 +266,11 @@ void AnimationBehaviour::PlayAnimationOnce(int32_t aniId, StateAction afterStart
                                               fade, speedFactor));
 }
 
-void AnimationBehaviour::PlayAniOnceWithFx(int32_t aniId, bool controlFx, FxStartAction onFxStart,
-                                           UpdateTest everyUpdate, FinishAction onAniFinish, bool fade,
-                                           float speedFactor)
+void AnimationBehaviour::PlayAniOnceWithFx(int32_t aniId, bool controlFx, UpdateTest everyUpdate,
+                                           FinishAction onAniFinish, bool fade, float speedFactor)
 {
-    StartCoroutine("PlayOnceWithFx", PlayOnceWithFx(aniId, controlFx, std::move(onFxStart), std::move(everyUpdate),
-                                                    std::move(onAniFinish), fade, speedFactor));
+    StartCoroutine("PlayOnceWithFx",
+                   PlayOnceWithFx(aniId, controlFx, std::move(everyUpdate), std::move(onAniFinish), fade, speedFactor));
 }
 
 // A clip that stops by itself (played once) has played through as well; its time then reads 0 again.
@@ -308,9 +309,8 @@ Routine AnimationBehaviour::PlayAniOnce(int32_t aniId, StateAction afterStart, U
         onFinish();
 }
 
-Routine AnimationBehaviour::PlayOnceWithFx(int32_t aniId, bool controlFx, FxStartAction onFxStart,
-                                           UpdateTest everyUpdate, FinishAction onAniFinish, bool fade,
-                                           float speedFactor)
+Routine AnimationBehaviour::PlayOnceWithFx(int32_t aniId, bool controlFx, UpdateTest everyUpdate,
+                                           FinishAction onAniFinish, bool fade, float speedFactor)
 {
     auto info = GetAniInfo(aniId);
     if (!info || !info->state)
@@ -320,15 +320,9 @@ Routine AnimationBehaviour::PlayOnceWithFx(int32_t aniId, bool controlFx, FxStar
     }
     auto updating = std::make_shared<bool>(true);
     if (!info->fxName.empty())
-    {
-        if (FXManager* fx = Effects())
-        {
-            FXManager::HaltTest halt;
-            if (controlFx)
-                halt = [updating] { return !*updating; };
-            fx->PlayLocal(info->fxName, &transform(), std::move(onFxStart), std::move(halt), nullptr);
-        }
-    }
+        if (BattleField* level = BattleField::Current())
+            level->events.Emit(ClipFxShown{Handle<AnimationBehaviour>(*this), aniId, speedFactor,
+                                           controlFx ? std::shared_ptr<const bool>(updating) : nullptr});
     Play(info, false, fade, speedFactor);
     const int32_t counter = playingId;
     const float length = info->state->length();

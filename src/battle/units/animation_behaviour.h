@@ -89,9 +89,10 @@ public:
     /// later play request takes over. A missing id or clip is logged and onFinish never runs.
     void PlayAnimationOnce(int32_t aniId, StateAction afterStart, UpdateTest onUpdate, FinishAction onFinish,
                            bool fade = false, float speedFactor = 1.0f);
-    /// The same with the entry's effect; with controlFx the effect ends with the clip.
-    void PlayAniOnceWithFx(int32_t aniId, bool controlFx, FxStartAction onFxStart, UpdateTest everyUpdate,
-                           FinishAction onAniFinish, bool fade = false, float speedFactor = 1.0f);
+    /// The same, telling the screen to show the entry's effect (`ClipFxShown`); with controlFx the effect ends with
+    /// the clip.
+    void PlayAniOnceWithFx(int32_t aniId, bool controlFx, UpdateTest everyUpdate, FinishAction onAniFinish,
+                           bool fade = false, float speedFactor = 1.0f);
     void PauseAni();
     /// Speed 0.5 again, whatever factor the play asked for.
     void ResumeAni();
@@ -116,8 +117,8 @@ protected:
 private:
     Routine PlayAniOnce(int32_t aniId, StateAction afterStart, UpdateTest onUpdate, FinishAction onFinish, bool fade,
                         float speedFactor);
-    Routine PlayOnceWithFx(int32_t aniId, bool controlFx, FxStartAction onFxStart, UpdateTest everyUpdate,
-                           FinishAction onAniFinish, bool fade, float speedFactor);
+    Routine PlayOnceWithFx(int32_t aniId, bool controlFx, UpdateTest everyUpdate, FinishAction onAniFinish, bool fade,
+                           float speedFactor);
     [[nodiscard]] bool StillPlaying(int32_t counter, float length, const UpdateTest& onUpdate);
     void ChooseClip(AniInfo& info);
     /// The clip's state in the animation component, added from the object cache when missing; none when neither

@@ -1,5 +1,7 @@
 #include "battle/units/animation_behaviour.h"
+#include "battle/units/battle_events.h"
 #include "battle/units/battle_testing.h"
+#include "battle/view/effects/battle_watch.h"
 #include "engine/anim/animation.h"
 #include "engine/base/log.h"
 #include "engine/render/particle_system.h"
@@ -7,6 +9,7 @@
 #include "engine/transform.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace zev
 {
@@ -129,7 +132,7 @@ TEST_F(AnimationBehaviourTest, AnUnboundIdIsLoggedAndNeverCallsBack)
     int32_t calls = 0;
     ani->PlayAnimationOnce(
         99, [&](AnimationState&) { ++calls; }, nullptr, [&] { ++calls; });
-    ani->PlayAniOnceWithFx(98, true, nullptr, nullptr, [&] { ++calls; });
+    ani->PlayAniOnceWithFx(98, true, nullptr, [&] { ++calls; });
     ani->BindAni(97, "", 0.1f);
     ani->PlayAnimationOnce(97, nullptr, nullptr, [&] { ++calls; });
     ani->PlayWithFx(96);
@@ -153,20 +156,22 @@ TEST_F(AnimationBehaviourTest, AnEffectPlayedWithItsClipHaltsOnceAnotherIdPlays)
     EXPECT_EQ(fx->PlayingCount(), 0);
 }
 
-TEST_F(AnimationBehaviourTest, AControlledEffectEndsWithItsClip)
+TEST_F(AnimationBehaviourTest, AClipsEffectPlaysAtTheClipsSpeedAndEndsWithTheClipThatHoldsIt)
 {
-    size_t systems = 0;
-    int32_t finished = 0;
-    ani->PlayAniOnceWithFx(
-        SkillAni, true, [&](GameObject&, const std::vector<ParticleSystem*>& found) { systems = found.size(); },
-        nullptr, [&] { ++finished; });
-    EXPECT_EQ(systems, 1u);
-    Step(59);
-    EXPECT_EQ(finished, 0);
-    EXPECT_EQ(fx->PlayingCount(), 1);
-    Step(3);
-    EXPECT_EQ(finished, 1);
+    auto playing = std::make_shared<bool>(true);
+    ShowClipFx(ClipFxShown{Handle<AnimationBehaviour>(*ani), SkillAni, 2.0f, playing});
+    ShowClipFx(ClipFxShown{Handle<AnimationBehaviour>(*ani), 98, 1.0f, nullptr}); // no such clip: nothing
     Step(1);
+    ASSERT_EQ(fx->PlayingCount(), 1);
+    Handle<ParticleSystem> particles;
+    if (auto* ps = unit.GetComponentInChildren<ParticleSystem>(true))
+        particles = Handle<ParticleSystem>(*ps);
+    ASSERT_NE(particles.Get(), nullptr);
+    EXPECT_EQ(particles.Get()->simulationSpeed, 2.0f);
+    Step(30);
+    EXPECT_EQ(fx->PlayingCount(), 1);
+    *playing = false;
+    Step(2);
     EXPECT_EQ(fx->PlayingCount(), 0);
 }
 

@@ -12,8 +12,13 @@
 
 namespace zev
 {
+class AnimationBehaviour;
 class Soldier;
 class SoldierSkill;
+namespace buffs
+{
+struct BuffRec;
+}
 
 /// A strike that took life: the screen shows the flinch's voice line, the hit effect and the striker's hit sound.
 struct UnitHit
@@ -70,6 +75,40 @@ struct SpecialFxShown
     bool preempt = false;
 };
 
+/// One of the table's special effects played where a unit stood (a `SpecialFX` index), left behind as it moves on.
+struct SpecialFxAt
+{
+    int32_t sfIndex = -1;
+    Vector3 at;
+};
+
+/// The life-steal chain from a bitten unit to its biter at the bitten one's height; it lasts while the bite does
+/// and both ends live.
+struct ChainShown
+{
+    Handle<Soldier> from;
+    Handle<Soldier> to;
+    float height = 0;
+    std::weak_ptr<buffs::BuffRec> bite;
+};
+
+/// An attack clip's sub effect on its unit, shown while the unit is still attacking.
+struct AttackSubFx
+{
+    Handle<Soldier> unit;
+    int32_t aniId = -1;
+};
+
+/// An animation clip's own effect on its unit as the clip starts, its particles at the clip's speed; while the clip
+/// plays, when the clip holds it (none: it plays out).
+struct ClipFxShown
+{
+    Handle<AnimationBehaviour> unit;
+    int32_t aniId = -1;
+    float speed = 1;
+    std::shared_ptr<const bool> clipPlaying;
+};
+
 /// A buff's effect on a unit begins or ends (its buff id); buff -1 with on false ends every one of them.
 struct BuffFxChanged
 {
@@ -104,8 +143,8 @@ struct SkillShown
     bool boss = false;
 };
 
-using BattleEvent =
-    std::variant<UnitHit, UnitDied, UnitAttacked, UnitVoiced, HudText, SpecialFxShown, BuffFxChanged, SkillShown>;
+using BattleEvent = std::variant<UnitHit, UnitDied, UnitAttacked, UnitVoiced, HudText, SpecialFxShown, SpecialFxAt,
+                                 ChainShown, AttackSubFx, ClipFxShown, BuffFxChanged, SkillShown>;
 
 /// A finger on a general in the battle's view, as the screen read it in this frame's input phase.
 struct TapGeneral

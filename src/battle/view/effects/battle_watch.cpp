@@ -1,7 +1,9 @@
 #include "battle/view/effects/battle_watch.h"
 
+#include "battle/buffs/buff.h"
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/stage/buff_fx_player.h"
+#include "battle/stage/fx_connector.h"
 #include "battle/stage/fx_manager.h"
 #include "battle/stage/special_fx.h"
 #include "battle/units/battle_events.h"
@@ -11,9 +13,14 @@
 #include "core/fight_hud_info_type.h"
 #include "core/global_delegate.h"
 #include "engine/audio/audio.h"
+#include "engine/render/particle_system.h"
 
+#include <cmath>
+#include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace zev
 {
@@ -108,6 +115,84 @@ void ShowSpecialFx(const SpecialFxShown& shown)
         fx->PlayLocalNoPreempt(name, &unit->transform(), nullptr, nullptr);
 }
 
+void ShowSpecialFxAt(const SpecialFxAt& shown)
+{
+    FXManager* fx = FXManager::instance();
+    if (!fx || shown.sfIndex < 0 || shown.sfIndex >= SpecialFX::sf_cnt)
+        return;
+    const std::string& name = SpecialFX::sf_name()[static_cast<size_t>(shown.sfIndex)];
+    if (!name.empty())
+        fx->PlayWorld(name, shown.at, nullptr, nullptr);
+}
+
+void ShowChain(const ChainShown& chain)
+{
+    Soldier* from = chain.from.Get();
+    Soldier* to = chain.to.Get();
+    const std::string& name = SpecialFX::sf_name()[SpecialFX::sf_magbite_chain];
+    if (!from || !to || name.empty())
+        return;
+    FXManager::HaltTest halt = [ends = chain, bite = chain.bite]
+    {
+        const std::shared_ptr<buffs::BuffRec> r = bite.lock();
+        return !r || r->dVal <= 0 || !Soldier::Alive(ends.from.Get()) || !Soldier::Alive(ends.to.Get());
+    };
+    FXConnector::Connect(name, from, to, chain.height, std::move(halt));
+}
+
+void ShowAttackSubFx(const AttackSubFx& shown)
+{
+    Soldier* unit = shown.unit.Get();
+    FXManager* fx = FXManager::instance();
+    if (!unit || !fx)
+        return;
+    const Ref<AnimationBehaviour::AniInfo> info = unit->GetAniInfo(shown.aniId);
+    if (!info || info->subFxName.empty())
+        return;
+    fx->PlayLocal(
+        info->subFxName, &unit->transform(),
+        [self = shown.unit]
+        {
+            const Soldier* u = self.Get();
+            return !u || u->atkState != Soldier::AttackState::Attacking;
+        },
+        nullptr);
+}
+
+void ShowClipFx(const ClipFxShown& shown)
+{
+    AnimationBehaviour* unit = shown.unit.Get();
+    FXManager* fx = FXManager::instance();
+    if (!unit || !fx)
+        return;
+    const Ref<AnimationBehaviour::AniInfo> info = unit->GetAniInfo(shown.aniId);
+    if (!info || info->fxName.empty())
+        return;
+    // A clip played faster or slower takes its particles along, and gives them their own pace back at the end.
+    auto sped = std::make_shared<std::vector<Handle<ParticleSystem>>>();
+    const FXManager::StartAction start = [speed = shown.speed, sped](GameObject&, const FXManager::Emitters& started)
+    {
+        if (std::abs(speed - 1) < 0.1f)
+            return;
+        for (ParticleSystem* ps : started)
+            if (ps)
+            {
+                ps->simulationSpeed = speed;
+                sped->emplace_back(*ps);
+            }
+    };
+    FXManager::HaltTest halt;
+    if (shown.clipPlaying)
+        halt = [playing = shown.clipPlaying] { return !*playing; };
+    fx->PlayLocal(info->fxName, &unit->transform(), start, std::move(halt),
+                  [sped]
+                  {
+                      for (const Handle<ParticleSystem>& ps : *sped)
+                          if (ParticleSystem* p = ps.Get())
+                              p->simulationSpeed = 1;
+                  });
+}
+
 void ShowBuffFx(const BuffFxChanged& changed)
 {
     Soldier* unit = changed.unit.Get();
@@ -143,6 +228,14 @@ void WatchBattles()
                         ShowHudText(e);
                     else if constexpr (std::is_same_v<E, SpecialFxShown>)
                         ShowSpecialFx(e);
+                    else if constexpr (std::is_same_v<E, SpecialFxAt>)
+                        ShowSpecialFxAt(e);
+                    else if constexpr (std::is_same_v<E, ChainShown>)
+                        ShowChain(e);
+                    else if constexpr (std::is_same_v<E, AttackSubFx>)
+                        ShowAttackSubFx(e);
+                    else if constexpr (std::is_same_v<E, ClipFxShown>)
+                        ShowClipFx(e);
                     else if constexpr (std::is_same_v<E, BuffFxChanged>)
                         ShowBuffFx(e);
                     else if constexpr (std::is_same_v<E, SkillShown>)

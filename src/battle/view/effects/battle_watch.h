@@ -2,8 +2,12 @@
 
 namespace zev
 {
+struct AttackSubFx;
 struct BuffFxChanged;
+struct ChainShown;
+struct ClipFxShown;
 struct HudText;
+struct SpecialFxAt;
 struct SpecialFxShown;
 struct UnitAttacked;
 struct UnitVoiced;
@@ -31,6 +35,18 @@ void ShowHudText(const HudText& text);
 
 /// The table's special effect on the unit.
 void ShowSpecialFx(const SpecialFxShown& shown);
+
+/// The table's special effect at a point of the ground.
+void ShowSpecialFxAt(const SpecialFxAt& shown);
+
+/// The life-steal chain between its two units, while the bite lasts.
+void ShowChain(const ChainShown& chain);
+
+/// The attack clip's sub effect on its unit, until the unit stops attacking.
+void ShowAttackSubFx(const AttackSubFx& shown);
+
+/// An animation clip's own effect on its unit, at the clip's speed, ending with the clip when the clip holds it.
+void ShowClipFx(const ClipFxShown& shown);
 
 /// The unit's buff effects: one begins or ends, or all end.
 void ShowBuffFx(const BuffFxChanged& changed);

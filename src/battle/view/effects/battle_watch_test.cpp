@@ -1,3 +1,5 @@
+#include "battle/stage/fx_manager.h"
+#include "battle/stage/special_fx.h"
 #include "battle/units/battle_events.h"
 #include "battle/units/soldier.h"
 #include "battle/units/unit_looks_testing.h"
@@ -152,6 +154,18 @@ TEST_F(BattleWatchTest, ASpecialEffectPlaysOnceOnTheUnitAndNotForAGoneUnitOrAnIn
     ShowSpecialFx(SpecialFxShown{Handle<Soldier>(), 10, true});
     engine.RunFrames(2);
     EXPECT_EQ(ChildrenNamed(unit.transform(), "fx_fullqi"), 1);
+}
+
+TEST_F(BattleWatchTest, AnEffectLeftBehindPlaysAtItsPointOnTheGroundAndNotOnTheUnit)
+{
+    Soldier& unit = Looker();
+    engine.RunFrames(2);
+    const int32_t worn = fx->PlayingCount(); // the unit's own looks
+    ShowSpecialFxAt(SpecialFxAt{10, {3, 0, 4}});
+    ShowSpecialFxAt(SpecialFxAt{SpecialFX::sf_cnt, {3, 0, 4}}); // outside the table: nothing
+    engine.RunFrames(2);
+    EXPECT_EQ(fx->PlayingCount(), worn + 1);
+    EXPECT_EQ(ChildrenNamed(unit.transform(), "fx_fullqi"), 0);
 }
 } // namespace
 } // namespace zev
