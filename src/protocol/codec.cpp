@@ -42,12 +42,12 @@ WireType WireTypeOf(WireKind kind)
 
 static_assert(std::endian::native == std::endian::little, "keys are stored as little-endian words");
 
-template <class M> const M& At(const void* msg, const FieldInfo& f)
+template <class M, class F> const M& At(const void* msg, const F& f)
 {
     return *reinterpret_cast<const M*>(static_cast<const char*>(msg) + f.offset);
 }
 
-template <class M> M& At(void* msg, const FieldInfo& f)
+template <class M, class F> M& At(void* msg, const F& f)
 {
     return *reinterpret_cast<M*>(static_cast<char*>(msg) + f.offset);
 }
@@ -181,6 +181,20 @@ private:
     return at;
 }
 
+// A value below 2^32 through one store and no branch on its length, in place of a loop or a call. Writes the
+// 8 bytes before the value.
+[[gnu::always_inline]] inline void PutVarint32(Cursor& c, uint32_t v)
+{
+    const auto n = static_cast<uint32_t>((std::bit_width(v | 1u) * 9 + 64) / 64); // 1 to 5 bytes
+    const uint64_t x = v;
+    uint64_t word = (x & 0x7F) | (x & 0x3F80) << 1 | (x & 0x1FC000) << 2 | (x & 0xFE00000) << 3 |
+                    (x & 0xF0000000) << 4;
+    word |= 0x8080808080u & ((uint64_t{1} << (8 * (n - 1))) - 1); // the high bit on all bytes but the last
+    word <<= 8 * (8 - n);                                          // the value at the top of the word
+    std::memcpy(c.p - 8, &word, 8);
+    c.p -= n;
+}
+
 // Inlined whole, so that the cursor stays in registers: its address passed to a call would put it in memory.
 [[gnu::always_inline]] inline void PutVarint(Cursor& c, uint64_t v)
 {
@@ -193,14 +207,30 @@ private:
         c.p[1] = static_cast<uint8_t>(v >> 7);
         return;
     }
+    if (v <= UINT32_MAX)
+        return PutVarint32(c, static_cast<uint32_t>(v));
     c.p = PutLongVarint(c.p, v);
 }
 
 // The key as written, through one store: the field's bytes sit at the top of the word.
-[[gnu::always_inline]] inline void PutKey(Cursor& c, const FieldInfo& f)
+template <class F> [[gnu::always_inline]] inline void PutKey(Cursor& c, const F& f)
 {
     std::memcpy(c.p - 8, &f.keyWord, 8);
     c.p -= f.keyLength;
+}
+
+// A 32-bit number and its key; an optional zero is written and taken back, rather than branched over, as
+// whether a member is zero follows no pattern. Room made.
+[[gnu::always_inline]] inline void PutInt32Field(Cursor& c, const WriteStep& s, int32_t v)
+{
+    uint8_t* const start = c.p;
+    if (v >= 0) [[likely]]
+        PutVarint(c, static_cast<uint32_t>(v));
+    else
+        c.p = PutLongVarint(c.p, static_cast<uint64_t>(static_cast<int64_t>(v))); // sign-extended, no zig-zag
+    PutKey(c, s);
+    const bool skipped = v == 0 && s.write == FieldInfo::Write::OptionalInt32;
+    c.p = skipped ? start : c.p;
 }
 
 [[gnu::always_inline]] inline void PutFixed32(Cursor& c, uint32_t v)
@@ -222,14 +252,49 @@ private:
         std::memcpy(c.p, data, n);
 }
 
+// Most texts of a reply (keys, names) are short: copied inline through two stores that may overlap, rather
+// than through the library's call.
+[[gnu::always_inline]] inline void PutText(Cursor& c, const char* data, std::size_t n)
+{
+    if (n > 16 || n < 4)
+        return PutRaw(c, data, n);
+    c.p -= n;
+    uint64_t head = 0;
+    uint64_t tail = 0;
+    if (n >= 8)
+    {
+        std::memcpy(&head, data, 8);
+        std::memcpy(&tail, data + n - 8, 8);
+        std::memcpy(c.p, &head, 8);
+        std::memcpy(c.p + n - 8, &tail, 8);
+        return;
+    }
+    uint32_t head4 = 0;
+    uint32_t tail4 = 0;
+    std::memcpy(&head4, data, 4);
+    std::memcpy(&tail4, data + n - 4, 4);
+    std::memcpy(c.p, &head4, 4);
+    std::memcpy(c.p + n - 4, &tail4, 4);
+}
+
 void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, int32_t depth);
 
-[[gnu::always_inline]] inline void WriteDelimited(ReverseWriter& w, Cursor& c, const FieldInfo& f, const void* data,
+template <class F>
+[[gnu::always_inline]] inline void WriteDelimited(ReverseWriter& w, Cursor& c, const F& f, const void* data,
                                                   std::size_t n)
 {
     w.Room(c, n + ReverseWriter::FieldRoom);
     PutRaw(c, data, n);
     PutVarint(c, n);
+    PutKey(c, f);
+}
+
+template <class F>
+[[gnu::always_inline]] inline void WriteText(ReverseWriter& w, Cursor& c, const F& f, const std::string& text)
+{
+    w.Room(c, text.size() + ReverseWriter::FieldRoom);
+    PutText(c, text.data(), text.size());
+    PutVarint(c, text.size());
     PutKey(c, f);
 }
 
@@ -290,7 +355,7 @@ template <class M>
 }
 
 template <class M>
-[[gnu::always_inline]] inline void WriteNumberList(ReverseWriter& w, Cursor& c, const void* msg, const FieldInfo& f)
+[[gnu::always_inline]] inline void WriteNumberList(ReverseWriter& w, Cursor& c, const void* msg, const WriteStep& f)
 {
     const auto& list = At<List<M>>(msg, f);
     if (list.IsNull())
@@ -312,8 +377,7 @@ template <class M>
     {
         if (list[i].IsNull())
             return w.Fail(info, f.tag, "a null element in a list (element " + std::to_string(i) + ")");
-        const std::string& s = list[i].str();
-        WriteDelimited(w, c, f, s.data(), s.size());
+        WriteText(w, c, f, list[i].str());
     }
 }
 
@@ -330,6 +394,106 @@ template <class M>
     }
 }
 
+// The fields kept unread go out last, after the described ones, as the library writes them: written
+// first, from the end.
+[[gnu::always_inline]] inline void PutUnknown(ReverseWriter& w, Cursor& c, const void* msg, const MessageInfo& info)
+{
+    if (const UnknownFields* unknown = info.UnknownOf(msg); unknown && !unknown->empty())
+    {
+        const auto kept = unknown->view();
+        w.Room(c, kept.size());
+        PutRaw(c, kept.data(), kept.size());
+    }
+}
+
+// A field that holds no record and cannot fail (a number, a text, bytes, a list of numbers). Only the numbers
+// other than 32-bit ones look at the field's entry, for their optional flag.
+[[gnu::always_inline]] inline void WriteFlatField(ReverseWriter& w, Cursor& c, const char* base, const WriteStep& s,
+                                                  const MessageInfo& info)
+{
+    switch (s.write)
+    {
+    case FieldInfo::Write::Int32:
+    case FieldInfo::Write::OptionalInt32:
+    {
+        int32_t v = 0;
+        std::memcpy(&v, base + s.offset, sizeof v);
+        w.Room(c, ReverseWriter::FieldRoom);
+        PutInt32Field(c, s, v);
+        break;
+    }
+    case FieldInfo::Write::Int64:
+        WriteNumber<int64_t>(w, c, base, info.fields[s.field]);
+        break;
+    case FieldInfo::Write::Bool:
+        WriteNumber<bool>(w, c, base, info.fields[s.field]);
+        break;
+    case FieldInfo::Write::Float:
+        WriteNumber<float>(w, c, base, info.fields[s.field]);
+        break;
+    case FieldInfo::Write::Double:
+        WriteNumber<double>(w, c, base, info.fields[s.field]);
+        break;
+    case FieldInfo::Write::Text:
+    {
+        const Text& t = At<Text>(base, s);
+        if (!t.IsNull()) // null never written, empty always
+            WriteText(w, c, s, t.str());
+        break;
+    }
+    case FieldInfo::Write::Bytes:
+    {
+        const ByteArray& b = At<ByteArray>(base, s);
+        if (b)
+            WriteDelimited(w, c, s, b->data(), b->size());
+        break;
+    }
+    case FieldInfo::Write::Int32List:
+        WriteNumberList<int32_t>(w, c, base, s);
+        break;
+    case FieldInfo::Write::Int64List:
+        WriteNumberList<int64_t>(w, c, base, s);
+        break;
+    case FieldInfo::Write::BoolList:
+        WriteNumberList<bool>(w, c, base, s);
+        break;
+    case FieldInfo::Write::FloatList:
+        WriteNumberList<float>(w, c, base, s);
+        break;
+    case FieldInfo::Write::DoubleList:
+        WriteNumberList<double>(w, c, base, s);
+        break;
+    default:
+        break;
+    }
+}
+
+// A record of flat fields only, with its length and key, in the caller's frame: no call, and the cursor stays in
+// registers. Such a record holds no record, so it cannot contain itself nor nest deeper; the caller checks its
+// own depth.
+[[gnu::always_inline]] inline void WriteFlatRecord(ReverseWriter& w, Cursor& c, const FieldInfo& f, const void* msg,
+                                                   const MessageInfo& info)
+{
+    const std::size_t end = c.Written();
+    const char* const base = static_cast<const char*>(msg);
+    PutUnknown(w, c, msg, info);
+    for (const WriteStep& s : info.writeSteps)
+    {
+        if (s.write <= FieldInfo::Write::OptionalInt32) // most fields: no look at the field's entry
+        {
+            int32_t v = 0;
+            std::memcpy(&v, base + s.offset, sizeof v);
+            w.Room(c, ReverseWriter::FieldRoom);
+            PutInt32Field(c, s, v);
+            continue;
+        }
+        WriteFlatField(w, c, base, s, info);
+    }
+    w.Room(c, ReverseWriter::FieldRoom);
+    PutVarint(c, c.Written() - end);
+    PutKey(c, f);
+}
+
 void WriteMessageList(ReverseWriter& w, const MessageInfo& info, const void* msg, const FieldInfo& f, int32_t depth)
 {
     const MessageInfo& child = f.nested();
@@ -337,142 +501,99 @@ void WriteMessageList(ReverseWriter& w, const MessageInfo& info, const void* msg
     constexpr std::size_t Chunk = 64;
     constexpr std::size_t PrefetchAhead = 4;
     const void* elements[Chunk];
-    for (std::size_t end = f.listOps->count(slot); end > 0;)
+    const bool flat = child.flat && depth < MaxNesting;
+    Cursor c = w.Take();
+    // Most lists are short: the first call gives them whole with their count.
+    const std::size_t count = f.listOps->gather(slot, 0, Chunk, elements);
+    for (std::size_t end = count; end > 0;)
     {
         const std::size_t first = end > Chunk ? end - Chunk : 0;
-        f.listOps->gather(slot, first, end - first, elements);
+        if (count > Chunk)
+            f.listOps->gather(slot, first, end - first, elements);
         for (std::size_t i = end - first; i-- > 0;)
         {
             // The records lie apart on the heap and are read in descending order: ask for one a few ahead.
+            // The fields are read from the last, so every line of the record is asked for.
             if (i >= PrefetchAhead)
-                __builtin_prefetch(elements[i - PrefetchAhead]);
+                for (uint32_t line = 0; line <= child.extent; line += 64)
+                    __builtin_prefetch(static_cast<const char*>(elements[i - PrefetchAhead]) + line);
             if (!elements[i])
+            {
+                w.Keep(c);
                 return w.Fail(info, f.tag, "a null element in a list (element " + std::to_string(first + i) + ")");
+            }
+            if (flat)
+            {
+                WriteFlatRecord(w, c, f, elements[i], child);
+                continue;
+            }
+            w.Keep(c);
             WriteNested(w, info, f, elements[i], child, depth);
             if (w.Failed())
                 return;
+            c = w.Take();
         }
         end = first;
     }
+    w.Keep(c);
 }
 
 void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, int32_t depth)
 {
     Cursor c = w.Take();
-    // Written from the end: the fields kept unread go out last, after the described ones, as the
-    // library writes them.
-    if (const UnknownFields* unknown = info.UnknownOf(msg); unknown && !unknown->empty())
+    const char* const base = static_cast<const char*>(msg);
+    PutUnknown(w, c, msg, info);
+    for (const WriteStep& s : info.writeSteps)
     {
-        const auto kept = unknown->view();
-        w.Room(c, kept.size());
-        PutRaw(c, kept.data(), kept.size());
-    }
-    for (std::size_t i = info.fields.size(); i-- > 0;)
-    {
-        const FieldInfo* f = &info.fields[i];
         // Most fields are 32-bit numbers: a branch that the history predicts, before the jump through the table.
-        if (f->write <= FieldInfo::Write::OptionalInt32)
+        if (s.write <= FieldInfo::Write::OptionalInt32)
         {
-            const int32_t v = At<int32_t>(msg, *f);
-            if (v != 0 || f->write == FieldInfo::Write::Int32)
-            {
-                w.Room(c, ReverseWriter::FieldRoom);
-                PutValue(c, v);
-                PutKey(c, *f);
-            }
+            int32_t v = 0;
+            std::memcpy(&v, base + s.offset, sizeof v);
+            w.Room(c, ReverseWriter::FieldRoom);
+            PutInt32Field(c, s, v);
             continue;
         }
-        switch (f->write)
+        const FieldInfo& f = info.fields[s.field];
+        switch (s.write)
         {
-        case FieldInfo::Write::Int32:
-        {
-            const int32_t v = At<int32_t>(msg, *f);
-            w.Room(c, ReverseWriter::FieldRoom);
-            PutValue(c, v);
-            PutKey(c, *f);
-            break;
-        }
-        case FieldInfo::Write::OptionalInt32:
-            if (const int32_t v = At<int32_t>(msg, *f))
-            {
-                w.Room(c, ReverseWriter::FieldRoom);
-                PutValue(c, v);
-                PutKey(c, *f);
-            }
-            break;
-        case FieldInfo::Write::Int64:
-            WriteNumber<int64_t>(w, c, msg, *f);
-            break;
-        case FieldInfo::Write::Bool:
-            WriteNumber<bool>(w, c, msg, *f);
-            break;
-        case FieldInfo::Write::Float:
-            WriteNumber<float>(w, c, msg, *f);
-            break;
-        case FieldInfo::Write::Double:
-            WriteNumber<double>(w, c, msg, *f);
-            break;
-        case FieldInfo::Write::Text:
-        {
-            const Text& t = At<Text>(msg, *f);
-            if (!t.IsNull()) // null never written, empty always
-            {
-                const std::string& s = t.str();
-                WriteDelimited(w, c, *f, s.data(), s.size());
-            }
-            break;
-        }
-        case FieldInfo::Write::Bytes:
-        {
-            const ByteArray& b = At<ByteArray>(msg, *f);
-            if (b)
-                WriteDelimited(w, c, *f, b->data(), b->size());
-            break;
-        }
         case FieldInfo::Write::Message:
         {
-            const MessageInfo& child = f->nested();
-            if (const void* value = child.ops.get(static_cast<const char*>(msg) + f->offset))
+            const MessageInfo& child = f.nested();
+            if (const void* value = child.ops.get(base + f.offset))
             {
+                if (child.flat && depth < MaxNesting)
+                {
+                    WriteFlatRecord(w, c, f, value, child);
+                    break;
+                }
                 w.Keep(c);
-                WriteNested(w, info, *f, value, child, depth);
+                WriteNested(w, info, f, value, child, depth);
                 if (w.Failed())
                     return;
                 c = w.Take();
             }
             break;
         }
-        case FieldInfo::Write::Int32List:
-            WriteNumberList<int32_t>(w, c, msg, *f);
-            break;
-        case FieldInfo::Write::Int64List:
-            WriteNumberList<int64_t>(w, c, msg, *f);
-            break;
-        case FieldInfo::Write::BoolList:
-            WriteNumberList<bool>(w, c, msg, *f);
-            break;
-        case FieldInfo::Write::FloatList:
-            WriteNumberList<float>(w, c, msg, *f);
-            break;
-        case FieldInfo::Write::DoubleList:
-            WriteNumberList<double>(w, c, msg, *f);
-            break;
         case FieldInfo::Write::TextList:
-            WriteTextList(w, c, info, msg, *f);
+            WriteTextList(w, c, info, msg, f);
             if (w.Failed())
                 return;
             break;
         case FieldInfo::Write::BytesList:
-            WriteBytesList(w, c, info, msg, *f);
+            WriteBytesList(w, c, info, msg, f);
             if (w.Failed())
                 return;
             break;
         case FieldInfo::Write::MessageList:
             w.Keep(c);
-            WriteMessageList(w, info, msg, *f, depth);
+            WriteMessageList(w, info, msg, f, depth);
             if (w.Failed())
                 return;
             c = w.Take();
+            break;
+        default:
+            WriteFlatField(w, c, base, s, info);
             break;
         }
     }

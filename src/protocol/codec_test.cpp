@@ -109,6 +109,96 @@ TEST(CodecTest, WritesTheProtocolsByteVectors)
     EXPECT_EQ(Hex(Serialize(block)), "0A 00 12 00");
 }
 
+// A record that holds no record, written in its holder's frame, as a list's element and as a member.
+struct Leaf final
+{
+    int32_t number = 0;
+    int32_t optional = 0;
+    Text text;
+    static const MessageInfo& Info()
+    {
+        using M = Leaf;
+        static const MessageInfo info = Describe<M>(
+            "Leaf", {{1, ZEV_MEMBER(number)}, {2, ZEV_MEMBER(optional), field::Optional}, {3, ZEV_MEMBER(text)}});
+        return info;
+    }
+};
+
+struct LeafHolder final
+{
+    List<Ref<Leaf>> leaves;
+    Ref<Leaf> one;
+    static const MessageInfo& Info()
+    {
+        using M = LeafHolder;
+        static const MessageInfo info = Describe<M>("LeafHolder", {{1, ZEV_MEMBER(leaves)}, {2, ZEV_MEMBER(one)}});
+        return info;
+    }
+};
+
+TEST(CodecTest, WritesNumbersOfEveryLengthAndTextsOfEveryShortLengthInAndOutOfARecordsFrame)
+{
+    struct Case
+    {
+        int32_t value;
+        const char* varint;
+    };
+    const Case cases[] = {
+        {0, "00"},
+        {127, "7F"},
+        {128, "80 01"},
+        {16383, "FF 7F"},
+        {16384, "80 80 01"},
+        {2097151, "FF FF 7F"},
+        {2097152, "80 80 80 01"},
+        {268435455, "FF FF FF 7F"},
+        {268435456, "80 80 80 80 01"},
+        {INT32_MAX, "FF FF FF FF 07"},
+        {-1, "FF FF FF FF FF FF FF FF FF 01"},
+        {INT32_MIN, "80 80 80 80 F8 FF FF FF FF 01"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.value);
+        const std::string leaf =
+            "08 " + std::string(c.varint) + (c.value != 0 ? " 10 " + std::string(c.varint) : "") + " 1A 00";
+        const std::size_t leafBytes = (leaf.size() + 1) / 3;
+        auto record = MakeRef<Leaf>();
+        record->number = c.value;
+        record->optional = c.value;
+        record->text = "";
+        LeafHolder holder;
+        holder.leaves = List<Ref<Leaf>>{record, record};
+        holder.one = record;
+        const std::string length = Hex(ByteVec{static_cast<uint8_t>(leafBytes)});
+        EXPECT_EQ(Hex(Serialize(*record)), leaf);
+        EXPECT_EQ(Hex(Serialize(holder)),
+                  "0A " + length + " " + leaf + " 0A " + length + " " + leaf + " 12 " + length + " " + leaf);
+    }
+    for (std::size_t n : {0, 1, 3, 4, 7, 8, 9, 15, 16, 17, 40})
+    {
+        SCOPED_TRACE(n);
+        std::string chars;
+        for (std::size_t i = 0; i < n; ++i)
+            chars += static_cast<char>('a' + i % 26);
+        auto record = MakeRef<Leaf>();
+        record->text = chars;
+        LeafHolder holder;
+        holder.leaves = List<Ref<Leaf>>{record};
+        holder.one = record;
+        const auto bytes = Serialize(holder);
+        const std::string leaf = "08 00 1A " + Hex(ByteVec{static_cast<uint8_t>(n)}) +
+                                 (n ? " " + Hex(ByteVec(chars.begin(), chars.end())) : std::string());
+        const std::string length = Hex(ByteVec{static_cast<uint8_t>(4 + n)});
+        EXPECT_EQ(Hex(bytes), "0A " + length + " " + leaf + " 12 " + length + " " + leaf);
+        auto read = Parse<LeafHolder>(bytes);
+        ASSERT_TRUE(read);
+        ASSERT_EQ(read.value()->leaves.Count(), 1u);
+        EXPECT_EQ(read.value()->leaves[0]->text.str(), chars);
+        EXPECT_EQ(read.value()->one->text.str(), chars);
+    }
+}
+
 TEST(CodecTest, WritesFieldsInTagOrderWhateverTheDeclarationOrder)
 {
     RegisterRequest req;

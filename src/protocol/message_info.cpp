@@ -101,6 +101,15 @@ MessageInfo::MessageInfo(std::string_view name, std::vector<FieldInfo> fields, M
                      " is invalid or repeated");
         maxTag = std::max(maxTag, this->fields[i].tag);
     }
+    writeSteps.reserve(this->fields.size());
+    for (std::size_t i = this->fields.size(); i-- > 0;)
+    {
+        const FieldInfo& f = this->fields[i];
+        writeSteps.push_back(WriteStep{f.keyWord, f.offset, static_cast<uint16_t>(i), f.keyLength, f.write});
+        if (f.kind == WireKind::Message || (f.isList && (f.kind == WireKind::Text || f.kind == WireKind::Bytes)))
+            flat = false;
+        extent = std::max(extent, f.offset);
+    }
     if (maxTag <= MaxDirectTag)
     {
         byTag.assign(maxTag + 1, 0);

@@ -86,6 +86,18 @@ struct FieldInfo
     [[nodiscard]] bool IsAbsentList() const { return (flags & field::Absent) != 0; }
 };
 
+/// One field as the writer takes it, in the order it writes them (the last tag first): only what it reads,
+/// packed four to a cache line, so that a record's steps are one or two lines rather than one a field.
+struct WriteStep
+{
+    uint64_t keyWord = 0; // as FieldInfo::keyWord
+    uint32_t offset = 0;
+    uint16_t field = 0; // the field's index in MessageInfo::fields
+    uint8_t keyLength = 0;
+    FieldInfo::Write write = FieldInfo::Write::Int32;
+};
+static_assert(sizeof(WriteStep) == 16);
+
 /// Type-erased operations on a message type T, used by the generic codec on members that hold a Ref<T>.
 struct MessageOps
 {
@@ -106,8 +118,9 @@ struct ListOps
     void* (*append)(void* listSlot) = nullptr;            // appends a new T, creating the list when absent
     std::size_t (*count)(const void* listSlot) = nullptr; // 0 for a null list
     bool (*isNull)(const void* listSlot) = nullptr;
-    // Elements first .. first + n - 1 as pointers (one call for many elements).
-    void (*gather)(const void* listSlot, std::size_t first, std::size_t n, const void** out) = nullptr;
+    // Elements first .. first + n - 1 as pointers, those past the end left out (one call for many elements);
+    // returns the count, so that a short list takes one call.
+    std::size_t (*gather)(const void* listSlot, std::size_t first, std::size_t n, const void** out) = nullptr;
     void (*share)(void* toListSlot, const void* fromListSlot) = nullptr;            // List assignment: the same list
     std::shared_ptr<void> (*lockAt)(const void* listSlot, std::size_t i) = nullptr; // element i, shared
     // A new list of these records (each a T) in the slot.
@@ -146,6 +159,9 @@ public:
 
     std::string_view name;
     std::vector<FieldInfo> fields; // in tag order, whatever the order of declaration
+    std::vector<WriteStep> writeSteps; // the fields in reverse tag order, as the writer goes
+    bool flat = true; // no field holds a record or a list of texts or bytes: the writer writes it in its parent's frame
+    uint32_t extent = 0; // the largest field offset, so that a writer can fetch a record's lines ahead
     MessageOps ops;
     uint32_t unknownOffset = NoUnknownFields;
     mutable std::atomic<bool> wireTypeMismatchLogged{false}; // logged once per class
@@ -342,9 +358,11 @@ template <class T> struct ListOpsFor
         [](const void* slot) { return static_cast<const List<Ref<T>>*>(slot)->IsNull(); },
         [](const void* slot, std::size_t first, std::size_t n, const void** out)
         {
-            const auto& items = *static_cast<const List<Ref<T>>*>(slot);
-            for (std::size_t i = 0; i < n; ++i)
-                out[i] = items[first + i].get();
+            const auto& list = *static_cast<const List<Ref<T>>*>(slot);
+            const std::size_t count = list.Count();
+            for (std::size_t i = first; i < count && i < first + n; ++i)
+                out[i - first] = list[i].get();
+            return count;
         },
         [](void* to, const void* from) { *static_cast<List<Ref<T>>*>(to) = *static_cast<const List<Ref<T>>*>(from); },
         [](const void* slot, std::size_t i) -> std::shared_ptr<void>
