@@ -162,12 +162,32 @@ std::optional<std::string> UnpackedPacksStore::KeyOf(const fs::path& streaming)
         return std::nullopt;
     Fnv digest;
     digest.Add(*listed);
+    timespec now{};
+    if (::clock_gettime(CLOCK_REALTIME, &now) != 0)
+        return std::nullopt;
     for (const std::string& pack : ListedPacks(*listed))
     {
-        const auto bytes = Fs::ReadAllBytes(streaming / pack);
+        // A pack that lies as it was written names itself by its file's facts; one written just now by its bytes,
+        // since a second write within its time's tick would not show.
+        struct stat info
+        {
+        };
+        const fs::path file = streaming / pack;
+        if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+            return std::nullopt;
+        if (Nanoseconds(now) - Nanoseconds(info.st_mtim) >= SourceSettleNs)
+        {
+            digest.AddNumber(0);
+            for (const int64_t n :
+                 {static_cast<int64_t>(info.st_size), static_cast<int64_t>(info.st_ino),
+                  static_cast<int64_t>(info.st_dev), Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim)})
+                digest.AddNumber(static_cast<uint64_t>(n));
+            continue;
+        }
+        const auto bytes = Fs::ReadAllBytes(file);
         if (!bytes)
             return std::nullopt;
-        digest.AddNumber(bytes->size());
+        digest.AddNumber(bytes->size() + 1);
         digest.Add(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     }
     if (!AddProgram(digest))

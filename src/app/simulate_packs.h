@@ -11,7 +11,8 @@ namespace zev
 {
 /// The shipped packs as a first unpack left them, kept per content so that later simulations link them instead of
 /// unpacking them again. The store is a folder of this user's in the temporary folder (mode 0700, not a link); each
-/// entry is named by a digest of the streaming folder's pack list, the listed packs' bytes and the program's file,
+/// entry is named by a digest of the streaming folder's pack list, the listed packs' files (their sizes, inodes and
+/// times, or their bytes while just written) and the program's file,
 /// and is made aside and renamed into place whole. Main thread.
 class UnpackedPacksStore final
 {
