@@ -26,6 +26,7 @@
 #include "gamedata/tables/i_res_table.h"
 #include "gamedata/tables/my_pb_file_helper.h"
 #include "gamedata/tables/res_table_container.h"
+#include "protocol/codec.h"
 #include "protocol/message_json.h"
 #include "protocol/messages/battle.h"
 #include "resources/object_cache.h"
@@ -325,19 +326,32 @@ Result<void> LoadPacks(Engine& engine, const std::filesystem::path& temporary)
     return {};
 }
 
-/// The tables of the readable sources, built as the table builder builds the root, kept for this run.
-Result<void> LoadTables(const std::filesystem::path& folder)
+/// The tables of the readable sources, built as the table builder builds the root, kept for this run. The root
+/// built from the same sources before is read from the store instead (the sources' parse is most of the cost).
+Result<void> LoadTables(const std::filesystem::path& folder, const std::filesystem::path& temporary)
 {
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec))
         return MakeError("there is no tables folder \"" + folder.string() + "\"");
-    auto sources = ReadTableFolder(folder);
-    if (!sources)
-        return sources.error();
-    auto root = BuildRoot(*sources);
+    const UnpackedPacksStore store(temporary);
+    const std::optional<std::string> key = store.usable() ? UnpackedPacksStore::TablesKeyOf(folder) : std::nullopt;
+    Ref<ResTableContainer::ResRoot> root;
+    if (const auto kept = key ? store.KeptTables(*key) : std::nullopt)
+        if (auto read = ResTableContainer::ReadRoot(*kept, false))
+            root = std::move(*read);
     if (!root)
-        return root.error();
-    ResTableContainer::SetRootLoader([root = *root](std::string_view, bool) { return root; });
+    {
+        auto sources = ReadTableFolder(folder);
+        if (!sources)
+            return sources.error();
+        auto built = BuildRoot(*sources);
+        if (!built)
+            return built.error();
+        root = std::move(*built);
+        if (key)
+            store.KeepTables(*key, Serialize(*root));
+    }
+    ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
     ResTableContainer::UnloadAll();
     ResTableContainer::LoadTables();
     return {};
@@ -442,7 +456,7 @@ int RunSimulationInto(SimulationReport& report, const AppArguments& arguments, s
 
         if (auto loaded = LoadPacks(engine, folders.temporary); !loaded)
             return Fail(err, loaded.error().message);
-        if (auto tables = LoadTables(arguments.res / "tables"); !tables)
+        if (auto tables = LoadTables(arguments.res / "tables", folders.temporary); !tables)
             return Fail(err, tables.error().message);
         if (auto known = CheckUnits(**level, arguments.level); !known)
             return Fail(err, known.error().message);

@@ -2,6 +2,7 @@
 
 #include "engine/platform/fs.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <span>
 #include <sys/stat.h>
 #include <system_error>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -23,6 +25,9 @@ namespace fs = std::filesystem;
 constexpr std::string_view RecordFile = "record";
 constexpr std::string_view FilesFolder = "files";
 constexpr std::string_view AsideMark = ".aside-";
+constexpr std::string_view TablesPrefix = "tables-";
+// A file's times tick coarsely on some file systems: a change within a tick of the last would not show.
+constexpr int64_t SourceSettleNs = 2'000'000'000;
 // Entries of other contents (other builds, other trees) untouched this long are removed when one is kept.
 constexpr auto StaleAfter = std::chrono::hours(24);
 
@@ -102,6 +107,31 @@ bool LinkTree(const fs::path& from, const fs::path& to)
     return !ec;
 }
 
+int64_t Nanoseconds(const timespec& time)
+{
+    return static_cast<int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+/// The program's size and modification time: another build may unpack or build differently.
+bool AddProgram(Fnv& digest)
+{
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        return false;
+    digest.AddNumber(fs::file_size(program, ec));
+    digest.AddNumber(static_cast<uint64_t>(fs::last_write_time(program, ec).time_since_epoch().count()));
+    return !ec;
+}
+
+std::string Hex(uint64_t value)
+{
+    char hex[17] = {};
+    const auto [end, error] = std::to_chars(hex, hex + 16, value, 16);
+    (void)error;
+    return std::string(16 - static_cast<std::size_t>(end - hex), '0') + std::string(hex, end);
+}
+
 /// Whether the process of a "<key>.aside-<pid>" entry is gone.
 bool AsideOfAGoneRun(std::string_view name)
 {
@@ -132,27 +162,104 @@ std::optional<std::string> UnpackedPacksStore::KeyOf(const fs::path& streaming)
         return std::nullopt;
     Fnv digest;
     digest.Add(*listed);
+    timespec now{};
+    if (::clock_gettime(CLOCK_REALTIME, &now) != 0)
+        return std::nullopt;
     for (const std::string& pack : ListedPacks(*listed))
     {
-        const auto bytes = Fs::ReadAllBytes(streaming / pack);
+        // A pack that lies as it was written names itself by its file's facts; one written just now by its bytes,
+        // since a second write within its time's tick would not show.
+        struct stat info
+        {
+        };
+        const fs::path file = streaming / pack;
+        if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+            return std::nullopt;
+        if (Nanoseconds(now) - Nanoseconds(info.st_mtim) >= SourceSettleNs)
+        {
+            digest.AddNumber(0);
+            for (const int64_t n :
+                 {static_cast<int64_t>(info.st_size), static_cast<int64_t>(info.st_ino),
+                  static_cast<int64_t>(info.st_dev), Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim)})
+                digest.AddNumber(static_cast<uint64_t>(n));
+            continue;
+        }
+        const auto bytes = Fs::ReadAllBytes(file);
         if (!bytes)
             return std::nullopt;
-        digest.AddNumber(bytes->size());
+        digest.AddNumber(bytes->size() + 1);
         digest.Add(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     }
-    // Another build may unpack differently.
+    if (!AddProgram(digest))
+        return std::nullopt;
+    return Hex(digest.value);
+}
+
+std::optional<std::string> UnpackedPacksStore::TablesKeyOf(const fs::path& folder)
+{
+    std::vector<std::string> names;
     std::error_code ec;
-    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    {
+        const std::string ext = it->path().extension().string();
+        if (ext == ".csv" || ext == ".json")
+            names.push_back(it->path().filename().string());
+    }
     if (ec)
         return std::nullopt;
-    digest.AddNumber(fs::file_size(program, ec));
-    digest.AddNumber(static_cast<uint64_t>(fs::last_write_time(program, ec).time_since_epoch().count()));
-    if (ec)
+    std::sort(names.begin(), names.end());
+    timespec now{};
+    if (::clock_gettime(CLOCK_REALTIME, &now) != 0)
         return std::nullopt;
-    char hex[17] = {};
-    const auto [end, error] = std::to_chars(hex, hex + 16, digest.value, 16);
-    (void)error;
-    return std::string(16 - static_cast<std::size_t>(end - hex), '0') + std::string(hex, end);
+    Fnv digest;
+    digest.Add(fs::absolute(folder, ec).string());
+    for (const std::string& name : names)
+    {
+        struct stat info
+        {
+        };
+        // Followed as the reader follows it; another kind of entry is not read as a table either.
+        if (::stat((folder / name).c_str(), &info) != 0)
+            return std::nullopt;
+        if (!S_ISREG(info.st_mode))
+            continue;
+        if (Nanoseconds(now) - Nanoseconds(info.st_mtim) < SourceSettleNs)
+            return std::nullopt;
+        digest.AddNumber(name.size());
+        digest.Add(name);
+        for (const int64_t n :
+             {static_cast<int64_t>(info.st_size), static_cast<int64_t>(info.st_ino), static_cast<int64_t>(info.st_dev),
+              Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim)})
+            digest.AddNumber(static_cast<uint64_t>(n));
+    }
+    if (ec || !AddProgram(digest))
+        return std::nullopt;
+    return std::string(TablesPrefix) + Hex(digest.value);
+}
+
+std::optional<std::vector<uint8_t>> UnpackedPacksStore::KeptTables(const std::string& key) const
+{
+    if (!usable())
+        return std::nullopt;
+    const fs::path file = folder / key;
+    struct stat info
+    {
+    };
+    if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::getuid())
+        return std::nullopt;
+    auto bytes = Fs::ReadAllBytes(file);
+    if (bytes)
+    {
+        std::error_code ec;
+        fs::last_write_time(file, fs::file_time_type::clock::now(), ec); // in use: not stale
+    }
+    return bytes;
+}
+
+void UnpackedPacksStore::KeepTables(const std::string& key, std::span<const uint8_t> root) const
+{
+    if (usable())
+        (void)Fs::WriteAllBytesAtomic(folder / key, root);
 }
 
 std::optional<std::pair<std::string, std::string>> UnpackedPacksStore::Place(const std::string& key,

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace zev
 {
 /// The shipped packs as a first unpack left them, kept per content so that later simulations link them instead of
 /// unpacking them again. The store is a folder of this user's in the temporary folder (mode 0700, not a link); each
-/// entry is named by a digest of the streaming folder's pack list, the listed packs' bytes and the program's file,
+/// entry is named by a digest of the streaming folder's pack list, the listed packs' files (their sizes, inodes and
+/// times, or their bytes while just written) and the program's file,
 /// and is made aside and renamed into place whole. Main thread.
 class UnpackedPacksStore final
 {
@@ -32,6 +36,15 @@ public:
     /// Writes `record` over the record of the entry for `key` when that record is kept under `recordKey`: the files'
     /// check stamps them as it finds them sound, so later runs need not read them again.
     void Restamp(const std::string& key, const std::string& recordKey, const std::string& record) const;
+
+    /// The entry's name for the table root built from the readable sources directly in `folder` (its *.csv and
+    /// *.json files): a digest of each one's name, size, inode and change times, and of the program's file. None
+    /// when a source cannot be looked at, or was written too recently for its time to show a later write.
+    [[nodiscard]] static std::optional<std::string> TablesKeyOf(const std::filesystem::path& folder);
+    /// The root record kept for `key` (its plain bytes); none when there is none.
+    [[nodiscard]] std::optional<std::vector<uint8_t>> KeptTables(const std::string& key) const;
+    /// Keeps a root record built for `key`, written aside and renamed into place.
+    void KeepTables(const std::string& key, std::span<const uint8_t> root) const;
 
     [[nodiscard]] bool usable() const { return !folder.empty(); }
 

@@ -8,13 +8,16 @@
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
 #include "gamedata/tables/my_pb_file_helper.h"
+#include "protocol/codec.h"
 #include "protocol/message_json.h"
 #include "protocol/messages/battle.h"
 #include "resources/update/unzip.h"
+#include "table_builder.h"
 #include "testing/scoped_data_root.h"
 #include "testing/scoped_temp_dir.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -198,6 +201,45 @@ TEST_F(SimulateTest, TheShippedPacksAreUnpackedOnceAndLinkedIntoLaterRuns)
                 << entry.path();
         }
     EXPECT_GT(files, 0);
+}
+
+TEST_F(SimulateTest, TheTableRootBuiltForARunIsKeptUntilASourceChanges)
+{
+    const ScopedTemporaryFolder temporary(dataRoot.Root() / "tmp");
+    const Run run = Simulate(Level("res/levels/level_1_2.json"));
+    ASSERT_EQ(run.exit, 0) << run.err;
+    const UnpackedPacksStore store(dataRoot.Root() / "tmp");
+    const auto key = UnpackedPacksStore::TablesKeyOf("res/tables");
+    ASSERT_TRUE(key);
+    EXPECT_EQ(UnpackedPacksStore::TablesKeyOf("res/tables"), key);
+    const auto kept = store.KeptTables(*key);
+    ASSERT_TRUE(kept);
+    auto sources = ReadTableFolder("res/tables");
+    ASSERT_TRUE(sources);
+    auto built = BuildRoot(*sources);
+    ASSERT_TRUE(built);
+    EXPECT_EQ(*kept, Serialize(**built)) << "the kept root is not the one the sources build";
+
+    // A source written again shows in the key even when its size and modification time stay; one written just now
+    // gives none, since a second write within its time's tick would not show.
+    const auto folder = dataRoot.Root() / "tables";
+    std::filesystem::create_directories(folder);
+    const auto past = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    const auto writeSource = [&](const std::string& text, bool settled)
+    {
+        ASSERT_TRUE(Fs::WriteAllText(folder / "a.csv", text));
+        if (settled)
+            std::filesystem::last_write_time(folder / "a.csv", past);
+    };
+    writeSource("id,name\n1,one\n", true);
+    const auto before = UnpackedPacksStore::TablesKeyOf(folder);
+    ASSERT_TRUE(before);
+    writeSource("id,name\n1,two\n", true);
+    const auto after = UnpackedPacksStore::TablesKeyOf(folder);
+    ASSERT_TRUE(after);
+    EXPECT_NE(*after, *before);
+    writeSource("id,name\n1,six\n", false);
+    EXPECT_FALSE(UnpackedPacksStore::TablesKeyOf(folder));
 }
 
 TEST_F(SimulateTest, AStoreFolderThatIsNotThisUsersAloneIsNotUsed)
