@@ -16,11 +16,12 @@ namespace detail
 /// The listed colliders by where their objects stand on the ground (x, z), in square cells, so that a query reads
 /// only the colliders near it. A collider's place is worked out again when its transform reports a change, and
 /// every collider's at Refresh (each physics step); one listed since the last Refresh, one whose volume reaches
-/// farther than a cell from its object, and one off the finite plane are always offered. Sizes changed on a
-/// collider are seen at the next Refresh, or at once when it moves; a volume may grow up to a cell (4 units) without
-/// either. With few colliders listed, or a box over many cells, a query reads every collider's kept place in id
-/// order instead of the cells; and with few listed whose places the queries' boxes mostly held, the index lapses for
-/// a while and its callers walk every collider.
+/// farther than a cell from its object, and one off the finite plane are always offered. Each kept place carries
+/// its collider's reach, so a query offers only the colliders whose reach meets its box, and reads the cells within
+/// the largest reach kept of it. Sizes changed on a collider are seen at the next Refresh, or at once when it moves
+/// (a grown volume is found by its new reach only then). With few colliders listed, or a box over many cells, a
+/// query reads every collider's kept place in id order instead of the cells; and with few listed whose places the
+/// queries' boxes mostly held, the index lapses for a while and its callers walk every collider.
 class SpatialIndex final
 {
 public:
@@ -45,6 +46,7 @@ private:
         int32_t id = 0;
         float x = 0;
         float z = 0;
+        float reach = 0;
         uint32_t bucket = 0;
         uint32_t slot = 0;
         uint32_t order = 0; // where it stands in byId
@@ -55,6 +57,7 @@ private:
     {
         float x;
         float z;
+        float reach;
         uint32_t entry;
         bool always;
     };
@@ -64,9 +67,11 @@ private:
     {
         float x;
         float z;
+        float reach;
         uint32_t entry;
     };
-    [[nodiscard]] uint32_t BucketFor(const Entry& e) const;
+    /// Its reach read anew, and the bucket its place and reach give.
+    [[nodiscard]] uint32_t BucketFor(Entry& e);
     /// Into its bucket again after its place (when moved: read anew) or reach changed.
     void Replace(uint32_t index, bool moved);
     void Place(uint32_t index, uint32_t bucket);
@@ -75,7 +80,7 @@ private:
     void TakeChanges();
     /// Every place and reach read anew (the changes were dropped).
     void RefreshAll();
-    /// Near by reading every entry in id order; how many lay in the box, whatever their layer.
+    /// Near by reading every entry in id order; how many reached into the box, whatever their layer.
     size_t Scan(float minX, float minZ, float maxX, float maxZ, uint32_t layerMask, std::vector<Collider*>& out) const;
     [[nodiscard]] bool MayHold(const Transform* t) const;
 
@@ -88,6 +93,7 @@ private:
     std::vector<Placed> byId;               // the entries in id order
     std::vector<std::vector<Held>> buckets; // the last one: offered always
     std::vector<const Transform*> changes;
+    float reachBound = 0; // no collider in the cells reaches farther from its place
     std::vector<uint64_t> found; // (id, entry) keys
     uint32_t lapseLeft = 0;      // queries the index stays lapsed for
     uint32_t judged = 0;         // queries read since the last judgement, with their boxes' colliders and all listed
