@@ -20,6 +20,7 @@ const TypeInfo* RegisteredTypeOf(const std::type_info& type)
 namespace
 {
 std::atomic<uint64_t> componentChanges{0};
+std::atomic<uint64_t> layerChanges{0};
 } // namespace
 
 uint64_t detail::ComponentChanges::Count()
@@ -30,6 +31,16 @@ uint64_t detail::ComponentChanges::Count()
 void detail::ComponentChanges::Note()
 {
     componentChanges.fetch_add(1, std::memory_order_relaxed);
+}
+
+uint64_t detail::LayerChanges::Count()
+{
+    return layerChanges.load(std::memory_order_relaxed);
+}
+
+void detail::LayerChanges::Note()
+{
+    layerChanges.fetch_add(1, std::memory_order_relaxed);
 }
 
 GameObject::GameObject(World& world, std::string name_)
@@ -46,7 +57,10 @@ void GameObject::SetLayer(int32_t value)
         LogError("Layer " + std::to_string(value) + " of '" + name + "' is outside 0..31");
         return;
     }
+    if (layerValue == value)
+        return;
     layerValue = value;
+    detail::LayerChanges::Note();
 }
 
 void GameObject::SetActive(bool value)

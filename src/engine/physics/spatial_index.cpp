@@ -1,5 +1,6 @@
 #include "engine/physics/spatial_index.h"
 
+#include "engine/component_changes.h"
 #include "engine/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/reach.h"
@@ -78,6 +79,7 @@ void SpatialIndex::Add(Collider& collider)
     e.transform = &collider.transform();
     e.object = &collider.gameObject();
     e.id = collider.InstanceId();
+    e.layerBit = uint32_t{1} << (e.object->layer() & 31);
     // Sizes are often set just after the collider was added: offered always until the next Refresh reads them.
     e.fresh = true;
     byCollider.emplace(&collider, index);
@@ -91,7 +93,7 @@ void SpatialIndex::Add(Collider& collider)
     const auto at = std::upper_bound(byId.begin(), byId.end(), e.id,
                                      [this](int32_t id, const Placed& other) { return id < entries[other.entry].id; });
     const auto from = static_cast<size_t>(at - byId.begin());
-    byId.insert(at, Placed{e.x, e.z, 0, index, true});
+    byId.insert(at, Placed{e.x, e.z, 0, index, e.layerBit, true});
     Renumber(from);
 }
 
@@ -186,10 +188,10 @@ void SpatialIndex::Replace(uint32_t index, bool moved)
         Place(index, bucket);
     }
     else
-        buckets[e.bucket][e.slot] = {e.x, e.z, e.reach, index};
+        buckets[e.bucket][e.slot] = {e.x, e.z, e.reach, index, e.layerBit};
     if (e.bucket != Always)
         reachBound = std::max(reachBound, e.reach);
-    byId[e.order] = {e.x, e.z, e.reach, index, e.bucket == Always};
+    byId[e.order] = {e.x, e.z, e.reach, index, e.layerBit, e.bucket == Always};
 }
 
 void SpatialIndex::Renumber(size_t from)
@@ -204,7 +206,7 @@ void SpatialIndex::Place(uint32_t index, uint32_t bucket)
     e.bucket = bucket;
     std::vector<Held>& list = buckets[bucket];
     e.slot = static_cast<uint32_t>(list.size());
-    list.push_back({e.x, e.z, e.reach, index});
+    list.push_back({e.x, e.z, e.reach, index, e.layerBit});
 }
 
 void SpatialIndex::Unplace(uint32_t index)
@@ -215,6 +217,21 @@ void SpatialIndex::Unplace(uint32_t index)
     bucket[e.slot] = moved;
     entries[moved.entry].slot = e.slot;
     bucket.pop_back();
+}
+
+void SpatialIndex::TakeLayers()
+{
+    const uint64_t now = LayerChanges::Count();
+    if (now == layersAt)
+        return;
+    layersAt = now;
+    for (Entry& e : entries)
+        if (e.collider)
+        {
+            e.layerBit = uint32_t{1} << (e.object->layer() & 31);
+            buckets[e.bucket][e.slot].layerBit = e.layerBit;
+            byId[e.order].layerBit = e.layerBit;
+        }
 }
 
 void SpatialIndex::TakeChanges()
@@ -268,6 +285,7 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
         RefreshAll();
     }
     TakeChanges();
+    TakeLayers();
     if (few || (x1 - x0 + 1) * (z1 - z0 + 1) > static_cast<int64_t>(BucketCount / 4))
     {
         inBoxes += Scan(minX, minZ, maxX, maxZ, layerMask, out);
@@ -282,7 +300,6 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
         }
         return true;
     }
-    const auto inMask = [layerMask](const Entry& e) { return (layerMask >> (e.object->layer() & 31) & 1u) != 0; };
     // A bucket holds the cells of one hash: their other cells' entries fall out on the box test, and a bucket met
     // twice gives its entries twice, which the sort by id brings together.
     found.clear();
@@ -290,12 +307,12 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
         for (int64_t x = x0; x <= x1; ++x)
             for (const Held& h : buckets[BucketOf(x, z)])
                 if (h.x + h.reach >= minX && h.x - h.reach <= maxX && h.z + h.reach >= minZ &&
-                    h.z - h.reach <= maxZ)
-                    if (const Entry& e = entries[h.entry]; inMask(e))
-                        found.push_back(static_cast<uint64_t>(static_cast<uint32_t>(e.id) ^ 0x80000000u) << 32 |
-                                        h.entry);
+                    h.z - h.reach <= maxZ && (layerMask & h.layerBit) != 0)
+                    found.push_back(
+                        static_cast<uint64_t>(static_cast<uint32_t>(entries[h.entry].id) ^ 0x80000000u) << 32 |
+                        h.entry);
     for (const Held& h : buckets[Always])
-        if (inMask(entries[h.entry]))
+        if ((layerMask & h.layerBit) != 0)
             found.push_back(static_cast<uint64_t>(static_cast<uint32_t>(entries[h.entry].id) ^ 0x80000000u) << 32 |
                             h.entry);
     std::sort(found.begin(), found.end());
@@ -316,9 +333,8 @@ size_t SpatialIndex::Scan(float minX, float minZ, float maxX, float maxZ, uint32
             (p.x + p.reach >= minX && p.x - p.reach <= maxX && p.z + p.reach >= minZ && p.z - p.reach <= maxZ))
         {
             ++inBox;
-            const Entry& e = entries[p.entry];
-            if ((layerMask >> (e.object->layer() & 31) & 1u) != 0)
-                out.push_back(e.collider);
+            if ((layerMask & p.layerBit) != 0)
+                out.push_back(entries[p.entry].collider);
         }
     return inBox;
 }
