@@ -977,8 +977,15 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
         else
             Deliver(SpanList{s.receivers, s.receivers.Of(self)}, other, event);
     };
-    for (const auto& [pair, event] : events)
+    for (size_t k = 0; k < events.size(); ++k)
     {
+        // The sides' life blocks lie all over the heap: asked for a few events ahead.
+        if (k + 8 < events.size())
+        {
+            __builtin_prefetch(events[k + 8].first->low.Life());
+            __builtin_prefetch(events[k + 8].first->high.Life());
+        }
+        const auto& [pair, event] = events[k];
         if (!pair->low || !pair->high)
             continue;
         // An ended pair's records are the last pass's: looked up again.
