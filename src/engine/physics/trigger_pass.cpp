@@ -433,6 +433,7 @@ struct CellEntry
 struct TriggerPass::Scratch
 {
     std::vector<Record> records;       // as the last pass's list of colliders
+    std::vector<Record> spareRecords;  // the list before that, its room kept
     std::vector<uint32_t> recordSlots; // open table by id into records, for the pairs that end
     std::vector<uint32_t> movedTo;     // by the last pass's record: where KeepRecords put it, when the list changed
     uint32_t pass = 0;
@@ -601,12 +602,31 @@ bool KeepRecords(TriggerPass::Scratch& s, const std::vector<Collider*>& collider
         same = records[k].collider == colliders[k] && records[k].id == colliders[k]->InstanceId();
     if (same)
         return true;
-    std::vector<Record> next(colliders.size());
+    std::vector<Record>& next = s.spareRecords;
+    next.resize(colliders.size());
     s.movedTo.assign(records.size(), NoRecord);
+    // With both lists in id order (as the physics lists them) a collider's record is found walking the last list
+    // along with this one.
+    bool ordered = true;
+    for (size_t k = 1; ordered && k < records.size(); ++k)
+        ordered = records[k - 1].id < records[k].id;
+    size_t walked = 0;
     for (size_t k = 0; k < colliders.size(); ++k)
     {
         Collider& c = *colliders[k];
-        if (const uint32_t at = RecordOf(s, c); at != NoRecord)
+        const int32_t id = c.InstanceId();
+        ordered = ordered && (k == 0 || colliders[k - 1]->InstanceId() < id);
+        uint32_t at = NoRecord;
+        if (ordered)
+        {
+            while (walked < records.size() && records[walked].id < id)
+                ++walked;
+            if (walked < records.size() && records[walked].id == id && records[walked].collider == &c)
+                at = static_cast<uint32_t>(walked);
+        }
+        else
+            at = RecordOf(s, c);
+        if (at != NoRecord)
         {
             next[k] = std::move(records[at]);
             records[at].collider = nullptr; // taken
@@ -614,11 +634,16 @@ bool KeepRecords(TriggerPass::Scratch& s, const std::vector<Collider*>& collider
         }
         else
         {
+            next[k] = Record{};
             next[k].collider = &c;
-            next[k].id = c.InstanceId();
+            next[k].id = id;
         }
     }
     records.swap(next);
+    // The records not taken let go of their receivers' handles now, not when their room is next used.
+    for (Record& r : next)
+        if (r.collider)
+            r.receivers.clear();
     size_t size = 16;
     while (size < records.size() * 2)
         size *= 2;
