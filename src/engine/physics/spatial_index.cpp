@@ -147,9 +147,11 @@ void SpatialIndex::Refresh()
     // Places follow the changes; only the reaches, which sizes set on a collider change, are read again, and with
     // them their bound.
     reachBound = 0;
+    ++refreshes;
     TakeChanges();
+    // Those the changes moved were read just now.
     for (uint32_t i = 0; i < entries.size(); ++i)
-        if (entries[i].collider)
+        if (entries[i].collider && (entries[i].fresh || entries[i].readAt != refreshes))
         {
             entries[i].fresh = false;
             Replace(i, false);
@@ -175,6 +177,7 @@ uint32_t SpatialIndex::BucketFor(Entry& e)
 void SpatialIndex::Replace(uint32_t index, bool moved)
 {
     Entry& e = entries[index];
+    e.readAt = refreshes;
     if (moved)
     {
         const Vector3 p = e.transform->position();

@@ -52,6 +52,7 @@ private:
         uint32_t bucket = 0;
         uint32_t slot = 0;
         uint32_t order = 0; // where it stands in byId
+        uint32_t readAt = 0; // the Refresh its place or reach was last read in
         bool fresh = false;
     };
     /// An entry's place as the scan reads it, beside the others in id order.
@@ -100,6 +101,7 @@ private:
     std::vector<std::vector<Held>> buckets; // the last one: offered always
     std::vector<const Transform*> changes;
     float reachBound = 0; // no collider in the cells reaches farther from its place
+    uint32_t refreshes = 0;
     uint64_t layersAt = 0;  // the count of layer changes when the entries' layers were read
     std::vector<uint64_t> found; // (id, entry) keys
     uint32_t lapseLeft = 0;      // queries the index stays lapsed for
