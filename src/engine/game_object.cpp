@@ -21,6 +21,12 @@ namespace
 {
 std::atomic<uint64_t> componentChanges{0};
 std::atomic<uint64_t> layerChanges{0};
+std::atomic<uint64_t> componentStamps{0};
+
+uint64_t NextComponentsStamp()
+{
+    return componentStamps.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 } // namespace
 
 uint64_t detail::ComponentChanges::Count()
@@ -44,7 +50,8 @@ void detail::LayerChanges::Note()
 }
 
 GameObject::GameObject(World& world, std::string name_)
-    : name(std::move(name_)), owner(&world), transformPart(*this, detail::LifeOf(*this))
+    : name(std::move(name_)), owner(&world), transformPart(*this, detail::LifeOf(*this)),
+      componentsStamp(NextComponentsStamp())
 {
 }
 
@@ -63,6 +70,12 @@ void GameObject::SetLayer(int32_t value)
     detail::LayerChanges::Note();
 }
 
+void GameObject::NoteComponents()
+{
+    componentsStamp = NextComponentsStamp();
+    detail::ComponentChanges::Note();
+}
+
 void GameObject::SetActive(bool value)
 {
     if (destroyed)
@@ -79,7 +92,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, const TypeIn
     c.type = type;
     c.originKind = origin;
     components.push_back(std::move(component));
-    detail::ComponentChanges::Note();
+    NoteComponents();
     if (auto* b = dynamic_cast<Behaviour*>(&c))
     {
         b->steps = steps;

@@ -1,6 +1,5 @@
 #include "engine/physics/trigger_pass.h"
 
-#include "engine/component_changes.h"
 #include "engine/game_object.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
@@ -256,8 +255,8 @@ bool SizesOf(const Collider& c, Sizes& out)
 }
 
 /// What the pass keeps of a collider from pass to pass: its world shape and box while its pose and sizes hold, and
-/// the objects from its own up to its body's (or the root), which with the components everywhere unchanged decide
-/// both whether it has a body and who hears its events.
+/// the objects from its own up to its body's (or the root), which with their components unchanged decide both
+/// whether it has a body and who hears its events.
 struct Record
 {
     static constexpr size_t MaxChain = 8;
@@ -280,9 +279,9 @@ struct Record
 
     uint32_t chainLength = 0; // 0: not known
     uint32_t chainReads = 0;
-    uint64_t componentsAt = 0; // the count of component changes when the chain was read
     bool bodyFound = false;
     std::array<const GameObject*, MaxChain> chain{};
+    std::array<uint64_t, MaxChain> stamps{}; // each chain object's components stamp when the chain was read
     bool receiversKept = false;
     uint32_t receiversRead = 0; // the chain's read they were taken with
     uint32_t receiversPass = 0; // the pass that last took them
@@ -311,14 +310,14 @@ bool Reshape(Record& r)
 }
 
 /// Whether the objects from the collider's own up to its body's (or the root) are the ones last read and no
-/// component came or went anywhere since: then its body and receivers are as they were.
+/// component came or went on them since: then its body and receivers are as they were.
 bool ChainHolds(const Record& r)
 {
-    if (r.chainLength == 0 || r.componentsAt != ComponentChanges::Count())
+    if (r.chainLength == 0)
         return false;
     const Transform* t = &r.collider->transform();
     for (uint32_t i = 0; i < r.chainLength; ++i, t = t->parent())
-        if (!t || &t->gameObject() != r.chain[i])
+        if (!t || &t->gameObject() != r.chain[i] || t->gameObject().ComponentsStamp() != r.stamps[i])
             return false;
     return r.bodyFound || t == nullptr;
 }
@@ -327,14 +326,16 @@ void ReadChain(Record& r)
 {
     r.chainLength = 0;
     r.bodyFound = false;
-    r.componentsAt = ComponentChanges::Count();
     ++r.chainReads;
     uint32_t n = 0;
     for (const Transform* t = &r.collider->transform(); t; t = t->parent())
     {
         const GameObject& o = t->gameObject();
         if (n < Record::MaxChain)
+        {
             r.chain[n] = &o;
+            r.stamps[n] = o.ComponentsStamp();
+        }
         ++n;
         if (o.FindComponent(&IsBody))
         {
