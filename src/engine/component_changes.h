@@ -12,4 +12,12 @@ public:
     [[nodiscard]] static uint64_t Count();
     static void Note();
 };
+
+/// Counts every change of an object's layer, in every world: while it holds, every object keeps the layer it had.
+class LayerChanges final
+{
+public:
+    [[nodiscard]] static uint64_t Count();
+    static void Note();
+};
 } // namespace zev::detail

@@ -20,6 +20,13 @@ const TypeInfo* RegisteredTypeOf(const std::type_info& type)
 namespace
 {
 std::atomic<uint64_t> componentChanges{0};
+std::atomic<uint64_t> layerChanges{0};
+std::atomic<uint64_t> componentStamps{0};
+
+uint64_t NextComponentsStamp()
+{
+    return componentStamps.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 } // namespace
 
 uint64_t detail::ComponentChanges::Count()
@@ -32,8 +39,19 @@ void detail::ComponentChanges::Note()
     componentChanges.fetch_add(1, std::memory_order_relaxed);
 }
 
+uint64_t detail::LayerChanges::Count()
+{
+    return layerChanges.load(std::memory_order_relaxed);
+}
+
+void detail::LayerChanges::Note()
+{
+    layerChanges.fetch_add(1, std::memory_order_relaxed);
+}
+
 GameObject::GameObject(World& world, std::string name_)
-    : name(std::move(name_)), owner(&world), transformPart(*this, detail::LifeOf(*this))
+    : name(std::move(name_)), owner(&world), transformPart(*this, detail::LifeOf(*this)),
+      componentsStamp(NextComponentsStamp())
 {
 }
 
@@ -46,7 +64,16 @@ void GameObject::SetLayer(int32_t value)
         LogError("Layer " + std::to_string(value) + " of '" + name + "' is outside 0..31");
         return;
     }
+    if (layerValue == value)
+        return;
     layerValue = value;
+    detail::LayerChanges::Note();
+}
+
+void GameObject::NoteComponents()
+{
+    componentsStamp = NextComponentsStamp();
+    detail::ComponentChanges::Note();
 }
 
 void GameObject::SetActive(bool value)
@@ -65,7 +92,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, const TypeIn
     c.type = type;
     c.originKind = origin;
     components.push_back(std::move(component));
-    detail::ComponentChanges::Note();
+    NoteComponents();
     if (auto* b = dynamic_cast<Behaviour*>(&c))
     {
         b->steps = steps;

@@ -32,6 +32,9 @@ public:
     std::string tag = "Untagged";
 
     [[nodiscard]] int32_t layer() const { return layerValue; }
+    /// Changes whenever a component comes or goes, and differs between any two objects: while it holds, the
+    /// components are the ones seen with it.
+    [[nodiscard]] uint64_t ComponentsStamp() const { return componentsStamp; }
     /// 0..31; anything else is refused with an error.
     void SetLayer(int32_t value);
     [[nodiscard]] bool activeSelf() const { return activeSelfFlag; }
@@ -118,9 +121,13 @@ private:
         return out;
     }
 
+    /// A component came or went.
+    void NoteComponents();
+
     World* owner;
     Transform transformPart;
     std::vector<std::unique_ptr<Component>> components; // the transform is not in here
+    uint64_t componentsStamp;
     int32_t layerValue = 0;
     bool activeSelfFlag = true;
     bool activeCached = false;

@@ -1,7 +1,6 @@
 #include "engine/world.h"
 
 #include "engine/base/log.h"
-#include "engine/component_changes.h"
 #include "engine/engine.h"
 #include "engine/routine_scheduler.h"
 
@@ -580,7 +579,7 @@ void World::DestroyComponentNow(Component& component)
     if (!component.destroyed)
     {
         component.destroyed = true;
-        detail::ComponentChanges::Note();
+        object.NoteComponents();
         component.MarkDead();
         auto it = std::find_if(object.components.begin(), object.components.end(),
                                [&](const auto& c) { return c.get() == &component; });
@@ -660,7 +659,7 @@ void World::Bury(GameObject& object)
         }
         c->MarkDead();
     }
-    detail::ComponentChanges::Note();
+    object.NoteComponents();
     object.transform().destroyed = true;
     object.destroyed = true;
     object.activeCached = false;

@@ -1,5 +1,6 @@
 #include "engine/physics/spatial_index.h"
 
+#include "engine/component_changes.h"
 #include "engine/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/reach.h"
@@ -78,6 +79,7 @@ void SpatialIndex::Add(Collider& collider)
     e.transform = &collider.transform();
     e.object = &collider.gameObject();
     e.id = collider.InstanceId();
+    e.layerBit = uint32_t{1} << (e.object->layer() & 31);
     // Sizes are often set just after the collider was added: offered always until the next Refresh reads them.
     e.fresh = true;
     byCollider.emplace(&collider, index);
@@ -91,7 +93,7 @@ void SpatialIndex::Add(Collider& collider)
     const auto at = std::upper_bound(byId.begin(), byId.end(), e.id,
                                      [this](int32_t id, const Placed& other) { return id < entries[other.entry].id; });
     const auto from = static_cast<size_t>(at - byId.begin());
-    byId.insert(at, Placed{e.x, e.z, index, true});
+    byId.insert(at, Placed{e.x, e.z, 0, index, e.layerBit, true});
     Renumber(from);
 }
 
@@ -142,10 +144,14 @@ void SpatialIndex::Refresh()
             e.fresh = false;
         return;
     }
-    // Places follow the changes; only the reaches, which sizes set on a collider change, are read again.
+    // Places follow the changes; only the reaches, which sizes set on a collider change, are read again, and with
+    // them their bound.
+    reachBound = 0;
+    ++refreshes;
     TakeChanges();
+    // Those the changes moved were read just now.
     for (uint32_t i = 0; i < entries.size(); ++i)
-        if (entries[i].collider)
+        if (entries[i].collider && (entries[i].fresh || entries[i].readAt != refreshes))
         {
             entries[i].fresh = false;
             Replace(i, false);
@@ -154,15 +160,16 @@ void SpatialIndex::Refresh()
 
 void SpatialIndex::RefreshAll()
 {
+    reachBound = 0;
     for (uint32_t i = 0; i < entries.size(); ++i)
         if (entries[i].collider)
             Replace(i, true);
 }
 
-uint32_t SpatialIndex::BucketFor(const Entry& e) const
+uint32_t SpatialIndex::BucketFor(Entry& e)
 {
-    const float reach = WorldReach(*e.collider);
-    if (e.fresh || !(reach <= Cell) || !OnPlane(e.x) || !OnPlane(e.z))
+    e.reach = WorldReach(*e.collider);
+    if (e.fresh || !(e.reach <= Cell) || !OnPlane(e.x) || !OnPlane(e.z))
         return Always;
     return BucketOf(CellOf(e.x), CellOf(e.z));
 }
@@ -170,6 +177,7 @@ uint32_t SpatialIndex::BucketFor(const Entry& e) const
 void SpatialIndex::Replace(uint32_t index, bool moved)
 {
     Entry& e = entries[index];
+    e.readAt = refreshes;
     if (moved)
     {
         const Vector3 p = e.transform->position();
@@ -183,8 +191,10 @@ void SpatialIndex::Replace(uint32_t index, bool moved)
         Place(index, bucket);
     }
     else
-        buckets[e.bucket][e.slot] = {e.x, e.z, index};
-    byId[e.order] = {e.x, e.z, index, e.bucket == Always};
+        buckets[e.bucket][e.slot] = {e.x, e.z, e.reach, index, e.layerBit};
+    if (e.bucket != Always)
+        reachBound = std::max(reachBound, e.reach);
+    byId[e.order] = {e.x, e.z, e.reach, index, e.layerBit, e.bucket == Always};
 }
 
 void SpatialIndex::Renumber(size_t from)
@@ -199,7 +209,7 @@ void SpatialIndex::Place(uint32_t index, uint32_t bucket)
     e.bucket = bucket;
     std::vector<Held>& list = buckets[bucket];
     e.slot = static_cast<uint32_t>(list.size());
-    list.push_back({e.x, e.z, index});
+    list.push_back({e.x, e.z, e.reach, index, e.layerBit});
 }
 
 void SpatialIndex::Unplace(uint32_t index)
@@ -210,6 +220,21 @@ void SpatialIndex::Unplace(uint32_t index)
     bucket[e.slot] = moved;
     entries[moved.entry].slot = e.slot;
     bucket.pop_back();
+}
+
+void SpatialIndex::TakeLayers()
+{
+    const uint64_t now = LayerChanges::Count();
+    if (now == layersAt)
+        return;
+    layersAt = now;
+    for (Entry& e : entries)
+        if (e.collider)
+        {
+            e.layerBit = uint32_t{1} << (e.object->layer() & 31);
+            buckets[e.bucket][e.slot].layerBit = e.layerBit;
+            byId[e.order].layerBit = e.layerBit;
+        }
 }
 
 void SpatialIndex::TakeChanges()
@@ -235,19 +260,21 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
 {
     if (!(minX <= maxX && minZ <= maxZ) || !OnPlane(minX) || !OnPlane(minZ) || !OnPlane(maxX) || !OnPlane(maxZ))
         return false;
-    // A collider in the grid reaches at most a cell from its object; a little more keeps rounding on the safe side.
-    const auto margin = [](float a, float b)
-    { return Cell * 1.001f + 1e-3f + 1e-5f * std::max(std::fabs(a), std::fabs(b)); };
-    const float mx = margin(minX, maxX);
-    const float mz = margin(minZ, maxZ);
-    minX -= mx;
-    maxX += mx;
-    minZ -= mz;
-    maxZ += mz;
-    const int64_t x0 = CellOf(minX);
-    const int64_t x1 = CellOf(maxX);
-    const int64_t z0 = CellOf(minZ);
-    const int64_t z1 = CellOf(maxZ);
+    // A place is offered when its reach meets the box; a little more keeps rounding on the safe side. The cells read
+    // are those within the largest reach in the grid.
+    const auto slack = [](float a, float b) { return 1e-3f + 1e-5f * std::max(std::fabs(a), std::fabs(b)); };
+    const float sx = slack(minX, maxX);
+    const float sz = slack(minZ, maxZ);
+    minX -= sx;
+    maxX += sx;
+    minZ -= sz;
+    maxZ += sz;
+    const float mx = reachBound + sx;
+    const float mz = reachBound + sz;
+    const int64_t x0 = CellOf(minX - mx);
+    const int64_t x1 = CellOf(maxX + mx);
+    const int64_t z0 = CellOf(minZ - mz);
+    const int64_t z1 = CellOf(maxZ + mz);
     const bool few = byCollider.size() < WorthIndexing;
     if (lapseLeft > 0)
     {
@@ -261,6 +288,7 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
         RefreshAll();
     }
     TakeChanges();
+    TakeLayers();
     if (few || (x1 - x0 + 1) * (z1 - z0 + 1) > static_cast<int64_t>(BucketCount / 4))
     {
         inBoxes += Scan(minX, minZ, maxX, maxZ, layerMask, out);
@@ -275,19 +303,19 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
         }
         return true;
     }
-    const auto inMask = [layerMask](const Entry& e) { return (layerMask >> (e.object->layer() & 31) & 1u) != 0; };
     // A bucket holds the cells of one hash: their other cells' entries fall out on the box test, and a bucket met
     // twice gives its entries twice, which the sort by id brings together.
     found.clear();
     for (int64_t z = z0; z <= z1; ++z)
         for (int64_t x = x0; x <= x1; ++x)
             for (const Held& h : buckets[BucketOf(x, z)])
-                if (h.x >= minX && h.x <= maxX && h.z >= minZ && h.z <= maxZ)
-                    if (const Entry& e = entries[h.entry]; inMask(e))
-                        found.push_back(static_cast<uint64_t>(static_cast<uint32_t>(e.id) ^ 0x80000000u) << 32 |
-                                        h.entry);
+                if (h.x + h.reach >= minX && h.x - h.reach <= maxX && h.z + h.reach >= minZ &&
+                    h.z - h.reach <= maxZ && (layerMask & h.layerBit) != 0)
+                    found.push_back(
+                        static_cast<uint64_t>(static_cast<uint32_t>(entries[h.entry].id) ^ 0x80000000u) << 32 |
+                        h.entry);
     for (const Held& h : buckets[Always])
-        if (inMask(entries[h.entry]))
+        if ((layerMask & h.layerBit) != 0)
             found.push_back(static_cast<uint64_t>(static_cast<uint32_t>(entries[h.entry].id) ^ 0x80000000u) << 32 |
                             h.entry);
     std::sort(found.begin(), found.end());
@@ -304,12 +332,12 @@ size_t SpatialIndex::Scan(float minX, float minZ, float maxX, float maxZ, uint32
     out.clear();
     size_t inBox = 0;
     for (const Placed& p : byId)
-        if (p.always || (p.x >= minX && p.x <= maxX && p.z >= minZ && p.z <= maxZ))
+        if (p.always ||
+            (p.x + p.reach >= minX && p.x - p.reach <= maxX && p.z + p.reach >= minZ && p.z - p.reach <= maxZ))
         {
             ++inBox;
-            const Entry& e = entries[p.entry];
-            if ((layerMask >> (e.object->layer() & 31) & 1u) != 0)
-                out.push_back(e.collider);
+            if ((layerMask & p.layerBit) != 0)
+                out.push_back(entries[p.entry].collider);
         }
     return inBox;
 }

@@ -16,11 +16,13 @@ namespace detail
 /// The listed colliders by where their objects stand on the ground (x, z), in square cells, so that a query reads
 /// only the colliders near it. A collider's place is worked out again when its transform reports a change, and
 /// every collider's at Refresh (each physics step); one listed since the last Refresh, one whose volume reaches
-/// farther than a cell from its object, and one off the finite plane are always offered. Sizes changed on a
-/// collider are seen at the next Refresh, or at once when it moves; a volume may grow up to a cell (4 units) without
-/// either. With few colliders listed, or a box over many cells, a query reads every collider's kept place in id
-/// order instead of the cells; and with few listed whose places the queries' boxes mostly held, the index lapses for
-/// a while and its callers walk every collider.
+/// farther than a cell from its object, and one off the finite plane are always offered. Each kept place carries
+/// its collider's reach and layer: a query offers only the colliders whose reach meets its box, reading the cells
+/// within the largest reach kept, and reads the layers again when any object's layer changed. Sizes changed on a
+/// collider are seen at the next Refresh, or at once when it moves (a grown volume is found by its new reach only
+/// then). With few colliders listed, or a box over many cells, a query reads every collider's kept place in id
+/// order instead of the cells; and with few listed whose places the queries' boxes mostly held, the index lapses
+/// for a while and its callers walk every collider.
 class SpatialIndex final
 {
 public:
@@ -41,13 +43,16 @@ private:
     {
         Collider* collider = nullptr;
         const Transform* transform = nullptr;
-        const GameObject* object = nullptr; // its layer is read at each query: layers change unannounced
+        const GameObject* object = nullptr;
+        uint32_t layerBit = 0; // its object's layer, read again whenever any object's layer changed
         int32_t id = 0;
         float x = 0;
         float z = 0;
+        float reach = 0;
         uint32_t bucket = 0;
         uint32_t slot = 0;
         uint32_t order = 0; // where it stands in byId
+        uint32_t readAt = 0; // the Refresh its place or reach was last read in
         bool fresh = false;
     };
     /// An entry's place as the scan reads it, beside the others in id order.
@@ -55,7 +60,9 @@ private:
     {
         float x;
         float z;
+        float reach;
         uint32_t entry;
+        uint32_t layerBit;
         bool always;
     };
 
@@ -64,9 +71,12 @@ private:
     {
         float x;
         float z;
+        float reach;
         uint32_t entry;
+        uint32_t layerBit;
     };
-    [[nodiscard]] uint32_t BucketFor(const Entry& e) const;
+    /// Its reach read anew, and the bucket its place and reach give.
+    [[nodiscard]] uint32_t BucketFor(Entry& e);
     /// Into its bucket again after its place (when moved: read anew) or reach changed.
     void Replace(uint32_t index, bool moved);
     void Place(uint32_t index, uint32_t bucket);
@@ -75,7 +85,9 @@ private:
     void TakeChanges();
     /// Every place and reach read anew (the changes were dropped).
     void RefreshAll();
-    /// Near by reading every entry in id order; how many lay in the box, whatever their layer.
+    /// Every entry's layer read anew when some object's layer changed since they were read.
+    void TakeLayers();
+    /// Near by reading every entry in id order; how many reached into the box, whatever their layer.
     size_t Scan(float minX, float minZ, float maxX, float maxZ, uint32_t layerMask, std::vector<Collider*>& out) const;
     [[nodiscard]] bool MayHold(const Transform* t) const;
 
@@ -88,6 +100,9 @@ private:
     std::vector<Placed> byId;               // the entries in id order
     std::vector<std::vector<Held>> buckets; // the last one: offered always
     std::vector<const Transform*> changes;
+    float reachBound = 0; // no collider in the cells reaches farther from its place
+    uint32_t refreshes = 0;
+    uint64_t layersAt = 0;  // the count of layer changes when the entries' layers were read
     std::vector<uint64_t> found; // (id, entry) keys
     uint32_t lapseLeft = 0;      // queries the index stays lapsed for
     uint32_t judged = 0;         // queries read since the last judgement, with their boxes' colliders and all listed

@@ -1,6 +1,5 @@
 #include "engine/physics/trigger_pass.h"
 
-#include "engine/component_changes.h"
 #include "engine/game_object.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
@@ -256,8 +255,8 @@ bool SizesOf(const Collider& c, Sizes& out)
 }
 
 /// What the pass keeps of a collider from pass to pass: its world shape and box while its pose and sizes hold, and
-/// the objects from its own up to its body's (or the root), which with the components everywhere unchanged decide
-/// both whether it has a body and who hears its events.
+/// the objects from its own up to its body's (or the root), which with their components unchanged decide both
+/// whether it has a body and who hears its events.
 struct Record
 {
     static constexpr size_t MaxChain = 8;
@@ -280,9 +279,9 @@ struct Record
 
     uint32_t chainLength = 0; // 0: not known
     uint32_t chainReads = 0;
-    uint64_t componentsAt = 0; // the count of component changes when the chain was read
     bool bodyFound = false;
     std::array<const GameObject*, MaxChain> chain{};
+    std::array<uint64_t, MaxChain> stamps{}; // each chain object's components stamp when the chain was read
     bool receiversKept = false;
     uint32_t receiversRead = 0; // the chain's read they were taken with
     uint32_t receiversPass = 0; // the pass that last took them
@@ -311,14 +310,14 @@ bool Reshape(Record& r)
 }
 
 /// Whether the objects from the collider's own up to its body's (or the root) are the ones last read and no
-/// component came or went anywhere since: then its body and receivers are as they were.
+/// component came or went on them since: then its body and receivers are as they were.
 bool ChainHolds(const Record& r)
 {
-    if (r.chainLength == 0 || r.componentsAt != ComponentChanges::Count())
+    if (r.chainLength == 0)
         return false;
     const Transform* t = &r.collider->transform();
     for (uint32_t i = 0; i < r.chainLength; ++i, t = t->parent())
-        if (!t || &t->gameObject() != r.chain[i])
+        if (!t || &t->gameObject() != r.chain[i] || t->gameObject().ComponentsStamp() != r.stamps[i])
             return false;
     return r.bodyFound || t == nullptr;
 }
@@ -327,14 +326,16 @@ void ReadChain(Record& r)
 {
     r.chainLength = 0;
     r.bodyFound = false;
-    r.componentsAt = ComponentChanges::Count();
     ++r.chainReads;
     uint32_t n = 0;
     for (const Transform* t = &r.collider->transform(); t; t = t->parent())
     {
         const GameObject& o = t->gameObject();
         if (n < Record::MaxChain)
+        {
             r.chain[n] = &o;
+            r.stamps[n] = o.ComponentsStamp();
+        }
         ++n;
         if (o.FindComponent(&IsBody))
         {
@@ -433,6 +434,7 @@ struct CellEntry
 struct TriggerPass::Scratch
 {
     std::vector<Record> records;       // as the last pass's list of colliders
+    std::vector<Record> spareRecords;  // the list before that, its room kept
     std::vector<uint32_t> recordSlots; // open table by id into records, for the pairs that end
     std::vector<uint32_t> movedTo;     // by the last pass's record: where KeepRecords put it, when the list changed
     uint32_t pass = 0;
@@ -601,12 +603,31 @@ bool KeepRecords(TriggerPass::Scratch& s, const std::vector<Collider*>& collider
         same = records[k].collider == colliders[k] && records[k].id == colliders[k]->InstanceId();
     if (same)
         return true;
-    std::vector<Record> next(colliders.size());
+    std::vector<Record>& next = s.spareRecords;
+    next.resize(colliders.size());
     s.movedTo.assign(records.size(), NoRecord);
+    // With both lists in id order (as the physics lists them) a collider's record is found walking the last list
+    // along with this one.
+    bool ordered = true;
+    for (size_t k = 1; ordered && k < records.size(); ++k)
+        ordered = records[k - 1].id < records[k].id;
+    size_t walked = 0;
     for (size_t k = 0; k < colliders.size(); ++k)
     {
         Collider& c = *colliders[k];
-        if (const uint32_t at = RecordOf(s, c); at != NoRecord)
+        const int32_t id = c.InstanceId();
+        ordered = ordered && (k == 0 || colliders[k - 1]->InstanceId() < id);
+        uint32_t at = NoRecord;
+        if (ordered)
+        {
+            while (walked < records.size() && records[walked].id < id)
+                ++walked;
+            if (walked < records.size() && records[walked].id == id && records[walked].collider == &c)
+                at = static_cast<uint32_t>(walked);
+        }
+        else
+            at = RecordOf(s, c);
+        if (at != NoRecord)
         {
             next[k] = std::move(records[at]);
             records[at].collider = nullptr; // taken
@@ -614,11 +635,16 @@ bool KeepRecords(TriggerPass::Scratch& s, const std::vector<Collider*>& collider
         }
         else
         {
+            next[k] = Record{};
             next[k].collider = &c;
-            next[k].id = c.InstanceId();
+            next[k].id = id;
         }
     }
     records.swap(next);
+    // The records not taken let go of their receivers' handles now, not when their room is next used.
+    for (Record& r : next)
+        if (r.collider)
+            r.receivers.clear();
     size_t size = 16;
     while (size < records.size() * 2)
         size *= 2;
@@ -977,8 +1003,15 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
         else
             Deliver(SpanList{s.receivers, s.receivers.Of(self)}, other, event);
     };
-    for (const auto& [pair, event] : events)
+    for (size_t k = 0; k < events.size(); ++k)
     {
+        // The sides' life blocks lie all over the heap: asked for a few events ahead.
+        if (k + 8 < events.size())
+        {
+            __builtin_prefetch(events[k + 8].first->low.Life());
+            __builtin_prefetch(events[k + 8].first->high.Life());
+        }
+        const auto& [pair, event] = events[k];
         if (!pair->low || !pair->high)
             continue;
         // An ended pair's records are the last pass's: looked up again.
