@@ -153,7 +153,7 @@ TEST_F(SkillManagerTest, UpdatePostsReadySkillsButNotTheMainSkillUnlessItRelease
     Soldier& unit = Member(CampType::Red, 100);
     Load(unit, {Def("main", SkillData::TRIGGER_QI, 10), Def("open", SkillData::TRIGGER_BEGIN, 0)}, 0, 10);
     static constexpr int32_t listener = 99;
-    unit.Bind(listener, &Listening, true);
+    unit.Bind(listener, &ListeningRoutine, true);
     unit.RunImmediate(listener);
     auto posted = [&unit]
     {
@@ -183,7 +183,7 @@ TEST_F(SkillManagerTest, AnAutomaticReleaseWaitsForAnEnemyInReach)
     def->effectDist = 5;
     def->damFactor = 1;
     Load(unit, {def});
-    unit.Bind(99, &Listening, true);
+    unit.Bind(99, &ListeningRoutine, true);
     unit.RunImmediate(99);
     const auto& box = unit.routines().at(99)->msgBox;
     for (const float y : {10.0f, 5.5f, 5.4f, -5.4f})
@@ -247,7 +247,7 @@ TEST_F(SkillManagerTest, AFramesTickSharesEachCampsBodiesUntilTheNextFrameAPoste
         def->effectDist = 5;
         def->damFactor = 1;
         Load(*unit, {def});
-        unit->Bind(99, &Listening, true);
+        unit->Bind(99, &ListeningRoutine, true);
         unit->RunImmediate(99);
     }
     const auto posts = [](Soldier& unit)
