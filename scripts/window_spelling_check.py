@@ -14,9 +14,10 @@ hold one are named in PENDING_LIST until they are rewritten, and a file on the l
 so that the list only shrinks.
 The windows below the city (the battle's screens under `battle/view`, the start windows under `boot/start`, and any
 other class of `src/boot` or `src/battle` that derives from `UIManager`) may not include the kit, so they take the
-facade by the same `kit::Facade()` from `api/facade.h`, and are held to it, to the facade's readers and to its
-named operations; the toast and the texts of the kit are not theirs to reach, so those rules stay with the libraries
-above. Code that is no window keeps the singleton: the program (`app/`), the facade itself (`api/`), the Lua bridge
+facade by the same `kit::Facade()` from `api/facade.h`, and are held to it, to the facade's readers, to its
+named operations and to the guards of `engine/base/weak.h` (no handle of the window written by hand, and no pending
+list: every one of them is rewritten); the toast and the texts of the kit are not theirs to reach, so those rules
+stay with the libraries above. Code that is no window keeps the singleton: the program (`app/`), the facade itself (`api/`), the Lua bridge
 (`scripting/`), and the boot chain and the SDK bridge of `boot/`.
 Tests are not window code and may reach the singleton to set a case up; their fixtures (`*_testing.h`) read the
 facade's fields through its readers too.
@@ -123,7 +124,7 @@ def check_lower(src):
             for number, line in enumerate(f, 1):
                 if line.lstrip().startswith("//"):
                     continue
-                for pattern, why in (FACADE_RULE, SEND_RULE, FIELD_RULE):
+                for pattern, why in (FACADE_RULE, SEND_RULE, FIELD_RULE, GUARD_RULE):
                     if pattern.search(line):
                         faults.append(f"{rel}:{number}: {why}: {line.strip()}")
     return faults

@@ -96,7 +96,14 @@ REACH_CASES = [
     ({"boot/start/g.cpp": "int G(ZevHttpWrapper* facade) { return facade->state.playerInfo->gold; }\n"},
      "boot/start/g.cpp:1"),
     ({"battle/view/h.cpp": "void H(ZevHttpWrapper& f) { mode_request::PassThrough(f, Requests::X, q, r, nullptr); }\n"},
-     "battle/view/h.cpp:1"),
+     "battle/view/h.cpp:1"),    # Their guards are the engine's WhileAlive/WhileAliveOr too; a routine that takes its window's handle passes.
+    ({"battle/view/end/i.cpp": "void I::A()\n{\n    const Handle<I> self(*this);\n    Later([self] { if (self) self->B(); });\n}\n"},
+     "battle/view/end/i.cpp:3"),
+    ({"boot/j.h": "class J final : public UIManager\n{\n};\n", "boot/j.cpp": "void J::A()\n{\n    Handle<J> self{*this};\n}\n"},
+     "boot/j.cpp:3"),
+    ({"boot/start/k.cpp": "int K::A()\n{\n    return Later(WhileAliveOr(*this, [this] { return B(); }, [] { return 0; }));\n}\n",
+      "battle/view/k.cpp": "void K::A() { StartRoutine(\"R\", R(Handle<K>(*this))); }\n",
+      "boot/l.cpp": "void L::A()\n{\n    Handle<L> self(*this);\n}\n"}, None),
 ]
 
 
