@@ -107,14 +107,12 @@ void PayWayZevUIManager::ShowTips()
 {
     if (!itemsRes)
         itemsRes = ResTableContainer::GetTable(Text("item"));
-    const Text name =
-        itemsRes && itemsRes->HasKey(values.productId) ? itemsRes->Get(values.productId, Text("name")) : Text("");
+    const Text name = itemsRes && itemsRes->HasKey(values.productId) ? itemsRes->Get(values.productId, Text("name")) : Text("");
     ui::Label* label = tips.Get();
     if (!label)
         return;
     const Localization* localization = Localization::instance();
-    const Text line =
-        localization ? localization->GetString(Text("paywayTips"), {name, values.money}) : Text("paywayTips");
+    const Text line = localization ? localization->GetString(Text("paywayTips"), {name, values.money}) : Text("paywayTips");
     label->SetText(line.IsNull() ? std::string() : line.str());
 }
 

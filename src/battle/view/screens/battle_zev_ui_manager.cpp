@@ -473,7 +473,11 @@ void battleZevUIManager::ZevChangeHurtRecords(const List<Ref<ZevHurtRecord>>& re
 void battleZevUIManager::SkipBattle()
 {
     CloseCameraAndRecycleBattle();
-    ReturnBackThen(2, [](UIManager& current) { BattleScreenHooks::reloadConquerBarrier(current); });
+    ReturnBackThen(2,
+                   [](UIManager& current)
+                   {
+                       BattleScreenHooks::reloadConquerBarrier(current);
+                   });
 }
 
 bool battleZevUIManager::ShowAuto(const Variant&) const
