@@ -12,12 +12,14 @@ A callback that may outlive its window is guarded by `WhileAlive(*this, ...)` (`
 answer or finish once the window is gone), never by a handle of the window written by hand; the files that still
 hold one are named in PENDING_LIST until they are rewritten, and a file on the list that no longer holds one fails
 so that the list only shrinks.
-The windows below the city (the battle's screens under `battle/view`, the start windows under `boot/start`, and any
-other class of `src/boot` or `src/battle` that derives from `UIManager`) may not include the kit, so they take the
-facade by the same `kit::Facade()` from `api/facade.h`, and are held to it, to the facade's readers and to its
-named operations; the toast and the texts of the kit are not theirs to reach, so those rules stay with the libraries
-above. Code that is no window keeps the singleton: the program (`app/`), the facade itself (`api/`), the Lua bridge
-(`scripting/`), and the boot chain and the SDK bridge of `boot/`.
+The windows below the city (the battle's screens under `battle/view`, the start windows under `boot/start`, any
+other class of `src/boot` or `src/battle` that derives from `UIManager`, and any class of theirs that the scene makes
+from a template by its type name, in a file that calls `FromFirst(`, as it makes the battle's loading screen) may not
+include the kit, so they take the facade by the same `kit::Facade()` from `api/facade.h`, and are held to it, to the
+facade's readers, to its named operations and to the guards of `engine/base/weak.h` (no handle of the window written
+by hand, and no pending list: none is left); the toast and the texts of the kit are not theirs to reach, so those
+rules stay with the libraries above. Code that is no window keeps the singleton: the program (`app/`), the facade
+itself (`api/`), the Lua bridge (`scripting/`), and the boot chain and the SDK bridge of `boot/`.
 Tests are not window code and may reach the singleton to set a case up; their fixtures (`*_testing.h`) read the
 facade's fields through its readers too.
 The facade's and the transport's own fields are private; the doors to them are kept to their own folders, in every
@@ -42,6 +44,10 @@ KIT_FOLDER = os.path.join("city", "kit")
 LOWER_WINDOW_FOLDERS = [os.path.join("battle", "view"), os.path.join("boot", "start")]
 LOWER_LIBRARIES = ["battle", "boot"]
 WINDOW_BASE = re.compile(r"\bclass\s+\w+\s+(final\s+)?:\s*public\s+UIManager\b")
+# The scene's standing screens are made from their templates by type name.
+SCREEN_MAKER = re.compile(r"\bFromFirst\(")
+# A template's name and the type made from it: `FromFirst("Loading", "ZevLoading")` or a row `{"Loading", "ZevLoading"}`.
+TEMPLATE_AND_TYPE = re.compile(r'"\w+"\s*,\s*"(\w+)"\s*[)}]')
 
 FACADE_RULE = (re.compile(r"\bZevHttpWrapper::instance\(\)"), "the facade is kit::Facade()")
 SEND_RULE = (re.compile(r"\bRequestDescriptor\s*<|\bmode_request::|\bPassThrough\s*\(|\bZevHttpRequest\b"),
@@ -99,9 +105,26 @@ def window_files(src):
                     yield os.path.join(dirpath, name)
 
 
+def screen_types(src):
+    """The type names the scene makes its standing screens by."""
+    names = set()
+    for path, _ in source_files(src):
+        if path.endswith("_test.cpp"):
+            continue
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        if SCREEN_MAKER.search(text):
+            names.update(TEMPLATE_AND_TYPE.findall(text))
+    return names
+
+
 def lower_window_files(src):
     """The window files of the libraries below the city: their folders of windows, and each pair whose header
-    declares a class on the window base."""
+    declares a class on the window base or one the scene makes from a template."""
+    screens = screen_types(src)
+    declares_screen = None
+    if screens:
+        declares_screen = re.compile(r"\bclass\s+(" + "|".join(sorted(screens)) + r")\s+(final\s+)?:")
     for lib in LOWER_LIBRARIES:
         for dirpath, dirnames, files in os.walk(os.path.join(src, lib)):
             dirnames.sort()
@@ -111,7 +134,8 @@ def lower_window_files(src):
                 if not name.endswith((".cpp", ".h")) or name.endswith("_test.cpp"):
                     continue
                 header = os.path.join(dirpath, os.path.splitext(name)[0] + ".h")
-                if in_folder or (os.path.exists(header) and WINDOW_BASE.search(open(header, encoding="utf-8").read())):
+                declared = open(header, encoding="utf-8").read() if os.path.exists(header) else ""
+                if in_folder or WINDOW_BASE.search(declared) or (declares_screen and declares_screen.search(declared)):
                     yield os.path.join(dirpath, name)
 
 
@@ -123,7 +147,7 @@ def check_lower(src):
             for number, line in enumerate(f, 1):
                 if line.lstrip().startswith("//"):
                     continue
-                for pattern, why in (FACADE_RULE, SEND_RULE, FIELD_RULE):
+                for pattern, why in (FACADE_RULE, SEND_RULE, FIELD_RULE, GUARD_RULE):
                     if pattern.search(line):
                         faults.append(f"{rel}:{number}: {why}: {line.strip()}")
     return faults

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """window_spelling_check.py against a made-up source tree: each replaced spelling (and a request a window sends by its
 descriptor) in a window library fails naming its file and line; the kit itself, tests, libraries below the city
-and the kit's own calls pass, except the windows below the city, which are held to the facade's one spelling."""
+and the kit's own calls pass, except the windows below the city, which are held to the facade's one spelling and the engine's guards."""
 
 import os
 import subprocess
@@ -97,6 +97,24 @@ REACH_CASES = [
      "boot/start/g.cpp:1"),
     ({"battle/view/h.cpp": "void H(ZevHttpWrapper& f) { mode_request::PassThrough(f, Requests::X, q, r, nullptr); }\n"},
      "battle/view/h.cpp:1"),
+    # Their guards are the engine's WhileAlive/WhileAliveOr too; a routine that takes its window's handle passes.
+    ({"battle/view/end/i.cpp": "void I::A()\n{\n    const Handle<I> self(*this);\n    Later([self] { B(self); });\n}\n"},
+     "battle/view/end/i.cpp:3"),
+    ({"boot/j.h": "class J final : public UIManager\n{\n};\n",
+      "boot/j.cpp": "void J::A()\n{\n    Handle<J> self{*this};\n}\n"}, "boot/j.cpp:3"),
+    ({"boot/start/k.cpp": "int K::A()\n{\n    return Later(WhileAliveOr(*this, [this] { return B(); }, [] { return 0; }));\n}\n",
+      "battle/view/k.cpp": "void K::A() { StartRoutine(\"R\", R(Handle<K>(*this))); }\n",
+      "boot/l.cpp": "void L::A()\n{\n    Handle<L> self(*this);\n}\n"}, None),
+    # A class the scene makes from its template by type name is a window whatever it derives from.
+    ({"boot/scene.cpp": 'void S() { FromFirst("Cover", "Cover"); }\n',
+      "boot/cover.h": "class Cover final : public SingletonBehaviour<Cover>\n{\n};\n",
+      "boot/cover.cpp": "void Cover::A() { ZevHttpWrapper::instance(); }\n"}, "boot/cover.cpp:1"),
+    ({"boot/scene.cpp": 'const View views[] = {{"Cover", "Cover"}};\nvoid S() { FromFirst(v.name, v.type); }\n',
+      "battle/cover.h": "class Cover final : public SingletonBehaviour<Cover>\n{\n};\n",
+      "battle/cover.cpp": "void Cover::A()\n{\n    Handle<Cover> self(*this);\n}\n"}, "battle/cover.cpp:3"),
+    ({"boot/scene.cpp": 'void S() { Remove(*boot, "Cover"); FromFirst(v.name, v.type); }\n',
+      "boot/cover.h": "class Cover final : public SingletonBehaviour<Cover>\n{\n};\n",
+      "boot/cover.cpp": "void Cover::A() { ZevHttpWrapper::instance(); }\n"}, None),
 ]
 
 

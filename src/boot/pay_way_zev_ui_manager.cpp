@@ -35,30 +35,27 @@ void PayWayZevUIManager::ZevInitOther()
 
 void PayWayZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
-    const Handle<PayWayZevUIManager> self(*this);
-    auto ready = [self, pars, onFinished = std::move(onFinished)]
-    {
-        PayWayZevUIManager* w = self.Get();
-        if (!w)
-            return;
-        PayOrder values;
-        PayBack back;
-        w->valid = ReadPayOrderPars(pars, values, back);
-        if (w->valid)
-        {
-            w->values = std::move(values);
-            w->payBack = std::move(back);
-        }
-        else
-            LogError("PayWay: the window needs the thirteen payment values in order; it closes");
-        if (onFinished)
-            onFinished();
-        if (!self.Get() || !w->valid)
-            return;
-        w->ShowTips();
-        w->currentPayType = LastPayType();
-        w->BindSelectObj();
-    };
+    auto ready =
+        WhileAlive(*this,
+                   [this, pars, onFinished = std::move(onFinished)]
+                   {
+                       PayOrder order;
+                       PayBack back;
+                       valid = ReadPayOrderPars(pars, order, back);
+                       if (valid)
+                       {
+                           values = std::move(order);
+                           payBack = std::move(back);
+                       }
+                       else
+                           LogError("PayWay: the window needs the thirteen payment values in order; it closes");
+                       // The caller's finish may close the window.
+                       if (!StillAliveAfter(*this, onFinished) || !valid)
+                           return;
+                       ShowTips();
+                       currentPayType = LastPayType();
+                       BindSelectObj();
+                   });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(ready), {"ui_win_PayWay"});
     else

@@ -52,9 +52,10 @@ void ChooseFirstWujiang::ZevDoInitShow(const Pars&, Action onFinished)
         LogError("ChooseFirstWujiang: no facade; the offered generals cannot be asked for");
         return;
     }
-    const Handle<ChooseFirstWujiang> self(*this);
+    auto show =
+        WhileAlive(*this, [this, onFinished](const Ref<FirstWuJiangList>& reply) { ZevAfterList(reply, onFinished); });
     ZevGetPlayerFirstWujiangList(*facade,
-                                 [self, onFinished](const Text& error, const Ref<FirstWuJiangList>& reply)
+                                 [show](const Text& error, const Ref<FirstWuJiangList>& reply)
                                  {
                                      if (!error.IsNullOrEmpty() || !reply)
                                      {
@@ -62,8 +63,7 @@ void ChooseFirstWujiang::ZevDoInitShow(const Pars&, Action onFinished)
                                                   error.str());
                                          return;
                                      }
-                                     if (ChooseFirstWujiang* window = self.Get())
-                                         window->ZevAfterList(reply, onFinished);
+                                     show(reply);
                                  });
 }
 

@@ -113,15 +113,8 @@ void prologueZevUIManager::ZevDoShowUI()
         StartRoutine("StartLevelNextFrame", StartLevelNextFrame());
         return;
     }
-    const Handle<prologueZevUIManager> self(*this);
-    loading->ZevResetShow(
-        [self]
-        {
-            if (prologueZevUIManager* window = self.Get())
-                window->StartRoutine("StartLevelNextFrame", window->StartLevelNextFrame());
-            else
-                HideLoading();
-        });
+    loading->ZevResetShow(WhileAliveOr(
+        *this, [this] { StartRoutine("StartLevelNextFrame", StartLevelNextFrame()); }, [] { HideLoading(); }));
 }
 
 Routine prologueZevUIManager::StartLevelNextFrame()

@@ -72,7 +72,7 @@ void BattleEndLuaUI::ShowHurtNumber(ui::Label* label, int64_t hurt)
 
 void BattleEndLuaUI::LuaShowLevelUp()
 {
-    StartRoutine(ShowLevelUp());
+    StartRoutine(ShowLevelUp(Handle<BattleEndManager>(*this)));
 }
 
 ZEV_REGISTER_TYPE(BattleEndLuaUI).Base<BattleEndManager>();

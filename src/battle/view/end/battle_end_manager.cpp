@@ -80,7 +80,7 @@ void BattleEndManager::ZevDoShowUI()
 {
     UIManager::ZevDoShowUI();
     if (battleEndRespInfo && battleEndRespInfo->isWin)
-        StartRoutine("ShowLevelUp", ShowLevelUp());
+        StartRoutine("ShowLevelUp", ShowLevelUp(Handle<BattleEndManager>(*this)));
     else if (ZevBattleendLoseWindow* panel = loseWindow.Get())
         panel->ZevDoShowUI();
     StartRoutine("DoHostingFight", DoHostingFight(Handle<BattleEndManager>(*this)));
@@ -269,9 +269,8 @@ Routine BattleEndManager::AddCount(Handle<ui::Label> label, int64_t finalCount)
         shown->SetText(std::to_string(finalCount));
 }
 
-Routine BattleEndManager::ShowLevelUp()
+Routine BattleEndManager::ShowLevelUp(Handle<BattleEndManager> self)
 {
-    Handle<BattleEndManager> self(*this);
     while (self && self->showWuJiang)
         co_await NextFrame();
     if (!self)
@@ -344,15 +343,12 @@ void BattleEndManager::ReFightThroughLoading(Action start)
         start();
         return;
     }
-    const Handle<BattleEndManager> self(*this);
-    loading->ZevResetShow(
-        [self, start = std::move(start)]
-        {
-            if (self)
-                start();
-            else if (ZevBattleLoading* shown = ZevBattleLoading::instance())
-                shown->ZevHide();
-        });
+    loading->ZevResetShow(WhileAliveOr(*this, std::move(start),
+                                       []
+                                       {
+                                           if (ZevBattleLoading* shown = ZevBattleLoading::instance())
+                                               shown->ZevHide();
+                                       }));
 }
 
 ZEV_REGISTER_TYPE(BattleEndManager)

@@ -80,7 +80,7 @@ public:
     /// Counts the label from its number (0 when it shows none) up to finalCount over 2 s of real time, never
     /// below the start, ending on finalCount exactly. The caller starts it.
     static Routine AddCount(Handle<ui::Label> label, int64_t finalCount);
-    Routine ShowLevelUp();
+    static Routine ShowLevelUp(Handle<BattleEndManager> self);
     /// True only when no reveal and no level-up notice is pending; the guide asks it.
     [[nodiscard]] bool ShowHint(const Variant& obj) const;
     /// Each component eased separately.

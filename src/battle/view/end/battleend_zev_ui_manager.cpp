@@ -136,7 +136,7 @@ void battleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
         SetActive(hurtInfoBtn, false);
         if (GameObject* icon = expIcon.Get(); icon && icon->transform().parent())
             icon->transform().parent()->gameObject().SetActive(false);
-        StartRoutine("ShowStar", ShowStar(3, false));
+        StartRoutine("ShowStar", ShowStar(Handle<battleendZevUIManager>(*this), 3, false));
         LoadBattleEndValue(battleEndRespInfo, std::move(onFinished), nullptr);
         return;
     }
@@ -229,7 +229,7 @@ void battleendZevUIManager::ShowContent()
     if (resp->isWin)
     {
         BattleScreenStatics::star = resp->star;
-        StartRoutine("ShowStar", ShowStar(resp->star, true));
+        StartRoutine("ShowStar", ShowStar(Handle<battleendZevUIManager>(*this), resp->star, true));
         if (ZevBattleEndItemList* items = itemList.Get())
         {
             items->UpdateList(
@@ -326,14 +326,15 @@ ZevShowWuJiangItems battleendZevUIManager::RevealList(const List<Ref<BattleDropI
     return reveal;
 }
 
-Routine battleendZevUIManager::ShowStar(int32_t count, bool showKillFx)
+Routine battleendZevUIManager::ShowStar(Handle<battleendZevUIManager> self, int32_t count, bool showKillFx)
 {
-    const Handle<battleendZevUIManager> self(*this);
     co_await WaitSeconds(StarWaitSec);
+    if (!self)
+        co_return;
     using LocalUtils::Animations::MyTween;
     const auto ease = static_cast<int32_t>(MyTween::TweenType::EaseOutQuint);
     // The screen has three stars: a fourth has nowhere to show.
-    const int32_t shown = std::clamp(count, 0, static_cast<int32_t>(stars.size()));
+    const int32_t shown = std::clamp(count, 0, static_cast<int32_t>(self->stars.size()));
     for (int32_t i = 0; i < shown && self; ++i)
     {
         GameObject* star = self->stars[i].Get();
@@ -363,13 +364,12 @@ Routine battleendZevUIManager::ShowStar(int32_t count, bool showKillFx)
             starHandle->transform().SetLocalScale(Vector3(1, 1, 1));
     }
     if (self && showKillFx)
-        self->StartRoutine("ShowKillFx", self->ShowKillFx());
+        self->StartRoutine("ShowKillFx", ShowKillFx(self));
 }
 
-Routine battleendZevUIManager::ShowKillFx()
+Routine battleendZevUIManager::ShowKillFx(Handle<battleendZevUIManager> self)
 {
-    const Handle<battleendZevUIManager> self(*this);
-    if (ZevBattleEndPVEWuJiangList* generals = wujiangList.Get())
+    if (ZevBattleEndPVEWuJiangList* generals = self ? self->wujiangList.Get() : nullptr)
         generals->ZevplayFx();
     co_await WaitSeconds(ButtonsDelaySec);
     if (!self)

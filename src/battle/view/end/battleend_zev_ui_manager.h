@@ -39,8 +39,9 @@ public:
 
     void ZevLoadValue(const Ref<ZevBattleEndResp>& resp, Action onFinished);
     void ZevResetShowWuJiang() { showWuJiang = false; }
-    Routine ShowStar(int32_t count, bool showKillFx);
-    Routine ShowKillFx();
+    // A routine holds a handle of its window, not the window: it goes on past a wait only while the window lives.
+    static Routine ShowStar(Handle<battleendZevUIManager> self, int32_t count, bool showKillFx);
+    static Routine ShowKillFx(Handle<battleendZevUIManager> self);
     void OnreFightZevClick(const Variant& sender);
     void startLevel();
 

@@ -47,7 +47,6 @@ void fightrecordZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
     fightRecordResp = count > 0 ? pars[0].AsShared<ZevPVPFightRecordResp>() : nullptr;
     if (!fightRecordResp)
         fightRecordResp = MakeRef<ZevPVPFightRecordResp>();
-    const Handle<fightrecordZevUIManager> self(*this);
     if (ZevFightRecordList* list = recordList.Get())
     {
         list->ZevIsRank = count > 1 && pars[1].AsBool();
@@ -60,13 +59,8 @@ void fightrecordZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
         }
         list->SetOnBtnZevClick(Weak(*this, &fightrecordZevUIManager::OnHurtRecordZevClick));
     }
-    auto loaded = [self, onFinished = std::move(onFinished)]
-    {
-        if (fightrecordZevUIManager* w = self.Get())
-            w->ZevLoadValue();
-        if (onFinished)
-            onFinished();
-    };
+    auto loaded = WhileAliveThen(
+        *this, [this] { ZevLoadValue(); }, std::move(onFinished));
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, ZevgroupName().str(), {}, std::move(loaded), {"ui_item_fightrecord"});
     else

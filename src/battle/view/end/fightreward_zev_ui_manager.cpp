@@ -129,24 +129,28 @@ void fightrewardZevUIManager::OnClaimed(const Ref<ZevFightRewardItem>& item, int
             toast->ZevShow(Localized(Text("FightRewardStatus_" + std::to_string(status))), 2.0f, 0.5f);
         return;
     }
-    const Handle<fightrewardZevUIManager> self(*this);
-    if (facade)
-    {
-        const int32_t goldAfter = GoldOf(*facade);
-        GenSDKHelper* sdk = GenSDKHelper::instance();
-        if (sdk && goldAfter > goldBefore)
+    const bool open = StillAliveAfter(
+        *this,
+        [this, facade, &item, goldBefore]
         {
-            const Ref<ZevPlayerInfo>& player = facade->ZevPlayerInfo();
-            sdk->give(SdkRole{facade->ZevServerDbName(), facade->ZevServerName(), sdk->userId,
-                              player ? player->playerId : Text(""), player ? player->nickName : Text("")},
-                      goldAfter - goldBefore, Text("FightReward_" + std::to_string(item->needFight)), goldAfter);
-        }
-    }
-    ZevInitPayGift();
-    JiangLiHooks::updateTopBar();
-    if (self && onUpdate)
-        onUpdate();
-    if (!self)
+            if (facade)
+            {
+                const int32_t goldAfter = GoldOf(*facade);
+                GenSDKHelper* sdk = GenSDKHelper::instance();
+                if (sdk && goldAfter > goldBefore)
+                {
+                    const Ref<ZevPlayerInfo>& player = facade->ZevPlayerInfo();
+                    sdk->give(SdkRole{facade->ZevServerDbName(), facade->ZevServerName(), sdk->userId,
+                                      player ? player->playerId : Text(""), player ? player->nickName : Text("")},
+                              goldAfter - goldBefore, Text("FightReward_" + std::to_string(item->needFight)),
+                              goldAfter);
+                }
+            }
+            ZevInitPayGift();
+            JiangLiHooks::updateTopBar();
+        });
+    // The top bar's refresh and the caller's update may each close this window.
+    if (!open || !StillAliveAfter(*this, onUpdate))
         return;
     ZevReceivedItemView::ShowReceivedItemView(&gameObject(), viewObj.Get(), item->rewardItemList, wuJiangNames,
                                               WhileAlive(*this,

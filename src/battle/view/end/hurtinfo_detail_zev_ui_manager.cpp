@@ -37,21 +37,18 @@ void hurtinfoDetailZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinish
     curRecord = count > 1 ? pars[1].AsShared<ZevHurtRecord>() : nullptr;
     if (!curRecord)
         curRecord = MakeRef<ZevHurtRecord>();
-    const Handle<hurtinfoDetailZevUIManager> self(*this);
     Cache(*this, "ui_item_hurtinfoDetail",
-          [self, onFinished = std::move(onFinished)]
-          {
-              if (hurtinfoDetailZevUIManager* w = self.Get())
+          WhileAliveThen(
+              *this,
+              [this]
               {
                   // Any side other than 0 is the enemy's, which the second tab shows.
-                  if (UIPageTable* sides = w->pageTable.Get())
-                      sides->Check(w->index == 0 ? 0 : 1, false);
+                  if (UIPageTable* sides = pageTable.Get())
+                      sides->Check(index == 0 ? 0 : 1, false);
                   else
-                      w->ZevBindValue();
-              }
-              if (onFinished)
-                  onFinished();
-          });
+                      ZevBindValue();
+              },
+              std::move(onFinished)));
 }
 
 void hurtinfoDetailZevUIManager::ZevOnPageChanged(int32_t tab, const Handle<GameObject>&)

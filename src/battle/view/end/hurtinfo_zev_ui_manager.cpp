@@ -52,15 +52,9 @@ void hurtinfoZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     hurtRecords =
         !pars.IsNull() && pars.Count() > 0 ? BattleEndManager::HurtRecordsOf(pars[0]) : List<Ref<ZevHurtRecord>>::New();
-    const Handle<hurtinfoZevUIManager> self(*this);
     Cache(*this, "ui_item_hurtinfo",
-          [self, onFinished = std::move(onFinished)]
-          {
-              if (hurtinfoZevUIManager* w = self.Get())
-                  w->Present();
-              if (onFinished)
-                  onFinished();
-          });
+          WhileAliveThen(
+              *this, [this] { Present(); }, std::move(onFinished)));
 }
 
 void hurtinfoZevUIManager::Present()

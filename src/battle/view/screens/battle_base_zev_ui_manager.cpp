@@ -613,14 +613,16 @@ void BattleBaseZevUIManager::ZevLevelLoaded(const Variant& msg)
     for (const Variant& extra : ZevLevelLoadedObj())
         pars.Add(extra);
     const auto start = payload[1].AsShared<std::function<void()>>();
-    const Handle<BattleBaseZevUIManager> self(*this);
     ZevDoInitShow(pars,
-                  [self, start]
+                  [start, reset = WhileAlive(*this,
+                                             [this]
+                                             {
+                                                 for (const Handle<ZevFightWuJiang>& card : fightWuJiangs)
+                                                     if (card)
+                                                         card->ZevReset();
+                                             })]
                   {
-                      if (BattleBaseZevUIManager* window = self.Get())
-                          for (const Handle<ZevFightWuJiang>& card : window->fightWuJiangs)
-                              if (card)
-                                  card->ZevReset();
+                      reset();
                       if (start && *start)
                           (*start)();
                       HideBattleLoading();

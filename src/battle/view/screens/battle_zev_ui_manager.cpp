@@ -153,15 +153,14 @@ void battleZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     canAutoRelease = pars.Count() > 2 && pars[2].AsBool();
     showms = pars.Count() >= 4 ? pars[3].AsBool() : CurrentMode() == LevelMode::PVE_DEF;
-    const Handle<battleZevUIManager> self(*this);
-    BattleBaseZevUIManager::ZevDoInitShow(pars,
-                                          [self, onFinished = std::move(onFinished)]
-                                          {
-                                              if (onFinished)
-                                                  onFinished();
-                                              if (battleZevUIManager* window = self.Get())
-                                                  window->Zevinit();
-                                          });
+    BattleBaseZevUIManager::ZevDoInitShow(
+        pars,
+        [onFinished = std::move(onFinished), init = WhileAlive(*this, [this] { Zevinit(); })]
+        {
+            if (onFinished)
+                onFinished();
+            init();
+        });
 }
 
 void battleZevUIManager::Zevinit()
@@ -302,14 +301,13 @@ void battleZevUIManager::ZevOnBoss(Soldier& unit)
         label->SetText(title.str());
     }
     ZevAtlasHelper::ZevBindDropSprite(bossIcon.Get(), id, true);
-    const Handle<battleZevUIManager> self(*this);
     if (!unit.MainSkillName().IsNullOrEmpty())
     {
         StopRoutine("BossNuqi");
-        StartRoutine("BossNuqi", BossNuqi(self));
+        StartRoutine("BossNuqi", BossNuqi(Handle<battleZevUIManager>(*this)));
     }
     StopRoutine("ShowBoss");
-    StartRoutine("ShowBoss", ShowBoss(self));
+    StartRoutine("ShowBoss", ShowBoss(Handle<battleZevUIManager>(*this)));
     DecreaseBossBlood();
 }
 

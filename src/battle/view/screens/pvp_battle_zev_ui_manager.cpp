@@ -321,21 +321,17 @@ void pvpbattleZevUIManager::SkipBattle()
 
 void pvpbattleZevUIManager::NextBattle(Ref<LevelInfo> level, bool keepScene)
 {
-    const Handle<pvpbattleZevUIManager> self(*this);
-    auto start = [self, level, keepScene]
-    {
-        pvpbattleZevUIManager* window = self.Get();
-        if (!window)
+    auto start = WhileAliveOr(
+        *this,
+        [this, level, keepScene]
         {
-            HideBattleLoading();
-            return;
-        }
-        if (auto* bus = MsgCenter::instance())
-            bus->Broadcast(SysMsgDef::Notify_Battle_Recyle, Variant(true));
-        window->ZevResetWiseskillInfo();
-        if (LevelBehaviour* driver = LevelBehaviour::instance())
-            driver->StartSeqLevel(level, keepScene);
-    };
+            if (auto* bus = MsgCenter::instance())
+                bus->Broadcast(SysMsgDef::Notify_Battle_Recyle, Variant(true));
+            ZevResetWiseskillInfo();
+            if (LevelBehaviour* driver = LevelBehaviour::instance())
+                driver->StartSeqLevel(level, keepScene);
+        },
+        [] { HideBattleLoading(); });
     if (ZevBattleLoading* loading = ZevBattleLoading::instance())
         loading->ZevResetShow(start);
     else
@@ -384,8 +380,7 @@ void pvpbattleZevUIManager::ZevBattleEnd(const Variant& msg)
 
 void pvpbattleZevUIManager::CrossPvpEnd()
 {
-    const Handle<pvpbattleZevUIManager> self(*this);
-    const std::function<void()> failed = SkipWhenFailed(self);
+    const std::function<void()> failed = SkipWhenFailed();
     const bool won = info->isWin;
     const bool over =
         (oppFormationId == 2 && (myFormationId == 2 || won)) || (myFormationId == 2 && !won) || info->bSkip;
@@ -453,26 +448,24 @@ void pvpbattleZevUIManager::LegionWarEnd()
     for (const EnemyInfoOnBattleEnd& line : info->enemyInfo)
         if (line.isWujiang)
             req->enemies.Add(LegionWarLineOf(line));
-    const Handle<pvpbattleZevUIManager> self(*this);
-    std::function<void(const Ref<ZevLegionWarBattleEndResp>&)> done =
-        [self](const Ref<ZevLegionWarBattleEndResp>& reply)
-    {
-        pvpbattleZevUIManager* window = self.Get();
-        if (!window || !reply)
-            return;
-        if (reply->status == 0)
-            return window->ShowEnd("ui_win_legionwarbattleend",
-                                   Pars{window->HurtRecordsValue(), Variant::Shared(reply)});
-        const bool gone = reply->status == 4;
-        window->ReturnBackThen(
-            gone ? 3 : 2,
-            [gone](UIManager& current)
-            {
-                const auto& hook = gone ? BattleScreenHooks::refreshLegionWar : BattleScreenHooks::reloadLegionWarSelect;
-                hook(current);
-            });
-    };
-    const std::function<void()> failed = SkipWhenFailed(self);
+    std::function<void(const Ref<ZevLegionWarBattleEndResp>&)> done = WhileAlive(
+        *this,
+        [this](const Ref<ZevLegionWarBattleEndResp>& reply)
+        {
+            if (!reply)
+                return;
+            if (reply->status == 0)
+                return ShowEnd("ui_win_legionwarbattleend", Pars{HurtRecordsValue(), Variant::Shared(reply)});
+            const bool gone = reply->status == 4;
+            ReturnBackThen(gone ? 3 : 2,
+                           [gone](UIManager& current)
+                           {
+                               const auto& hook = gone ? BattleScreenHooks::refreshLegionWar
+                                                       : BattleScreenHooks::reloadLegionWarSelect;
+                               hook(current);
+                           });
+        });
+    const std::function<void()> failed = SkipWhenFailed();
     Send("the legion war end", ZevLegionWarBattleEnd, req, done, failed);
 }
 
@@ -487,10 +480,9 @@ void pvpbattleZevUIManager::CountryWarEnd()
     for (const PlayerInfoOnBattleEnd& line : info->playerInfo)
         kills += line.killCnt;
     req->enemyDeadWuJiangCount = kills;
-    const Handle<pvpbattleZevUIManager> self(*this);
     const Variant names = Names(countryWarAttackReq ? countryWarAttackReq->wuJiangs : List<Text>());
-    const std::function<void(const Ref<CountryWarBattleEndResp>&)> done = ShowCountryWarEnd(self, names);
-    const std::function<void()> failed = SkipWhenFailed(self);
+    const std::function<void(const Ref<CountryWarBattleEndResp>&)> done = ShowCountryWarEnd(names);
+    const std::function<void()> failed = SkipWhenFailed();
     // Through the facade, so the reward stack reaches the inventory before the end window shows it.
     if (ZevHttpWrapper* facade = kit::Facade())
         zev::CountryWarBattleEnd(*facade, req, done, failed);
@@ -498,24 +490,20 @@ void pvpbattleZevUIManager::CountryWarEnd()
         Debuger::Log("pvpbattleZevUIManager: no facade for CountryWarBattleEnd", LogLevel::Error);
 }
 
-std::function<void()> pvpbattleZevUIManager::SkipWhenFailed(const Handle<pvpbattleZevUIManager>& self)
+std::function<void()> pvpbattleZevUIManager::SkipWhenFailed()
 {
-    return [self]
-    {
-        if (pvpbattleZevUIManager* window = self.Get())
-            window->SkipBattle();
-    };
+    return WhileAlive(*this, [this] { SkipBattle(); });
 }
 
-std::function<void(const Ref<CountryWarBattleEndResp>&)>
-pvpbattleZevUIManager::ShowCountryWarEnd(const Handle<pvpbattleZevUIManager>& self, const Variant& names)
+std::function<void(const Ref<CountryWarBattleEndResp>&)> pvpbattleZevUIManager::ShowCountryWarEnd(const Variant& names)
 {
-    return [self, names](const Ref<CountryWarBattleEndResp>& reply)
-    {
-        if (pvpbattleZevUIManager* window = self.Get(); window && reply)
-            window->ShowEnd("ui_win_CountryWarBattleEnd",
-                            Pars{window->HurtRecordsValue(), names, Variant::Shared(reply)});
-    };
+    return WhileAlive(
+        *this,
+        [this, names](const Ref<CountryWarBattleEndResp>& reply)
+        {
+            if (reply)
+                ShowEnd("ui_win_CountryWarBattleEnd", Pars{HurtRecordsValue(), names, Variant::Shared(reply)});
+        });
 }
 
 void pvpbattleZevUIManager::PersonEventEnd()
@@ -524,10 +512,9 @@ void pvpbattleZevUIManager::PersonEventEnd()
     req->isWin = info->isWin;
     if (countryWarStartPersonEventReq)
         req->formationName = countryWarStartPersonEventReq->formationName;
-    const Handle<pvpbattleZevUIManager> self(*this);
     const Variant names = Names(countryWarStartPersonEventReq ? countryWarStartPersonEventReq->wuJiangs : List<Text>());
-    const std::function<void(const Ref<CountryWarBattleEndResp>&)> done = ShowCountryWarEnd(self, names);
-    const std::function<void()> failed = SkipWhenFailed(self);
+    const std::function<void(const Ref<CountryWarBattleEndResp>&)> done = ShowCountryWarEnd(names);
+    const std::function<void()> failed = SkipWhenFailed();
     if (ZevHttpWrapper* facade = kit::Facade())
         CountryWarPersonEventBattleEnd(*facade, req, done, failed);
     else
@@ -551,7 +538,6 @@ void pvpbattleZevUIManager::BaZhenTuEnd(const Ref<ZveBaZhenTuFightReq>& request)
         item->killCount = line.killCnt;
         req->killItems.Add(item);
     }
-    const Handle<pvpbattleZevUIManager> self(*this);
     auto done =
         WhileAlive(*this,
                    [this](const Ref<ZevBattleEndRespExt>& reply)
@@ -559,7 +545,7 @@ void pvpbattleZevUIManager::BaZhenTuEnd(const Ref<ZveBaZhenTuFightReq>& request)
                        if (reply)
                            ShowEnd("ui_win_bazhentubattleend", Pars{HurtRecordsValue(), Variant::Shared(reply)});
                    });
-    const std::function<void()> failed = SkipWhenFailed(self);
+    const std::function<void()> failed = SkipWhenFailed();
     ZevBaZhenTuBattleEnd(*facade, req, done, failed);
 }
 

@@ -85,9 +85,8 @@ public:
 
 private:
     /// A result request's failure leaves the battle as a skip does.
-    static std::function<void()> SkipWhenFailed(const Handle<pvpbattleZevUIManager>& self);
-    static std::function<void(const Ref<CountryWarBattleEndResp>&)>
-    ShowCountryWarEnd(const Handle<pvpbattleZevUIManager>& self, const Variant& names);
+    [[nodiscard]] std::function<void()> SkipWhenFailed();
+    [[nodiscard]] std::function<void(const Ref<CountryWarBattleEndResp>&)> ShowCountryWarEnd(const Variant& names);
     void ShowToggle(bool show);
     void ApplyStoredToggle();
     /// Shows the loading screen, then starts the next level of the fight when this screen still exists.
