@@ -617,7 +617,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "join",
          {"OnAddZevClick", "OnSearchZevClick"}},
         {"alwaysAttackformationZevUIManager", NotYet, LeftByCloseStep, {"OnwiseSkillcloseBtnZevClick"}},
-        {"alwaysAttackformationZevUIManager", NotYet, NotPressed, {"OnOptimizeBtnZevClick"}},
         {"alwaysattackZevUIManager", NotYet, LeftByCloseStep, {"OnRulerCloseBtnZevClick"}},
         {"alwaysattackZevUIManager", NotYet, NotPressed, {"OnRestartZevClick", "OnRulerStretchZevClick"}},
         {"alwaysattackdaguandetailZevUIManager", NotYet, NotPressed, {"OnTiaoZhanZevClick"}},
@@ -705,7 +704,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "session's fight checks",
          {"OnSkipZevClick"}},
         {"limitbossformationZevUIManager", NotYet, LeftByCloseStep, {"OnwiseSkillcloseBtnZevClick"}},
-        {"limitbossformationZevUIManager", NotYet, NotPressed, {"OnOptimizeBtnZevClick", "OnSureZevClick"}},
         {"limitwujiangZevUIManager",
          NotYet,
          "not pressed yet: the sample's limited general has no preview warrior, so its skill show warns and shows "
@@ -811,7 +809,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not checked yet: the reward panel it puts away shows nothing in its place; the challenge under it takes the "
          "tap after it only once it went",
          {"OnSureZevClick"}},
-        {"tongtianformationZevUIManager", NotYet, NotPressed, {"OnSureZevClick"}},
         {"unhunterZevUIManager", NotYet, NotOpened, {"OnCloseZevClick"}},
         {"updatebugZevUIManager", NotYet, NotChecked, {"OnFailZevClick"}},
         {"wangzheZevUIManager", NotYet, NotPressed, {"OnOptimizeBtnZevClick"}},
