@@ -494,7 +494,7 @@ const std::vector<UnpressedActions>& UnpressedList()
          NotYet,
          "not pressed yet: the sample role's new-role gift is not due yet, and its claim button is turned off",
          {"OnLingquBtnZevClick"}},
-        {"CrossPvpOppZevUIManager", NotYet, NotPressed, {"OnCancelHostingFightZevClick", "OnChangPVPOppBtnZevClick"}},
+        {"CrossPvpOppZevUIManager", NotYet, NotPressed, {"OnCancelHostingFightZevClick"}},
         {"CrossPvpZevUIManager",
          NotYet,
          NotPressed,
