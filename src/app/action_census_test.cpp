@@ -633,7 +633,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: a member donates once a day, and the session's donation is the first kind's",
          {"OnItem1BtnZevClick", "OnItem2BtnZevClick"}},
         {"dropguideZevUIManager", NotYet, LeftByCloseStep, {"OnBackBtnZevClick"}},
-        {"dropguideZevUIManager", NotYet, NotPressed, {"OnSaoDangZevClick", "OnTiaoZhanZevClick"}},
         {"eatsoulZevUIManager", NotYet, NotPressed, {"OnSuccessStretchZevClick"}},
         {"eatsoulZevUIManager",
          NotYet,
