@@ -500,7 +500,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          NotPressed,
          {"OnCancelHostingFightZevClick", "OnResetCDZevClick", "OnResetZevClick", "OnWorship2ZevClick",
           "OnWorship3ZevClick"}},
-        {"DayPayLittleZevUIManager", NotYet, NotPressed, {"OnPayBtnZevClick"}},
         {"DescendantZevUIManager",
          NotYet,
          "not checked yet: the role's VIP level buys no place, and the refusal is a toast, which no step checks",
