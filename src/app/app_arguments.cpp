@@ -104,6 +104,7 @@ std::string_view AppUsage()
            "                    {\"carnival\": [TYPE, ...]} lists one carnival activity of each type ([] restores\n"
            "                    the sample's own);\n"
            "                    {\"specialDrop\": ITEM} adds the idle mode's row to ITEM's drop guide;\n"
+           "                    {\"stageDrop\": ITEM} adds the first chapter's stages to ITEM's drop guide;\n"
            "                    {\"trumpets\": N} gives the role N small trumpets (1 to 99), a chat line's cost;\n"
            "                    {\"legionPacket\": GOLD} sends a red packet of GOLD gold (1 to 10000) in five\n"
            "                    shares into the role's legion; {\"legionMember\": NAME} puts the sample player\n"

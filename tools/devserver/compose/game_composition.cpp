@@ -161,7 +161,7 @@ std::unique_ptr<Game> ComposeGame(HandlerTable& table, const FeatureOptions& opt
     RegisterRewardWuJiangHandlers(table);
     RegisterFormationHandlers(table);
     RegisterCampaignHandlers(table);
-    RegisterHorseDropHandlers(table, content.dropGuideTable, CampaignDropGuide(&HasSampleSpecialDrop));
+    RegisterHorseDropHandlers(table, content.dropGuideTable, CampaignDropGuide(&HasSampleSpecialDrop, &HasSampleStageDrop));
     RegisterSideCampaignHandlers(table, options.Get<ActivityPveOptions>().leaveMs);
     RegisterExploreHandlers(table);
     RegisterTowerHandlers(table, levels, options.Get<TowerOptions>().chargeOpen);

@@ -675,6 +675,7 @@ TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
         {R"({"payType": -1})", "a whole number from 0 to 4"},
         {R"({"specialDrop": ""})", "an item's name of 1 to 64 bytes"},
         {R"({"specialDrop": ["item_cailiao_1"]})", "an item's name of 1 to 64 bytes"},
+        {R"({"stageDrop": ""})", "an item's name of 1 to 64 bytes"},
         {R"({"friend": ""})", "a sample player's name of 1 to 32 bytes"},
         {R"({"friend": 7})", "a sample player's name of 1 to 32 bytes"},
         {R"({"carnival": true})", "distinct activity types of the sample's catalogue"},

@@ -96,7 +96,7 @@ TEST(EverySampleStateTest, EachFeaturesKeysAreTakenEachNameOnce)
         EXPECT_TRUE(key.refusal && key.set) << key.name;
     }
     for (const char* name : {"legion", "generals", "descendants", "mail", "chatType", "cards", "carnival", "convoy",
-                             "levelUpIn", "specialDrop", "legionMember", "rechargeOnLoss"})
+                             "levelUpIn", "specialDrop", "stageDrop", "legionMember", "rechargeOnLoss"})
         EXPECT_TRUE(names.contains(name)) << name;
     EXPECT_EQ(SampleStateKeys().size(), every.Keys().size());
 }

@@ -22,4 +22,14 @@ inline constexpr std::size_t MaxSampleItemNameBytes = 64;
 /// Whether a sample state named ITEM for the table-defined source.
 [[nodiscard]] Result<bool> HasSampleSpecialDrop(Database& database, int64_t accountId, const std::string& zone,
                                                 const std::string& item);
+
+/// {"stageDrop": ITEM}: from now on the drop guide of ITEM also lists the first chapter's stages, as the first
+/// chapter's material does, so that a window's own guide leads to a stage to fight or sweep. One item at a time, kept
+/// as the table-defined source's item is.
+[[nodiscard]] Result<std::string> SetSampleStageDrop(Database& database, int64_t accountId, const std::string& zone,
+                                                     const std::string& item);
+
+/// Whether a sample state named ITEM for the first chapter's stages.
+[[nodiscard]] Result<bool> HasSampleStageDrop(Database& database, int64_t accountId, const std::string& zone,
+                                              const std::string& item);
 } // namespace zev::devserver

@@ -49,5 +49,11 @@ void RegisterGeneralsSampleStates(SampleStates& states)
                       "\"specialDrop\" takes an item's name of 1 to " + std::to_string(MaxSampleItemNameBytes) +
                           " bytes"),
         &SetSampleSpecialDrop));
+    states.Add(StoredStateKey<std::string>(
+        "stageDrop",
+        RefusedUnless([](const nlohmann::json& v) { return IsTextOfBytes(v, MaxSampleItemNameBytes); },
+                      "\"stageDrop\" takes an item's name of 1 to " + std::to_string(MaxSampleItemNameBytes) +
+                          " bytes"),
+        &SetSampleStageDrop));
 }
 } // namespace zev::devserver

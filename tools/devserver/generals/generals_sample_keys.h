@@ -4,6 +4,7 @@ namespace zev::devserver
 {
 class SampleStates;
 
-/// The generals' sample-state keys: "generals", "sworn", "mainGeneral", "mainGeneralType", "bond" and "specialDrop".
+/// The generals' sample-state keys: "generals", "sworn", "mainGeneral", "mainGeneralType", "bond", "specialDrop"
+/// and "stageDrop".
 void RegisterGeneralsSampleStates(SampleStates& states);
 } // namespace zev::devserver

@@ -639,16 +639,26 @@ ReplyOf<ZevGetPassChapterRewardResp> PassChapterReward(ZevPveChapterRewardReq& r
     return ReplyOf(*reply);
 }
 
-ReplyOf<ZevDropGuideResp> DropGuide(ZevDropGuideReq& req, RequestContext& context, const SpecialSourceCheck& special)
+ReplyOf<ZevDropGuideResp> DropGuide(ZevDropGuideReq& req, RequestContext& context, const SpecialSourceCheck& special,
+                                    const SpecialSourceCheck& stages)
 {
     auto c = LoadCampaign(context);
     if (!c)
         return ServerFailure(context.name, c.error());
     auto reply = MakeRef<ZevDropGuideResp>();
     reply->itemName = req.itemName;
+    // A sample state may give the first chapter's stages to an item that a window asks for.
+    bool firstChapter = false;
+    if (stages)
+    {
+        auto given = stages(context.database, c->accountId, c->zone, req.itemName.str());
+        if (!given)
+            return ServerFailure(context.name, given.error());
+        firstChapter = *given;
+    }
     for (int32_t chapter = 1; chapter <= ChapterCount; ++chapter)
     {
-        if (req.itemName.str() != DropPrefix + std::to_string(chapter))
+        if (req.itemName.str() != DropPrefix + std::to_string(chapter) && !(chapter == 1 && firstChapter))
             continue;
         for (int32_t s = 1; s <= CampaignStageCount; ++s)
         {
@@ -800,14 +810,15 @@ Result<void> SetCampaignExpShortOfNextLevel(Database& database, int64_t accountI
     return SaveCampaign(database, *c);
 }
 
-std::function<ReplyOf<ZevDropGuideResp>(RequestContext&)> CampaignDropGuide(SpecialSourceCheck special)
+std::function<ReplyOf<ZevDropGuideResp>(RequestContext&)> CampaignDropGuide(SpecialSourceCheck special,
+                                                                        SpecialSourceCheck stages)
 {
-    return [special = std::move(special)](RequestContext& context) -> ReplyOf<ZevDropGuideResp>
+    return [special = std::move(special), stages = std::move(stages)](RequestContext& context) -> ReplyOf<ZevDropGuideResp>
     {
         ZevDropGuideReq req;
         if (auto read = ParseInto(req, context.body); !read)
             return BadRequestReply(context, read.error().message);
-        return DropGuide(req, context, special);
+        return DropGuide(req, context, special, stages);
     };
 }
 } // namespace zev::devserver

@@ -34,8 +34,10 @@ void RegisterCampaignHandlers(HandlerTable& table);
 using SpecialSourceCheck = std::function<Result<bool>(Database&, int64_t, const std::string&, const std::string&)>;
 
 /// "DropGuide" for the campaign's chapter items: each stage of the chapter is a source; an item that `special`
-/// names (none without it) also lists the table-defined source.
-[[nodiscard]] std::function<ReplyOf<ZevDropGuideResp>(RequestContext&)> CampaignDropGuide(SpecialSourceCheck special = {});
+/// names (none without it) also lists the table-defined source, and one that `stages` names the first chapter's
+/// stages.
+[[nodiscard]] std::function<ReplyOf<ZevDropGuideResp>(RequestContext&)> CampaignDropGuide(SpecialSourceCheck special = {},
+                                                                                        SpecialSourceCheck stages = {});
 
 /// Test hook: every stage up to chapter-stage counts as passed (a battle without units ends lost on its timer, so a
 /// test cannot win its way there).

@@ -9,6 +9,7 @@
 #include "devserver/server/handler_table.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/server/session_table.h"
+#include "devserver/store/player_store.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/requests.h"
@@ -168,8 +169,8 @@ protected:
     {
         Open("liubei");
         RegisterCampaignHandlers(table);
-        // "DropGuide": the campaign's items, no horse, and the sample state's table-defined source
-        RegisterHorseDropHandlers(table, {}, CampaignDropGuide(&HasSampleSpecialDrop));
+        // "DropGuide": the campaign's items, no horse, and the sample states' table-defined source and stages
+        RegisterHorseDropHandlers(table, {}, CampaignDropGuide(&HasSampleSpecialDrop, &HasSampleStageDrop));
     }
 };
 
@@ -226,6 +227,45 @@ TEST_F(DropGuideSamplesTest, ASampleStateGivesTheTableDefinedSourceToTheItemItNa
     set("soul_%");
     EXPECT_EQ(specialRows("soul_wujiang_guanyu"), none);
     EXPECT_EQ(specialRows("soul_%"), idleRow);
+}
+
+TEST_F(DropGuideSamplesTest, ASampleStateGivesTheFirstChaptersStagesToTheItemItNamesAndToNoOther)
+{
+    RegisterSampleStateHandlers(table, &RegisterGeneralsSampleStates);
+    const auto zone = PlayerStore(*database).CurrentZone(*session.accountId);
+    ASSERT_TRUE(zone);
+    ASSERT_TRUE(MarkCampaignPassed(*database, *session.accountId, *zone, 1, 1));
+    // Each stage source as "chapter-stage:status".
+    const auto stages = [this](const char* item)
+    {
+        ZevDropGuideReq req;
+        req.itemName = Text(item);
+        std::vector<std::string> rows;
+        for (const auto& s : Ask<ZevDropGuideResp>("DropGuide", req).dropSourceItems)
+            if (s->dropSource->type == ZevDropSourceType::PVE)
+                rows.push_back(s->dropSource->id1.str() + "-" + s->dropSource->id2.str() + ":" +
+                               std::to_string(s->dropSource->status));
+        return rows;
+    };
+    const auto set = [this](const std::string& item)
+    {
+        ServerAccept state;
+        state.accStr = Text(R"({"stageDrop": ")" + item + R"("})");
+        const HandlerReply reply = Answer(DevStateRequest, Serialize(state));
+        EXPECT_FALSE(reply.IsError()) << reply.text;
+    };
+    EXPECT_TRUE(stages("soul_wujiang_machao").empty()) << "the default state gives them to no item of a window";
+    const std::vector<std::string> firstChapter = stages("item_cailiao_1");
+    ASSERT_EQ(firstChapter.size(), 10u);
+    EXPECT_EQ(firstChapter[0], "1-1:" + std::to_string(ZevGuanQiaStatus::ThreeStar));
+    set("soul_wujiang_machao");
+    EXPECT_EQ(stages("soul_wujiang_machao"), firstChapter) << "the stages with the role's own progress";
+    EXPECT_EQ(stages("item_cailiao_1"), firstChapter) << "listed once for the item that has them already";
+    set("soul_wujiang_guanyu");
+    EXPECT_TRUE(stages("soul_wujiang_machao").empty()) << "the later state's item takes the earlier one's place";
+    EXPECT_EQ(stages("soul_wujiang_guanyu"), firstChapter);
+    EXPECT_EQ(stages("item_cailiao_2").size(), 10u);
+    EXPECT_EQ(stages("item_cailiao_2")[0].substr(0, 2), "2-") << "another chapter's material keeps its own stages";
 }
 
 class EventStageTest : public HandlerFixture
