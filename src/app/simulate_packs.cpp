@@ -112,6 +112,20 @@ int64_t Nanoseconds(const timespec& time)
     return static_cast<int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
 
+/// Whether the file was last written long enough ago that a later write would show in its times.
+bool SettledFile(const timespec& now, const struct stat& info)
+{
+    return Nanoseconds(now) - Nanoseconds(info.st_mtim) >= SourceSettleNs;
+}
+
+/// What names a settled file: its size, its place on the disk and its times (a rewrite changes the change time).
+void AddFileFacts(Fnv& digest, const struct stat& info)
+{
+    for (const int64_t n : {static_cast<int64_t>(info.st_size), static_cast<int64_t>(info.st_ino),
+                            static_cast<int64_t>(info.st_dev), Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim)})
+        digest.AddNumber(static_cast<uint64_t>(n));
+}
+
 /// The program's size and modification time: another build may unpack or build differently.
 bool AddProgram(Fnv& digest)
 {
@@ -175,13 +189,10 @@ std::optional<std::string> UnpackedPacksStore::KeyOf(const fs::path& streaming)
         const fs::path file = streaming / pack;
         if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
             return std::nullopt;
-        if (Nanoseconds(now) - Nanoseconds(info.st_mtim) >= SourceSettleNs)
+        if (SettledFile(now, info))
         {
             digest.AddNumber(0);
-            for (const int64_t n :
-                 {static_cast<int64_t>(info.st_size), static_cast<int64_t>(info.st_ino),
-                  static_cast<int64_t>(info.st_dev), Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim)})
-                digest.AddNumber(static_cast<uint64_t>(n));
+            AddFileFacts(digest, info);
             continue;
         }
         const auto bytes = Fs::ReadAllBytes(file);
@@ -223,14 +234,11 @@ std::optional<std::string> UnpackedPacksStore::TablesKeyOf(const fs::path& folde
             return std::nullopt;
         if (!S_ISREG(info.st_mode))
             continue;
-        if (Nanoseconds(now) - Nanoseconds(info.st_mtim) < SourceSettleNs)
+        if (!SettledFile(now, info))
             return std::nullopt;
         digest.AddNumber(name.size());
         digest.Add(name);
-        for (const int64_t n :
-             {static_cast<int64_t>(info.st_size), static_cast<int64_t>(info.st_ino), static_cast<int64_t>(info.st_dev),
-              Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim)})
-            digest.AddNumber(static_cast<uint64_t>(n));
+        AddFileFacts(digest, info);
     }
     if (ec || !AddProgram(digest))
         return std::nullopt;
