@@ -60,13 +60,14 @@ const TypeInfo* WindowClass(std::string_view window)
     return nullptr;
 }
 
-/// Whether a step checks what the tap before it did: a window or a page that must open, or a button of the alert
-/// the tap raised (a tap lands only on an alert that is shown).
+/// Whether a step checks what the tap before it did: a window or a page that must open, a toast or an alert that
+/// must show, a widget that must go, or a button of the alert the tap raised (a tap lands only on an alert that is
+/// shown).
 bool Checks(const SessionStep& step)
 {
-    return step.kind == SessionStep::Kind::Expect || step.kind == SessionStep::Kind::Page ||
-           step.kind == SessionStep::Kind::NewNameIfTaken ||
-           (step.kind == SessionStep::Kind::Tap && step.target.starts_with("alertview/"));
+    using enum SessionStep::Kind;
+    return step.kind == Expect || step.kind == Page || step.kind == NewNameIfTaken || step.kind == Toast ||
+           step.kind == Alert || step.kind == Gone || (step.kind == Tap && step.target.starts_with("alertview/"));
 }
 
 /// Whether a step only lets time pass, so that the step after it still checks the tap before it.
