@@ -204,7 +204,8 @@ struct CellAction
 // The cell and direct clicks the shipped sessions must keep pressing, each with the step after it checking what it
 // did: the campaign's star chest and the claims, each followed by the popup of what it granted, the legion
 // research, by the experience it floats, the treasure bowl's draw, by its window after the answer, the star-up, by
-// its page after the answer, the day's sign-in, by its reward's popup, and the purchase count, by its keypad.
+// its page after the answer, the day's sign-in, by its reward's popup, the purchase count, by its keypad, and the
+// talent skill's level-up, by the toast of its learning and the level it shows.
 const CellAction CellActions[] = {
     {"ui_win_pve", "starRewards/normalReward/box0", "a chapter's first star chest", std::nullopt},
     {"ui_win_logingift", "ui_item_logingift/btnGet", "the day's login gift", std::nullopt},
@@ -220,6 +221,8 @@ const CellAction CellActions[] = {
     {"ui_win_sign", "ui_item_signReward", "the day's sign-in", std::nullopt},
     {"ui_win_buyConsumeGood", "Window/count", "the purchase count's keypad, by the count's own wrapper",
      Binding{"buyConsumeGoodZevUIManager", "onBuyCountZevClick"}},
+    {"ui_win_wuJiangTalentSkill", "levelUpObj/levelUpBtn", "a talent skill learned or raised, by its button wrapper",
+     Binding{"WuJiangTalentSkillZevUIManager", "OnLevelUpZevClick"}},
 };
 
 /// The nearest window named on a path ("ui_win_…"), or "".
@@ -440,10 +443,7 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnAutoLevelUpBtnZevClick", "OnChangeOverBtnZevClick", "OnLevelUpOneBtnZevClick",
           "OnSuccessStretchZevClick"}},
         {"BaGuaYinYangZevUIManager", NotYet, LeftByCloseStep, {"OnLevelupCloseZevClick"}},
-        {"BaZhenTuFormationZevUIManager",
-         NotYet,
-         LeftByCloseStep,
-         {"OnCloseBtnZevClick", "OnwiseSkillcloseBtnZevClick"}},
+        {"BaZhenTuFormationZevUIManager", NotYet, LeftByCloseStep, {"OnwiseSkillcloseBtnZevClick"}},
         {"BaZhenTuFormationZevUIManager",
          NotYet,
          NotPressed,
@@ -503,10 +503,6 @@ const std::vector<UnpressedActions>& UnpressedList()
           "OnWorship3ZevClick"}},
         {"DescendantZevUIManager",
          NotYet,
-         "not checked yet: the role's VIP level buys no place, and the refusal is a toast, which no step checks",
-         {"OnBuyPosCountBtnZevClick"}},
-        {"DescendantZevUIManager",
-         NotYet,
          "not pressed yet: the development server keeps no descendant's mother, and the sworn window asked for no "
          "general is refused",
          {"OnSwornBtnZevClick"}},
@@ -516,10 +512,8 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnAddBtnZevClick", "OnConfirmQuenchingBtnZevClick", "OnFastForgeBtnZevClick", "OnForgeBtnZevClick",
           "OnForgeCompleteBtnZevClick", "OnQuenchingBtnZevClick", "OnReduceBtnZevClick", "OnRuleBtnZevClick",
           "OnShadeZevClick", "OnSweepBtnZevClick"}},
-        {"ExclusiveForgeZevUIManager",
-         NotYet,
-         LeftByCloseStep,
-         {"OnCloseBtnZevClick", "OnCloseQuenchingMaterialWindowBtnZevClick", "OnRuleCloseZevClick"}},
+        {"ExclusiveForgeZevUIManager", NotYet, LeftByCloseStep, {"OnCloseQuenchingMaterialWindowBtnZevClick"}},
+        {"ExclusiveForgeZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
         {"GiftGivingZevUIManager", NotYet, LeftByCloseStep, {"OnbackgroundZevClick"}},
         {"HorseTalentBatchRefreshZevUIManager",
          NotYet,
@@ -564,21 +558,12 @@ const std::vector<UnpressedActions>& UnpressedList()
          NotPressed,
          {"OnCheckDescendantZevClick", "OnDrinkTenthZevClick", "OnLevelSuccessStretchZevClick",
           "OnPrestigeLevelUpBtnZevClick", "OnResultZevClick", "OnShadowZevClick"}},
-        {"SwornZevUIManager",
-         NotYet,
-         "not checked yet: the favour it wins floats as a toast and over the general, which no step sees",
-         {"OnDailyTalkZevClick", "OnDrinkOnceZevClick"}},
         {"SwornZevUIManager", NotYet, LeftByCloseStep, {"OnCloseDescendantZevClick"}},
-        {"TavernInviteZevUIManager", NotYet, LeftByCloseStep, {"OnBtnCloseFuncTipZevClick", "OnCloseZevClick"}},
+        {"TavernInviteZevUIManager", NotYet, LeftByCloseStep, {"OnBtnCloseFuncTipZevClick"}},
         {"TavernInviteZevUIManager",
          NotYet,
          NotPressed,
          {"OnShadeZevClick"}},
-        {"TavernInviteZevUIManager",
-         NotYet,
-         "not checked yet: the talk's panel it puts away shows nothing in its place; the talk's button under it takes "
-         "the tap after it only once it went",
-         {"OnCancelZevClick"}},
         {"TomorrowGiftZevUIManager",
          NotYet,
          "not pressed yet: the tomorrow gift is claimed the day after it is offered, and a session plays one day",
@@ -590,11 +575,6 @@ const std::vector<UnpressedActions>& UnpressedList()
           "OnIntesifyWindowShadeBtnZevClick", "OnLevelUpOnceBtnZevClick", "OnOneKeyIntensifyBtnZevClick"}},
         {"WiseSkillZevUIManager",
          NotYet,
-         "not checked yet: no sample state gives the role a skill's fragments, so the activation only says that "
-         "materials lack",
-         {"OnActiveBtnZevClick"}},
-        {"WiseSkillZevUIManager",
-         NotYet,
          LeftByCloseStep,
          {"OnCloseIntesifyWindowBtnZevClick", "OnLevelupCloseZevClick"}},
         {"WuJiangInheritZevUIManager",
@@ -602,12 +582,13 @@ const std::vector<UnpressedActions>& UnpressedList()
          NotPressed,
          {"OnBuyBtnZevClick", "OnInheritBtnZevClick", "OnLeftAddBtnZevClick", "OnLeftWuJiangBtnZevClick",
           "OnRightAddBtnZevClick", "OnRightWuJiangBtnZevClick", "OnRuleBtnZevClick", "OnSelectedPanelShadeZevClick"}},
-        {"WuJiangInheritZevUIManager",
+        {"WuJiangInheritZevUIManager", NotYet, LeftByCloseStep, {"OnSelectedPanelCloseBtnZevClick"}},
+        {"WuJiangInheritZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
+        {"WuJiangTalentSkillZevUIManager",
          NotYet,
-         LeftByCloseStep,
-         {"OnRuleCloseZevClick", "OnSelectedPanelCloseBtnZevClick"}},
-        {"WuJiangTalentSkillZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
-        {"WuJiangTalentSkillZevUIManager", NotYet, NotPressed, {"OnLevelUpZevClick"}},
+         "not pressed yet: it answers a tap on the shared shade around the window, which no widget of its template "
+         "names, and the sessions leave the window by the close step",
+         {"OnCloseBtnZevClick"}},
         {"addLegionZevUIManager",
          NotYet,
          "not pressed yet: no sample state founds a legion the role is not in, so the list holds none to search or "
