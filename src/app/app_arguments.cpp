@@ -110,6 +110,7 @@ std::string_view AppUsage()
            "                    shares into the role's legion; {\"legionMember\": NAME} puts the sample player\n"
            "                    NAME in the role's legion as a soldier;\n"
            "                    {\"cards\": [CARD, ...]} buys the cards \"month\", \"lifetime\" as a recharge does;\n"
+           "                    {\"createRoleGiftDue\": true} has the next new-role gift due now;\n"
            "                    {\"offers\": [OFFER, ...]} offers \"huodong\", \"buyGift\", \"leiJiLogin\",\n"
            "                    \"eatWatermelon\" in the main data ([] none);\n"
            "                    {\"levelUpIn\": N} puts the role N experience (1 to 99) short of his next level;\n"
