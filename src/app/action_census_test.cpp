@@ -84,6 +84,7 @@ struct Press
     std::string path;
     std::optional<Action> action;
     bool checked = false;
+    std::string target; ///< as the step writes it, rows' indexes and texts included
 };
 
 /// A path without the "[N]" and "[=TEXT]" of its segments: "…/grid/ui_item_logingift/btnGet".
@@ -120,7 +121,7 @@ std::vector<Press> ShippedPresses()
             while (next < steps.size() && OnlyWaits(steps[next]))
                 ++next;
             presses.push_back(Press{WithoutRows(steps[i].target), ActionOf(steps[i].target),
-                                    next < steps.size() && Checks(steps[next])});
+                                    next < steps.size() && Checks(steps[next]), steps[i].target});
         }
     }
     return presses;
@@ -199,13 +200,15 @@ struct CellAction
     const char* pathEnd;
     const char* what;
     std::optional<Binding> raises;
+    const char* row = nullptr; ///< "name[=TEXT]" the tap's path must pick, when the row's content says what it raises
 };
 
 // The cell and direct clicks the shipped sessions must keep pressing, each with the step after it checking what it
 // did: the campaign's star chest and the claims, each followed by the popup of what it granted, the legion
 // research, by the experience it floats, the treasure bowl's draw, by its window after the answer, the star-up, by
-// its page after the answer, the day's sign-in, by its reward's popup, the purchase count, by its keypad, and the
-// talent skill's level-up, by the toast of its learning and the level it shows.
+// its page after the answer, the day's sign-in, by its reward's popup, the purchase count, by its keypad, the
+// talent skill's level-up, by the toast of its learning and the level it shows, and the legion activities' tiles,
+// each picked by the activity it shows, by the window it opens or the toast that says it is not open yet.
 const CellAction CellActions[] = {
     {"ui_win_pve", "starRewards/normalReward/box0", "a chapter's first star chest", std::nullopt},
     {"ui_win_logingift", "ui_item_logingift/btnGet", "the day's login gift", std::nullopt},
@@ -223,6 +226,13 @@ const CellAction CellActions[] = {
      Binding{"buyConsumeGoodZevUIManager", "onBuyCountZevClick"}},
     {"ui_win_wuJiangTalentSkill", "levelUpObj/levelUpBtn", "a talent skill learned or raised, by its button wrapper",
      Binding{"WuJiangTalentSkillZevUIManager", "OnLevelUpZevClick"}},
+    {"ui_win_legionActivity", "ui_item_legionActivity/detail", "the legion activities' boss tile",
+     Binding{"LegionActivityZevUIManager", "OnLegionPVEZevClick"}, "ui_item_legionActivity[=legionActivity_boss]"},
+    {"ui_win_legionActivity", "ui_item_legionActivity/detail", "the legion activities' war tile",
+     Binding{"LegionActivityZevUIManager", "OnLegionPVPZevClick"}, "ui_item_legionActivity[=legionActivity_war]"},
+    {"ui_win_legionActivity", "ui_item_legionActivity/detail", "the legion activities' hunt tile",
+     Binding{"LegionActivityZevUIManager", "OnLegionHuntingZevClick"},
+     "ui_item_legionActivity[=legionActivity_hunting]"},
 };
 
 /// The nearest window named on a path ("ui_win_…"), or "".
@@ -234,7 +244,8 @@ std::string NearestWindow(std::string_view path)
 
 bool Takes(const CellAction& cell, const Press& press)
 {
-    return NearestWindow(press.path) == cell.window && press.path.ends_with(std::string("/") + cell.pathEnd);
+    return NearestWindow(press.path) == cell.window && press.path.ends_with(std::string("/") + cell.pathEnd) &&
+           (!cell.row || press.target.find(cell.row) != std::string::npos);
 }
 
 /// Every registered click handler a shipped session presses, by its widget's name or as a cell that raises it, with
@@ -511,10 +522,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          NotYet,
          NotPressed,
          {"OnCancelBtnZevClick", "OnRefreshBtnZevClick", "OnSureBtnZevClick"}},
-        {"LegionActivityZevUIManager",
-         NotYet,
-         NotPressed,
-         {"OnLegionHuntingZevClick", "OnLegionPVEZevClick", "OnLegionPVPZevClick"}},
         {"LifeTimeCardGiftZevUIManager", NotYet, NotPressed, {"OnShowSkillBtnZevClick"}},
         {"MeleePvpDetailZevUIManager",
          NotYet,
