@@ -447,7 +447,11 @@ const std::vector<UnpressedActions>& UnpressedList()
 {
     using enum Unpressed;
     static const std::vector<UnpressedActions> list = {
-        {"ActivityPvebattleendZevUIManager", NotYet, NotPressed, {"OnreFightZevClick"}},
+        {"ActivityPvebattleendZevUIManager",
+         NotYet,
+         "not pressed yet: the activity stage's end window keeps its refight button hidden, and an activity stage "
+         "starts again from its detail",
+         {"OnreFightZevClick"}},
         {"BaGuaYinYangZevUIManager",
          NotYet,
          NotPressed,
@@ -524,7 +528,10 @@ const std::vector<UnpressedActions>& UnpressedList()
          NotYet,
          NotPressed,
          {"OnCancelBtnZevClick", "OnRefreshBtnZevClick", "OnSureBtnZevClick"}},
-        {"LifeTimeCardGiftZevUIManager", NotYet, NotPressed, {"OnShowSkillBtnZevClick"}},
+        {"LifeTimeCardGiftZevUIManager",
+         NotYet,
+         "not pressed yet: the sample's lifetime card gift holds no general's soul, so its skill button stays hidden",
+         {"OnShowSkillBtnZevClick"}},
         {"MeleePvpDetailZevUIManager",
          NotYet,
          NotPressed,
@@ -553,8 +560,8 @@ const std::vector<UnpressedActions>& UnpressedList()
         {"SwornZevUIManager",
          NotYet,
          NotPressed,
-         {"OnCheckDescendantZevClick", "OnDrinkTenthZevClick", "OnLevelSuccessStretchZevClick",
-          "OnPrestigeLevelUpBtnZevClick", "OnResultZevClick", "OnShadowZevClick"}},
+         {"OnCheckDescendantZevClick", "OnLevelSuccessStretchZevClick", "OnPrestigeLevelUpBtnZevClick",
+          "OnResultZevClick"}},
         {"SwornZevUIManager", NotYet, LeftByCloseStep, {"OnCloseDescendantZevClick"}},
         {"TavernInviteZevUIManager", NotYet, LeftByCloseStep, {"OnBtnCloseFuncTipZevClick"}},
         {"TavernInviteZevUIManager",
