@@ -508,8 +508,7 @@ const std::vector<UnpressedActions>& UnpressedList()
         {"CrossPvpZevUIManager",
          NotYet,
          NotPressed,
-         {"OnCancelHostingFightZevClick", "OnResetCDZevClick", "OnResetZevClick", "OnWorship2ZevClick",
-          "OnWorship3ZevClick"}},
+         {"OnCancelHostingFightZevClick", "OnResetCDZevClick", "OnResetZevClick"}},
         {"DescendantZevUIManager",
          NotYet,
          "not pressed yet: the development server keeps no descendant's mother, and the sworn window asked for no "
