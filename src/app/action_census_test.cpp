@@ -458,7 +458,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnAutoLevelUpBtnZevClick", "OnChangeOverBtnZevClick", "OnLevelUpOneBtnZevClick",
           "OnSuccessStretchZevClick"}},
         {"BaGuaYinYangZevUIManager", NotYet, LeftByCloseStep, {"OnLevelupCloseZevClick"}},
-        {"BaZhenTuFormationZevUIManager", NotYet, LeftByCloseStep, {"OnwiseSkillcloseBtnZevClick"}},
         {"BaZhenTuFormationZevUIManager",
          NotYet,
          NotPressed,
