@@ -100,7 +100,7 @@ void LoadFrom(const std::vector<uint8_t>& file)
     ResTableContainer::SetRootLoader(
         [&file](std::string_view, bool decode)
         {
-            auto read = ResTableContainer::ReadRoot(file, decode);
+            auto read = ResTableContainer::ReadRootToLoad(file, decode);
             return read ? std::move(read.value()) : nullptr;
         });
     ResTableContainer::UnloadAll();

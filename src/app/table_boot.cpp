@@ -26,7 +26,7 @@ void InstallTableRoot()
                          shipped.string());
                 return nullptr;
             }
-            auto root = ResTableContainer::ReadRoot(*bytes, decode);
+            auto root = ResTableContainer::ReadRootToLoad(*bytes, decode);
             if (!root)
             {
                 LogError((fromPack ? std::string(name) : shipped.string()) + ": " + root.error().message);
