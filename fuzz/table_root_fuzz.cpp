@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     {
     case 0:
         root = ResTableContainer::ReadRoot(bytes, true);
-        toLoad = ResTableContainer::ReadRootToLoad(bytes, true);
+        toLoad = ResTableContainer::ReadRootToLoad({bytes.begin(), bytes.end()}, true);
         break;
     case 1:
     {
@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     }
     default:
         root = ResTableContainer::ReadRoot(bytes, false);
-        toLoad = ResTableContainer::ReadRootToLoad(bytes, false);
+        toLoad = ResTableContainer::ReadRootToLoad({bytes.begin(), bytes.end()}, false);
         break;
     }
     if (bool(root) != bool(toLoad) || (!root && root.error().message != toLoad.error().message))

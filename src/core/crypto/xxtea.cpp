@@ -135,23 +135,30 @@ std::vector<uint8_t> Encrypt(std::span<const uint8_t> plain, std::span<const uin
 
 Result<std::vector<uint8_t>> Decrypt(std::span<const uint8_t> cipher, std::span<const uint8_t> key)
 {
-    if (cipher.empty())
-        return std::vector<uint8_t>{};
-    const size_t w = (cipher.size() + 3) / 4;
-    // Deciphered where it lies, then cut to its length: one copy of the input, none of the output.
-    std::vector<uint8_t> out(cipher.begin(), cipher.end());
-    out.resize(4 * w, 0);
+    std::vector<uint8_t> bytes(cipher.begin(), cipher.end());
+    auto deciphered = DecryptInPlace(bytes, key);
+    if (!deciphered)
+        return deciphered.error();
+    return bytes;
+}
+
+Result<void> DecryptInPlace(std::vector<uint8_t>& bytes, std::span<const uint8_t> key)
+{
+    if (bytes.empty())
+        return {};
+    const size_t w = (bytes.size() + 3) / 4;
+    bytes.resize(4 * w, 0);
     uint32_t k[4];
     KeyWords(key, k);
-    const LittleEndianBytes words{out.data()};
+    const LittleEndianBytes words{bytes.data()};
     DecryptIn(words, w, k);
     const auto length = static_cast<int64_t>(static_cast<int32_t>(words.Get(w - 1)));
     const auto wordCount = static_cast<int64_t>(w);
     if (length < 0 || length < 4 * wordCount - 7 || length > 4 * wordCount - 4)
         return MakeError("deciphered length " + std::to_string(length) + " does not fit " + std::to_string(w) +
                          " words");
-    out.resize(static_cast<size_t>(length));
-    return out;
+    bytes.resize(static_cast<size_t>(length));
+    return {};
 }
 } // namespace Xxtea
 } // namespace zev

@@ -241,18 +241,12 @@ Result<Ref<ResTableContainer::ResRoot>> ResTableContainer::ReadRoot(std::span<co
     return std::move(parsed.value());
 }
 
-Result<Ref<ResTableContainer::ResRoot>> ResTableContainer::ReadRootToLoad(std::span<const uint8_t> file, bool decode)
+Result<Ref<ResTableContainer::ResRoot>> ResTableContainer::ReadRootToLoad(std::vector<uint8_t> file, bool decode)
 {
-    std::vector<uint8_t> plain;
+    std::vector<uint8_t> plain = std::move(file);
     if (decode)
-    {
-        auto deciphered = MyPBFileHelper::Decipher(file);
-        if (!deciphered)
+        if (auto deciphered = MyPBFileHelper::DecipherInPlace(plain); !deciphered)
             return MakeError("table root: " + deciphered.error().message);
-        plain = std::move(deciphered.value());
-    }
-    else
-        plain.assign(file.begin(), file.end());
     auto names = List<Text>::New();
     if (!ReadCanonicalRoot(plain, &names, nullptr, true))
     {
@@ -272,7 +266,7 @@ Ref<ResTableContainer::ResRoot> ResTableContainer::LoadRootAsset(std::string_vie
     auto bytes = MyPBFileHelper::ReadPb(name, false);
     if (bytes)
     {
-        auto read = ReadRootToLoad(*bytes, decode);
+        auto read = ReadRootToLoad(std::move(*bytes), decode);
         if (read)
             return std::move(read.value());
         LogError(std::string(name) + ": " + read.error().message);

@@ -65,9 +65,10 @@ public:
     /// Parses a root file (deciphered first when decode is set). The error says what is wrong and
     /// where: the length word, or the record and byte offset of the first fault.
     [[nodiscard]] static Result<Ref<ResRoot>> ReadRoot(std::span<const uint8_t> file, bool decode);
-    /// ReadRoot for a load: the same checks and errors, but a record in the table builder's shape keeps its bytes
-    /// (`record`) and only its table names are parsed; any other shape is parsed whole as ReadRoot does.
-    [[nodiscard]] static Result<Ref<ResRoot>> ReadRootToLoad(std::span<const uint8_t> file, bool decode);
+    /// ReadRoot for a load, of a file as read (deciphered where it lies): the same checks and errors, but a record
+    /// in the table builder's shape keeps its bytes (`record`) and only its table names are parsed; any other shape
+    /// is parsed whole as ReadRoot does.
+    [[nodiscard]] static Result<Ref<ResRoot>> ReadRootToLoad(std::vector<uint8_t> file, bool decode);
     /// The root read by the data-file layer from the asset of that name; none and a logged reason
     /// when it is missing, truncated or corrupt.
     [[nodiscard]] static Ref<ResRoot> LoadRootAsset(std::string_view name, bool decode);
