@@ -95,12 +95,13 @@ const Fixture& Root()
     return fixture;
 }
 
-void LoadFrom(const std::vector<uint8_t>& file)
+// The file as read, which the load deciphers where it lies as the program's loader does.
+void LoadFrom(std::vector<uint8_t> file)
 {
     ResTableContainer::SetRootLoader(
         [&file](std::string_view, bool decode)
         {
-            auto read = ResTableContainer::ReadRoot(file, decode);
+            auto read = ResTableContainer::ReadRootToLoad(std::move(file), decode);
             return read ? std::move(read.value()) : nullptr;
         });
     ResTableContainer::UnloadAll();
@@ -127,12 +128,14 @@ void BM_LoadTableRoot(benchmark::State& state)
     for (auto _ : state)
     {
         // Freeing the previous load is not part of the next one.
+        // Nor is the file's read: the copy stands for it.
         state.PauseTiming();
         ClearTables();
         empty = liveBytes.load();
+        std::vector<uint8_t> asRead = f.file; // freed by the load
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
-        LoadFrom(f.file);
+        LoadFrom(std::move(asRead));
         loadSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     state.counters["load_ms"] = loadSeconds * 1e3 / static_cast<double>(state.iterations());

@@ -17,19 +17,20 @@ void InstallTableRoot()
         {
             // A pack that carries the root (a hot update's) wins, as in the game; the install's own
             // root ships in the streaming folder beside the packs.
-            const auto fromPack = MyPBFileHelper::ReadPb(name, false);
+            auto fromPack = MyPBFileHelper::ReadPb(name, false);
+            const bool packed = fromPack.has_value();
             const std::filesystem::path shipped = Paths::Streaming() / std::string(name);
-            const auto bytes = fromPack ? fromPack : Fs::ReadAllBytes(shipped);
+            auto bytes = packed ? std::move(fromPack) : Fs::ReadAllBytes(shipped);
             if (!bytes)
             {
                 LogError("table root: no pack carries \"" + std::string(name) + "\" and there is no " +
                          shipped.string());
                 return nullptr;
             }
-            auto root = ResTableContainer::ReadRoot(*bytes, decode);
+            auto root = ResTableContainer::ReadRootToLoad(std::move(*bytes), decode);
             if (!root)
             {
-                LogError((fromPack ? std::string(name) : shipped.string()) + ": " + root.error().message);
+                LogError((packed ? std::string(name) : shipped.string()) + ": " + root.error().message);
                 return nullptr;
             }
             return std::move(root.value());

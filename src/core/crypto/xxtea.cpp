@@ -25,35 +25,78 @@ void KeyWords(std::span<const uint8_t> key, uint32_t (&k)[4])
                uint32_t{bytes[4 * i + 3]} << 24;
 }
 
-// The data files are megabytes: on a little-endian machine the words are the bytes as they lie.
-constexpr bool wordsAreBytes = std::endian::native == std::endian::little;
-
-std::vector<uint32_t> ToWords(std::span<const uint8_t> bytes, size_t wordCount)
+// The words of a span, as they are.
+struct NativeWords
 {
-    std::vector<uint32_t> words(wordCount, 0);
-    if constexpr (wordsAreBytes)
+    uint32_t* words;
+    [[nodiscard]] uint32_t Get(size_t i) const { return words[i]; }
+    void Set(size_t i, uint32_t w) const { words[i] = w; }
+};
+
+// The little-endian words of a byte buffer, read and written where they lie: the data files are megabytes, and a
+// copy into words and back out would be two more passes over them.
+struct LittleEndianBytes
+{
+    uint8_t* bytes;
+    [[nodiscard]] uint32_t Get(size_t i) const
     {
-        if (!bytes.empty())
-            std::memcpy(words.data(), bytes.data(), bytes.size());
-        return words;
+        uint32_t w;
+        std::memcpy(&w, bytes + 4 * i, 4);
+        if constexpr (std::endian::native == std::endian::big)
+            w = __builtin_bswap32(w);
+        return w;
     }
-    for (size_t i = 0; i < bytes.size(); ++i)
-        words[i / 4] |= uint32_t{bytes[i]} << (8 * (i % 4));
-    return words;
+    void Set(size_t i, uint32_t w) const
+    {
+        if constexpr (std::endian::native == std::endian::big)
+            w = __builtin_bswap32(w);
+        std::memcpy(bytes + 4 * i, &w, 4);
+    }
+};
+
+template <class Words> void EncryptIn(Words v, size_t n, const uint32_t (&k)[4])
+{
+    if (n < 2)
+        return;
+    uint32_t rounds = 6 + 52 / static_cast<uint32_t>(n);
+    uint32_t sum = 0;
+    uint32_t z = v.Get(n - 1);
+    while (rounds-- > 0)
+    {
+        sum += Delta;
+        const uint32_t e = (sum >> 2) & 3;
+        // The wrap-around word outside the loop: no division per word.
+        for (size_t p = 0; p + 1 < n; ++p)
+        {
+            z = v.Get(p) + Mx(sum, v.Get(p + 1), z, static_cast<uint32_t>(p), e, k);
+            v.Set(p, z);
+        }
+        z = v.Get(n - 1) + Mx(sum, v.Get(0), z, static_cast<uint32_t>(n - 1), e, k);
+        v.Set(n - 1, z);
+    }
 }
 
-std::vector<uint8_t> ToBytes(std::span<const uint32_t> words, size_t byteCount)
+// Every word waits for the one before it, through all rounds: the loop runs at the latency of one Mx a word and
+// round, so it keeps only y in flight and reads each word once per round.
+template <class Words> void DecryptIn(Words v, size_t n, const uint32_t (&k)[4])
 {
-    std::vector<uint8_t> bytes(byteCount);
-    if constexpr (wordsAreBytes)
+    if (n < 2)
+        return;
+    uint32_t rounds = 6 + 52 / static_cast<uint32_t>(n);
+    uint32_t sum = rounds * Delta;
+    uint32_t y = v.Get(0);
+    while (rounds-- > 0)
     {
-        if (byteCount != 0)
-            std::memcpy(bytes.data(), words.data(), byteCount);
-        return bytes;
+        const uint32_t e = (sum >> 2) & 3;
+        for (size_t p = n - 1; p > 0; --p)
+        {
+            y = v.Get(p) - Mx(sum, y, v.Get(p - 1), static_cast<uint32_t>(p), e, k);
+            v.Set(p, y);
+        }
+        y = v.Get(0) - Mx(sum, y, v.Get(n - 1), 0, e, k);
+        v.Set(0, y);
+        sum -= Delta;
     }
-    for (size_t i = 0; i < byteCount; ++i)
-        bytes[i] = static_cast<uint8_t>(words[i / 4] >> (8 * (i % 4)));
-    return bytes;
 }
 } // namespace
 
@@ -67,39 +110,12 @@ std::vector<uint8_t> NormaliseKey(std::span<const uint8_t> key)
 
 void EncryptWords(std::span<uint32_t> v, const uint32_t (&k)[4])
 {
-    const size_t n = v.size();
-    if (n < 2)
-        return;
-    uint32_t rounds = 6 + 52 / static_cast<uint32_t>(n);
-    uint32_t sum = 0;
-    uint32_t z = v[n - 1];
-    while (rounds-- > 0)
-    {
-        sum += Delta;
-        const uint32_t e = (sum >> 2) & 3;
-        // The wrap-around word outside the loop: no division per word.
-        for (size_t p = 0; p + 1 < n; ++p)
-            z = v[p] += Mx(sum, v[p + 1], z, static_cast<uint32_t>(p), e, k);
-        z = v[n - 1] += Mx(sum, v[0], z, static_cast<uint32_t>(n - 1), e, k);
-    }
+    EncryptIn(NativeWords{v.data()}, v.size(), k);
 }
 
 void DecryptWords(std::span<uint32_t> v, const uint32_t (&k)[4])
 {
-    const size_t n = v.size();
-    if (n < 2)
-        return;
-    uint32_t rounds = 6 + 52 / static_cast<uint32_t>(n);
-    uint32_t sum = rounds * Delta;
-    uint32_t y = v[0];
-    while (rounds-- > 0)
-    {
-        const uint32_t e = (sum >> 2) & 3;
-        for (size_t p = n - 1; p > 0; --p)
-            y = v[p] -= Mx(sum, y, v[p - 1], static_cast<uint32_t>(p), e, k);
-        y = v[0] -= Mx(sum, y, v[n - 1], 0, e, k);
-        sum -= Delta;
-    }
+    DecryptIn(NativeWords{v.data()}, v.size(), k);
 }
 
 std::vector<uint8_t> Encrypt(std::span<const uint8_t> plain, std::span<const uint8_t> key)
@@ -107,29 +123,42 @@ std::vector<uint8_t> Encrypt(std::span<const uint8_t> plain, std::span<const uin
     if (plain.empty())
         return {};
     const size_t dataWords = (plain.size() + 3) / 4;
-    auto words = ToWords(plain, dataWords + 1);
-    words[dataWords] = static_cast<uint32_t>(plain.size());
+    std::vector<uint8_t> out(plain.begin(), plain.end());
+    out.resize(4 * (dataWords + 1), 0);
     uint32_t k[4];
     KeyWords(key, k);
-    EncryptWords(words, k);
-    return ToBytes(words, words.size() * 4);
+    const LittleEndianBytes words{out.data()};
+    words.Set(dataWords, static_cast<uint32_t>(plain.size()));
+    EncryptIn(words, dataWords + 1, k);
+    return out;
 }
 
 Result<std::vector<uint8_t>> Decrypt(std::span<const uint8_t> cipher, std::span<const uint8_t> key)
 {
-    if (cipher.empty())
-        return std::vector<uint8_t>{};
-    const size_t w = (cipher.size() + 3) / 4;
-    auto words = ToWords(cipher, w);
+    std::vector<uint8_t> bytes(cipher.begin(), cipher.end());
+    auto deciphered = DecryptInPlace(bytes, key);
+    if (!deciphered)
+        return deciphered.error();
+    return bytes;
+}
+
+Result<void> DecryptInPlace(std::vector<uint8_t>& bytes, std::span<const uint8_t> key)
+{
+    if (bytes.empty())
+        return {};
+    const size_t w = (bytes.size() + 3) / 4;
+    bytes.resize(4 * w, 0);
     uint32_t k[4];
     KeyWords(key, k);
-    DecryptWords(words, k);
-    const auto length = static_cast<int64_t>(static_cast<int32_t>(words[w - 1]));
+    const LittleEndianBytes words{bytes.data()};
+    DecryptIn(words, w, k);
+    const auto length = static_cast<int64_t>(static_cast<int32_t>(words.Get(w - 1)));
     const auto wordCount = static_cast<int64_t>(w);
     if (length < 0 || length < 4 * wordCount - 7 || length > 4 * wordCount - 4)
         return MakeError("deciphered length " + std::to_string(length) + " does not fit " + std::to_string(w) +
                          " words");
-    return ToBytes(words, static_cast<size_t>(length));
+    bytes.resize(static_cast<size_t>(length));
+    return {};
 }
 } // namespace Xxtea
 } // namespace zev

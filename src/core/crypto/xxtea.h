@@ -20,6 +20,9 @@ namespace Xxtea
 /// Fails when the length word is outside 4w - 7 .. 4w - 4 (w words, a short last word zero-padded).
 /// Input of fewer than two words is not deciphered, only length-checked.
 [[nodiscard]] Result<std::vector<uint8_t>> Decrypt(std::span<const uint8_t> cipher, std::span<const uint8_t> key);
+/// Decrypt where the bytes lie (a file as read): on success they are cut to the plaintext; on failure their
+/// contents are undefined.
+[[nodiscard]] Result<void> DecryptInPlace(std::vector<uint8_t>& bytes, std::span<const uint8_t> key);
 
 /// The block cipher itself over n >= 2 words, in place; fewer words are left as they are.
 void EncryptWords(std::span<uint32_t> words, const uint32_t (&key)[4]);

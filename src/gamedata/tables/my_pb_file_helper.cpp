@@ -30,6 +30,11 @@ Result<std::vector<uint8_t>> MyPBFileHelper::Decipher(std::span<const uint8_t> f
     return Xxtea::Decrypt(file, Key());
 }
 
+Result<void> MyPBFileHelper::DecipherInPlace(std::vector<uint8_t>& file)
+{
+    return Xxtea::DecryptInPlace(file, Key());
+}
+
 std::optional<std::vector<uint8_t>> MyPBFileHelper::ReadPb(std::string_view path, bool decode)
 {
     auto bytes = MyStrHelper::FindTextAsset(path);

@@ -45,6 +45,8 @@ public:
     [[nodiscard]] static std::vector<uint8_t> Encipher(std::span<const uint8_t> record);
     /// Fails on a length word that does not fit the file's size.
     [[nodiscard]] static Result<std::vector<uint8_t>> Decipher(std::span<const uint8_t> file);
+    /// Decipher where the file's bytes lie; on failure they are left undefined.
+    [[nodiscard]] static Result<void> DecipherInPlace(std::vector<uint8_t>& file);
 
     /// The record bytes of the data asset named path (deciphered when decode is set), or none when
     /// the asset is missing or rejected. Logs nothing.

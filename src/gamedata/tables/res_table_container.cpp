@@ -28,6 +28,151 @@ bool StartsWith(const Text& text, std::string_view prefix)
 {
     return text.view().starts_with(prefix);
 }
+
+// A length that fits what is left of the record, in at most five bytes.
+bool ReadLength(const uint8_t*& p, const uint8_t* end, std::size_t& length)
+{
+    uint64_t v = 0;
+    for (int shift = 0; shift < 35; shift += 7)
+    {
+        if (p >= end)
+            return false;
+        const uint8_t b = *p++;
+        v |= static_cast<uint64_t>(b & 0x7Fu) << shift;
+        if ((b & 0x80u) == 0)
+        {
+            if (v > static_cast<uint64_t>(end - p))
+                return false;
+            length = static_cast<std::size_t>(v);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The table builder's shape: every field of the root, of its files and of their columns is a length-delimited
+// run under a one-byte key of field 1 or 2. Calls each(field, bytes) in order; false at any other key, at a run
+// past the end, or when each says so. A record of another shape goes through the codec, which says where it is
+// wrong or what it skipped.
+template <class Each> bool EachField(std::span<const uint8_t> record, Each&& each)
+{
+    const uint8_t* p = record.data();
+    const uint8_t* const end = p + record.size();
+    while (p < end)
+    {
+        const uint8_t key = *p++;
+        if (key != 0x0A && key != 0x12)
+            return false;
+        std::size_t length = 0;
+        if (!ReadLength(p, end, length) || !each(uint32_t{key} >> 3, std::span<const uint8_t>(p, length)))
+            return false;
+        p += length;
+    }
+    return true;
+}
+
+std::string_view CharsOf(std::span<const uint8_t> bytes)
+{
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+bool IsCanonicalItem(std::span<const uint8_t> item)
+{
+    return EachField(item, [](uint32_t, std::span<const uint8_t>) { return true; });
+}
+
+bool IsCanonicalFile(std::span<const uint8_t> file)
+{
+    return EachField(file, [](uint32_t field, std::span<const uint8_t> item)
+                     { return field == 1 && IsCanonicalItem(item); });
+}
+
+// The names, and the files' records in order, of a root in the table builder's shape; false for another shape.
+bool ReadCanonicalRoot(std::span<const uint8_t> record, List<Text>* names,
+                       std::vector<std::span<const uint8_t>>* files, bool check)
+{
+    return EachField(record,
+                     [&](uint32_t field, std::span<const uint8_t> bytes)
+                     {
+                         if (field == 1)
+                         {
+                             if (names)
+                                 names->Add(Text(CharsOf(bytes)));
+                             return true;
+                         }
+                         if (files)
+                             files->push_back(bytes);
+                         return !check || IsCanonicalFile(bytes);
+                     });
+}
+
+using TableRec = ResTableContainer::TableRec;
+
+// Fills a table from its parsed file; false when it has no column.
+bool FillFromFile(TableRec& rec, const Ref<ResTableContainer::ResFile>& file)
+{
+    using ResItem = ResTableContainer::ResItem;
+    if (!file || file->items.IsNullOrEmpty())
+        return false;
+    std::size_t chars = 0;
+    for (const Ref<ResItem>& item : file->items)
+        if (item)
+            for (const Text& cell : item->value)
+                chars += cell.size();
+    rec.ReserveCells(chars);
+    for (const Ref<ResItem>& item : file->items)
+        if (item)
+            rec.AssignCol(item->key, item->value);
+    const Ref<ResItem>& first = (*file->items)[0];
+    rec.SetIndexCol(first ? first->key : Text());
+    return true;
+}
+
+// The same from a checked file record, its cells read where they lie.
+bool FillFromRecord(TableRec& rec, std::span<const uint8_t> file)
+{
+    struct ColumnCells
+    {
+        Text key; // null when the column's record names none, as the codec leaves it
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
+    std::vector<ColumnCells> columns;
+    std::vector<std::string_view> cells;
+    std::size_t chars = 0;
+    const bool read = EachField(file,
+                                [&](uint32_t, std::span<const uint8_t> item)
+                                {
+                                    ColumnCells column{Text(), cells.size(), 0};
+                                    const uint8_t* key = nullptr;
+                                    std::size_t keyLength = 0;
+                                    const bool ok = EachField(item,
+                                                              [&](uint32_t field, std::span<const uint8_t> bytes)
+                                                              {
+                                                                  if (field == 1)
+                                                                  {
+                                                                      key = bytes.data(); // the last one counts
+                                                                      keyLength = bytes.size();
+                                                                      return true;
+                                                                  }
+                                                                  cells.push_back(CharsOf(bytes));
+                                                                  chars += bytes.size();
+                                                                  return true;
+                                                              });
+                                    if (key)
+                                        column.key = Text(CharsOf(std::span<const uint8_t>(key, keyLength)));
+                                    column.count = cells.size() - column.first;
+                                    columns.push_back(std::move(column));
+                                    return ok;
+                                });
+    if (!read || columns.empty())
+        return false;
+    rec.ReserveCells(chars);
+    for (const ColumnCells& column : columns)
+        rec.AssignCol(column.key, std::span<const std::string_view>(cells).subspan(column.first, column.count));
+    rec.SetIndexCol(columns[0].key);
+    return true;
+}
 } // namespace
 
 const MessageInfo& ResTableContainer::ResItem::Info()
@@ -96,12 +241,32 @@ Result<Ref<ResTableContainer::ResRoot>> ResTableContainer::ReadRoot(std::span<co
     return std::move(parsed.value());
 }
 
+Result<Ref<ResTableContainer::ResRoot>> ResTableContainer::ReadRootToLoad(std::vector<uint8_t> file, bool decode)
+{
+    std::vector<uint8_t> plain = std::move(file);
+    if (decode)
+        if (auto deciphered = MyPBFileHelper::DecipherInPlace(plain); !deciphered)
+            return MakeError("table root: " + deciphered.error().message);
+    auto names = List<Text>::New();
+    if (!ReadCanonicalRoot(plain, &names, nullptr, true))
+    {
+        auto parsed = Parse<ResRoot>(plain);
+        if (!parsed)
+            return MakeError("table root: " + parsed.error().message);
+        return std::move(parsed.value());
+    }
+    auto read = MakeRef<ResRoot>();
+    read->fileNames = std::move(names);
+    read->record = std::make_shared<const std::vector<uint8_t>>(std::move(plain));
+    return read;
+}
+
 Ref<ResTableContainer::ResRoot> ResTableContainer::LoadRootAsset(std::string_view name, bool decode)
 {
     auto bytes = MyPBFileHelper::ReadPb(name, false);
     if (bytes)
     {
-        auto read = ReadRoot(*bytes, decode);
+        auto read = ReadRootToLoad(std::move(*bytes), decode);
         if (read)
             return std::move(read.value());
         LogError(std::string(name) + ": " + read.error().message);
@@ -133,36 +298,22 @@ void ResTableContainer::LoadRoot()
         return;
 
     const auto& names = *read->fileNames;
-    const auto& files = *read->files;
-    if (names.size() != files.size())
-        LogError("table root: " + std::to_string(names.size()) + " table names but " + std::to_string(files.size()) +
+    std::vector<std::span<const uint8_t>> records; // the files' records, when the root kept its bytes
+    if (read->record)
+        (void)ReadCanonicalRoot(*read->record, nullptr, &records, false); // checked when it was read
+    const std::size_t files = read->record ? records.size() : read->files.Count();
+    if (names.size() != files)
+        LogError("table root: " + std::to_string(names.size()) + " table names but " + std::to_string(files) +
                  " tables; the unmatched ones are left out");
-    const std::size_t count = std::min(names.size(), files.size());
+    const std::size_t count = std::min(names.size(), files);
     auto& tables = table();
     tables.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
     {
         const Text& name = names[i];
         auto rec = MakeRef<TableRec>(name);
-        const Ref<ResFile>& file = files[i];
-        if (!file || file->items.IsNullOrEmpty())
-        {
+        if (!(read->record ? FillFromRecord(*rec, records[i]) : FillFromFile(*rec, (*read->files)[i])))
             LogError("table " + name.str() + " has no column");
-        }
-        else
-        {
-            std::size_t chars = 0;
-            for (const Ref<ResItem>& item : file->items)
-                if (item)
-                    for (const Text& cell : item->value)
-                        chars += cell.size();
-            rec->ReserveCells(chars);
-            for (const Ref<ResItem>& item : file->items)
-                if (item)
-                    rec->AssignCol(item->key, item->value);
-            const Ref<ResItem>& first = (*file->items)[0];
-            rec->SetIndexCol(first ? first->key : Text());
-        }
         if (!tables.emplace(name.str(), rec).second)
         {
             LogError("table root: a second table named " + name.str() + " replaces the first");
@@ -230,6 +381,27 @@ void ResTableContainer::TableRec::AssignCol(const Text& colName, List<Text> item
         chars += cell.view();
         column.ends.push_back(static_cast<uint32_t>(chars.size()) | (cell.IsNull() ? nullCell : 0u));
     }
+    PlaceCol(std::move(column));
+}
+
+void ResTableContainer::TableRec::AssignCol(const Text& colName, std::span<const std::string_view> cells)
+{
+    if (isLocalizeTbl && colName == LocalizationHelper::getLanguage())
+        for (const std::string_view cell : cells)
+            isLocalMap.try_emplace(std::string(cell), cell.starts_with(localizeKeyPrefix));
+
+    Column column{colName.str(), static_cast<uint32_t>(chars.size()), {}};
+    column.ends.reserve(cells.size());
+    for (const std::string_view cell : cells)
+    {
+        chars += cell;
+        column.ends.push_back(static_cast<uint32_t>(chars.size()));
+    }
+    PlaceCol(std::move(column));
+}
+
+void ResTableContainer::TableRec::PlaceCol(Column column)
+{
     // A replaced column's characters stay unused in the block: a file repeats a column name rarely.
     for (Column& c : col)
         if (c.name == column.name)

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,6 +47,9 @@ public:
     {
         List<Text> fileNames = List<Text>::New();
         List<Ref<ResFile>> files = List<Ref<ResFile>>::New();
+        /// Set by ReadRootToLoad in place of `files`: the checked record, whose tables a load reads straight from
+        /// it, so that no record of every cell is made and dropped.
+        std::shared_ptr<const std::vector<uint8_t>> record;
 
         static const MessageInfo& Info();
     };
@@ -61,6 +65,10 @@ public:
     /// Parses a root file (deciphered first when decode is set). The error says what is wrong and
     /// where: the length word, or the record and byte offset of the first fault.
     [[nodiscard]] static Result<Ref<ResRoot>> ReadRoot(std::span<const uint8_t> file, bool decode);
+    /// ReadRoot for a load, of a file as read (deciphered where it lies): the same checks and errors, but a record
+    /// in the table builder's shape keeps its bytes (`record`) and only its table names are parsed; any other shape
+    /// is parsed whole as ReadRoot does.
+    [[nodiscard]] static Result<Ref<ResRoot>> ReadRootToLoad(std::vector<uint8_t> file, bool decode);
     /// The root read by the data-file layer from the asset of that name; none and a logged reason
     /// when it is missing, truncated or corrupt.
     [[nodiscard]] static Ref<ResRoot> LoadRootAsset(std::string_view name, bool decode);
@@ -110,6 +118,8 @@ public:
     void ReserveCells(std::size_t chars);
     /// Copies the cells in; a second column of the same name replaces the first in its place.
     void AssignCol(const Text& colName, List<Text> items);
+    /// The same for cells that are never null (read from a record's bytes).
+    void AssignCol(const Text& colName, std::span<const std::string_view> cells);
     /// Makes that column the row keys. A repeated key leaves the table without a row index: every
     /// row query answers as for a missing key, column queries still work (the key is logged).
     void SetIndexCol(const Text& colName);
@@ -134,6 +144,8 @@ private:
     };
     static constexpr uint32_t nullCell = 0x8000'0000u;
 
+    /// A second column of the same name replaces the first in its place.
+    void PlaceCol(Column column);
     [[nodiscard]] const Column* FindCol(std::string_view name) const;
     [[nodiscard]] Text Localized(std::string_view cell) const;
     [[nodiscard]] std::string_view CellView(const Column& column, std::size_t row) const;

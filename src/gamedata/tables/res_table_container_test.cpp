@@ -302,6 +302,79 @@ TEST_F(ResTableContainerTest, EveryTruncationOfARootIsRefusedOrLoadsSafely)
     EXPECT_EQ(ResTableContainer::GetTable("location")->Get("local_a", "zh-hans"), "张飞");
 }
 
+// What the loaded tables answer for the columns and row keys that the parsed root names, and what the load logged.
+std::string AnswersOf(const Ref<ResTableContainer::ResRoot>& parsed)
+{
+    std::string out;
+    for (std::size_t i = 0; i < parsed->fileNames.Count(); ++i)
+    {
+        const auto table = ResTableContainer::GetTable((*parsed->fileNames)[i]);
+        out += "table " + (*parsed->fileNames)[i].str() + (table ? ":" : " missing") + "\n";
+        if (!table || i >= parsed->files.Count())
+            continue;
+        for (const auto& item : *(*parsed->files)[i]->items)
+        {
+            out += " col " + item->key.str() + " =";
+            for (const Text& cell : Items(table->GetCol(item->key)))
+                out += " " + cell.str();
+            out += "\n";
+            for (const Text& cell : *item->value)
+            {
+                out += " row " + cell.str() + " =";
+                for (const Text& value : Items(table->GetRowAll(cell)))
+                    out += " " + value.str();
+                out += "\n";
+            }
+        }
+    }
+    return out;
+}
+
+TEST_F(ResTableContainerTest, ARootReadToLoadAnswersAndFailsAsTheParsedRoot)
+{
+    const auto builderShape = Serialize(*testing::MakeRoot({
+        {"actor", {{"actorName", {"guanyu", "zhangfei", ""}}, {"title", {"关羽", "local_a"}}, {"title", {"x"}}}},
+        {"location", {{"key", {"local_a"}}, {"zh-hans", {"张飞"}}}},
+        {"empty", {}},
+    }));
+    // A column named twice or not at all and a length in more bytes than it needs are read from the bytes; a field
+    // the tables do not know goes through the codec.
+    std::vector<uint8_t> unknownField = builderShape;
+    unknownField.insert(unknownField.end(), {0x18, 0x05}); // field 3, a number
+    const std::vector<uint8_t> keyTwiceAndNoKey = {0x0A, 0x01, 't', 0x12, 0x0F, 0x0A, 0x09, 0x0A, 0x01, 'a',
+                                                   0x0A, 0x01, 'b', 0x12, 0x01, '1', 0x0A, 0x02, 0x12, 0x00};
+    const std::vector<uint8_t> longLength = {0x0A, 0x81, 0x00, 't'}; // a length in two bytes where one would do
+    LogCapture quiet;
+    const std::vector<uint8_t>* const records[] = {&builderShape, &unknownField, &keyTwiceAndNoKey, &longLength};
+    for (const std::vector<uint8_t>* record : records)
+        for (std::size_t n = 0; n <= record->size(); ++n)
+        {
+            SCOPED_TRACE(std::to_string(record->size()) + " bytes cut to " + std::to_string(n));
+            const auto bytes = std::span(*record).first(n);
+            const auto parsed = ResTableContainer::ReadRoot(bytes, false);
+            const auto toLoad = ResTableContainer::ReadRootToLoad(MyPBFileHelper::Encipher(bytes), true);
+            ASSERT_EQ(bool(parsed), bool(toLoad));
+            if (!parsed)
+            {
+                EXPECT_EQ(parsed.error().message, toLoad.error().message);
+                continue;
+            }
+            const auto load = [&](const Ref<ResTableContainer::ResRoot>& root)
+            {
+                LogCapture log;
+                UseRoot(root);
+                std::string said = AnswersOf(parsed.value());
+                for (const auto& entry : log.entries)
+                    said += entry.second + "\n";
+                return said;
+            };
+            (void)load(parsed.value()); // the first load of a test binds the localization helper, and says so
+            const std::string parsedAnswers = load(parsed.value());
+            EXPECT_EQ(load(toLoad.value()), parsedAnswers);
+            EXPECT_EQ(*ResTableContainer::resRoot()->fileNames, *parsed.value()->fileNames);
+        }
+}
+
 TEST_F(ResTableContainerTest, MismatchedNamesAndTablesWithoutColumnsAreLoggedNotFatal)
 {
     auto root = testing::MakeRoot({{"t", {{"id", {"1"}}}}, {"empty", {}}});
