@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "protocol/message_info.h"
 
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <memory>
@@ -50,6 +51,27 @@ template <class M, class F> const M& At(const void* msg, const F& f)
 template <class M, class F> M& At(void* msg, const F& f)
 {
     return *reinterpret_cast<M*>(static_cast<char*>(msg) + f.offset);
+}
+
+// The table of a field's records, kept in the field at its first use. Any thread may keep it first; all keep the
+// same table, and the release makes its contents seen with it.
+[[gnu::always_inline]] inline const MessageInfo& NestedOf(const FieldInfo& f)
+{
+    std::atomic_ref<const MessageInfo*> kept(f.nestedInfo);
+    if (const MessageInfo* info = kept.load(std::memory_order_acquire)) [[likely]]
+        return *info;
+    const MessageInfo& info = f.nested();
+    kept.store(&info, std::memory_order_release);
+    return info;
+}
+
+// A Ref's record without a call through its class's table: a shared_ptr of any type holds its pointer first, in
+// libstdc++ and libc++ alike (the codec's tests check it).
+[[gnu::always_inline]] inline const void* RecordIn(const void* refSlot)
+{
+    const void* record = nullptr;
+    std::memcpy(&record, refSlot, sizeof record);
+    return record;
 }
 
 // Fills a buffer from its end towards its start: a nested message is written before its length,
@@ -496,7 +518,7 @@ template <class M>
 
 void WriteMessageList(ReverseWriter& w, const MessageInfo& info, const void* msg, const FieldInfo& f, int32_t depth)
 {
-    const MessageInfo& child = f.nested();
+    const MessageInfo& child = NestedOf(f);
     const void* slot = static_cast<const char*>(msg) + f.offset;
     constexpr std::size_t Chunk = 64;
     constexpr std::size_t PrefetchAhead = 4;
@@ -542,6 +564,9 @@ void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, in
 {
     Cursor c = w.Take();
     const char* const base = static_cast<const char*>(msg);
+    // The records of single members lie apart on the heap: asked for before this record's fields are written.
+    for (const uint32_t at : info.recordOffsets)
+        __builtin_prefetch(RecordIn(base + at));
     PutUnknown(w, c, msg, info);
     for (const WriteStep& s : info.writeSteps)
     {
@@ -559,8 +584,8 @@ void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, in
         {
         case FieldInfo::Write::Message:
         {
-            const MessageInfo& child = f.nested();
-            if (const void* value = child.ops.get(base + f.offset))
+            const MessageInfo& child = NestedOf(f);
+            if (const void* value = RecordIn(base + f.offset))
             {
                 if (child.flat && depth < MaxNesting)
                 {
@@ -891,7 +916,7 @@ bool Reader::ParseField(void* msg, const MessageInfo& info, const FieldInfo& f, 
     }
     case WireKind::Message:
     {
-        const MessageInfo& child = f.nested();
+        const MessageInfo& child = NestedOf(f);
         if (depth >= MaxNesting)
             return Fail(info, at, f.tag, "records nested too deeply");
         // A second occurrence of a single record merges into the first, as the constructor's
@@ -955,9 +980,9 @@ bool Reader::ParseField(void* msg, const MessageInfo& info, const FieldInfo& f, 
         void* slot = static_cast<char*>(msg) + f.offset;
         // A second occurrence of a single record merges into the first, as the constructor's
         // record does: members the data lacks keep their values.
-        void* target =
-            f.write == FieldInfo::Write::MessageList ? f.listOps->append(slot) : f.nested().ops.getOrNew(slot);
-        return ParseMessage(target, f.nested(), data, p, depth + 1);
+        const MessageInfo& child = NestedOf(f);
+        void* target = f.write == FieldInfo::Write::MessageList ? f.listOps->append(slot) : child.ops.getOrNew(slot);
+        return ParseMessage(target, child, data, p, depth + 1);
     }
     default:
         return ParseField(msg, info, f, static_cast<WireType>(f.key & 7), p, limit, depth);

@@ -81,6 +81,8 @@ struct FieldInfo
     Write write = Write::Int32;
     uint8_t keyLength = 0; // bytes of the key as written
     uint64_t keyWord = 0;  // those bytes in the top of a little-endian word, for one store
+    // nested(), kept by the codec at its first use (the table's function checks its guard at every call).
+    mutable const MessageInfo* nestedInfo = nullptr;
 
     [[nodiscard]] bool IsOptional() const { return (flags & field::Optional) != 0; }
     [[nodiscard]] bool IsAbsentList() const { return (flags & field::Absent) != 0; }
@@ -162,6 +164,7 @@ public:
     std::vector<WriteStep> writeSteps; // the fields in reverse tag order, as the writer goes
     bool flat = true; // no field holds a record or a list of texts or bytes: the writer writes it in its parent's frame
     uint32_t extent = 0; // the largest field offset, so that a writer can fetch a record's lines ahead
+    std::vector<uint32_t> recordOffsets; // the members that hold one record, whose records a writer fetches ahead
     MessageOps ops;
     uint32_t unknownOffset = NoUnknownFields;
     mutable std::atomic<bool> wireTypeMismatchLogged{false}; // logged once per class
@@ -315,16 +318,12 @@ template <class T> Ref<T> NewRecord()
     return std::allocate_shared<T>(RecordAllocator<T>(ParseArena::Current()));
 }
 
-/// A new record from the heap, also during a parse: MakeRef's, through the class's table.
-template <class T> Ref<T> NewHeapRecord()
-{
-    return std::allocate_shared<T>(RecordAllocator<T>(nullptr));
-}
-
 template <class T> MessageOps OpsFor()
 {
     MessageOps ops;
-    ops.create = [] { return std::shared_ptr<void>(NewHeapRecord<T>()); };
+    // MakeRef's: during a parse only the constructors of the parse's records make records, and theirs are the
+    // reply's too, so they come from its arena.
+    ops.create = [] { return std::shared_ptr<void>(NewRecord<T>()); };
     ops.get = [](const void* slot) -> const void* { return static_cast<const Ref<T>*>(slot)->get(); };
     ops.getOrNew = [](void* slot) -> void*
     {
