@@ -532,20 +532,13 @@ void WriteMessageList(ReverseWriter& w, const MessageInfo& info, const void* msg
         const std::size_t first = end > Chunk ? end - Chunk : 0;
         if (count > Chunk)
             f.listOps->gather(slot, first, end - first, elements);
-        // The records lie apart on the heap and are read in descending order: the first few asked for at once,
-        // each later one a few ahead of its write. The fields are read from the last, so every line of the record
-        // is asked for.
-        const auto fetch = [&child](const void* record)
-        {
-            for (uint32_t line = 0; line <= child.extent; line += 64)
-                __builtin_prefetch(static_cast<const char*>(record) + line);
-        };
-        for (std::size_t i = end - first; i-- > 0 && i + PrefetchAhead >= end - first;)
-            fetch(elements[i]);
         for (std::size_t i = end - first; i-- > 0;)
         {
+            // The records lie apart on the heap and are read in descending order: ask for one a few ahead.
+            // The fields are read from the last, so every line of the record is asked for.
             if (i >= PrefetchAhead)
-                fetch(elements[i - PrefetchAhead]);
+                for (uint32_t line = 0; line <= child.extent; line += 64)
+                    __builtin_prefetch(static_cast<const char*>(elements[i - PrefetchAhead]) + line);
             if (!elements[i])
             {
                 w.Keep(c);
@@ -571,10 +564,6 @@ void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, in
 {
     Cursor c = w.Take();
     const char* const base = static_cast<const char*>(msg);
-    // The records of single members and the lists of records lie apart on the heap: asked for before this record's
-    // fields are written (a List, as a Ref, holds its shared block first).
-    for (const uint32_t at : info.recordOffsets)
-        __builtin_prefetch(RecordIn(base + at));
     PutUnknown(w, c, msg, info);
     for (const WriteStep& s : info.writeSteps)
     {

@@ -108,8 +108,6 @@ MessageInfo::MessageInfo(std::string_view name, std::vector<FieldInfo> fields, M
         writeSteps.push_back(WriteStep{f.keyWord, f.offset, static_cast<uint16_t>(i), f.keyLength, f.write});
         if (f.kind == WireKind::Message || (f.isList && (f.kind == WireKind::Text || f.kind == WireKind::Bytes)))
             flat = false;
-        if (f.kind == WireKind::Message)
-            recordOffsets.push_back(f.offset);
         extent = std::max(extent, f.offset);
     }
     if (maxTag <= MaxDirectTag)

@@ -164,8 +164,6 @@ public:
     std::vector<WriteStep> writeSteps; // the fields in reverse tag order, as the writer goes
     bool flat = true; // no field holds a record or a list of texts or bytes: the writer writes it in its parent's frame
     uint32_t extent = 0; // the largest field offset, so that a writer can fetch a record's lines ahead
-    // The members that hold a record or a list of records, whose record or list a writer fetches ahead.
-    std::vector<uint32_t> recordOffsets;
     MessageOps ops;
     uint32_t unknownOffset = NoUnknownFields;
     mutable std::atomic<bool> wireTypeMismatchLogged{false}; // logged once per class
