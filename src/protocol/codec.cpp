@@ -493,7 +493,8 @@ template <class M>
 // A record of flat fields only, with its length and key, in the caller's frame: no call, and the cursor stays in
 // registers. Such a record holds no record, so it cannot contain itself nor nest deeper; the caller checks its
 // own depth.
-[[gnu::always_inline]] inline void WriteFlatRecord(ReverseWriter& w, Cursor& c, const FieldInfo& f, const void* msg,
+template <class F>
+[[gnu::always_inline]] inline void WriteFlatRecord(ReverseWriter& w, Cursor& c, const F& f, const void* msg,
                                                    const MessageInfo& info)
 {
     const std::size_t end = c.Written();
@@ -576,27 +577,34 @@ void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, in
             PutInt32Field(c, s, v);
             continue;
         }
-        const FieldInfo& f = info.fields[s.field];
-        switch (s.write)
+        // A single record: its step is all that is read to write it.
+        if (s.write == FieldInfo::Write::Message)
         {
-        case FieldInfo::Write::Message:
-        {
-            const MessageInfo& child = NestedOf(f);
-            if (const void* value = RecordIn(base + f.offset))
+            std::atomic_ref<const MessageInfo*> kept(s.nested);
+            const MessageInfo* child = kept.load(std::memory_order_acquire);
+            if (!child) [[unlikely]]
             {
-                if (child.flat && depth < MaxNesting)
+                child = &NestedOf(info.fields[s.field]);
+                kept.store(child, std::memory_order_release);
+            }
+            if (const void* value = RecordIn(base + s.offset))
+            {
+                if (child->flat && depth < MaxNesting)
                 {
-                    WriteFlatRecord(w, c, f, value, child);
-                    break;
+                    WriteFlatRecord(w, c, s, value, *child);
+                    continue;
                 }
                 w.Keep(c);
-                WriteNested(w, info, f, value, child, depth);
+                WriteNested(w, info, info.fields[s.field], value, *child, depth);
                 if (w.Failed())
                     return;
                 c = w.Take();
             }
-            break;
+            continue;
         }
+        const FieldInfo& f = info.fields[s.field];
+        switch (s.write)
+        {
         case FieldInfo::Write::TextList:
             WriteTextList(w, c, info, msg, f);
             if (w.Failed())

@@ -511,21 +511,21 @@ TEST(CodecTest, RecordsThatAParsesConstructorsMakeOutliveTheirMessageAndAreRelea
     EXPECT_EQ(outside.made.use_count(), 1);
 }
 
-// The writer reads a Ref's record and a List's shared block from their first word, without a call through the
-// record's table.
-TEST(CodecTest, ARefAndAListHoldTheirRecordAndSharedBlockFirst)
+// The writer reads a Ref's record from its first word, as here, without a call through the record's table.
+const void* FirstWord(const void* object)
+{
+    const void* word = nullptr;
+    std::memcpy(&word, object, sizeof word);
+    return word;
+}
+
+TEST(CodecTest, ARefHoldsItsRecordFirst)
 {
     Probe p;
     p.child = MakeRef<Probe>();
-    p.children = List<Ref<Probe>>{MakeRef<Probe>()};
-    const void* first = nullptr;
-    std::memcpy(&first, &p.child, sizeof first);
-    EXPECT_EQ(first, p.child.get());
-    std::memcpy(&first, &p.children, sizeof first);
-    EXPECT_EQ(first, &*p.children);
+    EXPECT_EQ(FirstWord(&p.child), p.child.get());
     p.child = nullptr;
-    std::memcpy(&first, &p.child, sizeof first);
-    EXPECT_EQ(first, nullptr);
+    EXPECT_EQ(FirstWord(&p.child), nullptr);
 }
 
 TEST(CodecTest, LeavesOutOnlyTheMembersTheRulesLeaveOut)

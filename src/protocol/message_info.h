@@ -89,7 +89,7 @@ struct FieldInfo
 };
 
 /// One field as the writer takes it, in the order it writes them (the last tag first): only what it reads,
-/// packed four to a cache line, so that a record's steps are one or two lines rather than one a field.
+/// packed in 24 bytes, so that a record's steps are a few lines rather than one a field.
 struct WriteStep
 {
     uint64_t keyWord = 0; // as FieldInfo::keyWord
@@ -97,8 +97,11 @@ struct WriteStep
     uint16_t field = 0; // the field's index in MessageInfo::fields
     uint8_t keyLength = 0;
     FieldInfo::Write write = FieldInfo::Write::Int32;
+    // The table of a single record member, kept by the writer at its first use, so that a record's step is all
+    // the writer reads to write it.
+    mutable const MessageInfo* nested = nullptr;
 };
-static_assert(sizeof(WriteStep) == 16);
+static_assert(sizeof(WriteStep) == 24);
 
 /// Type-erased operations on a message type T, used by the generic codec on members that hold a Ref<T>.
 struct MessageOps
