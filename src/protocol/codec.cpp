@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "protocol/message_info.h"
 
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <memory>
@@ -50,6 +51,27 @@ template <class M, class F> const M& At(const void* msg, const F& f)
 template <class M, class F> M& At(void* msg, const F& f)
 {
     return *reinterpret_cast<M*>(static_cast<char*>(msg) + f.offset);
+}
+
+// The table of a field's records, kept in the field at its first use. Any thread may keep it first; all keep the
+// same table, and the release makes its contents seen with it.
+[[gnu::always_inline]] inline const MessageInfo& NestedOf(const FieldInfo& f)
+{
+    std::atomic_ref<const MessageInfo*> kept(f.nestedInfo);
+    if (const MessageInfo* info = kept.load(std::memory_order_acquire)) [[likely]]
+        return *info;
+    const MessageInfo& info = f.nested();
+    kept.store(&info, std::memory_order_release);
+    return info;
+}
+
+// A Ref's record without a call through its class's table: a shared_ptr of any type holds its pointer first, in
+// libstdc++ and libc++ alike (the codec's tests check it).
+[[gnu::always_inline]] inline const void* RecordIn(const void* refSlot)
+{
+    const void* record = nullptr;
+    std::memcpy(&record, refSlot, sizeof record);
+    return record;
 }
 
 // Fills a buffer from its end towards its start: a nested message is written before its length,
@@ -471,7 +493,8 @@ template <class M>
 // A record of flat fields only, with its length and key, in the caller's frame: no call, and the cursor stays in
 // registers. Such a record holds no record, so it cannot contain itself nor nest deeper; the caller checks its
 // own depth.
-[[gnu::always_inline]] inline void WriteFlatRecord(ReverseWriter& w, Cursor& c, const FieldInfo& f, const void* msg,
+template <class F>
+[[gnu::always_inline]] inline void WriteFlatRecord(ReverseWriter& w, Cursor& c, const F& f, const void* msg,
                                                    const MessageInfo& info)
 {
     const std::size_t end = c.Written();
@@ -496,7 +519,7 @@ template <class M>
 
 void WriteMessageList(ReverseWriter& w, const MessageInfo& info, const void* msg, const FieldInfo& f, int32_t depth)
 {
-    const MessageInfo& child = f.nested();
+    const MessageInfo& child = NestedOf(f);
     const void* slot = static_cast<const char*>(msg) + f.offset;
     constexpr std::size_t Chunk = 64;
     constexpr std::size_t PrefetchAhead = 4;
@@ -554,27 +577,34 @@ void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, in
             PutInt32Field(c, s, v);
             continue;
         }
-        const FieldInfo& f = info.fields[s.field];
-        switch (s.write)
+        // A single record: its step is all that is read to write it.
+        if (s.write == FieldInfo::Write::Message)
         {
-        case FieldInfo::Write::Message:
-        {
-            const MessageInfo& child = f.nested();
-            if (const void* value = child.ops.get(base + f.offset))
+            std::atomic_ref<const MessageInfo*> kept(s.nested);
+            const MessageInfo* child = kept.load(std::memory_order_acquire);
+            if (!child) [[unlikely]]
             {
-                if (child.flat && depth < MaxNesting)
+                child = &NestedOf(info.fields[s.field]);
+                kept.store(child, std::memory_order_release);
+            }
+            if (const void* value = RecordIn(base + s.offset))
+            {
+                if (child->flat && depth < MaxNesting)
                 {
-                    WriteFlatRecord(w, c, f, value, child);
-                    break;
+                    WriteFlatRecord(w, c, s, value, *child);
+                    continue;
                 }
                 w.Keep(c);
-                WriteNested(w, info, f, value, child, depth);
+                WriteNested(w, info, info.fields[s.field], value, *child, depth);
                 if (w.Failed())
                     return;
                 c = w.Take();
             }
-            break;
+            continue;
         }
+        const FieldInfo& f = info.fields[s.field];
+        switch (s.write)
+        {
         case FieldInfo::Write::TextList:
             WriteTextList(w, c, info, msg, f);
             if (w.Failed())
@@ -891,7 +921,7 @@ bool Reader::ParseField(void* msg, const MessageInfo& info, const FieldInfo& f, 
     }
     case WireKind::Message:
     {
-        const MessageInfo& child = f.nested();
+        const MessageInfo& child = NestedOf(f);
         if (depth >= MaxNesting)
             return Fail(info, at, f.tag, "records nested too deeply");
         // A second occurrence of a single record merges into the first, as the constructor's
@@ -955,9 +985,9 @@ bool Reader::ParseField(void* msg, const MessageInfo& info, const FieldInfo& f, 
         void* slot = static_cast<char*>(msg) + f.offset;
         // A second occurrence of a single record merges into the first, as the constructor's
         // record does: members the data lacks keep their values.
-        void* target =
-            f.write == FieldInfo::Write::MessageList ? f.listOps->append(slot) : f.nested().ops.getOrNew(slot);
-        return ParseMessage(target, f.nested(), data, p, depth + 1);
+        const MessageInfo& child = NestedOf(f);
+        void* target = f.write == FieldInfo::Write::MessageList ? f.listOps->append(slot) : child.ops.getOrNew(slot);
+        return ParseMessage(target, child, data, p, depth + 1);
     }
     default:
         return ParseField(msg, info, f, static_cast<WireType>(f.key & 7), p, limit, depth);

@@ -9,6 +9,7 @@
 #include "protocol/messages/zone.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -70,6 +71,18 @@ struct OnlyRequired final
     {
         using M = OnlyRequired;
         static const MessageInfo info = Describe<M>("OnlyRequired", {{1, ZEV_MEMBER(required)}});
+        return info;
+    }
+};
+
+// A record whose constructor makes its child, as many replies' records do.
+struct Holder final
+{
+    Ref<Probe> made = MakeRef<Probe>();
+    static const MessageInfo& Info()
+    {
+        using M = Holder;
+        static const MessageInfo info = Describe<M>("Holder", {{1, ZEV_MEMBER(made)}});
         return info;
     }
 };
@@ -470,6 +483,49 @@ TEST(CodecTest, ListsOfAParseOutliveTheirRecordsAndLaterListsComeFromTheHeap)
     ASSERT_EQ(texts.Count(), 1u);
     EXPECT_EQ(texts[0], "a");
     texts = nullptr; // the parse's last hold: its memory goes with it (the leak check says so)
+}
+
+TEST(CodecTest, RecordsThatAParsesConstructorsMakeOutliveTheirMessageAndAreReleasedOnAnyThread)
+{
+    // made {required = 4, text = "m"}
+    const ByteVec bytes{0x0A, 0x05, 0x08, 0x04, 0x22, 0x01, 'm'};
+    Ref<Probe> kept;
+    {
+        auto read = Parse<Holder>(bytes);
+        ASSERT_TRUE(read) << read.error().message;
+        kept = (*read)->made;
+    } // the holder goes here; its child stays
+    int32_t readThere = 0;
+    std::thread releaser(
+        [&kept, &readThere]
+        {
+            readThere = kept->required;
+            EXPECT_EQ(kept->text, "m");
+            kept.reset(); // the parse's last hold: its memory goes with it (the leak check says so)
+        });
+    releaser.join();
+    EXPECT_EQ(readThere, 4);
+    // Made outside a parse, the same record is the caller's alone.
+    Holder outside;
+    EXPECT_EQ(outside.made->required, 0);
+    EXPECT_EQ(outside.made.use_count(), 1);
+}
+
+// The writer reads a Ref's record from its first word, as here, without a call through the record's table.
+const void* FirstWord(const void* object)
+{
+    const void* word = nullptr;
+    std::memcpy(&word, object, sizeof word);
+    return word;
+}
+
+TEST(CodecTest, ARefHoldsItsRecordFirst)
+{
+    Probe p;
+    p.child = MakeRef<Probe>();
+    EXPECT_EQ(FirstWord(&p.child), p.child.get());
+    p.child = nullptr;
+    EXPECT_EQ(FirstWord(&p.child), nullptr);
 }
 
 TEST(CodecTest, LeavesOutOnlyTheMembersTheRulesLeaveOut)

@@ -81,13 +81,15 @@ struct FieldInfo
     Write write = Write::Int32;
     uint8_t keyLength = 0; // bytes of the key as written
     uint64_t keyWord = 0;  // those bytes in the top of a little-endian word, for one store
+    // nested(), kept by the codec at its first use (the table's function checks its guard at every call).
+    mutable const MessageInfo* nestedInfo = nullptr;
 
     [[nodiscard]] bool IsOptional() const { return (flags & field::Optional) != 0; }
     [[nodiscard]] bool IsAbsentList() const { return (flags & field::Absent) != 0; }
 };
 
 /// One field as the writer takes it, in the order it writes them (the last tag first): only what it reads,
-/// packed four to a cache line, so that a record's steps are one or two lines rather than one a field.
+/// packed in 24 bytes, so that a record's steps are a few lines rather than one a field.
 struct WriteStep
 {
     uint64_t keyWord = 0; // as FieldInfo::keyWord
@@ -95,8 +97,11 @@ struct WriteStep
     uint16_t field = 0; // the field's index in MessageInfo::fields
     uint8_t keyLength = 0;
     FieldInfo::Write write = FieldInfo::Write::Int32;
+    // The table of a single record member, kept by the writer at its first use, so that a record's step is all
+    // the writer reads to write it.
+    mutable const MessageInfo* nested = nullptr;
 };
-static_assert(sizeof(WriteStep) == 16);
+static_assert(sizeof(WriteStep) == 24);
 
 /// Type-erased operations on a message type T, used by the generic codec on members that hold a Ref<T>.
 struct MessageOps
@@ -315,16 +320,12 @@ template <class T> Ref<T> NewRecord()
     return std::allocate_shared<T>(RecordAllocator<T>(ParseArena::Current()));
 }
 
-/// A new record from the heap, also during a parse: MakeRef's, through the class's table.
-template <class T> Ref<T> NewHeapRecord()
-{
-    return std::allocate_shared<T>(RecordAllocator<T>(nullptr));
-}
-
 template <class T> MessageOps OpsFor()
 {
     MessageOps ops;
-    ops.create = [] { return std::shared_ptr<void>(NewHeapRecord<T>()); };
+    // MakeRef's: during a parse only the constructors of the parse's records make records, and theirs are the
+    // reply's too, so they come from its arena.
+    ops.create = [] { return std::shared_ptr<void>(NewRecord<T>()); };
     ops.get = [](const void* slot) -> const void* { return static_cast<const Ref<T>*>(slot)->get(); };
     ops.getOrNew = [](void* slot) -> void*
     {
