@@ -6,7 +6,13 @@
 #include "engine/assets/pack_index.h"
 #include "engine/assets/pack_path.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <optional>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <unordered_map>
 #include <utility>
 #include <zip.h>
@@ -58,10 +64,14 @@ struct ResourcePack::Impl
     {
         if (archive != nullptr)
             zip_discard(archive);
+        if (mapped != nullptr)
+            ::munmap(mapped, mappedLength);
     }
 
     std::string label;          // says where in error messages: the file, or the pack's bytes
     std::vector<uint8_t> bytes; // FromBytes: the archive reads from these while open
+    void* mapped = nullptr;     // Open: or from the file, mapped whole
+    size_t mappedLength = 0;
     zip_t* archive = nullptr;
     PackLimits limits;
     PackIndex index;
@@ -196,15 +206,71 @@ ResourcePack::ResourcePack(std::unique_ptr<Impl> impl) : impl(std::move(impl)) {
 
 ResourcePack::~ResourcePack() = default;
 
+// The archive is read through a mapping, not libzip's file source: that one seeks and reads in small
+// pieces for every entry (about 1,600 system calls in a battle). A pack file is replaced by a rename,
+// never rewritten in place, so the mapped bytes stay whole while the pack is open.
+namespace
+{
+Result<void> MapFile(ResourcePack::Impl& impl, const std::filesystem::path& file)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return PackError(errno == ENOENT ? PackErrorCode::NotFound : PackErrorCode::Io, impl.label,
+                         std::strerror(errno));
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size == 0)
+    {
+        ::close(fd);
+        return {}; // libzip's own reading says what a folder or an empty file is
+    }
+    void* map = ::mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    const int err = errno;
+    ::close(fd);
+    if (map == MAP_FAILED)
+        return PackError(PackErrorCode::Io, impl.label, std::strerror(err));
+    impl.mapped = map;
+    impl.mappedLength = static_cast<size_t>(info.st_size);
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(impl.mapped, impl.mappedLength, 0, &error);
+    if (source == nullptr)
+    {
+        std::string reason = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        return PackError(PackErrorCode::Io, impl.label, reason);
+    }
+    impl.archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (impl.archive == nullptr)
+    {
+        const int code = zip_error_code_zip(&error);
+        std::string reason = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        zip_source_free(source);
+        return PackError(CodeOfZipError(code) == PackErrorCode::NotFound ? PackErrorCode::Corrupt
+                                                                         : CodeOfZipError(code),
+                         impl.label, reason);
+    }
+    zip_error_fini(&error);
+    return {};
+}
+} // namespace
+
 Result<std::shared_ptr<ResourcePack>> ResourcePack::Open(const std::filesystem::path& file, const PackLimits& limits)
 {
     auto impl = std::make_unique<Impl>();
     impl->label = file.string();
     impl->limits = limits;
-    int code = 0;
-    impl->archive = zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    if (auto mapped = MapFile(*impl, file); !mapped)
+        return mapped.error();
     if (impl->archive == nullptr)
-        return PackError(CodeOfZipError(code), impl->label, ZipErrorText(code));
+    {
+        int code = 0;
+        impl->archive = zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+        if (impl->archive == nullptr)
+            return PackError(CodeOfZipError(code), impl->label, ZipErrorText(code));
+    }
     if (auto indexed = impl->Index(); !indexed)
         return indexed.error();
     return std::make_shared<ResourcePack>(std::move(impl));

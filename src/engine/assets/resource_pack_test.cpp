@@ -3,6 +3,7 @@
 #include "engine/assets/pack_error.h"
 #include "engine/assets/resource_pack.h"
 #include "engine/assets/resource_pack_writer.h"
+#include "engine/platform/fs.h"
 #include "testing/scoped_temp_dir.h"
 
 #include <cstring>
@@ -567,6 +568,53 @@ TEST_F(ResourcePackTest, ReplacesAnEarlierFileWholeAndLeavesNoPartialFile)
     auto text = (*pack)->Load<TextAsset>("v");
     ASSERT_TRUE(text.ok());
     EXPECT_EQ((*text)->text(), "two");
+}
+
+TEST_F(ResourcePackTest, RefusesAnEmptyTruncatedOrGarbageFileAsCorruptNamingIt)
+{
+    auto whole = EveryKindWriter().ToBytes();
+    ASSERT_TRUE(whole.ok());
+    const std::pair<const char*, Bytes> cases[] = {
+        {"empty", {}},
+        {"a header only", Bytes(whole->begin(), whole->begin() + 30)},
+        {"cut before its directory", Bytes(whole->begin(), whole->begin() + static_cast<long>(whole->size() / 2))},
+        {"cut one byte short", Bytes(whole->begin(), whole->end() - 1)},
+        {"garbage", Bytes(4096, 0x5A)},
+    };
+    for (const auto& [what, bytes] : cases)
+    {
+        SCOPED_TRACE(what);
+        const auto file = dir / "broken";
+        ASSERT_TRUE(Fs::WriteAllBytesAtomic(file, bytes).ok());
+        const auto pack = ResourcePack::Open(file);
+        ASSERT_FALSE(pack.ok());
+        EXPECT_EQ(pack.error().code, Code(PackErrorCode::Corrupt)) << pack.error().message;
+        EXPECT_NE(pack.error().message.find("broken"), std::string::npos) << pack.error().message;
+    }
+}
+
+TEST_F(ResourcePackTest, AnOpenPackReadsItsOwnBytesAfterItsFileIsReplaced)
+{
+    const auto file = dir / "pack";
+    ResourcePackWriter first("pack");
+    ASSERT_TRUE(first.AddAsset("v", AssetKind::Text, ToBytes("one")).ok());
+    ASSERT_TRUE(first.AddAsset("w", AssetKind::Text, ToBytes("first's")).ok());
+    ASSERT_TRUE(first.WriteFile(file).ok());
+    auto pack = ResourcePack::Open(file);
+    ASSERT_TRUE(pack.ok()) << pack.error().message;
+
+    ResourcePackWriter second("pack");
+    ASSERT_TRUE(second.AddAsset("v", AssetKind::Text, ToBytes("two")).ok());
+    ASSERT_TRUE(second.WriteFile(file).ok()); // an update installs a pack by a rename over the old file
+    for (const auto& [name, text] : {std::pair{"v", "one"}, std::pair{"w", "first's"}})
+    {
+        auto loaded = (*pack)->Load<TextAsset>(name);
+        ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+        EXPECT_EQ((*loaded)->text(), text);
+    }
+    auto reopened = ResourcePack::Open(file);
+    ASSERT_TRUE(reopened.ok());
+    EXPECT_EQ((*(*reopened)->Load<TextAsset>("v"))->text(), "two");
 }
 
 TEST_F(ResourcePackTest, OpeningAMissingFileIsNotFound)
