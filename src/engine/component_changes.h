@@ -20,4 +20,13 @@ public:
     [[nodiscard]] static uint64_t Count();
     static void Note();
 };
+
+/// Counts every change of a transform's parent, in every world: while it holds (with ComponentChanges), every chain
+/// of parents and each of its objects' components are as they were.
+class ParentChanges final
+{
+public:
+    [[nodiscard]] static uint64_t Count();
+    static void Note();
+};
 } // namespace zev::detail

@@ -21,6 +21,7 @@ namespace
 {
 std::atomic<uint64_t> componentChanges{0};
 std::atomic<uint64_t> layerChanges{0};
+std::atomic<uint64_t> parentChanges{0};
 std::atomic<uint64_t> componentStamps{0};
 
 uint64_t NextComponentsStamp()
@@ -47,6 +48,16 @@ uint64_t detail::LayerChanges::Count()
 void detail::LayerChanges::Note()
 {
     layerChanges.fetch_add(1, std::memory_order_relaxed);
+}
+
+uint64_t detail::ParentChanges::Count()
+{
+    return parentChanges.load(std::memory_order_relaxed);
+}
+
+void detail::ParentChanges::Note()
+{
+    parentChanges.fetch_add(1, std::memory_order_relaxed);
 }
 
 GameObject::GameObject(World& world, std::string name_)

@@ -1,6 +1,7 @@
 #include "engine/template.h"
 
 #include "engine/base/log.h"
+#include "engine/component_changes.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/world.h"
@@ -385,6 +386,7 @@ GameObject& World::Instantiate(const Template& tpl, Transform* parent)
             GameObject& p = *made[static_cast<size_t>(n.parent)];
             RemoveRoot(o);
             t.parentPtr = &p.transform();
+            detail::ParentChanges::Note();
             p.transform().childList.push_back(&t);
             o.activeCached = false;
         }
@@ -439,6 +441,7 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent)
         {
             RemoveRoot(o);
             t.parentPtr = &into->transform();
+            detail::ParentChanges::Note();
             into->transform().childList.push_back(&t);
             o.activeCached = false;
         }

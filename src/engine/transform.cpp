@@ -1,6 +1,7 @@
 #include "engine/transform.h"
 
 #include "engine/base/log.h"
+#include "engine/component_changes.h"
 #include "engine/game_object.h"
 #include "engine/transform_changes.h"
 #include "engine/world.h"
@@ -290,6 +291,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
     else
         world.RemoveRoot(object);
     parentPtr = newParent;
+    detail::ParentChanges::Note();
     if (parentPtr)
         parentPtr->childList.push_back(this);
     else

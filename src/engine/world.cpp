@@ -1,6 +1,7 @@
 #include "engine/world.h"
 
 #include "engine/base/log.h"
+#include "engine/component_changes.h"
 #include "engine/engine.h"
 #include "engine/routine_scheduler.h"
 
@@ -636,6 +637,7 @@ void World::DestroyObjectNow(GameObject& object)
     {
         t.LeaveParentList();
         t.parentPtr = nullptr;
+        detail::ParentChanges::Note();
     }
     else
         RemoveRoot(object);

@@ -7,7 +7,9 @@
 #include "engine/type_registry.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <typeinfo>
 #include <vector>
 
 namespace zev
@@ -115,7 +117,37 @@ float Reach(const Collider& c)
 
 detail::WorldShape CharacterController::WorldShape() const
 {
-    return detail::CapsuleShape(transform(), center, radius, height, 1);
+    return KeptShape().shape;
+}
+
+const CharacterController::Kept& CharacterController::KeptShape() const
+{
+    const Transform& t = transform();
+    const Vector3 p = t.position();
+    const Quaternion q = t.rotation();
+    const Vector3 s = t.lossyScale();
+    const float now[] = {p.x, p.y, p.z,      q.x,      q.y,      q.z,    q.w,   s.x,
+                         s.y, s.z, center.x, center.y, center.z, height, radius};
+    // Bit for bit, inline: a call to compare 60 bytes cost more than the shape.
+    std::array<uint32_t, 15> bits{};
+    uint32_t changed = kept.valid ? 0u : 1u;
+    for (size_t i = 0; i < bits.size(); ++i)
+    {
+        bits[i] = std::bit_cast<uint32_t>(now[i]);
+        changed |= bits[i] ^ kept.from[i];
+    }
+    if (changed == 0)
+        return kept;
+    kept.from = bits;
+    kept.valid = true;
+    kept.shape = detail::CapsuleShape(t, center, radius, height, 1);
+    kept.reach = Reach(*this);
+    const detail::WorldShape& w = kept.shape;
+    kept.minX = std::min(w.a.x, w.b.x) - w.radius;
+    kept.maxX = std::max(w.a.x, w.b.x) + w.radius;
+    kept.minZ = std::min(w.a.z, w.b.z) - w.radius;
+    kept.maxZ = std::max(w.a.z, w.b.z) + w.radius;
+    return kept;
 }
 
 float CharacterController::LocalReach() const
@@ -134,10 +166,19 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
     const Vector3 fallback = flatMotion.sqrMagnitude() > 1e-12f ? (flatMotion * -1.0f).normalized() : Vector3::right();
     const int32_t layer = gameObject().layer();
     CollisionFlags flags = None;
-    const float myReach = Reach(*this);
     const uint32_t ignored = Physics::IgnoredLayersOf(layer);
     // The own shape is worked out again only after a push has moved it.
-    detail::WorldShape me = WorldShape();
+    Kept me = KeptShape();
+    const float myReach = me.reach;
+    // Two capsules whose boxes over the ground lie farther apart than rounding could close do not meet: the exact
+    // test would find them apart too.
+    const auto apart = [](const Kept& p, const Kept& q)
+    {
+        const float margin =
+            1e-3f + 1e-5f * std::max({std::fabs(p.minX), std::fabs(p.maxX), std::fabs(p.minZ), std::fabs(p.maxZ)});
+        return q.minX - p.maxX > margin || p.minX - q.maxX > margin || q.minZ - p.maxZ > margin ||
+               p.minZ - q.maxZ > margin;
+    };
     // Only the colliders near where the controller stands, in id order, taken once with room to spare: pushes
     // that keep it within the room leave the list good; one beyond takes the list again around where it is.
     const float room = std::max(0.25f, myReach * 0.5f);
@@ -174,16 +215,26 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
             const float reach = myReach + Reach(*c);
             if ((c->transform().position() - t.position()).sqrMagnitude() > reach * reach)
                 continue;
-            const detail::WorldShape other = c->WorldShape();
-            if (!detail::ShapesOverlap(me, other))
+            detail::WorldShape other;
+            if (typeid(*c) == typeid(CharacterController))
+            {
+                // Another unit: its kept shape, its boxes over the ground first.
+                const Kept& o = static_cast<const CharacterController*>(c)->KeptShape();
+                if (apart(me, o))
+                    continue;
+                other = o.shape;
+            }
+            else
+                other = c->WorldShape();
+            if (!detail::ShapesOverlap(me.shape, other))
                 continue;
             const Vector3 push =
-                other.isBox ? PushOutOfBox(me, other, fallback) : PushOutOfCapsule(me, other, fallback);
+                other.isBox ? PushOutOfBox(me.shape, other, fallback) : PushOutOfCapsule(me.shape, other, fallback);
             if (push.sqrMagnitude() < 1e-12f)
                 continue;
             // A hair beyond the contact, so that the next pass sees the pair apart.
             t.SetPosition(t.position() + push * 1.0001f);
-            me = WorldShape();
+            me = KeptShape();
             flags = Sides;
             pushed = true;
             if (drifted())
@@ -191,8 +242,8 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
                 // The walk goes on from the next id, among those near the new place.
                 const int32_t done = c->InstanceId();
                 take();
-                const auto next = std::upper_bound(walk.begin(), walk.end(), done, [](int32_t id, const Collider* x)
-                                                   { return id < x->InstanceId(); });
+                const auto next = std::upper_bound(walk.begin(), walk.end(), done,
+                                                   [](int32_t id, const Collider* x) { return id < x->InstanceId(); });
                 i = static_cast<size_t>(next - walk.begin()) - 1; // the loop's step lands on next
             }
         }

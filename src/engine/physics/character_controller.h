@@ -3,6 +3,7 @@
 #include "engine/base/vector.h"
 #include "engine/physics/collider.h"
 
+#include <array>
 #include <cstdint>
 
 namespace zev
@@ -32,5 +33,23 @@ public:
     CollisionFlags Move(Vector3 motion);
 
     static constexpr int32_t MaxPasses = 4;
+
+private:
+    /// The world shape, its reach and its box over the ground as last worked out, with the world pose and sizes
+    /// they were made from: while those hold bit for bit, so do they. Every unit's moves read each neighbour's.
+    struct Kept
+    {
+        std::array<uint32_t, 15> from{}; // the bits of position, rotation, scale, center, height, radius
+        bool valid = false;
+        detail::WorldShape shape;
+        float reach = 0; // LocalReach in world units
+        float minX = 0;
+        float maxX = 0;
+        float minZ = 0;
+        float maxZ = 0;
+    };
+    [[nodiscard]] const Kept& KeptShape() const;
+
+    mutable Kept kept;
 };
 } // namespace zev

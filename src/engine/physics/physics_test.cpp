@@ -11,6 +11,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zev
@@ -504,5 +505,41 @@ TEST(CharacterControllerTest, MoveMeetsAColliderWhoseVolumeSitsFarFromItsObjectO
     walker.transform().SetPosition({5.2f, 0, 0});
     cc.Move({0.3f, 0, 0});
     EXPECT_NEAR(walker.transform().position().x, 5.5f, 0.001f); // the scaled ball's surface at 6 less the radius
+}
+
+TEST(CharacterControllerTest, WorldShapeFollowsItsPoseItsParentAndItsSizes)
+{
+    Engine engine;
+    GameObject& holder = engine.CreateObject("holder");
+    auto& cc = AddWalker(engine, "walker", {1, 0, 2});
+    cc.transform().SetParent(&holder.transform());
+    // The shape a controller's capsule has now, made afresh.
+    const auto expect = [&cc](std::string_view step)
+    {
+        SCOPED_TRACE(step);
+        const detail::WorldShape want = detail::CapsuleShape(cc.transform(), cc.center, cc.radius, cc.height, 1);
+        const detail::WorldShape got = cc.WorldShape();
+        EXPECT_TRUE(got.a == want.a && got.b == want.b);
+        EXPECT_FLOAT_EQ(got.radius, want.radius);
+    };
+    expect("first");
+    cc.transform().SetPosition({3, 0, 4});
+    expect("moved");
+    holder.transform().SetLocalRotation(Quaternion::Euler(90, 0, 0));
+    expect("parent turned");
+    holder.transform().SetLocalScale({2, 2, 2});
+    expect("parent scaled");
+    cc.radius = 0.25f;
+    expect("radius");
+    cc.height = 3;
+    expect("height");
+    cc.center = {0, 2, 0};
+    expect("center");
+    // A neighbour is met at its new place, not where its shape was last read.
+    auto& other = AddWalker(engine, "other", {10, 0, 0});
+    (void)other.WorldShape();
+    other.transform().SetPosition({3, 0, 4.5f});
+    auto& walker = AddWalker(engine, "walker2", {3, 0, 3});
+    EXPECT_EQ(walker.Move({0, 0, 0.6f}), CharacterController::Sides);
 }
 } // namespace zev

@@ -47,6 +47,18 @@ size_t TransformBit(const Transform* t)
            (TransformBitCount - 1);
 }
 
+size_t TransformSlot(const Transform* t, size_t mask)
+{
+    return static_cast<size_t>((static_cast<uint64_t>(reinterpret_cast<uintptr_t>(t)) * 0xC2B2AE3D27D4EB4Full) >> 32) &
+           mask;
+}
+
+/// The mark of a removed entry's slot: no transform lives at this address.
+const Transform* TakenOut()
+{
+    return reinterpret_cast<const Transform*>(alignof(Transform));
+}
+
 bool OnPlane(float v)
 {
     return std::fabs(v) < Limit; // false for NaN too
@@ -83,7 +95,7 @@ void SpatialIndex::Add(Collider& collider)
     // Sizes are often set just after the collider was added: offered always until the next Refresh reads them.
     e.fresh = true;
     byCollider.emplace(&collider, index);
-    byTransform.emplace(e.transform, index);
+    AddByTransform(e.transform, index);
     const size_t bit = TransformBit(e.transform);
     transformBits[bit / 64] |= uint64_t{1} << (bit % 64);
     const Vector3 p = e.transform->position();
@@ -104,13 +116,7 @@ void SpatialIndex::Remove(Collider& collider)
         return;
     const uint32_t index = at->second;
     byCollider.erase(at);
-    const auto [first, last] = byTransform.equal_range(entries[index].transform);
-    for (auto it = first; it != last; ++it)
-        if (it->second == index)
-        {
-            byTransform.erase(it);
-            break;
-        }
+    RemoveByTransform(entries[index].transform, index);
     Unplace(index);
     const uint32_t from = entries[index].order;
     byId.erase(byId.begin() + from);
@@ -122,12 +128,58 @@ void SpatialIndex::Remove(Collider& collider)
     {
         removedSinceBits = 0;
         std::fill(transformBits.begin(), transformBits.end(), 0);
-        for (const auto& [t, i] : byTransform)
-        {
-            const size_t bit = TransformBit(t);
-            transformBits[bit / 64] |= uint64_t{1} << (bit % 64);
-        }
+        for (const ByTransform& slot : byTransform)
+            if (slot.transform && slot.transform != TakenOut())
+            {
+                const size_t bit = TransformBit(slot.transform);
+                transformBits[bit / 64] |= uint64_t{1} << (bit % 64);
+            }
     }
+}
+
+void SpatialIndex::AddByTransform(const Transform* t, uint32_t entry)
+{
+    // At most half the slots in use, so that a probe ends soon; a rebuild drops the slots taken out.
+    if ((byTransformUsed + 1) * 2 > byTransform.size())
+    {
+        size_t size = byTransform.size();
+        while ((byTransformLive + 1) * 4 > size)
+            size *= 2;
+        std::vector<ByTransform> old(size, ByTransform{nullptr, 0});
+        old.swap(byTransform);
+        byTransformUsed = 0;
+        byTransformLive = 0;
+        for (const ByTransform& slot : old)
+            if (slot.transform && slot.transform != TakenOut())
+                AddByTransform(slot.transform, slot.entry);
+    }
+    const size_t mask = byTransform.size() - 1;
+    size_t i = TransformSlot(t, mask);
+    while (byTransform[i].transform)
+        i = (i + 1) & mask;
+    byTransform[i] = {t, entry};
+    ++byTransformUsed;
+    ++byTransformLive;
+}
+
+void SpatialIndex::RemoveByTransform(const Transform* t, uint32_t entry)
+{
+    const size_t mask = byTransform.size() - 1;
+    for (size_t i = TransformSlot(t, mask); byTransform[i].transform; i = (i + 1) & mask)
+        if (byTransform[i].transform == t && byTransform[i].entry == entry)
+        {
+            byTransform[i].transform = TakenOut();
+            --byTransformLive;
+            return;
+        }
+}
+
+template <class Visit> void SpatialIndex::ForTransform(const Transform* t, Visit visit) const
+{
+    const size_t mask = byTransform.size() - 1;
+    for (size_t i = TransformSlot(t, mask); byTransform[i].transform; i = (i + 1) & mask)
+        if (byTransform[i].transform == t)
+            visit(byTransform[i].entry);
 }
 
 bool SpatialIndex::MayHold(const Transform* t) const
@@ -250,9 +302,7 @@ void SpatialIndex::TakeChanges()
     {
         if (!MayHold(t))
             continue;
-        const auto [first, last] = byTransform.equal_range(t);
-        for (auto it = first; it != last; ++it)
-            Replace(it->second, true);
+        ForTransform(t, [this](uint32_t entry) { Replace(entry, true); });
     }
 }
 
@@ -309,11 +359,11 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
     for (int64_t z = z0; z <= z1; ++z)
         for (int64_t x = x0; x <= x1; ++x)
             for (const Held& h : buckets[BucketOf(x, z)])
-                if (h.x + h.reach >= minX && h.x - h.reach <= maxX && h.z + h.reach >= minZ &&
-                    h.z - h.reach <= maxZ && (layerMask & h.layerBit) != 0)
-                    found.push_back(
-                        static_cast<uint64_t>(static_cast<uint32_t>(entries[h.entry].id) ^ 0x80000000u) << 32 |
-                        h.entry);
+                if (h.x + h.reach >= minX && h.x - h.reach <= maxX && h.z + h.reach >= minZ && h.z - h.reach <= maxZ &&
+                    (layerMask & h.layerBit) != 0)
+                    found.push_back(static_cast<uint64_t>(static_cast<uint32_t>(entries[h.entry].id) ^ 0x80000000u)
+                                        << 32 |
+                                    h.entry);
     for (const Held& h : buckets[Always])
         if ((layerMask & h.layerBit) != 0)
             found.push_back(static_cast<uint64_t>(static_cast<uint32_t>(entries[h.entry].id) ^ 0x80000000u) << 32 |

@@ -51,7 +51,7 @@ private:
         float reach = 0;
         uint32_t bucket = 0;
         uint32_t slot = 0;
-        uint32_t order = 0; // where it stands in byId
+        uint32_t order = 0;  // where it stands in byId
         uint32_t readAt = 0; // the Refresh its place or reach was last read in
         bool fresh = false;
     };
@@ -90,11 +90,23 @@ private:
     /// Near by reading every entry in id order; how many reached into the box, whatever their layer.
     size_t Scan(float minX, float minZ, float maxX, float maxZ, uint32_t layerMask, std::vector<Collider*>& out) const;
     [[nodiscard]] bool MayHold(const Transform* t) const;
+    /// The entries of a transform: an open table by address (no division, no node per entry), since each move's
+    /// changes are looked up in it.
+    void AddByTransform(const Transform* t, uint32_t entry);
+    void RemoveByTransform(const Transform* t, uint32_t entry);
+    template <class Visit> void ForTransform(const Transform* t, Visit visit) const;
 
     std::vector<Entry> entries;
     std::vector<uint32_t> freeEntries;
     std::unordered_map<const Collider*, uint32_t> byCollider;
-    std::unordered_multimap<const Transform*, uint32_t> byTransform;
+    struct ByTransform
+    {
+        const Transform* transform; // null: empty; TakenOut: a removed entry's slot, which probes pass over
+        uint32_t entry;
+    };
+    std::vector<ByTransform> byTransform = std::vector<ByTransform>(64, ByTransform{nullptr, 0}); // a power of two
+    size_t byTransformUsed = 0; // slots not empty, those taken out included
+    size_t byTransformLive = 0;
     std::vector<uint64_t> transformBits; // a bit per hash of the listed transforms: most changes name none of them
     size_t removedSinceBits = 0;
     std::vector<Placed> byId;               // the entries in id order
@@ -102,7 +114,7 @@ private:
     std::vector<const Transform*> changes;
     float reachBound = 0; // no collider in the cells reaches farther from its place
     uint32_t refreshes = 0;
-    uint64_t layersAt = 0;  // the count of layer changes when the entries' layers were read
+    uint64_t layersAt = 0;       // the count of layer changes when the entries' layers were read
     std::vector<uint64_t> found; // (id, entry) keys
     uint32_t lapseLeft = 0;      // queries the index stays lapsed for
     uint32_t judged = 0;         // queries read since the last judgement, with their boxes' colliders and all listed

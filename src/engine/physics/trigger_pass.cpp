@@ -1,5 +1,6 @@
 #include "engine/physics/trigger_pass.h"
 
+#include "engine/component_changes.h"
 #include "engine/game_object.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
@@ -282,6 +283,9 @@ struct Record
     bool bodyFound = false;
     std::array<const GameObject*, MaxChain> chain{};
     std::array<uint64_t, MaxChain> stamps{}; // each chain object's components stamp when the chain was read
+    // The counts of component and parent changes anywhere when the chain last held: while both stay, it holds.
+    uint64_t heldComponents = ~uint64_t{0};
+    uint64_t heldParents = ~uint64_t{0};
     bool receiversKept = false;
     uint32_t receiversRead = 0; // the chain's read they were taken with
     uint32_t receiversPass = 0; // the pass that last took them
@@ -311,15 +315,25 @@ bool Reshape(Record& r)
 
 /// Whether the objects from the collider's own up to its body's (or the root) are the ones last read and no
 /// component came or went on them since: then its body and receivers are as they were.
-bool ChainHolds(const Record& r)
+bool ChainHolds(Record& r)
 {
     if (r.chainLength == 0)
         return false;
+    // Most passes follow no component's coming or going and no change of parent anywhere: then nothing the walk
+    // reads has changed since it last held.
+    const uint64_t components = ComponentChanges::Count();
+    const uint64_t parents = ParentChanges::Count();
+    if (r.heldComponents == components && r.heldParents == parents)
+        return true;
     const Transform* t = &r.collider->transform();
     for (uint32_t i = 0; i < r.chainLength; ++i, t = t->parent())
         if (!t || &t->gameObject() != r.chain[i] || t->gameObject().ComponentsStamp() != r.stamps[i])
             return false;
-    return r.bodyFound || t == nullptr;
+    if (!r.bodyFound && t != nullptr)
+        return false;
+    r.heldComponents = components;
+    r.heldParents = parents;
+    return true;
 }
 
 void ReadChain(Record& r)
@@ -344,7 +358,11 @@ void ReadChain(Record& r)
         }
     }
     if (n <= Record::MaxChain)
+    {
         r.chainLength = n;
+        r.heldComponents = ComponentChanges::Count();
+        r.heldParents = ParentChanges::Count();
+    }
 }
 
 bool HasBody(Record& r)

@@ -205,4 +205,26 @@ TEST_F(TriggerPassTest, ReceiversKeptFromPassToPassFollowTheComponentsOfTheColli
     blade.transform().SetParent(nullptr, true);
     EXPECT_EQ(Step(), (std::vector<std::string>{"blade:exit unit", "unit:exit blade"}));
 }
+
+TEST_F(TriggerPassTest, ABodyFollowsAChangeOfParentHigherUpWhileTheColliderStaysPut)
+{
+    // blade under mid; the body's object is elsewhere until mid is put under it, blade's pose unchanged throughout.
+    GameObject& body = engine.CreateObject("body");
+    auto& rigid = body.AddComponent<Rigidbody>();
+    rigid.isKinematic = true;
+    rigid.useGravity = false;
+    GameObject& mid = engine.CreateObject("mid");
+    GameObject& blade = engine.CreateObject("blade");
+    blade.transform().SetParent(&mid.transform(), false);
+    blade.AddComponent<SphereCollider>().isTrigger = true;
+    blade.AddComponent<TriggerLog>().log = &log;
+    Make("unit", {0.5f, 0, 0}, false, false);
+    EXPECT_TRUE(Step().empty()) << "no body on either side";
+    EXPECT_TRUE(Step().empty());
+    mid.transform().SetParent(&body.transform(), false);
+    EXPECT_EQ(Step(), (std::vector<std::string>{"blade:enter unit", "unit:enter blade"}));
+    EXPECT_EQ(Step(), (std::vector<std::string>{"blade:stay unit", "unit:stay blade"}));
+    mid.transform().SetParent(nullptr, false);
+    EXPECT_EQ(Step(), (std::vector<std::string>{"blade:exit unit", "unit:exit blade"}));
+}
 } // namespace zev
