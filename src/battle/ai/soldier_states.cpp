@@ -2,6 +2,7 @@
 
 #include "battle/ai/soldier_steer.h"
 #include "battle/ai/state_support.h"
+#include "battle/buffs/soldier_buff_reads.h"
 #include "battle/units/battle_field.h"
 #include "battle/units/routine_ids.h"
 #include "battle/units/soldier.h"
@@ -110,7 +111,7 @@ std::optional<MoveExit> UpkeepTarget(Soldier& u, BattleField* level)
         if (!u.IsBoss() && target->lockCnt >= 3)
             if (Soldier* other = u.SearchEnemy(); Soldier::Alive(other))
             {
-                if (!other->CanBeLocked())
+                if (!buffs::CanBeLocked(*other))
                     return ToIdle();
                 u.lockTarget = Handle<Soldier>(*other);
             }
@@ -144,7 +145,7 @@ std::optional<MoveExit> UpkeepTarget(Soldier& u, BattleField* level)
     if (!searched)
         return std::nullopt;
     Soldier* found = u.SearchEnemy();
-    if (Soldier::Alive(found) && !found->CanBeLocked())
+    if (Soldier::Alive(found) && !buffs::CanBeLocked(*found))
         return ToIdle();
     if (Soldier::Alive(found))
     {
@@ -333,7 +334,7 @@ StateRoutine Soldier::DoIdle(int32_t routineId, Param)
             co_return;
         if (taken.child)
             co_yield *taken.child; // back from the child, the step goes on with the state's own behaviour
-        if (CanNotMove())
+        if (buffs::CanNotMove(*this))
         {
             co_yield StateYield::NextFrame();
             continue;
@@ -456,7 +457,7 @@ StateRoutine Soldier::DoMove(int32_t routineId, Param param)
                 skipHead = true;
                 continue;
             }
-            if (CanNotMove())
+            if (buffs::CanNotMove(*this))
             {
                 co_yield StateYield::NextFrame();
                 continue;

@@ -3,6 +3,7 @@
 
 #include "battle/ai/soldier_steer.h"
 #include "battle/ai/state_support.h"
+#include "battle/buffs/soldier_buff_reads.h"
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/buffs/trigger_buff.h"
 #include "battle/combat/soldier_damage.h"
@@ -113,7 +114,7 @@ void Face(Soldier& unit, Vector2 dir)
 
 bool AttackStops(const Soldier& unit)
 {
-    return !unit.fightData || unit.fightData->life <= 0 || unit.skillIdInAtk >= 0 || unit.IsStunned() ||
+    return !unit.fightData || unit.fightData->life <= 0 || unit.skillIdInAtk >= 0 || buffs::IsStunned(unit) ||
            unit.atkState != Soldier::AttackState::Attacking;
 }
 
@@ -183,7 +184,7 @@ bool LeftTarget(Soldier& u, bool& enemyHiding)
         u.atkState = Soldier::AttackState::Preparing;
         return false;
     }
-    enemyHiding = !t->CanBeLocked();
+    enemyHiding = !buffs::CanBeLocked(*t);
     if (enemyHiding)
     {
         u.Run(R::Idle, {});
@@ -314,7 +315,7 @@ StateRoutine Soldier::DoAttack(int32_t routineId, Param param)
                 continue;
         }
         landed = false;
-        if (IsStunned())
+        if (buffs::IsStunned(*this))
         {
             co_yield StateYield::NextFrame();
             continue;

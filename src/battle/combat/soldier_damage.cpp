@@ -1,6 +1,7 @@
 #include "battle/combat/soldier_damage.h"
 
 #include "battle/buffs/buff_unit_hooks.h"
+#include "battle/buffs/soldier_buff_reads.h"
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/buffs/trigger_buff.h"
 #include "battle/stage/special_fx.h"
@@ -210,7 +211,7 @@ void HitByAttack(Soldier& defender, Soldier& enemy)
     if (DoHitByAttack(defender, enemy) <= 0)
         return;
     bool flinched = false;
-    if (defender.CanPlayNormalHitAni())
+    if (buffs::CanPlayNormalHitAni(defender))
     {
         defender.hitByAtkAning = true;
         Handle<Soldier> self(defender);

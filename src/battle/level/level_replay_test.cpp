@@ -1,4 +1,5 @@
 #include "battle/buffs/buff.h"
+#include "battle/buffs/soldier_buff_reads.h"
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/combat/battle_trace.h"
@@ -962,7 +963,7 @@ TEST_F(BuffSkillFightReplayTest, FightsWithBuffsSkillsAndTheFoxsHaloPlayTheSameE
             enemy->buff->Enable(B::pull, general, nullptr, -3, 0.5f);
         if (frame % 40 == 0 && frame >= 200)
             enemy->buff->Enable(B::die, general, nullptr, -(300 * 10000 + 1), 1);
-        sawStun = sawStun || enemy->IsStunned();
+        sawStun = sawStun || buffs::IsStunned(*enemy);
         sawFreeze = sawFreeze || (soldier && soldier->buff->IsEnabled(B::freeze));
         sawPoison = sawPoison || enemy->buff->IsEnabled(B::poison);
         sawShield = sawShield || general->buff->IsEnabled(B::hpShield);

@@ -1,4 +1,5 @@
 // The prologue's opening: zhaoyun's walk, weiyan and the three soldiers, the charge and the tap's aftermath.
+#include "battle/buffs/soldier_buff_reads.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/level/prologue_script.h"
 #include "battle/stage/battle_camera.h"
@@ -268,7 +269,7 @@ Routine PhaseEight(Shared p)
     p->level.updateSpecPhase(9);
     for (Role role : {ZhaoYun, WeiYan})
         if (Soldier* unit = cast.Need(role))
-            unit->Terminate();
+            buffs::Terminate(*unit);
     p->level.ClearFX();
 }
 } // namespace zev::prologue

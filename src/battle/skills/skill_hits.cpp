@@ -1,4 +1,5 @@
 #include "battle/buffs/buff_unit_hooks.h"
+#include "battle/buffs/soldier_buff_reads.h"
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/buffs/value_buffs.h"
 #include "battle/combat/soldier_damage.h"
@@ -314,7 +315,7 @@ void SoldierSkill::PlaySkillNormalHitAni(Soldier& target)
     if (target.hitBySkillState != HitState::Stopped || !target.CanBeInterrupted())
         return;
     target.hitBySkillState = HitState::Normal;
-    if (target.IsStunned())
+    if (buffs::IsStunned(target))
     {
         skills::HitBySkillEnded(target);
         return;

@@ -154,7 +154,6 @@ public:
     void ClearState();
     void RecycleState(bool stopAll);
     void Recycle();
-    void Terminate();
     void IncRound(bool accQi);
     void LoseHeart();
     void SetMainQ(float q);
@@ -247,14 +246,8 @@ public:
     [[nodiscard]] bool IsMidRange() const { return isLongRange && atkRange > 3 && atkRange < 5; }
     [[nodiscard]] bool MoveAsPlayer() const;
 
-    // Control predicates.
-    [[nodiscard]] bool IsStunned() const;
-    [[nodiscard]] bool CanNotAttack() const { return IsStunned(); }
-    [[nodiscard]] bool CanNotMove() const { return IsStunned() || hitByAtkAning; }
-    [[nodiscard]] bool IsSilenced() const;
+    // Control predicates (the buffs' own are the buffs system's: buffs/soldier_buff_reads.h).
     [[nodiscard]] bool CanBeInterrupted() const;
-    [[nodiscard]] bool CanBeLocked() const;
-    [[nodiscard]] bool CanPlayNormalHitAni() const;
 
     // The attack combo; the fourth attack plays animation 16.
     [[nodiscard]] static int32_t ToAniId(int32_t atkId) { return atkId == 3 ? Ani_atk4 : atkId; }
