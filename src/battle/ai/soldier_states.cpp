@@ -1,4 +1,5 @@
-// The unit's state machine: Begin, the commands, and the Idle, gate idle and Move states.
+// The marching part of the unit's state machine: the commands, and the Idle, gate idle and Move states (the
+// frame runner binds them: battle/level/unit_states.h).
 
 #include "battle/ai/soldier_steer.h"
 #include "battle/ai/state_support.h"
@@ -246,57 +247,6 @@ std::optional<MoveExit> Advance(Soldier& u, BattleField* level, Vector2 forward,
     return std::nullopt;
 }
 } // namespace
-
-void Soldier::Begin()
-{
-    if (started)
-        return;
-    started = true;
-    const BattleField* level = BattleField::Current();
-    if (level && level->GameMode() == LevelMode::PVE_SHOWSKILL && fightData && oriFightData)
-    {
-        fightData->life = oriFightData->life / 2;
-        fightData->totalLife = oriFightData->life;
-    }
-    // A pooled unit's reset disabled its controller; a started unit walks again.
-    if (!IsWise())
-        if (CharacterController* controller = cc.Get())
-            controller->SetEnabled(true);
-    const auto bind = [this](int32_t id, StateRoutine (Soldier::*body)(int32_t, Param), bool receive)
-    {
-        Bind(
-            id, [this, body](int32_t routineId, Param p) { return (this->*body)(routineId, std::move(p)); }, receive);
-    };
-    if (IsDoor())
-    {
-        bind(RoutineId_Door::Idle, &Soldier::DoDoorIdle, true);
-        bind(R::Dead, &Soldier::DoDead, false);
-        Run(RoutineId_Door::Idle, {});
-        return;
-    }
-    bind(R::Idle, &Soldier::DoIdle, true);
-    bind(R::Attack, &Soldier::DoAttack, true);
-    bind(R::Dead, &Soldier::DoDead, false);
-    bind(R::Crowd, &Soldier::DoCrowd, true);
-    bind(R::Move, &Soldier::DoMove, true);
-    bind(R::FloatUp, &Soldier::DoFloatUp, true);
-    if (gameObject().name == "zhaohuan_huangyueying2_huli")
-        bind(R::AutoRevive, &Soldier::DoAutoRevive, true);
-    switch (mode)
-    {
-    case FightMode::Positive:
-        Run(R::Move, MoveParam(MoveState::Forward));
-        break;
-    case FightMode::Passive:
-    case FightMode::PVZ:
-        Run(R::Move, MoveParam(MoveState::DefenceAt));
-        break;
-    case FightMode::Alarm:
-        Run(R::Idle, {});
-        break;
-    }
-    BeginSkills();
-}
 
 void Soldier::Prepare()
 {

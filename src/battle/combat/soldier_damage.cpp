@@ -6,6 +6,7 @@
 #include "battle/buffs/trigger_buff.h"
 #include "battle/stage/special_fx.h"
 #include "battle/units/battle_field.h"
+#include "battle/units/hit_listener.h"
 #include "core/fight_hud_info_type.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -273,5 +274,6 @@ void BindDamageHooks()
     { DecHp(unit, damage, static_cast<HitDamType>(hitKind), enemy); };
     BuffUnitHooks::damageAfterDefense = [](Soldier& defender, Soldier& attacker, float damage)
     { return DamageAfterDefense(defender, attacker, damage); };
+    UnitHitHooks::byAttack = [](Soldier& unit, Soldier& attacker) { HitByAttack(unit, attacker); };
 }
 } // namespace zev::combat

@@ -2,6 +2,7 @@
 // over plays the end show, gathers the result and sends it (message 111).
 
 #include "battle/combat/battle_end_info.h"
+#include "battle/combat/soldier_dead.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/stage/fx_manager.h"
 #include "battle/stage/level_surroundings.h"
@@ -318,16 +319,16 @@ Routine LevelBehaviour::DoGameOver(GameOverType goType)
         ClearFX();
         for (const Handle<Soldier>& h : units(player))
             if (Soldier* s = h.Get())
-                s->Lose();
+                combat::Lose(*s);
         for (const Handle<Soldier>& h : units(activeEnemy))
             if (Soldier* s = h.Get())
-                s->Win(false, false);
+                combat::Win(*s, false, false);
     }
     else if (goType == GoType::Win)
     {
         for (const Handle<Soldier>& h : units(activeEnemy))
             if (Soldier* s = h.Get())
-                s->Lose();
+                combat::Lose(*s);
         if (IsSpecialWinBattle())
         {
             RoutineHandle show = StartRoutine(victory.PlaySpecialWin());

@@ -2,6 +2,7 @@
 #include "battle/buffs/soldier_buff_reads.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/level/prologue_script.h"
+#include "battle/level/unit_states.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"
 #include "battle/units/soldier.h"
@@ -214,7 +215,7 @@ Routine PhaseSeven(Shared p)
     if (Soldier* weiyan = p->cast.Need(WeiYan))
     {
         ControllerOn(*weiyan, true);
-        weiyan->Begin();
+        frame::Begin(*weiyan);
     }
     for (const Handle<Soldier>& h : p->cast.foot)
         if (Soldier* unit = h.Get(); Soldier::Alive(unit))

@@ -3,6 +3,7 @@
 // the steps that need it are logged and skipped, and the phases go on.
 #include "battle/level/special_levels_early.h"
 
+#include "battle/combat/soldier_dead.h"
 #include "battle/flock/flock.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/level/special_levels.h"
@@ -378,7 +379,7 @@ Routine SpecialLevels::OnPrologueEnd()
 {
     for (const Handle<Soldier>& h : Copy(level.activeEnemy))
         if (Soldier* s = h.Get(); s && s->gameObject().name.find("boss") != std::string::npos)
-            s->Win(false, true);
+            combat::Win(*s, false, true);
     co_await WaitSeconds(1.5f);
     Routine end = level.DebuteInBattle("PVE_PROLOGUE_END", "", false);
     co_await end;

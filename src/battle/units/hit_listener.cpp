@@ -16,6 +16,18 @@
 
 namespace zev
 {
+const bool UnitHitHooks::resetWithEngine = ResetWithEngine<UnitHitHooks>("UnitHitHooks");
+
+namespace
+{
+// The unit counts the hit; the attacker becomes the one it takes revenge on, in the damage pipeline.
+void StruckByAttack(Soldier& unit, Soldier& attacker)
+{
+    ++unit.hitsByAttack;
+    UnitHitHooks::byAttack(unit, attacker);
+}
+} // namespace
+
 HitListener& HitListener::MakeOn(Soldier& soldier, float mass)
 {
     GameObject& obj = soldier.gameObject().world().CreateObject(ObjectName);
@@ -95,7 +107,7 @@ void HitListener::OnTriggerEnter(Collider& other)
             if (!skill)
             {
                 if (FirstInRound(lastHitRound, owner->SoldierID(), owner->Round()))
-                    self->HitByAttack(*owner);
+                    StruckByAttack(*self, *owner);
             }
             else if (!skill->HasWeaponFrameTest() ||
                      FirstInRound(lastSkillHitRound, owner->SoldierID(), owner->Round()))
@@ -122,10 +134,10 @@ void HitListener::OnTriggerEnter(Collider& other)
             {
                 self->HitBySkill(skill);
                 if (!skill->HasDamage())
-                    self->HitByAttack(*owner);
+                    StruckByAttack(*self, *owner);
             }
             else
-                self->HitByAttack(*owner);
+                StruckByAttack(*self, *owner);
             if (FlyBinder* live = projectile.Get())
                 live->OnHit(*self);
             return;

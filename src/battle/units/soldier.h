@@ -255,9 +255,8 @@ public:
     int32_t GetRangeAttackAniId();
     bool GetMeleeAttackAni(int32_t& aniId);
 
-    /// A normal attack or projectile of attacker struck this unit: the attacker becomes the one to take revenge on.
-    /// The damage pipeline (src/battle/combat/) takes the hit; hitsByAttack counts every one.
-    void HitByAttack(Soldier& attacker);
+    /// Normal attacks and projectiles that struck this unit (the hit listener counts them; the attack and
+    /// projectile systems in src/battle/combat/ take each hit).
     int32_t hitsByAttack = 0;
 
     /// The payload of message 115: [unit, kind of hit, amount].
@@ -450,8 +449,6 @@ public:
     void Taunt(float radius);
     [[nodiscard]] Vector2 SmoothedHead();
 
-    /// Binds the states and starts the first one; a second call does nothing.
-    void Begin();
     void Prepare();
     void Forward();
     void DefendAt(Vector2 p) { defPos = p; }
@@ -463,25 +460,6 @@ public:
     StateRoutine DoMove(int32_t routineId, Param param);
     StateRoutine DoCrowd(int32_t routineId, Param param);
     StateRoutine DoFloatUp(int32_t routineId, Param param);
-    /// Attack strikes its target at the attack interval (src/battle/combat/soldier_attack.cpp). Dead plays the
-    /// death, sends 112, sinks and sends 113 (gates stay); AutoRevive keeps the fox companion beside its summoner.
-    StateRoutine DoAttack(int32_t routineId, Param param);
-    /// One swing of the combo: the clip with its hit window, the weapons on inside it.
-    void DoMeleeAttack(Soldier& enemy, int32_t aniId);
-    /// One shot: the clip, and at its animation time flyStart the projectile toward the enemy's chest.
-    void DoRangeAttack(Soldier& enemy, int32_t aniId, float flyStart);
-    /// Flies the clip's effect from the shooting pivot toward targetPos as a hit source of the current round, for
-    /// at most FLY_LIFE_SEC.
-    Routine DoFlyTo(int32_t aniId, Vector3 targetPos);
-    StateRoutine DoDead(int32_t routineId, Param param);
-    StateRoutine DoAutoRevive(int32_t routineId, Param param);
-    /// The fox companion's life refill in one-second steps while its summoner lives; clears reviving at its end.
-    Routine OnReviveHp(Handle<Soldier> owner, std::shared_ptr<bool> reviving);
-    /// The end of a battle: a living winner waits for its skill when asked, stops its states, then plays its
-    /// victory; a living loser stops everything and stands ready.
-    void Win(bool dub, bool waitSkillToFinish);
-    Routine DoWin(bool dub, bool waitSkillToFinish);
-    void Lose();
     Routine DoPushback(Vector2 dir, float dist, float duringTime, bool useCC);
     Routine DoBlowAway(Vector2 forceDir, float height, float upDist, float downDist, float upTime, float fallTime,
                        int32_t upTween, int32_t downTween, int32_t upTweenXZ, int32_t downTweenXZ);
