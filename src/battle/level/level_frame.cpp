@@ -7,6 +7,7 @@
 #include "battle/flock/flock.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/level/unit_states.h"
+#include "battle/skills/soldier_parts.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/level_surroundings.h"
 #include "battle/units/battle_field.h"
@@ -264,6 +265,6 @@ void Begin(Soldier& unit)
         unit.Run(R::Idle, {});
         break;
     }
-    unit.BeginSkills();
+    skills::BeginSkills(unit);
 }
 } // namespace zev::frame

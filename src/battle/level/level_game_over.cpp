@@ -4,6 +4,8 @@
 #include "battle/combat/battle_end_info.h"
 #include "battle/combat/soldier_dead.h"
 #include "battle/level/level_behaviour.h"
+#include "battle/skills/soldier_main_skill.h"
+#include "battle/skills/soldier_parts.h"
 #include "battle/stage/fx_manager.h"
 #include "battle/stage/level_surroundings.h"
 #include "battle/units/soldier.h"
@@ -53,11 +55,11 @@ PlayerInfoOnBattleEnd PlayerEntry(const Soldier& s, bool alive)
     e.bloodLoss = alive ? s.TotalLife() - s.Hp() : s.TotalLife();
     e.killCnt = s.KillCnt();
     e.alive = alive;
-    e.lq = alive ? s.RageVal() : 0;
+    e.lq = alive ? skills::RageVal(s) : 0;
     e.totalDam = s.TotalDam();
     e.star = s.Star();
     e.breakLevel = s.breakLevel();
-    e.skillTotalDams = s.GetSkillDamage();
+    e.skillTotalDams = skills::GetSkillDamage(s);
     e.normalDam = s.NormalDam();
     e.totalTreatmen = s.TotalTreatment();
     return e;
@@ -75,12 +77,12 @@ EnemyInfoOnBattleEnd EnemyEntry(const Soldier& s, bool alive)
         e.flockId = s.FlockId;
         e.rowId = s.RowId;
         e.colId = s.ColId;
-        e.lq = s.RageVal();
+        e.lq = skills::RageVal(s);
     }
     e.totalDam = s.TotalDam();
     e.normalDam = s.NormalDam();
     e.totalTreatmen = s.TotalTreatment();
-    e.skillTotalDams = s.GetSkillDamage();
+    e.skillTotalDams = skills::GetSkillDamage(s);
     e.star = s.Star();
     e.breakLevel = s.breakLevel();
     e.isWujiang = Counted(s);

@@ -3,6 +3,7 @@
 #include "battle/level/level_behaviour.h"
 #include "battle/level/prologue_script.h"
 #include "battle/level/unit_states.h"
+#include "battle/skills/soldier_main_skill.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"
 #include "battle/units/soldier.h"
@@ -227,7 +228,7 @@ Routine PhaseSeven(Shared p)
     {
         co_await WaitSeconds(0.05f);
         if (Soldier* unit = kept.Get())
-            unit->SetMainQ(2);
+            skills::SetMainQ(*unit, 2);
     }
 }
 

@@ -2,6 +2,7 @@
 // here, above both folders, so that the unit's own folder never includes them.
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/skills/skill_manager.h"
+#include "battle/skills/soldier_parts.h"
 #include "battle/skills/soldier_skill.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/plane_shadow.h"
@@ -124,11 +125,6 @@ void Soldier::IncRound(bool accQi)
         skills->AccQiByRound();
 }
 
-std::vector<int64_t> Soldier::GetSkillDamage() const
-{
-    return skills ? skills->GetSkillDamage() : std::vector<int64_t>{};
-}
-
 bool Soldier::IsSkillMsg(int32_t routineId) const
 {
     return skills && skills->IsSkillMsg(routineId);
@@ -147,29 +143,9 @@ void Soldier::HitBySkill(const Ref<ISkill>& skill)
         skills::HitBySkill(*this, *runtime);
 }
 
-void Soldier::ReloadSkillForShow(const WarriorData& wd)
-{
-    buff->Terminate();
-    if (const BattleField* level = BattleField::Current())
-        for (Soldier* enemy : level->GetEnemies(camp))
-            if (enemy && enemy->buff)
-                enemy->buff->Terminate();
-    if (wd.skill.IsNullOrEmpty())
-        return;
-    if (const Ref<SkillData>& first = wd.skill[0])
-        grade = first->grade;
-    skills->Reload(wd.skill, wd.mainSkillId, wd.lq);
-    ReloadSoldierFxForShow(wd);
-}
-
 void Soldier::ReloadSkills(const WarriorData& data)
 {
     skills->Reload(data.skill, data.mainSkillId, data.lq);
-}
-
-void Soldier::BeginSkills()
-{
-    skills->OnBattleBegin();
 }
 
 int32_t Soldier::RoundSkillId()
@@ -206,3 +182,31 @@ void Soldier::SetSkillGrade(int32_t value)
         skills->SetGrade(value);
 }
 } // namespace zev
+
+namespace zev::skills
+{
+std::vector<int64_t> GetSkillDamage(const Soldier& unit)
+{
+    return unit.skills ? unit.skills->GetSkillDamage() : std::vector<int64_t>{};
+}
+
+void ReloadSkillForShow(Soldier& unit, const WarriorData& wd)
+{
+    unit.buff->Terminate();
+    if (const BattleField* level = BattleField::Current())
+        for (Soldier* enemy : level->GetEnemies(unit.camp))
+            if (enemy && enemy->buff)
+                enemy->buff->Terminate();
+    if (wd.skill.IsNullOrEmpty())
+        return;
+    if (const Ref<SkillData>& first = wd.skill[0])
+        unit.grade = first->grade;
+    unit.skills->Reload(wd.skill, wd.mainSkillId, wd.lq);
+    unit.ReloadSoldierFxForShow(wd);
+}
+
+void BeginSkills(Soldier& unit)
+{
+    unit.skills->OnBattleBegin();
+}
+} // namespace zev::skills

@@ -155,14 +155,9 @@ public:
     void RecycleState(bool stopAll);
     void Recycle();
     void IncRound(bool accQi);
-    void LoseHeart();
-    void SetMainQ(float q);
-    void TryReleaseMainSkill();
-    [[nodiscard]] std::vector<int64_t> GetSkillDamage() const;
     [[nodiscard]] bool IsSkillMsg(int32_t routineId) const;
     // The skill manager as the folders below it reach it (skills/soldier_parts.cpp); nothing, or -1, without one.
     void ReloadSkills(const WarriorData& data);
-    void BeginSkills();
     [[nodiscard]] int32_t RoundSkillId();
     [[nodiscard]] int32_t PoundSkillId();
     void AccSkillHurt(float dHp);
@@ -221,13 +216,6 @@ public:
     [[nodiscard]] int64_t TotalDam() const { return totalDam; }
     [[nodiscard]] int64_t NormalDam() const { return normalDam; }
     [[nodiscard]] int64_t TotalTreatment() const { return totaltreatment; }
-    /// The main skill's pass-throughs; a unit without a main skill answers 0, false or none.
-    [[nodiscard]] float RageVal() const;
-    [[nodiscard]] Text MainSkillName() const;
-    [[nodiscard]] bool IsMainSkillReady() const;
-    [[nodiscard]] bool IsMainSkillRunning() const;
-    [[nodiscard]] float MainSkillReadyRate() const;
-    [[nodiscard]] bool CanInterruptEnemyMainSkillRightNow() const;
     [[nodiscard]] bool IsAlive() const override { return fightData && fightData->life > 0; }
     [[nodiscard]] bool IsInDefPos() const;
 
@@ -494,9 +482,6 @@ public:
     [[nodiscard]] static bool HaltFxOfCharacter();
     void ReloadSoldierFx(const WarriorData& wd);
     void ReloadSoldierFxForShow(const WarriorData& wd);
-    /// The skill preview's reload: every buff of this unit and of the opposing camp ends; a warrior with skills
-    /// takes its first skill's grade, its skills and its preview weapons.
-    void ReloadSkillForShow(const WarriorData& wd);
     /// The whole-body material, else the head and body materials that exist.
     [[nodiscard]] std::vector<Material*> PersonMaterials() const;
     [[nodiscard]] std::vector<Material*> WeaponMaterials() const;
