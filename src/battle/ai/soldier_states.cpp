@@ -7,6 +7,7 @@
 #include "battle/units/battle_field.h"
 #include "battle/units/routine_ids.h"
 #include "battle/units/soldier.h"
+#include "battle/units/unit_hooks.h"
 #include "engine/game_object.h"
 #include "engine/physics/character_controller.h"
 #include "engine/transform.h"
@@ -61,7 +62,7 @@ MoveMessage ReadMoveMessages(Soldier& u, int32_t routineId)
     {
         if (msgId == R::Idle)
             return {R::Idle, std::move(msg)};
-        if (msgId == R::FloatUp || u.IsSkillMsg(msgId))
+        if (msgId == R::FloatUp || UnitSkillHooks::isSkillMsg(u, msgId))
             return {msgId, msgId == R::FloatUp ? std::move(msg) : CoroutineBehaviour::Param{}};
         if (msgId == R::Move)
         {
@@ -333,7 +334,7 @@ StateRoutine Soldier::DoDoorIdle(int32_t routineId, Param)
         int32_t msgId = 0;
         Param msg;
         while (GetMessage(routineId, msgId, msg))
-            if (IsSkillMsg(msgId))
+            if (UnitSkillHooks::isSkillMsg(*this, msgId))
             {
                 StateYield child = PushRunImmediate(routineId, msgId, {});
                 co_yield child;

@@ -4,6 +4,7 @@
 
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/units/soldier.h"
+#include "battle/units/unit_hooks.h"
 #include "protocol/messages/battle_units.h"
 
 #include <memory>
@@ -54,6 +55,6 @@ bool CanBeLocked(const Soldier& unit)
 bool CanPlayNormalHitAni(const Soldier& unit)
 {
     return unit.canPlayNormalHitAniMode && unit.atkState != Soldier::AttackState::Attacking && !unit.hitByAtkAning &&
-           !IsStunned(unit) && unit.CanBeInterrupted();
+           !IsStunned(unit) && UnitSkillHooks::canBeInterrupted(unit);
 }
 } // namespace zev::buffs

@@ -2,6 +2,7 @@
 #include "battle/buffs/buff_unit_hooks.h"
 #include "battle/buffs/soldier_buff_reads.h"
 #include "battle/buffs/value_buffs.h"
+#include "battle/skills/soldier_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -208,7 +209,7 @@ TEST_F(ValueBuffsTest, InvincibilityAndAttackImmunityBlockDamage)
     EXPECT_TRUE(buffs::CanBeDamagedBy(unit, mag));
     Apply(unit, B::invincible, &unit, nullptr, 0, 5000);
     EXPECT_FALSE(buffs::CanBeDamagedBy(unit, mag));
-    EXPECT_FALSE(unit.CanBeInterrupted());
+    EXPECT_FALSE(skills::CanBeInterrupted(unit));
 }
 
 TEST_F(ValueBuffsTest, ImmunityBitsMapBuffsAndHitReactions)

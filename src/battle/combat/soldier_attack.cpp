@@ -12,6 +12,7 @@
 #include "battle/units/fly_binder.h"
 #include "battle/units/routine_ids.h"
 #include "battle/units/soldier.h"
+#include "battle/units/unit_hooks.h"
 #include "core/math/fly_solver.h"
 #include "engine/anim/animation.h"
 #include "engine/base/weak.h"
@@ -223,7 +224,7 @@ std::optional<CoroutineBehaviour::Param> Strike(Soldier& u, Soldier& t)
     u.attackId = last ? 0 : i + 1;
     if (u.isLongRange)
     {
-        u.skillIdInAtk = u.RoundSkillId();
+        u.skillIdInAtk = UnitSkillHooks::roundSkillId(u);
         if (u.skillIdInAtk < 0)
         {
             combat::DoRangeAttack(u, t, aniId, static_cast<std::size_t>(i) < u.rangeStart.size() ? u.rangeStart[i] : 0);
@@ -231,9 +232,9 @@ std::optional<CoroutineBehaviour::Param> Strike(Soldier& u, Soldier& t)
         }
         return CoroutineBehaviour::Param{Variant(Handle<Soldier>(t)), Variant(kRangeSkillAni)};
     }
-    u.skillIdInAtk = last ? u.PoundSkillId() : -1;
+    u.skillIdInAtk = last ? UnitSkillHooks::poundSkillId(u) : -1;
     if (u.skillIdInAtk < 0)
-        u.skillIdInAtk = u.RoundSkillId();
+        u.skillIdInAtk = UnitSkillHooks::roundSkillId(u);
     if (u.skillIdInAtk < 0)
     {
         combat::DoMeleeAttack(u, t, aniId);
@@ -296,7 +297,7 @@ StateRoutine DoAttack(Soldier& unit, int32_t routineId, Soldier::Param param)
                     landed = true;
                     break;
                 }
-                if (unit.IsSkillMsg(msgId))
+                if (UnitSkillHooks::isSkillMsg(unit, msgId))
                 {
                     unit.skillIdInAtk = msgId;
                     break;

@@ -93,9 +93,9 @@ TEST_F(SkillManagerTest, AGeneralsTriggerBuffNamesItsSkillByNumberAndGetsAPassiv
     EXPECT_EQ(copy->releaseType(), SkillData::RELEASE_TYPE_PASSIVE);
     EXPECT_EQ(unit.skills->triggerMap.at(2), 3);
     EXPECT_EQ(unit.skills->GetTriggerSkillIdAndPrepare(2), R::Skill + 3);
-    EXPECT_TRUE(unit.IsSkillMsg(R::Skill + 3));
-    EXPECT_TRUE(unit.IsSkillMsg(R::Skill));
-    EXPECT_FALSE(unit.IsSkillMsg(R::Skill - 1));
+    EXPECT_TRUE(skills::IsSkillMsg(unit, R::Skill + 3));
+    EXPECT_TRUE(skills::IsSkillMsg(unit, R::Skill));
+    EXPECT_FALSE(skills::IsSkillMsg(unit, R::Skill - 1));
     EXPECT_EQ(unit.skills->GetTriggerSkillIdAndPrepare(1), -1);
     EXPECT_EQ(unit.skills->GetTriggerSkillIdAndPrepare(9), -1);
     EXPECT_EQ(unit.skills->GetOriginSkillId(*unit.skills->GetAnySkill(2)), 2);

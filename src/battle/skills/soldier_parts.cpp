@@ -125,61 +125,9 @@ void Soldier::IncRound(bool accQi)
         skills->AccQiByRound();
 }
 
-bool Soldier::IsSkillMsg(int32_t routineId) const
-{
-    return skills && skills->IsSkillMsg(routineId);
-}
-
-bool Soldier::CanBeInterrupted() const
-{
-    return skills && skills->MayBeInterrupted() && !(buff && buff->IsEnabled(SkillData::BuffIds::invincible));
-}
-
-void Soldier::HitBySkill(const Ref<ISkill>& skill)
-{
-    lastHitSkill = skill;
-    ++hitsBySkill;
-    if (auto* runtime = dynamic_cast<SoldierSkill*>(skill.get()))
-        skills::HitBySkill(*this, *runtime);
-}
-
 void Soldier::ReloadSkills(const WarriorData& data)
 {
     skills->Reload(data.skill, data.mainSkillId, data.lq);
-}
-
-int32_t Soldier::RoundSkillId()
-{
-    return skills ? skills->GetRoundSkillId() : -1;
-}
-
-int32_t Soldier::PoundSkillId()
-{
-    return skills ? skills->GetPoundSkillId() : -1;
-}
-
-void Soldier::AccSkillHurt(float dHp)
-{
-    if (skills)
-        skills->AccHurt(dHp);
-}
-
-void Soldier::AccQiByDamage(float dHp)
-{
-    if (skills)
-        skills->AccQiByDamage(dHp);
-}
-
-void Soldier::AccQiByEnemyDead()
-{
-    if (skills)
-        skills->AccQiByEnemyDead();
-}
-
-void Soldier::SetSkillGrade(int32_t value)
-{
-    if (skills)
-        skills->SetGrade(value);
 }
 } // namespace zev
 
@@ -208,5 +156,50 @@ void ReloadSkillForShow(Soldier& unit, const WarriorData& wd)
 void BeginSkills(Soldier& unit)
 {
     unit.skills->OnBattleBegin();
+}
+
+bool IsSkillMsg(const Soldier& unit, int32_t routineId)
+{
+    return unit.skills && unit.skills->IsSkillMsg(routineId);
+}
+
+bool CanBeInterrupted(const Soldier& unit)
+{
+    return unit.skills && unit.skills->MayBeInterrupted() &&
+           !(unit.buff && unit.buff->IsEnabled(SkillData::BuffIds::invincible));
+}
+
+int32_t RoundSkillId(Soldier& unit)
+{
+    return unit.skills ? unit.skills->GetRoundSkillId() : -1;
+}
+
+int32_t PoundSkillId(Soldier& unit)
+{
+    return unit.skills ? unit.skills->GetPoundSkillId() : -1;
+}
+
+void AccSkillHurt(Soldier& unit, float dHp)
+{
+    if (unit.skills)
+        unit.skills->AccHurt(dHp);
+}
+
+void AccQiByDamage(Soldier& unit, float dHp)
+{
+    if (unit.skills)
+        unit.skills->AccQiByDamage(dHp);
+}
+
+void AccQiByEnemyDead(Soldier& unit)
+{
+    if (unit.skills)
+        unit.skills->AccQiByEnemyDead();
+}
+
+void SetSkillGrade(Soldier& unit, int32_t value)
+{
+    if (unit.skills)
+        unit.skills->SetGrade(value);
 }
 } // namespace zev::skills

@@ -5,6 +5,7 @@
 #include "battle/units/fly_binder.h"
 #include "battle/units/i_skill.h"
 #include "battle/units/soldier.h"
+#include "battle/units/unit_hooks.h"
 #include "core/debuger.h"
 #include "core/layer_manager.h"
 #include "core/util/utils.h"
@@ -17,6 +18,7 @@
 namespace zev
 {
 const bool UnitHitHooks::resetWithEngine = ResetWithEngine<UnitHitHooks>("UnitHitHooks");
+const bool UnitSkillHooks::resetWithEngine = ResetWithEngine<UnitSkillHooks>("UnitSkillHooks");
 
 namespace
 {
@@ -25,6 +27,14 @@ void StruckByAttack(Soldier& unit, Soldier& attacker)
 {
     ++unit.hitsByAttack;
     UnitHitHooks::byAttack(unit, attacker);
+}
+
+// The unit counts the hit and remembers the skill; the runtime skill takes it.
+void StruckBySkill(Soldier& unit, const Ref<ISkill>& skill)
+{
+    unit.lastHitSkill = skill;
+    ++unit.hitsBySkill;
+    UnitHitHooks::bySkill(unit, skill);
 }
 } // namespace
 
@@ -111,7 +121,7 @@ void HitListener::OnTriggerEnter(Collider& other)
             }
             else if (!skill->HasWeaponFrameTest() ||
                      FirstInRound(lastSkillHitRound, owner->SoldierID(), owner->Round()))
-                self->HitBySkill(skill);
+                StruckBySkill(*self, skill);
             return;
         }
         if (auto* box = otherObj.GetComponent<ISkillCollider>())
@@ -119,7 +129,7 @@ void HitListener::OnTriggerEnter(Collider& other)
             const Ref<ISkill> skill = box->skill();
             auto* owner = skill ? dynamic_cast<Soldier*>(skill->GetOwner()) : nullptr;
             if (Soldier::Alive(owner) && FirstInRound(lastSkillHitRound, owner->SoldierID(), owner->Round()))
-                self->HitBySkill(skill);
+                StruckBySkill(*self, skill);
             return;
         }
         if (auto* fly = otherObj.GetComponent<FlyBinder>())
@@ -132,7 +142,7 @@ void HitListener::OnTriggerEnter(Collider& other)
             const Handle<FlyBinder> projectile(*fly);
             if (skill)
             {
-                self->HitBySkill(skill);
+                StruckBySkill(*self, skill);
                 if (!skill->HasDamage())
                     StruckByAttack(*self, *owner);
             }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/decorate_behaviour.h"
-#include "core/hook_registry.h"
 #include "engine/base/handle.h"
 #include "engine/base/vector.h"
 #include "engine/physics/trigger_receiver.h"
@@ -14,18 +13,6 @@ namespace zev
 class Collider;
 class GameObject;
 class Soldier;
-
-/// What a struck unit's systems do with a hit the listener found: the level binds them as it wakes (the damage
-/// pipeline's `combat::BindDamageHooks`), so that this folder calls no system above it. The listener counts each
-/// hit on the unit first. Hooks filled under an Engine end with it.
-struct UnitHitHooks
-{
-    /// A normal attack or projectile of attacker struck unit: the damage pipeline takes the hit.
-    inline static Hook<void(Soldier& unit, Soldier& attacker)> byAttack;
-
-    static auto Members() { return ZEV_HOOKS(byAttack); }
-    ZEV_HOOKS_REGISTERED_IN_SOURCE;
-};
 
 /// The hit volume of a unit, on its child "hitListener" on the camp's secondary body layer: turns weapons,
 /// skill hit boxes and projectiles of the other camp entering it into hits on its unit, at most one per

@@ -155,15 +155,9 @@ public:
     void RecycleState(bool stopAll);
     void Recycle();
     void IncRound(bool accQi);
-    [[nodiscard]] bool IsSkillMsg(int32_t routineId) const;
-    // The skill manager as the folders below it reach it (skills/soldier_parts.cpp); nothing, or -1, without one.
+    // The skill manager as binding reaches it (skills/soldier_parts.cpp); the systems below the skills ask them
+    // through UnitSkillHooks (units/unit_hooks.h).
     void ReloadSkills(const WarriorData& data);
-    [[nodiscard]] int32_t RoundSkillId();
-    [[nodiscard]] int32_t PoundSkillId();
-    void AccSkillHurt(float dHp);
-    void AccQiByDamage(float dHp);
-    void AccQiByEnemyDead();
-    void SetSkillGrade(int32_t value);
     void LogError(const std::string& err) const;
     void PrintStatistic() const {}
     [[nodiscard]] static std::string GetSummonPrefix(const std::string& skillName);
@@ -233,9 +227,6 @@ public:
     [[nodiscard]] bool IsTanker() const { return job == "job19" || job == "job26"; }
     [[nodiscard]] bool IsMidRange() const { return isLongRange && atkRange > 3 && atkRange < 5; }
     [[nodiscard]] bool MoveAsPlayer() const;
-
-    // Control predicates (the buffs' own are the buffs system's: buffs/soldier_buff_reads.h).
-    [[nodiscard]] bool CanBeInterrupted() const;
 
     // The attack combo; the fourth attack plays animation 16.
     [[nodiscard]] static int32_t ToAniId(int32_t atkId) { return atkId == 3 ? Ani_atk4 : atkId; }
@@ -493,10 +484,7 @@ public:
     float PlaySoundOneShoot(AudioSource* channel, std::string_view soundName, float volume, bool preempt);
     std::unique_ptr<DubManager> dubManager;
 
-    // Skill hits.
-    /// A skill's hit box, weapon swing or projectile struck this unit: the runtime skill's hit (src/battle/skills/).
-    /// The hits are counted and the last skill remembered.
-    void HitBySkill(const Ref<ISkill>& skill);
+    // Skill hits: the hit listener counts them and remembers the last skill; the runtime skill takes each one.
     int32_t hitsBySkill = 0;
     std::weak_ptr<ISkill> lastHitSkill;
 

@@ -2,6 +2,7 @@
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/level/level_testing.h"
 #include "battle/skills/skill_manager.h"
+#include "battle/skills/soldier_parts.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/units/soldier.h"
 #include "core/anim/frame_timing.h"
@@ -242,7 +243,7 @@ TEST_F(SoldierTest, ControlPredicatesOfAUnitWithoutBuffs)
 {
     Soldier& unit = MakeUnit(CampType::Red, 100);
     EXPECT_FALSE(buffs::IsStunned(unit));
-    EXPECT_TRUE(unit.CanBeInterrupted());
+    EXPECT_TRUE(skills::CanBeInterrupted(unit));
     EXPECT_TRUE(buffs::CanPlayNormalHitAni(unit));
     for (const auto state : {Soldier::HitBySkillState::Push, Soldier::HitBySkillState::Bounce})
     {
