@@ -182,10 +182,10 @@ StateRoutine DoDead(Soldier& unit, int32_t routineId, Soldier::Param param)
         Died(unit, -1);
         co_return;
     }
-    const int32_t aniId =
-        (dieType == Soldier::DieType::BlowAway || dieType == Soldier::DieType::CircleBlowAway || dieType == Soldier::DieType::FloatUp)
-            ? kAniDieBack
-            : kAniDieFront;
+    const int32_t aniId = (dieType == Soldier::DieType::BlowAway || dieType == Soldier::DieType::CircleBlowAway ||
+                           dieType == Soldier::DieType::FloatUp)
+                              ? kAniDieBack
+                              : kAniDieFront;
     // A death clip that is not bound never reports its end: such a unit sinks at once so that it still vanishes.
     const bool bound = unit.HasAni(aniId);
     if (dieType == Soldier::DieType::Push || dieType == Soldier::DieType::CirclePush)
@@ -309,7 +309,8 @@ Routine OnReviveHp(Soldier& unit, Handle<Soldier> owner, std::shared_ptr<bool> r
         }
         buffs::ShowHud(unit, static_cast<int32_t>(FightHUDInfoType::HealHp), amount);
         if (auto* bus = MsgCenter::instance())
-            bus->Broadcast(MsgDef::Notify_DecreaseBlood, unit.DecreaseBloodPayload(Soldier::HitDamType::Normal, -amount));
+            bus->Broadcast(MsgDef::Notify_DecreaseBlood,
+                           unit.DecreaseBloodPayload(Soldier::HitDamType::Normal, -amount));
         zev::Wait second = WaitSeconds(1.0f);
         co_await second;
     }

@@ -52,7 +52,8 @@ void BindSkillBuffHooks()
     BuffUnitHooks::getTriggerSkillIdAndPrepare = [](Soldier& unit, int32_t skillId)
     { return unit.skills ? unit.skills->GetTriggerSkillIdAndPrepare(skillId) : -1; };
     BuffUnitHooks::fleeStep = [](Soldier& unit) { FleeStep(unit); };
-    UnitSkillHooks::isSkillMsg = [](const Soldier& unit, int32_t routineId) { return skills::IsSkillMsg(unit, routineId); };
+    UnitSkillHooks::isSkillMsg = [](const Soldier& unit, int32_t routineId)
+    { return skills::IsSkillMsg(unit, routineId); };
     UnitSkillHooks::canBeInterrupted = [](const Soldier& unit) { return skills::CanBeInterrupted(unit); };
     UnitSkillHooks::roundSkillId = [](Soldier& unit) { return skills::RoundSkillId(unit); };
     UnitSkillHooks::poundSkillId = [](Soldier& unit) { return skills::PoundSkillId(unit); };

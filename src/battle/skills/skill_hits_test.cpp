@@ -216,7 +216,8 @@ TEST_F(SkillHitsTest, AMissStillAppliesItsZeroAndGivesNoChargeAHitChargesTheTarg
     caster->fightData->_hitPercent = 1;
     sk.SkillHit(t);
     EXPECT_LT(t.Hp(), 1000);
-    EXPECT_NEAR(skills::RageVal(t), 100.0f * static_cast<float>(1000 - t.Hp()) / 1000, 0.1); // from the unrounded damage
+    // From the unrounded damage.
+    EXPECT_NEAR(skills::RageVal(t), 100.0f * static_cast<float>(1000 - t.Hp()) / 1000, 0.1);
 }
 
 TEST_F(SkillHitsTest, AReactionIsDrawnOnlyForDamageOnAFreeInterruptibleTarget)

@@ -1,4 +1,4 @@
-// The unit's pass-throughs to its main skill; a unit without one answers 0, false or none.
+// The skill system's answers about a unit's main skill; a unit without one answers 0, false or none.
 #include "battle/skills/soldier_main_skill.h"
 
 #include "battle/skills/skill_manager.h"

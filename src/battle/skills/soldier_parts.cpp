@@ -1,8 +1,9 @@
-// The unit's functions that reach its skill manager and buffs: the parts are made, ticked, reloaded and cleared
-// here, above both folders, so that the unit's own folder never includes them.
+// The skill system's functions over a unit, and the unit's parts it makes, ticks, reloads and clears: they live
+// here, in the skills' folder above the buffs, so that the unit's own folder never includes them.
+#include "battle/skills/soldier_parts.h"
+
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/skills/skill_manager.h"
-#include "battle/skills/soldier_parts.h"
 #include "battle/skills/soldier_skill.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/plane_shadow.h"
