@@ -12,6 +12,7 @@
 #include "battle/flock/flock.h"
 #include "battle/level/battle_simulation.h"
 #include "battle/level/level_behaviour.h"
+#include "battle/skills/soldier_main_skill.h"
 #include "battle/stage/fx_manager.h"
 #include "battle/units/job_states_testing.h"
 #include "bench_goal.h"
@@ -286,9 +287,9 @@ void RunBattles(benchmark::State& state, Skills skills, int32_t scale = 1)
                         ++*alive;
             if (skills == Skills::Tapped && f % 45 == 0)
                 for (const Handle<Soldier>& h : level->player)
-                    if (Soldier* s = h.Get(); s && s->IsWujiang() && s->IsMainSkillReady())
+                    if (Soldier* s = h.Get(); s && s->IsWujiang() && skills::IsMainSkillReady(*s))
                     {
-                        s->TryReleaseMainSkill();
+                        skills::TryReleaseMainSkill(*s);
                         ++*releases;
                     }
         };
@@ -326,8 +327,8 @@ void RunBattles(benchmark::State& state, Skills skills, int32_t scale = 1)
             {
                 if (f % 45 == 0)
                     for (const Handle<Soldier>& h : level->player)
-                        if (Soldier* s = h.Get(); s && s->IsWujiang() && s->IsMainSkillReady())
-                            s->TryReleaseMainSkill();
+                        if (Soldier* s = h.Get(); s && s->IsWujiang() && skills::IsMainSkillReady(*s))
+                            skills::TryReleaseMainSkill(*s);
             };
         (void)simulation.Run(battle.engine, info);
         digest = trace.Digest();

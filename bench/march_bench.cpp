@@ -4,6 +4,7 @@
 // through the engine's frame.
 #include "battle/ai/soldier_steer.h"
 #include "battle/level/level_behaviour.h"
+#include "battle/level/unit_states.h"
 #include "battle/units/soldier.h"
 #include "bench_goal.h"
 #include "core/layer_manager.h"
@@ -112,7 +113,7 @@ void BM_MarchFrameOfMoveStates(benchmark::State& state)
 {
     Field field(static_cast<int32_t>(state.range(0)));
     for (Soldier* s : field.units)
-        s->Begin();
+        frame::Begin(*s);
     field.engine.Step(Engine::DefaultStep);
     int64_t frames = 0;
     for (auto _ : state)

@@ -1,6 +1,7 @@
 #include "battle/ai/ai_testing.h"
 #include "battle/buffs/buff_unit_hooks.h"
 #include "battle/buffs/soldier_buffs.h"
+#include "battle/level/unit_states.h"
 #include "battle/units/routine_ids.h"
 #include "engine/physics/collider.h"
 
@@ -23,7 +24,7 @@ TEST_F(BuffUnitBindingTest, AWokenLevelLetsATauntSendItsTargetTowardsTheSender)
     Soldier& unit = Walker(CampType::Red, {0, 0});
     Soldier& enemy = Walker(CampType::Black, {0, 40}); // out of sight
     unit.mode = Soldier::FightMode::Alarm;
-    unit.Begin();
+    frame::Begin(unit);
     Step(2);
     ASSERT_NE(Running(unit), R::Move);
     unit.buff->Enable(B::taunt, &enemy, nullptr, 0, 1);

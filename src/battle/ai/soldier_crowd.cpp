@@ -2,6 +2,7 @@
 
 #include "battle/ai/soldier_steer.h"
 #include "battle/ai/state_support.h"
+#include "battle/buffs/soldier_buff_reads.h"
 #include "battle/units/battle_field.h"
 #include "battle/units/routine_ids.h"
 #include "battle/units/soldier.h"
@@ -212,7 +213,7 @@ StateRoutine Soldier::DoCrowd(int32_t routineId, Param param)
             co_return;
         if (taken.child)
             co_yield *taken.child; // back from the child, the step goes on with the state's own behaviour
-        if (CanNotMove())
+        if (buffs::CanNotMove(*this))
         {
             co_yield StateYield::NextFrame();
             continue;

@@ -1,4 +1,5 @@
 #include "battle/ai/ai_testing.h"
+#include "battle/level/unit_states.h"
 #include "battle/units/routine_ids.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ protected:
         Soldier& unit = Walker(CampType::Red, {0, 0});
         unit.mass = 70;
         unit.mode = Soldier::FightMode::Alarm;
-        unit.Begin();
+        frame::Begin(unit);
         Step(2);
         unit.FloatUp(1400, 0.1f, 700);
         return unit;
@@ -105,7 +106,7 @@ TEST_F(SoldierCrowdTest, AJammedUnitThatDoesNotMoveAsAPlayerStandsUntilTwoUnitsO
     Soldier& mate = Walker(CampType::Red, {0, 1});
     Soldier& second = Walker(CampType::Red, {0, 2.1f});
     Soldier& unit = Walker(CampType::Red, {0, 0});
-    unit.Begin();
+    frame::Begin(unit);
     for (int32_t i = 0; i < 30 && Running(unit) != R::Crowd; ++i)
         Step();
     ASSERT_EQ(Running(unit), R::Crowd);
@@ -131,7 +132,7 @@ TEST_F(SoldierCrowdTest, AJammedPlayerUnitDetoursSidewaysAndTurnsPassiveAfterIts
         for (float y : {1.0f, 2.1f})
             Walker(CampType::Red, {x, y});
     Soldier& unit = Walker(CampType::Red, {0.05f, 0}, 256);
-    unit.Begin();
+    frame::Begin(unit);
     for (int32_t i = 0; i < 30 && Running(unit) != R::Crowd; ++i)
         Step();
     ASSERT_EQ(Running(unit), R::Crowd);

@@ -1,10 +1,13 @@
-// The unit's state machine: Begin, the commands, and the Idle, gate idle and Move states.
+// The marching part of the unit's state machine: the commands, and the Idle, gate idle and Move states (the
+// frame runner binds them: battle/level/unit_states.h).
 
 #include "battle/ai/soldier_steer.h"
 #include "battle/ai/state_support.h"
+#include "battle/buffs/soldier_buff_reads.h"
 #include "battle/units/battle_field.h"
 #include "battle/units/routine_ids.h"
 #include "battle/units/soldier.h"
+#include "battle/units/unit_hooks.h"
 #include "engine/game_object.h"
 #include "engine/physics/character_controller.h"
 #include "engine/transform.h"
@@ -59,7 +62,7 @@ MoveMessage ReadMoveMessages(Soldier& u, int32_t routineId)
     {
         if (msgId == R::Idle)
             return {R::Idle, std::move(msg)};
-        if (msgId == R::FloatUp || u.IsSkillMsg(msgId))
+        if (msgId == R::FloatUp || UnitSkillHooks::isSkillMsg(u, msgId))
             return {msgId, msgId == R::FloatUp ? std::move(msg) : CoroutineBehaviour::Param{}};
         if (msgId == R::Move)
         {
@@ -110,7 +113,7 @@ std::optional<MoveExit> UpkeepTarget(Soldier& u, BattleField* level)
         if (!u.IsBoss() && target->lockCnt >= 3)
             if (Soldier* other = u.SearchEnemy(); Soldier::Alive(other))
             {
-                if (!other->CanBeLocked())
+                if (!buffs::CanBeLocked(*other))
                     return ToIdle();
                 u.lockTarget = Handle<Soldier>(*other);
             }
@@ -144,7 +147,7 @@ std::optional<MoveExit> UpkeepTarget(Soldier& u, BattleField* level)
     if (!searched)
         return std::nullopt;
     Soldier* found = u.SearchEnemy();
-    if (Soldier::Alive(found) && !found->CanBeLocked())
+    if (Soldier::Alive(found) && !buffs::CanBeLocked(*found))
         return ToIdle();
     if (Soldier::Alive(found))
     {
@@ -246,57 +249,6 @@ std::optional<MoveExit> Advance(Soldier& u, BattleField* level, Vector2 forward,
 }
 } // namespace
 
-void Soldier::Begin()
-{
-    if (started)
-        return;
-    started = true;
-    const BattleField* level = BattleField::Current();
-    if (level && level->GameMode() == LevelMode::PVE_SHOWSKILL && fightData && oriFightData)
-    {
-        fightData->life = oriFightData->life / 2;
-        fightData->totalLife = oriFightData->life;
-    }
-    // A pooled unit's reset disabled its controller; a started unit walks again.
-    if (!IsWise())
-        if (CharacterController* controller = cc.Get())
-            controller->SetEnabled(true);
-    const auto bind = [this](int32_t id, StateRoutine (Soldier::*body)(int32_t, Param), bool receive)
-    {
-        Bind(
-            id, [this, body](int32_t routineId, Param p) { return (this->*body)(routineId, std::move(p)); }, receive);
-    };
-    if (IsDoor())
-    {
-        bind(RoutineId_Door::Idle, &Soldier::DoDoorIdle, true);
-        bind(R::Dead, &Soldier::DoDead, false);
-        Run(RoutineId_Door::Idle, {});
-        return;
-    }
-    bind(R::Idle, &Soldier::DoIdle, true);
-    bind(R::Attack, &Soldier::DoAttack, true);
-    bind(R::Dead, &Soldier::DoDead, false);
-    bind(R::Crowd, &Soldier::DoCrowd, true);
-    bind(R::Move, &Soldier::DoMove, true);
-    bind(R::FloatUp, &Soldier::DoFloatUp, true);
-    if (gameObject().name == "zhaohuan_huangyueying2_huli")
-        bind(R::AutoRevive, &Soldier::DoAutoRevive, true);
-    switch (mode)
-    {
-    case FightMode::Positive:
-        Run(R::Move, MoveParam(MoveState::Forward));
-        break;
-    case FightMode::Passive:
-    case FightMode::PVZ:
-        Run(R::Move, MoveParam(MoveState::DefenceAt));
-        break;
-    case FightMode::Alarm:
-        Run(R::Idle, {});
-        break;
-    }
-    BeginSkills();
-}
-
 void Soldier::Prepare()
 {
     Post(R::Idle, {});
@@ -333,7 +285,7 @@ StateRoutine Soldier::DoIdle(int32_t routineId, Param)
             co_return;
         if (taken.child)
             co_yield *taken.child; // back from the child, the step goes on with the state's own behaviour
-        if (CanNotMove())
+        if (buffs::CanNotMove(*this))
         {
             co_yield StateYield::NextFrame();
             continue;
@@ -382,7 +334,7 @@ StateRoutine Soldier::DoDoorIdle(int32_t routineId, Param)
         int32_t msgId = 0;
         Param msg;
         while (GetMessage(routineId, msgId, msg))
-            if (IsSkillMsg(msgId))
+            if (UnitSkillHooks::isSkillMsg(*this, msgId))
             {
                 StateYield child = PushRunImmediate(routineId, msgId, {});
                 co_yield child;
@@ -456,7 +408,7 @@ StateRoutine Soldier::DoMove(int32_t routineId, Param param)
                 skipHead = true;
                 continue;
             }
-            if (CanNotMove())
+            if (buffs::CanNotMove(*this))
             {
                 co_yield StateYield::NextFrame();
                 continue;

@@ -1,4 +1,5 @@
 #include "battle/ai/ai_testing.h"
+#include "battle/level/unit_states.h"
 #include "battle/units/routine_ids.h"
 #include "engine/physics/collider.h"
 
@@ -42,14 +43,14 @@ TEST_F(SoldierStatesTest, BeginBindsEveryStateOnceAndStartsByTheFightMode)
         Soldier& unit = Walker(CampType::Red, {0, 0});
         unit.mode = c.mode;
         unit.DefendAt({0, 5}); // away from the post: defenders walk there
-        unit.Begin();
+        frame::Begin(unit);
         for (int32_t id : {R::Idle, R::Attack, R::Dead, R::Crowd, R::Move, R::FloatUp})
             EXPECT_TRUE(unit.IsBound(id)) << id;
         EXPECT_FALSE(unit.IsBound(R::AutoRevive));
         Step();
         EXPECT_EQ(Running(unit), c.first) << static_cast<int32_t>(c.mode);
         unit.UnBind(R::Crowd);
-        unit.Begin(); // started: binds nothing again
+        frame::Begin(unit); // started: binds nothing again
         EXPECT_FALSE(unit.IsBound(R::Crowd));
     }
 }
@@ -59,7 +60,7 @@ TEST_F(SoldierStatesTest, APreviewedUnitStartsHalfHurt)
     level->mode = LevelMode::PVE_SHOWSKILL;
     Soldier& unit = Walker(CampType::Red, {0, 0});
     unit.oriFightData->life = 1001;
-    unit.Begin();
+    frame::Begin(unit);
     EXPECT_EQ(unit.fightData->life, 500);
     EXPECT_EQ(unit.fightData->totalLife, 1001);
 }
@@ -69,7 +70,7 @@ TEST_F(SoldierStatesTest, AnAlarmedUnitIdlesUntilAnEnemyComesIntoSight)
     Soldier& unit = Walker(CampType::Red, {0, 0});
     unit.mode = Soldier::FightMode::Alarm;
     Soldier& foe = Walker(CampType::Black, {0, 40});
-    unit.Begin();
+    frame::Begin(unit);
     Step(5);
     EXPECT_EQ(Running(unit), R::Idle);
     EXPECT_EQ(unit.Pos(), Vector2());
@@ -86,7 +87,7 @@ TEST_F(SoldierStatesTest, APassiveUnitAwayFromItsPostWalksThereFacesForwardAndId
     Soldier& unit = Walker(CampType::Black, {1, 10});
     unit.mode = Soldier::FightMode::Passive;
     unit.DefendAt({0, 8});
-    unit.Begin();
+    frame::Begin(unit);
     for (int32_t i = 0; i < 60 && Running(unit) != R::Idle; ++i)
         Step();
     ASSERT_EQ(Running(unit), R::Idle);
@@ -102,7 +103,7 @@ TEST_F(SoldierStatesTest, NineSlowFramesInARowSendTheUnitIntoTheCrowdState)
 {
     WallAt(0.5f);
     Soldier& unit = Walker(CampType::Red, {0, 0});
-    unit.Begin();
+    frame::Begin(unit);
     int32_t slowMoveFrames = 0;
     for (int32_t i = 0; i < 30 && Running(unit) != R::Crowd; ++i)
     {
@@ -118,7 +119,7 @@ TEST_F(SoldierStatesTest, NineSlowFramesInARowSendTheUnitIntoTheCrowdState)
 TEST_F(SoldierStatesTest, OneWaitHoldsAMovingUnitForNineFrames)
 {
     Soldier& unit = Walker(CampType::Red, {0, 0});
-    unit.Begin();
+    frame::Begin(unit);
     Step(5);
     ASSERT_EQ(Running(unit), R::Move);
     unit.Wait();
@@ -137,7 +138,7 @@ TEST_F(SoldierStatesTest, AWaitOutsideMoveHoldsTheStartOfTheNextMove)
 {
     Soldier& unit = Walker(CampType::Red, {0, 0});
     unit.mode = Soldier::FightMode::Alarm;
-    unit.Begin();
+    frame::Begin(unit);
     Step(2);
     unit.Wait();
     Step(3);
@@ -155,7 +156,7 @@ TEST_F(SoldierStatesTest, AGeneralTooFarAheadOfTheRearmostWaitsForItButNeverLong
 {
     Walker(CampType::Red, {0, 0}, 1); // the rearmost melee general, standing
     Soldier& ahead = Walker(CampType::Red, {0, 6}, 1);
-    ahead.Begin();
+    frame::Begin(ahead);
     int32_t held = 0; // frames of the move state in which it stood
     while (held < 200)
     {
@@ -168,7 +169,7 @@ TEST_F(SoldierStatesTest, AGeneralTooFarAheadOfTheRearmostWaitsForItButNeverLong
     EXPECT_EQ(Running(ahead), R::Move);
     // A general within 5 of the rearmost is not held.
     Soldier& near = Walker(CampType::Red, {3, 4}, 1);
-    near.Begin();
+    frame::Begin(near);
     Step(3);
     EXPECT_GT(near.Pos().y, 4);
 }
@@ -182,7 +183,7 @@ TEST_F(SoldierStatesTest, ATargetWithThreeMeleeLockersMakesOnlyANonBossSearchAga
         Soldier& unit = Walker(CampType::Red, {0, 0}, flag);
         Soldier& busy = Walker(CampType::Black, {0, 5});
         Soldier& free = Walker(CampType::Black, {1, 6});
-        unit.Begin();
+        frame::Begin(unit);
         Step(2);
         ASSERT_EQ(unit.lockTarget.Get(), &busy);
         busy.lockCnt = 3;
@@ -195,7 +196,7 @@ TEST_F(SoldierStatesTest, AUnitThatReachesItsTargetHandsOverToAttack)
 {
     Soldier& unit = Walker(CampType::Red, {0, 0});
     Soldier& foe = Walker(CampType::Black, {0, 4});
-    unit.Begin();
+    frame::Begin(unit);
     for (int32_t i = 0; i < 60 && Running(unit) != R::Attack; ++i)
         Step();
     EXPECT_EQ(Running(unit), R::Attack);
@@ -213,7 +214,7 @@ TEST_F(SoldierStatesTest, AnAttackIgnoresASeekOfItsOwnTargetAndEndsOnForward)
 {
     Soldier& unit = Walker(CampType::Red, {0, 0});
     Soldier& foe = Walker(CampType::Black, {0, 1.2f});
-    unit.Begin();
+    frame::Begin(unit);
     Step(3);
     ASSERT_EQ(Running(unit), R::Attack);
     unit.Seek(foe);
@@ -234,7 +235,7 @@ TEST_F(SoldierStatesTest, ATauntPullsTheEnemiesWithinItsRadius)
     {
         s->mode = Soldier::FightMode::Passive; // they hold their posts until told
         s->DefendAt(s->Pos());
-        s->Begin();
+        frame::Begin(*s);
     }
     Step(3);
     near.Post(RoutineId_Soldier::Move,
@@ -251,7 +252,7 @@ TEST_F(SoldierStatesTest, ATauntPullsTheEnemiesWithinItsRadius)
 TEST_F(SoldierStatesTest, AGateHitFromFullToThirtyPercentPassesBothStagesOnConsecutiveFrames)
 {
     Soldier& gate = Walker(CampType::Black, {0, 20}, 16);
-    gate.Begin();
+    frame::Begin(gate);
     EXPECT_TRUE(gate.IsBound(RoutineId_Door::Idle));
     EXPECT_FALSE(gate.IsBound(R::Move));
     Step(2);
@@ -266,7 +267,7 @@ TEST_F(SoldierStatesTest, AGateHitFromFullToThirtyPercentPassesBothStagesOnConse
 TEST_F(SoldierStatesTest, ADeadUnitHandsOverToDead)
 {
     Soldier& unit = Walker(CampType::Red, {0, 0});
-    unit.Begin();
+    frame::Begin(unit);
     Step(2);
     unit.fightData->life = 0;
     Step(3);

@@ -1,6 +1,7 @@
 // Perception of a battle unit: whom to go for, who is within reach, what blocks the way.
 
 #include "battle/ai/soldier_steer.h"
+#include "battle/buffs/soldier_buff_reads.h"
 #include "battle/units/battle_field.h"
 #include "battle/units/routine_ids.h"
 #include "battle/units/soldier.h"
@@ -109,7 +110,7 @@ Vector2 Soldier::SmoothedHead()
 
 bool Soldier::CanLock(const Soldier* target)
 {
-    return Alive(target) && target->CanBeLocked();
+    return Alive(target) && buffs::CanBeLocked(*target);
 }
 
 Soldier* Soldier::SearchEnemy()
@@ -171,7 +172,7 @@ Soldier* Soldier::SearchEnemy()
             return false;
         if (!Alive(e) || e->IsTherion())
             return false;
-        s = e->CanBeLocked() ? lockable : hidden;
+        s = buffs::CanBeLocked(*e) ? lockable : hidden;
         if (s < best)
         {
             best = s;

@@ -2,6 +2,7 @@
 
 #include "battle/units/battle_field.h"
 #include "battle/units/routine_ids.h"
+#include "battle/units/unit_hooks.h"
 #include "engine/anim/animation.h"
 #include "engine/time.h"
 
@@ -73,7 +74,7 @@ TakenMessages TakeMoveOrChildMessages(Soldier& unit, int32_t routineId)
     CoroutineBehaviour::Param msg;
     while (unit.GetMessage(routineId, msgId, msg))
     {
-        if (msgId == R::FloatUp || unit.IsSkillMsg(msgId))
+        if (msgId == R::FloatUp || UnitSkillHooks::isSkillMsg(unit, msgId))
             return {StateYield(unit.PushRunImmediate(routineId, msgId,
                                                      msgId == R::FloatUp ? msg : CoroutineBehaviour::Param{})),
                     false};

@@ -6,6 +6,7 @@
 #include "battle/units/battle_field.h"
 #include "battle/units/skill_buff_tips.h"
 #include "battle/units/soldier.h"
+#include "battle/units/unit_hooks.h"
 #include "core/fight_hud_info_type.h"
 #include "engine/time.h"
 
@@ -214,7 +215,7 @@ void ValueBuff::SetVal(float value)
 
 void ControlBuff::DoEnable(const RecPtr& rec)
 {
-    if (!owner->CanBeInterrupted())
+    if (!UnitSkillHooks::canBeInterrupted(*owner))
         return;
     if (BattleRandf() > rec->val)
         return;

@@ -7,6 +7,7 @@
 #include "battle/stage/weapon_binder.h"
 #include "battle/units/battle_field.h"
 #include "battle/units/soldier.h"
+#include "battle/units/unit_hooks.h"
 #include "core/animation_edit.h"
 #include "core/layer_manager.h"
 #include "engine/game_object.h"
@@ -211,7 +212,7 @@ void Taunted::TauntInactive(int32_t buffId)
 
 void PullBuff::DoEnable(const RecPtr& rec)
 {
-    if (!owner->CanBeInterrupted() || container->ctrlShield().TryShield())
+    if (!UnitSkillHooks::canBeInterrupted(*owner) || container->ctrlShield().TryShield())
         return;
     ReplaceBuff::DoEnable(rec);
     pullSec = rec->sec;
@@ -256,7 +257,7 @@ void PullBuff::Pulling()
 
 void FleeBuff::DoEnable(const RecPtr& rec)
 {
-    if (!owner->CanBeInterrupted() || container->ctrlShield().TryShield())
+    if (!UnitSkillHooks::canBeInterrupted(*owner) || container->ctrlShield().TryShield())
         return;
     ReplaceBuff::DoEnable(rec);
     RunDeamon([this] { Fleeing(); }, 0);

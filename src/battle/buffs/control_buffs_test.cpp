@@ -1,6 +1,7 @@
 #include "battle/buffs/buff_testing.h"
 #include "battle/buffs/buff_unit_hooks.h"
 #include "battle/buffs/control_buffs.h"
+#include "battle/buffs/soldier_buff_reads.h"
 #include "core/animation_edit.h"
 #include "engine/transform.h"
 
@@ -21,18 +22,18 @@ TEST_F(ControlBuffsTest, ControlLandsOnTheBattlesDrawAndAnUninterruptibleUnitDra
     Apply(unit, B::invincible, &unit, nullptr, 0, 5000);
     const float next = PeekDraw();
     Apply(unit, B::stun, &enemy, nullptr, 1000, 1000);
-    EXPECT_FALSE(unit.IsStunned());
+    EXPECT_FALSE(buffs::IsStunned(unit));
     EXPECT_EQ(PeekDraw(), next); // refused before the draw
     unit.buff->Terminate(B::invincible);
     // A chance just above the draw lands, just below does not.
     const float r = PeekDraw();
     Apply(unit, B::silence, &enemy, nullptr, r * 1000 - 1, 1000);
-    EXPECT_FALSE(unit.IsSilenced());
+    EXPECT_FALSE(buffs::IsSilenced(unit));
     EXPECT_NE(PeekDraw(), r);
     const float r2 = PeekDraw();
     Apply(unit, B::silence, &enemy, nullptr, r2 * 1000 + 1, 1000);
-    EXPECT_TRUE(unit.IsSilenced());
-    EXPECT_FALSE(unit.IsStunned());
+    EXPECT_TRUE(buffs::IsSilenced(unit));
+    EXPECT_FALSE(buffs::IsStunned(unit));
 }
 
 TEST_F(ControlBuffsTest, FrostSlowsThroughTheClampsAndRestoresInEitherOrder)
@@ -68,8 +69,8 @@ TEST_F(ControlBuffsTest, AGirlKeepsActingUnderCharm)
     Apply(girl, B::enchant, &girl, nullptr, 1000, 5000);
     Apply(man, B::enchant, &man, nullptr, 1000, 5000);
     EXPECT_TRUE(girl.buff->IsEnabled(B::enchant));
-    EXPECT_FALSE(girl.IsStunned());
-    EXPECT_TRUE(man.IsStunned());
+    EXPECT_FALSE(buffs::IsStunned(girl));
+    EXPECT_TRUE(buffs::IsStunned(man));
 }
 
 TEST_F(ControlBuffsTest, OneGrowthAtATimeAndAGateGrowsOnlyInScale)
@@ -176,14 +177,14 @@ TEST_F(ControlBuffsTest, APullMovesItsShareEachFrameUpToItsLengthAndStopsAtABloc
     unit.MoveTo({0, 0});
     enemy.MoveTo({0, 10});
     Apply(unit, B::pull, &enemy, nullptr, -4, 1000); // at most 4 of the 10
-    EXPECT_TRUE(unit.IsStunned());
+    EXPECT_TRUE(buffs::IsStunned(unit));
     Step(15);
     EXPECT_NEAR(unit.Pos().y, 2, 0.15f);
     Step(14);
     EXPECT_NEAR(unit.Pos().y, 4 * 29 / 30.0f, 1e-4f);
     // The record, older than the pull's routine, ends in the frame the pull would arrive.
     Step(1);
-    EXPECT_FALSE(unit.IsStunned());
+    EXPECT_FALSE(buffs::IsStunned(unit));
     EXPECT_NEAR(unit.Pos().y, 4 * 29 / 30.0f, 1e-4f);
 
     // A wall at y = 1 stops the body.
@@ -223,9 +224,9 @@ TEST_F(ControlBuffsTest, HidingKeepsTheUnitFromBeingLocked)
 {
     Soldier& unit = Fighter(CampType::Red, 1000);
     Apply(unit, B::hide, &unit, nullptr, 0, 1000);
-    EXPECT_FALSE(unit.CanBeLocked());
+    EXPECT_FALSE(buffs::CanBeLocked(unit));
     Step(31);
-    EXPECT_TRUE(unit.CanBeLocked());
+    EXPECT_TRUE(buffs::CanBeLocked(unit));
 }
 } // namespace
 } // namespace zev

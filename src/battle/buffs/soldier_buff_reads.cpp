@@ -1,7 +1,10 @@
-// The unit's questions to its buffs and their creation, beside the buffs; the unit's own folder never includes
-// them.
+// The buffs system's reads of a unit and the creation of its buff set, beside the buffs; the unit's own folder
+// never includes them.
+#include "battle/buffs/soldier_buff_reads.h"
+
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/units/soldier.h"
+#include "battle/units/unit_hooks.h"
 #include "protocol/messages/battle_units.h"
 
 #include <memory>
@@ -12,30 +15,46 @@ void Soldier::NewBuffs()
 {
     buff = std::make_unique<Buffs>(*this);
 }
+} // namespace zev
 
-void Soldier::Terminate()
+namespace zev::buffs
 {
-    buff->Terminate();
+void Terminate(Soldier& unit)
+{
+    unit.buff->Terminate();
 }
 
-bool Soldier::IsStunned() const
+bool IsStunned(const Soldier& unit)
 {
     using B = SkillData::BuffIds;
-    if (hitBySkillState == HitBySkillState::Push || hitBySkillState == HitBySkillState::Bounce)
+    using HitState = Soldier::HitBySkillState;
+    if (unit.hitBySkillState == HitState::Push || unit.hitBySkillState == HitState::Bounce)
         return true;
+    const Soldier::Buffs* buff = unit.buff.get();
     if (!buff)
         return false;
     return buff->IsEnabled(B::stun) || buff->IsEnabled(B::pull) || buff->IsEnabled(B::flee) ||
            buff->IsEnabled(B::freeze) || buff->BeEnchanted();
 }
 
-bool Soldier::IsSilenced() const
+bool CanNotMove(const Soldier& unit)
 {
-    return buff && buff->IsEnabled(SkillData::BuffIds::silence);
+    return IsStunned(unit) || unit.hitByAtkAning;
 }
 
-bool Soldier::CanBeLocked() const
+bool IsSilenced(const Soldier& unit)
 {
-    return !(buff && buff->IsEnabled(SkillData::BuffIds::hide)) && !IsTherion();
+    return unit.buff && unit.buff->IsEnabled(SkillData::BuffIds::silence);
 }
-} // namespace zev
+
+bool CanBeLocked(const Soldier& unit)
+{
+    return !(unit.buff && unit.buff->IsEnabled(SkillData::BuffIds::hide)) && !unit.IsTherion();
+}
+
+bool CanPlayNormalHitAni(const Soldier& unit)
+{
+    return unit.canPlayNormalHitAniMode && unit.atkState != Soldier::AttackState::Attacking && !unit.hitByAtkAning &&
+           !IsStunned(unit) && UnitSkillHooks::canBeInterrupted(unit);
+}
+} // namespace zev::buffs

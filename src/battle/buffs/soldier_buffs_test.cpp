@@ -1,5 +1,6 @@
 #include "battle/buffs/buff_testing.h"
 #include "battle/buffs/buff_unit_hooks.h"
+#include "battle/buffs/soldier_buff_reads.h"
 #include "battle/buffs/trigger_buff.h"
 #include "battle/buffs/value_buffs.h"
 #include "engine/base/log.h"
@@ -48,9 +49,9 @@ TEST_F(SoldierBuffsTest, ADurationOfZeroLastsExactlyOneFrame)
 {
     Soldier& unit = Fighter(CampType::Red, 1000);
     Apply(unit, B::stun, &unit, nullptr, 1000, 0);
-    EXPECT_TRUE(unit.IsStunned());
+    EXPECT_TRUE(buffs::IsStunned(unit));
     Step();
-    EXPECT_FALSE(unit.IsStunned());
+    EXPECT_FALSE(buffs::IsStunned(unit));
 }
 
 TEST_F(SoldierBuffsTest, AReplacingKindKeepsTheNewestAndShowsItsTextAgain)
@@ -85,9 +86,9 @@ TEST_F(SoldierBuffsTest, AFailedControlRefreshHasStillRemovedTheOldRecord)
     Soldier& a = Fighter(CampType::Black, 1000);
     buffs::BuffSkill skill;
     Apply(unit, B::stun, &a, &skill, 1000, 5000);
-    ASSERT_TRUE(unit.IsStunned());
+    ASSERT_TRUE(buffs::IsStunned(unit));
     Apply(unit, B::stun, &a, &skill, 0, 5000); // a chance of 0 never lands
-    EXPECT_FALSE(unit.IsStunned());
+    EXPECT_FALSE(buffs::IsStunned(unit));
 }
 
 TEST_F(SoldierBuffsTest, AHaloShowsNoTextRunsItsInactiveCallbackAndSurvivesADispel)
@@ -148,7 +149,7 @@ TEST_F(SoldierBuffsTest, IdsOutsideTheTableDeadOwnersAndImmunityAreNotReportedTo
     EXPECT_TRUE(released.empty());
     EXPECT_FALSE(unit.buff->IsEnabled(B::poison));
     Apply(unit, B::stun, &unit, nullptr, 0, 1000); // refused by its chance: still reported
-    EXPECT_FALSE(unit.IsStunned());
+    EXPECT_FALSE(buffs::IsStunned(unit));
     EXPECT_EQ(released, std::vector<int32_t>{3});
     unit.fightData->life = 0;
     Step();
@@ -210,7 +211,7 @@ TEST_F(SoldierBuffsTest, TheContainerMarksTheDebuffsAndEndsEverythingOnTerminate
     unit.buff->ClearDebuffs();
     EXPECT_TRUE(unit.buff->IsEnabled(B::incAtk));
     EXPECT_FALSE(unit.buff->IsEnabled(B::poison));
-    EXPECT_FALSE(unit.IsStunned());
+    EXPECT_FALSE(buffs::IsStunned(unit));
     unit.buff->Terminate();
     EXPECT_FALSE(unit.buff->IsEnabled(B::incAtk));
     EXPECT_NEAR(unit.fightData->atk(), 1000, 0.01f);
@@ -254,7 +255,7 @@ protected:
                 Apply(a, B::pull, &b, nullptr, -3, 500);
             if (frame == 30)
                 Apply(b, B::die, &a, nullptr, -(300 * 10000 + 1), 1000);
-            out << b.IsStunned() << a.Pos().y << ",";
+            out << buffs::IsStunned(b) << a.Pos().y << ",";
             Step();
         }
         out << " hp " << b.Hp() << " released " << released.size();

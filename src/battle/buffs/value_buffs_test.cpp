@@ -1,6 +1,8 @@
 #include "battle/buffs/buff_testing.h"
 #include "battle/buffs/buff_unit_hooks.h"
+#include "battle/buffs/soldier_buff_reads.h"
 #include "battle/buffs/value_buffs.h"
+#include "battle/skills/soldier_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -64,10 +66,10 @@ TEST_F(ValueBuffsTest, AControlShieldSpendsAChargeOnlyOnEffectsThatPassTheirChan
     EXPECT_TRUE(unit.buff->IsEnabled(B::ctrlShield));
     Apply(unit, B::stun, &enemy, &s1, 1000, 1000);
     Apply(unit, B::freeze, &enemy, &s2, 1000, 1000);
-    EXPECT_FALSE(unit.IsStunned());
+    EXPECT_FALSE(buffs::IsStunned(unit));
     EXPECT_FALSE(unit.buff->IsEnabled(B::ctrlShield));
     Apply(unit, B::stun, &enemy, &s3, 1000, 1000);
-    EXPECT_TRUE(unit.IsStunned());
+    EXPECT_TRUE(buffs::IsStunned(unit));
 }
 
 TEST_F(ValueBuffsTest, AWeakerControlShieldIsRefusedAndAnEqualOneReplacesOnlyWhenLonger)
@@ -207,7 +209,7 @@ TEST_F(ValueBuffsTest, InvincibilityAndAttackImmunityBlockDamage)
     EXPECT_TRUE(buffs::CanBeDamagedBy(unit, mag));
     Apply(unit, B::invincible, &unit, nullptr, 0, 5000);
     EXPECT_FALSE(buffs::CanBeDamagedBy(unit, mag));
-    EXPECT_FALSE(unit.CanBeInterrupted());
+    EXPECT_FALSE(skills::CanBeInterrupted(unit));
 }
 
 TEST_F(ValueBuffsTest, ImmunityBitsMapBuffsAndHitReactions)
@@ -233,7 +235,7 @@ TEST_F(ValueBuffsTest, ImmunityBitsMapBuffsAndHitReactions)
           Case{HitReactionType::FloatUp, true}, Case{HitReactionType::BreakHit, false}})
         EXPECT_EQ(immune.Immune(c.type), c.blocked) << static_cast<int>(c.type);
     Apply(unit, B::stun, &unit, nullptr, 1000, 5000);
-    EXPECT_FALSE(unit.IsStunned());
+    EXPECT_FALSE(buffs::IsStunned(unit));
 }
 
 TEST_F(ValueBuffsTest, ReflectionHitsTheAttackerButNotABeast)

@@ -1,8 +1,10 @@
 // The Attack state: a unit faces its target and strikes it at its attack interval, in a melee combo whose weapon
 // swings hit during each clip's window, or with projectiles launched at the clip's launch time.
+#include "battle/combat/soldier_attack.h"
 
 #include "battle/ai/soldier_steer.h"
 #include "battle/ai/state_support.h"
+#include "battle/buffs/soldier_buff_reads.h"
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/buffs/trigger_buff.h"
 #include "battle/combat/soldier_damage.h"
@@ -10,6 +12,7 @@
 #include "battle/units/fly_binder.h"
 #include "battle/units/routine_ids.h"
 #include "battle/units/soldier.h"
+#include "battle/units/unit_hooks.h"
 #include "core/math/fly_solver.h"
 #include "engine/anim/animation.h"
 #include "engine/base/weak.h"
@@ -113,7 +116,7 @@ void Face(Soldier& unit, Vector2 dir)
 
 bool AttackStops(const Soldier& unit)
 {
-    return !unit.fightData || unit.fightData->life <= 0 || unit.skillIdInAtk >= 0 || unit.IsStunned() ||
+    return !unit.fightData || unit.fightData->life <= 0 || unit.skillIdInAtk >= 0 || buffs::IsStunned(unit) ||
            unit.atkState != Soldier::AttackState::Attacking;
 }
 
@@ -183,7 +186,7 @@ bool LeftTarget(Soldier& u, bool& enemyHiding)
         u.atkState = Soldier::AttackState::Preparing;
         return false;
     }
-    enemyHiding = !t->CanBeLocked();
+    enemyHiding = !buffs::CanBeLocked(*t);
     if (enemyHiding)
     {
         u.Run(R::Idle, {});
@@ -221,20 +224,20 @@ std::optional<CoroutineBehaviour::Param> Strike(Soldier& u, Soldier& t)
     u.attackId = last ? 0 : i + 1;
     if (u.isLongRange)
     {
-        u.skillIdInAtk = u.RoundSkillId();
+        u.skillIdInAtk = UnitSkillHooks::roundSkillId(u);
         if (u.skillIdInAtk < 0)
         {
-            u.DoRangeAttack(t, aniId, static_cast<std::size_t>(i) < u.rangeStart.size() ? u.rangeStart[i] : 0);
+            combat::DoRangeAttack(u, t, aniId, static_cast<std::size_t>(i) < u.rangeStart.size() ? u.rangeStart[i] : 0);
             return std::nullopt;
         }
         return CoroutineBehaviour::Param{Variant(Handle<Soldier>(t)), Variant(kRangeSkillAni)};
     }
-    u.skillIdInAtk = last ? u.PoundSkillId() : -1;
+    u.skillIdInAtk = last ? UnitSkillHooks::poundSkillId(u) : -1;
     if (u.skillIdInAtk < 0)
-        u.skillIdInAtk = u.RoundSkillId();
+        u.skillIdInAtk = UnitSkillHooks::roundSkillId(u);
     if (u.skillIdInAtk < 0)
     {
-        u.DoMeleeAttack(t, aniId);
+        combat::DoMeleeAttack(u, t, aniId);
         return std::nullopt;
     }
     return CoroutineBehaviour::Param{Variant(Handle<Soldier>(t)), Variant(aniId), Variant(u.totalAtkCnt - 1)};
@@ -251,27 +254,29 @@ bool HasAttackClip(Soldier& unit, int32_t aniId)
 }
 } // namespace
 
-StateRoutine Soldier::DoAttack(int32_t routineId, Param param)
+namespace combat
 {
-    peaceTime = 0;
-    AttackExit leave(*this);
-    if (Animation* anim = animation())
+StateRoutine DoAttack(Soldier& unit, int32_t routineId, Soldier::Param param)
+{
+    unit.peaceTime = 0;
+    AttackExit leave(unit);
+    if (Animation* anim = unit.animation())
     {
         leave.culling = anim->cullingType;
         anim->cullingType = AnimationCullingType::AlwaysAnimate;
     }
-    lockTarget = nullptr;
+    unit.lockTarget = nullptr;
     if (Soldier* t = UnitAt(param, 0))
     {
-        lockTarget = Handle<Soldier>(*t);
-        if (!isLongRange)
+        unit.lockTarget = Handle<Soldier>(*t);
+        if (!unit.isLongRange)
             Lock(t, 1);
-        const Vector2 to = (t->Pos() - Pos()).normalized();
-        vel = to * vel.magnitude();
-        Face(*this, vel);
+        const Vector2 to = (t->Pos() - unit.Pos()).normalized();
+        unit.vel = to * unit.vel.magnitude();
+        Face(unit, unit.vel);
     }
-    skillIdInAtk = -1;
-    atkState = AttackState::Preparing;
+    unit.skillIdInAtk = -1;
+    unit.atkState = Soldier::AttackState::Preparing;
     bool enemyHiding = false;
 
     bool landed = false; // back from a float-up: the checks of this frame are done
@@ -279,34 +284,34 @@ StateRoutine Soldier::DoAttack(int32_t routineId, Param param)
     {
         if (!landed)
         {
-            if (HandOverIfDead(*this))
+            if (HandOverIfDead(unit))
                 co_return;
             int32_t msgId = 0;
-            Param msg;
-            while (GetMessage(routineId, msgId, msg))
+            Soldier::Param msg;
+            while (unit.GetMessage(routineId, msgId, msg))
             {
                 if (msgId == R::FloatUp)
                 {
-                    StateYield child = PushRunImmediate(routineId, msgId, msg);
+                    StateYield child = unit.PushRunImmediate(routineId, msgId, msg);
                     co_yield child;
                     landed = true;
                     break;
                 }
-                if (IsSkillMsg(msgId))
+                if (UnitSkillHooks::isSkillMsg(unit, msgId))
                 {
-                    skillIdInAtk = msgId;
+                    unit.skillIdInAtk = msgId;
                     break;
                 }
                 if (msgId == R::Idle)
                 {
-                    Run(R::Idle, msg);
+                    unit.Run(R::Idle, msg);
                     co_return;
                 }
                 if (msgId == R::Move)
                 {
-                    if (MoveStateAt(msg) == MoveState::Seek && UnitAt(msg, 1) == lockTarget.Get())
+                    if (MoveStateAt(msg) == Soldier::MoveState::Seek && UnitAt(msg, 1) == unit.lockTarget.Get())
                         break;
-                    Run(R::Move, msg);
+                    unit.Run(R::Move, msg);
                     co_return;
                 }
             }
@@ -314,51 +319,51 @@ StateRoutine Soldier::DoAttack(int32_t routineId, Param param)
                 continue;
         }
         landed = false;
-        if (IsStunned())
+        if (buffs::IsStunned(unit))
         {
             co_yield StateYield::NextFrame();
             continue;
         }
-        if (skillIdInAtk >= 0)
+        if (unit.skillIdInAtk >= 0)
         {
-            atkState = AttackState::Attacking;
-            StateYield child = PushRunImmediate(routineId, skillIdInAtk, TargetParam(lockTarget.Get()));
+            unit.atkState = Soldier::AttackState::Attacking;
+            StateYield child = unit.PushRunImmediate(routineId, unit.skillIdInAtk, TargetParam(unit.lockTarget.Get()));
             co_yield child;
-            AfterSkill(*this);
+            AfterSkill(unit);
             co_yield StateYield::NextFrame();
             continue;
         }
-        if (atkState != AttackState::Attacking && LeftTarget(*this, enemyHiding))
+        if (unit.atkState != Soldier::AttackState::Attacking && LeftTarget(unit, enemyHiding))
             co_return;
-        Soldier* t = lockTarget.Get();
+        Soldier* t = unit.lockTarget.Get();
         // Only a job with normal attacks has clips and windows to index.
-        if (atkState == AttackState::Preparing && !enemyHiding && t && totalAtkCnt > 0)
-            if (std::optional<Param> skillParam = Strike(*this, *t))
+        if (unit.atkState == Soldier::AttackState::Preparing && !enemyHiding && t && unit.totalAtkCnt > 0)
+            if (std::optional<Soldier::Param> skillParam = Strike(unit, *t))
             {
-                StateYield child = PushRunImmediate(routineId, skillIdInAtk, std::move(*skillParam));
+                StateYield child = unit.PushRunImmediate(routineId, unit.skillIdInAtk, std::move(*skillParam));
                 co_yield child;
-                AfterSkill(*this);
+                AfterSkill(unit);
             }
-        if (atkState == AttackState::Preparing && !hitByAtkAning)
-            Play(Ani_prepare, false, true);
+        if (unit.atkState == Soldier::AttackState::Preparing && !unit.hitByAtkAning)
+            unit.Play(Soldier::Ani_prepare, false, true);
         co_yield StateYield::NextFrame();
     }
 }
 
-void Soldier::DoMeleeAttack(Soldier& enemy, int32_t aniId)
+void DoMeleeAttack(Soldier& unit, Soldier& enemy, int32_t aniId)
 {
-    if (buff)
-        buff->trigger().Atk();
-    const auto k = static_cast<std::size_t>(ToAtkId(aniId));
-    if (k < meleeTest.size())
-        meleeTest[k].Clear();
-    Attacked(*this, aniId);
-    const float s = SwingSpeed(*this);
-    if (!HasAttackClip(*this, aniId))
+    if (unit.buff)
+        unit.buff->trigger().Atk();
+    const auto k = static_cast<std::size_t>(Soldier::ToAtkId(aniId));
+    if (k < unit.meleeTest.size())
+        unit.meleeTest[k].Clear();
+    Attacked(unit, aniId);
+    const float s = SwingSpeed(unit);
+    if (!HasAttackClip(unit, aniId))
         return;
-    Handle<Soldier> self(*this);
+    Handle<Soldier> self(unit);
     Handle<Soldier> foe(enemy);
-    const UpdateTest everyFrame = [self, k](AnimationState& state)
+    const Soldier::UpdateTest everyFrame = [self, k](AnimationState& state)
     {
         Soldier* u = self.Get();
         if (!u || AttackStops(*u))
@@ -379,7 +384,7 @@ void Soldier::DoMeleeAttack(Soldier& enemy, int32_t aniId)
         }
         return true;
     };
-    const FinishAction done = [self, foe]
+    const Soldier::FinishAction done = [self, foe]
     {
         if (Soldier* u = self.Get(); u && u->skillIdInAtk < 0)
         {
@@ -387,25 +392,25 @@ void Soldier::DoMeleeAttack(Soldier& enemy, int32_t aniId)
             EndSwing(*u, foe);
         }
     };
-    PlayAniOnceWithFx(aniId, true, everyFrame, done, false, s);
+    unit.PlayAniOnceWithFx(aniId, true, everyFrame, done, false, s);
 }
 
-void Soldier::DoRangeAttack(Soldier& enemy, int32_t aniId, float flyStart)
+void DoRangeAttack(Soldier& unit, Soldier& enemy, int32_t aniId, float flyStart)
 {
-    if (buff)
-        buff->trigger().Atk();
+    if (unit.buff)
+        unit.buff->trigger().Atk();
     const Transform* aim = enemy.Chest();
     const Vector3 targetPos = aim ? aim->position() : enemy.transform().position();
-    IncRound(true);
-    if (Animation* anim = animation())
+    unit.IncRound(true);
+    if (Animation* anim = unit.animation())
         anim->cullingType = AnimationCullingType::AlwaysAnimate;
-    Attacked(*this, aniId);
-    if (!HasAttackClip(*this, aniId))
+    Attacked(unit, aniId);
+    if (!HasAttackClip(unit, aniId))
         return;
-    Handle<Soldier> self(*this);
+    Handle<Soldier> self(unit);
     Handle<Soldier> foe(enemy);
     auto launched = std::make_shared<bool>(false);
-    const UpdateTest everyFrame = [self, launched, aniId, flyStart, targetPos](AnimationState& state)
+    const Soldier::UpdateTest everyFrame = [self, launched, aniId, flyStart, targetPos](AnimationState& state)
     {
         Soldier* u = self.Get();
         if (!u || AttackStops(*u))
@@ -413,46 +418,46 @@ void Soldier::DoRangeAttack(Soldier& enemy, int32_t aniId, float flyStart)
         if (!*launched && state.time >= flyStart)
         {
             *launched = true;
-            u->StartCoroutine(u->DoFlyTo(aniId, targetPos));
+            u->StartCoroutine(DoFlyTo(*u, aniId, targetPos));
         }
         return true;
     };
-    const FinishAction done = [self, foe]
+    const Soldier::FinishAction done = [self, foe]
     {
         if (Soldier* u = self.Get())
             EndSwing(*u, foe);
     };
-    PlayAnimationOnce(aniId, nullptr, everyFrame, done, false, SwingSpeed(*this));
+    unit.PlayAnimationOnce(aniId, nullptr, everyFrame, done, false, SwingSpeed(unit));
     if (BattleField* field = BattleField::Current())
         field->events.Emit(AttackSubFx{self, aniId});
 }
 
-Routine Soldier::DoFlyTo(int32_t aniId, Vector3 targetPos)
+Routine DoFlyTo(Soldier& unit, int32_t aniId, Vector3 targetPos)
 {
-    const int32_t shotRound = round;
+    const int32_t shotRound = unit.round;
     auto binder = std::make_shared<Handle<FlyBinder>>();
-    const FxStartAction onStart =
-        WhileAlive(*this,
-                   [this, shotRound, binder](GameObject& fx, const std::vector<ParticleSystem*>&)
+    const Soldier::FxStartAction onStart =
+        WhileAlive(unit,
+                   [&unit, shotRound, binder](GameObject& fx, const std::vector<ParticleSystem*>&)
                    {
                        FlyBinder& b = FlyBinder::Decorate(fx);
-                       b.SetOwner(*this);
+                       b.SetOwner(unit);
                        b.SetEnabled(true);
                        b.round = shotRound;
                        *binder = Handle<FlyBinder>(b);
                    });
-    const HaltTest halt = [binder]
+    const Soldier::HaltTest halt = [binder]
     {
         const FlyBinder* b = binder->Get();
         return !b || !b->IsEnabled();
     };
-    GameObject* fx = PlayFxWorld(aniId, LaunchPoint(*this), onStart, halt, nullptr);
+    GameObject* fx = unit.PlayFxWorld(aniId, LaunchPoint(unit), onStart, halt, nullptr);
     if (!fx)
         co_return;
     Handle<GameObject> flying(*fx);
-    auto shooter = MakeRef<UnitShooter>(*this);
+    auto shooter = MakeRef<UnitShooter>(unit);
     std::unique_ptr<FlySolver> solver;
-    if (rangeSpeedY1 > 0)
+    if (unit.rangeSpeedY1 > 0)
         solver = std::make_unique<GravityFlySolver>(shooter, targetPos);
     else
         solver = std::make_unique<DirectFlySolver>(shooter, targetPos);
@@ -464,7 +469,7 @@ Routine Soldier::DoFlyTo(int32_t aniId, Vector3 targetPos)
         {
             elapsed += FrameTime();
             const FlyBinder* b = binder->Get();
-            if (elapsed >= FLY_LIFE_SEC || !b || !b->IsEnabled())
+            if (elapsed >= Soldier::FLY_LIFE_SEC || !b || !b->IsEnabled())
                 break;
         }
         first = false;
@@ -482,9 +487,5 @@ Routine Soldier::DoFlyTo(int32_t aniId, Vector3 targetPos)
         b->SetEnabled(false);
 }
 
-void Soldier::HitByAttack(Soldier& from)
-{
-    ++hitsByAttack;
-    combat::HitByAttack(*this, from);
-}
+} // namespace combat
 } // namespace zev

@@ -1,4 +1,5 @@
 #include "battle/ai/state_support.h"
+#include "battle/level/unit_states.h"
 #include "battle/stage/fx_manager.h"
 #include "battle/units/fly_binder.h"
 #include "battle/units/routine_ids.h"
@@ -101,7 +102,7 @@ TEST_F(SoldierAttackTest, AMeleeComboSwingsItsFourClipsInTurnAndEachSwingHitsOnc
 {
     Soldier& target = Unit(Data("none"), CampType::Red, {0, 0});
     Soldier& attacker = Unit(Armed("caocao"), CampType::Black, {0, 2.2f});
-    attacker.Begin();
+    frame::Begin(attacker);
     Watch(attacker, 400);
     ASSERT_GE(clips.size(), 5u);
     EXPECT_EQ(std::vector<int32_t>(clips.begin(), clips.begin() + 5), (std::vector<int32_t>{0, 1, 2, 16, 0}));
@@ -131,7 +132,7 @@ TEST_F(SoldierAttackTest, TheAttackSpeedFactorDividesTheIntervalWithinItsBoundsA
         Soldier& attacker = Unit(Armed("caocao"), CampType::Black, {0, 2.2f});
         attacker.fightData->attackInterval = 4;
         attacker.SetAtkSpeedFactor(c.factor);
-        attacker.Begin();
+        frame::Begin(attacker);
         Watch(attacker, static_cast<int32_t>(c.interval * 30 * 3 + 20));
         ASSERT_GE(starts.size(), 3u) << c.factor;
         for (std::size_t k = 1; k < 3; ++k)
@@ -152,7 +153,7 @@ TEST_F(SoldierAttackTest, ASeekOfTheOwnTargetKeepsTheAttackAndASeekOfAnotherEnds
     Soldier& target = Unit(Data("none"), CampType::Red, {0, 0});
     Soldier& other = Unit(Data("none"), CampType::Red, {3, 0});
     Soldier& attacker = Unit(Armed("caocao"), CampType::Black, {0, 2.2f});
-    attacker.Begin();
+    frame::Begin(attacker);
     Watch(attacker, 10);
     ASSERT_EQ(Running(attacker), R::Attack);
     attacker.Seek(target);
@@ -172,7 +173,7 @@ TEST_F(SoldierAttackTest, ALockGivenBackAfterTheTargetsOwnResetStaysAtNone)
     Soldier& target = Unit(Data("none"), CampType::Red, {0, 0});
     Soldier& other = Unit(Data("none"), CampType::Red, {0, -12});
     Soldier& attacker = Unit(Armed("caocao"), CampType::Black, {0, 2.2f});
-    attacker.Begin();
+    frame::Begin(attacker);
     Watch(attacker, 10);
     ASSERT_EQ(target.lockCnt, 1);
     target.lockCnt = 0; // what a unit's state reset does
@@ -188,7 +189,7 @@ TEST_F(SoldierAttackTest, AnArcherShootsAtItsIntervalWithinTheJitterAndItsArrowS
     Soldier& archer = Unit(Data("archer", 0, 10), CampType::Black, {0, 5});
     archer.atkRange = 8;
     archer.fightData->attackInterval = 2.5f; // longer than either clip
-    archer.Begin();
+    frame::Begin(archer);
     Watch(archer, 900);
     ASSERT_GE(starts.size(), 4u);
     float low = 10, high = 0;
@@ -216,7 +217,7 @@ TEST_F(SoldierAttackTest, AnArrowThatHitsNothingIsGoneAfterItsLongestFlight)
     Soldier& target = Unit(Data("none"), CampType::Red, {0, 0});
     Soldier& archer = Unit(Data("archer", 0, 10), CampType::Black, {0, 5});
     archer.atkRange = 8;
-    archer.Begin();
+    frame::Begin(archer);
     const auto arrows = [this]
     {
         int32_t n = 0;

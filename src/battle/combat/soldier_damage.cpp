@@ -1,10 +1,12 @@
 #include "battle/combat/soldier_damage.h"
 
 #include "battle/buffs/buff_unit_hooks.h"
+#include "battle/buffs/soldier_buff_reads.h"
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/buffs/trigger_buff.h"
 #include "battle/stage/special_fx.h"
 #include "battle/units/battle_field.h"
+#include "battle/units/unit_hooks.h"
 #include "core/fight_hud_info_type.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -127,7 +129,7 @@ void DecHp(Soldier& unit, float damage, HitDamType type, Soldier* enemy)
         }
         if (unit.fightData->life > 0)
         {
-            unit.AccSkillHurt(static_cast<float>(dHp));
+            UnitSkillHooks::accSkillHurt(unit, static_cast<float>(dHp));
             buffs::BroadcastDecreaseBlood(unit, static_cast<int32_t>(type), dHp);
         }
         else if (unit.buff && unit.buff->IsEnabled(B::autoRevive))
@@ -144,7 +146,7 @@ void DecHp(Soldier& unit, float damage, HitDamType type, Soldier* enemy)
                     if (Soldier* credited = buffs::CreditTarget(*enemy))
                         credited->killCnt += 1;
                 if (enemy->IsWujiang())
-                    enemy->AccQiByEnemyDead();
+                    UnitSkillHooks::accQiByEnemyDead(*enemy);
             }
             buffs::BroadcastDecreaseBlood(unit, static_cast<int32_t>(type), dHp);
         }
@@ -189,7 +191,7 @@ float DoHitByAttack(Soldier& defender, Soldier& enemy)
     DecHp(defender, damage, type, &enemy);
     if (type != HitDamType::Miss)
     {
-        defender.AccQiByDamage(damage);
+        UnitSkillHooks::accQiByDamage(defender, damage);
         if (enemy.buff)
             enemy.buff->atkBite().TryBite(damage);
     }
@@ -210,7 +212,7 @@ void HitByAttack(Soldier& defender, Soldier& enemy)
     if (DoHitByAttack(defender, enemy) <= 0)
         return;
     bool flinched = false;
-    if (defender.CanPlayNormalHitAni())
+    if (buffs::CanPlayNormalHitAni(defender))
     {
         defender.hitByAtkAning = true;
         Handle<Soldier> self(defender);
@@ -238,14 +240,14 @@ void GradeUp(Soldier& unit, int32_t up)
     if (unit.grade >= unit.maxGrade)
         return;
     unit.grade = std::min(unit.maxGrade, unit.grade + std::max(up, 1));
-    unit.SetSkillGrade(unit.grade);
+    UnitSkillHooks::setSkillGrade(unit, unit.grade);
     Broadcast(MsgDef::Notify_GradeUp, Variant(unit.grade));
 }
 
 void GradeClear(Soldier& unit)
 {
     unit.grade = 0;
-    unit.SetSkillGrade(0);
+    UnitSkillHooks::setSkillGrade(unit, 0);
     Broadcast(MsgDef::Notify_GradeClear, Variant());
 }
 
@@ -272,5 +274,6 @@ void BindDamageHooks()
     { DecHp(unit, damage, static_cast<HitDamType>(hitKind), enemy); };
     BuffUnitHooks::damageAfterDefense = [](Soldier& defender, Soldier& attacker, float damage)
     { return DamageAfterDefense(defender, attacker, damage); };
+    UnitHitHooks::byAttack = [](Soldier& unit, Soldier& attacker) { HitByAttack(unit, attacker); };
 }
 } // namespace zev::combat

@@ -42,6 +42,7 @@ void GradeClear(Soldier& unit);
 void FreezeOne(Soldier& unit);
 void UnFreezeOne(Soldier& unit);
 
-/// Fills the buffs' damage hooks with this pipeline. Called when a level wakes; hooks already filled are kept.
+/// Fills the buffs' damage hooks and the hit listener's attack hook with this pipeline. Called when a level wakes;
+/// hooks already filled are kept.
 void BindDamageHooks();
 } // namespace zev::combat

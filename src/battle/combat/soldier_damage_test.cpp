@@ -205,12 +205,12 @@ TEST_F(SoldierDamageTest, ARememberedLivingAttackerIsKeptAndADeadOneReplaced)
     Duel(1, 1);
     Soldier& second = Fighter(CampType::Red, 1000, 100);
     second.oriFightData->isPhyAtk = true;
-    defenderUnit->HitByAttack(*attackerUnit);
+    combat::HitByAttack(*defenderUnit, *attackerUnit);
     EXPECT_EQ(defenderUnit->attacker.Get(), attackerUnit);
-    defenderUnit->HitByAttack(second);
+    combat::HitByAttack(*defenderUnit, second);
     EXPECT_EQ(defenderUnit->attacker.Get(), attackerUnit);
     attackerUnit->fightData->life = 0;
-    defenderUnit->HitByAttack(second);
+    combat::HitByAttack(*defenderUnit, second);
     EXPECT_EQ(defenderUnit->attacker.Get(), &second);
     EXPECT_EQ(defenderUnit->attackerId, second.soldierId);
     EXPECT_LT(defenderUnit->Hp(), 1000);
@@ -250,7 +250,7 @@ TEST_F(SoldierDamageTest, AStrikeThatTakesLifeIsToldToTheWatchersAtTheLevelsLate
         attackerUnit->attackId = c.attackId;
         attackerUnit->totalAtkCnt = c.totalAtkCnt;
         const int64_t before = defenderUnit->Hp();
-        defenderUnit->HitByAttack(*attackerUnit);
+        combat::HitByAttack(*defenderUnit, *attackerUnit);
         EXPECT_TRUE(seen.empty()) << "handed on at the late update, not from inside the damage";
         Step();
         if (c.strike == 0)
@@ -270,7 +270,7 @@ TEST_F(SoldierDamageTest, AStrikeThatTakesLifeIsToldToTheWatchersAtTheLevelsLate
     BattleWatchers::listeners.clear();
     Soldier& other = Fighter(CampType::Black, 1000);
     other.fightData->_dodgePercent = 1;
-    other.HitByAttack(*attackerUnit);
+    combat::HitByAttack(other, *attackerUnit);
     EXPECT_LT(other.Hp(), 1000);
     EXPECT_EQ(level->events.Waiting(), 0u) << "no one watches: nothing is kept";
 }

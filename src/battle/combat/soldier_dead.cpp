@@ -1,5 +1,6 @@
 // The Dead and AutoRevive states: a unit dies the way its killer chose, tells the level, sinks and vanishes; the
 // fox companion hovers behind its living summoner while its life refills instead.
+#include "battle/combat/soldier_dead.h"
 
 #include "battle/ai/state_support.h"
 #include "battle/buffs/buff_unit_hooks.h"
@@ -137,26 +138,28 @@ DeathBlow DeathBlowOf(const Soldier& unit, const Soldier::Param& param)
 }
 } // namespace
 
-StateRoutine Soldier::DoDead(int32_t routineId, Param param)
+namespace combat
 {
-    moveState = MoveState::NotInMove;
-    if (Soldier* summoner = FoxSummonerToReviveBy(*this))
+StateRoutine DoDead(Soldier& unit, int32_t routineId, Soldier::Param param)
+{
+    unit.moveState = Soldier::MoveState::NotInMove;
+    if (Soldier* summoner = FoxSummonerToReviveBy(unit))
     {
-        Run(R::AutoRevive, TargetParam(summoner));
+        unit.Run(R::AutoRevive, TargetParam(summoner));
         co_return;
     }
-    const DeathBlow blow = DeathBlowOf(*this, param);
-    const DieType dieType = blow.dieType;
+    const DeathBlow blow = DeathBlowOf(unit, param);
+    const Soldier::DieType dieType = blow.dieType;
     const Vector2 forceDir = blow.forceDir;
-    if (dieType == DieType::FloatUp)
+    if (dieType == Soldier::DieType::FloatUp)
     {
-        const auto& recs = routines();
+        const auto& recs = unit.routines();
         const auto floatRec = recs.find(R::FloatUp);
         if (floatRec != recs.end() && floatRec->second->running && !floatRec->second->suspended)
         {
             // The float-up in flight lands first, but a stuck one holds the death at most this long.
             float sec = 0;
-            while (sec < kFloatWaitBound && GetState(R::FloatUp) == CoroutineBehaviour::State::Running)
+            while (sec < kFloatWaitBound && unit.GetState(R::FloatUp) == CoroutineBehaviour::State::Running)
             {
                 co_yield StateYield::NextFrame();
                 sec += FrameTime();
@@ -164,200 +167,199 @@ StateRoutine Soldier::DoDead(int32_t routineId, Param param)
         }
         else
         {
-            Param up;
+            Soldier::Param up;
             for (std::size_t k = 1; k < 4; ++k)
                 up.push_back(k < param.size() ? param[k] : Variant(0.0f));
-            StateYield child = PushRunImmediate(routineId, R::FloatUp, up);
+            StateYield child = unit.PushRunImmediate(routineId, R::FloatUp, up);
             co_yield child;
         }
     }
-    ClearState();
-    Notify(MsgDef::Notify_SoldierDead, *this);
-    if (IsDoor())
+    unit.ClearState();
+    Notify(MsgDef::Notify_SoldierDead, unit);
+    if (unit.IsDoor())
     {
-        Play(kAniDoorIdle3, false, true);
-        Died(*this, -1);
+        unit.Play(kAniDoorIdle3, false, true);
+        Died(unit, -1);
         co_return;
     }
-    const int32_t aniId =
-        (dieType == DieType::BlowAway || dieType == DieType::CircleBlowAway || dieType == DieType::FloatUp)
-            ? kAniDieBack
-            : kAniDieFront;
+    const int32_t aniId = (dieType == Soldier::DieType::BlowAway || dieType == Soldier::DieType::CircleBlowAway ||
+                           dieType == Soldier::DieType::FloatUp)
+                              ? kAniDieBack
+                              : kAniDieFront;
     // A death clip that is not bound never reports its end: such a unit sinks at once so that it still vanishes.
-    const bool bound = HasAni(aniId);
-    if (dieType == DieType::Push || dieType == DieType::CirclePush)
-        StartCoroutine(DoPushback(forceDir, blow.pushDist, blow.pushTime, false));
-    if (dieType == DieType::BlowAway || dieType == DieType::CircleBlowAway)
+    const bool bound = unit.HasAni(aniId);
+    if (dieType == Soldier::DieType::Push || dieType == Soldier::DieType::CirclePush)
+        unit.StartCoroutine(unit.DoPushback(forceDir, blow.pushDist, blow.pushTime, false));
+    if (dieType == Soldier::DieType::BlowAway || dieType == Soldier::DieType::CircleBlowAway)
         if (forceDir.sqrMagnitude() > 0)
-            transform().SetRotation(Quaternion::LookRotation({-forceDir.x, 0, -forceDir.y}));
+            unit.transform().SetRotation(Quaternion::LookRotation({-forceDir.x, 0, -forceDir.y}));
     auto deading = std::make_shared<bool>(bound);
     if (bound)
     {
-        const FinishAction done = [deading] { *deading = false; };
-        PlayAniOnceWithFx(aniId, true, {}, done, true, 1.0f);
+        const Soldier::FinishAction done = [deading] { *deading = false; };
+        unit.PlayAniOnceWithFx(aniId, true, {}, done, true, 1.0f);
     }
-    Died(*this, bound ? aniId : -1);
+    Died(unit, bound ? aniId : -1);
     while (*deading)
         co_yield StateYield::NextFrame();
-    if (PlaneShadow* shadow = planeShadow.Get())
+    if (PlaneShadow* shadow = unit.planeShadow.Get())
         shadow->Hide();
     if (bound)
         for (int32_t k = 0; k < kSinkFrames; ++k)
         {
-            transform().SetPosition(transform().position() - Vector3{0, kSinkStep, 0});
+            unit.transform().SetPosition(unit.transform().position() - Vector3{0, kSinkStep, 0});
             co_yield StateYield::NextFrame();
         }
     else
-        transform().SetPosition(transform().position() - Vector3{0, kSinkStep * kSinkFrames, 0});
-    if (Animation* anim = animation())
+        unit.transform().SetPosition(unit.transform().position() - Vector3{0, kSinkStep * kSinkFrames, 0});
+    if (Animation* anim = unit.animation())
         anim->Stop();
-    Notify(MsgDef::Notify_SoldierVanish, *this);
+    Notify(MsgDef::Notify_SoldierVanish, unit);
 }
 
-StateRoutine Soldier::DoAutoRevive(int32_t, Param param)
+StateRoutine DoAutoRevive(Soldier& unit, int32_t, Soldier::Param param)
 {
-    autoReviveSec = 5;
-    if (gameObject().name != kFox || !fightData)
+    unit.autoReviveSec = 5;
+    if (unit.gameObject().name != kFox || !unit.fightData)
         co_return;
     Handle<Soldier> owner;
     if (Soldier* o = UnitAt(param, 0))
         owner = Handle<Soldier>(*o);
-    fightData->life = 1;
-    if (buff)
-        buff->Enable(kInvincible, this, nullptr, 0, -1);
-    CharacterController* controller = cc.Get();
+    unit.fightData->life = 1;
+    if (unit.buff)
+        unit.buff->Enable(kInvincible, &unit, nullptr, 0, -1);
+    CharacterController* controller = unit.cc.Get();
     if (controller)
         controller->SetEnabled(false);
     const float reviveSec = 5;
-    Play(kAniParry, false, true);
-    const Vector2 startPos = Pos();
+    unit.Play(kAniParry, false, true);
+    const Vector2 startPos = unit.Pos();
     float dt = 0;
     bool first = true;
     while (dt < kReturnSec)
     {
         TickAfterFirst(dt, first);
-        Soldier* o = SummonerOrDie(*this, owner);
+        Soldier* o = SummonerOrDie(unit, owner);
         if (!o)
             co_return;
         const Vector2 goal = FollowGoal(*o);
-        if (goal == Pos())
+        if (goal == unit.Pos())
             break;
-        PlaceAt(*this, Vector2::Lerp(startPos, goal, dt / kReturnSec));
+        PlaceAt(unit, Vector2::Lerp(startPos, goal, dt / kReturnSec));
         co_yield StateYield::NextFrame();
     }
     // The life refills one step a second beside this state, which follows the summoner meanwhile.
     auto reviving = std::make_shared<bool>(true);
-    StartCoroutine(OnReviveHp(owner, reviving));
+    unit.StartCoroutine(OnReviveHp(unit, owner, reviving));
     dt = 0;
     first = true;
     for (;;)
     {
         TickAfterFirst(dt, first);
-        Soldier* o = SummonerOrDie(*this, owner);
+        Soldier* o = SummonerOrDie(unit, owner);
         if (!o)
             co_return;
         if (dt >= reviveSec || !*reviving)
         {
-            if (buff)
-                buff->Terminate(kInvincible);
+            if (unit.buff)
+                unit.buff->Terminate(kInvincible);
             if (controller)
                 controller->SetEnabled(true);
             const BattleField* level = BattleField::Current();
-            if (level && level->NoEnemy(camp))
-                Run(R::Idle, {});
+            if (level && level->NoEnemy(unit.camp))
+                unit.Run(R::Idle, {});
             else
-                Run(R::Move, MoveParam(MoveState::Forward));
+                unit.Run(R::Move, MoveParam(Soldier::MoveState::Forward));
             co_return;
         }
-        const bool marching = o->moveState == MoveState::Forward || o->moveState == MoveState::Seek;
-        PlayRandomStart(*this, marching ? Ani_run : Ani_prepare);
+        const bool marching = o->moveState == Soldier::MoveState::Forward || o->moveState == Soldier::MoveState::Seek;
+        PlayRandomStart(unit, marching ? Soldier::Ani_run : Soldier::Ani_prepare);
         const Vector2 goal = FollowGoal(*o);
         const Vector2 face = o->Pos() - goal;
         if (face.sqrMagnitude() > 0)
-            transform().SetRotation(Quaternion::LookRotation({face.x, 0, face.y}));
-        PlaceAt(*this, goal);
+            unit.transform().SetRotation(Quaternion::LookRotation({face.x, 0, face.y}));
+        PlaceAt(unit, goal);
         co_yield StateYield::NextFrame();
     }
 }
 
-Routine Soldier::OnReviveHp(Handle<Soldier> owner, std::shared_ptr<bool> reviving)
+Routine OnReviveHp(Soldier& unit, Handle<Soldier> owner, std::shared_ptr<bool> reviving)
 {
-    const int32_t cnt = static_cast<int32_t>(autoReviveSec);
-    const int64_t base = oriFightData ? oriFightData->life : 0;
+    const int32_t cnt = static_cast<int32_t>(unit.autoReviveSec);
+    const int64_t base = unit.oriFightData ? unit.oriFightData->life : 0;
     const auto dhp = static_cast<int64_t>(static_cast<double>(base) / cnt);
     const int64_t lastDhp = base - 1 - dhp * (cnt - 1);
-    if (buff)
-        buff->ShowBuffFx(kHealFx, true);
+    if (unit.buff)
+        unit.buff->ShowBuffFx(kHealFx, true);
     for (int32_t i = 0; i < cnt; ++i)
     {
-        if (!Alive(owner.Get()) || !fightData)
+        if (!Soldier::Alive(owner.Get()) || !unit.fightData)
         {
-            if (fightData)
-                fightData->life = 0;
-            Run(R::Dead, {});
+            if (unit.fightData)
+                unit.fightData->life = 0;
+            unit.Run(R::Dead, {});
             co_return;
         }
         const auto amount = static_cast<int32_t>(i == cnt - 1 ? lastDhp : dhp);
-        fightData->life += amount;
-        if (fightData->life > base)
+        unit.fightData->life += amount;
+        if (unit.fightData->life > base)
         {
-            fightData->life = base;
+            unit.fightData->life = base;
             break;
         }
-        buffs::ShowHud(*this, static_cast<int32_t>(FightHUDInfoType::HealHp), amount);
+        buffs::ShowHud(unit, static_cast<int32_t>(FightHUDInfoType::HealHp), amount);
         if (auto* bus = MsgCenter::instance())
-            bus->Broadcast(MsgDef::Notify_DecreaseBlood, DecreaseBloodPayload(HitDamType::Normal, -amount));
+            bus->Broadcast(MsgDef::Notify_DecreaseBlood,
+                           unit.DecreaseBloodPayload(Soldier::HitDamType::Normal, -amount));
         zev::Wait second = WaitSeconds(1.0f);
         co_await second;
     }
-    if (buff)
-        buff->ShowBuffFx(kHealFx, false);
+    if (unit.buff)
+        unit.buff->ShowBuffFx(kHealFx, false);
     *reviving = false;
 }
-} // namespace zev
 
-namespace zev
-{
 namespace
 {
 constexpr int32_t kAniWin1 = 11;
 } // namespace
 
-void Soldier::Win(bool dub, bool waitSkillToFinish)
+void Win(Soldier& unit, bool dub, bool waitSkillToFinish)
 {
-    StartCoroutine(DoWin(dub, waitSkillToFinish));
+    unit.StartCoroutine(DoWin(unit, dub, waitSkillToFinish));
 }
 
-Routine Soldier::DoWin(bool dub, bool waitSkillToFinish)
+Routine DoWin(Soldier& unit, bool dub, bool waitSkillToFinish)
 {
-    if (!IsAlive())
+    if (!unit.IsAlive())
         co_return;
-    while (waitSkillToFinish && isSkilling)
+    while (waitSkillToFinish && unit.isSkilling)
         co_await NextFrame();
-    SwitchShader(ShaderType::Normal);
-    HaltAndClearAllRoutines();
-    ClearState();
+    unit.SwitchShader(Soldier::ShaderType::Normal);
+    unit.HaltAndClearAllRoutines();
+    unit.ClearState();
     if (dub)
         if (BattleField* field = BattleField::Current())
-            field->events.Emit(UnitVoiced{Handle<Soldier>(*this), UnitVoiced::Line::Win});
-    if (!HasAni(kAniWin1))
+            field->events.Emit(UnitVoiced{Handle<Soldier>(unit), UnitVoiced::Line::Win});
+    if (!unit.HasAni(kAniWin1))
     {
-        PlayWin2();
+        unit.PlayWin2();
         co_return;
     }
     auto finished = std::make_shared<bool>(false);
-    const FinishAction done = [finished] { *finished = true; };
-    PlayAniOnceWithFx(kAniWin1, true, {}, done, true, 1.0f);
+    const Soldier::FinishAction done = [finished] { *finished = true; };
+    unit.PlayAniOnceWithFx(kAniWin1, true, {}, done, true, 1.0f);
     while (!*finished)
         co_await NextFrame();
-    PlayWin2();
+    unit.PlayWin2();
 }
 
-void Soldier::Lose()
+void Lose(Soldier& unit)
 {
-    if (!IsAlive())
+    if (!unit.IsAlive())
         return;
-    RecycleState(true);
-    PlayRandomStart(*this, Ani_prepare);
+    unit.RecycleState(true);
+    PlayRandomStart(unit, Soldier::Ani_prepare);
 }
+} // namespace combat
 } // namespace zev

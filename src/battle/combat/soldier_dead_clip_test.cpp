@@ -1,3 +1,4 @@
+#include "battle/level/unit_states.h"
 #include "battle/units/battle_events.h"
 #include "battle/units/routine_ids.h"
 #include "battle/units/unit_binding_testing.h"
@@ -37,7 +38,7 @@ protected:
     {
         Soldier& unit = Bind(Data("caocao"), CampType::Red);
         unit.Place(0, 0, {0, 1});
-        unit.Begin();
+        frame::Begin(unit);
         engine.RunFrames(1);
         unit.fightData->life = 0;
         unit.StopAll();

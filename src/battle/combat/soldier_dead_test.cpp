@@ -1,5 +1,7 @@
 #include "battle/ai/ai_testing.h"
 #include "battle/buffs/soldier_buffs.h"
+#include "battle/combat/soldier_dead.h"
+#include "battle/level/unit_states.h"
 #include "battle/units/battle_events.h"
 #include "battle/units/routine_ids.h"
 #include "core/msg_center.h"
@@ -50,7 +52,7 @@ protected:
 TEST_F(SoldierDeadTest, AUnitWithoutADeathClipStillDiesSinksAndVanishes)
 {
     Soldier& unit = Walker(CampType::Red, {0, 0});
-    unit.Begin();
+    frame::Begin(unit);
     Step(2);
     unit.fightData->life = 0;
     Step(3);
@@ -65,7 +67,7 @@ TEST_F(SoldierDeadTest, AUnitWithoutADeathClipStillDiesSinksAndVanishes)
 TEST_F(SoldierDeadTest, AGateThatFallsTellsTheLevelButNeverVanishes)
 {
     Soldier& gate = Walker(CampType::Black, {0, 5}, 16);
-    gate.Begin();
+    frame::Begin(gate);
     Step(2);
     gate.fightData->life = 0;
     Step(10);
@@ -88,7 +90,7 @@ TEST_F(SoldierDeadTest, AFallWithNoDeathClipIsToldToTheWatchersWithNoCry)
     for (Soldier* s : {&unit, &gate})
     {
         seen.clear();
-        s->Begin();
+        frame::Begin(*s);
         Step(2);
         s->fightData->life = 0;
         Step(10);
@@ -106,7 +108,7 @@ TEST_F(SoldierDeadTest, TheFoxBesideALivingSummonerRefillsInsteadOfDying)
     Soldier& fox = Walker(CampType::Red, {3, 4});
     fox.gameObject().name = "zhaohuan_huangyueying2_huli";
     fox.oriFightData->life = 1003;
-    fox.Begin();
+    frame::Begin(fox);
     Step(2);
     fox.fightData->life = 0;
     fox.Run(R::Dead, {});
@@ -138,7 +140,7 @@ TEST_F(SoldierDeadTest, TheFoxDiesWhenItsSummonerDiesDuringTheRefill)
     summoner.gameObject().name = "wujiang_huangyueying";
     Soldier& fox = Walker(CampType::Red, {1, 1});
     fox.gameObject().name = "zhaohuan_huangyueying2_huli";
-    fox.Begin();
+    frame::Begin(fox);
     Step(2);
     fox.fightData->life = 0;
     fox.Run(R::Dead, {});
@@ -160,10 +162,10 @@ namespace
 TEST_F(SoldierDeadTest, AWinnerWaitsForItsSkillAndThenHasNoStateLeft)
 {
     Soldier& unit = Walker(CampType::Red, {0, 0});
-    unit.Begin();
+    frame::Begin(unit);
     Step(2);
     unit.isSkilling = true;
-    unit.Win(false, true);
+    combat::Win(unit, false, true);
     Step(3);
     EXPECT_NE(testing::MarchTest::Running(unit), 0); // still marching while the skill runs
     unit.isSkilling = false;
@@ -175,16 +177,16 @@ TEST_F(SoldierDeadTest, AWinnerWaitsForItsSkillAndThenHasNoStateLeft)
 TEST_F(SoldierDeadTest, OnlyALivingLoserStopsWhereItStands)
 {
     Soldier& unit = Walker(CampType::Red, {0, 0});
-    unit.Begin();
+    frame::Begin(unit);
     Step(2);
-    unit.Lose();
+    combat::Lose(unit);
     Step(2);
     EXPECT_EQ(testing::MarchTest::Running(unit), 0);
     Soldier& dead = Walker(CampType::Red, {2, 0});
-    dead.Begin();
+    frame::Begin(dead);
     Step(1);
     dead.fightData->life = 0;
-    dead.Lose();
+    combat::Lose(dead);
     Step(3);
     EXPECT_EQ(Count(MsgDef::Notify_SoldierDead, dead), 1); // its death goes on
 }

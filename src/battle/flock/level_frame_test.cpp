@@ -1,4 +1,5 @@
 #include "battle/ai/ai_testing.h"
+#include "battle/level/unit_states.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/view/screens/battle_taps.h"
 #include "core/global_delegate.h"
@@ -198,7 +199,7 @@ TEST_F(LevelFrameTest, TheLateStepCountsTheMarchingGeneralsAndTheBusReachesTheDr
 {
     Soldier& general = Walker(CampType::Red, {0, 0}, 1);
     Walker(CampType::Red, {2, 0}, 1).mode = Soldier::FightMode::Alarm;
-    general.Begin();
+    frame::Begin(general);
     Step(3);
     EXPECT_EQ(level->forwardBossPlayerCnt, 1);
     // The marker shows only with its quality switch on; its end shows whatever the quality.

@@ -1,6 +1,7 @@
 #include "battle/level/battle_simulation.h"
 
 #include "battle/combat/battle_end_info.h"
+#include "battle/skills/soldier_main_skill.h"
 #include "battle/units/soldier.h"
 #include "core/global_delegate.h"
 #include "core/msg_center.h"
@@ -27,8 +28,8 @@ void ApplyInput(LevelBehaviour& driver, const BattleInput& input, bool& autoRele
             if (Soldier* s = h.Get(); s && s->gameObject().name == input.unit)
             {
                 // As the card's tap: a ready skill released also moves the prologue past its wait.
-                const bool ready = Soldier::Alive(s) && s->IsMainSkillReady();
-                s->TryReleaseMainSkill();
+                const bool ready = Soldier::Alive(s) && skills::IsMainSkillReady(*s);
+                skills::TryReleaseMainSkill(*s);
                 if (ready)
                     driver.special.releaseMainSkill();
                 break;
@@ -131,8 +132,8 @@ BattleSimulation::Outcome BattleSimulation::Run(Engine& engine, Ref<LevelInfo> l
         // The cards' automatic release: every frame, not on the units' own skill tick.
         if (autoRelease && driver->IsGaming())
             for (const Handle<Soldier>& h : std::vector<Handle<Soldier>>(driver->player))
-                if (Soldier* s = h.Get(); Soldier::Alive(s) && s->IsMainSkillReady())
-                    s->TryReleaseMainSkill();
+                if (Soldier* s = h.Get(); Soldier::Alive(s) && skills::IsMainSkillReady(*s))
+                    skills::TryReleaseMainSkill(*s);
         ++fightFrame;
         fightSeconds = driver->fightClock;
         // The prologue ends with 126 alone: its window runs no clock over it.

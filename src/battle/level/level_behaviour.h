@@ -107,6 +107,7 @@ public:
     void ProduceSoldier(Flocks& flocks, bool createStart);
     /// Begins the unit's states and reports it (message 114), strategists excepted.
     void StartSoldier(Soldier& soldier) override;
+    void BeginStates(Soldier& soldier) override;
     /// Builds the camp's groups from the level's data, first group last, and places the first wave unstarted.
     void CreateFlocks(const LevelInfo& level, CampType camp) override;
     void Update() override;

@@ -1,17 +1,27 @@
-// The driver's troop groups, the battle start and the per-frame step.
+// The driver's troop groups, the battle start and the per-frame step, and the frame runner's binding of each unit's
+// states to the systems that run them.
 
+#include "battle/ai/state_support.h"
+#include "battle/combat/soldier_attack.h"
+#include "battle/combat/soldier_dead.h"
 #include "battle/flock/flock.h"
 #include "battle/level/level_behaviour.h"
+#include "battle/level/unit_states.h"
+#include "battle/skills/soldier_parts.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/level_surroundings.h"
+#include "battle/units/battle_field.h"
+#include "battle/units/routine_ids.h"
 #include "battle/units/soldier.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/game_object.h"
+#include "engine/physics/character_controller.h"
 #include "engine/time.h"
 #include "protocol/messages/battle.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zev
 {
@@ -43,11 +53,16 @@ void LevelBehaviour::ProduceSoldier(Flocks& flocks, bool createStart)
 
 void LevelBehaviour::StartSoldier(Soldier& soldier)
 {
-    soldier.Begin();
+    frame::Begin(soldier);
     if (soldier.IsWise())
         return;
     if (auto* bus = MsgCenterT<int32_t>::instance())
         bus->Broadcast(MsgDef::Notify_SoldierCreate, Variant(Handle<Soldier>(soldier)));
+}
+
+void LevelBehaviour::BeginStates(Soldier& soldier)
+{
+    frame::Begin(soldier);
 }
 
 void LevelBehaviour::StartBattle()
@@ -165,3 +180,91 @@ void LevelBehaviour::OnRecycleMessage(const Variant&)
     Recycle();
 }
 } // namespace zev
+
+// The unit's state machine as the frame runs it: which system's body answers each state id. It sits above the
+// systems (level/ ranks above them all), so that each of them calls only what ranks below it.
+namespace zev::frame
+{
+namespace
+{
+using R = RoutineId_Soldier;
+using Body = StateRoutine (*)(Soldier& unit, int32_t routineId, Soldier::Param param);
+
+// The unit owns the bound bodies and every run of them, so they may hold it by reference.
+void BindState(Soldier& unit, int32_t id, Body body, bool receive)
+{
+    unit.Bind(
+        id, [&unit, body](int32_t routineId, Soldier::Param p) { return body(unit, routineId, std::move(p)); },
+        receive);
+}
+
+StateRoutine Idle(Soldier& u, int32_t id, Soldier::Param p)
+{
+    return u.DoIdle(id, std::move(p));
+}
+StateRoutine DoorIdle(Soldier& u, int32_t id, Soldier::Param p)
+{
+    return u.DoDoorIdle(id, std::move(p));
+}
+StateRoutine Crowd(Soldier& u, int32_t id, Soldier::Param p)
+{
+    return u.DoCrowd(id, std::move(p));
+}
+StateRoutine Move(Soldier& u, int32_t id, Soldier::Param p)
+{
+    return u.DoMove(id, std::move(p));
+}
+StateRoutine FloatUp(Soldier& u, int32_t id, Soldier::Param p)
+{
+    return u.DoFloatUp(id, std::move(p));
+}
+} // namespace
+
+void Begin(Soldier& unit)
+{
+    using FightMode = Soldier::FightMode;
+    using MoveState = Soldier::MoveState;
+    if (unit.started)
+        return;
+    unit.started = true;
+    const BattleField* level = BattleField::Current();
+    if (level && level->GameMode() == LevelMode::PVE_SHOWSKILL && unit.fightData && unit.oriFightData)
+    {
+        unit.fightData->life = unit.oriFightData->life / 2;
+        unit.fightData->totalLife = unit.oriFightData->life;
+    }
+    // A pooled unit's reset disabled its controller; a started unit walks again.
+    if (!unit.IsWise())
+        if (CharacterController* controller = unit.cc.Get())
+            controller->SetEnabled(true);
+    if (unit.IsDoor())
+    {
+        BindState(unit, RoutineId_Door::Idle, &DoorIdle, true);
+        BindState(unit, R::Dead, &combat::DoDead, false);
+        unit.Run(RoutineId_Door::Idle, {});
+        return;
+    }
+    BindState(unit, R::Idle, &Idle, true);
+    BindState(unit, R::Attack, &combat::DoAttack, true);
+    BindState(unit, R::Dead, &combat::DoDead, false);
+    BindState(unit, R::Crowd, &Crowd, true);
+    BindState(unit, R::Move, &Move, true);
+    BindState(unit, R::FloatUp, &FloatUp, true);
+    if (unit.gameObject().name == "zhaohuan_huangyueying2_huli")
+        BindState(unit, R::AutoRevive, &combat::DoAutoRevive, true);
+    switch (unit.mode)
+    {
+    case FightMode::Positive:
+        unit.Run(R::Move, ai::MoveParam(MoveState::Forward));
+        break;
+    case FightMode::Passive:
+    case FightMode::PVZ:
+        unit.Run(R::Move, ai::MoveParam(MoveState::DefenceAt));
+        break;
+    case FightMode::Alarm:
+        unit.Run(R::Idle, {});
+        break;
+    }
+    skills::BeginSkills(unit);
+}
+} // namespace zev::frame

@@ -2,7 +2,10 @@
 // over plays the end show, gathers the result and sends it (message 111).
 
 #include "battle/combat/battle_end_info.h"
+#include "battle/combat/soldier_dead.h"
 #include "battle/level/level_behaviour.h"
+#include "battle/skills/soldier_main_skill.h"
+#include "battle/skills/soldier_parts.h"
 #include "battle/stage/fx_manager.h"
 #include "battle/stage/level_surroundings.h"
 #include "battle/units/soldier.h"
@@ -52,11 +55,11 @@ PlayerInfoOnBattleEnd PlayerEntry(const Soldier& s, bool alive)
     e.bloodLoss = alive ? s.TotalLife() - s.Hp() : s.TotalLife();
     e.killCnt = s.KillCnt();
     e.alive = alive;
-    e.lq = alive ? s.RageVal() : 0;
+    e.lq = alive ? skills::RageVal(s) : 0;
     e.totalDam = s.TotalDam();
     e.star = s.Star();
     e.breakLevel = s.breakLevel();
-    e.skillTotalDams = s.GetSkillDamage();
+    e.skillTotalDams = skills::GetSkillDamage(s);
     e.normalDam = s.NormalDam();
     e.totalTreatmen = s.TotalTreatment();
     return e;
@@ -74,12 +77,12 @@ EnemyInfoOnBattleEnd EnemyEntry(const Soldier& s, bool alive)
         e.flockId = s.FlockId;
         e.rowId = s.RowId;
         e.colId = s.ColId;
-        e.lq = s.RageVal();
+        e.lq = skills::RageVal(s);
     }
     e.totalDam = s.TotalDam();
     e.normalDam = s.NormalDam();
     e.totalTreatmen = s.TotalTreatment();
-    e.skillTotalDams = s.GetSkillDamage();
+    e.skillTotalDams = skills::GetSkillDamage(s);
     e.star = s.Star();
     e.breakLevel = s.breakLevel();
     e.isWujiang = Counted(s);
@@ -318,16 +321,16 @@ Routine LevelBehaviour::DoGameOver(GameOverType goType)
         ClearFX();
         for (const Handle<Soldier>& h : units(player))
             if (Soldier* s = h.Get())
-                s->Lose();
+                combat::Lose(*s);
         for (const Handle<Soldier>& h : units(activeEnemy))
             if (Soldier* s = h.Get())
-                s->Win(false, false);
+                combat::Win(*s, false, false);
     }
     else if (goType == GoType::Win)
     {
         for (const Handle<Soldier>& h : units(activeEnemy))
             if (Soldier* s = h.Get())
-                s->Lose();
+                combat::Lose(*s);
         if (IsSpecialWinBattle())
         {
             RoutineHandle show = StartRoutine(victory.PlaySpecialWin());

@@ -1,4 +1,5 @@
 #include "battle/buffs/buff.h"
+#include "battle/buffs/soldier_buff_reads.h"
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/combat/battle_trace.h"
@@ -6,6 +7,8 @@
 #include "battle/level/battle_simulation.h"
 #include "battle/level/level_setup_testing.h"
 #include "battle/skills/skill_manager.h"
+#include "battle/skills/soldier_main_skill.h"
+#include "battle/skills/soldier_parts.h"
 #include "battle/skills/soldier_skill.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/battle_camera_testing.h"
@@ -148,8 +151,8 @@ protected:
                 for (const Handle<Soldier>& h : level->player)
                     if (const Soldier* s = h.Get(); s && s->IsWujiang())
                     {
-                        polled += s->MainSkillReadyRate();
-                        polled += s->IsMainSkillReady() ? 1.0f : 0.0f;
+                        polled += skills::MainSkillReadyRate(*s);
+                        polled += skills::IsMainSkillReady(*s) ? 1.0f : 0.0f;
                     }
             bool attacking = false;
             for (const auto* camp : {&level->player, &level->activeEnemy})
@@ -962,7 +965,7 @@ TEST_F(BuffSkillFightReplayTest, FightsWithBuffsSkillsAndTheFoxsHaloPlayTheSameE
             enemy->buff->Enable(B::pull, general, nullptr, -3, 0.5f);
         if (frame % 40 == 0 && frame >= 200)
             enemy->buff->Enable(B::die, general, nullptr, -(300 * 10000 + 1), 1);
-        sawStun = sawStun || enemy->IsStunned();
+        sawStun = sawStun || buffs::IsStunned(*enemy);
         sawFreeze = sawFreeze || (soldier && soldier->buff->IsEnabled(B::freeze));
         sawPoison = sawPoison || enemy->buff->IsEnabled(B::poison);
         sawShield = sawShield || general->buff->IsEnabled(B::hpShield);
@@ -1122,11 +1125,11 @@ TEST_F(SkillReleaseReplayTest, LevelsWithReleasingSkillsPlayTheSameEveryTimeAndD
         if (!general)
             return;
         if (frame % 45 == 0)
-            general->TryReleaseMainSkill();
+            skills::TryReleaseMainSkill(*general);
         if (const SoldierSkill* main = general->skills->MainSkill())
             lowestTrigger = std::min(lowestTrigger, main->TriggerValue());
         releases = std::max(releases, ReleasesOf(general->skills->mainId));
-        for (int64_t dam : general->GetSkillDamage())
+        for (int64_t dam : skills::GetSkillDamage(*general))
             sawSkillDamage = sawSkillDamage || dam > 0;
         for (const Handle<Soldier>& h : level->activeEnemy)
             if (const Soldier* s = h.Get(); s && s->buff && s->buff->IsEnabled(B::immune))

@@ -3,6 +3,7 @@
 #include "battle/ai/state_support.h"
 #include "battle/flock/flock.h"
 #include "battle/level/level_behaviour.h"
+#include "battle/level/unit_states.h"
 #include "battle/units/routine_ids.h"
 #include "battle/units/soldier.h"
 #include "core/debuger.h"
@@ -189,7 +190,7 @@ void MarchForward(Soldier& unit)
     {
         // The battle start cleared the states of the hidden enemies; they are bound again.
         unit.started = false;
-        unit.Begin();
+        frame::Begin(unit);
     }
     unit.Run(R::Move, ai::MoveParam(Soldier::MoveState::Forward));
 }

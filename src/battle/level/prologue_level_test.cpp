@@ -1,4 +1,5 @@
 #include "battle/level/level_setup_testing.h"
+#include "battle/skills/soldier_main_skill.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/battle_camera_testing.h"
 #include "boot/start/prologue_hooks.h"
@@ -174,9 +175,9 @@ protected:
         for (int32_t i = 0; i < frames && ends == 0; ++i)
         {
             Frame();
-            if (Soldier* zhaoyun = Player("zhaoyun"); tap && zhaoyun && zhaoyun->IsMainSkillReady())
+            if (Soldier* zhaoyun = Player("zhaoyun"); tap && zhaoyun && skills::IsMainSkillReady(*zhaoyun))
             {
-                zhaoyun->TryReleaseMainSkill();
+                skills::TryReleaseMainSkill(*zhaoyun);
                 level->special.releaseMainSkill();
             }
         }
@@ -249,8 +250,8 @@ TEST_F(PrologueTest, WithoutTheTapThePrologueWaitsInPhaseSevenAndPhaseElevenPins
     Soldier* zhaoyun = Player("zhaoyun");
     Soldier* weiyan = Player("weiyan");
     ASSERT_TRUE(zhaoyun && weiyan);
-    EXPECT_TRUE(zhaoyun->IsMainSkillReady());
-    zhaoyun->TryReleaseMainSkill();
+    EXPECT_TRUE(skills::IsMainSkillReady(*zhaoyun));
+    skills::TryReleaseMainSkill(*zhaoyun);
     level->special.releaseMainSkill();
     EXPECT_EQ(level->SpecPhase(), 8);
     int32_t pinnedFrames = 0;

@@ -1,6 +1,9 @@
 // The prologue's opening: zhaoyun's walk, weiyan and the three soldiers, the charge and the tap's aftermath.
+#include "battle/buffs/soldier_buff_reads.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/level/prologue_script.h"
+#include "battle/level/unit_states.h"
+#include "battle/skills/soldier_main_skill.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"
 #include "battle/units/soldier.h"
@@ -213,7 +216,7 @@ Routine PhaseSeven(Shared p)
     if (Soldier* weiyan = p->cast.Need(WeiYan))
     {
         ControllerOn(*weiyan, true);
-        weiyan->Begin();
+        frame::Begin(*weiyan);
     }
     for (const Handle<Soldier>& h : p->cast.foot)
         if (Soldier* unit = h.Get(); Soldier::Alive(unit))
@@ -225,7 +228,7 @@ Routine PhaseSeven(Shared p)
     {
         co_await WaitSeconds(0.05f);
         if (Soldier* unit = kept.Get())
-            unit->SetMainQ(2);
+            skills::SetMainQ(*unit, 2);
     }
 }
 
@@ -268,7 +271,7 @@ Routine PhaseEight(Shared p)
     p->level.updateSpecPhase(9);
     for (Role role : {ZhaoYun, WeiYan})
         if (Soldier* unit = cast.Need(role))
-            unit->Terminate();
+            buffs::Terminate(*unit);
     p->level.ClearFX();
 }
 } // namespace zev::prologue

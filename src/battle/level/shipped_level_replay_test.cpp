@@ -4,6 +4,7 @@
 #include "battle/combat/battle_trace.h"
 #include "battle/level/battle_simulation.h"
 #include "battle/level/shipped_content_testing.h"
+#include "battle/skills/soldier_main_skill.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/units/dub_manager.h"
 #include "battle/units/soldier.h"
@@ -75,8 +76,8 @@ protected:
                 Soldier* s = h.Get();
                 if (!s)
                     continue;
-                if (s->IsMainSkillRunning())
-                    played.mainSkillRan.emplace(s->gameObject().name, s->MainSkillName().str());
+                if (skills::IsMainSkillRunning(*s))
+                    played.mainSkillRan.emplace(s->gameObject().name, skills::MainSkillName(*s).str());
                 for (const ParticleSystem* ps : s->gameObject().GetComponentsInChildren<ParticleSystem>())
                     if (ps->simulationSpeed > 1)
                         played.spedUpEffects.insert(ps->gameObject().name);

@@ -2,6 +2,7 @@
 #include "battle/level/skill_preview.h"
 
 #include "battle/level/level_behaviour.h"
+#include "battle/skills/soldier_parts.h"
 #include "battle/stage/level_surroundings.h"
 #include "battle/units/soldier.h"
 #include "core/debuger.h"
@@ -219,7 +220,7 @@ bool SkillPreview::ShowSkill(const std::string& name, int32_t index, int32_t gra
             bool hasSummon = false;
             std::vector<Ref<SkillData>> removed;
             const Ref<WarriorData> patched = PatchShowSkill(*wd, index, grade, hasSummon, removed);
-            shown->ReloadSkillForShow(*patched);
+            skills::ReloadSkillForShow(*shown, *patched);
             return !patched->skill.IsNullOrEmpty();
         }
     }

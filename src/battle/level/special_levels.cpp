@@ -4,6 +4,7 @@
 #include "battle/level/level_behaviour.h"
 #include "battle/level/prologue_level.h"
 #include "battle/level/special_levels_early.h"
+#include "battle/skills/soldier_main_skill.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"
 #include "battle/units/soldier.h"
@@ -47,13 +48,13 @@ Routine LevelThree(LevelBehaviour& level, bool& opened)
     if (index == 99)
         co_return;
     Soldier* unit = PlayerAt(level, index);
-    if (!unit || !unit->IsMainSkillReady())
+    if (!unit || !skills::IsMainSkillReady(*unit))
         co_return;
     const Handle<Soldier> kept(*unit);
     Routine dialogue = level.DebuteInBattle(index == 1 ? "PVE_01_S_2" : "PVE_01_S_3", "", true);
     co_await dialogue;
     if (Soldier* released = kept.Get())
-        released->TryReleaseMainSkill();
+        skills::TryReleaseMainSkill(*released);
     level.specPhase = index == 1 ? 2 : 3;
 }
 } // namespace

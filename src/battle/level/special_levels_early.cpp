@@ -3,10 +3,12 @@
 // the steps that need it are logged and skipped, and the phases go on.
 #include "battle/level/special_levels_early.h"
 
+#include "battle/combat/soldier_dead.h"
 #include "battle/flock/flock.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/level/special_levels.h"
 #include "battle/level/victory_show.h"
+#include "battle/skills/soldier_main_skill.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"
 #include "battle/stage/level_surroundings.h"
@@ -53,8 +55,8 @@ Routine ReleaseEnemyBosses(LevelBehaviour& level, float pause)
         Soldier* s = h.Get();
         if (!s || !s->IsBoss())
             continue;
-        s->SetMainQ(100);
-        s->TryReleaseMainSkill();
+        skills::SetMainQ(*s, 100);
+        skills::TryReleaseMainSkill(*s);
         if (pause > 0)
             co_await WaitSeconds(pause);
     }
@@ -114,7 +116,7 @@ Routine LevelTwoPhaseOne(LevelBehaviour& level, LevelTwoScript& script)
     co_await released;
     for (const Handle<Soldier>& h : Copy(level.player))
         if (Soldier* s = h.Get(); s && s->IsWujiang())
-            s->LoseHeart();
+            skills::LoseHeart(*s);
     level.specPhase = 2;
 }
 
@@ -171,7 +173,7 @@ Routine LevelTwoPhaseThree(LevelBehaviour& level, LevelTwoScript& script)
     her->Place(start.x, start.y, {0, 1});
     for (const Handle<Soldier>& h : Copy(level.player))
         if (Soldier* s = h.Get(); s && !s->IsWujiang())
-            s->LoseHeart();
+            skills::LoseHeart(*s);
     level.SetLastSlow(her);
     LocalUtils::ApplyTimeScale(LevelBehaviour::SLOW_SCALE);
     Routine shown = Dialogue(level, "PVE_01_07_5");
@@ -192,12 +194,12 @@ Routine LevelTwoPhaseThree(LevelBehaviour& level, LevelTwoScript& script)
     if (joined)
     {
         level.StartSoldier(*joined);
-        joined->SetMainQ(100);
+        skills::SetMainQ(*joined, 100);
     }
     LocalUtils::ApplyTimeScale(1);
     if (joined)
     {
-        joined->TryReleaseMainSkill();
+        skills::TryReleaseMainSkill(*joined);
         level.player.emplace_back(*joined);
     }
     level.specPhase = 4;
@@ -215,8 +217,8 @@ Routine LevelTwoPhaseFour(LevelBehaviour& level, LevelTwoScript& script)
     Soldier* her = script.companion.Get();
     if (her && !level.player.empty() && level.player.back().Get() == her)
     {
-        her->SetMainQ(100);
-        her->TryReleaseMainSkill();
+        skills::SetMainQ(*her, 100);
+        skills::TryReleaseMainSkill(*her);
     }
     level.specPhase = 5;
 }
@@ -305,7 +307,7 @@ Routine SpecialLevels::DoWaitBossZhangJiao()
     auto skillsOver = [this]
     {
         for (const Handle<Soldier>& h : level.player)
-            if (const Soldier* s = h.Get(); s && s->IsMainSkillRunning())
+            if (const Soldier* s = h.Get(); s && skills::IsMainSkillRunning(*s))
                 return false;
         return true;
     };
@@ -378,7 +380,7 @@ Routine SpecialLevels::OnPrologueEnd()
 {
     for (const Handle<Soldier>& h : Copy(level.activeEnemy))
         if (Soldier* s = h.Get(); s && s->gameObject().name.find("boss") != std::string::npos)
-            s->Win(false, true);
+            combat::Win(*s, false, true);
     co_await WaitSeconds(1.5f);
     Routine end = level.DebuteInBattle("PVE_PROLOGUE_END", "", false);
     co_await end;

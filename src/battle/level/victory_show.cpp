@@ -2,6 +2,7 @@
 // the hero who stays on the field.
 #include "battle/level/victory_show.h"
 
+#include "battle/combat/soldier_dead.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/level/special_levels_early.h"
 #include "battle/stage/battle_camera.h"
@@ -127,7 +128,7 @@ void VictoryShow::Cheer()
     const int32_t chosen = ChooseCheering(level);
     for (auto i = static_cast<int32_t>(level.player.size()) - 1; i >= 0; --i)
         if (Soldier* s = level.player[static_cast<std::size_t>(i)].Get())
-            s->Win(i == chosen, true);
+            combat::Win(*s, i == chosen, true);
 }
 
 Routine VictoryShow::PlaySpecialWin()
@@ -172,7 +173,7 @@ Routine VictoryShow::PlaySpecialWin()
     {
         for (const Handle<Soldier>& h : std::vector<Handle<Soldier>>(level.player))
             if (Soldier* s = h.Get())
-                s->Win(false, false);
+                combat::Win(*s, false, false);
         co_await WaitSeconds(0.5f);
         if (level.specId == 2)
         {
@@ -216,7 +217,7 @@ Routine VictoryShow::PlaySpecialWin()
             hero->ReloadSoldierFx(*wd);
             break;
         }
-    hero->Win(true, false);
+    combat::Win(*hero, true, false);
 }
 
 void VictoryShow::PlaySoulFx(Vector2 deathPos)

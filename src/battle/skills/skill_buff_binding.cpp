@@ -3,8 +3,11 @@
 #include "battle/ai/soldier_steer.h"
 #include "battle/buffs/buff_unit_hooks.h"
 #include "battle/skills/skill_manager.h"
+#include "battle/skills/soldier_parts.h"
+#include "battle/skills/soldier_skill.h"
 #include "battle/units/battle_field.h"
 #include "battle/units/soldier.h"
+#include "battle/units/unit_hooks.h"
 #include "engine/transform.h"
 
 #include <cmath>
@@ -49,5 +52,19 @@ void BindSkillBuffHooks()
     BuffUnitHooks::getTriggerSkillIdAndPrepare = [](Soldier& unit, int32_t skillId)
     { return unit.skills ? unit.skills->GetTriggerSkillIdAndPrepare(skillId) : -1; };
     BuffUnitHooks::fleeStep = [](Soldier& unit) { FleeStep(unit); };
+    UnitSkillHooks::isSkillMsg = [](const Soldier& unit, int32_t routineId)
+    { return skills::IsSkillMsg(unit, routineId); };
+    UnitSkillHooks::canBeInterrupted = [](const Soldier& unit) { return skills::CanBeInterrupted(unit); };
+    UnitSkillHooks::roundSkillId = [](Soldier& unit) { return skills::RoundSkillId(unit); };
+    UnitSkillHooks::poundSkillId = [](Soldier& unit) { return skills::PoundSkillId(unit); };
+    UnitSkillHooks::accSkillHurt = [](Soldier& unit, float dHp) { skills::AccSkillHurt(unit, dHp); };
+    UnitSkillHooks::accQiByDamage = [](Soldier& unit, float dHp) { skills::AccQiByDamage(unit, dHp); };
+    UnitSkillHooks::accQiByEnemyDead = [](Soldier& unit) { skills::AccQiByEnemyDead(unit); };
+    UnitSkillHooks::setSkillGrade = [](Soldier& unit, int32_t grade) { skills::SetSkillGrade(unit, grade); };
+    UnitHitHooks::bySkill = [](Soldier& unit, const Ref<ISkill>& skill)
+    {
+        if (auto* runtime = dynamic_cast<SoldierSkill*>(skill.get()))
+            skills::HitBySkill(unit, *runtime);
+    };
 }
 } // namespace zev

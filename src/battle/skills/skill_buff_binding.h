@@ -3,7 +3,8 @@
 namespace zev
 {
 /// Fills the buffs' unit hooks that the skill manager owns (charge, per-skill damage, trigger-skill releases) and a
-/// fleeing unit's steering. Hooks already filled are kept. Called when a level wakes.
+/// fleeing unit's steering, the lower systems' questions of the skills (UnitSkillHooks) and the skill hits
+/// (UnitHitHooks::bySkill). Hooks already filled are kept. Called when a level wakes.
 void BindSkillBuffHooks();
 
 class Soldier;

@@ -1,6 +1,8 @@
 #include "battle/buffs/buff_unit_hooks.h"
 #include "battle/skills/skill_buff_binding.h"
 #include "battle/skills/skill_testing.h"
+#include "battle/skills/soldier_main_skill.h"
+#include "battle/skills/soldier_parts.h"
 #include "battle/units/routine_ids.h"
 #include "engine/engine.h"
 #include "engine/physics/character_controller.h"
@@ -31,9 +33,9 @@ TEST_F(SkillBuffBindingTest, AWakingLevelLetsRageBuffsChargeTheMainSkillAndCredi
     Soldier& unit = Member(CampType::Red, 1000);
     Load(unit, {Def("main", SkillData::TRIGGER_QI, 100)}, 0);
     BuffUnitHooks::addQi(unit, 12);
-    EXPECT_FLOAT_EQ(unit.RageVal(), 12);
+    EXPECT_FLOAT_EQ(skills::RageVal(unit), 12);
     BuffUnitHooks::upSkillDamage(unit, "main0", 40);
-    EXPECT_EQ(unit.GetSkillDamage()[0], 40);
+    EXPECT_EQ(skills::GetSkillDamage(unit)[0], 40);
 }
 
 TEST_F(SkillBuffBindingTest, ARageBuffChargesThroughTheHookEverySecond)
@@ -42,7 +44,7 @@ TEST_F(SkillBuffBindingTest, ARageBuffChargesThroughTheHookEverySecond)
     Load(unit, {Def("main", SkillData::TRIGGER_QI, 100)}, 0);
     Apply(unit, B::rage, &unit, nullptr, -5, 2500);
     Step(2);
-    EXPECT_GT(unit.RageVal(), 0);
+    EXPECT_GT(skills::RageVal(unit), 0);
 }
 
 TEST_F(SkillBuffBindingTest, ATriggerReleasePostsThePassiveCopyFirst)

@@ -1,8 +1,10 @@
 #include "battle/buffs/buff_unit_hooks.h"
+#include "battle/buffs/soldier_buff_reads.h"
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/buffs/value_buffs.h"
 #include "battle/combat/soldier_damage.h"
 #include "battle/skills/skill_manager.h"
+#include "battle/skills/soldier_parts.h"
 #include "battle/skills/soldier_skill.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/units/battle_field.h"
@@ -253,7 +255,7 @@ void SoldierSkill::SkillHit(Soldier& target)
             target.FloatUp(p.floatForce, p.floatForceSec, p.gravity);
         return;
     }
-    if (!target.CanBeInterrupted())
+    if (!skills::CanBeInterrupted(target))
         return;
     if (dHp <= 0)
     {
@@ -311,10 +313,10 @@ void SoldierSkill::SkillHit(Soldier& target)
 
 void SoldierSkill::PlaySkillNormalHitAni(Soldier& target)
 {
-    if (target.hitBySkillState != HitState::Stopped || !target.CanBeInterrupted())
+    if (target.hitBySkillState != HitState::Stopped || !skills::CanBeInterrupted(target))
         return;
     target.hitBySkillState = HitState::Normal;
-    if (target.IsStunned())
+    if (buffs::IsStunned(target))
     {
         skills::HitBySkillEnded(target);
         return;

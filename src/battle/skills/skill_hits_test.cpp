@@ -1,5 +1,7 @@
 #include "battle/combat/soldier_damage.h"
 #include "battle/skills/skill_testing.h"
+#include "battle/skills/soldier_main_skill.h"
+#include "battle/skills/soldier_parts.h"
 #include "battle/units/routine_ids.h"
 
 #include <cmath>
@@ -169,7 +171,7 @@ TEST_F(SkillHitsTest, AnAmplificationAboveOneMakesTheHitCriticalAndCountsForTheS
     float damage = 0;
     EXPECT_EQ(skills::SkillDamageBy(gate, *caster, sk, damage), T::Crit);
     EXPECT_NEAR(damage, 2000, 2000 * 0.051);
-    EXPECT_EQ(caster->GetSkillDamage()[2], static_cast<int64_t>(damage));
+    EXPECT_EQ(skills::GetSkillDamage(*caster)[2], static_cast<int64_t>(damage));
     Soldier& plain = Target();
     EXPECT_EQ(skills::SkillDamageBy(plain, *caster, sk, damage), T::Normal);
 }
@@ -210,11 +212,12 @@ TEST_F(SkillHitsTest, AMissStillAppliesItsZeroAndGivesNoChargeAHitChargesTheTarg
     sk.SkillHit(t);
     ASSERT_FALSE(popups.empty());
     EXPECT_EQ(popups.back().type, FightHUDInfoType::Miss);
-    EXPECT_FLOAT_EQ(t.RageVal(), 0);
+    EXPECT_FLOAT_EQ(skills::RageVal(t), 0);
     caster->fightData->_hitPercent = 1;
     sk.SkillHit(t);
     EXPECT_LT(t.Hp(), 1000);
-    EXPECT_NEAR(t.RageVal(), 100.0f * static_cast<float>(1000 - t.Hp()) / 1000, 0.1); // from the unrounded damage
+    // From the unrounded damage.
+    EXPECT_NEAR(skills::RageVal(t), 100.0f * static_cast<float>(1000 - t.Hp()) / 1000, 0.1);
 }
 
 TEST_F(SkillHitsTest, AReactionIsDrawnOnlyForDamageOnAFreeInterruptibleTarget)

@@ -1,4 +1,6 @@
 #include "battle/skills/skill_testing.h"
+#include "battle/skills/soldier_main_skill.h"
+#include "battle/skills/soldier_parts.h"
 #include "battle/units/routine_ids.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +67,7 @@ TEST_F(SkillManagerTest, AGradedUnitSharesRoutineIdsAcrossGradesAndKeepsItsCharg
     ASSERT_EQ(unit.skills->Count(), 3);
     EXPECT_EQ(unit.skills->GetAnySkill(4)->SkillId(), R::Skill + 1);
     EXPECT_EQ(unit.skills->GetSkill(0)->Name(), "s0");
-    EXPECT_FLOAT_EQ(unit.RageVal(), 40);
+    EXPECT_FLOAT_EQ(skills::RageVal(unit), 40);
     unit.skills->SetGrade(1);
     ASSERT_EQ(unit.skills->Count(), 3);
     EXPECT_EQ(unit.skills->GetSkill(0)->Name(), "s3");
@@ -91,9 +93,9 @@ TEST_F(SkillManagerTest, AGeneralsTriggerBuffNamesItsSkillByNumberAndGetsAPassiv
     EXPECT_EQ(copy->releaseType(), SkillData::RELEASE_TYPE_PASSIVE);
     EXPECT_EQ(unit.skills->triggerMap.at(2), 3);
     EXPECT_EQ(unit.skills->GetTriggerSkillIdAndPrepare(2), R::Skill + 3);
-    EXPECT_TRUE(unit.IsSkillMsg(R::Skill + 3));
-    EXPECT_TRUE(unit.IsSkillMsg(R::Skill));
-    EXPECT_FALSE(unit.IsSkillMsg(R::Skill - 1));
+    EXPECT_TRUE(skills::IsSkillMsg(unit, R::Skill + 3));
+    EXPECT_TRUE(skills::IsSkillMsg(unit, R::Skill));
+    EXPECT_FALSE(skills::IsSkillMsg(unit, R::Skill - 1));
     EXPECT_EQ(unit.skills->GetTriggerSkillIdAndPrepare(1), -1);
     EXPECT_EQ(unit.skills->GetTriggerSkillIdAndPrepare(9), -1);
     EXPECT_EQ(unit.skills->GetOriginSkillId(*unit.skills->GetAnySkill(2)), 2);
@@ -113,7 +115,7 @@ TEST_F(SkillManagerTest, SkillDamageGoesToTheIndexOfTheNamesLastDigitOrIsAppende
     unit.skills->UpSkillDamage("K1", 10);
     unit.skills->UpSkillDamage("K5", 7);
     unit.skills->UpSkillDamage("K", 99);
-    EXPECT_EQ(unit.GetSkillDamage(), (std::vector<int64_t>{0, 10, 0, 7}));
+    EXPECT_EQ(skills::GetSkillDamage(unit), (std::vector<int64_t>{0, 10, 0, 7}));
 }
 
 TEST_F(SkillManagerTest, TheMainSkillIsNeitherARoundNorAPoundSkillAndStartsWithItsCappedCharge)
@@ -123,7 +125,7 @@ TEST_F(SkillManagerTest, TheMainSkillIsNeitherARoundNorAPoundSkillAndStartsWithI
     EXPECT_EQ(unit.skills->MainSkill(), nullptr);
     Load(unit, {Def("a", SkillData::TRIGGER_QI, 100)}, 0, 500);
     ASSERT_NE(unit.skills->MainSkill(), nullptr);
-    EXPECT_FLOAT_EQ(unit.RageVal(), 100);
+    EXPECT_FLOAT_EQ(skills::RageVal(unit), 100);
     Load(unit, {Def("a", SkillData::TRIGGER_QI, 100)}, 3, 50);
     EXPECT_EQ(unit.skills->MainSkill(), nullptr);
 }
@@ -133,13 +135,13 @@ TEST_F(SkillManagerTest, ChargeIsDroppedWhileImmunityCoversRage)
     Soldier& unit = Member(CampType::Red, 100);
     Load(unit, {Def("a", SkillData::TRIGGER_QI, 100)}, 0);
     unit.skills->AddQi(10);
-    EXPECT_FLOAT_EQ(unit.RageVal(), 10);
+    EXPECT_FLOAT_EQ(skills::RageVal(unit), 10);
     // Bit 20 of the immunity mask covers rage changes (value stored negated).
     Apply(unit, B::immune, &unit, nullptr, -static_cast<float>(1 << 20), 5000);
     ASSERT_TRUE(unit.buff->immune().ImmuneRage());
     unit.skills->AddQi(10);
-    unit.SetMainQ(5); // the unit's own pass-through is not the manager's forwarding
-    EXPECT_FLOAT_EQ(unit.RageVal(), 15);
+    skills::SetMainQ(unit, 5); // the unit's own pass-through is not the manager's forwarding
+    EXPECT_FLOAT_EQ(skills::RageVal(unit), 15);
 }
 
 StateRoutine ListeningRoutine(int32_t, CoroutineBehaviour::Param)

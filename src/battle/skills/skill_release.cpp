@@ -7,6 +7,7 @@
 #include "battle/skills/scope_hint.h"
 #include "battle/skills/skill_manager.h"
 #include "battle/skills/skill_release_steps.h"
+#include "battle/skills/soldier_parts.h"
 #include "battle/skills/soldier_skill.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/plane_shadow.h"
@@ -93,7 +94,7 @@ void Finish(ReleaseRun& r)
     int32_t tid = -1;
     if (oid >= 0 && oid <= 2 && u.buff)
         tid = u.buff->trigger().DoTriggerAfterSkill(-8 - oid);
-    if (parent && u.IsSkillMsg(tid))
+    if (parent && skills::IsSkillMsg(u, tid))
         u.PendFirstInParent(r.routineId, tid, {});
     if (parent && r.msgId == R::FloatUp)
         u.PendFirstInParent(r.routineId, R::FloatUp, r.msgParam);
@@ -375,7 +376,7 @@ bool PlayOutEnded(ReleaseRun& r)
             r.msgParam = std::move(body);
             return true;
         }
-        if (!r.u.IsSkillMsg(id))
+        if (!skills::IsSkillMsg(r.u, id))
             continue;
         NextSkill next{id, std::move(body)};
         const bool known = std::find(sk.nextSkills.begin(), sk.nextSkills.end(), next) != sk.nextSkills.end();

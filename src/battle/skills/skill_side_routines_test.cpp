@@ -1,4 +1,5 @@
 #include "battle/skills/skill_fx_testing.h"
+#include "battle/skills/soldier_main_skill.h"
 #include "battle/view/effects/skill_show.h"
 #include "core/msg_def.h"
 #include "engine/audio/audio.h"
@@ -29,7 +30,7 @@ TEST_F(SkillSideRoutinesTest, ChargeOverTimeStartsAfterItsDelayAndStopsAfterItsC
     for (int s = 0; s < 6; ++s)
     {
         Step(30);
-        rage.push_back(unit.RageVal());
+        rage.push_back(skills::RageVal(unit));
     }
     // Sampled a frame after each whole second: +5 at 2, 3 and 4 s.
     EXPECT_EQ(rage, (std::vector<float>{0, 5, 10, 15, 15, 15}));

@@ -63,7 +63,7 @@ Soldier* SoldierSkill::PlaceSummon(const WarriorData& wd, Vector2 startPos, floa
     unit->gameObject().SetActive(true);
     unit->Place(startPos.x, startPos.y, forward);
     (camp == CampType::Red ? level->player : level->activeEnemy).emplace_back(*unit);
-    unit->Begin();
+    level->BeginStates(*unit);
     if (auto* bus = MsgCenter::instance())
         bus->Broadcast(MsgDef::Notify_SoldierCreate, Variant(Handle<Soldier>(*unit)));
     if (lifeSec > 0)

@@ -1,4 +1,6 @@
-// The unit's pass-throughs to its main skill; a unit without one answers 0, false or none.
+// The skill system's answers about a unit's main skill; a unit without one answers 0, false or none.
+#include "battle/skills/soldier_main_skill.h"
+
 #include "battle/skills/skill_manager.h"
 #include "battle/skills/soldier_skill.h"
 #include "battle/units/soldier.h"
@@ -13,57 +15,60 @@ SoldierSkill* Main(const Soldier& unit)
 }
 } // namespace
 
-float Soldier::RageVal() const
+namespace skills
 {
-    const SoldierSkill* main = Main(*this);
+float RageVal(const Soldier& unit)
+{
+    const SoldierSkill* main = Main(unit);
     return main ? main->RageVal() : 0.0f;
 }
 
-Text Soldier::MainSkillName() const
+Text MainSkillName(const Soldier& unit)
 {
-    const SoldierSkill* main = Main(*this);
+    const SoldierSkill* main = Main(unit);
     return main ? main->Data()->name : Text();
 }
 
-bool Soldier::IsMainSkillReady() const
+bool IsMainSkillReady(const Soldier& unit)
 {
-    const SoldierSkill* main = Main(*this);
+    const SoldierSkill* main = Main(unit);
     return main && main->IsReady();
 }
 
-bool Soldier::IsMainSkillRunning() const
+bool IsMainSkillRunning(const Soldier& unit)
 {
-    const SoldierSkill* main = Main(*this);
+    const SoldierSkill* main = Main(unit);
     return main && main->IsRunning();
 }
 
-float Soldier::MainSkillReadyRate() const
+float MainSkillReadyRate(const Soldier& unit)
 {
-    const SoldierSkill* main = Main(*this);
+    const SoldierSkill* main = Main(unit);
     return main ? main->ReadyRate() : 0.0f;
 }
 
-bool Soldier::CanInterruptEnemyMainSkillRightNow() const
+bool CanInterruptEnemyMainSkillRightNow(const Soldier& unit)
 {
-    const SoldierSkill* main = Main(*this);
+    const SoldierSkill* main = Main(unit);
     return main && main->IsReady() && main->MayInterruptEnemyMainSkill();
 }
 
-void Soldier::LoseHeart()
+void LoseHeart(Soldier& unit)
 {
-    if (SoldierSkill* main = Main(*this))
+    if (SoldierSkill* main = Main(unit))
         main->LoseHeart();
 }
 
-void Soldier::SetMainQ(float q)
+void SetMainQ(Soldier& unit, float q)
 {
-    if (SoldierSkill* main = Main(*this))
+    if (SoldierSkill* main = Main(unit))
         main->AddQi(q);
 }
 
-void Soldier::TryReleaseMainSkill()
+void TryReleaseMainSkill(Soldier& unit)
 {
-    if (SoldierSkill* main = Main(*this))
+    if (SoldierSkill* main = Main(unit))
         main->ToRelease();
 }
+} // namespace skills
 } // namespace zev

@@ -1,5 +1,7 @@
-// The unit's functions that reach its skill manager and buffs: the parts are made, ticked, reloaded and cleared
-// here, above both folders, so that the unit's own folder never includes them.
+// The skill system's functions over a unit, and the unit's parts it makes, ticks, reloads and clears: they live
+// here, in the skills' folder above the buffs, so that the unit's own folder never includes them.
+#include "battle/skills/soldier_parts.h"
+
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/skills/skill_manager.h"
 #include "battle/skills/soldier_skill.h"
@@ -124,85 +126,81 @@ void Soldier::IncRound(bool accQi)
         skills->AccQiByRound();
 }
 
-std::vector<int64_t> Soldier::GetSkillDamage() const
+void Soldier::ReloadSkills(const WarriorData& data)
 {
-    return skills ? skills->GetSkillDamage() : std::vector<int64_t>{};
+    skills->Reload(data.skill, data.mainSkillId, data.lq);
+}
+} // namespace zev
+
+namespace zev::skills
+{
+std::vector<int64_t> GetSkillDamage(const Soldier& unit)
+{
+    return unit.skills ? unit.skills->GetSkillDamage() : std::vector<int64_t>{};
 }
 
-bool Soldier::IsSkillMsg(int32_t routineId) const
+void ReloadSkillForShow(Soldier& unit, const WarriorData& wd)
 {
-    return skills && skills->IsSkillMsg(routineId);
-}
-
-bool Soldier::CanBeInterrupted() const
-{
-    return skills && skills->MayBeInterrupted() && !(buff && buff->IsEnabled(SkillData::BuffIds::invincible));
-}
-
-void Soldier::HitBySkill(const Ref<ISkill>& skill)
-{
-    lastHitSkill = skill;
-    ++hitsBySkill;
-    if (auto* runtime = dynamic_cast<SoldierSkill*>(skill.get()))
-        skills::HitBySkill(*this, *runtime);
-}
-
-void Soldier::ReloadSkillForShow(const WarriorData& wd)
-{
-    buff->Terminate();
+    unit.buff->Terminate();
     if (const BattleField* level = BattleField::Current())
-        for (Soldier* enemy : level->GetEnemies(camp))
+        for (Soldier* enemy : level->GetEnemies(unit.camp))
             if (enemy && enemy->buff)
                 enemy->buff->Terminate();
     if (wd.skill.IsNullOrEmpty())
         return;
     if (const Ref<SkillData>& first = wd.skill[0])
-        grade = first->grade;
-    skills->Reload(wd.skill, wd.mainSkillId, wd.lq);
-    ReloadSoldierFxForShow(wd);
+        unit.grade = first->grade;
+    unit.skills->Reload(wd.skill, wd.mainSkillId, wd.lq);
+    unit.ReloadSoldierFxForShow(wd);
 }
 
-void Soldier::ReloadSkills(const WarriorData& data)
+void BeginSkills(Soldier& unit)
 {
-    skills->Reload(data.skill, data.mainSkillId, data.lq);
+    unit.skills->OnBattleBegin();
 }
 
-void Soldier::BeginSkills()
+bool IsSkillMsg(const Soldier& unit, int32_t routineId)
 {
-    skills->OnBattleBegin();
+    return unit.skills && unit.skills->IsSkillMsg(routineId);
 }
 
-int32_t Soldier::RoundSkillId()
+bool CanBeInterrupted(const Soldier& unit)
 {
-    return skills ? skills->GetRoundSkillId() : -1;
+    return unit.skills && unit.skills->MayBeInterrupted() &&
+           !(unit.buff && unit.buff->IsEnabled(SkillData::BuffIds::invincible));
 }
 
-int32_t Soldier::PoundSkillId()
+int32_t RoundSkillId(Soldier& unit)
 {
-    return skills ? skills->GetPoundSkillId() : -1;
+    return unit.skills ? unit.skills->GetRoundSkillId() : -1;
 }
 
-void Soldier::AccSkillHurt(float dHp)
+int32_t PoundSkillId(Soldier& unit)
 {
-    if (skills)
-        skills->AccHurt(dHp);
+    return unit.skills ? unit.skills->GetPoundSkillId() : -1;
 }
 
-void Soldier::AccQiByDamage(float dHp)
+void AccSkillHurt(Soldier& unit, float dHp)
 {
-    if (skills)
-        skills->AccQiByDamage(dHp);
+    if (unit.skills)
+        unit.skills->AccHurt(dHp);
 }
 
-void Soldier::AccQiByEnemyDead()
+void AccQiByDamage(Soldier& unit, float dHp)
 {
-    if (skills)
-        skills->AccQiByEnemyDead();
+    if (unit.skills)
+        unit.skills->AccQiByDamage(dHp);
 }
 
-void Soldier::SetSkillGrade(int32_t value)
+void AccQiByEnemyDead(Soldier& unit)
 {
-    if (skills)
-        skills->SetGrade(value);
+    if (unit.skills)
+        unit.skills->AccQiByEnemyDead();
 }
-} // namespace zev
+
+void SetSkillGrade(Soldier& unit, int32_t value)
+{
+    if (unit.skills)
+        unit.skills->SetGrade(value);
+}
+} // namespace zev::skills

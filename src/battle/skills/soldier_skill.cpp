@@ -1,6 +1,7 @@
 #include "battle/skills/soldier_skill.h"
 
 #include "battle/buffs/buff_unit_hooks.h"
+#include "battle/buffs/soldier_buff_reads.h"
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/buffs/value_buffs.h"
 #include "battle/skills/camp_bodies.h"
@@ -276,7 +277,7 @@ void SoldierSkill::BeginRelease()
 
 bool SoldierSkill::canNotSkill() const
 {
-    return owner->IsStunned() || (!isNormalAttack && owner->IsSilenced());
+    return buffs::IsStunned(*owner) || (!isNormalAttack && buffs::IsSilenced(*owner));
 }
 
 bool SoldierSkill::IsReady() const

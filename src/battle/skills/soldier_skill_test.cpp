@@ -1,5 +1,6 @@
 #include "battle/combat/soldier_damage.h"
 #include "battle/skills/skill_testing.h"
+#include "battle/skills/soldier_main_skill.h"
 #include "battle/units/routine_ids.h"
 #include "engine/base/log.h"
 
@@ -43,11 +44,11 @@ TEST_F(SoldierSkillTest, ChargeGainsFollowTheOwnersFactors)
     unit.fightData->qiKillFactor = 7;
     Load(unit, {Def("main", SkillData::TRIGGER_QI, 100)}, 0);
     unit.IncRound(true);
-    EXPECT_FLOAT_EQ(unit.RageVal(), 6);
+    EXPECT_FLOAT_EQ(skills::RageVal(unit), 6);
     unit.skills->AccQiByDamage(50); // 2 × 100 × 50 / 1000
-    EXPECT_FLOAT_EQ(unit.RageVal(), 16);
+    EXPECT_FLOAT_EQ(skills::RageVal(unit), 16);
     unit.skills->AccQiByEnemyDead();
-    EXPECT_FLOAT_EQ(unit.RageVal(), 23);
+    EXPECT_FLOAT_EQ(skills::RageVal(unit), 23);
 }
 
 TEST_F(SoldierSkillTest, HitsKillsAndGradesInTheFightReachTheSkills)
@@ -60,14 +61,14 @@ TEST_F(SoldierSkillTest, HitsKillsAndGradesInTheFightReachTheSkills)
     Load(general, {Def("main", SkillData::TRIGGER_QI, 100)}, 0);
     Load(defender, {Def("main", SkillData::TRIGGER_QI, 100), Def("hurt", SkillData::TRIGGER_HURT, 0.5f)}, 0);
 
-    for (int i = 0; i < 20 && defender.RageVal() == 0; ++i)
+    for (int i = 0; i < 20 && skills::RageVal(defender) == 0; ++i)
         (void)combat::DoHitByAttack(defender, general);
-    EXPECT_GT(defender.RageVal(), 0); // charge from the damage taken
+    EXPECT_GT(skills::RageVal(defender), 0); // charge from the damage taken
     EXPECT_GT(defender.skills->GetSkill(1)->hurt, 0);
 
     Soldier& victim = Member(CampType::Black, 10);
     combat::DecHp(victim, 100, Soldier::HitDamType::Normal, &general);
-    EXPECT_FLOAT_EQ(general.RageVal(), 7); // the kill charge of a general
+    EXPECT_FLOAT_EQ(skills::RageVal(general), 7); // the kill charge of a general
 
     general.maxGrade = 2;
     combat::GradeUp(general, 1);
@@ -275,7 +276,7 @@ TEST_F(SoldierSkillTest, ASkillBreakingDebuffMayInterruptARunningEnemyMainSkillO
     EXPECT_FALSE(sk.MayInterruptEnemyMainSkill()); // its main skill does not run
     enemy.skills->MainSkill()->runningCnt = 1;
     EXPECT_TRUE(sk.MayInterruptEnemyMainSkill());
-    EXPECT_TRUE(unit.CanInterruptEnemyMainSkillRightNow());
+    EXPECT_TRUE(skills::CanInterruptEnemyMainSkillRightNow(unit));
     level->mode = LevelMode::PVP;
     EXPECT_FALSE(sk.MayInterruptEnemyMainSkill());
     level->mode = LevelMode::PVE;

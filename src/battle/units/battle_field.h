@@ -155,6 +155,9 @@ public:
     virtual void StartBattle() = 0;
     /// Begins the unit's states and reports it (message 114), strategists excepted.
     virtual void StartSoldier(Soldier& soldier) = 0;
+    /// Binds the unit's states to the systems that run them and starts the first (the frame runner's
+    /// `frame::Begin` in level/, above the systems); a second call does nothing.
+    virtual void BeginStates(Soldier& soldier) = 0;
     /// Builds the camp's groups from the level's data, first group last, and places the first wave unstarted.
     virtual void CreateFlocks(const LevelInfo& level, CampType camp) = 0;
     /// Ends the fight once; later calls do nothing.

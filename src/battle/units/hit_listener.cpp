@@ -5,6 +5,7 @@
 #include "battle/units/fly_binder.h"
 #include "battle/units/i_skill.h"
 #include "battle/units/soldier.h"
+#include "battle/units/unit_hooks.h"
 #include "core/debuger.h"
 #include "core/layer_manager.h"
 #include "core/util/utils.h"
@@ -16,6 +17,27 @@
 
 namespace zev
 {
+const bool UnitHitHooks::resetWithEngine = ResetWithEngine<UnitHitHooks>("UnitHitHooks");
+const bool UnitSkillHooks::resetWithEngine = ResetWithEngine<UnitSkillHooks>("UnitSkillHooks");
+
+namespace
+{
+// The unit counts the hit; the attacker becomes the one it takes revenge on, in the damage pipeline.
+void StruckByAttack(Soldier& unit, Soldier& attacker)
+{
+    ++unit.hitsByAttack;
+    UnitHitHooks::byAttack(unit, attacker);
+}
+
+// The unit counts the hit and remembers the skill; the runtime skill takes it.
+void StruckBySkill(Soldier& unit, const Ref<ISkill>& skill)
+{
+    unit.lastHitSkill = skill;
+    ++unit.hitsBySkill;
+    UnitHitHooks::bySkill(unit, skill);
+}
+} // namespace
+
 HitListener& HitListener::MakeOn(Soldier& soldier, float mass)
 {
     GameObject& obj = soldier.gameObject().world().CreateObject(ObjectName);
@@ -95,11 +117,11 @@ void HitListener::OnTriggerEnter(Collider& other)
             if (!skill)
             {
                 if (FirstInRound(lastHitRound, owner->SoldierID(), owner->Round()))
-                    self->HitByAttack(*owner);
+                    StruckByAttack(*self, *owner);
             }
             else if (!skill->HasWeaponFrameTest() ||
                      FirstInRound(lastSkillHitRound, owner->SoldierID(), owner->Round()))
-                self->HitBySkill(skill);
+                StruckBySkill(*self, skill);
             return;
         }
         if (auto* box = otherObj.GetComponent<ISkillCollider>())
@@ -107,7 +129,7 @@ void HitListener::OnTriggerEnter(Collider& other)
             const Ref<ISkill> skill = box->skill();
             auto* owner = skill ? dynamic_cast<Soldier*>(skill->GetOwner()) : nullptr;
             if (Soldier::Alive(owner) && FirstInRound(lastSkillHitRound, owner->SoldierID(), owner->Round()))
-                self->HitBySkill(skill);
+                StruckBySkill(*self, skill);
             return;
         }
         if (auto* fly = otherObj.GetComponent<FlyBinder>())
@@ -120,12 +142,12 @@ void HitListener::OnTriggerEnter(Collider& other)
             const Handle<FlyBinder> projectile(*fly);
             if (skill)
             {
-                self->HitBySkill(skill);
+                StruckBySkill(*self, skill);
                 if (!skill->HasDamage())
-                    self->HitByAttack(*owner);
+                    StruckByAttack(*self, *owner);
             }
             else
-                self->HitByAttack(*owner);
+                StruckByAttack(*self, *owner);
             if (FlyBinder* live = projectile.Get())
                 live->OnHit(*self);
             return;

@@ -219,12 +219,6 @@ bool Soldier::MoveAsPlayer() const
     return (level && level->IsPVPLevel()) || WarriorData::IsMoveAsPlayer(flag);
 }
 
-bool Soldier::CanPlayNormalHitAni() const
-{
-    return canPlayNormalHitAniMode && atkState != AttackState::Attacking && !hitByAtkAning && !IsStunned() &&
-           CanBeInterrupted();
-}
-
 int32_t Soldier::GetRangeAttackAniId()
 {
     const int32_t aniId = ToAniId(attackId);

@@ -154,22 +154,10 @@ public:
     void ClearState();
     void RecycleState(bool stopAll);
     void Recycle();
-    void Terminate();
     void IncRound(bool accQi);
-    void LoseHeart();
-    void SetMainQ(float q);
-    void TryReleaseMainSkill();
-    [[nodiscard]] std::vector<int64_t> GetSkillDamage() const;
-    [[nodiscard]] bool IsSkillMsg(int32_t routineId) const;
-    // The skill manager as the folders below it reach it (skills/soldier_parts.cpp); nothing, or -1, without one.
+    // The skill manager as binding reaches it (skills/soldier_parts.cpp); the systems below the skills ask them
+    // through UnitSkillHooks (units/unit_hooks.h).
     void ReloadSkills(const WarriorData& data);
-    void BeginSkills();
-    [[nodiscard]] int32_t RoundSkillId();
-    [[nodiscard]] int32_t PoundSkillId();
-    void AccSkillHurt(float dHp);
-    void AccQiByDamage(float dHp);
-    void AccQiByEnemyDead();
-    void SetSkillGrade(int32_t value);
     void LogError(const std::string& err) const;
     void PrintStatistic() const {}
     [[nodiscard]] static std::string GetSummonPrefix(const std::string& skillName);
@@ -222,13 +210,6 @@ public:
     [[nodiscard]] int64_t TotalDam() const { return totalDam; }
     [[nodiscard]] int64_t NormalDam() const { return normalDam; }
     [[nodiscard]] int64_t TotalTreatment() const { return totaltreatment; }
-    /// The main skill's pass-throughs; a unit without a main skill answers 0, false or none.
-    [[nodiscard]] float RageVal() const;
-    [[nodiscard]] Text MainSkillName() const;
-    [[nodiscard]] bool IsMainSkillReady() const;
-    [[nodiscard]] bool IsMainSkillRunning() const;
-    [[nodiscard]] float MainSkillReadyRate() const;
-    [[nodiscard]] bool CanInterruptEnemyMainSkillRightNow() const;
     [[nodiscard]] bool IsAlive() const override { return fightData && fightData->life > 0; }
     [[nodiscard]] bool IsInDefPos() const;
 
@@ -247,24 +228,14 @@ public:
     [[nodiscard]] bool IsMidRange() const { return isLongRange && atkRange > 3 && atkRange < 5; }
     [[nodiscard]] bool MoveAsPlayer() const;
 
-    // Control predicates.
-    [[nodiscard]] bool IsStunned() const;
-    [[nodiscard]] bool CanNotAttack() const { return IsStunned(); }
-    [[nodiscard]] bool CanNotMove() const { return IsStunned() || hitByAtkAning; }
-    [[nodiscard]] bool IsSilenced() const;
-    [[nodiscard]] bool CanBeInterrupted() const;
-    [[nodiscard]] bool CanBeLocked() const;
-    [[nodiscard]] bool CanPlayNormalHitAni() const;
-
     // The attack combo; the fourth attack plays animation 16.
     [[nodiscard]] static int32_t ToAniId(int32_t atkId) { return atkId == 3 ? Ani_atk4 : atkId; }
     [[nodiscard]] static int32_t ToAtkId(int32_t aniId) { return aniId == Ani_atk4 ? 3 : aniId; }
     int32_t GetRangeAttackAniId();
     bool GetMeleeAttackAni(int32_t& aniId);
 
-    /// A normal attack or projectile of attacker struck this unit: the attacker becomes the one to take revenge on.
-    /// The damage pipeline (src/battle/combat/) takes the hit; hitsByAttack counts every one.
-    void HitByAttack(Soldier& attacker);
+    /// Normal attacks and projectiles that struck this unit (the hit listener counts them; the attack and
+    /// projectile systems in src/battle/combat/ take each hit).
     int32_t hitsByAttack = 0;
 
     /// The payload of message 115: [unit, kind of hit, amount].
@@ -457,8 +428,6 @@ public:
     void Taunt(float radius);
     [[nodiscard]] Vector2 SmoothedHead();
 
-    /// Binds the states and starts the first one; a second call does nothing.
-    void Begin();
     void Prepare();
     void Forward();
     void DefendAt(Vector2 p) { defPos = p; }
@@ -470,25 +439,6 @@ public:
     StateRoutine DoMove(int32_t routineId, Param param);
     StateRoutine DoCrowd(int32_t routineId, Param param);
     StateRoutine DoFloatUp(int32_t routineId, Param param);
-    /// Attack strikes its target at the attack interval (src/battle/combat/soldier_attack.cpp). Dead plays the
-    /// death, sends 112, sinks and sends 113 (gates stay); AutoRevive keeps the fox companion beside its summoner.
-    StateRoutine DoAttack(int32_t routineId, Param param);
-    /// One swing of the combo: the clip with its hit window, the weapons on inside it.
-    void DoMeleeAttack(Soldier& enemy, int32_t aniId);
-    /// One shot: the clip, and at its animation time flyStart the projectile toward the enemy's chest.
-    void DoRangeAttack(Soldier& enemy, int32_t aniId, float flyStart);
-    /// Flies the clip's effect from the shooting pivot toward targetPos as a hit source of the current round, for
-    /// at most FLY_LIFE_SEC.
-    Routine DoFlyTo(int32_t aniId, Vector3 targetPos);
-    StateRoutine DoDead(int32_t routineId, Param param);
-    StateRoutine DoAutoRevive(int32_t routineId, Param param);
-    /// The fox companion's life refill in one-second steps while its summoner lives; clears reviving at its end.
-    Routine OnReviveHp(Handle<Soldier> owner, std::shared_ptr<bool> reviving);
-    /// The end of a battle: a living winner waits for its skill when asked, stops its states, then plays its
-    /// victory; a living loser stops everything and stands ready.
-    void Win(bool dub, bool waitSkillToFinish);
-    Routine DoWin(bool dub, bool waitSkillToFinish);
-    void Lose();
     Routine DoPushback(Vector2 dir, float dist, float duringTime, bool useCC);
     Routine DoBlowAway(Vector2 forceDir, float height, float upDist, float downDist, float upTime, float fallTime,
                        int32_t upTween, int32_t downTween, int32_t upTweenXZ, int32_t downTweenXZ);
@@ -523,9 +473,6 @@ public:
     [[nodiscard]] static bool HaltFxOfCharacter();
     void ReloadSoldierFx(const WarriorData& wd);
     void ReloadSoldierFxForShow(const WarriorData& wd);
-    /// The skill preview's reload: every buff of this unit and of the opposing camp ends; a warrior with skills
-    /// takes its first skill's grade, its skills and its preview weapons.
-    void ReloadSkillForShow(const WarriorData& wd);
     /// The whole-body material, else the head and body materials that exist.
     [[nodiscard]] std::vector<Material*> PersonMaterials() const;
     [[nodiscard]] std::vector<Material*> WeaponMaterials() const;
@@ -537,10 +484,7 @@ public:
     float PlaySoundOneShoot(AudioSource* channel, std::string_view soundName, float volume, bool preempt);
     std::unique_ptr<DubManager> dubManager;
 
-    // Skill hits.
-    /// A skill's hit box, weapon swing or projectile struck this unit: the runtime skill's hit (src/battle/skills/).
-    /// The hits are counted and the last skill remembered.
-    void HitBySkill(const Ref<ISkill>& skill);
+    // Skill hits: the hit listener counts them and remembers the last skill; the runtime skill takes each one.
     int32_t hitsBySkill = 0;
     std::weak_ptr<ISkill> lastHitSkill;
 

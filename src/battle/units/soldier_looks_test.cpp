@@ -1,5 +1,6 @@
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/skills/skill_manager.h"
+#include "battle/skills/soldier_parts.h"
 #include "battle/stage/weapon_binder.h"
 #include "battle/units/soldier.h"
 #include "battle/units/unit_looks_testing.h"
@@ -322,7 +323,7 @@ TEST_F(SoldierLooksTest, ThePreviewReloadEndsBuffsOnBothSidesAndTakesTheFirstSki
     skill->grade = 2;
     wd->skill.Add(skill);
     const int32_t reloads = unit.skills->reloads;
-    unit.ReloadSkillForShow(*wd);
+    skills::ReloadSkillForShow(unit, *wd);
     EXPECT_EQ(unit.buff->terminations, 1);
     EXPECT_EQ(enemy.buff->terminations, 1);
     EXPECT_EQ(friendUnit.buff->terminations, 0);
@@ -330,7 +331,7 @@ TEST_F(SoldierLooksTest, ThePreviewReloadEndsBuffsOnBothSidesAndTakesTheFirstSki
     EXPECT_EQ(unit.skills->reloads, reloads + 1);
 
     // Without skills only the buffs end.
-    unit.ReloadSkillForShow(*Data("looker"));
+    skills::ReloadSkillForShow(unit, *Data("looker"));
     EXPECT_EQ(unit.buff->terminations, 2);
     EXPECT_EQ(unit.skills->reloads, reloads + 1);
 }

@@ -1,6 +1,8 @@
+#include "battle/buffs/soldier_buff_reads.h"
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/level/level_testing.h"
 #include "battle/skills/skill_manager.h"
+#include "battle/skills/soldier_parts.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/units/soldier.h"
 #include "core/anim/frame_timing.h"
@@ -240,22 +242,22 @@ TEST_F(SoldierTest, TheSkillTickRunsEverySecondFrameOnRealTimeWhateverTheTimeSca
 TEST_F(SoldierTest, ControlPredicatesOfAUnitWithoutBuffs)
 {
     Soldier& unit = MakeUnit(CampType::Red, 100);
-    EXPECT_FALSE(unit.IsStunned());
-    EXPECT_TRUE(unit.CanBeInterrupted());
-    EXPECT_TRUE(unit.CanPlayNormalHitAni());
+    EXPECT_FALSE(buffs::IsStunned(unit));
+    EXPECT_TRUE(skills::CanBeInterrupted(unit));
+    EXPECT_TRUE(buffs::CanPlayNormalHitAni(unit));
     for (const auto state : {Soldier::HitBySkillState::Push, Soldier::HitBySkillState::Bounce})
     {
         unit.hitBySkillState = state;
-        EXPECT_TRUE(unit.IsStunned());
-        EXPECT_TRUE(unit.CanNotMove());
-        EXPECT_FALSE(unit.CanPlayNormalHitAni());
+        EXPECT_TRUE(buffs::IsStunned(unit));
+        EXPECT_TRUE(buffs::CanNotMove(unit));
+        EXPECT_FALSE(buffs::CanPlayNormalHitAni(unit));
     }
     unit.hitBySkillState = Soldier::HitBySkillState::Normal;
     unit.hitByAtkAning = true;
-    EXPECT_TRUE(unit.CanNotMove());
-    EXPECT_FALSE(unit.CanNotAttack());
+    EXPECT_TRUE(buffs::CanNotMove(unit));
+    EXPECT_FALSE(buffs::IsStunned(unit)); // reeling holds the unit, it does not stun it
     EXPECT_TRUE(MakeUnit(CampType::Red, 1, {}, 512).IsTherion());
-    EXPECT_FALSE(MakeUnit(CampType::Red, 1, {}, 512).CanBeLocked());
+    EXPECT_FALSE(buffs::CanBeLocked(MakeUnit(CampType::Red, 1, {}, 512)));
     EXPECT_TRUE(MakeUnit(CampType::Red, 1, {}, 1).IsWujiang());
     EXPECT_FALSE(MakeUnit(CampType::Red, 1, {}, 1 | 16).IsWujiang()); // a gate boss is an object
 }

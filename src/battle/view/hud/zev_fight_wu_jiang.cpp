@@ -1,6 +1,7 @@
 #include "battle/view/hud/zev_fight_wu_jiang.h"
 
 #include "battle/level/level_behaviour.h"
+#include "battle/skills/soldier_main_skill.h"
 #include "battle/units/soldier.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/start/prologue_hooks.h"
@@ -439,10 +440,10 @@ ZEV_REGISTER_TYPE(ZevFightWuJiang);
 
 void ZevFightWuJiangSkillReads::BindUnitPassThroughs(HookBinder where)
 {
-    isReady.Bind([](const Soldier& unit) { return unit.IsMainSkillReady(); }, where);
-    readyRate.Bind([](const Soldier& unit) { return unit.MainSkillReadyRate(); }, where);
-    canInterrupt.Bind([](const Soldier& unit) { return unit.CanInterruptEnemyMainSkillRightNow(); }, where);
-    release.Bind([](Soldier& unit) { unit.TryReleaseMainSkill(); }, where);
+    isReady.Bind([](const Soldier& unit) { return skills::IsMainSkillReady(unit); }, where);
+    readyRate.Bind([](const Soldier& unit) { return skills::MainSkillReadyRate(unit); }, where);
+    canInterrupt.Bind([](const Soldier& unit) { return skills::CanInterruptEnemyMainSkillRightNow(unit); }, where);
+    release.Bind([](Soldier& unit) { skills::TryReleaseMainSkill(unit); }, where);
 }
 
 const bool ZevFightWuJiangSkillReads::resetWithEngine = ResetWithEngine<ZevFightWuJiangSkillReads>("ZevFightWuJiangSkillReads");

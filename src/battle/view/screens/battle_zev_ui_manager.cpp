@@ -2,6 +2,7 @@
 
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
+#include "battle/skills/soldier_main_skill.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/units/soldier.h"
 #include "battle/view/screens/battle_recycle.h"
@@ -301,7 +302,7 @@ void battleZevUIManager::ZevOnBoss(Soldier& unit)
         label->SetText(title.str());
     }
     ZevAtlasHelper::ZevBindDropSprite(bossIcon.Get(), id, true);
-    if (!unit.MainSkillName().IsNullOrEmpty())
+    if (!skills::MainSkillName(unit).IsNullOrEmpty())
     {
         StopRoutine("BossNuqi");
         StartRoutine("BossNuqi", BossNuqi(Handle<battleZevUIManager>(*this)));
@@ -345,7 +346,7 @@ Routine battleZevUIManager::BossNuqi(Handle<battleZevUIManager> self)
             co_return;
         if (ui::Sprite* rage = window->bossNuqi.Get())
         {
-            const float rate = unit->MainSkillReadyRate();
+            const float rate = skills::MainSkillReadyRate(*unit);
             if (!LocalUtils::Utils::Equals(rage->fillAmount(), rate, 0.02f))
                 rage->SetFillAmount(rate);
         }

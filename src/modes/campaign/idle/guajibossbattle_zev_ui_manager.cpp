@@ -4,6 +4,7 @@
 #include "battle/combat/battle_end_info.h"
 #include "battle/flock/flock.h"
 #include "battle/level/level_behaviour.h"
+#include "battle/skills/soldier_main_skill.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/units/soldier.h"
 #include "city/city_hooks.h"
@@ -108,7 +109,7 @@ void guajibossbattleZevUIManager::ZevAddPerson(const Variant& msg)
         blood->SetFillAmount(1);
     if (ui::Sprite* rage = bossNuqi.Get())
         rage->SetFillAmount(0);
-    if (!unit->MainSkillName().IsNullOrEmpty())
+    if (!skills::MainSkillName(*unit).IsNullOrEmpty())
     {
         StopRoutine("BossNuqi");
         StartRoutine("BossNuqi", BossNuqi(Handle<guajibossbattleZevUIManager>(*this)));
@@ -142,7 +143,7 @@ Routine guajibossbattleZevUIManager::BossNuqi(Handle<guajibossbattleZevUIManager
         if (!Soldier::Alive(unit) || !window->enabled())
             co_return;
         if (ui::Sprite* rage = window->bossNuqi.Get())
-            rage->SetFillAmount(NextRage(rage->fillAmount(), unit->MainSkillReadyRate()));
+            rage->SetFillAmount(NextRage(rage->fillAmount(), skills::MainSkillReadyRate(*unit)));
         co_await NextFrame();
     }
 }

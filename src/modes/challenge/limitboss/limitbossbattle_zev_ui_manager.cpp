@@ -2,6 +2,7 @@
 
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
+#include "battle/skills/soldier_main_skill.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/units/soldier.h"
 #include "city/city_hooks.h"
@@ -100,7 +101,7 @@ void limitbossbattleZevUIManager::ZevOnBoss(Soldier& unit)
         name->SetText(
             ResTableFullNameWrapper::GetItem(Text(ActorTable::tblName), model, Text(ActorTable::actorName)).str());
     ZevAtlasHelper::ZevBindDropSprite(bossIcon.Get(), model, true);
-    if (!unit.MainSkillName().IsNullOrEmpty())
+    if (!skills::MainSkillName(unit).IsNullOrEmpty())
     {
         StopRoutine(RageRoutine);
         StartRoutine(RageRoutine, BossNuqi(Handle<limitbossbattleZevUIManager>(*this)));
@@ -140,7 +141,7 @@ Routine limitbossbattleZevUIManager::BossNuqi(Handle<limitbossbattleZevUIManager
         if (!boss || !boss->IsAlive())
             co_return;
         if (ui::Sprite* rage = w->bossNuqi.Get())
-            rage->SetFillAmount(ZevNextRage(rage->fillAmount(), boss->MainSkillReadyRate()));
+            rage->SetFillAmount(ZevNextRage(rage->fillAmount(), skills::MainSkillReadyRate(*boss)));
         co_await NextFrame();
     }
 }
