@@ -612,10 +612,13 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: no sample state founds a legion the role is not in, so the list holds none to search or "
          "join",
          {"OnAddZevClick", "OnSearchZevClick"}},
-        {"alwaysAttackformationZevUIManager", NotYet, LeftByCloseStep, {"OnwiseSkillcloseBtnZevClick"}},
         {"alwaysattackZevUIManager", NotYet, LeftByCloseStep, {"OnRulerCloseBtnZevClick"}},
-        {"alwaysattackZevUIManager", NotYet, NotPressed, {"OnRestartZevClick", "OnRulerStretchZevClick"}},
-        {"alwaysattackdaguandetailZevUIManager", NotYet, NotPressed, {"OnTiaoZhanZevClick"}},
+        {"alwaysattackZevUIManager",
+         NotYet,
+         "not pressed yet: the restart's button stays turned off after the sessions' fight and sweep, so a tap on it "
+         "lands on nothing",
+         {"OnRestartZevClick"}},
+        {"alwaysattackZevUIManager", NotYet, NotPressed, {"OnRulerStretchZevClick"}},
         {"applyfriendZevUIManager",
          NotYet,
          "not pressed yet: no sample state asks the role for friendship, and the refuse-all button stays turned off",
@@ -693,8 +696,8 @@ const std::vector<UnpressedActions>& UnpressedList()
         {"legionwarselectZevUIManager", NotYet, NotPressed, {"OnShadowZevClick"}},
         {"liezhuanxiaoguandetailZevUIManager",
          NotYet,
-         NotPressed,
-         {"OnResetZevClick", "OnSaoDangZevClick", "OnZhenRongZevClick"}},
+         "not pressed yet: the attempts' reset button is hidden in the template and nothing of the window shows it",
+         {"OnResetZevClick"}},
         {"limitbossbattleZevUIManager",
          NotYet,
          "not pressed yet: a skipped boss fight goes straight back to the boss without the end window that the "
@@ -761,7 +764,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          NotYet,
          "not pressed yet: it folds the window's own rule panel, which nothing shows (the rules open in the rule view)",
          {"OnRulerStretchZevClick"}},
-        {"qunxiongxiaoguandetailZevUIManager", NotYet, NotPressed, {"OnSaoDangZevClick"}},
         {"shouchengbattleZevUIManager", NotYet, NotPressed, {"OnautoReleaseZevClick"}},
         {"signZevUIManager",
          NotYet,
@@ -823,10 +825,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          NotYet,
          "not checked yet: the fold hides the stage list and shows nothing in its place, which no step sees",
          {"OnGuanqiaStretchZevClick"}},
-        {"xianrenxiaoguandetailZevUIManager",
-         NotYet,
-         NotPressed,
-         {"OnSaoDangZevClick", "OnStretchZevClick", "OnSureBtnZevClick"}},
     };
     return list;
 }
