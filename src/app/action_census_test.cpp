@@ -623,7 +623,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          NotYet,
          "not pressed yet: no sample state asks the role for friendship, and the refuse-all button stays turned off",
          {"OnRefuseOnceZevClick"}},
-        {"bindZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
         {"chatZevUIManager",
          NotYet,
          "not pressed yet: a line's player popup opens on another player's line, and the polled chat holds only the "
@@ -775,12 +774,20 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not checked yet: the reward popup it puts away shows nothing in its place; the close after it lands only "
          "once it went",
          {"OnSureBtnZevClick"}},
-        {"startZevUIManager", NotYet, NotChecked, {"OnAnonLoginZevClick", "OnselectBtnZevClick", "oncloseZevClick"}},
+        {"startZevUIManager", NotYet, NotChecked, {"OnselectBtnZevClick", "oncloseZevClick"}},
         {"startZevUIManager",
          NotYet,
          NotPressed,
-         {"OnFacebookLoginGameZevClick", "OnLanguageBtnZevClick", "OnLoginGameZevClick", "OnLoginZevClick",
-          "OnRealNameBtnZevClick", "OnrecordBtnZevClick", "OntipsSureZevClick"}},
+         {"OnFacebookLoginGameZevClick", "OnLoginGameZevClick", "OnRealNameBtnZevClick", "OntipsSureZevClick"}},
+        {"startZevUIManager",
+         NotYet,
+         "not pressed yet: the start window hides its language button, as the language window it opens is hidden",
+         {"OnLanguageBtnZevClick"}},
+        {"startZevUIManager",
+         NotYet,
+         "not pressed yet: it opens the record page in the platform's browser, which the desktop bridge answers with "
+         "nothing the game shows",
+         {"OnrecordBtnZevClick"}},
         {"startZevUIManager",
          NotYet,
          "not checked yet: the notice it puts away shows nothing in its place; the zone panel's button under it takes "
