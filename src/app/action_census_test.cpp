@@ -703,11 +703,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "session's fight checks",
          {"OnSkipZevClick"}},
         {"limitbossformationZevUIManager", NotYet, LeftByCloseStep, {"OnwiseSkillcloseBtnZevClick"}},
-        {"limitwujiangZevUIManager",
-         NotYet,
-         "not pressed yet: the sample's limited general has no preview warrior, so its skill show warns and shows "
-         "nothing",
-         {"OnShowSkillBtnZevClick"}},
         {"mainZevUIManager",
          NotYet,
          NotPressed,
