@@ -607,11 +607,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnRuleCloseZevClick", "OnSelectedPanelCloseBtnZevClick"}},
         {"WuJiangTalentSkillZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
         {"WuJiangTalentSkillZevUIManager", NotYet, NotPressed, {"OnLevelUpZevClick"}},
-        {"addLegionZevUIManager",
-         NotYet,
-         "not pressed yet: no sample state founds a legion the role is not in, so the list holds none to search or "
-         "join",
-         {"OnAddZevClick", "OnSearchZevClick"}},
         {"alwaysattackZevUIManager", NotYet, LeftByCloseStep, {"OnRulerCloseBtnZevClick"}},
         {"alwaysattackZevUIManager",
          NotYet,
