@@ -53,12 +53,13 @@ tsan: setup
 # (scripts/clang_tidy_cached.py), which answers from the files a clean run read while no header was added or
 # removed (ZEV_TIDY_TREE: a digest of the headers' names); not part of `make test`. -Wno-error: the preset's -Werror
 # would make compiler warnings errors that NOLINT cannot take back; WarningsAsErrors still fails on the rest.
+# --libraries: a unit matches only its own library's headers (each library's units match theirs), about 4 % less.
 # One clang-tidy of the largest batch takes up to 1.5 GB: as many run at once as the free memory holds.
 TIDY_MIB ?= 1600
 tidy: setup
 	cmake --preset tidy >/dev/null
 	ZEV_TIDY_TREE=$$(find src tools tests build/tidy -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.inc' \) | LC_ALL=C sort | sha256sum | cut -c1-64) \
-	python3 scripts/tidy_run.py -p build/tidy -j $$(ZEV_CORES=$(JOBS) bash scripts/build_jobs.sh $(TIDY_MIB) 1 | cut -d' ' -f1) --under src --under build/tidy/src \
+	python3 scripts/tidy_run.py -p build/tidy -j $$(ZEV_CORES=$(JOBS) bash scripts/build_jobs.sh $(TIDY_MIB) 1 | cut -d' ' -f1) --under src --under build/tidy/src --libraries src \
 	    --tidy '$(CURDIR)/scripts/clang_tidy_cached.py' --extra-arg=-Wno-unknown-warning-option --extra-arg=-Wno-error
 
 bench: setup

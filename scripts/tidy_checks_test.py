@@ -380,6 +380,32 @@ class TidyBatchesTest(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
         self.assertIn("tidy: 1 of 1 done", result.stdout)
 
+    def test_a_header_is_analysed_by_its_own_librarys_units_or_wherever_it_is_read(self):
+        # low/shared.h is read by both libraries' units, low/seam.h only by high's: with --libraries, each fault
+        # is still found, and shared.h's once, by low's unit.
+        shutil.copytree(SCRIPTS, os.path.join(self.root, "scripts"), ignore=shutil.ignore_patterns("__pycache__"))
+        fault = "class lower_case_name {}; // readability-identifier-naming\n"
+        self.write("src/low/shared.h", "#pragma once\n" + fault)
+        self.write("src/low/seam.h", "#pragma once\nnamespace seam {\n" + fault + "}\n")
+        sources = {"src/low/low.cpp": '#include "low/shared.h"\nint Low();\n',
+                   "src/high/high.cpp": '#include "low/shared.h"\n#include "low/seam.h"\nint High();\n'}
+        entries = []
+        for path, text in sources.items():
+            source = self.write(path, text)
+            entries.append('{"directory": "%s", "file": "%s", "command": "clang++ -std=c++20 -I%s/src -c %s -o x.o"}'
+                           % (os.path.join(self.root, "build"), source, self.root, source))
+        self.write("build/compile_commands.json", "[" + ",\n".join(entries) + "]\n")
+        run = [sys.executable, os.path.join(self.root, "scripts", "tidy_run.py"), "-p", os.path.join(self.root, "build"),
+               "-j", "1", "--under", "src/low", "--under", "src/high"]
+        for extra, shared_times in (([], 2), (["--libraries", "src"], 1)):
+            with self.subTest(extra=extra):
+                result = subprocess.run(run + extra, capture_output=True, text=True)
+                self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
+                found = [os.path.relpath(m.group(1), self.root) for m in map(FINDING.match, result.stdout.splitlines())
+                         if m]
+                self.assertEqual(found.count("src/low/shared.h"), shared_times, result.stdout)
+                self.assertEqual(found.count("src/low/seam.h"), 1, result.stdout)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -60,13 +60,14 @@ const TypeInfo* WindowClass(std::string_view window)
     return nullptr;
 }
 
-/// Whether a step checks what the tap before it did: a window or a page that must open, or a button of the alert
-/// the tap raised (a tap lands only on an alert that is shown).
+/// Whether a step checks what the tap before it did: a window or a page that must open, a toast or an alert that
+/// must show, a widget that must go, or a button of the alert the tap raised (a tap lands only on an alert that is
+/// shown).
 bool Checks(const SessionStep& step)
 {
-    return step.kind == SessionStep::Kind::Expect || step.kind == SessionStep::Kind::Page ||
-           step.kind == SessionStep::Kind::NewNameIfTaken ||
-           (step.kind == SessionStep::Kind::Tap && step.target.starts_with("alertview/"));
+    using enum SessionStep::Kind;
+    return step.kind == Expect || step.kind == Page || step.kind == NewNameIfTaken || step.kind == Toast ||
+           step.kind == Alert || step.kind == Gone || (step.kind == Tap && step.target.starts_with("alertview/"));
 }
 
 /// Whether a step only lets time pass, so that the step after it still checks the tap before it.
@@ -83,6 +84,7 @@ struct Press
     std::string path;
     std::optional<Action> action;
     bool checked = false;
+    std::string target; ///< as the step writes it, rows' indexes and texts included
 };
 
 /// A path without the "[N]" and "[=TEXT]" of its segments: "…/grid/ui_item_logingift/btnGet".
@@ -119,7 +121,7 @@ std::vector<Press> ShippedPresses()
             while (next < steps.size() && OnlyWaits(steps[next]))
                 ++next;
             presses.push_back(Press{WithoutRows(steps[i].target), ActionOf(steps[i].target),
-                                    next < steps.size() && Checks(steps[next])});
+                                    next < steps.size() && Checks(steps[next]), steps[i].target});
         }
     }
     return presses;
@@ -198,12 +200,15 @@ struct CellAction
     const char* pathEnd;
     const char* what;
     std::optional<Binding> raises;
+    const char* row = nullptr; ///< "name[=TEXT]" the tap's path must pick, when the row's content says what it raises
 };
 
 // The cell and direct clicks the shipped sessions must keep pressing, each with the step after it checking what it
 // did: the campaign's star chest and the claims, each followed by the popup of what it granted, the legion
 // research, by the experience it floats, the treasure bowl's draw, by its window after the answer, the star-up, by
-// its page after the answer, the day's sign-in, by its reward's popup, and the purchase count, by its keypad.
+// its page after the answer, the day's sign-in, by its reward's popup, the purchase count, by its keypad, the
+// talent skill's level-up, by the toast of its learning and the level it shows, and the legion activities' tiles,
+// each picked by the activity it shows, by the window it opens or the toast that says it is not open yet.
 const CellAction CellActions[] = {
     {"ui_win_pve", "starRewards/normalReward/box0", "a chapter's first star chest", std::nullopt},
     {"ui_win_logingift", "ui_item_logingift/btnGet", "the day's login gift", std::nullopt},
@@ -219,6 +224,15 @@ const CellAction CellActions[] = {
     {"ui_win_sign", "ui_item_signReward", "the day's sign-in", std::nullopt},
     {"ui_win_buyConsumeGood", "Window/count", "the purchase count's keypad, by the count's own wrapper",
      Binding{"buyConsumeGoodZevUIManager", "onBuyCountZevClick"}},
+    {"ui_win_wuJiangTalentSkill", "levelUpObj/levelUpBtn", "a talent skill learned or raised, by its button wrapper",
+     Binding{"WuJiangTalentSkillZevUIManager", "OnLevelUpZevClick"}},
+    {"ui_win_legionActivity", "ui_item_legionActivity/detail", "the legion activities' boss tile",
+     Binding{"LegionActivityZevUIManager", "OnLegionPVEZevClick"}, "ui_item_legionActivity[=legionActivity_boss]"},
+    {"ui_win_legionActivity", "ui_item_legionActivity/detail", "the legion activities' war tile",
+     Binding{"LegionActivityZevUIManager", "OnLegionPVPZevClick"}, "ui_item_legionActivity[=legionActivity_war]"},
+    {"ui_win_legionActivity", "ui_item_legionActivity/detail", "the legion activities' hunt tile",
+     Binding{"LegionActivityZevUIManager", "OnLegionHuntingZevClick"},
+     "ui_item_legionActivity[=legionActivity_hunting]"},
 };
 
 /// The nearest window named on a path ("ui_win_…"), or "".
@@ -230,7 +244,8 @@ std::string NearestWindow(std::string_view path)
 
 bool Takes(const CellAction& cell, const Press& press)
 {
-    return NearestWindow(press.path) == cell.window && press.path.ends_with(std::string("/") + cell.pathEnd);
+    return NearestWindow(press.path) == cell.window && press.path.ends_with(std::string("/") + cell.pathEnd) &&
+           (!cell.row || press.target.find(cell.row) != std::string::npos);
 }
 
 /// Every registered click handler a shipped session presses, by its widget's name or as a cell that raises it, with
@@ -432,25 +447,28 @@ const std::vector<UnpressedActions>& UnpressedList()
 {
     using enum Unpressed;
     static const std::vector<UnpressedActions> list = {
-        {"ActivityPvebattleendZevUIManager", NotYet, NotPressed, {"OnreFightZevClick"}},
+        {"ActivityPvebattleendZevUIManager",
+         NotYet,
+         "not pressed yet: the activity stage's end window keeps its refight button hidden, and an activity stage "
+         "starts again from its detail",
+         {"OnreFightZevClick"}},
         {"BaGuaYinYangZevUIManager",
          NotYet,
          NotPressed,
          {"OnAutoLevelUpBtnZevClick", "OnChangeOverBtnZevClick", "OnLevelUpOneBtnZevClick",
           "OnSuccessStretchZevClick"}},
         {"BaGuaYinYangZevUIManager", NotYet, LeftByCloseStep, {"OnLevelupCloseZevClick"}},
-        {"BaZhenTuFormationZevUIManager",
-         NotYet,
-         LeftByCloseStep,
-         {"OnCloseBtnZevClick", "OnwiseSkillcloseBtnZevClick"}},
+        {"BaZhenTuFormationZevUIManager", NotYet, LeftByCloseStep, {"OnwiseSkillcloseBtnZevClick"}},
         {"BaZhenTuFormationZevUIManager",
          NotYet,
          NotPressed,
          {"OnLimitBtnZevClick", "OnOptimizeBtnZevClick", "OnStretchZevClick", "OnSureZevClick"}},
         {"BaZhenTuZevUIManager",
          NotYet,
-         NotPressed,
-         {"OnLastStoreyBtnZevClick", "OnNextStoreyBtnZevClick", "OnRewardBtnZevClick"}},
+         "not pressed yet: the sample role stands on the first storey, where the button to the storey below is turned "
+         "off",
+         {"OnLastStoreyBtnZevClick"}},
+        {"BaZhenTuZevUIManager", NotYet, NotPressed, {"OnRewardBtnZevClick"}},
         {"BaseZevUIManager", NotYet, NotOpened, {"OnExclusiveForgeZevClick", "OnHomeZevClick", "OnLieZhuanZevClick"}},
         {"BattleBaseZevUIManager", NotYet, NotOpened, {"OnSkipZevClick"}},
         {"BattleEndManager", NotYet, ToStrengthen, {"OnToStrongZevClick"}},
@@ -486,24 +504,12 @@ const std::vector<UnpressedActions>& UnpressedList()
          NotPressed,
          {"OnQuickAppointTipBtnZevClick", "OnStateRewardBtnZevClick", "OnshadowshowZevClick"}},
         {"CountryWarBattleEndZevUIManager", NotYet, ToStrengthen, {"OnToStrongZevClick"}},
-        {"CountryWarFightRewardZevUIManager",
-         NotYet,
-         "not pressed yet: the sample role holds no fight box, so the window shows its open button turned off",
-         {"OnOpenBtnZevClick"}},
-        {"CreateRoleRewardZevUIManager",
-         NotYet,
-         "not pressed yet: the sample role's new-role gift is not due yet, and its claim button is turned off",
-         {"OnLingquBtnZevClick"}},
         {"CrossPvpOppZevUIManager", NotYet, NotPressed, {"OnCancelHostingFightZevClick"}},
         {"CrossPvpZevUIManager",
          NotYet,
          NotPressed,
          {"OnCancelHostingFightZevClick", "OnResetCDZevClick", "OnResetZevClick", "OnWorship2ZevClick",
           "OnWorship3ZevClick"}},
-        {"DescendantZevUIManager",
-         NotYet,
-         "not checked yet: the role's VIP level buys no place, and the refusal is a toast, which no step checks",
-         {"OnBuyPosCountBtnZevClick"}},
         {"DescendantZevUIManager",
          NotYet,
          "not pressed yet: the development server keeps no descendant's mother, and the sworn window asked for no "
@@ -515,20 +521,17 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnAddBtnZevClick", "OnConfirmQuenchingBtnZevClick", "OnFastForgeBtnZevClick", "OnForgeBtnZevClick",
           "OnForgeCompleteBtnZevClick", "OnQuenchingBtnZevClick", "OnReduceBtnZevClick", "OnRuleBtnZevClick",
           "OnShadeZevClick", "OnSweepBtnZevClick"}},
-        {"ExclusiveForgeZevUIManager",
-         NotYet,
-         LeftByCloseStep,
-         {"OnCloseBtnZevClick", "OnCloseQuenchingMaterialWindowBtnZevClick", "OnRuleCloseZevClick"}},
+        {"ExclusiveForgeZevUIManager", NotYet, LeftByCloseStep, {"OnCloseQuenchingMaterialWindowBtnZevClick"}},
+        {"ExclusiveForgeZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
         {"GiftGivingZevUIManager", NotYet, LeftByCloseStep, {"OnbackgroundZevClick"}},
         {"HorseTalentBatchRefreshZevUIManager",
          NotYet,
          NotPressed,
          {"OnCancelBtnZevClick", "OnRefreshBtnZevClick", "OnSureBtnZevClick"}},
-        {"LegionActivityZevUIManager",
+        {"LifeTimeCardGiftZevUIManager",
          NotYet,
-         NotPressed,
-         {"OnLegionHuntingZevClick", "OnLegionPVEZevClick", "OnLegionPVPZevClick"}},
-        {"LifeTimeCardGiftZevUIManager", NotYet, NotPressed, {"OnShowSkillBtnZevClick"}},
+         "not pressed yet: the sample's lifetime card gift holds no general's soul, so its skill button stays hidden",
+         {"OnShowSkillBtnZevClick"}},
         {"MeleePvpDetailZevUIManager",
          NotYet,
          NotPressed,
@@ -554,30 +557,17 @@ const std::vector<UnpressedActions>& UnpressedList()
          "the debug screen that fights a chosen test level: nothing in the program opens it, by design",
          {"OnBeginFhtZevClick", "OnCloseBtnZevClick", "OnPveCheckZevClick"}},
         {"PVPPlayerDetailBaseZevUIManager", NotYet, NotOpened, {"OnFormationZevClick"}},
-        {"PayWayZevUIManager",
-         NotYet,
-         NotPressed,
-         {"OnAlipayZevClick", "OnConfirmBtnZevClick", "OnUPcashZevClick", "OnWeChatZevClick"}},
         {"SwornZevUIManager",
          NotYet,
          NotPressed,
-         {"OnCheckDescendantZevClick", "OnDrinkTenthZevClick", "OnLevelSuccessStretchZevClick",
-          "OnPrestigeLevelUpBtnZevClick", "OnResultZevClick", "OnShadowZevClick"}},
-        {"SwornZevUIManager",
-         NotYet,
-         "not checked yet: the favour it wins floats as a toast and over the general, which no step sees",
-         {"OnDailyTalkZevClick", "OnDrinkOnceZevClick"}},
+         {"OnCheckDescendantZevClick", "OnLevelSuccessStretchZevClick", "OnPrestigeLevelUpBtnZevClick",
+          "OnResultZevClick"}},
         {"SwornZevUIManager", NotYet, LeftByCloseStep, {"OnCloseDescendantZevClick"}},
-        {"TavernInviteZevUIManager", NotYet, LeftByCloseStep, {"OnBtnCloseFuncTipZevClick", "OnCloseZevClick"}},
+        {"TavernInviteZevUIManager", NotYet, LeftByCloseStep, {"OnBtnCloseFuncTipZevClick"}},
         {"TavernInviteZevUIManager",
          NotYet,
          NotPressed,
          {"OnShadeZevClick"}},
-        {"TavernInviteZevUIManager",
-         NotYet,
-         "not checked yet: the talk's panel it puts away shows nothing in its place; the talk's button under it takes "
-         "the tap after it only once it went",
-         {"OnCancelZevClick"}},
         {"TomorrowGiftZevUIManager",
          NotYet,
          "not pressed yet: the tomorrow gift is claimed the day after it is offered, and a session plays one day",
@@ -589,11 +579,6 @@ const std::vector<UnpressedActions>& UnpressedList()
           "OnIntesifyWindowShadeBtnZevClick", "OnLevelUpOnceBtnZevClick", "OnOneKeyIntensifyBtnZevClick"}},
         {"WiseSkillZevUIManager",
          NotYet,
-         "not checked yet: no sample state gives the role a skill's fragments, so the activation only says that "
-         "materials lack",
-         {"OnActiveBtnZevClick"}},
-        {"WiseSkillZevUIManager",
-         NotYet,
          LeftByCloseStep,
          {"OnCloseIntesifyWindowBtnZevClick", "OnLevelupCloseZevClick"}},
         {"WuJiangInheritZevUIManager",
@@ -601,12 +586,13 @@ const std::vector<UnpressedActions>& UnpressedList()
          NotPressed,
          {"OnBuyBtnZevClick", "OnInheritBtnZevClick", "OnLeftAddBtnZevClick", "OnLeftWuJiangBtnZevClick",
           "OnRightAddBtnZevClick", "OnRightWuJiangBtnZevClick", "OnRuleBtnZevClick", "OnSelectedPanelShadeZevClick"}},
-        {"WuJiangInheritZevUIManager",
+        {"WuJiangInheritZevUIManager", NotYet, LeftByCloseStep, {"OnSelectedPanelCloseBtnZevClick"}},
+        {"WuJiangInheritZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
+        {"WuJiangTalentSkillZevUIManager",
          NotYet,
-         LeftByCloseStep,
-         {"OnRuleCloseZevClick", "OnSelectedPanelCloseBtnZevClick"}},
-        {"WuJiangTalentSkillZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
-        {"WuJiangTalentSkillZevUIManager", NotYet, NotPressed, {"OnLevelUpZevClick"}},
+         "not pressed yet: it answers a tap on the shared shade around the window, which no widget of its template "
+         "names, and the sessions leave the window by the close step",
+         {"OnCloseBtnZevClick"}},
         {"alwaysattackZevUIManager", NotYet, LeftByCloseStep, {"OnRulerCloseBtnZevClick"}},
         {"alwaysattackZevUIManager",
          NotYet,

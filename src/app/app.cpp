@@ -511,8 +511,9 @@ int EndClient(Engine& engine, const HttpBehaviour& http, const std::string& serv
 }
 
 /// Plays a session that starts before the main city where the run stands now; the run ends with it.
-int PlayFromHere(Engine& engine, RequestLog& requests, const SessionScript& session, const AppArguments& arguments,
-                 const std::string& serverUrl, int maxFrames, std::FILE* out, std::FILE* err)
+int PlayFromHere(Engine& engine, RequestLog& requests, const PopupLines& popups, const SessionScript& session,
+                 const AppArguments& arguments, const std::string& serverUrl, int maxFrames, std::FILE* out,
+                 std::FILE* err)
 {
     if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
         facade->RegisterHooks();
@@ -522,7 +523,7 @@ int PlayFromHere(Engine& engine, RequestLog& requests, const SessionScript& sess
         if (onSure)
             onSure();
     };
-    if (!RunSessionScript(engine, requests, session, SessionOutput{maxFrames, arguments.json}, out, err))
+    if (!RunSessionScript(engine, requests, popups, session, SessionOutput{maxFrames, arguments.json}, out, err))
         return 1;
     return EndClient(engine, *HttpBehaviour::instance(), serverUrl, arguments, out);
 }
@@ -557,7 +558,7 @@ std::string DifferingStartOptions(const devserver::CommandLine& given, const dev
 /// The client's part: its engine, objects and connections live in this call only, so that all of
 /// them have ended when it returns.
 int RunClient(const std::string& serverUrl, const AppArguments& arguments, const SessionScript* session,
-              const LogLines& logLines, std::FILE* out, std::FILE* err)
+              const LogLines& logLines, const PopupLines& popups, std::FILE* out, std::FILE* err)
 {
     struct ClearedAtEnd // after the engine: its objects may still call the hooks while they end
     {
@@ -603,7 +604,7 @@ int RunClient(const std::string& serverUrl, const AppArguments& arguments, const
     else
         ReportSceneSetUp(engine, maxFrames, out, err);
     if (session && session->start == SessionStart::StartWindow)
-        return PlayFromHere(engine, requests, *session, arguments, serverUrl, maxFrames, out, err);
+        return PlayFromHere(engine, requests, popups, *session, arguments, serverUrl, maxFrames, out, err);
     const std::string account = returning ? arguments.account : "player-" + RandomHex();
     const Ref<UserLoginResponse> login =
         returning
@@ -633,7 +634,7 @@ int RunClient(const std::string& serverUrl, const AppArguments& arguments, const
                          EscapedText(*entered).c_str());
             return 1;
         }
-        return PlayFromHere(engine, requests, *session, arguments, serverUrl, maxFrames, out, err);
+        return PlayFromHere(engine, requests, popups, *session, arguments, serverUrl, maxFrames, out, err);
     }
     if (prologue && !SkipPrologueToNamingWindow(engine, 3 * maxFrames, out, err))
         return 1;
@@ -661,7 +662,8 @@ int RunClient(const std::string& serverUrl, const AppArguments& arguments, const
     if (!SyncMainData(engine, wrapper, requests, sync, maxFrames, err))
         return 1;
     ReportMainData(wrapper, sync, luaHelper, out);
-    if (session && !RunSessionScript(engine, requests, *session, SessionOutput{maxFrames, arguments.json}, out, err))
+    if (session &&
+        !RunSessionScript(engine, requests, popups, *session, SessionOutput{maxFrames, arguments.json}, out, err))
         return 1;
     return EndClient(engine, http, serverUrl, arguments, out);
 }
@@ -810,7 +812,7 @@ RunOutcome RunProgram(const AppArguments& arguments, std::FILE* out, std::FILE* 
     }
 
     RunOutcome outcome;
-    outcome.exitCode = RunClient(serverUrl, arguments, session ? &*session : nullptr, logLines, out, err);
+    outcome.exitCode = RunClient(serverUrl, arguments, session ? &*session : nullptr, logLines, popupLines, out, err);
     ChatManager::SetBridgeOverride(std::nullopt);
     if (server)
     {

@@ -1,6 +1,7 @@
 #include "api/city/session_windows_api.h"
 #include "api/zev_http_wrapper.h"
 #include "app/failure_text.h"
+#include "app/popup_lines.h"
 #include "app/request_log.h"
 #include "app/session_script.h"
 #include "app/stepping.h"
@@ -37,9 +38,11 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -115,6 +118,28 @@ GameObject* FindWidget(Engine& engine, std::string_view path)
         node = found;
     }
     return node;
+}
+
+/// Whether the widget at the path is shown: there, active in the hierarchy and not on its way out.
+bool IsShown(Engine& engine, std::string_view path)
+{
+    const GameObject* widget = FindWidget(engine, path);
+    return widget && widget->activeInHierarchy() && !widget->IsPendingDestroy();
+}
+
+/// Whether the step checks what the steps before it did rather than doing something itself.
+bool IsCheck(const SessionStep& step)
+{
+    using enum SessionStep::Kind;
+    return step.kind == Expect || step.kind == Page || step.kind == Show || step.kind == Toast ||
+           step.kind == Alert || step.kind == Gone;
+}
+
+/// Whether the step only lets time pass, so that a check after it still checks the step before it.
+bool OnlyWaits(const SessionStep& step)
+{
+    using enum SessionStep::Kind;
+    return step.kind == WaitFrames || step.kind == WaitSeconds || step.kind == Focus;
 }
 
 bool Settled()
@@ -356,6 +381,12 @@ const char* ActionName(SessionStep::Kind kind)
         return "focus";
     case SessionStep::Kind::NewNameIfTaken:
         return "newNameIfTaken";
+    case SessionStep::Kind::Toast:
+        return "toast";
+    case SessionStep::Kind::Alert:
+        return "alert";
+    case SessionStep::Kind::Gone:
+        return "gone";
     }
     return "unknown";
 }
@@ -364,8 +395,9 @@ const char* ActionName(SessionStep::Kind kind)
 class StepPlayer final
 {
 public:
-    StepPlayer(Engine& engine, RequestLog& requests, int32_t maxFrames)
-        : engine(engine), requests(requests), maxFrames(std::clamp(maxFrames, 1, MaxSessionFrames)), runMark(RunMark())
+    StepPlayer(Engine& engine, RequestLog& requests, const PopupLines& popups, int32_t maxFrames)
+        : engine(engine), requests(requests), popups(popups), maxFrames(std::clamp(maxFrames, 1, MaxSessionFrames)),
+          runMark(RunMark())
     {
     }
 
@@ -373,13 +405,16 @@ public:
     nlohmann::json shown;
     std::size_t shownMore = 0;
 
-    Result<std::string> Play(const SessionStep& step)
+    /// Plays the step; `following` are the steps after it, whose checks it prepares when it is the step they check.
+    Result<std::string> Play(const SessionStep& step, std::span<const SessionStep> following)
     {
         shown = nullptr;
         shownMore = 0;
-        // A tap waits for the screen to come to rest; what was sent before it rested is not the tap's.
+        // A tap waits for the screen to come to rest; what was sent or shown before it rested is not the tap's.
         if (step.kind == SessionStep::Kind::Tap)
             StepUntil(engine, Settled, maxFrames);
+        if (!IsCheck(step) && !OnlyWaits(step))
+            BeginChecked(following);
         const std::size_t mark = requests.Mark();
         const LogCapture logged;
         auto done = Do(step);
@@ -451,8 +486,73 @@ private:
             return Focus(step.hasFocus);
         case SessionStep::Kind::NewNameIfTaken:
             return NewNameIfTaken();
+        case SessionStep::Kind::Toast:
+            return Popup(PopupWatch::Kind::Toast, step.target, step.frames > 0 ? step.frames : maxFrames);
+        case SessionStep::Kind::Alert:
+            return Popup(PopupWatch::Kind::Alert, step.target, step.frames > 0 ? step.frames : maxFrames);
+        case SessionStep::Kind::Gone:
+            return Gone(step.target, step.frames > 0 ? step.frames : maxFrames);
         }
         return MakeError("an unknown step");
+    }
+
+    /// The step the checks after it check begins: the toasts and alerts they read are those shown from now on, and
+    /// a widget their "gone" names must be shown now.
+    void BeginChecked(std::span<const SessionStep> following)
+    {
+        popupMark = popups.Mark();
+        shownBefore.clear();
+        for (const SessionStep& next : following)
+        {
+            if (!IsCheck(next) && !OnlyWaits(next))
+                break;
+            if (next.kind == SessionStep::Kind::Gone)
+                shownBefore[next.target] = IsShown(engine, next.target);
+        }
+    }
+
+    Result<std::string> Popup(PopupWatch::Kind kind, const std::string& text, int32_t within)
+    {
+        const auto came = [&]
+        {
+            const auto since = popups.ShownSince(popupMark);
+            return std::any_of(since.begin(), since.end(),
+                               [&](const PopupLines::Shown& popup) { return popup.kind == kind && popup.text == text; });
+        };
+        const char* what = kind == PopupWatch::Kind::Toast ? "toast" : "alert";
+        const int32_t frames = StepUntil(engine, came, within);
+        if (!came())
+        {
+            std::string seen;
+            for (const PopupLines::Shown& popup : popups.ShownSince(popupMark))
+                seen += std::string(seen.empty() ? "" : ", ") +
+                        (popup.kind == PopupWatch::Kind::Toast ? "toast \"" : "alert \"") + EscapedText(popup.text) +
+                        "\"";
+            return MakeError("no " + std::string(what) + " reading \"" + EscapedText(text) +
+                             "\" was shown since the step it checks began, nor within " + std::to_string(within) +
+                             " frames (shown: " + (seen.empty() ? "none" : seen) + "; current window \"" +
+                             EscapedText(CurrentWindow()) + "\")");
+        }
+        return std::string(what) + " \"" + EscapedText(text) + "\" shown" +
+               (frames > 0 ? " after " + std::to_string(frames) + " frames" : std::string()) + "; current window \"" +
+               EscapedText(CurrentWindow()) + "\"";
+    }
+
+    Result<std::string> Gone(const std::string& path, int32_t within)
+    {
+        // What was never there cannot go: a path that names nothing shown (a slip of its name) fails here.
+        if (const auto before = shownBefore.find(path); before == shownBefore.end() || !before->second)
+            return MakeError("\"" + EscapedText(path) +
+                             "\" was not shown when the step it checks began, so its going says nothing (current "
+                             "window \"" +
+                             EscapedText(CurrentWindow()) + "\")");
+        const auto went = [&] { return !IsShown(engine, path) && Settled(); };
+        const int32_t frames = StepUntil(engine, went, within);
+        if (!went())
+            return MakeError("\"" + EscapedText(path) + "\" is still shown after " + std::to_string(frames) +
+                             " frames (current window \"" + EscapedText(CurrentWindow()) + "\")");
+        return "\"" + EscapedText(path) + "\" no longer shown after " + std::to_string(frames) +
+               " frames; current window \"" + EscapedText(CurrentWindow()) + "\"";
     }
 
     Result<std::string> Tap(const std::string& path)
@@ -908,8 +1008,11 @@ private:
 
     Engine& engine;
     RequestLog& requests;
+    const PopupLines& popups;
     int32_t maxFrames;
-    std::string runMark; // what "{run}" in a typed text becomes
+    std::string runMark;                     // what "{run}" in a typed text becomes
+    std::size_t popupMark = 0;               // the toasts and alerts shown before the step the checks check
+    std::map<std::string, bool> shownBefore; // of each path a "gone" after it names: shown as the step began
 };
 } // namespace
 
@@ -922,10 +1025,10 @@ bool SkipShownStory()
     return true;
 }
 
-bool RunSessionScript(Engine& engine, RequestLog& requests, const SessionScript& script, SessionOutput output,
-                      std::FILE* out, std::FILE* err)
+bool RunSessionScript(Engine& engine, RequestLog& requests, const PopupLines& popups, const SessionScript& script,
+                      SessionOutput output, std::FILE* out, std::FILE* err)
 {
-    StepPlayer player(engine, requests, output.maxFrames);
+    StepPlayer player(engine, requests, popups, output.maxFrames);
     const RecordedOrigins origins;
     const auto print = [out](const nlohmann::json& object)
     {
@@ -936,7 +1039,7 @@ bool RunSessionScript(Engine& engine, RequestLog& requests, const SessionScript&
     for (std::size_t i = 0; i < script.steps.size(); ++i)
     {
         const SessionStep& step = script.steps[i];
-        auto line = player.Play(step);
+        auto line = player.Play(step, std::span(script.steps).subspan(i + 1));
         if (!line)
         {
             std::fprintf(err, "zev: session: %s failed: %s\n", StepName(i, step.text).c_str(),

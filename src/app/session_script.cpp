@@ -21,7 +21,8 @@ constexpr std::uintmax_t MaxScriptBytes = 1u << 20;
 constexpr int32_t MaxWaitSeconds = 3600;
 constexpr std::string_view ActionKeys[] = {"tap",      "waitFrames", "waitSeconds", "expect", "close",
                                            "battle",   "page",       "show",        "type",   "place",
-                                           "devState", "scrollTo",   "focus",       "newNameIfTaken"};
+                                           "devState", "scrollTo",   "focus",       "newNameIfTaken",
+                                           "toast",    "alert",      "gone"};
 constexpr std::string_view StepKeys[] = {"within", "note", "text", "slot", "refused"};
 constexpr std::string_view ScriptKeys[] = {"steps", "note", "server", "start"};
 constexpr std::pair<std::string_view, SessionStart> Starts[] = {
@@ -131,8 +132,10 @@ Result<SessionStep> ParseAction(const nlohmann::json& step)
     const nlohmann::json& value = step.at(action);
     if (step.contains("within"))
     {
-        if (kind != "expect" && kind != "battle" && kind != "page")
-            return MakeError("\"within\" bounds only \"expect\", \"page\" and \"battle\"");
+        if (kind != "expect" && kind != "battle" && kind != "page" && kind != "toast" && kind != "alert" &&
+            kind != "gone")
+            return MakeError(
+                "\"within\" bounds only \"expect\", \"page\", \"toast\", \"alert\", \"gone\" and \"battle\"");
         auto within = Count(step.at("within"), "within", 1, MaxSessionFrames);
         if (!within)
             return within.error();
@@ -195,6 +198,26 @@ Result<SessionStep> ParseAction(const nlohmann::json& step)
                              "{\"legion\": \"NAME\"}");
         parsed.kind = SessionStep::Kind::DevState;
         parsed.state = value.dump();
+        return parsed;
+    }
+    if (kind == "toast" || kind == "alert")
+    {
+        auto text = Name(value, action);
+        if (!text)
+            return text.error();
+        parsed.kind = kind == "toast" ? SessionStep::Kind::Toast : SessionStep::Kind::Alert;
+        parsed.target = std::move(*text);
+        return parsed;
+    }
+    if (kind == "gone")
+    {
+        auto path = Name(value, action);
+        if (!path)
+            return path.error();
+        if (auto split = SplitPath(*path); !split)
+            return split.error();
+        parsed.kind = SessionStep::Kind::Gone;
+        parsed.target = std::move(*path);
         return parsed;
     }
     if (kind == "tap" || kind == "expect" || kind == "close" || kind == "show")

@@ -16,6 +16,7 @@
 namespace zev
 {
 class Engine;
+class PopupLines;
 class RequestLog;
 
 /// One step of a session script, as written in its JSON object (one action key, and "within" where it bounds a wait).
@@ -42,9 +43,14 @@ struct SessionStep
                      ///< from another program's screen (the payment platform's)
         NewNameIfTaken, ///< "newNameIfTaken": after the naming window's confirm, while the alert says the name is
                         ///< taken, the alert closed, another name drawn and confirmed, until the window leaves
+        Toast,          ///< "toast": a toast reading the text, shown since the step it checks began or within
+                        ///< "within" frames
+        Alert,          ///< "alert": the same of an alert, read as its line says it ("TITLE: CONTENT")
+        Gone,           ///< "gone": the window, or the widget at the path, shown when the step it checks began,
+                        ///< is no longer shown within "within" frames
     };
     Kind kind = Kind::WaitFrames;
-    std::string target; ///< the path or the window's name; of Page, the window's name
+    std::string target; ///< the path or the window's name; of Page, the window's name; of Toast and Alert, the text
     std::string page;   ///< of Page: the page object's name; of Place: the slot's path; of Type: the text typed
     int32_t frames = 0; ///< of WaitFrames; the bound of Expect and Battle (0: the run's own bound)
     double seconds = 0; ///< of WaitSeconds
@@ -128,9 +134,10 @@ struct SessionOutput
 /// requests sent meanwhile with their status, the battle's result; a show step adds a line per shown widget. With
 /// output.json each step is one JSON object on one line instead. A step that cannot be done (an unknown widget, a
 /// window that does not open in time, a tap that something else takes) stops the run with one line on `err` naming
-/// the step (and, with json, its object on `out`); false then. Main thread.
-[[nodiscard]] bool RunSessionScript(Engine& engine, RequestLog& requests, const SessionScript& script,
-                                    SessionOutput output, std::FILE* out, std::FILE* err);
+/// the step (and, with json, its object on `out`); false then. `popups` records the toasts and alerts shown, which
+/// the toast and alert steps read. Main thread.
+[[nodiscard]] bool RunSessionScript(Engine& engine, RequestLog& requests, const PopupLines& popups,
+                                    const SessionScript& script, SessionOutput output, std::FILE* out, std::FILE* err);
 
 /// Ends the story the shipped dialogue shows as a player's tap on its skip does (a battle step skips a stage's stories
 /// so); whether one was showing and waiting for a tap.

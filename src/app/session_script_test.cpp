@@ -72,7 +72,17 @@ TEST(SessionScriptTest, AMalformedScriptNamesTheStepAndWhatIsWrongWithIt)
         {R"({"steps": [{"waitSeconds": 1e9}]})", "\"waitSeconds\" takes a number of seconds from 0 to 3600"},
         {R"({"steps": [{"expect": ""}]})", "step 1 ({\"expect\":\"\"}): \"expect\" takes a non-empty text"},
         {R"({"steps": [{"expect": "w", "within": 0}]})", "\"within\" takes a whole number from 1"},
-        {R"({"steps": [{"close": "w", "within": 3}]})", "\"within\" bounds only \"expect\", \"page\" and \"battle\""},
+        {R"({"steps": [{"close": "w", "within": 3}]})",
+         "\"within\" bounds only \"expect\", \"page\", \"toast\", \"alert\", \"gone\" and \"battle\""},
+        {R"({"steps": [{"toast": ""}]})", "\"toast\" takes a non-empty text"},
+        {R"({"steps": [{"alert": 3}]})", "\"alert\" takes a non-empty text"},
+        {R"({"steps": [{"toast": "Saved.", "within": 0}]})", "\"within\" takes a whole number from 1"},
+        {R"({"steps": [{"toast": "Saved.", "shown": true}]})", "unknown key \"shown\""},
+        {R"({"steps": [{"toast": "Saved.", "text": "Saved."}]})", "\"text\" goes only with \"type\""},
+        {R"({"steps": [{"toast": "Saved.", "gone": "w"}]})", "two actions, \"gone\" and \"toast\""},
+        {R"({"steps": [{"gone": ""}]})", "\"gone\" takes a non-empty text"},
+        {R"({"steps": [{"gone": "w//panel"}]})", "a path has no empty names"},
+        {R"({"steps": [{"gone": "w/grid/row[0]"}]})", "\"row[0]\" is no name nor \"name[N]\" with N from 1"},
         {R"({"steps": [{"tap": "grid[2]/tab"}]})", "step 1 ({\"tap\":\"grid[2]/tab\"}): the first name of a path picks "
                                                    "no child: \"grid[2]\""},
         {R"({"steps": [{"tap": "w/grid/row[0]"}]})", "\"row[0]\" is no name nor \"name[N]\" with N from 1"},
@@ -162,6 +172,29 @@ TEST(SessionScriptTest, EachKindOfStepReadsWithItsValues)
     EXPECT_EQ(steps[5].xiaoguan, 3);
     EXPECT_EQ(steps[5].frames, 9000);
     EXPECT_EQ(steps[3].text, R"({"expect":"ui_win_a","within":40})");
+}
+
+TEST(SessionScriptTest, TheChecksOfAToastAnAlertAndAWidgetGoneReadWithTheirValues)
+{
+    const auto parsed = ParseSessionScript(R"({"steps": [
+        {"toast": "Write both a subject and a message first."},
+        {"alert": "Notice: The name is taken.", "within": 30},
+        {"gone": "ui_win_sign/rewardPanel[2]", "within": 60, "note": "put away"},
+        {"gone": "ui_win_updatebug"}]})");
+    ASSERT_TRUE(parsed) << parsed.error().message;
+    const auto& steps = parsed->steps;
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps[0].kind, SessionStep::Kind::Toast);
+    EXPECT_EQ(steps[0].target, "Write both a subject and a message first.");
+    EXPECT_EQ(steps[0].frames, 0) << "the run's own bound";
+    EXPECT_EQ(steps[1].kind, SessionStep::Kind::Alert);
+    EXPECT_EQ(steps[1].target, "Notice: The name is taken.");
+    EXPECT_EQ(steps[1].frames, 30);
+    EXPECT_EQ(steps[2].kind, SessionStep::Kind::Gone);
+    EXPECT_EQ(steps[2].target, "ui_win_sign/rewardPanel[2]");
+    EXPECT_EQ(steps[2].frames, 60);
+    EXPECT_EQ(steps[3].kind, SessionStep::Kind::Gone);
+    EXPECT_EQ(steps[3].target, "ui_win_updatebug");
 }
 
 TEST(SessionScriptTest, AFocusStepReadsTheFocusGainedOrLostAndNothingElse)
@@ -806,6 +839,65 @@ TEST_F(SessionRunTest, AToastThatATapShowsIsPrintedAsItsOwnLineBeforeTheTapsLine
     EXPECT_EQ(run.out.find("zev: toast: "), toast + 1) << "no toast before it" << run.out;
     EXPECT_EQ(run.out.find("zev: session: step 5: tapped \"ui_win_updatebug/window/Send\""), toast + line.size())
         << run.out;
+}
+
+TEST_F(SessionRunTest, AToastAnAlertOrAWidgetGoneIsCheckedAgainstTheStepBeforeItsChecksAndWaits)
+{
+    // The bug report: its send with nothing written toasts, its own close button takes the window away.
+    const std::string toBugReport = R"({"tap": "ui_win_main/panel/nickname"},
+        {"expect": "ui_win_mainplayerinfo", "within": 150},
+        {"tap": "ui_win_mainplayerinfo/panel/Anchor/content/BugBtn"}, {"expect": "ui_win_updatebug", "within": 150},)";
+    const std::string hint = "Write both a subject and a message first.";
+    struct Case
+    {
+        std::string steps;   // after those that open the bug report (steps 1 to 4)
+        const char* said;    // on the output when the run passes, on the error stream when it fails
+        bool passes;
+    };
+    const Case cases[] = {
+        {R"({"tap": "ui_win_updatebug/window/Send"}, {"toast": ")" + hint + R"("})",
+         "zev: session: step 6: toast \"Write both a subject and a message first.\" shown; current window "
+         "\"ui_win_updatebug\"",
+         true},
+        // Waits and other checks between keep the tap the step checked.
+        {R"({"tap": "ui_win_updatebug/window/Send"}, {"waitFrames": 3}, {"expect": "ui_win_updatebug"},
+            {"toast": ")" + hint + R"("})",
+         "zev: session: step 8: toast ", true},
+        {R"({"tap": "ui_win_updatebug/window/Send"}, {"toast": "Sent.", "within": 5})",
+         "failed: no toast reading \"Sent.\" was shown since the step it checks began, nor within 5 frames (shown: "
+         "toast \"Write both a subject and a message first.\"; current window \"ui_win_updatebug\")",
+         false},
+        // A toast is no alert.
+        {R"({"tap": "ui_win_updatebug/window/Send"}, {"alert": ")" + hint + R"(", "within": 5})",
+         "failed: no alert reading \"Write both a subject and a message first.\" was shown", false},
+        // The toast came before the close step, which the check checks.
+        {R"({"tap": "ui_win_updatebug/window/Send"}, {"close": "ui_win_updatebug"}, {"toast": ")" + hint +
+             R"(", "within": 5})",
+         "failed: no toast reading \"Write both a subject and a message first.\" was shown since the step it checks "
+         "began, nor within 5 frames (shown: none;",
+         false},
+        {R"({"tap": "ui_win_updatebug/window/Close"}, {"gone": "ui_win_updatebug"},
+            {"gone": "ui_win_updatebug/window/Send"})",
+         "zev: session: step 6: \"ui_win_updatebug\" no longer shown after ", true},
+        {R"({"tap": "ui_win_updatebug/window/Send"}, {"gone": "ui_win_updatebug", "within": 5})",
+         "failed: \"ui_win_updatebug\" is still shown after 5 frames (current window \"ui_win_updatebug\")", false},
+        // A path that names nothing shown cannot go: a slip of a name fails.
+        {R"({"tap": "ui_win_updatebug/window/Close"}, {"gone": "ui_win_updatebug/window/Sendd"})",
+         "failed: \"ui_win_updatebug/window/Sendd\" was not shown when the step it checks began", false},
+        {R"({"gone": "ui_win_updatebug/window/Send"})",
+         "failed: \"ui_win_updatebug/window/Send\" was not shown when the step it checks began", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.steps);
+        const ScopedDataRoot caseRoot{"zev-session-case"};
+        testing::PlaceShippedPacks();
+        const CapturedRun run = RunWith(Script(R"({"server": {"newRoleLevel": 40, "stagesPassed": 5}, "steps": [)" +
+                                               toBugReport + c.steps + "]}"));
+        EXPECT_EQ(run.outcome.exitCode, c.passes ? 0 : 1) << run.out << run.err;
+        const std::string& said = c.passes ? run.out : run.err;
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    }
 }
 
 TEST_F(SessionRunTest, ANameTypedIntoTheCreateWindowFoundsALegionAndOpensItsHome)

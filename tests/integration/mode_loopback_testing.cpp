@@ -1,5 +1,6 @@
 #include "mode_loopback_testing.h"
 
+#include "app/popup_lines.h"
 #include "app/session_script.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/stage/battle_camera.h"
@@ -107,7 +108,11 @@ void ModeLoopbackTest::OpenCity()
         return ::testing::AssertionFailure() << "no stream for the player's lines";
     // The session's own bound of a wait no step bounds: a battle's end window comes within it.
     constexpr int32_t MostFrames = 30 * 300;
-    const bool played = RunSessionScript(engine, requests, *script, SessionOutput{MostFrames, false}, out, out);
+    bool played = false;
+    {
+        const PopupLines popups(out);
+        played = RunSessionScript(engine, requests, popups, *script, SessionOutput{MostFrames, false}, out, out);
+    }
     std::fclose(out);
     const std::string lines(said, saidSize);
     std::free(said);

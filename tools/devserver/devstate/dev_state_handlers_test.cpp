@@ -730,6 +730,8 @@ TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
         {R"({"otherLegion": ""})", "a sample player's name of 1 to 32 bytes"},
         {R"({"legionPacket": 0})", "a whole number from 1 to 10000"},
         {R"({"legionPacket": 10001})", "a whole number from 1 to 10000"},
+        {R"({"createRoleGiftDue": false})", "\"createRoleGiftDue\" takes true"},
+        {R"({"createRoleGiftDue": 1})", "\"createRoleGiftDue\" takes true"},
     };
     for (const auto& c : cases)
     {

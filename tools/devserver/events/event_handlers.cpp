@@ -277,6 +277,26 @@ Result<bool> TakeChainGift(RequestContext& context, PlayerScope& p, const Chain&
     return true;
 }
 
+} // namespace
+
+Result<std::string> MakeCreateRoleGiftDue(RequestContext& context, int64_t accountId, const std::string& zone)
+{
+    const GiftChainOptions& o = ChainsOf(context.Service<GiftChainOptions>());
+    auto place = LoadOrStartChain(context.database, accountId, zone, CreateRoleChain, o, context.now);
+    if (!place)
+        return place.error();
+    if (place->taken >= ChainLength(CreateRoleChain, o))
+        return MakeError("the player took every new-role gift the server offers");
+    if (auto kept = context.database.Execute(
+            "UPDATE player_gift_chains SET due_at = ? WHERE account_id = ? AND zone = ? AND chain = ?",
+            {context.now, accountId, zone, std::string(CreateRoleChain.name)});
+        !kept)
+        return kept.error();
+    return "the new-role gift " + std::to_string(place->taken + 1) + " is due";
+}
+
+namespace
+{
 template <class State, class Reply> ReplyOf<Reply> ClaimChainGift(RequestContext& context, const Chain& chain)
 {
     const GiftChainOptions* const o = &ChainsOf(context.Service<GiftChainOptions>());

@@ -29,4 +29,9 @@ void RegisterEventHandlers(HandlerTable& table, FeatureServices& services, GiftC
 [[nodiscard]] Result<void> AddEventMainData(const GiftChainOptions* chains, Database& database, int64_t accountId,
                                             const std::string& zone, const PlayerState& state, ZevMainPBRespExt& ext,
                                             int64_t now);
+
+/// The player's next new-role gift due at `now` (ms), its chain started when it was not; what was done, or why not
+/// (the server's events offer no such gift, or every one was taken).
+[[nodiscard]] Result<std::string> MakeCreateRoleGiftDue(RequestContext& context, int64_t accountId,
+                                                        const std::string& zone);
 } // namespace zev::devserver

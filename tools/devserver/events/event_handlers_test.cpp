@@ -1,4 +1,6 @@
+#include "devserver/devstate/sample_state_testing.h"
 #include "devserver/events/event_handlers.h"
+#include "devserver/events/events_sample_keys.h"
 #include "devserver/events/gift_times.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/shop/pay_gift_handlers.h"
@@ -528,6 +530,37 @@ TEST_F(EventHandlersTest, EachChainGiftIsDueItsWaitAfterTheOneBeforeAndTheLastEn
     EXPECT_EQ(role.resp->nextTime, 60'000);
     EXPECT_EQ(role.playerInfo->gold, 120 + 100);
     EXPECT_EQ(Stored("SELECT taken FROM player_gift_chains WHERE chain = 'GetCreateRoleGift'"), 1);
+}
+
+// A session claims a new-role gift without waiting out its wait: the sample state has the next one due now, until
+// the chain is taken.
+TEST_F(EventHandlersTest, TheSampleStateHasTheNextNewRoleGiftDueUntilEveryOneIsTaken)
+{
+    RegisterSampleStateHandlers(table, &RegisterEventsSampleStates);
+    const auto due = [this]
+    {
+        ServerAccept state;
+        state.accStr = Text(R"({"createRoleGiftDue": true})");
+        return Answer(DevStateRequest, Serialize(state));
+    };
+    ServerAccept mine;
+    mine.accStr = Text(PlayerIdOf(*session.accountId));
+    EXPECT_FALSE(Ask<GetCreateRoleRewardResp>("GetCreateRoleGift", mine).success) << "the first waits 3 s";
+    for (const char* said : {"the new-role gift 1 is due", "the new-role gift 2 is due"})
+    {
+        SCOPED_TRACE(said);
+        const HandlerReply set = due();
+        ASSERT_FALSE(set.IsError()) << set.text;
+        ServerAccept reply;
+        ASSERT_TRUE(ParseInto(reply, set.message));
+        EXPECT_EQ(reply.accStr.str(), said);
+        const auto claimed = Ask<GetCreateRoleRewardResp>("GetCreateRoleGift", mine);
+        EXPECT_TRUE(claimed.success);
+    }
+    EXPECT_EQ(Stored("SELECT taken FROM player_gift_chains WHERE chain = 'GetCreateRoleGift'"), 2);
+    const HandlerReply spent = due();
+    EXPECT_EQ(spent.code, 923);
+    EXPECT_NE(spent.text.find("the player took every new-role gift the server offers"), std::string::npos) << spent.text;
 }
 
 TEST_F(EventHandlersTest, TheSpendGoldStepsUnlockWithTheGoldSpentTodayAndPayOnceADay)

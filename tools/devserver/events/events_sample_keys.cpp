@@ -3,6 +3,7 @@
 #include "devserver/devstate/sample_keys.h"
 #include "devserver/events/carnival_handlers.h"
 #include "devserver/events/carnival_sample.h"
+#include "devserver/events/event_handlers.h"
 
 #include <algorithm>
 #include <set>
@@ -31,5 +32,11 @@ void RegisterEventsSampleStates(SampleStates& states)
             },
             "\"carnival\" takes a list of distinct activity types of the sample's catalogue ([] for the sample's own)"),
         &SetSampleCarnival));
+    states.Add(PlayerStateKey<bool>(
+        "createRoleGiftDue",
+        RefusedUnless([](const nlohmann::json& v) { return v.is_boolean() && v.get<bool>(); },
+                      "\"createRoleGiftDue\" takes true"),
+        [](RequestContext& context, PlayerScope& player, bool)
+        { return MakeCreateRoleGiftDue(context, player.accountId, player.zone); }));
 }
 } // namespace zev::devserver

@@ -4,6 +4,6 @@ namespace zev::devserver
 {
 class SampleStates;
 
-/// The events' sample-state key: "carnival".
+/// The events' sample-state keys: "carnival", and "createRoleGiftDue", which has the next new-role gift due now.
 void RegisterEventsSampleStates(SampleStates& states);
 } // namespace zev::devserver
