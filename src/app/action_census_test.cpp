@@ -732,10 +732,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "one",
          {"OnBuyZevClick"}},
         {"pvpbattleendZevUIManager", NotYet, NotPressed, {"OnhighestStretchZevClick"}},
-        {"pvpbattleendZevUIManager",
-         NotYet,
-         "not checked yet: the best-rank panel it puts away shows nothing in its place, which no step sees",
-         {"OnSureBtnZevClick"}},
         {"qunxiongZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
         {"qunxiongZevUIManager",
          NotYet,
@@ -751,12 +747,10 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: the total sign-in reward opens after more days signed than a session plays, and its button "
          "takes no tap before",
          {"OnTotalSignBtnZevClick"}},
-        {"signZevUIManager",
+        {"startZevUIManager",
          NotYet,
-         "not checked yet: the reward popup it puts away shows nothing in its place; the close after it lands only "
-         "once it went",
-         {"OnSureBtnZevClick"}},
-        {"startZevUIManager", NotYet, NotChecked, {"OnselectBtnZevClick", "oncloseZevClick"}},
+         "not checked yet: the agreement's tick changes nothing a step sees (the button shows no mark of it)",
+         {"OnselectBtnZevClick"}},
         {"startZevUIManager",
          NotYet,
          NotPressed,
@@ -770,19 +764,9 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: it opens the record page in the platform's browser, which the desktop bridge answers with "
          "nothing the game shows",
          {"OnrecordBtnZevClick"}},
-        {"startZevUIManager",
-         NotYet,
-         "not checked yet: the notice it puts away shows nothing in its place; the zone panel's button under it takes "
-         "the tap after it only once it went",
-         {"OnageSureZevClick", "OnmanualSureZevClick", "OnprivacyInfoSureZevClick"}},
         {"startZevUIManager", NotYet, LeftByCloseStep, {"OnRealNameCloseBtnZevClick"}},
         {"storeZevUIManager", NotYet, NotPressed, {"OnStretchZevClick"}},
         {"summonZevUIManager", NotYet, LeftByCloseStep, {"OnBackgroundZevClick"}},
-        {"summonZevUIManager",
-         NotYet,
-         "not pressed yet: no sample state gives the role the souls a general's summoning takes, so the button only "
-         "says that souls lack",
-         {"OnSummonBtnZevClick"}},
         {"tongtianZevUIManager", NotYet, LeftByCloseStep, {"OnRewardCloseZevClick"}},
         {"tongtianZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
         {"tongtianZevUIManager",
@@ -790,11 +774,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: the reward panel shows once a reset, after the charge, and the session puts it away by its "
          "confirm",
          {"OnRewardStretchZevClick"}},
-        {"tongtianZevUIManager",
-         NotYet,
-         "not checked yet: the reward panel it puts away shows nothing in its place; the challenge under it takes the "
-         "tap after it only once it went",
-         {"OnSureZevClick"}},
         {"unhunterZevUIManager", NotYet, NotOpened, {"OnCloseZevClick"}},
         {"updatebugZevUIManager", NotYet, NotChecked, {"OnFailZevClick"}},
         {"wujiangdetailZevUIManager",
@@ -814,10 +793,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: the immortal's inspire buttons do nothing in the window, which leaves the purchase to the "
          "scripts",
          {"OnAttackZevClick", "OnLifeZevClick"}},
-        {"xianrenZevUIManager",
-         NotYet,
-         "not checked yet: the fold hides the stage list and shows nothing in its place, which no step sees",
-         {"OnGuanqiaStretchZevClick"}},
     };
     return list;
 }
