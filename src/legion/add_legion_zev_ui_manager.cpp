@@ -458,6 +458,8 @@ void AddLegionWindow::OnSearchZevClick(const Variant&)
         detail = nullptr;
         list->SetZevCheckedValue(found[0]);
     }
+    else if (!detail)
+        OnLegionDetail(found[0]); // still checked from before a search that found none, which cleared its detail
 }
 
 void AddLegionWindow::OnSearchEvent(ui::Input*)

@@ -128,6 +128,23 @@ TEST_F(AddLegionTest, ASearchMatchesTheNumberOrTheNameAndAnEmptyOneShowsAll)
     EXPECT_EQ(Ids(w->legions), (std::vector<int32_t>{7, 112, 40}));
 }
 
+TEST_F(AddLegionTest, ALegionFoundAgainAfterASearchThatFoundNoneShowsItsDetailToApplyTo)
+{
+    addLegionZevUIManager* w = OpenJoin();
+    ASSERT_NE(w, nullptr);
+    w->legionId->SetValue("zz");
+    w->OnSearchZevClick(Variant());
+    ASSERT_EQ(w->detail, nullptr);
+    w->legionId->SetValue("a");
+    w->OnSearchZevClick(Variant());
+    EXPECT_EQ(Ids(w->legions), std::vector<int32_t>{7});
+    ASSERT_NE(w->detail, nullptr) << "the legion found is still the chosen one: its detail is shown again";
+    EXPECT_EQ(w->detail->legion->id, 7);
+    EXPECT_EQ(w->declaration->text(), "we ride");
+    w->OnAddZevClick(Variant());
+    EXPECT_TRUE(server->Open("addLegion")) << "its application goes out instead of a warning";
+}
+
 TEST_F(AddLegionTest, ADetailOfAPlayerWhoJoinedMeanwhileGoesBackAndAGoneLegionLeavesTheList)
 {
     addLegionZevUIManager* w = OpenJoin();

@@ -131,6 +131,26 @@ TEST_F(DevStateHandlersTest, ASampleMemberOfTheStateJoinsTheRolesLegionAndNoOthe
     EXPECT_EQ(Init().legionInfo->members.Count(), 1u) << "nothing changed";
 }
 
+TEST_F(DevStateHandlersTest, ASampleLegionOfTheStateIsFoundedOutsideTheRolesForTheRoleToFind)
+{
+    Play("liubei");
+    EXPECT_EQ(Said(Set(R"({"otherLegion": "DongZhuo"})")), "\"DongZhuo\" founded the legion \"DongZhuo\" as its chief");
+    const auto outside = Init();
+    EXPECT_FALSE(outside.isLegion) << "the role stays outside it";
+    ASSERT_TRUE(outside.addLegion);
+    ASSERT_EQ(outside.addLegion->legions.Count(), 1u);
+    EXPECT_EQ(outside.addLegion->legions[0]->name, "DongZhuo");
+    EXPECT_EQ(Said(Set(R"({"otherLegion": "DongZhuo"})")), "\"DongZhuo\" leads the legion \"DongZhuo\" already");
+    EXPECT_EQ(Init().addLegion->legions.Count(), 1u) << "not founded twice";
+
+    EXPECT_EQ(Said(Set(R"({"legion": "Peach Garden", "legionMember": "GuanYu"})")),
+              "founded the legion \"Peach Garden\" as its chief; \"GuanYu\" joined the legion as a soldier");
+    const auto member = Set(R"({"otherLegion": "GuanYu"})");
+    EXPECT_EQ(member.code, 923) << "a member of another legion founds none";
+    const auto named = Set(R"({"otherLegion": "Peach Garden"})");
+    EXPECT_EQ(named.code, 923) << "a legion's name is taken";
+}
+
 TEST_F(DevStateHandlersTest, AMailOfTheStateIsInTheMailboxToReadAndCollect)
 {
     Play("liubei");
@@ -707,6 +727,7 @@ TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
         {R"({"trumpets": 100})", "a whole number from 1 to 99"},
         {R"({"trumpets": "5"})", "a whole number from 1 to 99"},
         {R"({"legionMember": ""})", "a sample player's name of 1 to 32 bytes"},
+        {R"({"otherLegion": ""})", "a sample player's name of 1 to 32 bytes"},
         {R"({"legionPacket": 0})", "a whole number from 1 to 10000"},
         {R"({"legionPacket": 10001})", "a whole number from 1 to 10000"},
         {R"({"createRoleGiftDue": false})", "\"createRoleGiftDue\" takes true"},

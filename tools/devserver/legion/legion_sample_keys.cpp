@@ -8,6 +8,7 @@
 #include "devserver/legion/legion_store.h"
 #include "devserver/legion/legion_war_sample_state.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -83,6 +84,39 @@ Result<std::string> AddSampleLegionMember(RequestContext& context, const PlayerS
     return "\"" + name + "\" joined the legion as a soldier";
 }
 
+// The sample player founds a legion of his own name, for a role outside it to find and apply to.
+Result<std::string> FoundSampleOtherLegion(RequestContext& context, const PlayerScope& player, const std::string& name)
+{
+    LegionStore store(context.database, player.zone);
+    auto id = SampleNeighbour(context, player, name);
+    if (!id)
+        return id.error();
+    auto legions = store.All();
+    if (!legions)
+        return legions.error();
+    const auto named = std::find_if(legions->begin(), legions->end(),
+                                    [&](const LegionRecord& legion) { return legion.name == name; });
+    auto theirs = store.LegionOf(*id);
+    if (!theirs)
+        return theirs.error();
+    if (*theirs)
+    {
+        if (named != legions->end() && named->id == **theirs)
+            return "\"" + name + "\" leads the legion \"" + name + "\" already";
+        return MakeError("\"" + name + "\" is a member of another legion");
+    }
+    if (named != legions->end())
+        return MakeError("another legion is named \"" + name + "\"");
+    LegionRecord legion;
+    legion.name = name;
+    legion.flag = SampleLegionFlag;
+    auto created = store.Create(legion);
+    if (!created)
+        return created.error();
+    if (auto joined = store.AddMember(*created, *id, "Chief"); !joined)
+        return joined.error();
+    return "\"" + name + "\" founded the legion \"" + name + "\" as its chief";
+}
 } // namespace
 
 void RegisterLegionSampleStates(SampleStates& states)
@@ -106,5 +140,6 @@ void RegisterLegionSampleStates(SampleStates& states)
                       "\"legionWarStep\" takes \"register\", \"prepare\" or \"fight\""),
         &SetSampleLegionWarStep, SampleStage::OfLegion));
     states.Add(SampleNeighbourKey("legionMember", &AddSampleLegionMember, SampleStage::OfLegion));
+    states.Add(SampleNeighbourKey("otherLegion", &FoundSampleOtherLegion, SampleStage::OfLegion));
 }
 } // namespace zev::devserver

@@ -4,6 +4,7 @@ namespace zev::devserver
 {
 class SampleStates;
 
-/// The legion's sample-state keys: "legion", "legionLevel", "legionPacket", "legionWarStep" and "legionMember".
+/// The legion's sample-state keys: "legion", "legionLevel", "legionPacket", "legionWarStep", "legionMember" and
+/// "otherLegion".
 void RegisterLegionSampleStates(SampleStates& states);
 } // namespace zev::devserver
