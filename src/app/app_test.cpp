@@ -124,7 +124,6 @@ struct WaitingHook
 };
 constexpr WaitingHook WaitingHooks[] = {
     {"MemoryHooks.loadResRoot", "table root record type of the resource layer (ResRoot)"},
-    {"MainCityHooks.ShowContinueRewardFlag", "main city's continuous-login reward flag (events)"},
     // Seams that zev leaves empty on purpose: the caller answers itself when they are.
     {"WindowHooks.ShowChatWindow", "none: nothing calls it (the chat overlay shows itself)"},
     {"WPHostHooks.doLogin", "none: a Windows Phone host binds it (the desktop has none)"},

@@ -129,6 +129,8 @@ void mainZevUIManager::RegisterHooks()
     MainCityHooks::setShowShadow = [] { statics().showShadow = true; };
     ZoneHooks::setShowSysNotice = [] { SetShowSysNotice(); };
     MainCityHooks::refreshWuJiang = [](const Text& wuJiangName) { refreshWuJiang(wuJiangName.view()); };
+    // The clock raises it at the daily refresh; nothing reads the flag yet.
+    MainCityHooks::ShowContinueRewardFlag = [] { statics().ShowContinueRewardFlag = true; };
 }
 
 bool mainZevUIManager::ZevinShowWindow() const

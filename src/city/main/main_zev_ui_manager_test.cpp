@@ -101,6 +101,14 @@ TEST_F(MainCityTest, NoEntryPopupOpensWhileTheCoverIsStillFading)
     EXPECT_EQ(TakeRequested(), (Strings{"ui_win_activityJumpPublicity"}));
 }
 
+// The clock's daily refresh raises the flag through the hook; unbound, the refresh warned at every midnight.
+TEST_F(MainCityTest, TheDailyRefreshRaisesTheContinuousLoginRewardFlag)
+{
+    mainZevUIManager::statics().ShowContinueRewardFlag = false;
+    MainCityHooks::ShowContinueRewardFlag();
+    EXPECT_TRUE(mainZevUIManager::statics().ShowContinueRewardFlag);
+}
+
 // One pass of the chain per state: which window it asks for, and what it leaves behind.
 TEST_F(MainCityTest, TheEntryPopupChainOpensOneWindowPerPassInItsOrder)
 {
