@@ -83,13 +83,13 @@ bool IsCanonicalItem(std::span<const uint8_t> item)
 
 bool IsCanonicalFile(std::span<const uint8_t> file)
 {
-    return EachField(file, [](uint32_t field, std::span<const uint8_t> item)
-                     { return field == 1 && IsCanonicalItem(item); });
+    return EachField(file,
+                     [](uint32_t field, std::span<const uint8_t> item) { return field == 1 && IsCanonicalItem(item); });
 }
 
 // The names, and the files' records in order, of a root in the table builder's shape; false for another shape.
-bool ReadCanonicalRoot(std::span<const uint8_t> record, List<Text>* names,
-                       std::vector<std::span<const uint8_t>>* files, bool check)
+bool ReadCanonicalRoot(std::span<const uint8_t> record, List<Text>* names, std::vector<std::span<const uint8_t>>* files,
+                       bool check)
 {
     return EachField(record,
                      [&](uint32_t field, std::span<const uint8_t> bytes)
