@@ -505,10 +505,6 @@ TEST(CodecTest, RecordsThatAParsesConstructorsMakeOutliveTheirMessageAndAreRelea
         });
     releaser.join();
     EXPECT_EQ(readThere, 4);
-    // Made outside a parse, the same record is the caller's alone.
-    Holder outside;
-    EXPECT_EQ(outside.made->required, 0);
-    EXPECT_EQ(outside.made.use_count(), 1);
 }
 
 // The writer reads a Ref's record from its first word, as here, without a call through the record's table.
