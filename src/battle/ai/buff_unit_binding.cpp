@@ -1,5 +1,6 @@
 #include "battle/ai/buff_unit_binding.h"
 
+#include "battle/ai/soldier_states.h"
 #include "battle/buffs/buff_unit_hooks.h"
 #include "battle/units/soldier.h"
 #include "engine/physics/character_controller.h"
@@ -10,8 +11,8 @@ namespace zev
 void BindMarchingBuffHooks()
 {
     BuffUnitHooks::seek = [](Soldier& unit, Soldier& target) { unit.Seek(target); };
-    BuffUnitHooks::prepare = [](Soldier& unit) { unit.Prepare(); };
-    BuffUnitHooks::forward = [](Soldier& unit) { unit.Forward(); };
+    BuffUnitHooks::prepare = [](Soldier& unit) { ai::Prepare(unit); };
+    BuffUnitHooks::forward = [](Soldier& unit) { ai::Forward(unit); };
     BuffUnitHooks::smoothedHead = [](Soldier& unit) { return unit.SmoothedHead(); };
     // A pulled unit stops at walls like a walking one; a unit without a controller moves by its transform.
     BuffUnitHooks::moveBody = [](Soldier& unit, float dx, float dz)

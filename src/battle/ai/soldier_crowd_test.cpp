@@ -1,4 +1,5 @@
 #include "battle/ai/ai_testing.h"
+#include "battle/ai/soldier_states.h"
 #include "battle/level/unit_states.h"
 #include "battle/units/routine_ids.h"
 
@@ -29,7 +30,7 @@ protected:
         unit.mode = Soldier::FightMode::Alarm;
         frame::Begin(unit);
         Step(2);
-        unit.FloatUp(1400, 0.1f, 700);
+        ai::FloatUp(unit, 1400, 0.1f, 700);
         return unit;
     }
 };
@@ -60,7 +61,7 @@ TEST_F(SoldierCrowdTest, ASecondFloatUpRestartsTheForceFromTheCurrentHeight)
     Step(6);
     const float height = unit.transform().position().y;
     ASSERT_GT(height, 0);
-    unit.FloatUp(1400, 0.1f, 700);
+    ai::FloatUp(unit, 1400, 0.1f, 700);
     Step();
     EXPECT_GT(unit.transform().position().y, height); // pushed up again, not from the ground
     int32_t frames = 0;

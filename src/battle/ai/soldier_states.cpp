@@ -1,6 +1,8 @@
 // The marching part of the unit's state machine: the commands, and the Idle, gate idle and Move states (the
 // frame runner binds them: battle/level/unit_states.h).
 
+#include "battle/ai/soldier_states.h"
+
 #include "battle/ai/soldier_steer.h"
 #include "battle/ai/state_support.h"
 #include "battle/buffs/soldier_buff_reads.h"
@@ -249,134 +251,136 @@ std::optional<MoveExit> Advance(Soldier& u, BattleField* level, Vector2 forward,
 }
 } // namespace
 
-void Soldier::Prepare()
+namespace ai
 {
-    Post(R::Idle, {});
+void Prepare(Soldier& unit)
+{
+    unit.Post(R::Idle, {});
 }
 
-void Soldier::Forward()
+void Forward(Soldier& unit)
 {
-    Post(R::Move, MoveParam(MoveState::Forward));
+    unit.Post(R::Move, MoveParam(Soldier::MoveState::Forward));
 }
 
-void Soldier::FloatUp(float floatForce, float floatForceSec, float gravity)
+void FloatUp(Soldier& unit, float floatForce, float floatForceSec, float gravity)
 {
-    Post(R::FloatUp, {Variant(floatForce), Variant(floatForceSec), Variant(gravity)});
+    unit.Post(R::FloatUp, {Variant(floatForce), Variant(floatForceSec), Variant(gravity)});
 }
 
-StateRoutine Soldier::DoIdle(int32_t routineId, Param)
+StateRoutine DoIdle(Soldier& unit, int32_t routineId, Soldier::Param)
 {
-    if (IsDefender(*this) && !IsInDefPos())
+    if (IsDefender(unit) && !unit.IsInDefPos())
     {
-        Run(R::Move, MoveParam(MoveState::DefenceAt));
+        unit.Run(R::Move, MoveParam(Soldier::MoveState::DefenceAt));
         co_return;
     }
-    lockTarget = nullptr;
+    unit.lockTarget = nullptr;
     bool first = true;
     for (;;)
     {
         if (!first)
-            peaceTime += FrameTime();
+            unit.peaceTime += FrameTime();
         first = false;
-        if (HandOverIfDead(*this))
+        if (HandOverIfDead(unit))
             co_return;
-        const TakenMessages taken = TakeMoveOrChildMessages(*this, routineId);
+        const TakenMessages taken = TakeMoveOrChildMessages(unit, routineId);
         if (taken.moved)
             co_return;
         if (taken.child)
             co_yield *taken.child; // back from the child, the step goes on with the state's own behaviour
-        if (buffs::CanNotMove(*this))
+        if (buffs::CanNotMove(unit))
         {
             co_yield StateYield::NextFrame();
             continue;
         }
         const BattleField* level = BattleField::Current();
-        bool search = mode != FightMode::Passive;
-        if (mode == FightMode::PVZ && level)
+        bool search = unit.mode != Soldier::FightMode::Passive;
+        if (unit.mode == Soldier::FightMode::PVZ && level)
         {
-            const std::vector<Handle<Soldier>>& us = level->GetUs(camp);
+            const std::vector<Handle<Soldier>>& us = level->GetUs(unit.camp);
             for (auto it = us.rbegin(); it != us.rend(); ++it)
-                if (Soldier* mate = it->Get(); mate && Alive(mate->lockTarget.Get()))
+                if (Soldier* mate = it->Get(); mate && Soldier::Alive(mate->lockTarget.Get()))
                 {
-                    Run(R::Move, MoveParam(MoveState::Seek, mate->lockTarget.Get()));
+                    unit.Run(R::Move, MoveParam(Soldier::MoveState::Seek, mate->lockTarget.Get()));
                     co_return;
                 }
         }
-        if (mode == FightMode::Passive)
-            if (Soldier* near = InRangeEnemy(); CanLock(near))
+        if (unit.mode == Soldier::FightMode::Passive)
+            if (Soldier* near = unit.InRangeEnemy(); Soldier::CanLock(near))
             {
-                Run(R::Attack, TargetParam(near));
+                unit.Run(R::Attack, TargetParam(near));
                 co_return;
             }
         if (search)
-            if (Soldier* found = SearchEnemy(); CanLock(found))
+            if (Soldier* found = unit.SearchEnemy(); Soldier::CanLock(found))
             {
-                Run(R::Move, MoveParam(MoveState::Seek, found));
+                unit.Run(R::Move, MoveParam(Soldier::MoveState::Seek, found));
                 co_return;
             }
-        if (CanRevenge(attacker.Get()))
+        if (unit.CanRevenge(unit.attacker.Get()))
         {
-            Run(R::Move, MoveParam(MoveState::Seek, attacker.Get()));
+            unit.Run(R::Move, MoveParam(Soldier::MoveState::Seek, unit.attacker.Get()));
             co_return;
         }
-        PlayRandomStart(*this, Ani_prepare);
+        PlayRandomStart(unit, Soldier::Ani_prepare);
         co_yield StateYield::NextFrame();
     }
 }
 
-StateRoutine Soldier::DoDoorIdle(int32_t routineId, Param)
+StateRoutine DoDoorIdle(Soldier& unit, int32_t routineId, Soldier::Param)
 {
-    doorIdleState = DoorIdleState::Full;
+    unit.doorIdleState = Soldier::DoorIdleState::Full;
     for (;;)
     {
-        if (HandOverIfDead(*this))
+        if (HandOverIfDead(unit))
             co_return;
         int32_t msgId = 0;
-        Param msg;
-        while (GetMessage(routineId, msgId, msg))
-            if (UnitSkillHooks::isSkillMsg(*this, msgId))
+        Soldier::Param msg;
+        while (unit.GetMessage(routineId, msgId, msg))
+            if (UnitSkillHooks::isSkillMsg(unit, msgId))
             {
-                StateYield child = PushRunImmediate(routineId, msgId, {});
+                StateYield child = unit.PushRunImmediate(routineId, msgId, {});
                 co_yield child;
                 break; // the rest of that frame's messages wait
             }
-        if (Alive(attacker.Get()))
-            lockTarget = attacker;
-        if (oriFightData && fightData)
+        if (Soldier::Alive(unit.attacker.Get()))
+            unit.lockTarget = unit.attacker;
+        if (unit.oriFightData && unit.fightData)
         {
-            const float life = static_cast<float>(fightData->life);
-            const float base = static_cast<float>(oriFightData->life);
-            if (doorIdleState == DoorIdleState::Full && life < 0.7f * base)
+            const float life = static_cast<float>(unit.fightData->life);
+            const float base = static_cast<float>(unit.oriFightData->life);
+            if (unit.doorIdleState == Soldier::DoorIdleState::Full && life < 0.7f * base)
             {
-                Play(Ani_Door_idle1, false, true);
-                doorIdleState = DoorIdleState::Half;
+                unit.Play(Soldier::Ani_Door_idle1, false, true);
+                unit.doorIdleState = Soldier::DoorIdleState::Half;
             }
-            else if (doorIdleState == DoorIdleState::Half && life < 0.4f * base)
+            else if (unit.doorIdleState == Soldier::DoorIdleState::Half && life < 0.4f * base)
             {
-                Play(Ani_Door_idle2, false, true);
-                doorIdleState = DoorIdleState::ToBroken;
+                unit.Play(Soldier::Ani_Door_idle2, false, true);
+                unit.doorIdleState = Soldier::DoorIdleState::ToBroken;
             }
         }
         co_yield StateYield::NextFrame();
     }
 }
 
-StateRoutine Soldier::DoMove(int32_t routineId, Param param)
+StateRoutine DoMove(Soldier& unit, int32_t routineId, Soldier::Param param)
 {
     BattleField* level = BattleField::Current();
-    const Vector2 forward = BattleField::GetForward(camp);
-    BeginMove(*this, param, forward);
+    const Vector2 forward = BattleField::GetForward(unit.camp);
+    BeginMove(unit, param, forward);
     int32_t slowFrame = 0;
     int32_t waitFrame = 0;
     const float roadMaxX = level ? level->RoadMaxX() : 0;
     bool keepMoveState = false;
     const bool toFormat = !level || level->GameMode() != LevelMode::PVE_LIMIT_WORLDBOSS;
-    const auto leave = [this, &keepMoveState]
+    const auto leave = [&unit, &keepMoveState]
     {
-        maxSpeed = speed();
+        unit.maxSpeed = unit.speed();
         if (!keepMoveState)
-            moveState = MoveState::NotInMove;
-        wait = false;
+            unit.moveState = Soldier::MoveState::NotInMove;
+        unit.wait = false;
     };
     bool first = true;
     bool skipHead = false;
@@ -386,29 +390,29 @@ StateRoutine Soldier::DoMove(int32_t routineId, Param param)
         {
             if (!first)
             {
-                if (moveState == MoveState::Forward)
-                    peaceTime += FrameTime();
+                if (unit.moveState == Soldier::MoveState::Forward)
+                    unit.peaceTime += FrameTime();
                 else
-                    peaceTime = 0;
+                    unit.peaceTime = 0;
             }
             first = false;
-            if (HandOverIfDead(*this))
+            if (HandOverIfDead(unit))
                 co_return;
-            MoveMessage m = ReadMoveMessages(*this, routineId);
+            MoveMessage m = ReadMoveMessages(unit, routineId);
             if (m.state == R::Idle)
             {
                 leave();
-                Run(R::Idle, std::move(m.param));
+                unit.Run(R::Idle, std::move(m.param));
                 co_return;
             }
             if (m.state != 0)
             {
-                StateYield child = PushRunImmediate(routineId, m.state, std::move(m.param));
+                StateYield child = unit.PushRunImmediate(routineId, m.state, std::move(m.param));
                 co_yield child;
                 skipHead = true;
                 continue;
             }
-            if (buffs::CanNotMove(*this))
+            if (buffs::CanNotMove(unit))
             {
                 co_yield StateYield::NextFrame();
                 continue;
@@ -416,27 +420,28 @@ StateRoutine Soldier::DoMove(int32_t routineId, Param param)
         }
         skipHead = false;
 
-        std::optional<MoveExit> exit = UpkeepTarget(*this, level);
+        std::optional<MoveExit> exit = UpkeepTarget(unit, level);
         if (!exit)
-            exit = CheckJam(*this, slowFrame);
+            exit = CheckJam(unit, slowFrame);
         if (!exit)
         {
-            movable = waitFrame == 0 || waitFrame > maxSlowCnt;
-            if (toFormat && camp == CampType::Red && IsWujiang() && moveState == MoveState::Forward && waitFrame <= 89)
-                KeepFormation(*this, forward);
+            unit.movable = waitFrame == 0 || waitFrame > Soldier::maxSlowCnt;
+            if (toFormat && unit.camp == Soldier::CampType::Red && unit.IsWujiang() &&
+                unit.moveState == Soldier::MoveState::Forward && waitFrame <= 89)
+                KeepFormation(unit, forward);
             // The level's hold.
-            if (wait)
+            if (unit.wait)
             {
-                if (waitFrame < maxSlowCnt)
-                    movable = false;
+                if (waitFrame < Soldier::maxSlowCnt)
+                    unit.movable = false;
                 else
-                    wait = false;
+                    unit.wait = false;
             }
-            if (movable)
-                exit = Advance(*this, level, forward, roadMaxX, slowFrame, waitFrame);
+            if (unit.movable)
+                exit = Advance(unit, level, forward, roadMaxX, slowFrame, waitFrame);
             else
             {
-                Play(Ani_prepare, false, true);
+                unit.Play(Soldier::Ani_prepare, false, true);
                 ++waitFrame;
             }
         }
@@ -444,11 +449,12 @@ StateRoutine Soldier::DoMove(int32_t routineId, Param param)
         {
             keepMoveState = exit->keepMoveState;
             leave();
-            Run(exit->state, std::move(exit->param));
+            unit.Run(exit->state, std::move(exit->param));
             co_return;
         }
         co_yield StateYield::NextFrame();
     }
 }
 
+} // namespace ai
 } // namespace zev

@@ -1,4 +1,5 @@
 #include "battle/ai/ai_testing.h"
+#include "battle/ai/soldier_states.h"
 #include "battle/level/unit_states.h"
 #include "battle/units/routine_ids.h"
 #include "engine/physics/collider.h"
@@ -220,7 +221,7 @@ TEST_F(SoldierStatesTest, AnAttackIgnoresASeekOfItsOwnTargetAndEndsOnForward)
     unit.Seek(foe);
     Step(2);
     EXPECT_EQ(Running(unit), R::Attack);
-    unit.Forward();
+    ai::Forward(unit);
     Step(2);
     EXPECT_EQ(Running(unit), R::Move);
 }

@@ -1,5 +1,6 @@
 #include "battle/flock/flock.h"
 
+#include "battle/ai/soldier_states.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/units/battle_field.h"
 #include "core/debuger.h"
@@ -261,7 +262,7 @@ void ContiFlock::ForwardAfterStart(Soldier& s) const
     if (fightMode == Soldier::FightMode::Positive || fightMode == Soldier::FightMode::Alarm)
     {
         s.mode = Soldier::FightMode::Positive;
-        s.Forward();
+        ai::Forward(s);
     }
     else
         Debuger::Log("Not implemented yet", LogLevel::Error);

@@ -1,6 +1,7 @@
 // The driver's troop groups, the battle start and the per-frame step, and the frame runner's binding of each unit's
 // states to the systems that run them.
 
+#include "battle/ai/soldier_states.h"
 #include "battle/ai/state_support.h"
 #include "battle/combat/soldier_attack.h"
 #include "battle/combat/soldier_dead.h"
@@ -198,21 +199,9 @@ void BindState(Soldier& unit, int32_t id, Body body, bool receive)
         receive);
 }
 
-StateRoutine Idle(Soldier& u, int32_t id, Soldier::Param p)
-{
-    return u.DoIdle(id, std::move(p));
-}
-StateRoutine DoorIdle(Soldier& u, int32_t id, Soldier::Param p)
-{
-    return u.DoDoorIdle(id, std::move(p));
-}
 StateRoutine Crowd(Soldier& u, int32_t id, Soldier::Param p)
 {
     return u.DoCrowd(id, std::move(p));
-}
-StateRoutine Move(Soldier& u, int32_t id, Soldier::Param p)
-{
-    return u.DoMove(id, std::move(p));
 }
 StateRoutine FloatUp(Soldier& u, int32_t id, Soldier::Param p)
 {
@@ -239,16 +228,16 @@ void Begin(Soldier& unit)
             controller->SetEnabled(true);
     if (unit.IsDoor())
     {
-        BindState(unit, RoutineId_Door::Idle, &DoorIdle, true);
+        BindState(unit, RoutineId_Door::Idle, &ai::DoDoorIdle, true);
         BindState(unit, R::Dead, &combat::DoDead, false);
         unit.Run(RoutineId_Door::Idle, {});
         return;
     }
-    BindState(unit, R::Idle, &Idle, true);
+    BindState(unit, R::Idle, &ai::DoIdle, true);
     BindState(unit, R::Attack, &combat::DoAttack, true);
     BindState(unit, R::Dead, &combat::DoDead, false);
     BindState(unit, R::Crowd, &Crowd, true);
-    BindState(unit, R::Move, &Move, true);
+    BindState(unit, R::Move, &ai::DoMove, true);
     BindState(unit, R::FloatUp, &FloatUp, true);
     if (unit.gameObject().name == "zhaohuan_huangyueying2_huli")
         BindState(unit, R::AutoRevive, &combat::DoAutoRevive, true);

@@ -1,4 +1,5 @@
 // The prologue's opening: zhaoyun's walk, weiyan and the three soldiers, the charge and the tap's aftermath.
+#include "battle/ai/soldier_states.h"
 #include "battle/buffs/soldier_buff_reads.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/level/prologue_script.h"
@@ -110,7 +111,7 @@ Routine PhaseTwo(Shared p)
     if (Soldier* zhaoyun = cast.Need(ZhaoYun))
     {
         zhaoyun->visionRange = ScriptVision;
-        zhaoyun->Prepare();
+        ai::Prepare(*zhaoyun);
         zhaoyun->Play(AniStand, false, true);
     }
     if (Soldier* weiyan = Create(*p, WeiYan, "weiyan"))

@@ -3,6 +3,7 @@
 // the steps that need it are logged and skipped, and the phases go on.
 #include "battle/level/special_levels_early.h"
 
+#include "battle/ai/soldier_states.h"
 #include "battle/combat/soldier_dead.h"
 #include "battle/flock/flock.h"
 #include "battle/level/level_behaviour.h"
@@ -338,7 +339,7 @@ Routine SpecialLevels::DoWaitBossZhangJiao()
         if (Soldier* s = h.Get())
         {
             s->visionRange = 1;
-            s->Prepare();
+            ai::Prepare(*s);
         }
     level.specPhase = 1;
     if (fx)
@@ -372,7 +373,7 @@ Routine SpecialLevels::DoWaitBossZhangJiao()
         if (Soldier* s = h.Get())
         {
             s->visionRange = 12;
-            s->Forward();
+            ai::Forward(*s);
         }
 }
 

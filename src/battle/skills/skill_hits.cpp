@@ -1,3 +1,4 @@
+#include "battle/ai/soldier_states.h"
 #include "battle/buffs/buff_unit_hooks.h"
 #include "battle/buffs/soldier_buff_reads.h"
 #include "battle/buffs/soldier_buffs.h"
@@ -83,7 +84,7 @@ void DieOfSkill(SoldierSkill& sk, Soldier& target)
     case Soldier::DieType::FloatUp:
         if (target.GetState(R::FloatUp) == CoroutineBehaviour::State::Running)
         {
-            target.FloatUp(p.floatForce, p.floatForceSec, p.gravity);
+            ai::FloatUp(target, p.floatForce, p.floatForceSec, p.gravity);
             return;
         }
         param = {Variant(sk.dieType), Variant(p.floatForce), Variant(p.floatForceSec), Variant(p.gravity)};
@@ -252,7 +253,7 @@ void SoldierSkill::SkillHit(Soldier& target)
     {
         if (level && level->Rand().Randf() < p.floatP &&
             !(target.buff && target.buff->immune().Immune(buffs::HitReactionType::FloatUp)))
-            target.FloatUp(p.floatForce, p.floatForceSec, p.gravity);
+            ai::FloatUp(target, p.floatForce, p.floatForceSec, p.gravity);
         return;
     }
     if (!skills::CanBeInterrupted(target))

@@ -428,15 +428,9 @@ public:
     void Taunt(float radius);
     [[nodiscard]] Vector2 SmoothedHead();
 
-    void Prepare();
-    void Forward();
     void DefendAt(Vector2 p) { defPos = p; }
     void Wait() { wait = true; }
-    void FloatUp(float floatForce, float floatForceSec, float gravity);
 
-    StateRoutine DoIdle(int32_t routineId, Param param);
-    StateRoutine DoDoorIdle(int32_t routineId, Param param);
-    StateRoutine DoMove(int32_t routineId, Param param);
     StateRoutine DoCrowd(int32_t routineId, Param param);
     StateRoutine DoFloatUp(int32_t routineId, Param param);
     Routine DoPushback(Vector2 dir, float dist, float duringTime, bool useCC);
