@@ -573,10 +573,9 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnCloseIntesifyWindowBtnZevClick", "OnLevelupCloseZevClick"}},
         {"WuJiangInheritZevUIManager",
          NotYet,
-         NotPressed,
-         {"OnBuyBtnZevClick", "OnInheritBtnZevClick", "OnLeftAddBtnZevClick", "OnLeftWuJiangBtnZevClick",
-          "OnRightAddBtnZevClick", "OnRightWuJiangBtnZevClick", "OnRuleBtnZevClick", "OnSelectedPanelShadeZevClick"}},
-        {"WuJiangInheritZevUIManager", NotYet, LeftByCloseStep, {"OnSelectedPanelCloseBtnZevClick"}},
+         "not pressed yet: the window opens from a general's detail with that general in the left slot, so the left "
+         "add button stays hidden",
+         {"OnLeftAddBtnZevClick"}},
         {"WuJiangInheritZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
         {"WuJiangTalentSkillZevUIManager",
          NotYet,

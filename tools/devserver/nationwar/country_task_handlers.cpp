@@ -45,10 +45,10 @@ struct TaskChest
 };
 constexpr TaskChest CountryChests[] = {{"country_1", 100, "money_silver", 1000},
                                        {"country_2", 200, "money_gold", 20},
-                                       {"country_3", 300, "jiangling_box", 1}};
+                                       {"country_3", 300, "jiangling_wujiang_guanyu", 1}};
 constexpr TaskChest OwnChests[] = {{"own_1", 50, "money_silver", 500}, {"own_2", 100, "money_gold", 10}};
 constexpr TaskChest DailyChests[] = {
-    {"daily_1", 20, "money_silver", 300}, {"daily_2", 50, "money_gold", 5}, {"daily_3", 100, "jiangling_box", 1}};
+    {"daily_1", 20, "money_silver", 300}, {"daily_2", 50, "money_gold", 5}, {"daily_3", 100, "jiangling_wujiang_guanyu", 1}};
 
 enum class Count
 {

@@ -152,7 +152,7 @@ TEST_F(CountryTaskHandlersTest, FightsAreRecordedNewestFirstAndEveryHeldBoxOpens
 
     const auto opened = Ask<CountryWarOpenFightBoxResp>("CountryWarOpenFightBox", ServerAccept{});
     ASSERT_EQ(opened.rewards.Count(), 1u);
-    EXPECT_EQ(opened.rewards[0]->itemName.str(), std::string(FightBoxRewardId));
+    EXPECT_EQ(opened.rewards[0]->itemName.str(), "jiangling_wujiang_guanyu") << "the tokens of a general the actor table holds";
     EXPECT_EQ(opened.rewards[0]->count, 2);
     ASSERT_FALSE(opened.packageItemInfos.IsNull());
     EXPECT_EQ(opened.packageItemInfos[0]->itemId.str(), std::string(FightBoxId));

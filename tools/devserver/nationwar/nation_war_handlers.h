@@ -11,9 +11,10 @@ namespace zev::devserver
 {
 class HandlerTable;
 
-/// The fight box a won nation-war battle hands out, and what opening one gives.
+/// The fight box a won nation-war battle hands out, and what opening one gives: tokens of a general the actor table
+/// holds, which the client names by him.
 inline constexpr std::string_view FightBoxId = "box_countrywar_fight";
-inline constexpr std::string_view FightBoxRewardId = "jiangling_box";
+inline constexpr std::string_view FightBoxRewardId = "jiangling_wujiang_guanyu";
 
 /// The live nation war on three stored cities (table nation_war_cities) and one war team of the player (table
 /// nation_war_teams): the five silent refreshes, "CountryWarCityDetail", "CountryWarStartBattle",
