@@ -211,6 +211,33 @@ ResourcePack::~ResourcePack() = default;
 // never rewritten in place, so the mapped bytes stay whole while the pack is open.
 namespace
 {
+/// Opens the archive over bytes that outlive it (the mapping or the pack's own copy).
+Result<void> OpenArchive(ResourcePack::Impl& impl, const void* data, size_t size)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(data, size, 0, &error);
+    if (source == nullptr)
+    {
+        std::string reason = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        return PackError(PackErrorCode::Io, impl.label, reason);
+    }
+    impl.archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (impl.archive == nullptr)
+    {
+        const int code = zip_error_code_zip(&error);
+        std::string reason = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        zip_source_free(source);
+        return PackError(CodeOfZipError(code) == PackErrorCode::NotFound ? PackErrorCode::Corrupt
+                                                                         : CodeOfZipError(code),
+                         impl.label, reason);
+    }
+    zip_error_fini(&error);
+    return {};
+}
+
 Result<void> MapFile(ResourcePack::Impl& impl, const std::filesystem::path& file)
 {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
@@ -232,28 +259,7 @@ Result<void> MapFile(ResourcePack::Impl& impl, const std::filesystem::path& file
         return PackError(PackErrorCode::Io, impl.label, std::strerror(err));
     impl.mapped = map;
     impl.mappedLength = static_cast<size_t>(info.st_size);
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(impl.mapped, impl.mappedLength, 0, &error);
-    if (source == nullptr)
-    {
-        std::string reason = zip_error_strerror(&error);
-        zip_error_fini(&error);
-        return PackError(PackErrorCode::Io, impl.label, reason);
-    }
-    impl.archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
-    if (impl.archive == nullptr)
-    {
-        const int code = zip_error_code_zip(&error);
-        std::string reason = zip_error_strerror(&error);
-        zip_error_fini(&error);
-        zip_source_free(source);
-        return PackError(CodeOfZipError(code) == PackErrorCode::NotFound ? PackErrorCode::Corrupt
-                                                                         : CodeOfZipError(code),
-                         impl.label, reason);
-    }
-    zip_error_fini(&error);
-    return {};
+    return OpenArchive(impl, impl.mapped, impl.mappedLength);
 }
 } // namespace
 
@@ -284,27 +290,8 @@ Result<std::shared_ptr<ResourcePack>> ResourcePack::FromBytes(std::vector<uint8_
                   std::to_string(bytes.size()) + " bytes)";
     impl->limits = limits;
     impl->bytes = std::move(bytes);
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(impl->bytes.data(), impl->bytes.size(), 0, &error);
-    if (source == nullptr)
-    {
-        std::string reason = zip_error_strerror(&error);
-        zip_error_fini(&error);
-        return PackError(PackErrorCode::Io, impl->label, reason);
-    }
-    impl->archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
-    if (impl->archive == nullptr)
-    {
-        const int code = zip_error_code_zip(&error);
-        std::string reason = zip_error_strerror(&error);
-        zip_error_fini(&error);
-        zip_source_free(source);
-        return PackError(CodeOfZipError(code) == PackErrorCode::NotFound ? PackErrorCode::Corrupt
-                                                                         : CodeOfZipError(code),
-                         impl->label, reason);
-    }
-    zip_error_fini(&error);
+    if (auto opened = OpenArchive(*impl, impl->bytes.data(), impl->bytes.size()); !opened)
+        return opened.error();
     if (auto indexed = impl->Index(); !indexed)
         return indexed.error();
     return std::make_shared<ResourcePack>(std::move(impl));

@@ -19,6 +19,18 @@ namespace
 // A legion's name as the legion's own create request bounds it.
 constexpr std::size_t MaxLegionNameBytes = 64;
 
+// A legion of the sample flag named NAME, with CHIEF at its head.
+Result<void> FoundLegion(LegionStore& store, const std::string& name, int64_t chief)
+{
+    LegionRecord legion;
+    legion.name = name;
+    legion.flag = SampleLegionFlag;
+    auto id = store.Create(legion);
+    if (!id)
+        return id.error();
+    return store.AddMember(*id, chief, "Chief");
+}
+
 Result<std::string> JoinLegion(RequestContext& context, const PlayerScope& player, const std::string& name)
 {
     LegionStore store(context.database, player.zone);
@@ -46,14 +58,8 @@ Result<std::string> JoinLegion(RequestContext& context, const PlayerScope& playe
             return joined.error();
         return "joined the legion \"" + name + "\" as a soldier";
     }
-    LegionRecord legion;
-    legion.name = name;
-    legion.flag = SampleLegionFlag;
-    auto id = store.Create(legion);
-    if (!id)
-        return id.error();
-    if (auto joined = store.AddMember(*id, player.accountId, "Chief"); !joined)
-        return joined.error();
+    if (auto founded = FoundLegion(store, name, player.accountId); !founded)
+        return founded.error();
     return "founded the legion \"" + name + "\" as its chief";
 }
 
@@ -107,14 +113,8 @@ Result<std::string> FoundSampleOtherLegion(RequestContext& context, const Player
     }
     if (named != legions->end())
         return MakeError("another legion is named \"" + name + "\"");
-    LegionRecord legion;
-    legion.name = name;
-    legion.flag = SampleLegionFlag;
-    auto created = store.Create(legion);
-    if (!created)
-        return created.error();
-    if (auto joined = store.AddMember(*created, *id, "Chief"); !joined)
-        return joined.error();
+    if (auto founded = FoundLegion(store, name, *id); !founded)
+        return founded.error();
     return "\"" + name + "\" founded the legion \"" + name + "\" as its chief";
 }
 } // namespace
