@@ -5,14 +5,10 @@
 #include "engine/assets/pack_error.h"
 #include "engine/assets/pack_index.h"
 #include "engine/assets/pack_path.h"
+#include "engine/assets/zip_bytes.h"
 
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <optional>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <unordered_map>
 #include <utility>
 #include <zip.h>
@@ -64,14 +60,11 @@ struct ResourcePack::Impl
     {
         if (archive != nullptr)
             zip_discard(archive);
-        if (mapped != nullptr)
-            ::munmap(mapped, mappedLength);
     }
 
     std::string label;          // says where in error messages: the file, or the pack's bytes
     std::vector<uint8_t> bytes; // FromBytes: the archive reads from these while open
-    void* mapped = nullptr;     // Open: or from the file, mapped whole
-    size_t mappedLength = 0;
+    FileMapping mapping;        // Open: or from the file, mapped whole
     zip_t* archive = nullptr;
     PackLimits limits;
     PackIndex index;
@@ -214,52 +207,25 @@ namespace
 /// Opens the archive over bytes that outlive it (the mapping or the pack's own copy).
 Result<void> OpenArchive(ResourcePack::Impl& impl, const void* data, size_t size)
 {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(data, size, 0, &error);
-    if (source == nullptr)
-    {
-        std::string reason = zip_error_strerror(&error);
-        zip_error_fini(&error);
-        return PackError(PackErrorCode::Io, impl.label, reason);
-    }
-    impl.archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
-    if (impl.archive == nullptr)
-    {
-        const int code = zip_error_code_zip(&error);
-        std::string reason = zip_error_strerror(&error);
-        zip_error_fini(&error);
-        zip_source_free(source);
-        return PackError(CodeOfZipError(code) == PackErrorCode::NotFound ? PackErrorCode::Corrupt
-                                                                         : CodeOfZipError(code),
-                         impl.label, reason);
-    }
-    zip_error_fini(&error);
-    return {};
+    ZipOpenFailure failure;
+    impl.archive = OpenZipOverBytes(data, size, failure);
+    if (impl.archive != nullptr)
+        return {};
+    if (failure.systemCode != 0)
+        return PackError(PackErrorCode::Io, impl.label, failure.reason);
+    const PackErrorCode code = CodeOfZipError(failure.zipCode);
+    return PackError(code == PackErrorCode::NotFound ? PackErrorCode::Corrupt : code, impl.label, failure.reason);
 }
 
 Result<void> MapFile(ResourcePack::Impl& impl, const std::filesystem::path& file)
 {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return PackError(errno == ENOENT ? PackErrorCode::NotFound : PackErrorCode::Io, impl.label,
-                         std::strerror(errno));
-    struct stat info
-    {
-    };
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size == 0)
-    {
-        ::close(fd);
+    ZipOpenFailure failure;
+    if (!impl.mapping.Map(file, FileMapping::Use::Random, failure))
+        return PackError(failure.systemCode == ENOENT ? PackErrorCode::NotFound : PackErrorCode::Io, impl.label,
+                         failure.reason);
+    if (impl.mapping.empty())
         return {}; // libzip's own reading says what a folder or an empty file is
-    }
-    void* map = ::mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-    const int err = errno;
-    ::close(fd);
-    if (map == MAP_FAILED)
-        return PackError(PackErrorCode::Io, impl.label, std::strerror(err));
-    impl.mapped = map;
-    impl.mappedLength = static_cast<size_t>(info.st_size);
-    return OpenArchive(impl, impl.mapped, impl.mappedLength);
+    return OpenArchive(impl, impl.mapping.data(), impl.mapping.size());
 }
 } // namespace
 

@@ -2,15 +2,11 @@
 
 #include "engine/assets/entry_budget.h"
 #include "engine/assets/pack_error.h"
+#include "engine/assets/zip_bytes.h"
 #include "engine/platform/fs.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <unordered_map>
 #include <zip.h>
 
@@ -37,8 +33,6 @@ struct ZipEntryReader::Impl
         CloseEntry();
         if (archive != nullptr)
             zip_discard(archive);
-        if (mapped != nullptr)
-            ::munmap(mapped, length);
     }
     void CloseEntry()
     {
@@ -48,12 +42,11 @@ struct ZipEntryReader::Impl
     }
     [[nodiscard]] Result<void> Index(const PackLimits& limits);
     [[nodiscard]] Result<void> RefuseFileAndFolder() const;
-    [[nodiscard]] Result<void> OpenMapped(const std::filesystem::path& file);
-    [[nodiscard]] Result<void> OpenBuffer(const void* data); // `length` bytes
+    [[nodiscard]] Result<void> OpenBuffer(const void* data, uint64_t size);
 
     zip_t* archive = nullptr;
     std::shared_ptr<const std::vector<uint8_t>> bytes; // the source reads them in place
-    void* mapped = nullptr;                            // or the archive file, mapped whole
+    FileMapping mapping;                               // or the archive file, mapped whole
     std::string label;
     uint64_t length = 0;
     std::vector<Listed> entries;
@@ -144,45 +137,13 @@ Result<void> ZipEntryReader::Impl::RefuseFileAndFolder() const
     return {};
 }
 
-// The archive is read through a mapping, not libzip's file source: that one reads it in 4 KiB
-// pieces with a seek before each entry, a tenth of an unpack's time. Packs are whole on disk
-// before they unpack and nothing shortens them meanwhile.
-Result<void> ZipEntryReader::Impl::OpenMapped(const std::filesystem::path& file)
-{
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return ZipError(errno == ENOENT ? PackErrorCode::NotFound : PackErrorCode::Io, label, std::strerror(errno));
-    void* map = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE, fd, 0);
-    const int err = errno;
-    ::close(fd);
-    if (map == MAP_FAILED)
-        return ZipError(PackErrorCode::Io, label, std::strerror(err));
-    mapped = map;
-    (void)::madvise(mapped, length, MADV_SEQUENTIAL);
-    return OpenBuffer(mapped);
-}
-
 // The archive reads the bytes in place: they outlive it.
-Result<void> ZipEntryReader::Impl::OpenBuffer(const void* data)
+Result<void> ZipEntryReader::Impl::OpenBuffer(const void* data, uint64_t size)
 {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(data, length, 0, &error);
-    if (source == nullptr)
-    {
-        std::string reason = zip_error_strerror(&error);
-        zip_error_fini(&error);
-        return ZipError(PackErrorCode::Io, label, reason);
-    }
-    archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    ZipOpenFailure failure;
+    archive = OpenZipOverBytes(data, size, failure);
     if (archive == nullptr)
-    {
-        std::string reason = zip_error_strerror(&error);
-        zip_error_fini(&error);
-        zip_source_free(source);
-        return ZipError(PackErrorCode::Corrupt, label, reason);
-    }
-    zip_error_fini(&error);
+        return ZipError(failure.systemCode != 0 ? PackErrorCode::Io : PackErrorCode::Corrupt, label, failure.reason);
     return {};
 }
 
@@ -199,7 +160,14 @@ Result<std::unique_ptr<ZipEntryReader>> ZipEntryReader::Open(const std::filesyst
     if (!size)
         return ZipError(PackErrorCode::NotFound, impl->label, "no such file");
     impl->length = *size;
-    if (impl->length == 0) // nothing to map; libzip says what an empty file is
+    // The archive is read through a mapping, not libzip's file source: that one reads it in 4 KiB
+    // pieces with a seek before each entry, a tenth of an unpack's time. Packs are whole on disk
+    // before they unpack and nothing shortens them meanwhile.
+    ZipOpenFailure failure;
+    if (impl->length > 0 && !impl->mapping.Map(file, FileMapping::Use::Sequential, failure))
+        return ZipError(failure.systemCode == ENOENT ? PackErrorCode::NotFound : PackErrorCode::Io, impl->label,
+                        failure.reason);
+    if (impl->mapping.empty()) // nothing to map; libzip says what an empty file is
     {
         int code = 0;
         impl->archive = zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
@@ -213,7 +181,7 @@ Result<std::unique_ptr<ZipEntryReader>> ZipEntryReader::Open(const std::filesyst
                             reason);
         }
     }
-    else if (auto opened = impl->OpenMapped(file); !opened)
+    else if (auto opened = impl->OpenBuffer(impl->mapping.data(), impl->mapping.size()); !opened)
         return opened.error();
     if (auto indexed = impl->Index(limits); !indexed)
         return indexed.error();
@@ -229,7 +197,7 @@ Result<std::unique_ptr<ZipEntryReader>> ZipEntryReader::FromBytes(std::shared_pt
         return ZipError(PackErrorCode::Corrupt, impl->label, "no bytes");
     impl->bytes = std::move(bytes);
     impl->length = impl->bytes->size();
-    if (auto opened = impl->OpenBuffer(impl->bytes->data()); !opened)
+    if (auto opened = impl->OpenBuffer(impl->bytes->data(), impl->bytes->size()); !opened)
         return opened.error();
     if (auto indexed = impl->Index(limits); !indexed)
         return indexed.error();
