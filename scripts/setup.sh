@@ -7,7 +7,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     liblua5.4-dev libcurl4-openssl-dev libzip-dev nlohmann-json3-dev libssl-dev libsqlite3-dev
     libprotobuf-dev protobuf-compiler libcpp-httplib-dev
-    clang clang-tidy-22 lld locales tzdata ccache python3
+    clang clang-tidy-22 lld lld-22 locales tzdata ccache python3
 )
 
 missing=()

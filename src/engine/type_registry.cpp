@@ -5,17 +5,36 @@
 #include "engine/game_object.h"
 
 #include <algorithm>
-#include <map>
+#include <deque>
 #include <unordered_map>
 
 namespace zev
 {
 namespace
 {
+constexpr uint32_t NoListing = UINT32_MAX;
+
+/// A registration as listed at start; its entry is built when the type is first asked for.
+struct Listing
+{
+    std::string name;
+    std::type_index type;
+    std::unique_ptr<Component> (*factory)() = nullptr;
+    uint8_t steps = 0;
+    std::vector<detail::RegistrationStep> pending; // applied in order when the entry is built
+    std::string key;                               // folded name, once checked
+    bool checked = false;
+    uint32_t owner = NoListing;     // the listing whose entry this one adds to; NoListing if refused
+    std::vector<uint32_t> merged;   // later listings of the same name and type, applied after this
+    std::unique_ptr<TypeInfo> info; // built on first use (owners only)
+};
+
 struct TypeTable
 {
-    std::map<std::string, std::unique_ptr<TypeInfo>> byName; // folded name
-    std::unordered_map<std::type_index, TypeInfo*> byType;
+    std::deque<Listing> listings;                          // a deque: the keys below view the listings' own names
+    size_t checked = 0;                                    // listings [0, checked) have been through the name checks
+    std::unordered_map<std::string_view, uint32_t> byName; // folded name -> owning listing
+    std::unordered_map<std::type_index, uint32_t> byType;
 };
 
 // Never torn down: destroying every registered type at exit would touch the code of each property's and
@@ -25,54 +44,126 @@ TypeTable& Registry()
     static TypeTable* const table = new TypeTable;
     return *table;
 }
+
+void ApplyPending(TypeInfo& info, Listing& listing)
+{
+    for (auto& step : listing.pending)
+        if (step.build)
+            step.build(info, step);
+        else
+            step.apply(info, step);
+    listing.pending.clear();
+    listing.pending.shrink_to_fit();
+}
+
+// The checks each registration met when it was built at start, in the order they were listed: a name taken by
+// another type and a type taken under another name are refused, the same pair again adds to the first.
+void CheckListings(TypeTable& table)
+{
+    for (; table.checked < table.listings.size(); ++table.checked)
+    {
+        const auto index = static_cast<uint32_t>(table.checked);
+        Listing& listing = table.listings[index];
+        listing.checked = true;
+        listing.key = AsciiLower(listing.name);
+        if (auto it = table.byName.find(listing.key); it != table.byName.end())
+        {
+            Listing& first = table.listings[it->second];
+            if (first.type == listing.type)
+            {
+                listing.owner = it->second;
+                first.merged.push_back(index);
+                if (first.info) // registered again after the first was asked for
+                    ApplyPending(*first.info, listing);
+            }
+            else
+                LogError("Type name '" + listing.name + "' is already registered for another type");
+            continue;
+        }
+        if (auto it = table.byType.find(listing.type); it != table.byType.end())
+        {
+            LogError("Type '" + listing.name + "' is already registered as '" + table.listings[it->second].name + "'");
+            continue;
+        }
+        listing.owner = index;
+        table.byName.emplace(listing.key, index);
+        table.byType.emplace(listing.type, index);
+    }
+}
+
+TypeInfo* Built(TypeTable& table, uint32_t index)
+{
+    Listing& owner = table.listings[index];
+    if (!owner.info)
+    {
+        owner.info = std::make_unique<TypeInfo>(owner.type);
+        owner.info->name = owner.name;
+        owner.info->factory = owner.factory;
+        owner.info->steps = owner.steps;
+        ApplyPending(*owner.info, owner);
+        for (const uint32_t later : owner.merged)
+            ApplyPending(*owner.info, table.listings[later]);
+    }
+    return owner.info.get();
+}
 } // namespace
 
-TypeInfo* TypeRegistry::Add(std::string_view name, std::type_index type, std::unique_ptr<Component> (*factory)(),
-                            uint8_t steps)
+namespace detail
+{
+uint32_t ListType(std::string_view name, std::type_index type, std::unique_ptr<Component> (*factory)(), uint8_t steps)
 {
     TypeTable& table = Registry();
-    const std::string key = AsciiLower(name);
-    if (auto it = table.byName.find(key); it != table.byName.end())
-    {
-        if (it->second->type == type)
-            return it->second.get();
-        LogError("Type name '" + std::string(name) + "' is already registered for another type");
-        return nullptr;
-    }
-    if (auto it = table.byType.find(type); it != table.byType.end())
-    {
-        LogError("Type '" + std::string(name) + "' is already registered as '" + it->second->name + "'");
-        return nullptr;
-    }
-    auto info = std::make_unique<TypeInfo>(type);
-    info->name = std::string(name);
-    info->factory = factory;
-    info->steps = steps;
-    TypeInfo* raw = info.get();
-    table.byName.emplace(key, std::move(info));
-    table.byType.emplace(type, raw);
-    return raw;
+    table.listings.push_back(Listing{std::string(name), type, factory, steps, {}, {}, false, NoListing, {}, nullptr});
+    return static_cast<uint32_t>(table.listings.size() - 1);
 }
+
+void AddStep(uint32_t index, RegistrationStep step)
+{
+    TypeTable& table = Registry();
+    Listing& listing = table.listings[index];
+    if (listing.checked)
+    {
+        if (listing.owner == NoListing)
+            return; // refused, as its entry was
+        if (TypeInfo* info = table.listings[listing.owner].info.get())
+        {
+            if (step.build)
+                step.build(*info, step);
+            else
+                step.apply(*info, step);
+            return;
+        }
+    }
+    listing.pending.push_back(std::move(step));
+}
+} // namespace detail
 
 const TypeInfo* TypeRegistry::FindType(std::string_view name)
 {
-    const TypeTable& table = Registry();
+    TypeTable& table = Registry();
+    CheckListings(table);
     const auto it = table.byName.find(AsciiLower(name));
-    return it == table.byName.end() ? nullptr : it->second.get();
+    return it == table.byName.end() ? nullptr : Built(table, it->second);
 }
 
 const TypeInfo* TypeRegistry::FindType(std::type_index type)
 {
-    const TypeTable& table = Registry();
+    TypeTable& table = Registry();
+    CheckListings(table);
     const auto it = table.byType.find(type);
-    return it == table.byType.end() ? nullptr : it->second;
+    return it == table.byType.end() ? nullptr : Built(table, it->second);
 }
 
 std::vector<const TypeInfo*> TypeRegistry::AllTypes()
 {
+    TypeTable& table = Registry();
+    CheckListings(table);
+    std::vector<std::pair<std::string_view, uint32_t>> byKey(table.byName.begin(), table.byName.end());
+    std::sort(byKey.begin(), byKey.end());
     std::vector<const TypeInfo*> out;
-    for (const auto& [key, info] : Registry().byName)
-        out.push_back(info.get());
+    out.reserve(byKey.size());
+    for (const auto& [key, index] : byKey)
+        out.push_back(Built(table, index));
     return out;
 }
 

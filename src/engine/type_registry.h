@@ -5,6 +5,7 @@
 #include "engine/component.h"
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -64,9 +65,45 @@ public:
 
 template <class T> class TypeBuilder;
 
+namespace detail
+{
+/// One step of a registration (a property, a handler, the base), kept until its type is first asked for.
+struct RegistrationStep
+{
+    void (*apply)(TypeInfo& info, RegistrationStep& step) = nullptr;
+    std::string name;
+    alignas(8) unsigned char bytes[16]{};                    // a member pointer, a type or a number, as apply reads it
+    std::function<void(TypeInfo&, RegistrationStep&)> build; // the steps given as functions
+};
+
+/// Lists a type for the registry; its entry is built when it is first asked for. Returns the listing's number.
+uint32_t ListType(std::string_view name, std::type_index type, std::unique_ptr<Component> (*factory)(), uint8_t steps);
+/// Applies the step now when the listing's entry is built, else keeps it for then, after the listing's others.
+void AddStep(uint32_t listing, RegistrationStep step);
+
+template <class P> RegistrationStep StepOf(void (*apply)(TypeInfo&, RegistrationStep&), std::string name, P value)
+{
+    static_assert(sizeof(P) <= sizeof(RegistrationStep::bytes) && std::is_trivially_copyable_v<P>);
+    RegistrationStep step;
+    step.apply = apply;
+    step.name = std::move(name);
+    std::memcpy(step.bytes, &value, sizeof(P));
+    return step;
+}
+
+template <class P> P StepValue(const RegistrationStep& step)
+{
+    P value;
+    std::memcpy(&value, step.bytes, sizeof(P));
+    return value;
+}
+} // namespace detail
+
 /// Component types by name. Look-up folds ASCII case. Registration is one line beside the class:
 ///   ZEV_REGISTER_TYPE(Label).Property("text", &Label::text);
-/// The table is a function-local static, so registration order never matters.
+/// It only lists the type and keeps its steps: the entry is built when the type is first asked for (by name, by
+/// type, or all of them), with the same name checks in the same order as when every entry was built at start, so a
+/// run pays only for the types it uses. Main thread only, like every look-up of the engine.
 class TypeRegistry final
 {
 public:
@@ -77,17 +114,14 @@ public:
         std::unique_ptr<Component> (*factory)() = nullptr;
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
             factory = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
-        return TypeBuilder<T>(Add(name, std::type_index(typeid(T)), factory, detail::StepMaskOf<T>()));
+        return TypeBuilder<T>(detail::ListType(name, std::type_index(typeid(T)), factory, detail::StepMaskOf<T>()));
     }
 
     [[nodiscard]] static const TypeInfo* FindType(std::string_view name);
     [[nodiscard]] static const TypeInfo* FindType(std::type_index type);
     template <class T> [[nodiscard]] static const TypeInfo* Find() { return FindType(std::type_index(typeid(T))); }
+    /// By folded name.
     [[nodiscard]] static std::vector<const TypeInfo*> AllTypes();
-
-private:
-    static TypeInfo* Add(std::string_view name, std::type_index type, std::unique_ptr<Component> (*factory)(),
-                         uint8_t steps);
 };
 
 namespace detail
@@ -270,32 +304,87 @@ template <class E> struct PropertyCodec<std::vector<E>>
 };
 } // namespace detail
 
-/// Fluent registration of one type; returned by TypeRegistry::Register.
+/// Fluent registration of one type; returned by TypeRegistry::Register. Each call keeps a step for when the type is
+/// first asked for (or applies it, once its entry is built).
 template <class T> class TypeBuilder final
 {
 public:
-    [[gnu::cold]] explicit TypeBuilder(TypeInfo* info_) : info(info_) {}
+    [[gnu::cold]] explicit TypeBuilder(uint32_t listing_) : listing(listing_) {}
 
     template <class B> [[gnu::cold]] TypeBuilder& Base()
     {
         static_assert(std::is_base_of_v<B, T>);
-        if (info)
-            info->baseType = std::type_index(typeid(B));
+        detail::AddStep(listing, detail::StepOf<const std::type_info*>(&ApplyBase, {}, &typeid(B)));
         return *this;
     }
     /// Steps run by this integer first (lower first), then by first enabling.
     [[gnu::cold]] TypeBuilder& ExecutionOrder(int32_t order)
     {
-        if (info)
-            info->executionOrder = order;
+        detail::AddStep(listing, detail::StepOf<int32_t>(&ApplyExecutionOrder, {}, order));
         return *this;
     }
     template <class F> [[gnu::cold]] TypeBuilder& Property(std::string name, F T::*field)
     {
-        if (!info)
-            return *this;
+        detail::AddStep(listing, detail::StepOf<F T::*>(&ApplyField<F>, std::move(name), field));
+        return *this;
+    }
+    [[gnu::cold]] TypeBuilder& Property(std::string name, std::function<Variant(const T&)> get,
+                                        std::function<void(T&, const Variant&)> set, bool isReference = false)
+    {
+        detail::RegistrationStep step;
+        step.name = std::move(name);
+        step.build =
+            [get = std::move(get), set = std::move(set), isReference](TypeInfo& info, detail::RegistrationStep& from)
+        {
+            PropertyInfo p;
+            p.name = std::move(from.name);
+            p.isReference = isReference;
+            p.set = [set](Component& c, const Variant& v) { set(static_cast<T&>(c), v); };
+            p.get = [get](const Component& c) { return get(static_cast<const T&>(c)); };
+            info.properties.push_back(std::move(p));
+        };
+        detail::AddStep(listing, std::move(step));
+        return *this;
+    }
+    [[gnu::cold]] TypeBuilder& Handler(std::string name, void (T::*method)())
+    {
+        detail::AddStep(listing, detail::StepOf<void (T::*)()>(&ApplyHandler<void (T::*)()>, std::move(name), method));
+        return *this;
+    }
+    [[gnu::cold]] TypeBuilder& Handler(std::string name, void (T::*method)(const Variant&))
+    {
+        detail::AddStep(listing, detail::StepOf<void (T::*)(const Variant&)>(&ApplyHandler<void (T::*)(const Variant&)>,
+                                                                             std::move(name), method));
+        return *this;
+    }
+    [[gnu::cold]] TypeBuilder& Handler(std::string name, std::function<Variant(T&, std::span<const Variant>)> call)
+    {
+        detail::RegistrationStep step;
+        step.name = std::move(name);
+        step.build = [call = std::move(call)](TypeInfo& info, detail::RegistrationStep& from)
+        {
+            detail::AddHandler(info,
+                               HandlerInfo{std::move(from.name), [call](Component& c, std::span<const Variant> args)
+                                           { return call(static_cast<T&>(c), args); }});
+        };
+        detail::AddStep(listing, std::move(step));
+        return *this;
+    }
+
+private:
+    static void ApplyBase(TypeInfo& info, detail::RegistrationStep& step)
+    {
+        info.baseType = std::type_index(*detail::StepValue<const std::type_info*>(step));
+    }
+    static void ApplyExecutionOrder(TypeInfo& info, detail::RegistrationStep& step)
+    {
+        info.executionOrder = detail::StepValue<int32_t>(step);
+    }
+    template <class F> static void ApplyField(TypeInfo& info, detail::RegistrationStep& step)
+    {
+        const auto field = detail::StepValue<F T::*>(step);
         PropertyInfo p;
-        p.name = std::move(name);
+        p.name = std::move(step.name);
         p.isReference = detail::PropertyCodec<F>::isReference;
         p.set = [field, n = p.name](Component& c, const Variant& v)
         {
@@ -304,51 +393,29 @@ public:
         };
         p.get = [field](const Component& c)
         { return detail::PropertyCodec<F>::Write(static_cast<const T&>(c).*field); };
-        info->properties.push_back(std::move(p));
-        return *this;
+        info.properties.push_back(std::move(p));
     }
-    [[gnu::cold]] TypeBuilder& Property(std::string name, std::function<Variant(const T&)> get,
-                                        std::function<void(T&, const Variant&)> set, bool isReference = false)
+    template <class M> static void ApplyHandler(TypeInfo& info, detail::RegistrationStep& step)
     {
-        if (!info)
-            return *this;
-        PropertyInfo p;
-        p.name = std::move(name);
-        p.isReference = isReference;
-        p.set = [set = std::move(set)](Component& c, const Variant& v) { set(static_cast<T&>(c), v); };
-        p.get = [get = std::move(get)](const Component& c) { return get(static_cast<const T&>(c)); };
-        info->properties.push_back(std::move(p));
-        return *this;
-    }
-    [[gnu::cold]] TypeBuilder& Handler(std::string name, void (T::*method)())
-    {
-        return Handler(std::move(name),
-                       [method](T& self, std::span<const Variant>) -> Variant
-                       {
-                           (self.*method)();
-                           return {};
-                       });
-    }
-    [[gnu::cold]] TypeBuilder& Handler(std::string name, void (T::*method)(const Variant&))
-    {
-        return Handler(std::move(name),
-                       [method](T& self, std::span<const Variant> args) -> Variant
-                       {
-                           (self.*method)(args.empty() ? Variant() : args[0]);
-                           return {};
-                       });
-    }
-    [[gnu::cold]] TypeBuilder& Handler(std::string name, std::function<Variant(T&, std::span<const Variant>)> call)
-    {
-        if (info)
-            detail::AddHandler(*info, HandlerInfo{std::move(name),
-                                                  [call = std::move(call)](Component& c, std::span<const Variant> args)
-                                                  { return call(static_cast<T&>(c), args); }});
-        return *this;
+        const auto method = detail::StepValue<M>(step);
+        HandlerInfo h;
+        h.name = std::move(step.name);
+        if constexpr (std::is_same_v<M, void (T::*)()>)
+            h.call = [method](Component& c, std::span<const Variant>) -> Variant
+            {
+                (static_cast<T&>(c).*method)();
+                return {};
+            };
+        else
+            h.call = [method](Component& c, std::span<const Variant> args) -> Variant
+            {
+                (static_cast<T&>(c).*method)(args.empty() ? Variant() : args[0]);
+                return {};
+            };
+        detail::AddHandler(info, std::move(h));
     }
 
-private:
-    TypeInfo* info;
+    uint32_t listing;
 };
 } // namespace zev
 
