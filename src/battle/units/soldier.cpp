@@ -7,6 +7,7 @@
 #include "battle/units/battle_field.h"
 #include "battle/units/dub_manager.h"
 #include "battle/units/hit_listener.h"
+#include "battle/units/unit_hooks.h"
 #include "core/debuger.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -51,6 +52,110 @@ int32_t Soldier::NextSoldierId()
 {
     soldierIdReset.Arm();
     return ++lastSoldierId;
+}
+
+void Soldier::Awake()
+{
+    AnimationBehaviour::Awake();
+    tCheckSkill = std::make_unique<LocalUtils::EveryDeltaTime>(SkillTickSeconds);
+    UnitLifeHooks::makeParts(*this);
+    renderQueue = 2000;
+}
+
+void Soldier::Update()
+{
+    if (!started || !IsAlive() || !tCheckSkill || !tCheckSkill->IsReady())
+        return;
+    UnitLifeHooks::skillTick(*this);
+    const Vector3 p = transform().position();
+    transform().SetPosition({p.x, 0, p.z});
+}
+
+void Soldier::Revive(const WarriorData& wd)
+{
+    if (!StageAssets::ActorShadow() && planeShadow)
+    {
+        LocalUtils::Utils::Free(planeShadow);
+        planeShadow = nullptr;
+    }
+    if (Collider* own = OwnCollider())
+        own->SetEnabled(true);
+    if (HitListener* listener = hitListener.Get())
+        if (auto* volume = listener->gameObject().GetComponent<Collider>())
+            volume->SetEnabled(true);
+    fightData = FightData::Compute(*wd.data);
+    oriFightData = FightData::Compute(*wd.data);
+    soldierId = NextSoldierId();
+    UnitLifeHooks::reviveSkills(*this, wd);
+    started = false;
+    SubscribeSounding();
+    killCnt = 0;
+    lastAtkTime = NeverAttacked;
+    // A pooled unit reports only this life's statistics in the battle result.
+    totalDam = 0;
+    normalDam = 0;
+    totaltreatment = 0;
+}
+
+void Soldier::ClearState()
+{
+    summonOwner = nullptr;
+    UnitLifeHooks::clearParts(*this);
+    EnableWeaponCollision(false);
+    SetRenderQueue(2000);
+    if (Collider* own = OwnCollider())
+        own->SetEnabled(false);
+    if (CharacterController* controller = Controller())
+        controller->SetEnabled(false);
+    if (HitListener* listener = hitListener.Get())
+        if (auto* volume = listener->gameObject().GetComponent<Collider>())
+            volume->SetEnabled(false);
+    round = 0;
+    lockCnt = 0;
+    isSkilling = false;
+    attackId = 0;
+    isForcing = false;
+    _atkSpeedFactor = 1;
+    hitByAtkAning = false;
+    atkState = AttackState::Stopped;
+    hitBySkillState = HitBySkillState::Stopped;
+    transform().SetLocalScale(localScale);
+    freezeCnt = 0;
+    peaceTime = 0;
+    isMoveSlow = false;
+    SetLocalIntensity(1);
+    started = false;
+    otherSkillSounding = 0;
+    attacker = nullptr;
+    lockTarget = nullptr;
+    moveState = MoveState::NotInMove;
+    UnsubscribeSounding();
+    BattleField* level = BattleField::Current();
+    if (level && level->LastSlow().Get() == this)
+    {
+        level->SetLastSlow(nullptr);
+        level->SkillSlow().Clear();
+        level->SkillHighlight().Clear();
+        if (BattleCamera* cam = BattleCamera::instance())
+            cam->StopCloseup(Handle<Behaviour>(*this), 0.1f);
+    }
+}
+
+void Soldier::IncRound(bool accQi)
+{
+    ++round;
+    if (accQi)
+        UnitSkillHooks::accQiByRound(*this);
+}
+
+void Soldier::ReloadSkills(const WarriorData& data)
+{
+    UnitLifeHooks::reloadSkills(*this, data);
+}
+
+void Soldier::NewBuffs()
+{
+    UnitLifeHooks::newBuffs(*this);
 }
 
 void Soldier::Place(float posX, float posY, Vector2 motionDir)

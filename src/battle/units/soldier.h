@@ -155,8 +155,8 @@ public:
     void RecycleState(bool stopAll);
     void Recycle();
     void IncRound(bool accQi);
-    // The skill manager as binding reaches it (skills/soldier_parts.cpp); the systems below the skills ask them
-    // through UnitSkillHooks (units/unit_hooks.h).
+    // The skill manager as binding reaches it (UnitLifeHooks, which the skills fill); the systems below the skills
+    // ask them through UnitSkillHooks (units/unit_hooks.h).
     void ReloadSkills(const WarriorData& data);
     void LogError(const std::string& err) const;
     void PrintStatistic() const {}
@@ -463,7 +463,7 @@ protected:
     float ClipDraw() override;
 
 private:
-    /// A fresh buff set; defined beside the buffs (src/battle/buffs/), which this folder does not include.
+    /// A fresh buff set, made by the buffs' owner through UnitLifeHooks (this folder does not include them).
     void NewBuffs();
     /// Removes what binding added to the model (weapons, hit volume, runtime components) and gives the model
     /// back its cache name.
