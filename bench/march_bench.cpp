@@ -65,7 +65,7 @@ struct Field
                 s.visionRange = 14;
                 s.inRangeBox = std::make_unique<LocalUtils::AdditionalMath::Circle2D>(0.5f);
                 s.MoveTo(at);
-                s.transform().SetPosition({at.x, 0, at.y});
+                s.MoveBody({at.x, 0, at.y});
                 (camp == CampType::Red ? level->player : level->activeEnemy).emplace_back(s);
                 units.push_back(&s);
                 starts.push_back(at);
@@ -78,7 +78,7 @@ struct Field
         for (std::size_t i = 0; i < units.size(); ++i)
         {
             units[i]->MoveTo(starts[i]);
-            units[i]->transform().SetPosition({starts[i].x, 0, starts[i].y});
+            units[i]->MoveBody({starts[i].x, 0, starts[i].y});
         }
     }
 };

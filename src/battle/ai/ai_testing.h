@@ -44,7 +44,7 @@ protected:
         unit.atkRange = 1;
         unit.visionRange = 30;
         unit.inRangeBox = std::make_unique<LocalUtils::AdditionalMath::Circle2D>(0.5f);
-        unit.transform().SetPosition({at.x, 0, at.y});
+        unit.MoveBody({at.x, 0, at.y});
         return unit;
     }
 

@@ -24,7 +24,7 @@ void BindMarchingBuffHooks()
             return;
         }
         const Vector3 at = unit.transform().position();
-        unit.transform().SetPosition(Vector3(at.x + dx, at.y, at.z + dz));
+        unit.MoveBody(Vector3(at.x + dx, at.y, at.z + dz));
     };
 }
 } // namespace zev

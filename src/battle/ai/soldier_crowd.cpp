@@ -300,10 +300,10 @@ StateRoutine ai::DoFloatUp(Soldier& unit, int32_t routineId, Soldier::Param para
         {
             if (CharacterController* controller = unit.cc.Get())
                 controller->SetEnabled(true);
-            unit.transform().SetPosition({unit.Pos().x, 0, unit.Pos().y});
+            unit.MoveBody({unit.Pos().x, 0, unit.Pos().y});
             co_return;
         }
-        unit.transform().SetPosition({unit.Pos().x, s, unit.Pos().y});
+        unit.MoveBody({unit.Pos().x, s, unit.Pos().y});
         co_yield StateYield::NextFrame();
     }
 }
@@ -333,7 +333,7 @@ Routine ai::DoPushback(Soldier& unit, Vector2 dir, float dist, float duringTime,
         if (useCC && controller)
             controller->Move({goal.x - unit.Pos().x, 0, goal.y - unit.Pos().y});
         else
-            unit.transform().SetPosition({goal.x, 0, goal.y});
+            unit.MoveBody({goal.x, 0, goal.y});
         AjustGo(unit);
         co_await NextFrame();
     }
@@ -367,7 +367,7 @@ Routine ai::DoBlowAway(Soldier& unit, Vector2 forceDir, float height, float upDi
             unit.MoveTo(start + forceDir * MyTween::Tween(static_cast<T>(downTweenXZ), upDist, upDist + downDist, t));
             h = MyTween::Tween(static_cast<T>(downTween), height, 0, t);
         }
-        unit.transform().SetPosition({unit.Pos().x, h, unit.Pos().y});
+        unit.MoveBody({unit.Pos().x, h, unit.Pos().y});
         co_await NextFrame();
     }
 }

@@ -116,12 +116,12 @@ TEST_F(SoldierCrowdTest, AJammedUnitThatDoesNotMoveAsAPlayerStandsUntilTwoUnitsO
     Step(20);
     EXPECT_EQ(Running(unit), R::Crowd);
     EXPECT_EQ(unit.Pos(), stood);
-    mate.transform().SetPosition({0, 0, 2.5f}); // 1.4 free ahead: still blocked
-    second.transform().SetPosition({0, 0, 3.6f});
+    mate.MoveBody({0, 0, 2.5f}); // 1.4 free ahead: still blocked
+    second.MoveBody({0, 0, 3.6f});
     Step(3);
     EXPECT_EQ(Running(unit), R::Crowd);
-    mate.transform().SetPosition({0, 0, 3.5f});
-    second.transform().SetPosition({0, 0, 4.6f});
+    mate.MoveBody({0, 0, 3.5f});
+    second.MoveBody({0, 0, 4.6f});
     Step(3);
     EXPECT_EQ(Running(unit), R::Move);
     EXPECT_EQ(unit.StateOfMove(), Soldier::MoveState::Forward);

@@ -231,7 +231,7 @@ TEST_F(SoldierTargetingTest, AjustMoveTellsASlowStepFromAFullOne)
     for (const auto& [moved, slow] : {std::pair{0.1f, false}, std::pair{0.02f, true}})
     {
         const Vector2 before = me.Pos();
-        me.transform().SetPosition({before.x, 0, before.y + moved});
+        me.MoveBody({before.x, 0, before.y + moved});
         const Vector2 d = ai::AjustMove(me);
         EXPECT_EQ(me.isMoveSlow, slow) << moved;
         EXPECT_NEAR(d.y, -moved, 1e-5f);

@@ -44,8 +44,7 @@ void UnFreezeOne(Soldier& unit)
 
 void PlaceAt(Soldier& unit, Vector2 p)
 {
-    unit.MoveTo(p);
-    unit.transform().SetPosition(Vector3(p.x, 0, p.y));
+    unit.MoveTo(p, Vector3(p.x, 0, p.y));
 }
 
 void LookAlong(Soldier& unit, Vector2 d)

@@ -230,7 +230,7 @@ TEST_F(SoldierAttackTest, AnArrowThatHitsNothingIsGoneAfterItsLongestFlight)
     // Away just before the launch at frame 15 of the first shot: the arrow flies at the empty spot.
     while (arrows() == 0 && starts.empty())
         Watch(archer, 1);
-    target.transform().SetPosition({5, 0, 0});
+    target.MoveBody({5, 0, 0});
     target.MoveTo({5, 0});
     archer.fightData->attackInterval = 100;
     int32_t frames = 0;

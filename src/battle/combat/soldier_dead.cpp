@@ -81,8 +81,7 @@ void TickAfterFirst(float& dt, bool& first)
 
 void PlaceAt(Soldier& unit, Vector2 p)
 {
-    unit.MoveTo(p);
-    unit.transform().SetPosition({p.x, 0, p.y});
+    unit.MoveTo(p, {p.x, 0, p.y});
 }
 
 // The summoner's death takes her fox along; a fox dies for good only once its summoner has. Answers the living
@@ -208,11 +207,11 @@ StateRoutine DoDead(Soldier& unit, int32_t routineId, Soldier::Param param)
     if (bound)
         for (int32_t k = 0; k < kSinkFrames; ++k)
         {
-            unit.transform().SetPosition(unit.transform().position() - Vector3{0, kSinkStep, 0});
+            unit.MoveBody(unit.transform().position() - Vector3{0, kSinkStep, 0});
             co_yield StateYield::NextFrame();
         }
     else
-        unit.transform().SetPosition(unit.transform().position() - Vector3{0, kSinkStep * kSinkFrames, 0});
+        unit.MoveBody(unit.transform().position() - Vector3{0, kSinkStep * kSinkFrames, 0});
     if (Animation* anim = unit.animation())
         anim->Stop();
     Notify(MsgDef::Notify_SoldierVanish, unit);

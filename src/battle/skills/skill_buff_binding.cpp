@@ -27,7 +27,7 @@ void FleeStep(Soldier& unit)
     const bool outOfWall = level && level->TestIfOutOfWall(ground);
     unit.MoveTo(ground);
     if (outOfWall)
-        unit.transform().SetPosition({ground.x, 0, ground.y});
+        unit.MoveBody({ground.x, 0, ground.y});
     const Vector2 head = steer.SmoothedHead();
     if (std::abs(head.x) > 0.001f || std::abs(head.y) > 0.001f)
         unit.transform().SetRotation(Quaternion::LookRotation({head.x, 0, head.y}));

@@ -72,7 +72,7 @@ TEST_F(SkillFlightTest, ATargetDyingInFlightGetsOnlyTheHitEffectWhereItStoodAndA
 
     enemy.fightData->life = 100;
     enemy.MoveTo({0, 100});
-    enemy.transform().SetPosition({0, 0, 100});
+    enemy.MoveBody({0, 0, 100});
     Step(60);
     unit.RunImmediate(sk.doSkillId);
     Step(74); // 2.5 s of flight is not enough for 100

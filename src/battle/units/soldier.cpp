@@ -68,7 +68,7 @@ void Soldier::Update()
         return;
     UnitLifeHooks::skillTick(*this);
     const Vector3 p = transform().position();
-    transform().SetPosition({p.x, 0, p.z});
+    MoveBody({p.x, 0, p.z});
 }
 
 void Soldier::Revive(const WarriorData& wd)
@@ -162,9 +162,8 @@ void Soldier::Place(float posX, float posY, Vector2 motionDir)
 {
     if (WarriorData::MeshInScene(flag))
         return;
-    MoveTo({posX, posY});
+    MoveTo({posX, posY}, {posX, 0, posY});
     laneX = posX;
-    transform().SetPosition({posX, 0, posY});
     transform().SetRotation(Quaternion::LookRotation({motionDir.x, 0, motionDir.y}));
     vel = motionDir * speed();
 }

@@ -458,6 +458,7 @@ public:
     [[nodiscard]] CharacterController* Controller() const;
 
 protected:
+    Transform& PlacedBody() override { return transform(); }
     /// The clip of a state of several clips comes from the battle's seeded generator: which swing a unit makes
     /// decides its timing. Without a seeded battle, the engine's global generator.
     float ClipDraw() override;
