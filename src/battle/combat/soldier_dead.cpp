@@ -10,6 +10,7 @@
 #include "battle/units/battle_field.h"
 #include "battle/units/routine_ids.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_looks.h"
 #include "core/fight_hud_info_type.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -335,7 +336,7 @@ Routine DoWin(Soldier& unit, bool dub, bool waitSkillToFinish)
         co_return;
     while (waitSkillToFinish && unit.isSkilling)
         co_await NextFrame();
-    unit.SwitchShader(Soldier::ShaderType::Normal);
+    looks::SwitchShader(unit, Soldier::ShaderType::Normal);
     unit.HaltAndClearAllRoutines();
     unit.ClearState();
     if (dub)
@@ -343,7 +344,7 @@ Routine DoWin(Soldier& unit, bool dub, bool waitSkillToFinish)
             field->events.Emit(UnitVoiced{Handle<Soldier>(unit), UnitVoiced::Line::Win});
     if (!unit.HasAni(kAniWin1))
     {
-        unit.PlayWin2();
+        looks::PlayWin2(unit);
         co_return;
     }
     auto finished = std::make_shared<bool>(false);
@@ -351,7 +352,7 @@ Routine DoWin(Soldier& unit, bool dub, bool waitSkillToFinish)
     unit.PlayAniOnceWithFx(kAniWin1, true, {}, done, true, 1.0f);
     while (!*finished)
         co_await NextFrame();
-    unit.PlayWin2();
+    looks::PlayWin2(unit);
 }
 
 void Lose(Soldier& unit)

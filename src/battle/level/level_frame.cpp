@@ -15,6 +15,7 @@
 #include "battle/units/battle_field.h"
 #include "battle/units/routine_ids.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_looks.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/game_object.h"
@@ -152,7 +153,7 @@ void LevelBehaviour::OnIfCanUseMainSkill(const Variant& msg)
         return;
     Soldier* s = list[0].AsHandle<Soldier>().Get();
     if (Soldier::Alive(s))
-        s->HintUseMainSkill(list[1].AsBool());
+        looks::HintUseMainSkill(*s, list[1].AsBool());
 }
 
 void LevelBehaviour::RegisterMsgCenter()

@@ -9,6 +9,7 @@
 #include "battle/units/battle_field.h"
 #include "battle/units/dub_manager.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_looks.h"
 #include "battle/units/unit_hooks.h"
 
 #include <cstdint>
@@ -67,7 +68,7 @@ void ReloadSkillForShow(Soldier& unit, const WarriorData& wd)
     if (const Ref<SkillData>& first = wd.skill[0])
         unit.grade = first->grade;
     unit.skills->Reload(wd.skill, wd.mainSkillId, wd.lq);
-    unit.ReloadSoldierFxForShow(wd);
+    looks::ReloadSoldierFxForShow(unit, wd);
 }
 
 void BeginSkills(Soldier& unit)

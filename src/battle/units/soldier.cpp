@@ -7,6 +7,7 @@
 #include "battle/units/battle_field.h"
 #include "battle/units/dub_manager.h"
 #include "battle/units/hit_listener.h"
+#include "battle/units/soldier_looks.h"
 #include "battle/units/unit_hooks.h"
 #include "core/debuger.h"
 #include "core/msg_center.h"
@@ -102,7 +103,7 @@ void Soldier::ClearState()
     summonOwner = nullptr;
     UnitLifeHooks::clearParts(*this);
     EnableWeaponCollision(false);
-    SetRenderQueue(2000);
+    looks::SetRenderQueue(*this, 2000);
     if (Collider* own = OwnCollider())
         own->SetEnabled(false);
     if (CharacterController* controller = Controller())
@@ -123,7 +124,7 @@ void Soldier::ClearState()
     freezeCnt = 0;
     peaceTime = 0;
     isMoveSlow = false;
-    SetLocalIntensity(1);
+    looks::SetLocalIntensity(*this, 1);
     started = false;
     otherSkillSounding = 0;
     attacker = nullptr;
@@ -192,7 +193,7 @@ void Soldier::Resize(float newHeight, float newRadius, float newAtkRange)
 
 void Soldier::RecycleState(bool stopAll)
 {
-    SwitchShader(ShaderType::Normal);
+    looks::SwitchShader(*this, ShaderType::Normal);
     HaltAndClearAllRoutines();
     if (stopAll)
         StopAllCoroutines();

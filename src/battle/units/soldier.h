@@ -411,36 +411,7 @@ public:
 
     void EnableWeaponCollision(bool enable);
 
-    // Looks, weapons and character effects (soldier_looks.cpp).
-    /// The shaders and colours of a look on the person and weapon materials; scene models never change.
-    void SwitchShader(ShaderType type);
-    void SetPersonShader(std::string_view shaderName);
-    void SetWeaponShader(std::string_view shaderName);
-    /// Person and weapon materials draw at queue; only with the actor render-queue quality switch on.
-    void SetRenderQueue(int32_t queue);
-    void RenderNormalQueue() { SetRenderQueue(2000); }
-    void RenderLastQueue() { SetRenderQueue(4000); }
-    /// "_LocalIntensity" on the whole-body material, else on the head and body materials when both exist.
-    void SetLocalIntensity(float factor);
-    /// The hit tint fading from full to none over seconds of game time.
-    void PlayHitHighlightFX(float seconds);
-    /// Shows the main-skill-ready marker once while canUse stays true; false ends it.
-    void HintUseMainSkill(bool canUse);
-    void PlayWin2();
-    /// Equips each hand whose name is not empty, freeing the hand's previous weapon.
-    void BindWeapon(const std::string& leftName, const std::string& rightName);
-    /// As BindWeapon, for hands whose name differs from the current one.
-    void ChangeWeapon(const std::string& leftName, const std::string& rightName);
-    /// The weapon's scale from its "equip_mod" row and its effect while weapon effects are on.
-    static void RebindWeaponFx(WeaponBinder& weapon, const std::string& weaponName);
-    /// The star effects of the unit's star grade on its skeleton points, while star effects are on.
-    void PlayFxOfCharacter();
-    [[nodiscard]] static bool HaltFxOfCharacter();
-    void ReloadSoldierFx(const WarriorData& wd);
-    void ReloadSoldierFxForShow(const WarriorData& wd);
-    /// The whole-body material, else the head and body materials that exist.
-    [[nodiscard]] std::vector<Material*> PersonMaterials() const;
-    [[nodiscard]] std::vector<Material*> WeaponMaterials() const;
+    // Looks, weapons and character effects are looks:: functions (units/soldier_looks.h).
 
     // Sounds and voice lines (dub_manager.cpp).
     /// The named clip of the shared clip cache, played as the clip overload does.

@@ -6,6 +6,7 @@
 #include "battle/units/dub_manager.h"
 #include "battle/units/hit_listener.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_looks.h"
 #include "core/debuger.h"
 #include "core/layer_manager.h"
 #include "core/math/range_box_2d.h"
@@ -196,7 +197,7 @@ void Soldier::BindData(const WarriorData& data, CampType campType)
         equip(*data.leftHandWeapon, false, leftWeapon, leftWeaponName);
     if (data.hasRightHandWeapon && data.rightHandWeapon)
         equip(*data.rightHandWeapon, true, rightWeapon, rightWeaponName);
-    PlayFxOfCharacter();
+    looks::PlayFxOfCharacter(*this);
 
     ReloadSkills(data);
 

@@ -9,6 +9,7 @@
 #include "battle/units/battle_events.h"
 #include "battle/units/dub_manager.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_looks.h"
 #include "battle/view/effects/skill_show.h"
 #include "core/fight_hud_info_type.h"
 #include "core/global_delegate.h"
@@ -33,7 +34,7 @@ void ShowHit(const UnitHit& hit)
     if (hit.flinched && !defender->IsDoor() && defender->otherSkillSounding < 1 && defender->dubManager)
         defender->dubManager->DubHurt();
     if (defender->IsDoor())
-        defender->PlayHitHighlightFX(0.2f);
+        looks::PlayHitHighlightFX(*defender, 0.2f);
     else if (!defender->IsBoss())
     {
         const std::string* fx = defender->GetFxName(Soldier::Ani_hit);
@@ -41,7 +42,7 @@ void ShowHit(const UnitHit& hit)
             FXManager::instance()->PlayLocalNoPreempt(*fx, defender->Chest(), nullptr, nullptr);
     }
     else if (enemy->IsBoss())
-        defender->PlayHitHighlightFX(0.2f);
+        looks::PlayHitHighlightFX(*defender, 0.2f);
     const int32_t i = hit.strike;
     if (i >= 1 && static_cast<size_t>(i) <= enemy->hitSounds.size() && enemy->hitSounds[i - 1])
     {

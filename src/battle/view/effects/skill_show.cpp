@@ -9,6 +9,7 @@
 #include "battle/units/battle_events.h"
 #include "battle/units/battle_field.h"
 #include "battle/units/dub_manager.h"
+#include "battle/units/soldier_looks.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/init_behaviour.h"
 #include "core/component_accessors.h"
@@ -219,7 +220,7 @@ void ShowHitOn(SoldierSkill& sk, Soldier& target)
         sk.owner->PlaySound(target.hitChannel.Get(), sk.hitSoundFullName, sk.hitSoundDelaySec, 0.3f, false);
     if (target.IsDoor())
     {
-        target.PlayHitHighlightFX(0.5f);
+        looks::PlayHitHighlightFX(target, 0.5f);
         Local(GateHitFx, &target.transform());
     }
 }
