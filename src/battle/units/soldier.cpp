@@ -8,6 +8,7 @@
 #include "battle/units/dub_manager.h"
 #include "battle/units/hit_listener.h"
 #include "battle/units/soldier_looks.h"
+#include "battle/units/soldier_sounds.h"
 #include "battle/units/unit_hooks.h"
 #include "core/debuger.h"
 #include "core/msg_center.h"
@@ -375,20 +376,20 @@ void Soldier::OnMainSkillSounding(const Variant& msg)
                 channels[i]->volume = *saved[i];
 }
 
-float Soldier::PlaySound(int32_t aniId)
+float sounds::PlaySound(const Soldier& unit, int32_t aniId)
 {
     const auto id = static_cast<std::size_t>(aniId);
-    if (aniId < 0 || id >= actSounds.size())
+    if (aniId < 0 || id >= unit.actSounds.size())
         return 0;
-    return PlaySound(actChannel.Get(), actSounds[id], actSoundsDelay[id], 0.3f, false);
+    return PlaySound(unit, unit.actChannel.Get(), unit.actSounds[id], unit.actSoundsDelay[id], 0.3f, false);
 }
 
-float Soldier::PlaySound(AudioSource* channel, const std::shared_ptr<const AudioClip>& clip, float delay, float volume,
-                         bool preempt)
+float sounds::PlaySound(const Soldier& unit, AudioSource* channel, const std::shared_ptr<const AudioClip>& clip,
+                        float delay, float volume, bool preempt)
 {
     if (!channel || !clip || !StageAssets::SoundEnabled())
         return 0;
-    channel->volume = !preempt && otherSkillSounding > 0 ? SILIENCE_VOL : volume;
+    channel->volume = !preempt && unit.otherSkillSounding > 0 ? Soldier::SILIENCE_VOL : volume;
     channel->clip = clip;
     channel->PlayDelayed(delay);
     return clip->length;

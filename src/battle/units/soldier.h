@@ -243,12 +243,6 @@ public:
     /// Another unit's main-skill voice line starts or ends ([unit, bool playing]): the unit's channels stay
     /// silent while any plays.
     void OnMainSkillSounding(const Variant& msg);
-    /// The action sound of an animation on the action channel.
-    float PlaySound(int32_t aniId);
-    /// Plays clip on channel after delay; muted (volume 0) without preempt while another main skill speaks.
-    /// The clip's length, or 0 when nothing plays.
-    float PlaySound(AudioSource* channel, const std::shared_ptr<const AudioClip>& clip, float delay, float volume,
-                    bool preempt);
 
     // Identity and kind.
     bool isGirl = false;
@@ -413,11 +407,7 @@ public:
 
     // Looks, weapons and character effects are looks:: functions (units/soldier_looks.h).
 
-    // Sounds and voice lines (dub_manager.cpp).
-    /// The named clip of the shared clip cache, played as the clip overload does.
-    float PlaySound(AudioSource* channel, std::string_view soundName, float delay, float volume, bool preempt);
-    /// The named clip once, on top of what the channel plays; its length, or 0 when nothing plays.
-    float PlaySoundOneShoot(AudioSource* channel, std::string_view soundName, float volume, bool preempt);
+    // Sounds and voice lines: sounds:: functions (units/soldier_sounds.h) on the channels below.
     std::unique_ptr<DubManager> dubManager;
 
     // Skill hits: the hit listener counts them and remembers the last skill; the runtime skill takes each one.

@@ -10,6 +10,7 @@
 #include "battle/units/dub_manager.h"
 #include "battle/units/soldier.h"
 #include "battle/units/soldier_looks.h"
+#include "battle/units/soldier_sounds.h"
 #include "battle/view/effects/skill_show.h"
 #include "core/fight_hud_info_type.h"
 #include "core/global_delegate.h"
@@ -48,7 +49,7 @@ void ShowHit(const UnitHit& hit)
     {
         const float delay =
             static_cast<size_t>(i) <= enemy->hitSoundsDelay.size() ? enemy->hitSoundsDelay[i - 1] : 0.0f;
-        defender->PlaySound(defender->hitChannel.Get(), enemy->hitSounds[i - 1], delay, 0.3f, false);
+        sounds::PlaySound(*defender, defender->hitChannel.Get(), enemy->hitSounds[i - 1], delay, 0.3f, false);
     }
 }
 
@@ -60,7 +61,7 @@ void ShowDeath(const UnitDied& death)
     if (AudioSource* voice = unit->dubChannel.Get())
         voice->Stop();
     if (death.clip >= 0)
-        unit->PlaySound(death.clip);
+        sounds::PlaySound(*unit, death.clip);
 }
 
 void ShowAttack(const UnitAttacked& attack)
@@ -70,7 +71,7 @@ void ShowAttack(const UnitAttacked& attack)
         return;
     if (unit->otherSkillSounding < 1 && unit->dubManager)
         unit->dubManager->DubAtk(attack.aniId);
-    unit->PlaySound(attack.aniId);
+    sounds::PlaySound(*unit, attack.aniId);
 }
 
 void SayLine(const UnitVoiced& voiced)
