@@ -36,6 +36,46 @@ Transform* Get(const Handle<Transform>& t)
 {
     return t.Get();
 }
+
+/// Removes what binding added to the model (weapons, hit volume, runtime components) and gives the model back its
+/// cache name.
+void StripBinding(Soldier& unit)
+{
+    World& world = unit.gameObject().world();
+    for (Handle<WeaponBinder>* weapon : {&unit.leftWeapon, &unit.rightWeapon})
+    {
+        if (WeaponBinder* binder = weapon->Get())
+            world.DestroyImmediate(binder->gameObject());
+        *weapon = nullptr;
+    }
+    if (HitListener* listener = unit.hitListener.Get())
+        world.DestroyImmediate(listener->gameObject());
+    unit.hitListener = nullptr;
+    for (Component* c : unit.gameObject().RuntimeComponents())
+        if (c != &unit && c != &unit.transform())
+            world.DestroyImmediate(*c);
+    unit.planeShadow = nullptr;
+    if (!unit.modelName.empty())
+        unit.gameObject().name = unit.modelName;
+}
+
+void PlaceWeaponVolume(const Soldier& unit, WeaponBinder& binder)
+{
+    // Models carry no animated bones here, so a swing is a logical volume: a box in front of the unit from
+    // its centre to its body edge plus its attack range, as wide as the body and as tall as the unit.
+    auto* box = binder.gameObject().GetComponent<BoxCollider>();
+    if (!box)
+        return;
+    Transform& weapon = binder.transform();
+    const float reach = unit.bodyRadius + unit.atkRange;
+    const Vector3 forward = unit.transform().forward();
+    weapon.SetPosition(unit.transform().position() + forward * (reach * 0.5f));
+    weapon.SetRotation(unit.transform().rotation());
+    const Vector3 scale = weapon.lossyScale();
+    const auto local = [](float size, float by) { return by != 0 ? size / by : size; };
+    box->center = {0, local(unit.midHeight, scale.y), 0};
+    box->size = {local(unit.bodyRadius * 2, scale.x), local(unit.midHeight * 2, scale.y), local(reach, scale.z)};
+}
 } // namespace
 
 const Vector4 Soldier::HIT_COLOR{0.6f, 0.6f, 0.6f, 1.0f};
@@ -208,29 +248,9 @@ void Soldier::Recycle()
         return;
     if (!StageAssets::HasCache())
         return;
-    StripBinding();
+    StripBinding(*this);
     // Handing the unit to the cache removes it with the model's return: the model binds afresh next time.
     StageAssets::Recycle(gameObject(), this);
-}
-
-void Soldier::StripBinding()
-{
-    World& world = gameObject().world();
-    for (Handle<WeaponBinder>* weapon : {&leftWeapon, &rightWeapon})
-    {
-        if (WeaponBinder* binder = weapon->Get())
-            world.DestroyImmediate(binder->gameObject());
-        *weapon = nullptr;
-    }
-    if (HitListener* listener = hitListener.Get())
-        world.DestroyImmediate(listener->gameObject());
-    hitListener = nullptr;
-    for (Component* c : gameObject().RuntimeComponents())
-        if (c != this && c != &transform())
-            world.DestroyImmediate(*c);
-    planeShadow = nullptr;
-    if (!modelName.empty())
-        gameObject().name = modelName;
 }
 
 void Soldier::LogError(const std::string& err) const
@@ -401,27 +421,9 @@ void Soldier::EnableWeaponCollision(bool enable)
         if (WeaponBinder* binder = weapon.Get())
         {
             if (enable)
-                PlaceWeaponVolume(*binder);
+                PlaceWeaponVolume(*this, *binder);
             binder->OnOff(enable);
         }
-}
-
-void Soldier::PlaceWeaponVolume(WeaponBinder& binder) const
-{
-    // Models carry no animated bones here, so a swing is a logical volume: a box in front of the unit from
-    // its centre to its body edge plus its attack range, as wide as the body and as tall as the unit.
-    auto* box = binder.gameObject().GetComponent<BoxCollider>();
-    if (!box)
-        return;
-    Transform& weapon = binder.transform();
-    const float reach = bodyRadius + atkRange;
-    const Vector3 forward = transform().forward();
-    weapon.SetPosition(transform().position() + forward * (reach * 0.5f));
-    weapon.SetRotation(transform().rotation());
-    const Vector3 scale = weapon.lossyScale();
-    const auto local = [](float size, float by) { return by != 0 ? size / by : size; };
-    box->center = {0, local(midHeight, scale.y), 0};
-    box->size = {local(bodyRadius * 2, scale.x), local(midHeight * 2, scale.y), local(reach, scale.z)};
 }
 
 Collider* Soldier::OwnCollider() const

@@ -427,12 +427,6 @@ protected:
 private:
     /// A fresh buff set, made by the buffs' owner through UnitLifeHooks (this folder does not include them).
     void NewBuffs();
-    /// Removes what binding added to the model (weapons, hit volume, runtime components) and gives the model
-    /// back its cache name.
-    void StripBinding();
-    void PlaceWeaponVolume(WeaponBinder& binder) const;
-    void BindBody(const WarriorData& data, LevelMode levelMode, CharacterController& controller);
-    void BindSkeleton();
     [[nodiscard]] AnimationState* GetAniStateQuiet(int32_t id) const;
     void SubscribeSounding();
     void UnsubscribeSounding();
