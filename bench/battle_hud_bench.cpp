@@ -120,7 +120,7 @@ Soldier& General(Engine& engine, const std::string& name, CampType camp)
     unit.fightData->life = 1000;
     unit.oriFightData = MakeRef<FightData>();
     unit.oriFightData->life = 1000;
-    unit.transform().SetPosition({0, 0, 10});
+    unit.MoveBody({0, 0, 10});
     return unit;
 }
 

@@ -3,6 +3,7 @@
 // periodic buff each under 5 µs (BM_EmptyFrame of battle_units_bench is the engine's own share).
 #include "battle/buffs/buff.h"
 #include "battle/buffs/soldier_buffs.h"
+#include "battle/skills/soldier_parts.h"
 #include "battle/units/soldier.h"
 #include "bench_goal.h"
 #include "engine/engine.h"
@@ -22,6 +23,7 @@ using B = SkillData::BuffIds;
 
 Soldier& MakeUnit(Engine& engine)
 {
+    skills::BindUnitLifeHooks(); // no level here to make the unit's buff set
     Soldier& unit = engine.CreateObject("unit").AddComponent<Soldier>();
     unit.fightData = MakeRef<FightData>();
     unit.fightData->life = 1000;

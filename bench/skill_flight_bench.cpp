@@ -97,7 +97,7 @@ struct FlightSet
         unit.oriFightData = MakeRef<FightData>();
         unit.oriFightData->life = 100;
         unit.MoveTo(pos);
-        unit.transform().SetPosition({pos.x, 0, pos.y});
+        unit.MoveBody({pos.x, 0, pos.y});
         (camp == CampType::Red ? level.player : level.activeEnemy).emplace_back(unit);
         return unit;
     }

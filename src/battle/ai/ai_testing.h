@@ -4,6 +4,7 @@
 
 #include "battle/ai/soldier_steer.h"
 #include "battle/level/level_testing.h"
+#include "battle/skills/soldier_parts.h"
 #include "core/layer_manager.h"
 #include "core/math/range_box_2d.h"
 #include "engine/physics/character_controller.h"
@@ -16,6 +17,9 @@ namespace zev::testing
 class MarchTest : public LevelTest
 {
 protected:
+    // A fixture's units may be made before its level wakes and binds their parts.
+    MarchTest() { skills::BindUnitLifeHooks(); }
+
     void SetUp() override
     {
         LevelTest::SetUp();
@@ -40,7 +44,7 @@ protected:
         unit.atkRange = 1;
         unit.visionRange = 30;
         unit.inRangeBox = std::make_unique<LocalUtils::AdditionalMath::Circle2D>(0.5f);
-        unit.transform().SetPosition({at.x, 0, at.y});
+        unit.MoveBody({at.x, 0, at.y});
         return unit;
     }
 

@@ -7,6 +7,7 @@
 #include "battle/stage/weapon_binder.h"
 #include "battle/units/battle_field.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_looks.h"
 #include "battle/units/unit_hooks.h"
 #include "core/animation_edit.h"
 #include "core/layer_manager.h"
@@ -27,7 +28,7 @@ using Shader = Soldier::ShaderType;
 void FreezeLook(Soldier& unit)
 {
     if (unit.freezeCnt == 0)
-        unit.SwitchShader(Shader::Freeze);
+        looks::SwitchShader(unit, Shader::Freeze);
     unit.freezeCnt += 1;
 }
 
@@ -37,15 +38,14 @@ void UnFreezeOne(Soldier& unit)
     unit.freezeCnt = std::max(0, unit.freezeCnt - 1);
     if (unit.freezeCnt == 0)
     {
-        unit.SwitchShader(Shader::Normal);
+        looks::SwitchShader(unit, Shader::Normal);
         PlaySpecialFx(unit, SpecialFX::sf_unfreeze, false);
     }
 }
 
 void PlaceAt(Soldier& unit, Vector2 p)
 {
-    unit.MoveTo(p);
-    unit.transform().SetPosition(Vector3(p.x, 0, p.y));
+    unit.MoveTo(p, Vector3(p.x, 0, p.y));
 }
 
 void LookAlong(Soldier& unit, Vector2 d)
@@ -399,7 +399,7 @@ void ScaleBuff::DoEnable(const RecPtr& rec)
         owner->midHeight = f * oriHeight * 0.5f;
         owner->SetBodyRadius(f * oriBodyRadius);
     }
-    owner->SwitchShader(Shader::Shine);
+    looks::SwitchShader(*owner, Shader::Shine);
 }
 
 void ScaleBuff::DoDisable(const RecPtr& rec)
@@ -412,7 +412,7 @@ void ScaleBuff::DoDisable(const RecPtr& rec)
         owner->midHeight = oriHeight * 0.5f;
         owner->SetBodyRadius(oriBodyRadius);
     }
-    owner->SwitchShader(Shader::Normal);
+    looks::SwitchShader(*owner, Shader::Normal);
     Buff::DoDisable(rec);
 }
 
@@ -424,14 +424,14 @@ HideBuff::HideBuff(SoldierBuffs& buffs, Soldier& owner_) : Buff(buffs, owner_)
 
 void HideBuff::OnHideActive(int32_t)
 {
-    owner->SwitchShader(Shader::Hiding);
+    looks::SwitchShader(*owner, Shader::Hiding);
     if (CharacterController* cc = owner->Controller())
         cc->SetEnabled(false);
 }
 
 void HideBuff::OnHideInactive(int32_t)
 {
-    owner->SwitchShader(Shader::Normal);
+    looks::SwitchShader(*owner, Shader::Normal);
     if (CharacterController* cc = owner->Controller())
         cc->SetEnabled(true);
 }

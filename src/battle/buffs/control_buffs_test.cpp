@@ -191,7 +191,7 @@ TEST_F(ControlBuffsTest, APullMovesItsShareEachFrameUpToItsLengthAndStopsAtABloc
     BuffUnitHooks::moveBody = [](Soldier& u, float dx, float dz)
     {
         const Vector3 at = u.transform().position();
-        u.transform().SetPosition(Vector3(at.x + dx, 0, std::min(at.z + dz, 1.0f)));
+        u.MoveBody(Vector3(at.x + dx, 0, std::min(at.z + dz, 1.0f)));
     };
     Soldier& blocked = Fighter(CampType::Red, 1000);
     buffs::BuffSkill skill;

@@ -1,5 +1,4 @@
-// The buffs system's reads of a unit and the creation of its buff set, beside the buffs; the unit's own folder
-// never includes them.
+// The buffs system's reads of a unit, beside the buffs; the unit's own folder never includes them.
 #include "battle/buffs/soldier_buff_reads.h"
 
 #include "battle/buffs/soldier_buffs.h"
@@ -8,14 +7,6 @@
 #include "protocol/messages/battle_units.h"
 
 #include <memory>
-
-namespace zev
-{
-void Soldier::NewBuffs()
-{
-    buff = std::make_unique<Buffs>(*this);
-}
-} // namespace zev
 
 namespace zev::buffs
 {

@@ -1,3 +1,4 @@
+#include "battle/ai/soldier_targeting.h"
 #include "battle/ai/state_support.h"
 #include "battle/level/unit_states.h"
 #include "battle/stage/fx_manager.h"
@@ -156,11 +157,11 @@ TEST_F(SoldierAttackTest, ASeekOfTheOwnTargetKeepsTheAttackAndASeekOfAnotherEnds
     frame::Begin(attacker);
     Watch(attacker, 10);
     ASSERT_EQ(Running(attacker), R::Attack);
-    attacker.Seek(target);
+    ai::Seek(attacker, target);
     Watch(attacker, 3);
     EXPECT_EQ(Running(attacker), R::Attack);
     EXPECT_EQ(target.lockCnt, 1);
-    attacker.Seek(other);
+    ai::Seek(attacker, other);
     Watch(attacker, 3);
     EXPECT_EQ(Running(attacker), R::Move);
     // The lock taken on entry is given back on leaving.
@@ -177,7 +178,7 @@ TEST_F(SoldierAttackTest, ALockGivenBackAfterTheTargetsOwnResetStaysAtNone)
     Watch(attacker, 10);
     ASSERT_EQ(target.lockCnt, 1);
     target.lockCnt = 0; // what a unit's state reset does
-    attacker.Seek(other);
+    ai::Seek(attacker, other);
     Watch(attacker, 3);
     EXPECT_EQ(Running(attacker), R::Move);
     EXPECT_EQ(target.lockCnt, 0);
@@ -229,7 +230,7 @@ TEST_F(SoldierAttackTest, AnArrowThatHitsNothingIsGoneAfterItsLongestFlight)
     // Away just before the launch at frame 15 of the first shot: the arrow flies at the empty spot.
     while (arrows() == 0 && starts.empty())
         Watch(archer, 1);
-    target.transform().SetPosition({5, 0, 0});
+    target.MoveBody({5, 0, 0});
     target.MoveTo({5, 0});
     archer.fightData->attackInterval = 100;
     int32_t frames = 0;

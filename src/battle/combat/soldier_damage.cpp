@@ -6,6 +6,7 @@
 #include "battle/buffs/trigger_buff.h"
 #include "battle/stage/special_fx.h"
 #include "battle/units/battle_field.h"
+#include "battle/units/soldier_looks.h"
 #include "battle/units/unit_hooks.h"
 #include "core/fight_hud_info_type.h"
 #include "core/msg_center.h"
@@ -254,7 +255,7 @@ void GradeClear(Soldier& unit)
 void FreezeOne(Soldier& unit)
 {
     if (unit.freezeCnt == 0)
-        unit.SwitchShader(Soldier::ShaderType::Freeze);
+        looks::SwitchShader(unit, Soldier::ShaderType::Freeze);
     ++unit.freezeCnt;
 }
 
@@ -264,7 +265,7 @@ void UnFreezeOne(Soldier& unit)
         return;
     if (--unit.freezeCnt > 0)
         return;
-    unit.SwitchShader(Soldier::ShaderType::Normal);
+    looks::SwitchShader(unit, Soldier::ShaderType::Normal);
     buffs::PlaySpecialFx(unit, SpecialFX::sf_unfreeze, true);
 }
 

@@ -2,6 +2,7 @@
 // fox companion hovers behind its living summoner while its life refills instead.
 #include "battle/combat/soldier_dead.h"
 
+#include "battle/ai/soldier_crowd.h"
 #include "battle/ai/state_support.h"
 #include "battle/buffs/buff_unit_hooks.h"
 #include "battle/buffs/soldier_buffs.h"
@@ -9,6 +10,7 @@
 #include "battle/units/battle_field.h"
 #include "battle/units/routine_ids.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_looks.h"
 #include "core/fight_hud_info_type.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -80,8 +82,7 @@ void TickAfterFirst(float& dt, bool& first)
 
 void PlaceAt(Soldier& unit, Vector2 p)
 {
-    unit.MoveTo(p);
-    unit.transform().SetPosition({p.x, 0, p.y});
+    unit.MoveTo(p, {p.x, 0, p.y});
 }
 
 // The summoner's death takes her fox along; a fox dies for good only once its summoner has. Answers the living
@@ -189,7 +190,7 @@ StateRoutine DoDead(Soldier& unit, int32_t routineId, Soldier::Param param)
     // A death clip that is not bound never reports its end: such a unit sinks at once so that it still vanishes.
     const bool bound = unit.HasAni(aniId);
     if (dieType == Soldier::DieType::Push || dieType == Soldier::DieType::CirclePush)
-        unit.StartCoroutine(unit.DoPushback(forceDir, blow.pushDist, blow.pushTime, false));
+        unit.StartCoroutine(ai::DoPushback(unit, forceDir, blow.pushDist, blow.pushTime, false));
     if (dieType == Soldier::DieType::BlowAway || dieType == Soldier::DieType::CircleBlowAway)
         if (forceDir.sqrMagnitude() > 0)
             unit.transform().SetRotation(Quaternion::LookRotation({-forceDir.x, 0, -forceDir.y}));
@@ -207,11 +208,11 @@ StateRoutine DoDead(Soldier& unit, int32_t routineId, Soldier::Param param)
     if (bound)
         for (int32_t k = 0; k < kSinkFrames; ++k)
         {
-            unit.transform().SetPosition(unit.transform().position() - Vector3{0, kSinkStep, 0});
+            unit.MoveBody(unit.transform().position() - Vector3{0, kSinkStep, 0});
             co_yield StateYield::NextFrame();
         }
     else
-        unit.transform().SetPosition(unit.transform().position() - Vector3{0, kSinkStep * kSinkFrames, 0});
+        unit.MoveBody(unit.transform().position() - Vector3{0, kSinkStep * kSinkFrames, 0});
     if (Animation* anim = unit.animation())
         anim->Stop();
     Notify(MsgDef::Notify_SoldierVanish, unit);
@@ -335,7 +336,7 @@ Routine DoWin(Soldier& unit, bool dub, bool waitSkillToFinish)
         co_return;
     while (waitSkillToFinish && unit.isSkilling)
         co_await NextFrame();
-    unit.SwitchShader(Soldier::ShaderType::Normal);
+    looks::SwitchShader(unit, Soldier::ShaderType::Normal);
     unit.HaltAndClearAllRoutines();
     unit.ClearState();
     if (dub)
@@ -343,7 +344,7 @@ Routine DoWin(Soldier& unit, bool dub, bool waitSkillToFinish)
             field->events.Emit(UnitVoiced{Handle<Soldier>(unit), UnitVoiced::Line::Win});
     if (!unit.HasAni(kAniWin1))
     {
-        unit.PlayWin2();
+        looks::PlayWin2(unit);
         co_return;
     }
     auto finished = std::make_shared<bool>(false);
@@ -351,7 +352,7 @@ Routine DoWin(Soldier& unit, bool dub, bool waitSkillToFinish)
     unit.PlayAniOnceWithFx(kAniWin1, true, {}, done, true, 1.0f);
     while (!*finished)
         co_await NextFrame();
-    unit.PlayWin2();
+    looks::PlayWin2(unit);
 }
 
 void Lose(Soldier& unit)

@@ -7,6 +7,7 @@
 #include "battle/level/prologue_level.h"
 #include "battle/level/special_levels_early.h"
 #include "battle/skills/skill_buff_binding.h"
+#include "battle/skills/soldier_parts.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/level_surroundings.h"
 #include "battle/units/soldier.h"
@@ -52,6 +53,7 @@ void LevelBehaviour::AfterAwake()
         return;
     BindCamera();
     RegisterMsgCenter();
+    skills::BindUnitLifeHooks();
     BindMarchingBuffHooks();
     combat::BindDamageHooks();
     BindSkillBuffHooks();

@@ -1,6 +1,7 @@
 // The driver's troop groups, the battle start and the per-frame step, and the frame runner's binding of each unit's
 // states to the systems that run them.
 
+#include "battle/ai/soldier_crowd.h"
 #include "battle/ai/soldier_states.h"
 #include "battle/ai/state_support.h"
 #include "battle/combat/soldier_attack.h"
@@ -14,6 +15,7 @@
 #include "battle/units/battle_field.h"
 #include "battle/units/routine_ids.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_looks.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/game_object.h"
@@ -151,7 +153,7 @@ void LevelBehaviour::OnIfCanUseMainSkill(const Variant& msg)
         return;
     Soldier* s = list[0].AsHandle<Soldier>().Get();
     if (Soldier::Alive(s))
-        s->HintUseMainSkill(list[1].AsBool());
+        looks::HintUseMainSkill(*s, list[1].AsBool());
 }
 
 void LevelBehaviour::RegisterMsgCenter()
@@ -201,11 +203,11 @@ void BindState(Soldier& unit, int32_t id, Body body, bool receive)
 
 StateRoutine Crowd(Soldier& u, int32_t id, Soldier::Param p)
 {
-    return u.DoCrowd(id, std::move(p));
+    return ai::DoCrowd(u, id, std::move(p));
 }
 StateRoutine FloatUp(Soldier& u, int32_t id, Soldier::Param p)
 {
-    return u.DoFloatUp(id, std::move(p));
+    return ai::DoFloatUp(u, id, std::move(p));
 }
 } // namespace
 

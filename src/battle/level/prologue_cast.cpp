@@ -6,6 +6,7 @@
 #include "battle/level/unit_states.h"
 #include "battle/units/routine_ids.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_looks.h"
 #include "core/debuger.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -127,7 +128,7 @@ Soldier* CreatePlayerUnit(LevelBehaviour& level, std::string_view part)
             continue;
         Soldier* unit = FlockBase::CreateSoldier(CampType::Red, *wd, Soldier::FightMode::Positive);
         if (unit)
-            unit->SetLocalIntensity(CreatedIntensity);
+            looks::SetLocalIntensity(*unit, CreatedIntensity);
         return unit;
     }
     return nullptr;

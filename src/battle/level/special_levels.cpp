@@ -89,8 +89,7 @@ Routine LevelFourWinScene(LevelBehaviour& level, Handle<Soldier> heroH, Handle<S
         if (Soldier* c = companionH.Get())
         {
             const Vector3 p = from + (to - from) * t;
-            c->transform().SetPosition(p);
-            c->MoveTo({p.x, p.z});
+            c->MoveTo({p.x, p.z}, p);
         }
     };
     RoutineHandle moving =

@@ -14,6 +14,7 @@
 #include "battle/stage/fx_manager.h"
 #include "battle/stage/level_surroundings.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_looks.h"
 #include "core/anim/frame_timing.h"
 #include "core/debuger.h"
 #include "core/msg_center.h"
@@ -160,7 +161,7 @@ Routine LevelTwoPhaseThree(LevelBehaviour& level, LevelTwoScript& script)
     }
     const Handle<Soldier> kept(*her);
     script.companion = kept;
-    her->SetLocalIntensity(kCompanionIntensity);
+    looks::SetLocalIntensity(*her, kCompanionIntensity);
     Vector2 min, max;
     Vector2 start{2, -5}, target{2, -3};
     if (level.GetMaxMinOfLiveWujiangPlayers(min, max))

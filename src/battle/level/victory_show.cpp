@@ -10,6 +10,7 @@
 #include "battle/stage/level_surroundings.h"
 #include "battle/stage/special_fx.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_looks.h"
 #include "core/global_delegate.h"
 #include "core/layer_manager.h"
 #include "core/msg_center.h"
@@ -214,7 +215,7 @@ Routine VictoryShow::PlaySpecialWin()
     for (int32_t i = 0; i < static_cast<int32_t>(level.playerData.Count()); ++i)
         if (const Ref<WarriorData>& wd = level.playerData[i]; wd && wd->warriorName.str() == hero->gameObject().name)
         {
-            hero->ReloadSoldierFx(*wd);
+            looks::ReloadSoldierFx(*hero, *wd);
             break;
         }
     combat::Win(*hero, true, false);

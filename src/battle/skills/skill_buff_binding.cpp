@@ -1,6 +1,7 @@
 #include "battle/skills/skill_buff_binding.h"
 
 #include "battle/ai/soldier_steer.h"
+#include "battle/ai/soldier_targeting.h"
 #include "battle/buffs/buff_unit_hooks.h"
 #include "battle/skills/skill_manager.h"
 #include "battle/skills/soldier_parts.h"
@@ -18,7 +19,7 @@ void FleeStep(Soldier& unit)
 {
     const BattleField* level = BattleField::Current();
     unit.Play(Soldier::Ani_run, false, true);
-    SoldierSteer& steer = unit.Steer();
+    SoldierSteer& steer = ai::Steer(unit);
     steer.GoAlong(-BattleField::GetForward(unit.camp));
     steer.Update();
     const Vector3 at = unit.transform().position();
@@ -26,7 +27,7 @@ void FleeStep(Soldier& unit)
     const bool outOfWall = level && level->TestIfOutOfWall(ground);
     unit.MoveTo(ground);
     if (outOfWall)
-        unit.transform().SetPosition({ground.x, 0, ground.y});
+        unit.MoveBody({ground.x, 0, ground.y});
     const Vector2 head = steer.SmoothedHead();
     if (std::abs(head.x) > 0.001f || std::abs(head.y) > 0.001f)
         unit.transform().SetRotation(Quaternion::LookRotation({head.x, 0, head.y}));

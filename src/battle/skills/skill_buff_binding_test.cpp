@@ -70,7 +70,7 @@ TEST_F(SkillBuffBindingTest, AFleeingUnitRunsBackAlongItsRoadAndStaysOnIt)
 {
     level->roadLength = 40;
     Soldier& unit = Member(CampType::Red, 1000, {0, 5});
-    unit.transform().SetPosition({0, 0, 5});
+    unit.MoveBody({0, 0, 5});
     auto& controller = unit.gameObject().AddComponent<CharacterController>();
     controller.center = {0, 1, 0};
     controller.height = 2;

@@ -75,7 +75,7 @@ struct SkillFxPart
     Soldier& Placed(CampType camp, int64_t life, Vector2 pos)
     {
         Soldier& unit = skillPart.Member(camp, life, pos);
-        unit.transform().SetPosition({pos.x, 0, pos.y});
+        unit.MoveBody({pos.x, 0, pos.y});
         return unit;
     }
 

@@ -13,6 +13,7 @@
 #include "battle/stage/plane_shadow.h"
 #include "battle/stage/weapon_binder.h"
 #include "battle/units/battle_field.h"
+#include "battle/units/soldier_looks.h"
 #include "core/anim/my_tween.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -111,8 +112,8 @@ void Finish(ReleaseRun& r)
     if (!sk.weaponChanged)
     {
         sk.weaponChanged = true;
-        u.ChangeWeapon(r.d.leftWeaponName.IsNullOrEmpty() ? std::string() : r.d.leftWeaponName.str(),
-                       r.d.rightWeaponName.IsNullOrEmpty() ? std::string() : r.d.rightWeaponName.str());
+        looks::ChangeWeapon(u, r.d.leftWeaponName.IsNullOrEmpty() ? std::string() : r.d.leftWeaponName.str(),
+                            r.d.rightWeaponName.IsNullOrEmpty() ? std::string() : r.d.rightWeaponName.str());
     }
 }
 
@@ -309,7 +310,7 @@ void EndPrepare(ReleaseRun& r, bool toSlow)
 {
     SoldierSkill& sk = r.sk;
     Soldier& u = r.u;
-    u.RenderNormalQueue();
+    looks::RenderNormalQueue(u);
     u.transform().SetLocalScale(u.localScale);
     sk.isPreparing = false;
     if (sk.prepareHint)
@@ -445,7 +446,7 @@ StateRoutine SoldierSkill::DoSkill(std::shared_ptr<SoldierSkill> self, int32_t r
         const bool toSlow = BeginPrepare(r, target, prepareTime);
         PrepareClock clock{prepareTime, 0.8f * prepareTime};
         bool broken = false;
-        u.RenderLastQueue();
+        looks::RenderLastQueue(u);
         for (;;)
         {
             broken = PrepareBroken(r);

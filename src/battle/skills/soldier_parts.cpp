@@ -1,22 +1,16 @@
-// The skill system's functions over a unit, and the unit's parts it makes, ticks, reloads and clears: they live
-// here, in the skills' folder above the buffs, so that the unit's own folder never includes them.
+// The skill system's functions over a unit, and the unit's parts it makes, ticks, reloads and clears (bound into
+// UnitLifeHooks): they live here, in the skills' folder above the buffs, so that the unit's own folder never
+// includes them.
 #include "battle/skills/soldier_parts.h"
 
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/skills/skill_manager.h"
 #include "battle/skills/soldier_skill.h"
-#include "battle/stage/battle_camera.h"
-#include "battle/stage/plane_shadow.h"
-#include "battle/stage/stage_assets.h"
 #include "battle/units/battle_field.h"
 #include "battle/units/dub_manager.h"
-#include "battle/units/hit_listener.h"
 #include "battle/units/soldier.h"
-#include "core/util/utils.h"
-#include "engine/game_object.h"
-#include "engine/physics/character_controller.h"
-#include "engine/physics/collider.h"
-#include "engine/transform.h"
+#include "battle/units/soldier_looks.h"
+#include "battle/units/unit_hooks.h"
 
 #include <cstdint>
 #include <memory>
@@ -28,112 +22,35 @@ Soldier::Soldier() = default;
 
 Soldier::~Soldier() = default;
 
-void Soldier::Awake()
-{
-    AnimationBehaviour::Awake();
-    tCheckSkill = std::make_unique<LocalUtils::EveryDeltaTime>(SkillTickSeconds);
-    skills = std::make_unique<SkillManager>(*this);
-    // The buffs belong to binding; a unit woken without it still answers its control tests.
-    buff = std::make_unique<Buffs>(*this);
-    renderQueue = 2000;
-}
-
-void Soldier::Update()
-{
-    if (!started || !IsAlive() || !tCheckSkill || !tCheckSkill->IsReady())
-        return;
-    skills->UpdateInFrame();
-    const Vector3 p = transform().position();
-    transform().SetPosition({p.x, 0, p.z});
-}
-
-void Soldier::Revive(const WarriorData& wd)
-{
-    if (!StageAssets::ActorShadow() && planeShadow)
-    {
-        LocalUtils::Utils::Free(planeShadow);
-        planeShadow = nullptr;
-    }
-    if (Collider* own = OwnCollider())
-        own->SetEnabled(true);
-    if (HitListener* listener = hitListener.Get())
-        if (auto* volume = listener->gameObject().GetComponent<Collider>())
-            volume->SetEnabled(true);
-    fightData = FightData::Compute(*wd.data);
-    oriFightData = FightData::Compute(*wd.data);
-    soldierId = NextSoldierId();
-    if (!skills->HasSkill())
-        skills->Reload(wd.skill, wd.mainSkillId, wd.lq);
-    started = false;
-    SubscribeSounding();
-    killCnt = 0;
-    lastAtkTime = NeverAttacked;
-    // A pooled unit reports only this life's statistics in the battle result.
-    totalDam = 0;
-    normalDam = 0;
-    totaltreatment = 0;
-}
-
-void Soldier::ClearState()
-{
-    summonOwner = nullptr;
-    skills->Clear();
-    buff->Terminate();
-    EnableWeaponCollision(false);
-    SetRenderQueue(2000);
-    if (Collider* own = OwnCollider())
-        own->SetEnabled(false);
-    if (CharacterController* controller = Controller())
-        controller->SetEnabled(false);
-    if (HitListener* listener = hitListener.Get())
-        if (auto* volume = listener->gameObject().GetComponent<Collider>())
-            volume->SetEnabled(false);
-    round = 0;
-    lockCnt = 0;
-    isSkilling = false;
-    attackId = 0;
-    isForcing = false;
-    _atkSpeedFactor = 1;
-    hitByAtkAning = false;
-    atkState = AttackState::Stopped;
-    hitBySkillState = HitBySkillState::Stopped;
-    transform().SetLocalScale(localScale);
-    freezeCnt = 0;
-    peaceTime = 0;
-    isMoveSlow = false;
-    SetLocalIntensity(1);
-    started = false;
-    otherSkillSounding = 0;
-    attacker = nullptr;
-    lockTarget = nullptr;
-    moveState = MoveState::NotInMove;
-    UnsubscribeSounding();
-    BattleField* level = BattleField::Current();
-    if (level && level->LastSlow().Get() == this)
-    {
-        level->SetLastSlow(nullptr);
-        level->SkillSlow().Clear();
-        level->SkillHighlight().Clear();
-        if (BattleCamera* cam = BattleCamera::instance())
-            cam->StopCloseup(Handle<Behaviour>(*this), 0.1f);
-    }
-}
-
-void Soldier::IncRound(bool accQi)
-{
-    ++round;
-    if (accQi)
-        skills->AccQiByRound();
-}
-
-void Soldier::ReloadSkills(const WarriorData& data)
-{
-    skills->Reload(data.skill, data.mainSkillId, data.lq);
-}
 } // namespace zev
 
 namespace zev::skills
 {
+void BindUnitLifeHooks()
+{
+    UnitLifeHooks::makeParts = [](Soldier& unit)
+    {
+        unit.skills = std::make_unique<Soldier::SkillManager>(unit);
+        // The buffs belong to binding; a unit woken without it still answers its control tests.
+        unit.buff = std::make_unique<Soldier::Buffs>(unit);
+    };
+    UnitLifeHooks::newBuffs = [](Soldier& unit) { unit.buff = std::make_unique<Soldier::Buffs>(unit); };
+    UnitLifeHooks::reloadSkills = [](Soldier& unit, const WarriorData& data)
+    { unit.skills->Reload(data.skill, data.mainSkillId, data.lq); };
+    UnitLifeHooks::reviveSkills = [](Soldier& unit, const WarriorData& wd)
+    {
+        if (!unit.skills->HasSkill())
+            unit.skills->Reload(wd.skill, wd.mainSkillId, wd.lq);
+    };
+    UnitLifeHooks::clearParts = [](Soldier& unit)
+    {
+        unit.skills->Clear();
+        unit.buff->Terminate();
+    };
+    UnitLifeHooks::skillTick = [](Soldier& unit) { unit.skills->UpdateInFrame(); };
+    UnitSkillHooks::accQiByRound = [](Soldier& unit) { unit.skills->AccQiByRound(); };
+}
+
 std::vector<int64_t> GetSkillDamage(const Soldier& unit)
 {
     return unit.skills ? unit.skills->GetSkillDamage() : std::vector<int64_t>{};
@@ -151,7 +68,7 @@ void ReloadSkillForShow(Soldier& unit, const WarriorData& wd)
     if (const Ref<SkillData>& first = wd.skill[0])
         unit.grade = first->grade;
     unit.skills->Reload(wd.skill, wd.mainSkillId, wd.lq);
-    unit.ReloadSoldierFxForShow(wd);
+    looks::ReloadSoldierFxForShow(unit, wd);
 }
 
 void BeginSkills(Soldier& unit)

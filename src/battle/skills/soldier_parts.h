@@ -11,6 +11,9 @@ struct WarriorData;
 
 namespace zev::skills
 {
+/// Fills UnitLifeHooks and UnitSkillHooks::accQiByRound: the unit's skill manager and buff set made, reloaded,
+/// cleared and ticked. The level calls it as it wakes; so does a fixture that binds units without a level.
+void BindUnitLifeHooks();
 /// The damage each of the unit's skills dealt in this battle, by skill; empty without a skill manager.
 [[nodiscard]] std::vector<int64_t> GetSkillDamage(const Soldier& unit);
 /// The skill preview's reload: every buff of this unit and of the opposing camp ends; a warrior with skills

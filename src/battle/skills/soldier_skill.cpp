@@ -9,6 +9,7 @@
 #include "battle/skills/skill_manager.h"
 #include "battle/units/battle_field.h"
 #include "battle/units/crowd_index.h"
+#include "battle/units/soldier_looks.h"
 #include "core/math/range_box_2d.h"
 #include "core/debuger.h"
 #include "core/fight_hud_info_type.h"
@@ -552,7 +553,7 @@ void SoldierSkill::ClearSkillState()
     runningCnt = 0;
     owner->isSkilling = false;
     mayBeInterrupted = true;
-    owner->SetRenderQueue(2000);
+    looks::SetRenderQueue(*owner, 2000);
     owner->EnableWeaponCollision(false);
 }
 

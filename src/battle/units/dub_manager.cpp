@@ -2,6 +2,7 @@
 
 #include "battle/stage/stage_assets.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_sounds.h"
 #include "core/util/utils.h"
 #include "engine/assets/asset.h"
 #include "engine/audio/audio.h"
@@ -104,21 +105,23 @@ void SoldierDubManager::StopDub()
         channel->Stop();
 }
 
-float Soldier::PlaySound(AudioSource* channel, std::string_view soundName, float delay, float volume, bool preempt)
+float sounds::PlaySound(const Soldier& unit, AudioSource* channel, std::string_view soundName, float delay,
+                        float volume, bool preempt)
 {
     if (soundName.empty() || !SoundOn())
         return 0;
-    return PlaySound(channel, SharedClip(soundName), delay, volume, preempt);
+    return PlaySound(unit, channel, SharedClip(soundName), delay, volume, preempt);
 }
 
-float Soldier::PlaySoundOneShoot(AudioSource* channel, std::string_view soundName, float volume, bool preempt)
+float sounds::PlaySoundOneShoot(const Soldier& unit, AudioSource* channel, std::string_view soundName, float volume,
+                                bool preempt)
 {
     if (soundName.empty() || !channel || !SoundOn())
         return 0;
     const std::shared_ptr<const AudioClip> clip = SharedClip(soundName);
     if (!clip)
         return 0;
-    channel->volume = !preempt && otherSkillSounding > 0 ? SILIENCE_VOL : volume;
+    channel->volume = !preempt && unit.otherSkillSounding > 0 ? Soldier::SILIENCE_VOL : volume;
     channel->PlayOneShot(clip);
     return clip->length;
 }

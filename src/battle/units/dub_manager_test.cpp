@@ -1,5 +1,6 @@
 #include "battle/units/dub_manager.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_sounds.h"
 #include "battle/units/unit_looks_testing.h"
 #include "engine/assets/asset.h"
 #include "engine/audio/audio.h"
@@ -106,8 +107,8 @@ TEST_F(DubManagerTest, DisabledSoundSilencesEveryLineAndNamedPlay)
     unit->dubManager->DubAtk(0);
     unit->dubManager->DubWin();
     unit->dubManager->DubHurt();
-    EXPECT_FLOAT_EQ(unit->PlaySound(unit->actChannel.Get(), "dub_a1", 0, 1, true), 0);
-    EXPECT_FLOAT_EQ(unit->PlaySoundOneShoot(unit->hitChannel.Get(), "dub_a1", 1, true), 0);
+    EXPECT_FLOAT_EQ(sounds::PlaySound(*unit, unit->actChannel.Get(), "dub_a1", 0, 1, true), 0);
+    EXPECT_FLOAT_EQ(sounds::PlaySoundOneShoot(*unit, unit->hitChannel.Get(), "dub_a1", 1, true), 0);
     EXPECT_TRUE(AudioTrace::entries().empty());
 }
 
@@ -115,16 +116,16 @@ TEST_F(DubManagerTest, NamedSoundsPlayMutedButStillAnswerTheirLengthWhileAnother
 {
     unit->otherSkillSounding = 1;
     AudioSource* act = unit->actChannel.Get();
-    EXPECT_FLOAT_EQ(unit->PlaySound(act, "dub_a1", 0.1f, 0.6f, false), 1.5f);
+    EXPECT_FLOAT_EQ(sounds::PlaySound(*unit, act, "dub_a1", 0.1f, 0.6f, false), 1.5f);
     EXPECT_FLOAT_EQ(act->volume, 0);
-    EXPECT_FLOAT_EQ(unit->PlaySound(act, "dub_a1", 0.1f, 0.6f, true), 1.5f); // preempting plays aloud
+    EXPECT_FLOAT_EQ(sounds::PlaySound(*unit, act, "dub_a1", 0.1f, 0.6f, true), 1.5f); // preempting plays aloud
     EXPECT_FLOAT_EQ(act->volume, 0.6f);
     AudioSource* hit = unit->hitChannel.Get();
-    EXPECT_FLOAT_EQ(unit->PlaySoundOneShoot(hit, "dub_a2", 0.7f, false), 1.5f);
+    EXPECT_FLOAT_EQ(sounds::PlaySoundOneShoot(*unit, hit, "dub_a2", 0.7f, false), 1.5f);
     EXPECT_FLOAT_EQ(hit->volume, 0);
-    EXPECT_FLOAT_EQ(unit->PlaySoundOneShoot(hit, "", 0.7f, false), 0);
-    EXPECT_FLOAT_EQ(unit->PlaySoundOneShoot(hit, "no_such_clip", 0.7f, false), 0);
-    EXPECT_FLOAT_EQ(unit->PlaySound(act, "", 0, 1, true), 0);
+    EXPECT_FLOAT_EQ(sounds::PlaySoundOneShoot(*unit, hit, "", 0.7f, false), 0);
+    EXPECT_FLOAT_EQ(sounds::PlaySoundOneShoot(*unit, hit, "no_such_clip", 0.7f, false), 0);
+    EXPECT_FLOAT_EQ(sounds::PlaySound(*unit, act, "", 0, 1, true), 0);
 }
 } // namespace
 } // namespace zev

@@ -24,7 +24,7 @@ protected:
         if (HasFatalFailure())
             return;
         shooter = &Bind(Data("none"), CampType::Black);
-        shooter->transform().SetPosition({0, 0, 30});
+        shooter->MoveBody({0, 0, 30});
         target = &Bind(Data("none"), CampType::Red);
     }
     /// An arrow of the shooter in the given round, sitting in the target's hit volume from the next pass on.

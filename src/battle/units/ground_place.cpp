@@ -1,14 +1,20 @@
 #include "battle/units/ground_place.h"
 
 #include "battle/units/crowd_index.h"
+#include "engine/transform.h"
 
 namespace zev
 {
-void GroundPlace::MoveTo(Vector2 ground)
+void GroundPlace::Move(const Vector2* ground, const Vector3* body)
 {
-    pos = ground;
-    if (crowd)
-        crowd->Moved(crowdSlot, ground);
+    if (ground)
+    {
+        pos = *ground;
+        if (crowd)
+            crowd->Moved(crowdSlot, *ground);
+    }
+    if (body)
+        PlacedBody().SetPosition(*body);
 }
 
 void GroundPlace::BodyIs(float radius)

@@ -19,6 +19,7 @@ namespace zev
 {
 const bool UnitHitHooks::resetWithEngine = ResetWithEngine<UnitHitHooks>("UnitHitHooks");
 const bool UnitSkillHooks::resetWithEngine = ResetWithEngine<UnitSkillHooks>("UnitSkillHooks");
+const bool UnitLifeHooks::resetWithEngine = ResetWithEngine<UnitLifeHooks>("UnitLifeHooks");
 
 namespace
 {

@@ -40,7 +40,7 @@ TEST_F(HitListenerTest, ASwingReachesTheAttackRangeInFrontAndNoFurther)
     const Case cases[] = {{{0, 0, 2.2f}, true}, {{0, 0, 4.0f}, false}, {{0, 0, -2.2f}, false}, {{3.0f, 0, 1}, false}};
     for (const Case& c : cases)
     {
-        target->transform().SetPosition(c.at);
+        target->MoveBody(c.at);
         const int32_t before = target->hitsByAttack;
         attacker->IncRound(false);
         Swing();

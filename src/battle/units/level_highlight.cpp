@@ -2,6 +2,7 @@
 
 #include "battle/stage/render_switches.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_looks.h"
 
 namespace zev
 {
@@ -25,7 +26,7 @@ void LevelHighlight::DoHighlight(Soldier& unit, float unitFactor, float sceneFac
         RenderSwitches::SetHighlight(true);
         RenderSwitches::SetIntensity(sceneFactor);
     }
-    unit.SetLocalIntensity(unitFactor / sceneFactor);
+    looks::SetLocalIntensity(unit, unitFactor / sceneFactor);
     highlighted.emplace_back(unit);
 }
 
@@ -41,7 +42,7 @@ void LevelHighlight::Clear()
 {
     for (auto it = highlighted.rbegin(); it != highlighted.rend(); ++it)
         if (Soldier* unit = it->Get(); Soldier::Alive(unit))
-            unit->SetLocalIntensity(1);
+            looks::SetLocalIntensity(*unit, 1);
     highlighted.clear();
     RenderSwitches::SetHighlight(false);
     RenderSwitches::SetIntensity(1);

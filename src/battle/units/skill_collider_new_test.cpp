@@ -23,7 +23,7 @@ protected:
         if (HasFatalFailure())
             return;
         caster = &Bind(Data("none"), CampType::Black);
-        caster->transform().SetPosition({0, 0, 30});
+        caster->MoveBody({0, 0, 30});
         target = &Bind(Data("none"), CampType::Red);
         skill = std::make_shared<testing::TestSkill>();
         skill->owner = caster;

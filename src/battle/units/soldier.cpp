@@ -7,6 +7,9 @@
 #include "battle/units/battle_field.h"
 #include "battle/units/dub_manager.h"
 #include "battle/units/hit_listener.h"
+#include "battle/units/soldier_looks.h"
+#include "battle/units/soldier_sounds.h"
+#include "battle/units/unit_hooks.h"
 #include "core/debuger.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -33,6 +36,46 @@ Transform* Get(const Handle<Transform>& t)
 {
     return t.Get();
 }
+
+/// Removes what binding added to the model (weapons, hit volume, runtime components) and gives the model back its
+/// cache name.
+void StripBinding(Soldier& unit)
+{
+    World& world = unit.gameObject().world();
+    for (Handle<WeaponBinder>* weapon : {&unit.leftWeapon, &unit.rightWeapon})
+    {
+        if (WeaponBinder* binder = weapon->Get())
+            world.DestroyImmediate(binder->gameObject());
+        *weapon = nullptr;
+    }
+    if (HitListener* listener = unit.hitListener.Get())
+        world.DestroyImmediate(listener->gameObject());
+    unit.hitListener = nullptr;
+    for (Component* c : unit.gameObject().RuntimeComponents())
+        if (c != &unit && c != &unit.transform())
+            world.DestroyImmediate(*c);
+    unit.planeShadow = nullptr;
+    if (!unit.modelName.empty())
+        unit.gameObject().name = unit.modelName;
+}
+
+void PlaceWeaponVolume(const Soldier& unit, WeaponBinder& binder)
+{
+    // Models carry no animated bones here, so a swing is a logical volume: a box in front of the unit from
+    // its centre to its body edge plus its attack range, as wide as the body and as tall as the unit.
+    auto* box = binder.gameObject().GetComponent<BoxCollider>();
+    if (!box)
+        return;
+    Transform& weapon = binder.transform();
+    const float reach = unit.bodyRadius + unit.atkRange;
+    const Vector3 forward = unit.transform().forward();
+    weapon.SetPosition(unit.transform().position() + forward * (reach * 0.5f));
+    weapon.SetRotation(unit.transform().rotation());
+    const Vector3 scale = weapon.lossyScale();
+    const auto local = [](float size, float by) { return by != 0 ? size / by : size; };
+    box->center = {0, local(unit.midHeight, scale.y), 0};
+    box->size = {local(unit.bodyRadius * 2, scale.x), local(unit.midHeight * 2, scale.y), local(reach, scale.z)};
+}
 } // namespace
 
 const Vector4 Soldier::HIT_COLOR{0.6f, 0.6f, 0.6f, 1.0f};
@@ -53,13 +96,116 @@ int32_t Soldier::NextSoldierId()
     return ++lastSoldierId;
 }
 
+void Soldier::Awake()
+{
+    AnimationBehaviour::Awake();
+    tCheckSkill = std::make_unique<LocalUtils::EveryDeltaTime>(SkillTickSeconds);
+    UnitLifeHooks::makeParts(*this);
+    renderQueue = 2000;
+}
+
+void Soldier::Update()
+{
+    if (!started || !IsAlive() || !tCheckSkill || !tCheckSkill->IsReady())
+        return;
+    UnitLifeHooks::skillTick(*this);
+    const Vector3 p = transform().position();
+    MoveBody({p.x, 0, p.z});
+}
+
+void Soldier::Revive(const WarriorData& wd)
+{
+    if (!StageAssets::ActorShadow() && planeShadow)
+    {
+        LocalUtils::Utils::Free(planeShadow);
+        planeShadow = nullptr;
+    }
+    if (Collider* own = OwnCollider())
+        own->SetEnabled(true);
+    if (HitListener* listener = hitListener.Get())
+        if (auto* volume = listener->gameObject().GetComponent<Collider>())
+            volume->SetEnabled(true);
+    fightData = FightData::Compute(*wd.data);
+    oriFightData = FightData::Compute(*wd.data);
+    soldierId = NextSoldierId();
+    UnitLifeHooks::reviveSkills(*this, wd);
+    started = false;
+    SubscribeSounding();
+    killCnt = 0;
+    lastAtkTime = NeverAttacked;
+    // A pooled unit reports only this life's statistics in the battle result.
+    totalDam = 0;
+    normalDam = 0;
+    totaltreatment = 0;
+}
+
+void Soldier::ClearState()
+{
+    summonOwner = nullptr;
+    UnitLifeHooks::clearParts(*this);
+    EnableWeaponCollision(false);
+    looks::SetRenderQueue(*this, 2000);
+    if (Collider* own = OwnCollider())
+        own->SetEnabled(false);
+    if (CharacterController* controller = Controller())
+        controller->SetEnabled(false);
+    if (HitListener* listener = hitListener.Get())
+        if (auto* volume = listener->gameObject().GetComponent<Collider>())
+            volume->SetEnabled(false);
+    round = 0;
+    lockCnt = 0;
+    isSkilling = false;
+    attackId = 0;
+    isForcing = false;
+    _atkSpeedFactor = 1;
+    hitByAtkAning = false;
+    atkState = AttackState::Stopped;
+    hitBySkillState = HitBySkillState::Stopped;
+    transform().SetLocalScale(localScale);
+    freezeCnt = 0;
+    peaceTime = 0;
+    isMoveSlow = false;
+    looks::SetLocalIntensity(*this, 1);
+    started = false;
+    otherSkillSounding = 0;
+    attacker = nullptr;
+    lockTarget = nullptr;
+    moveState = MoveState::NotInMove;
+    UnsubscribeSounding();
+    BattleField* level = BattleField::Current();
+    if (level && level->LastSlow().Get() == this)
+    {
+        level->SetLastSlow(nullptr);
+        level->SkillSlow().Clear();
+        level->SkillHighlight().Clear();
+        if (BattleCamera* cam = BattleCamera::instance())
+            cam->StopCloseup(Handle<Behaviour>(*this), 0.1f);
+    }
+}
+
+void Soldier::IncRound(bool accQi)
+{
+    ++round;
+    if (accQi)
+        UnitSkillHooks::accQiByRound(*this);
+}
+
+void Soldier::ReloadSkills(const WarriorData& data)
+{
+    UnitLifeHooks::reloadSkills(*this, data);
+}
+
+void Soldier::NewBuffs()
+{
+    UnitLifeHooks::newBuffs(*this);
+}
+
 void Soldier::Place(float posX, float posY, Vector2 motionDir)
 {
     if (WarriorData::MeshInScene(flag))
         return;
-    MoveTo({posX, posY});
+    MoveTo({posX, posY}, {posX, 0, posY});
     laneX = posX;
-    transform().SetPosition({posX, 0, posY});
     transform().SetRotation(Quaternion::LookRotation({motionDir.x, 0, motionDir.y}));
     vel = motionDir * speed();
 }
@@ -88,7 +234,7 @@ void Soldier::Resize(float newHeight, float newRadius, float newAtkRange)
 
 void Soldier::RecycleState(bool stopAll)
 {
-    SwitchShader(ShaderType::Normal);
+    looks::SwitchShader(*this, ShaderType::Normal);
     HaltAndClearAllRoutines();
     if (stopAll)
         StopAllCoroutines();
@@ -102,29 +248,9 @@ void Soldier::Recycle()
         return;
     if (!StageAssets::HasCache())
         return;
-    StripBinding();
+    StripBinding(*this);
     // Handing the unit to the cache removes it with the model's return: the model binds afresh next time.
     StageAssets::Recycle(gameObject(), this);
-}
-
-void Soldier::StripBinding()
-{
-    World& world = gameObject().world();
-    for (Handle<WeaponBinder>* weapon : {&leftWeapon, &rightWeapon})
-    {
-        if (WeaponBinder* binder = weapon->Get())
-            world.DestroyImmediate(binder->gameObject());
-        *weapon = nullptr;
-    }
-    if (HitListener* listener = hitListener.Get())
-        world.DestroyImmediate(listener->gameObject());
-    hitListener = nullptr;
-    for (Component* c : gameObject().RuntimeComponents())
-        if (c != this && c != &transform())
-            world.DestroyImmediate(*c);
-    planeShadow = nullptr;
-    if (!modelName.empty())
-        gameObject().name = modelName;
 }
 
 void Soldier::LogError(const std::string& err) const
@@ -270,20 +396,20 @@ void Soldier::OnMainSkillSounding(const Variant& msg)
                 channels[i]->volume = *saved[i];
 }
 
-float Soldier::PlaySound(int32_t aniId)
+float sounds::PlaySound(const Soldier& unit, int32_t aniId)
 {
     const auto id = static_cast<std::size_t>(aniId);
-    if (aniId < 0 || id >= actSounds.size())
+    if (aniId < 0 || id >= unit.actSounds.size())
         return 0;
-    return PlaySound(actChannel.Get(), actSounds[id], actSoundsDelay[id], 0.3f, false);
+    return PlaySound(unit, unit.actChannel.Get(), unit.actSounds[id], unit.actSoundsDelay[id], 0.3f, false);
 }
 
-float Soldier::PlaySound(AudioSource* channel, const std::shared_ptr<const AudioClip>& clip, float delay, float volume,
-                         bool preempt)
+float sounds::PlaySound(const Soldier& unit, AudioSource* channel, const std::shared_ptr<const AudioClip>& clip,
+                        float delay, float volume, bool preempt)
 {
     if (!channel || !clip || !StageAssets::SoundEnabled())
         return 0;
-    channel->volume = !preempt && otherSkillSounding > 0 ? SILIENCE_VOL : volume;
+    channel->volume = !preempt && unit.otherSkillSounding > 0 ? Soldier::SILIENCE_VOL : volume;
     channel->clip = clip;
     channel->PlayDelayed(delay);
     return clip->length;
@@ -295,27 +421,9 @@ void Soldier::EnableWeaponCollision(bool enable)
         if (WeaponBinder* binder = weapon.Get())
         {
             if (enable)
-                PlaceWeaponVolume(*binder);
+                PlaceWeaponVolume(*this, *binder);
             binder->OnOff(enable);
         }
-}
-
-void Soldier::PlaceWeaponVolume(WeaponBinder& binder) const
-{
-    // Models carry no animated bones here, so a swing is a logical volume: a box in front of the unit from
-    // its centre to its body edge plus its attack range, as wide as the body and as tall as the unit.
-    auto* box = binder.gameObject().GetComponent<BoxCollider>();
-    if (!box)
-        return;
-    Transform& weapon = binder.transform();
-    const float reach = bodyRadius + atkRange;
-    const Vector3 forward = transform().forward();
-    weapon.SetPosition(transform().position() + forward * (reach * 0.5f));
-    weapon.SetRotation(transform().rotation());
-    const Vector3 scale = weapon.lossyScale();
-    const auto local = [](float size, float by) { return by != 0 ? size / by : size; };
-    box->center = {0, local(midHeight, scale.y), 0};
-    box->size = {local(bodyRadius * 2, scale.x), local(midHeight * 2, scale.y), local(reach, scale.z)};
 }
 
 Collider* Soldier::OwnCollider() const

@@ -155,8 +155,8 @@ public:
     void RecycleState(bool stopAll);
     void Recycle();
     void IncRound(bool accQi);
-    // The skill manager as binding reaches it (skills/soldier_parts.cpp); the systems below the skills ask them
-    // through UnitSkillHooks (units/unit_hooks.h).
+    // The skill manager as binding reaches it (UnitLifeHooks, which the skills fill); the systems below the skills
+    // ask them through UnitSkillHooks (units/unit_hooks.h).
     void ReloadSkills(const WarriorData& data);
     void LogError(const std::string& err) const;
     void PrintStatistic() const {}
@@ -243,12 +243,6 @@ public:
     /// Another unit's main-skill voice line starts or ends ([unit, bool playing]): the unit's channels stay
     /// silent while any plays.
     void OnMainSkillSounding(const Variant& msg);
-    /// The action sound of an animation on the action channel.
-    float PlaySound(int32_t aniId);
-    /// Plays clip on channel after delay; muted (volume 0) without preempt while another main skill speaks.
-    /// The clip's length, or 0 when nothing plays.
-    float PlaySound(AudioSource* channel, const std::shared_ptr<const AudioClip>& clip, float delay, float volume,
-                    bool preempt);
 
     // Identity and kind.
     bool isGirl = false;
@@ -378,7 +372,8 @@ public:
     int64_t normalDam = 0;
     int64_t totaltreatment = 0;
 
-    // Marching: steering, targeting, the state machine and the displacement routines (src/battle/ai/).
+    // Marching: steering, targeting, the state machine and the displacement routines are ai:: functions over the
+    // record (src/battle/ai/).
     enum class DieType : int32_t
     {
         Normal = 0,
@@ -400,82 +395,19 @@ public:
     static constexpr int32_t Ani_Door_idle1 = 0;
     static constexpr int32_t Ani_Door_idle2 = 1;
     static constexpr int32_t maxSlowCnt = 8;
-    /// The steering, made on first use (it reads the camp's forward direction).
+    /// The steering, made on first use by ai::Steer (it reads the camp's forward direction).
     std::shared_ptr<SoldierSteer> steer;
-    [[nodiscard]] SoldierSteer& Steer();
-    /// Moves the character controller by the velocity over the frame time.
-    void Move();
-
-    [[nodiscard]] Soldier* SearchEnemy();
-    [[nodiscard]] Soldier* InRangeEnemy();
-    [[nodiscard]] static bool CanLock(const Soldier* target);
-    [[nodiscard]] bool IsInAtkRange(Soldier& target);
-    /// Whether IsInAtkRange would answer false without changing anything: the target has no range box, or a round
-    /// one out of the unit's reach and its steering made.
-    [[nodiscard]] bool SurelyOutOfAtkRange(const Soldier& target) const;
-    [[nodiscard]] bool CanRevenge(const Soldier* enemy) const;
-    [[nodiscard]] bool HasBrotherBetween(const Soldier& target) const;
-    [[nodiscard]] bool IsObstacled(Vector2 dir, float dist) const;
-    /// The camp-mates that last blocked the unit's ways, tried first by the next way checks.
+    /// The camp-mates that last blocked the unit's ways, tried first by the next way checks (ai::IsObstacled).
     mutable std::array<Handle<Collider>, 4> wayBlockers;
-    bool Linecast(Vector2 start, Vector2 end, Vector2& hitPoint, Vector2& hitCenter) const;
-    [[nodiscard]] Vector2 GetTurnDirOf(Vector2 targetDir, bool& isRight) const;
-    [[nodiscard]] static Vector2 TrackTurnDirOf(Vector2 targetDir, bool right);
-    void AjustGo();
-    Vector2 AjustMove();
-    void GetPlayerPosition(Soldier*& lastMelee, Soldier*& headMelee, Soldier*& headRange) const;
-    void Seek(Soldier& target);
-    void Taunt(float radius);
-    [[nodiscard]] Vector2 SmoothedHead();
 
     void DefendAt(Vector2 p) { defPos = p; }
     void Wait() { wait = true; }
 
-    StateRoutine DoCrowd(int32_t routineId, Param param);
-    StateRoutine DoFloatUp(int32_t routineId, Param param);
-    Routine DoPushback(Vector2 dir, float dist, float duringTime, bool useCC);
-    Routine DoBlowAway(Vector2 forceDir, float height, float upDist, float downDist, float upTime, float fallTime,
-                       int32_t upTween, int32_t downTween, int32_t upTweenXZ, int32_t downTweenXZ);
-    Routine DoForce(Vector3 forceDir, float force, float duringTime, std::function<bool()> canRun);
-
     void EnableWeaponCollision(bool enable);
 
-    // Looks, weapons and character effects (soldier_looks.cpp).
-    /// The shaders and colours of a look on the person and weapon materials; scene models never change.
-    void SwitchShader(ShaderType type);
-    void SetPersonShader(std::string_view shaderName);
-    void SetWeaponShader(std::string_view shaderName);
-    /// Person and weapon materials draw at queue; only with the actor render-queue quality switch on.
-    void SetRenderQueue(int32_t queue);
-    void RenderNormalQueue() { SetRenderQueue(2000); }
-    void RenderLastQueue() { SetRenderQueue(4000); }
-    /// "_LocalIntensity" on the whole-body material, else on the head and body materials when both exist.
-    void SetLocalIntensity(float factor);
-    /// The hit tint fading from full to none over seconds of game time.
-    void PlayHitHighlightFX(float seconds);
-    /// Shows the main-skill-ready marker once while canUse stays true; false ends it.
-    void HintUseMainSkill(bool canUse);
-    void PlayWin2();
-    /// Equips each hand whose name is not empty, freeing the hand's previous weapon.
-    void BindWeapon(const std::string& leftName, const std::string& rightName);
-    /// As BindWeapon, for hands whose name differs from the current one.
-    void ChangeWeapon(const std::string& leftName, const std::string& rightName);
-    /// The weapon's scale from its "equip_mod" row and its effect while weapon effects are on.
-    static void RebindWeaponFx(WeaponBinder& weapon, const std::string& weaponName);
-    /// The star effects of the unit's star grade on its skeleton points, while star effects are on.
-    void PlayFxOfCharacter();
-    [[nodiscard]] static bool HaltFxOfCharacter();
-    void ReloadSoldierFx(const WarriorData& wd);
-    void ReloadSoldierFxForShow(const WarriorData& wd);
-    /// The whole-body material, else the head and body materials that exist.
-    [[nodiscard]] std::vector<Material*> PersonMaterials() const;
-    [[nodiscard]] std::vector<Material*> WeaponMaterials() const;
+    // Looks, weapons and character effects are looks:: functions (units/soldier_looks.h).
 
-    // Sounds and voice lines (dub_manager.cpp).
-    /// The named clip of the shared clip cache, played as the clip overload does.
-    float PlaySound(AudioSource* channel, std::string_view soundName, float delay, float volume, bool preempt);
-    /// The named clip once, on top of what the channel plays; its length, or 0 when nothing plays.
-    float PlaySoundOneShoot(AudioSource* channel, std::string_view soundName, float volume, bool preempt);
+    // Sounds and voice lines: sounds:: functions (units/soldier_sounds.h) on the channels below.
     std::unique_ptr<DubManager> dubManager;
 
     // Skill hits: the hit listener counts them and remembers the last skill; the runtime skill takes each one.
@@ -487,19 +419,14 @@ public:
     [[nodiscard]] CharacterController* Controller() const;
 
 protected:
+    Transform& PlacedBody() override { return transform(); }
     /// The clip of a state of several clips comes from the battle's seeded generator: which swing a unit makes
     /// decides its timing. Without a seeded battle, the engine's global generator.
     float ClipDraw() override;
 
 private:
-    /// A fresh buff set; defined beside the buffs (src/battle/buffs/), which this folder does not include.
+    /// A fresh buff set, made by the buffs' owner through UnitLifeHooks (this folder does not include them).
     void NewBuffs();
-    /// Removes what binding added to the model (weapons, hit volume, runtime components) and gives the model
-    /// back its cache name.
-    void StripBinding();
-    void PlaceWeaponVolume(WeaponBinder& binder) const;
-    void BindBody(const WarriorData& data, LevelMode levelMode, CharacterController& controller);
-    void BindSkeleton();
     [[nodiscard]] AnimationState* GetAniStateQuiet(int32_t id) const;
     void SubscribeSounding();
     void UnsubscribeSounding();

@@ -6,6 +6,7 @@
 #include "battle/units/dub_manager.h"
 #include "battle/units/hit_listener.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_looks.h"
 #include "core/debuger.h"
 #include "core/layer_manager.h"
 #include "core/math/range_box_2d.h"
@@ -28,6 +29,11 @@ namespace
 using Mode = LevelMode;
 constexpr int32_t kDefaultAniCount = 17;
 constexpr int32_t kAttackAniIds[] = {0, 1, 2, Soldier::Ani_atk4};
+
+/// The unit's hit volume, range box and scale by its kind (below, beside the rest of binding).
+void BindUnitBody(Soldier& unit, const WarriorData& data, LevelMode levelMode, CharacterController& controller);
+/// The skeleton points and material carriers the unit's looks and effects use.
+void BindUnitSkeleton(Soldier& unit);
 
 bool Empty(const Text& cell)
 {
@@ -179,8 +185,8 @@ void Soldier::BindData(const WarriorData& data, CampType campType)
         controller->isTrigger = false;
     }
     cc = Handle<CharacterController>(*controller);
-    BindBody(data, levelMode, *controller);
-    BindSkeleton();
+    BindUnitBody(*this, data, levelMode, *controller);
+    BindUnitSkeleton(*this);
 
     const auto equip = [this](const WeaponData& wd, bool rightHand, Handle<WeaponBinder>& slot, std::string& slotName)
     {
@@ -196,7 +202,7 @@ void Soldier::BindData(const WarriorData& data, CampType campType)
         equip(*data.leftHandWeapon, false, leftWeapon, leftWeaponName);
     if (data.hasRightHandWeapon && data.rightHandWeapon)
         equip(*data.rightHandWeapon, true, rightWeapon, rightWeaponName);
-    PlayFxOfCharacter();
+    looks::PlayFxOfCharacter(*this);
 
     ReloadSkills(data);
 
@@ -213,24 +219,26 @@ void Soldier::BindData(const WarriorData& data, CampType campType)
     SubscribeSounding();
 }
 
-void Soldier::BindBody(const WarriorData& data, LevelMode levelMode, CharacterController& controller)
+namespace
+{
+void BindUnitBody(Soldier& unit, const WarriorData& data, LevelMode levelMode, CharacterController& controller)
 {
     using namespace LocalUtils::AdditionalMath;
-    if (IsDoor())
+    if (unit.IsDoor())
     {
         const Vector3 center{0, 2.76f, 0};
         const Vector3 size{10.78f, 6, 3.55f};
-        HitListener& listener = HitListener::DecorateWithBoxCollider(*this, mass, center, size);
-        hitListener = Handle<HitListener>(listener);
-        inRangeBox = std::make_unique<AABB2D>(size.z, size.x);
+        HitListener& listener = HitListener::DecorateWithBoxCollider(unit, unit.mass, center, size);
+        unit.hitListener = Handle<HitListener>(listener);
+        unit.inRangeBox = std::make_unique<AABB2D>(size.z, size.x);
         const Vector3 p = listener.transform().position();
-        MoveTo({center.x + p.x, center.z + p.z});
+        unit.MoveTo({center.x + p.x, center.z + p.z});
         return;
     }
-    if (IsBoss())
+    if (unit.IsBoss())
     {
-        hitListener = Handle<HitListener>(
-            HitListener::DecorateWithCapsuleCollider(*this, mass, data.height, bodyRadius + IN_RANGE_OFFSET));
+        unit.hitListener = Handle<HitListener>(HitListener::DecorateWithCapsuleCollider(
+            unit, unit.mass, data.height, unit.bodyRadius + Soldier::IN_RANGE_OFFSET));
         Vector3 scale = Vector3::one();
         bool withAtkRange = true;
         const BattleField* level = BattleField::Current();
@@ -250,31 +258,32 @@ void Soldier::BindBody(const WarriorData& data, LevelMode levelMode, CharacterCo
             scale = {2.5f, 2.5f, 2.5f};
             withAtkRange = false;
         }
-        else if (IsMainBoss() && !IsObj())
-            scale = {MAIN_BOSS_SCALE, MAIN_BOSS_SCALE, MAIN_BOSS_SCALE};
-        ReScale(scale, withAtkRange);
-        canPlayNormalHitAniMode = false;
-        inRangeBox = std::make_unique<Circle2D>(bodyRadius);
+        else if (unit.IsMainBoss() && !unit.IsObj())
+            scale = {Soldier::MAIN_BOSS_SCALE, Soldier::MAIN_BOSS_SCALE, Soldier::MAIN_BOSS_SCALE};
+        unit.ReScale(scale, withAtkRange);
+        unit.canPlayNormalHitAniMode = false;
+        unit.inRangeBox = std::make_unique<Circle2D>(unit.bodyRadius);
         return;
     }
-    if (IsWise())
+    if (unit.IsWise())
     {
         controller.SetEnabled(false);
         return;
     }
-    if (IsTherion())
+    if (unit.IsTherion())
     {
         controller.height = 0;
         controller.radius = 0;
         controller.center = {};
         return;
     }
-    hitListener = Handle<HitListener>(
-        HitListener::DecorateWithCapsuleCollider(*this, mass, data.height, bodyRadius + IN_RANGE_OFFSET));
-    inRangeBox = std::make_unique<Circle2D>(data.flag == 0 ? bodyRadius + IN_RANGE_OFFSET : bodyRadius);
+    unit.hitListener = Handle<HitListener>(HitListener::DecorateWithCapsuleCollider(
+        unit, unit.mass, data.height, unit.bodyRadius + Soldier::IN_RANGE_OFFSET));
+    unit.inRangeBox =
+        std::make_unique<Circle2D>(data.flag == 0 ? unit.bodyRadius + Soldier::IN_RANGE_OFFSET : unit.bodyRadius);
 }
 
-void Soldier::BindSkeleton()
+void BindUnitSkeleton(Soldier& unit)
 {
     int32_t bound = 0;
     bool wholeBody = false;
@@ -289,39 +298,39 @@ void Soldier::BindSkeleton()
         };
         if (name == "PropL")
         {
-            bind(leftWeaponPivot);
+            bind(unit.leftWeaponPivot);
             if (node.parent())
-                leftHand = Handle<Transform>(*node.parent());
+                unit.leftHand = Handle<Transform>(*node.parent());
         }
         else if (name == "PropR")
         {
-            bind(rightWeaponPivot);
+            bind(unit.rightWeaponPivot);
             if (node.parent())
-                rightHand = Handle<Transform>(*node.parent());
+                unit.rightHand = Handle<Transform>(*node.parent());
         }
         else if (EndsWith(name, "Spine1"))
-            bind(chest);
+            bind(unit.chest);
         else if (EndsWith(name, "_all"))
         {
-            bind(allMat);
+            bind(unit.allMat);
             wholeBody = true;
         }
         else if (EndsWith(name, "_head"))
-            bind(headMat);
+            bind(unit.headMat);
         else if (EndsWith(name, "_body"))
-            bind(bodyMat);
+            bind(unit.bodyMat);
         else if (EndsWith(name, "Head"))
-            bind(top);
+            bind(unit.top);
         else if (EndsWith(name, "Spine"))
-            bind(waist);
+            bind(unit.waist);
         else if (EndsWith(name, "L Forearm"))
-            bind(leftForearm);
+            bind(unit.leftForearm);
         else if (EndsWith(name, "R Forearm"))
-            bind(rightForearm);
+            bind(unit.rightForearm);
         else if (name == "ShoulderL")
-            bind(leftShoulder);
+            bind(unit.leftShoulder);
         else if (name == "ShoulderR")
-            bind(rightShoulder);
+            bind(unit.rightShoulder);
         if (bound > (wholeBody ? 9 : 10))
             return false;
         for (int32_t i = 0; i < node.childCount(); ++i)
@@ -329,9 +338,10 @@ void Soldier::BindSkeleton()
                 return false;
         return true;
     };
-    walk(walk, transform());
-    isWholeBody = wholeBody;
+    walk(walk, unit.transform());
+    unit.isWholeBody = wholeBody;
 }
+} // namespace
 
 void Soldier::BindAnis(const std::string& jobName)
 {

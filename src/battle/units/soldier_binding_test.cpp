@@ -2,6 +2,7 @@
 #include "battle/stage/weapon_binder.h"
 #include "battle/units/hit_listener.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_sounds.h"
 #include "battle/units/unit_binding_testing.h"
 #include "core/layer_manager.h"
 #include "engine/anim/animation.h"
@@ -280,16 +281,16 @@ TEST_F(SoldierBindingTest, OthersMainSkillLinesMuteTheChannelsUntilTheLastEnds)
     EXPECT_FLOAT_EQ(unit.dubChannel->volume, 0);
     EXPECT_FLOAT_EQ(unit.actChannel->volume, 0);
     // Muted, the action sound still plays at volume 0 and answers its length.
-    EXPECT_FLOAT_EQ(unit.PlaySound(1), 0.4f);
+    EXPECT_FLOAT_EQ(sounds::PlaySound(unit, 1), 0.4f);
     EXPECT_FLOAT_EQ(unit.actChannel->volume, 0);
     EXPECT_EQ(unit.actChannel->clip, unit.actSounds[1]);
-    EXPECT_FLOAT_EQ(unit.PlaySound(0), 0); // no clip for attack 1
+    EXPECT_FLOAT_EQ(sounds::PlaySound(unit, 0), 0); // no clip for attack 1
     unit.OnMainSkillSounding(sounding(third, false));
     EXPECT_FLOAT_EQ(unit.dubChannel->volume, 0.8f);
-    EXPECT_FLOAT_EQ(unit.PlaySound(1), 0.4f);
+    EXPECT_FLOAT_EQ(sounds::PlaySound(unit, 1), 0.4f);
     EXPECT_FLOAT_EQ(unit.actChannel->volume, 0.3f);
     audio.SetSoundEnabled(false);
-    EXPECT_FLOAT_EQ(unit.PlaySound(1), 0);
+    EXPECT_FLOAT_EQ(sounds::PlaySound(unit, 1), 0);
 }
 } // namespace
 } // namespace zev

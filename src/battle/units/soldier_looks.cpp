@@ -1,3 +1,5 @@
+#include "battle/units/soldier_looks.h"
+
 #include "battle/stage/fx_manager.h"
 #include "battle/stage/special_fx.h"
 #include "battle/stage/stage_assets.h"
@@ -88,7 +90,7 @@ std::vector<Handle<Renderer>> FlashRenderers(const Soldier& unit)
 }
 } // namespace
 
-std::vector<Material*> Soldier::PersonMaterials() const
+std::vector<Material*> looks::PersonMaterials(const Soldier& unit)
 {
     std::vector<Material*> out;
     const auto add = [&out](const Handle<Transform>& carrier)
@@ -96,158 +98,158 @@ std::vector<Material*> Soldier::PersonMaterials() const
         if (Material* m = MaterialOn(carrier.Get()))
             out.push_back(m);
     };
-    if (allMat)
-        add(allMat);
+    if (unit.allMat)
+        add(unit.allMat);
     else
     {
-        add(headMat);
-        add(bodyMat);
+        add(unit.headMat);
+        add(unit.bodyMat);
     }
     return out;
 }
 
-std::vector<Material*> Soldier::WeaponMaterials() const
+std::vector<Material*> looks::WeaponMaterials(const Soldier& unit)
 {
     std::vector<Material*> out;
-    for (const Handle<WeaponBinder>& weapon : {leftWeapon, rightWeapon})
+    for (const Handle<WeaponBinder>& weapon : {unit.leftWeapon, unit.rightWeapon})
         if (WeaponBinder* binder = weapon.Get())
             if (Material* m = MaterialOn(&binder->transform()))
                 out.push_back(m);
     return out;
 }
 
-void Soldier::SwitchShader(ShaderType type)
+void looks::SwitchShader(Soldier& unit, Soldier::ShaderType type)
 {
-    if (WarriorData::MeshInScene(flag) || type == nowShader ||
-        gameObject().name.find("wujiang_bigboss_shuishen") != std::string::npos)
+    if (WarriorData::MeshInScene(unit.flag) || type == unit.nowShader ||
+        unit.gameObject().name.find("wujiang_bigboss_shuishen") != std::string::npos)
         return;
-    nowShader = type;
+    unit.nowShader = type;
     const LookRow& look = kLooks[static_cast<int32_t>(type)];
-    SetPersonShader(look.person);
+    SetPersonShader(unit, look.person);
     if (look.weapon)
-        SetWeaponShader(look.weapon);
-    const std::vector<Material*> person = PersonMaterials();
-    const std::vector<Material*> weapons = WeaponMaterials();
+        SetWeaponShader(unit, look.weapon);
+    const std::vector<Material*> person = PersonMaterials(unit);
+    const std::vector<Material*> weapons = WeaponMaterials(unit);
     switch (type)
     {
-    case ShaderType::Normal:
+    case Soldier::ShaderType::Normal:
         break;
-    case ShaderType::Freeze:
+    case Soldier::ShaderType::Freeze:
         for (Material* m : person)
-            m->colors["_TintColor"] = Rgba(FREEZE_COLOR);
+            m->colors["_TintColor"] = Rgba(Soldier::FREEZE_COLOR);
         for (Material* m : weapons)
-            m->colors["_TintColor"] = Rgba(FREEZE_COLOR);
+            m->colors["_TintColor"] = Rgba(Soldier::FREEZE_COLOR);
         break;
-    case ShaderType::Hiding:
+    case Soldier::ShaderType::Hiding:
         for (Material* m : person)
         {
-            m->colors["_Color"] = Rgba(HIDE_MAIN_COLOR);
-            m->colors["_Emission"] = Rgba(HIDE_EMISSION_BODY_COLOR);
+            m->colors["_Color"] = Rgba(Soldier::HIDE_MAIN_COLOR);
+            m->colors["_Emission"] = Rgba(Soldier::HIDE_EMISSION_BODY_COLOR);
         }
         for (Material* m : weapons)
         {
-            m->colors["_COLOR"] = Rgba(HIDE_MAIN_COLOR);
-            m->colors["_Emission"] = Rgba(HIDE_EMISSION_WEP_COLOR);
+            m->colors["_COLOR"] = Rgba(Soldier::HIDE_MAIN_COLOR);
+            m->colors["_Emission"] = Rgba(Soldier::HIDE_EMISSION_WEP_COLOR);
         }
         break;
-    case ShaderType::Shine:
+    case Soldier::ShaderType::Shine:
         for (Material* m : person)
-            m->colors["_TintColor"] = Rgba(SHINE_COLOR);
+            m->colors["_TintColor"] = Rgba(Soldier::SHINE_COLOR);
         break;
     }
 }
 
-void Soldier::SetPersonShader(std::string_view shaderName)
+void looks::SetPersonShader(Soldier& unit, std::string_view shaderName)
 {
-    for (Material* m : PersonMaterials())
+    for (Material* m : PersonMaterials(unit))
         Shade(m, shaderName);
 }
 
-void Soldier::SetWeaponShader(std::string_view shaderName)
+void looks::SetWeaponShader(Soldier& unit, std::string_view shaderName)
 {
-    for (Material* m : WeaponMaterials())
+    for (Material* m : WeaponMaterials(unit))
         Shade(m, shaderName);
 }
 
-void Soldier::SetRenderQueue(int32_t queue)
+void looks::SetRenderQueue(Soldier& unit, int32_t queue)
 {
-    if (WarriorData::MeshInScene(flag) || queue == renderQueue || !StageAssets::ActorRenderQueue())
+    if (WarriorData::MeshInScene(unit.flag) || queue == unit.renderQueue || !StageAssets::ActorRenderQueue())
         return;
-    renderQueue = queue;
-    for (Material* m : PersonMaterials())
+    unit.renderQueue = queue;
+    for (Material* m : PersonMaterials(unit))
         m->renderQueue = queue;
-    for (Material* m : WeaponMaterials())
+    for (Material* m : WeaponMaterials(unit))
         m->renderQueue = queue;
 }
 
-void Soldier::SetLocalIntensity(float factor)
+void looks::SetLocalIntensity(Soldier& unit, float factor)
 {
-    localIntensity = factor;
-    Material* all = MaterialOn(allMat.Get());
+    unit.localIntensity = factor;
+    Material* all = MaterialOn(unit.allMat.Get());
     if (all)
     {
         all->floats["_LocalIntensity"] = factor;
         return;
     }
-    Material* head = MaterialOn(headMat.Get());
-    Material* body = MaterialOn(bodyMat.Get());
+    Material* head = MaterialOn(unit.headMat.Get());
+    Material* body = MaterialOn(unit.bodyMat.Get());
     if (!head || !body)
         return;
     head->floats["_LocalIntensity"] = factor;
     body->floats["_LocalIntensity"] = factor;
 }
 
-void Soldier::PlayHitHighlightFX(float seconds)
+void looks::PlayHitHighlightFX(Soldier& unit, float seconds)
 {
-    std::vector<Handle<Renderer>> renderers = FlashRenderers(*this);
+    std::vector<Handle<Renderer>> renderers = FlashRenderers(unit);
     if (renderers.empty())
         return;
     for (const Handle<Renderer>& r : renderers)
-        r->material().colors["_TintColor"] = Rgba(HIT_COLOR);
+        r->material().colors["_TintColor"] = Rgba(Soldier::HIT_COLOR);
     auto fade = [renderers](float t)
     {
         for (const Handle<Renderer>& r : renderers)
             if (Renderer* live = r.Get())
                 live->material().floats["_TintFactor"] = 1 - t;
     };
-    StartCoroutine(Utils::TimeLerp01(seconds, false, std::move(fade), true));
+    unit.StartCoroutine(Utils::TimeLerp01(seconds, false, std::move(fade), true));
 }
 
-void Soldier::HintUseMainSkill(bool canUse)
+void looks::HintUseMainSkill(Soldier& unit, bool canUse)
 {
     if (canUse && StageAssets::FullQiFx())
     {
-        if (hintUseMainSkill)
+        if (unit.hintUseMainSkill)
             return;
-        hintUseMainSkill = true;
+        unit.hintUseMainSkill = true;
         FXManager* fx = FXManager::instance();
         const std::string& name = SpecialFX::sf_name()[SpecialFX::sf_fullQi];
         if (!fx || name.empty()) // an empty cell of the special effects means the marker has no effect
             return;
-        auto ended = [self = Handle<Soldier>(*this)] { return !self || !self->hintUseMainSkill; };
-        fx->PlayLocal(name, &transform(), std::move(ended), nullptr);
+        auto ended = [self = Handle<Soldier>(unit)] { return !self || !self->hintUseMainSkill; };
+        fx->PlayLocal(name, &unit.transform(), std::move(ended), nullptr);
         return;
     }
-    if (hintUseMainSkill)
-        hintUseMainSkill = canUse;
+    if (unit.hintUseMainSkill)
+        unit.hintUseMainSkill = canUse;
 }
 
-void Soldier::PlayWin2()
+void looks::PlayWin2(Soldier& unit)
 {
     constexpr int32_t win2 = 12;
-    Play(win2, false, true);
-    if (camp != CampType::Red && !IsBoss())
+    unit.Play(win2, false, true);
+    if (unit.camp != CampType::Red && !unit.IsBoss())
         return;
-    const std::string* fxName = GetFxName(win2);
+    const std::string* fxName = unit.GetFxName(win2);
     FXManager* fx = FXManager::instance();
     if (fxName && !fxName->empty() && fx)
-        fx->PlayLocal(*fxName, &transform(), nullptr, nullptr);
+        fx->PlayLocal(*fxName, &unit.transform(), nullptr, nullptr);
 }
 
-void Soldier::BindWeapon(const std::string& leftName, const std::string& rightName)
+void looks::BindWeapon(Soldier& unit, const std::string& leftName, const std::string& rightName)
 {
     const auto equip =
-        [this](const std::string& name, bool rightHand, Handle<WeaponBinder>& slot, std::string& slotName)
+        [&unit](const std::string& name, bool rightHand, Handle<WeaponBinder>& slot, std::string& slotName)
     {
         if (name.empty())
             return;
@@ -255,26 +257,27 @@ void Soldier::BindWeapon(const std::string& leftName, const std::string& rightNa
             Utils::Free(ObjectHandle(old->gameObject()));
         slot = nullptr;
         const WeaponData wd{Text(name)};
-        Component* c = StageAssets::EquipWeapon(gameObject(), wd, rightHand, static_cast<int32_t>(camp), !isLongRange);
+        Component* c = StageAssets::EquipWeapon(unit.gameObject(), wd, rightHand, static_cast<int32_t>(unit.camp),
+                                                !unit.isLongRange);
         slotName = name;
         auto* binder = dynamic_cast<WeaponBinder*>(c);
         if (!binder)
             return;
         slot = Handle<WeaponBinder>(*binder);
-        binder->gameObject().SetLayer(LayerManager::GetWeaponLayerBy(gameObject().layer()));
+        binder->gameObject().SetLayer(LayerManager::GetWeaponLayerBy(unit.gameObject().layer()));
         RebindWeaponFx(*binder, name);
     };
-    equip(leftName, false, leftWeapon, leftWeaponName);
-    equip(rightName, true, rightWeapon, rightWeaponName);
+    equip(leftName, false, unit.leftWeapon, unit.leftWeaponName);
+    equip(rightName, true, unit.rightWeapon, unit.rightWeaponName);
 }
 
-void Soldier::ChangeWeapon(const std::string& leftName, const std::string& rightName)
+void looks::ChangeWeapon(Soldier& unit, const std::string& leftName, const std::string& rightName)
 {
-    BindWeapon(leftName == leftWeaponName ? std::string() : leftName,
-               rightName == rightWeaponName ? std::string() : rightName);
+    BindWeapon(unit, leftName == unit.leftWeaponName ? std::string() : leftName,
+               rightName == unit.rightWeaponName ? std::string() : rightName);
 }
 
-void Soldier::RebindWeaponFx(WeaponBinder& weapon, const std::string& weaponName)
+void looks::RebindWeaponFx(WeaponBinder& weapon, const std::string& weaponName)
 {
     const Ref<IResTable> table = ResTableContainer::GetTable(Text("equip_mod"));
     const Text key(weaponName);
@@ -291,42 +294,46 @@ void Soldier::RebindWeaponFx(WeaponBinder& weapon, const std::string& weaponName
         fxName.view(), &weapon.transform(), [] { return !StageAssets::WeaponFx(); }, nullptr);
 }
 
-void Soldier::PlayFxOfCharacter()
+void looks::PlayFxOfCharacter(Soldier& unit)
 {
-    if (!StageAssets::StarFx() || !oriFightData)
+    if (!StageAssets::StarFx() || !unit.oriFightData)
         return;
     const Ref<IResTable> table = ResTableContainer::GetTable(Text("wujiangfx_zd"));
-    const Text key(gameObject().name + "_" + std::to_string(oriFightData->star));
+    const Text key(unit.gameObject().name + "_" + std::to_string(unit.oriFightData->star));
     if (!table || table->GetRowAll(key).IsNull())
         return;
     FXManager* fx = FXManager::instance();
     if (!fx)
         return;
-    const std::pair<const char*, const Handle<Transform>*> points[] = {
-        {"head", &top},    {"chest", &chest},          {"shoulderL", &leftShoulder}, {"shoulderR", &rightShoulder},
-        {"waist", &waist}, {"forearmL", &leftForearm}, {"forearmR", &rightForearm}};
+    const std::pair<const char*, const Handle<Transform>*> points[] = {{"head", &unit.top},
+                                                                       {"chest", &unit.chest},
+                                                                       {"shoulderL", &unit.leftShoulder},
+                                                                       {"shoulderR", &unit.rightShoulder},
+                                                                       {"waist", &unit.waist},
+                                                                       {"forearmL", &unit.leftForearm},
+                                                                       {"forearmR", &unit.rightForearm}};
     for (const auto& [column, point] : points)
     {
         const Text fxName = table->Get(key, Text(column));
         if (fxName.IsNullOrEmpty() || !point->Get())
             continue;
-        fx->PlayLocalNoPreempt(fxName.view(), point->Get(), &Soldier::HaltFxOfCharacter, nullptr);
+        fx->PlayLocalNoPreempt(fxName.view(), point->Get(), &HaltFxOfCharacter, nullptr);
     }
 }
 
-bool Soldier::HaltFxOfCharacter()
+bool looks::HaltFxOfCharacter()
 {
     return !StageAssets::StarFx();
 }
 
-void Soldier::ReloadSoldierFx(const WarriorData& wd)
+void looks::ReloadSoldierFx(Soldier& unit, const WarriorData& wd)
 {
     const auto name = [](bool has, const Ref<WeaponData>& w) { return has && w ? w->weaponName.str() : std::string(); };
-    BindWeapon(name(wd.hasLeftHandWeapon, wd.leftHandWeapon), name(wd.hasRightHandWeapon, wd.rightHandWeapon));
-    PlayFxOfCharacter();
+    BindWeapon(unit, name(wd.hasLeftHandWeapon, wd.leftHandWeapon), name(wd.hasRightHandWeapon, wd.rightHandWeapon));
+    PlayFxOfCharacter(unit);
 }
 
-void Soldier::ReloadSoldierFxForShow(const WarriorData& wd)
+void looks::ReloadSoldierFxForShow(Soldier& unit, const WarriorData& wd)
 {
     const auto name = [](bool has, const Ref<WeaponData>& w) { return has && w ? w->weaponName.str() : std::string(); };
     const std::string& warrior = wd.warriorName.str();
@@ -335,11 +342,11 @@ void Soldier::ReloadSoldierFxForShow(const WarriorData& wd)
     if (warrior == "wujiang_xiaoqiao" || warrior == "wujiang_zhugeliang")
     {
         left.clear();
-        if (grade == 1)
+        if (unit.grade == 1)
             right = warrior == "wujiang_xiaoqiao" ? "equip1_12_10b" : "equip1_11_12";
     }
-    ChangeWeapon(left, right);
-    PlayFxOfCharacter();
+    ChangeWeapon(unit, left, right);
+    PlayFxOfCharacter(unit);
 }
 
 } // namespace zev

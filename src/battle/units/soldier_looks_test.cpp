@@ -3,6 +3,7 @@
 #include "battle/skills/soldier_parts.h"
 #include "battle/stage/weapon_binder.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_looks.h"
 #include "battle/units/unit_looks_testing.h"
 #include "core/layer_manager.h"
 #include "engine/assets/asset.h"
@@ -38,7 +39,7 @@ TEST_F(SoldierLooksTest, EachLookSetsItsShadersOnceAndNormalRestoresThem)
     Soldier& unit = Looker();
     ASSERT_TRUE(unit.headMat && unit.bodyMat && unit.leftWeapon && unit.rightWeapon);
 
-    unit.SwitchShader(Look::Freeze);
+    looks::SwitchShader(unit, Look::Freeze);
     EXPECT_EQ(unit.nowShader, Look::Freeze);
     for (Material* m : {&Of(unit.headMat), &Of(unit.bodyMat)})
     {
@@ -52,15 +53,15 @@ TEST_F(SoldierLooksTest, EachLookSetsItsShadersOnceAndNormalRestoresThem)
     }
     // The same look again changes nothing.
     Of(unit.headMat).shader = "other";
-    unit.SwitchShader(Look::Freeze);
+    looks::SwitchShader(unit, Look::Freeze);
     EXPECT_EQ(Of(unit.headMat).shader, "other");
 
-    unit.SwitchShader(Look::Normal);
+    looks::SwitchShader(unit, Look::Normal);
     EXPECT_EQ(Of(unit.headMat).shader, "My/Mobile/Person");
     EXPECT_EQ(Of(unit.bodyMat).shader, "My/Mobile/Person");
     EXPECT_EQ(Of(unit.rightWeapon).shader, "My/Mobile/Weapon");
 
-    unit.SwitchShader(Look::Hiding);
+    looks::SwitchShader(unit, Look::Hiding);
     EXPECT_EQ(Of(unit.bodyMat).shader, "My/Mobile/PersonAlpha");
     EXPECT_EQ(Of(unit.bodyMat).colors.at("_Color"), Rgba(Soldier::HIDE_MAIN_COLOR));
     EXPECT_EQ(Of(unit.bodyMat).colors.at("_Emission"), Rgba(Soldier::HIDE_EMISSION_BODY_COLOR));
@@ -69,7 +70,7 @@ TEST_F(SoldierLooksTest, EachLookSetsItsShadersOnceAndNormalRestoresThem)
     EXPECT_EQ(Of(unit.leftWeapon).colors.at("_Emission"), Rgba(Soldier::HIDE_EMISSION_WEP_COLOR));
 
     // Shining lights the person only: the weapons keep the shader they had.
-    unit.SwitchShader(Look::Shine);
+    looks::SwitchShader(unit, Look::Shine);
     EXPECT_EQ(Of(unit.headMat).shader, "My/Mobile/PersonSilhouette");
     EXPECT_EQ(Of(unit.headMat).colors.at("_TintColor"), Rgba(Soldier::SHINE_COLOR));
     EXPECT_EQ(Of(unit.leftWeapon).shader, "My/Mobile/WeaponAlpha");
@@ -86,7 +87,7 @@ TEST_F(SoldierLooksTest, SceneModelsAndTheWaterBossNeverChangeShader)
     for (const Case& c : cases)
     {
         Soldier& unit = Looker(c.flag, c.name);
-        unit.SwitchShader(Look::Freeze);
+        looks::SwitchShader(unit, Look::Freeze);
         EXPECT_EQ(unit.nowShader, Look::Normal) << c.name;
         EXPECT_EQ(Of(unit.headMat).shader, "") << c.name;
     }
@@ -95,31 +96,31 @@ TEST_F(SoldierLooksTest, SceneModelsAndTheWaterBossNeverChangeShader)
 TEST_F(SoldierLooksTest, TheRenderQueueChangesOnlyWithTheQualitySwitchOn)
 {
     Soldier& unit = Looker();
-    unit.RenderLastQueue();
+    looks::RenderLastQueue(unit);
     EXPECT_EQ(unit.renderQueue, 4000);
     EXPECT_EQ(Of(unit.headMat).renderQueue, 4000);
     EXPECT_EQ(Of(unit.rightWeapon).renderQueue, 4000);
     // The queue it already has: nothing is written.
     Of(unit.headMat).renderQueue = 1;
-    unit.SetRenderQueue(4000);
+    looks::SetRenderQueue(unit, 4000);
     EXPECT_EQ(Of(unit.headMat).renderQueue, 1);
 
     QualityManager::ReloadQualityVars(0);
-    unit.RenderNormalQueue();
+    looks::RenderNormalQueue(unit);
     EXPECT_EQ(unit.renderQueue, 4000);
     EXPECT_EQ(Of(unit.bodyMat).renderQueue, 4000);
 
     // A scene model keeps its queue.
     QualityManager::ReloadQualityVars(1);
     Soldier& scenery = Looker(16);
-    scenery.RenderLastQueue();
+    looks::RenderLastQueue(scenery);
     EXPECT_EQ(scenery.renderQueue, 2000);
 }
 
 TEST_F(SoldierLooksTest, LightIntensityGoesToTheWholeBodyOrToBothHeadAndBody)
 {
     Soldier& unit = Looker();
-    unit.SetLocalIntensity(0.5f);
+    looks::SetLocalIntensity(unit, 0.5f);
     EXPECT_FLOAT_EQ(Of(unit.headMat).floats.at("_LocalIntensity"), 0.5f);
     EXPECT_FLOAT_EQ(Of(unit.bodyMat).floats.at("_LocalIntensity"), 0.5f);
     EXPECT_EQ(Of(unit.rightWeapon).floats.count("_LocalIntensity"), 0u);
@@ -129,21 +130,21 @@ TEST_F(SoldierLooksTest, LightIntensityGoesToTheWholeBodyOrToBothHeadAndBody)
     model.AddComponent<Animation>();
     Child(model, "m_head", true);
     Soldier& headOnly = Soldier::Attach(*Data("none"), CampType::Red, model);
-    headOnly.SetLocalIntensity(2);
+    looks::SetLocalIntensity(headOnly, 2);
     EXPECT_EQ(Of(headOnly.headMat).floats.count("_LocalIntensity"), 0u);
 
     GameObject& whole = engine.CreateObject("whole");
     whole.AddComponent<Animation>();
     Child(whole, "m_all", true);
     Soldier& big = Soldier::Attach(*Data("none"), CampType::Red, whole);
-    big.SetLocalIntensity(3);
+    looks::SetLocalIntensity(big, 3);
     EXPECT_FLOAT_EQ(Of(big.allMat).floats.at("_LocalIntensity"), 3);
 }
 
 TEST_F(SoldierLooksTest, TheHitFlashFadesTheTintFromFullToNone)
 {
     Soldier& unit = Looker();
-    unit.PlayHitHighlightFX(0.4f); // twelve frames of 1/30 s
+    looks::PlayHitHighlightFX(unit, 0.4f); // twelve frames of 1/30 s
     for (Material* m : {&Of(unit.headMat), &Of(unit.bodyMat)})
     {
         EXPECT_EQ(m->colors.at("_TintColor"), Rgba(Soldier::HIT_COLOR));
@@ -166,7 +167,7 @@ TEST_F(SoldierLooksTest, AGateFlashesEveryPartOfItsDoor)
     GameObject& right = Child(door, "right", true);
     Soldier& gate = Soldier::Attach(*Data("gate", 16), CampType::Black, model);
     ASSERT_TRUE(gate.IsDoor());
-    gate.PlayHitHighlightFX(0.2f);
+    looks::PlayHitHighlightFX(gate, 0.2f);
     engine.RunFrames(8);
     for (GameObject* part : {&left, &right})
     {
@@ -179,18 +180,18 @@ TEST_F(SoldierLooksTest, AGateFlashesEveryPartOfItsDoor)
 TEST_F(SoldierLooksTest, TheReadyMarkerPlaysOnceWhileTheSkillStaysUsable)
 {
     Soldier& unit = Looker();
-    unit.HintUseMainSkill(true);
-    unit.HintUseMainSkill(true);
+    looks::HintUseMainSkill(unit, true);
+    looks::HintUseMainSkill(unit, true);
     engine.RunFrames(2);
     EXPECT_EQ(ChildrenNamed(unit.transform(), "fx_fullqi"), 1);
-    unit.HintUseMainSkill(false);
+    looks::HintUseMainSkill(unit, false);
     EXPECT_FALSE(unit.hintUseMainSkill);
     engine.RunFrames(2);
     EXPECT_EQ(ChildrenNamed(unit.transform(), "fx_fullqi"), 0);
 
     // With the full-charge effect switched off nothing shows.
     QualityManager::ReloadQualityVars(0);
-    unit.HintUseMainSkill(true);
+    looks::HintUseMainSkill(unit, true);
     engine.RunFrames(2);
     EXPECT_FALSE(unit.hintUseMainSkill);
     EXPECT_EQ(ChildrenNamed(unit.transform(), "fx_fullqi"), 0);
@@ -215,12 +216,12 @@ TEST_F(ReadyMarkerWithoutEffectTest, AnEmptyEffectNameShowsNothingAndAsksForNoth
     Soldier& unit = Looker();
     const std::size_t children = unit.transform().children().size();
     LogCapture log;
-    unit.HintUseMainSkill(true);
+    looks::HintUseMainSkill(unit, true);
     engine.RunFrames(2);
     EXPECT_TRUE(unit.hintUseMainSkill);
     EXPECT_EQ(log.Count(LogType::Error), 0) << (log.entries.empty() ? "" : log.entries.front().second);
     EXPECT_EQ(unit.transform().children().size(), children);
-    unit.HintUseMainSkill(false);
+    looks::HintUseMainSkill(unit, false);
     EXPECT_FALSE(unit.hintUseMainSkill);
 }
 
@@ -230,12 +231,12 @@ TEST_F(SoldierLooksTest, ChangingToTheSameWeaponKeepsItAndAnotherReplacesIt)
     WeaponBinder* right = unit.rightWeapon.Get();
     WeaponBinder* left = unit.leftWeapon.Get();
     ASSERT_TRUE(right && left);
-    unit.ChangeWeapon("sword", "sword");
+    looks::ChangeWeapon(unit, "sword", "sword");
     engine.RunFrames(1);
     EXPECT_EQ(unit.rightWeapon.Get(), right);
     EXPECT_EQ(unit.leftWeapon.Get(), left);
 
-    unit.ChangeWeapon("", "blade");
+    looks::ChangeWeapon(unit, "", "blade");
     engine.RunFrames(1);
     EXPECT_EQ(unit.leftWeapon.Get(), left); // an empty name leaves the hand alone
     ASSERT_NE(unit.rightWeapon.Get(), nullptr);
@@ -256,7 +257,7 @@ TEST_F(SoldierLooksTest, AWeaponTakesItsScaleAndItsEffectWhileWeaponEffectsAreOn
     QualityManager::ReloadQualityVars(0);
     engine.RunFrames(2);
     EXPECT_EQ(ChildrenNamed(sword.transform(), "fx_glow"), 0);
-    Soldier::RebindWeaponFx(sword, "sword");
+    looks::RebindWeaponFx(sword, "sword");
     engine.RunFrames(1);
     EXPECT_EQ(ChildrenNamed(sword.transform(), "fx_glow"), 0);
 }
@@ -265,13 +266,13 @@ TEST_F(SoldierLooksTest, StarEffectsSitOnTheirPointsOnceAndEndWhenSwitchedOff)
 {
     Soldier& unit = Looker();
     ASSERT_TRUE(unit.top && unit.chest && unit.leftForearm);
-    unit.PlayFxOfCharacter(); // binding played them already: none doubles
+    looks::PlayFxOfCharacter(unit); // binding played them already: none doubles
     engine.RunFrames(1);
     EXPECT_EQ(ChildrenNamed(*unit.top, "fx_star"), 1);
     EXPECT_EQ(ChildrenNamed(*unit.chest, "fx_star"), 1);
     EXPECT_EQ(ChildrenNamed(*unit.leftForearm, "fx_arm"), 1);
     QualityManager::ReloadQualityVars(0);
-    EXPECT_TRUE(Soldier::HaltFxOfCharacter());
+    EXPECT_TRUE(looks::HaltFxOfCharacter());
     engine.RunFrames(2);
     EXPECT_EQ(ChildrenNamed(*unit.top, "fx_star"), 0);
     EXPECT_EQ(ChildrenNamed(*unit.leftForearm, "fx_arm"), 0);
@@ -279,7 +280,7 @@ TEST_F(SoldierLooksTest, StarEffectsSitOnTheirPointsOnceAndEndWhenSwitchedOff)
     // Another star grade has no row: nothing plays.
     QualityManager::ReloadQualityVars(1);
     unit.oriFightData->star = 3;
-    unit.PlayFxOfCharacter();
+    looks::PlayFxOfCharacter(unit);
     engine.RunFrames(1);
     EXPECT_EQ(ChildrenNamed(*unit.top, "fx_star"), 0);
 }
@@ -305,7 +306,7 @@ TEST_F(SoldierLooksTest, ThePreviewArmsTwoGeneralsByGradeAndOthersFromTheirData)
         wd->hasLeftHandWeapon = wd->hasRightHandWeapon = true;
         wd->leftHandWeapon = MakeRef<WeaponData>(Text("blade"));
         wd->rightHandWeapon = MakeRef<WeaponData>(Text("blade"));
-        unit.ReloadSoldierFxForShow(*wd);
+        looks::ReloadSoldierFxForShow(unit, *wd);
         EXPECT_EQ(unit.rightWeaponName, c.right) << c.warrior << c.grade;
         EXPECT_EQ(unit.leftWeaponName, c.left) << c.warrior << c.grade; // the two generals keep their left hand
     }

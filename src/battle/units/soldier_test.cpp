@@ -226,7 +226,7 @@ TEST_F(SoldierTest, TheSkillTickRunsEverySecondFrameOnRealTimeWhateverTheTimeSca
         std::string ticks;
         for (int32_t frame = 0; frame < 8; ++frame)
         {
-            unit.transform().SetPosition({0, 1, 0});
+            unit.MoveBody({0, 1, 0});
             engine.RunFrames(1);
             ticks += unit.transform().position().y == 0 ? 'x' : '.';
         }
@@ -234,7 +234,7 @@ TEST_F(SoldierTest, TheSkillTickRunsEverySecondFrameOnRealTimeWhateverTheTimeSca
         EXPECT_TRUE(ticks == "x.x.x.x." || ticks == ".x.x.x.x") << scale << ": " << ticks;
     }
     unit.fightData->life = 0; // the dead never tick
-    unit.transform().SetPosition({0, 1, 0});
+    unit.MoveBody({0, 1, 0});
     engine.RunFrames(3);
     EXPECT_EQ(unit.transform().position().y, 1);
 }

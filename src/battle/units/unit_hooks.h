@@ -9,6 +9,7 @@ namespace zev
 {
 class ISkill;
 class Soldier;
+struct WarriorData;
 
 /// What a struck unit's systems do with a hit the hit listener found: the level binds them as it wakes (the damage
 /// pipeline's `combat::BindDamageHooks`, the skills' `BindSkillBuffHooks`), so that this folder calls no system
@@ -42,12 +43,36 @@ struct UnitSkillHooks
     inline static Hook<void(Soldier& unit)> accQiByEnemyDead;
     /// The grade the unit's skills release at.
     inline static Hook<void(Soldier& unit, int32_t grade)> setSkillGrade;
+    /// The qi a finished round of attacks gives.
+    inline static Hook<void(Soldier& unit)> accQiByRound;
 
     static auto Members()
     {
         return ZEV_HOOKS(isSkillMsg, canBeInterrupted, roundSkillId, poundSkillId, accSkillHurt, accQiByDamage,
-                         accQiByEnemyDead, setSkillGrade);
+                         accQiByEnemyDead, setSkillGrade, accQiByRound);
     }
+    ZEV_HOOKS_REGISTERED_IN_SOURCE;
+};
+
+/// The unit's lifecycle steps that belong to the systems above this folder (its skill manager and its buff set):
+/// the unit calls each where its own step does it, so that the order stays the unit's. The skill system fills them
+/// (`skills::BindUnitLifeHooks`), the level as it wakes and a fixture that binds units without one. Hooks filled
+/// under an Engine end with it.
+struct UnitLifeHooks
+{
+    /// Waking: the unit's skill manager and a buff set that answers its control tests before binding.
+    inline static Hook<void(Soldier& unit)> makeParts;
+    /// Binding: a fresh buff set, then (later in binding) the warrior's skills.
+    inline static Hook<void(Soldier& unit)> newBuffs;
+    inline static Hook<void(Soldier& unit, const WarriorData& data)> reloadSkills;
+    /// A pooled unit's revival: the warrior's skills unless it kept some.
+    inline static Hook<void(Soldier& unit, const WarriorData& data)> reviveSkills;
+    /// Clearing: the skills end, then the buffs.
+    inline static Hook<void(Soldier& unit)> clearParts;
+    /// The skill tick (every Soldier::SkillTickSeconds of a started, living unit): the skill manager's frame.
+    inline static Hook<void(Soldier& unit)> skillTick;
+
+    static auto Members() { return ZEV_HOOKS(makeParts, newBuffs, reloadSkills, reviveSkills, clearParts, skillTick); }
     ZEV_HOOKS_REGISTERED_IN_SOURCE;
 };
 } // namespace zev

@@ -1,3 +1,4 @@
+#include "battle/skills/soldier_parts.h"
 #include "battle/units/soldier.h"
 #include "city/city_testing.h"
 #include "core/msg_def.h"
@@ -225,6 +226,7 @@ namespace
 TEST_F(SkillShowTest, TheUnitsOfThePreviewAreCollectedOnlyWhileTheWindowIsActive)
 {
     showskillZevUIManager& w = Open("wujiang_a");
+    skills::BindUnitLifeHooks(); // the preview level's part: the units' skills and buffs
     Soldier& boss = engine.CreateObject("boss").AddComponent<Soldier>();
     boss.flag = 1;
     Soldier& soldier = engine.CreateObject("soldier").AddComponent<Soldier>();

@@ -9,6 +9,8 @@
 #include "battle/units/battle_events.h"
 #include "battle/units/dub_manager.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_looks.h"
+#include "battle/units/soldier_sounds.h"
 #include "battle/view/effects/skill_show.h"
 #include "core/fight_hud_info_type.h"
 #include "core/global_delegate.h"
@@ -33,7 +35,7 @@ void ShowHit(const UnitHit& hit)
     if (hit.flinched && !defender->IsDoor() && defender->otherSkillSounding < 1 && defender->dubManager)
         defender->dubManager->DubHurt();
     if (defender->IsDoor())
-        defender->PlayHitHighlightFX(0.2f);
+        looks::PlayHitHighlightFX(*defender, 0.2f);
     else if (!defender->IsBoss())
     {
         const std::string* fx = defender->GetFxName(Soldier::Ani_hit);
@@ -41,13 +43,13 @@ void ShowHit(const UnitHit& hit)
             FXManager::instance()->PlayLocalNoPreempt(*fx, defender->Chest(), nullptr, nullptr);
     }
     else if (enemy->IsBoss())
-        defender->PlayHitHighlightFX(0.2f);
+        looks::PlayHitHighlightFX(*defender, 0.2f);
     const int32_t i = hit.strike;
     if (i >= 1 && static_cast<size_t>(i) <= enemy->hitSounds.size() && enemy->hitSounds[i - 1])
     {
         const float delay =
             static_cast<size_t>(i) <= enemy->hitSoundsDelay.size() ? enemy->hitSoundsDelay[i - 1] : 0.0f;
-        defender->PlaySound(defender->hitChannel.Get(), enemy->hitSounds[i - 1], delay, 0.3f, false);
+        sounds::PlaySound(*defender, defender->hitChannel.Get(), enemy->hitSounds[i - 1], delay, 0.3f, false);
     }
 }
 
@@ -59,7 +61,7 @@ void ShowDeath(const UnitDied& death)
     if (AudioSource* voice = unit->dubChannel.Get())
         voice->Stop();
     if (death.clip >= 0)
-        unit->PlaySound(death.clip);
+        sounds::PlaySound(*unit, death.clip);
 }
 
 void ShowAttack(const UnitAttacked& attack)
@@ -69,7 +71,7 @@ void ShowAttack(const UnitAttacked& attack)
         return;
     if (unit->otherSkillSounding < 1 && unit->dubManager)
         unit->dubManager->DubAtk(attack.aniId);
-    unit->PlaySound(attack.aniId);
+    sounds::PlaySound(*unit, attack.aniId);
 }
 
 void SayLine(const UnitVoiced& voiced)

@@ -9,6 +9,8 @@
 #include "battle/units/battle_events.h"
 #include "battle/units/battle_field.h"
 #include "battle/units/dub_manager.h"
+#include "battle/units/soldier_looks.h"
+#include "battle/units/soldier_sounds.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/init_behaviour.h"
 #include "core/component_accessors.h"
@@ -108,7 +110,7 @@ void ShowShoot(SoldierSkill& sk)
     Local(sk.shootRightHandFxFullName, owner->RightHand(), HaltedBy(weak));
     Local(sk.shootChestFxFullName, owner->Chest(), HaltedBy(weak));
     if (!sk.shootSoundFullName.empty())
-        owner->PlaySound(owner->actChannel.Get(), sk.shootSoundFullName, sk.shootSoundDelaySec, 1, false);
+        sounds::PlaySound(*owner, owner->actChannel.Get(), sk.shootSoundFullName, sk.shootSoundDelaySec, 1, false);
 }
 
 void PlayFxWhileSlowTime(SoldierSkill& sk, const std::string& fxName, Transform* root, float timeScale)
@@ -216,10 +218,10 @@ void ShowHitOn(SoldierSkill& sk, Soldier& target)
     Local(sk.hitChestFxFullName, target.Chest());
     AtWorld(sk.hitFxWorldFullName, {target.Pos().x, 0, target.Pos().y});
     if (!sk.hitSoundFullName.empty())
-        sk.owner->PlaySound(target.hitChannel.Get(), sk.hitSoundFullName, sk.hitSoundDelaySec, 0.3f, false);
+        sounds::PlaySound(*sk.owner, target.hitChannel.Get(), sk.hitSoundFullName, sk.hitSoundDelaySec, 0.3f, false);
     if (target.IsDoor())
     {
-        target.PlayHitHighlightFX(0.5f);
+        looks::PlayHitHighlightFX(target, 0.5f);
         Local(GateHitFx, &target.transform());
     }
 }
@@ -237,13 +239,14 @@ void ShowTarget(SoldierSkill& sk, Vector3 point)
 {
     AtWorld(sk.targetFxFullName, point);
     if (!sk.targetSoundFullName.empty())
-        sk.owner->PlaySoundOneShoot(sk.owner->actChannel.Get(), sk.targetSoundFullName, 1, true);
+        sounds::PlaySoundOneShoot(*sk.owner, sk.owner->actChannel.Get(), sk.targetSoundFullName, 1, true);
 }
 
 void PlayBoxSound(SoldierSkill& sk)
 {
     if (!sk.targetSoundFullName.empty())
-        sk.owner->PlaySound(sk.owner->actChannel.Get(), sk.targetSoundFullName, sk.targetSoundDelaySec, 1, false);
+        sounds::PlaySound(*sk.owner, sk.owner->actChannel.Get(), sk.targetSoundFullName, sk.targetSoundDelaySec, 1,
+                          false);
 }
 } // namespace
 
@@ -258,9 +261,9 @@ void PlayPrepareSound(SoldierSkill& sk)
     float length = 0;
     if (!sk.prepareSoundFullName.empty())
         length = sk.isSCGlobal
-                     ? owner->PlaySoundOneShoot(owner->actChannel.Get(), sk.prepareSoundFullName, volume, true)
-                     : owner->PlaySound(owner->actChannel.Get(), sk.prepareSoundFullName, sk.prepareSoundDelaySec,
-                                        volume, true);
+                     ? sounds::PlaySoundOneShoot(*owner, owner->actChannel.Get(), sk.prepareSoundFullName, volume, true)
+                     : sounds::PlaySound(*owner, owner->actChannel.Get(), sk.prepareSoundFullName,
+                                         sk.prepareSoundDelaySec, volume, true);
     if (owner->dubManager)
         owner->dubManager->DubMainSkill();
     const Handle<Soldier> self(*owner);

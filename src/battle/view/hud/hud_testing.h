@@ -103,7 +103,7 @@ struct HudPart
     Soldier& Standing(CampType camp, int64_t life, int32_t flag, const std::string& name)
     {
         Soldier& unit = levelPart.MakeUnit(camp, life, {0, 10}, flag, name);
-        unit.transform().SetPosition({0, 0, 10});
+        unit.MoveBody({0, 0, 10});
         levelPart.Join(unit);
         return unit;
     }
