@@ -108,7 +108,9 @@ void CrowdIndex::Rebuild(const Units& list)
     Unlink();
     entries.clear();
     places.assign(list.size(), Vector2{});
-    cells.clear();
+    cellAt.clear();
+    cellList.clear();
+    occupied.clear();
     unbounded.clear();
     dirty = false;
     roundReach = 0;
@@ -146,12 +148,31 @@ void CrowdIndex::Rebuild(const Units& list)
     }
 }
 
+int32_t CrowdIndex::CellIndexOf(int64_t key)
+{
+    const auto [it, added] = cellAt.try_emplace(key, static_cast<int32_t>(cellList.size()));
+    if (added)
+    {
+        Cell& cell = cellList.emplace_back();
+        cell.cx = static_cast<int32_t>(key >> 32);
+        cell.cz = static_cast<int32_t>(static_cast<uint32_t>(key));
+    }
+    return it->second;
+}
+
 void CrowdIndex::Place(int32_t slot, Vector2 ground)
 {
     Entry& e = entries[static_cast<std::size_t>(slot)];
     e.cell = KeyOf(ground);
+    e.cellIndex = CellIndexOf(e.cell);
     e.placed = true;
-    cells[e.cell].push_back(slot);
+    Cell& cell = cellList[static_cast<std::size_t>(e.cellIndex)];
+    if (cell.slots.empty())
+    {
+        cell.occupiedAt = static_cast<int32_t>(occupied.size());
+        occupied.push_back(e.cellIndex);
+    }
+    cell.slots.push_back(slot);
 }
 
 void CrowdIndex::Unplace(int32_t slot)
@@ -160,11 +181,20 @@ void CrowdIndex::Unplace(int32_t slot)
     if (!e.placed)
         return;
     e.placed = false;
-    std::vector<int32_t>& cell = cells[e.cell];
-    if (const auto it = std::find(cell.begin(), cell.end(), slot); it != cell.end())
+    Cell& cell = cellList[static_cast<std::size_t>(e.cellIndex)];
+    std::vector<int32_t>& slots = cell.slots;
+    if (const auto it = std::find(slots.begin(), slots.end(), slot); it != slots.end())
     {
-        *it = cell.back();
-        cell.pop_back();
+        *it = slots.back();
+        slots.pop_back();
+    }
+    if (slots.empty() && cell.occupiedAt >= 0)
+    {
+        const int32_t last = occupied.back();
+        occupied[static_cast<std::size_t>(cell.occupiedAt)] = last;
+        cellList[static_cast<std::size_t>(last)].occupiedAt = cell.occupiedAt;
+        occupied.pop_back();
+        cell.occupiedAt = -1;
     }
 }
 
@@ -229,16 +259,17 @@ std::vector<int32_t> CrowdIndex::Answer(Vector2 center, float radius, const Vect
     const int32_t z0 = everywhere ? 0 : CellOf(static_cast<double>(center.y) - radius);
     const int32_t z1 = everywhere ? 0 : CellOf(static_cast<double>(center.y) + radius);
     const double span = (static_cast<double>(x1) - x0 + 1) * (static_cast<double>(z1) - z0 + 1);
-    if (everywhere || facing || span > static_cast<double>(cells.size()))
+    if (everywhere || facing || span > static_cast<double>(occupied.size()))
     {
         const double fx = facing ? facing->x : 0;
         const double fz = facing ? facing->y : 0;
         const double reach = static_cast<double>(sight) + (fx * center.x + fz * center.y);
         const double margin = 0.01 + 1e-5 * (std::fabs(sight) + std::fabs(center.x) + std::fabs(center.y));
-        for (const auto& [key, slots] : cells)
+        for (const int32_t index : occupied)
         {
-            const auto cx = static_cast<int32_t>(key >> 32);
-            const auto cz = static_cast<int32_t>(static_cast<uint32_t>(key));
+            const Cell& cell = cellList[static_cast<std::size_t>(index)];
+            const int32_t cx = cell.cx;
+            const int32_t cz = cell.cz;
             bool in = everywhere || (cx >= x0 && cx <= x1 && cz >= z0 && cz <= z1);
             if (!in && facing)
             {
@@ -249,14 +280,17 @@ std::vector<int32_t> CrowdIndex::Answer(Vector2 center, float radius, const Vect
                 in = least < reach + margin;
             }
             if (in)
-                out.insert(out.end(), slots.begin(), slots.end());
+                out.insert(out.end(), cell.slots.begin(), cell.slots.end());
         }
     }
     else
         for (int32_t cx = x0; cx <= x1; ++cx)
             for (int32_t cz = z0; cz <= z1; ++cz)
-                if (const auto it = cells.find(KeyOf(cx, cz)); it != cells.end())
-                    out.insert(out.end(), it->second.begin(), it->second.end());
+                if (const auto it = cellAt.find(KeyOf(cx, cz)); it != cellAt.end())
+                {
+                    const std::vector<int32_t>& slots = cellList[static_cast<std::size_t>(it->second)].slots;
+                    out.insert(out.end(), slots.begin(), slots.end());
+                }
     std::sort(out.begin(), out.end(), std::greater<>());
     return out;
 }
