@@ -3,6 +3,7 @@
 // Target: 2 × 30 units at most 10 µs; 2 × 50 reported beside it. A second case runs the units' move states
 // through the engine's frame.
 #include "battle/ai/soldier_steer.h"
+#include "battle/ai/soldier_targeting.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/level/unit_states.h"
 #include "battle/units/soldier.h"
@@ -90,15 +91,15 @@ void BM_MarchTargetSteerMove(benchmark::State& state)
     {
         for (Soldier* s : field.units)
         {
-            SoldierSteer& steer = s->Steer();
-            Soldier* target = s->SearchEnemy();
-            if (target && !s->IsInAtkRange(*target))
+            SoldierSteer& steer = ai::Steer(*s);
+            Soldier* target = ai::SearchEnemy(*s);
+            if (target && !ai::IsInAtkRange(*s, *target))
                 steer.Seek(target->Pos());
             else
                 steer.Forward(LevelBehaviour::GetForward(s->camp));
             steer.AvoidWall(-6, 6);
             steer.Update();
-            s->AjustMove();
+            ai::AjustMove(*s);
         }
         if (++frames % 60 == 0)
             field.Reset(); // keep the camps marching, not mixed

@@ -1,6 +1,9 @@
 // Getting out of a jam of camp-mates (Crowd), being thrown up (FloatUp) and the displacement routines.
 
+#include "battle/ai/soldier_crowd.h"
+
 #include "battle/ai/soldier_steer.h"
+#include "battle/ai/soldier_targeting.h"
 #include "battle/ai/state_support.h"
 #include "battle/buffs/soldier_buff_reads.h"
 #include "battle/units/battle_field.h"
@@ -75,8 +78,8 @@ std::optional<CrowdExit> CheckGoal(Soldier& u, CrowdRun& c)
         const float d = Vector2::Dot(c.targetDir, c.targetForward);
         const float targetDis = c.targetDir.magnitude();
         c.targetDir = c.targetDir / targetDis;
-        c.turnDir = u.GetTurnDirOf(c.targetDir, c.trackRight);
-        if (!u.IsObstacled(c.targetDir, targetDis))
+        c.turnDir = GetTurnDirOf(u, c.targetDir, c.trackRight);
+        if (!IsObstacled(u, c.targetDir, targetDis))
             return CrowdExit{R::Move, MoveParam(MoveState::DefenceAt, t)};
         if (d < -5)
             c.targetForward = c.targetForward * -1.0f;
@@ -85,17 +88,17 @@ std::optional<CrowdExit> CheckGoal(Soldier& u, CrowdRun& c)
     {
         if (!Soldier::Alive(t))
             return ByMode(u);
-        if (u.IsInAtkRange(*t))
+        if (IsInAtkRange(u, *t))
             return CrowdExit{R::Attack, TargetParam(t)};
-        if (!u.HasBrotherBetween(*t))
+        if (!HasBrotherBetween(u, *t))
             return CrowdExit{R::Move, MoveParam(MoveState::Seek, t)};
         if (WarriorData::IsBoss(t->flag))
         {
             c.targetDir = (t->Pos() - u.Pos()).normalized();
-            c.turnDir = Soldier::TrackTurnDirOf(c.targetDir, c.trackRight);
+            c.turnDir = TrackTurnDirOf(c.targetDir, c.trackRight);
         }
     }
-    else if (!u.IsObstacled(c.targetDir, 2))
+    else if (!IsObstacled(u, c.targetDir, 2))
         return CrowdExit{R::Move, MoveParam(u.moveState, t)};
     return std::nullopt;
 }
@@ -109,23 +112,23 @@ std::optional<CrowdExit> ScanEnemies(Soldier& u, BattleField& level, CrowdRun& c
     {
         // One out of sight and surely out of reach is passed over whatever the tests below would ask of it.
         const bool inSight = Vector2::Dot(e->Pos() - u.Pos(), c.forward) < u.visionRange;
-        if (!inSight && u.SurelyOutOfAtkRange(*e))
+        if (!inSight && SurelyOutOfAtkRange(u, *e))
             continue;
-        if (e == c.target.Get() || !Soldier::CanLock(e))
+        if (e == c.target.Get() || !CanLock(e))
             continue;
-        if (u.IsInAtkRange(*e))
+        if (IsInAtkRange(u, *e))
             return CrowdExit{R::Attack, TargetParam(e)};
         if (level.IsPVPLikeBattleLevel() && e->isLongRange)
             continue;
         if (!inSight)
             continue;
-        if (!u.HasBrotherBetween(*e))
+        if (!HasBrotherBetween(u, *e))
             return CrowdExit{R::Move, MoveParam(Soldier::MoveState::Seek, e)};
         if (level.battleRandom().value() < 0.3f)
         {
             c.target = Handle<Soldier>(*e);
             c.targetDir = (e->Pos() - u.Pos()).normalized();
-            c.turnDir = u.GetTurnDirOf(c.targetDir, c.trackRight);
+            c.turnDir = GetTurnDirOf(u, c.targetDir, c.trackRight);
             break;
         }
     }
@@ -138,13 +141,13 @@ void CrowdAlong(Soldier& u, CrowdRun& c, float maxX)
 {
     using MoveState = Soldier::MoveState;
     const Soldier* t = c.target.Get();
-    bool detour = u.IsObstacled(c.targetForward, 2);
+    bool detour = IsObstacled(u, c.targetForward, 2);
     Vector2 dir = c.targetForward;
     if (!detour && u.moveState != MoveState::Forward && u.moveState != MoveState::DefenceAt)
         detour = !(Soldier::Alive(t) && Vector2::Dot(t->Pos() - u.Pos(), c.targetForward) > -3);
     if (detour)
     {
-        if (u.IsObstacled(c.targetDir, 2) || u.moveState != MoveState::Seek)
+        if (IsObstacled(u, c.targetDir, 2) || u.moveState != MoveState::Seek)
         {
             if (c.slowFrame > 5 || std::fabs(u.Pos().x) > maxX)
             {
@@ -158,70 +161,70 @@ void CrowdAlong(Soldier& u, CrowdRun& c, float maxX)
         else
             dir = c.targetDir;
     }
-    SoldierSteer& s = u.Steer();
+    SoldierSteer& s = Steer(u);
     s.GoAlong(dir);
     s.Update();
-    u.AjustMove();
+    AjustMove(u);
     u.Play(Soldier::Ani_run, false, true);
     c.slowFrame = u.isMoveSlow ? c.slowFrame + 1 : 0;
     c.isPassiveCrowd = c.turnCnt > 4;
 }
 } // namespace
 
-StateRoutine Soldier::DoCrowd(int32_t routineId, Param param)
+StateRoutine ai::DoCrowd(Soldier& unit, int32_t routineId, Soldier::Param param)
 {
     BattleField* level = BattleField::Current();
-    peaceTime = 0;
+    unit.peaceTime = 0;
     CrowdRun c;
     if (Soldier* t = UnitAt(param, 0))
         c.target = Handle<Soldier>(*t);
-    c.forward = BattleField::GetForward(camp);
+    c.forward = BattleField::GetForward(unit.camp);
     c.targetDir = c.forward;
     c.targetForward = c.forward;
-    if (moveState == MoveState::DefenceAt || moveState == MoveState::Seek)
+    if (unit.moveState == Soldier::MoveState::DefenceAt || unit.moveState == Soldier::MoveState::Seek)
     {
-        if (moveState == MoveState::DefenceAt)
-            c.targetDir = (defPos - Pos()).normalized();
-        else if (Alive(c.target.Get()))
-            c.targetDir = (c.target.Get()->Pos() - Pos()).normalized();
+        if (unit.moveState == Soldier::MoveState::DefenceAt)
+            c.targetDir = (unit.defPos - unit.Pos()).normalized();
+        else if (Soldier::Alive(c.target.Get()))
+            c.targetDir = (c.target.Get()->Pos() - unit.Pos()).normalized();
         c.targetForward = c.forward * Sign(Vector2::Dot(c.targetDir, c.forward));
     }
-    const bool asPlayer = MoveAsPlayer();
+    const bool asPlayer = unit.MoveAsPlayer();
     c.isPassiveCrowd = !asPlayer;
-    c.turnDir = GetTurnDirOf(c.targetDir, c.trackRight);
-    vel = c.turnDir * speed();
+    c.turnDir = GetTurnDirOf(unit, c.targetDir, c.trackRight);
+    unit.vel = c.turnDir * unit.speed();
     int32_t passiveFrame = 0;
     int32_t testCnt = 0;
-    maxSpeed = speed() * 1.2f;
+    unit.maxSpeed = unit.speed() * 1.2f;
     const float maxX = level ? level->RoadMaxX() : 0;
     bool resetRot = false;
-    const auto handOver = [this](int32_t id, Param p)
+    const auto handOver = [&unit](int32_t id, Soldier::Param p)
     {
-        maxSpeed = speed();
-        moveState = MoveState::NotInMove;
-        Run(id, std::move(p));
+        unit.maxSpeed = unit.speed();
+        unit.moveState = Soldier::MoveState::NotInMove;
+        unit.Run(id, std::move(p));
     };
     for (;;)
     {
-        if (NoLife(*this))
+        if (NoLife(unit))
         {
             handOver(R::Dead, {});
             co_return;
         }
-        const TakenMessages taken = TakeMoveOrChildMessages(*this, routineId);
+        const TakenMessages taken = TakeMoveOrChildMessages(unit, routineId);
         if (taken.moved)
             co_return;
         if (taken.child)
             co_yield *taken.child; // back from the child, the step goes on with the state's own behaviour
-        if (buffs::CanNotMove(*this))
+        if (buffs::CanNotMove(unit))
         {
             co_yield StateYield::NextFrame();
             continue;
         }
 
-        std::optional<CrowdExit> exit = CheckGoal(*this, c);
+        std::optional<CrowdExit> exit = CheckGoal(unit, c);
         if (!exit && level)
-            exit = ScanEnemies(*this, *level, c);
+            exit = ScanEnemies(unit, *level, c);
         if (exit)
         {
             handOver(exit->state, std::move(exit->param));
@@ -230,19 +233,19 @@ StateRoutine Soldier::DoCrowd(int32_t routineId, Param param)
 
         if (!c.isPassiveCrowd)
         {
-            CrowdAlong(*this, c, maxX);
+            CrowdAlong(unit, c, maxX);
             resetRot = false;
             co_yield StateYield::NextFrame();
             continue;
         }
-        Play(Ani_prepare, false, true);
+        unit.Play(Soldier::Ani_prepare, false, true);
         if (!resetRot)
         {
             resetRot = true;
             const Soldier* t = c.target.Get();
-            const Vector2 face = Alive(t) ? t->Pos() - Pos() : c.forward;
+            const Vector2 face = Soldier::Alive(t) ? t->Pos() - unit.Pos() : c.forward;
             if (face.sqrMagnitude() > 0)
-                transform().SetRotation(Quaternion::LookRotation({face.x, 0, face.y}));
+                unit.transform().SetRotation(Quaternion::LookRotation({face.x, 0, face.y}));
         }
         if (asPlayer && ++passiveFrame > 8 * testCnt + 8)
         {
@@ -254,28 +257,28 @@ StateRoutine Soldier::DoCrowd(int32_t routineId, Param param)
     }
 }
 
-StateRoutine Soldier::DoFloatUp(int32_t routineId, Param param)
+StateRoutine ai::DoFloatUp(Soldier& unit, int32_t routineId, Soldier::Param param)
 {
     float force = param.size() > 0 ? param[0].AsFloat() : 0;
     float forceSec = param.size() > 1 ? param[1].AsFloat() : 0;
     float gravity = param.size() > 2 ? param[2].AsFloat() : 0;
     float v = 0;
     float s = 0;
-    const float m = mass > 0 ? mass : 70;
-    if (CharacterController* controller = cc.Get())
+    const float m = unit.mass > 0 ? unit.mass : 70;
+    if (CharacterController* controller = unit.cc.Get())
         controller->SetEnabled(false);
-    Play(Ani_hit, false, true);
+    unit.Play(Soldier::Ani_hit, false, true);
     for (;;)
     {
         int32_t msgId = 0;
-        Param msg;
-        while (GetMessage(routineId, msgId, msg))
+        Soldier::Param msg;
+        while (unit.GetMessage(routineId, msgId, msg))
             if (msgId == R::FloatUp)
             {
                 force = msg.size() > 0 ? msg[0].AsFloat() : 0;
                 forceSec = msg.size() > 1 ? msg[1].AsFloat() : 0;
                 gravity = msg.size() > 2 ? msg[2].AsFloat() : 0;
-                Play(Ani_hit, false, true);
+                unit.Play(Soldier::Ani_hit, false, true);
                 break;
             }
         float ts = FrameTime();
@@ -295,20 +298,20 @@ StateRoutine Soldier::DoFloatUp(int32_t routineId, Param param)
         }
         if (s < -0.1f)
         {
-            if (CharacterController* controller = cc.Get())
+            if (CharacterController* controller = unit.cc.Get())
                 controller->SetEnabled(true);
-            transform().SetPosition({Pos().x, 0, Pos().y});
+            unit.transform().SetPosition({unit.Pos().x, 0, unit.Pos().y});
             co_return;
         }
-        transform().SetPosition({Pos().x, s, Pos().y});
+        unit.transform().SetPosition({unit.Pos().x, s, unit.Pos().y});
         co_yield StateYield::NextFrame();
     }
 }
 
-Routine Soldier::DoPushback(Vector2 dir, float dist, float duringTime, bool useCC)
+Routine ai::DoPushback(Soldier& unit, Vector2 dir, float dist, float duringTime, bool useCC)
 {
-    const Vector2 start = Pos();
-    isForcing = true;
+    const Vector2 start = unit.Pos();
+    unit.isForcing = true;
     float elapsed = 0;
     bool first = true;
     for (;;)
@@ -318,7 +321,7 @@ Routine Soldier::DoPushback(Vector2 dir, float dist, float duringTime, bool useC
         first = false;
         if (elapsed >= duringTime)
         {
-            isForcing = false;
+            unit.isForcing = false;
             co_return;
         }
         const float t = std::clamp(elapsed / duringTime, 0.0f, 1.0f);
@@ -326,21 +329,21 @@ Routine Soldier::DoPushback(Vector2 dir, float dist, float duringTime, bool useC
         Vector2 goal = start + dir * covered;
         if (const BattleField* level = BattleField::Current())
             level->TestIfOutOfWall(goal);
-        CharacterController* controller = cc.Get();
+        CharacterController* controller = unit.cc.Get();
         if (useCC && controller)
-            controller->Move({goal.x - Pos().x, 0, goal.y - Pos().y});
+            controller->Move({goal.x - unit.Pos().x, 0, goal.y - unit.Pos().y});
         else
-            transform().SetPosition({goal.x, 0, goal.y});
-        AjustGo();
+            unit.transform().SetPosition({goal.x, 0, goal.y});
+        AjustGo(unit);
         co_await NextFrame();
     }
 }
 
-Routine Soldier::DoBlowAway(Vector2 forceDir, float height, float upDist, float downDist, float upTime, float fallTime,
-                            int32_t upTween, int32_t downTween, int32_t upTweenXZ, int32_t downTweenXZ)
+Routine ai::DoBlowAway(Soldier& unit, Vector2 forceDir, float height, float upDist, float downDist, float upTime,
+                       float fallTime, int32_t upTween, int32_t downTween, int32_t upTweenXZ, int32_t downTweenXZ)
 {
     using T = MyTween::TweenType;
-    const Vector2 start = Pos();
+    const Vector2 start = unit.Pos();
     const float total = upTime + fallTime + 0.1f;
     float elapsed = 0;
     float h = 0;
@@ -355,32 +358,32 @@ Routine Soldier::DoBlowAway(Vector2 forceDir, float height, float upDist, float 
         if (elapsed < upTime)
         {
             const float t = std::clamp(elapsed / upTime, 0.0f, 1.0f);
-            MoveTo(start + forceDir * MyTween::Tween(static_cast<T>(upTweenXZ), 0, upDist, t));
+            unit.MoveTo(start + forceDir * MyTween::Tween(static_cast<T>(upTweenXZ), 0, upDist, t));
             h = MyTween::Tween(static_cast<T>(upTween), 0, height, t);
         }
         else if (fallTime > 0)
         {
             const float t = std::clamp((elapsed - upTime) / fallTime, 0.0f, 1.0f);
-            MoveTo(start + forceDir * MyTween::Tween(static_cast<T>(downTweenXZ), upDist, upDist + downDist, t));
+            unit.MoveTo(start + forceDir * MyTween::Tween(static_cast<T>(downTweenXZ), upDist, upDist + downDist, t));
             h = MyTween::Tween(static_cast<T>(downTween), height, 0, t);
         }
-        transform().SetPosition({Pos().x, h, Pos().y});
+        unit.transform().SetPosition({unit.Pos().x, h, unit.Pos().y});
         co_await NextFrame();
     }
 }
 
-Routine Soldier::DoForce(Vector3 forceDir, float force, float duringTime, std::function<bool()> canRun)
+Routine ai::DoForce(Soldier& unit, Vector3 forceDir, float force, float duringTime, std::function<bool()> canRun)
 {
     const Vector3 impulse = forceDir * force;
-    const Vector3 start = transform().position();
-    Rigidbody* body = gameObject().GetComponent<Rigidbody>();
+    const Vector3 start = unit.transform().position();
+    Rigidbody* body = unit.gameObject().GetComponent<Rigidbody>();
     if (body)
     {
         body->isKinematic = false;
         body->AddForce(impulse, ForceMode::Impulse);
         body->constraints = RigidbodyConstraints::FreezeRotation;
     }
-    isForcing = true;
+    unit.isForcing = true;
     // The frames' steps summed, not a difference of the absolute clock, whose float rounding grows with it.
     double pushed = 0;
     bool first = true;
@@ -390,15 +393,15 @@ Routine Soldier::DoForce(Vector3 forceDir, float force, float duringTime, std::f
         co_await NextFrame();
         pushed += Time::deltaTime();
     }
-    const Vector3 moved = transform().position() - start;
+    const Vector3 moved = unit.transform().position() - start;
     if (body)
     {
         body->AddForce(impulse * -1.0f, ForceMode::Impulse);
         body->isKinematic = true;
     }
-    if (CharacterController* controller = cc.Get())
+    if (CharacterController* controller = unit.cc.Get())
         controller->Move(moved);
-    AjustGo();
-    isForcing = false;
+    AjustGo(unit);
+    unit.isForcing = false;
 }
 } // namespace zev

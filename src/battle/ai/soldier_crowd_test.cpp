@@ -1,4 +1,5 @@
 #include "battle/ai/ai_testing.h"
+#include "battle/ai/soldier_crowd.h"
 #include "battle/ai/soldier_states.h"
 #include "battle/level/unit_states.h"
 #include "battle/units/routine_ids.h"
@@ -77,7 +78,7 @@ TEST_F(SoldierCrowdTest, ASecondFloatUpRestartsTheForceFromTheCurrentHeight)
 TEST_F(SoldierCrowdTest, APushBackEasesOutAndStopsWithoutAFinalStep)
 {
     Soldier& unit = Walker(CampType::Red, {0, 0});
-    unit.StartCoroutine(unit.DoPushback({0, 1}, 3, 0.3f, false));
+    unit.StartCoroutine(ai::DoPushback(unit, {0, 1}, 3, 0.3f, false));
     EXPECT_TRUE(unit.isForcing);
     for (int32_t i = 0; i < 3; ++i)
         engine.Step(0.05f);
@@ -93,7 +94,7 @@ TEST_F(SoldierCrowdTest, APushBackThroughTheControllerSlidesAlongTheRoadsSideWal
 {
     Soldier& unit = Walker(CampType::Red, {5, 0});
     const Vector2 dir = Vector2(1, 1).normalized();
-    unit.StartCoroutine(unit.DoPushback(dir, 4, 0.3f, true));
+    unit.StartCoroutine(ai::DoPushback(unit, dir, 4, 0.3f, true));
     Step(12);
     EXPECT_FALSE(unit.isForcing);
     EXPECT_NEAR(unit.Pos().x, 6, 1e-4f);

@@ -4,6 +4,7 @@
 #include "battle/ai/soldier_states.h"
 
 #include "battle/ai/soldier_steer.h"
+#include "battle/ai/soldier_targeting.h"
 #include "battle/ai/state_support.h"
 #include "battle/buffs/soldier_buff_reads.h"
 #include "battle/units/battle_field.h"
@@ -110,10 +111,10 @@ std::optional<MoveExit> UpkeepTarget(Soldier& u, BattleField* level)
     using MoveState = Soldier::MoveState;
     if (Soldier* target = u.lockTarget.Get(); Soldier::Alive(target))
     {
-        if (u.IsInAtkRange(*target))
+        if (ai::IsInAtkRange(u, *target))
             return MoveExit{R::Attack, TargetParam(target)};
         if (!u.IsBoss() && target->lockCnt >= 3)
-            if (Soldier* other = u.SearchEnemy(); Soldier::Alive(other))
+            if (Soldier* other = ai::SearchEnemy(u); Soldier::Alive(other))
             {
                 if (!buffs::CanBeLocked(*other))
                     return ToIdle();
@@ -138,7 +139,7 @@ std::optional<MoveExit> UpkeepTarget(Soldier& u, BattleField* level)
     else if (u.mode == Soldier::FightMode::Passive)
     {
         searched = false;
-        if (u.CanRevenge(u.attacker.Get()))
+        if (ai::CanRevenge(u, u.attacker.Get()))
         {
             u.lockTarget = u.attacker;
             u.moveState = MoveState::Seek;
@@ -148,7 +149,7 @@ std::optional<MoveExit> UpkeepTarget(Soldier& u, BattleField* level)
     }
     if (!searched)
         return std::nullopt;
-    Soldier* found = u.SearchEnemy();
+    Soldier* found = ai::SearchEnemy(u);
     if (Soldier::Alive(found) && !buffs::CanBeLocked(*found))
         return ToIdle();
     if (Soldier::Alive(found))
@@ -165,7 +166,7 @@ std::optional<MoveExit> UpkeepTarget(Soldier& u, BattleField* level)
 std::optional<MoveExit> CheckJam(Soldier& u, int32_t slowFrame)
 {
     if (slowFrame > Soldier::maxSlowCnt || !u.movable)
-        if (Soldier* near = u.InRangeEnemy(); Soldier::Alive(near))
+        if (Soldier* near = ai::InRangeEnemy(u); Soldier::Alive(near))
             return MoveExit{R::Attack, TargetParam(near)};
     if (slowFrame > Soldier::maxSlowCnt)
         return MoveExit{R::Crowd, TargetParam(u.lockTarget.Get()), true};
@@ -179,7 +180,7 @@ void KeepFormation(Soldier& u, Vector2 forward)
     Soldier* lastMelee = nullptr;
     Soldier* headMelee = nullptr;
     Soldier* headRange = nullptr;
-    u.GetPlayerPosition(lastMelee, headMelee, headRange);
+    ai::GetPlayerPosition(u, lastMelee, headMelee, headRange);
     const bool lastMoving = lastMelee && lastMelee->moveState != Soldier::MoveState::NotInMove;
     if (u.isLongRange && u.IsMidRange())
     {
@@ -194,17 +195,17 @@ void KeepFormation(Soldier& u, Vector2 forward)
             if (lead < 3)
                 u.movable = false;
             else if (lead > 4.5f && headRange == &u)
-                u.Steer().CatchUp(lastMelee->Pos().y);
+                ai::Steer(u).CatchUp(lastMelee->Pos().y);
         }
         if (headRange && headRange != &u && u.movable && Lead(*headRange, u, forward) > 1.5f)
-            u.Steer().CatchUp(headRange->Pos().y);
+            ai::Steer(u).CatchUp(headRange->Pos().y);
     }
     else
     {
         if (lastMelee && lastMelee != &u && Lead(u, *lastMelee, forward) > 5)
             u.movable = false;
         if (headMelee && headMelee != &u && u.movable && Lead(*headMelee, u, forward) > 1.5f)
-            u.Steer().CatchUp(headMelee->Pos().y);
+            ai::Steer(u).CatchUp(headMelee->Pos().y);
     }
 }
 
@@ -214,7 +215,7 @@ std::optional<MoveExit> Advance(Soldier& u, BattleField* level, Vector2 forward,
                                 int32_t& waitFrame)
 {
     using MoveState = Soldier::MoveState;
-    SoldierSteer& s = u.Steer();
+    SoldierSteer& s = ai::Steer(u);
     if (u.moveState == MoveState::DefenceAt)
     {
         if (u.IsInDefPos())
@@ -226,7 +227,7 @@ std::optional<MoveExit> Advance(Soldier& u, BattleField* level, Vector2 forward,
     }
     else if (u.moveState == MoveState::Seek)
     {
-        if (Soldier::CanLock(u.lockTarget.Get()))
+        if (ai::CanLock(u.lockTarget.Get()))
             s.Seek(u.lockTarget.Get()->Pos());
         else
         {
@@ -243,7 +244,7 @@ std::optional<MoveExit> Advance(Soldier& u, BattleField* level, Vector2 forward,
     }
     s.AvoidWall(-roadMaxX, roadMaxX);
     s.Update();
-    u.AjustMove();
+    ai::AjustMove(u);
     u.Play(Soldier::Ani_run, false, true);
     slowFrame = u.isMoveSlow ? slowFrame + 1 : 0;
     waitFrame = 0;
@@ -307,18 +308,18 @@ StateRoutine DoIdle(Soldier& unit, int32_t routineId, Soldier::Param)
                 }
         }
         if (unit.mode == Soldier::FightMode::Passive)
-            if (Soldier* near = unit.InRangeEnemy(); Soldier::CanLock(near))
+            if (Soldier* near = ai::InRangeEnemy(unit); ai::CanLock(near))
             {
                 unit.Run(R::Attack, TargetParam(near));
                 co_return;
             }
         if (search)
-            if (Soldier* found = unit.SearchEnemy(); Soldier::CanLock(found))
+            if (Soldier* found = ai::SearchEnemy(unit); ai::CanLock(found))
             {
                 unit.Run(R::Move, MoveParam(Soldier::MoveState::Seek, found));
                 co_return;
             }
-        if (unit.CanRevenge(unit.attacker.Get()))
+        if (ai::CanRevenge(unit, unit.attacker.Get()))
         {
             unit.Run(R::Move, MoveParam(Soldier::MoveState::Seek, unit.attacker.Get()));
             co_return;

@@ -1,5 +1,6 @@
 #include "battle/ai/ai_testing.h"
 #include "battle/ai/soldier_states.h"
+#include "battle/ai/soldier_targeting.h"
 #include "battle/level/unit_states.h"
 #include "battle/units/routine_ids.h"
 #include "engine/physics/collider.h"
@@ -201,7 +202,7 @@ TEST_F(SoldierStatesTest, AUnitThatReachesItsTargetHandsOverToAttack)
     for (int32_t i = 0; i < 60 && Running(unit) != R::Attack; ++i)
         Step();
     EXPECT_EQ(Running(unit), R::Attack);
-    EXPECT_TRUE(unit.IsInAtkRange(foe));
+    EXPECT_TRUE(ai::IsInAtkRange(unit, foe));
     EXPECT_EQ(unit.StateOfMove(), Soldier::MoveState::NotInMove);
     EXPECT_EQ(unit.maxSpeed, 3);
     // The target dies: a marching unit goes on.
@@ -218,7 +219,7 @@ TEST_F(SoldierStatesTest, AnAttackIgnoresASeekOfItsOwnTargetAndEndsOnForward)
     frame::Begin(unit);
     Step(3);
     ASSERT_EQ(Running(unit), R::Attack);
-    unit.Seek(foe);
+    ai::Seek(unit, foe);
     Step(2);
     EXPECT_EQ(Running(unit), R::Attack);
     ai::Forward(unit);
@@ -243,7 +244,7 @@ TEST_F(SoldierStatesTest, ATauntPullsTheEnemiesWithinItsRadius)
               {Variant(static_cast<int32_t>(Soldier::MoveState::Seek)), Variant(Handle<Soldier>(bait))});
     Step(2); // idle hands over, the move seeks the bait
     ASSERT_EQ(near.lockTarget.Get(), &bait);
-    taunter.Taunt(10);
+    ai::Taunt(taunter, 10);
     Step(2);
     EXPECT_EQ(near.lockTarget.Get(), &taunter);
     EXPECT_EQ(near.StateOfMove(), Soldier::MoveState::Seek);

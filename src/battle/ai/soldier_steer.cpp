@@ -1,5 +1,6 @@
 #include "battle/ai/soldier_steer.h"
 
+#include "battle/ai/soldier_targeting.h"
 #include "battle/units/battle_field.h"
 #include "battle/units/soldier.h"
 #include "engine/time.h"
@@ -128,7 +129,7 @@ void SoldierSteer::Update(const std::function<Vector2(Vector2)>& afterComputeFor
     entity->vel = ClampMagnitude(entity->vel + force * Time::deltaTime(), entity->maxSpeed);
     if ((state & STATE_CATCH_UP) != 0)
         FinalCatchUp(catchUpY);
-    entity->Move();
+    ai::Move(*entity);
     state = 0;
     head = entity->vel.normalized();
     smoothHead = headFilter.Filter(head);

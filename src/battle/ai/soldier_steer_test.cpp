@@ -1,4 +1,5 @@
 #include "battle/ai/ai_testing.h"
+#include "battle/ai/soldier_targeting.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ class SoldierSteerTest : public testing::MarchTest
 {
 protected:
     Soldier& unit = Walker(CampType::Red, {0, 0}, 0, false);
-    SoldierSteer& steer = unit.Steer();
+    SoldierSteer& steer = ai::Steer(unit);
 };
 
 TEST_F(SoldierSteerTest, ForwardAloneAcceleratesUpToTheTopSpeedAndStaysThere)
@@ -119,18 +120,18 @@ TEST_F(SoldierSteerTest, TheSmoothedHeadingIsZeroOnlyAfterFiveStillFrames)
 {
     unit.vel = {1, 0};
     steer.Update();
-    EXPECT_NEAR(unit.SmoothedHead().x, 1, 1e-5f);
+    EXPECT_NEAR(ai::SmoothedHead(unit).x, 1, 1e-5f);
     for (int32_t i = 0; i < 4; ++i)
     {
         unit.vel = {};
         unit.maxSpeed = 0;
         steer.Update();
-        EXPECT_NEAR(unit.SmoothedHead().x, 1, 1e-5f) << i; // zero samples shorten the mean, never turn it
+        EXPECT_NEAR(ai::SmoothedHead(unit).x, 1, 1e-5f) << i; // zero samples shorten the mean, never turn it
     }
     steer.Update();
-    EXPECT_EQ(unit.SmoothedHead(), Vector2());
+    EXPECT_EQ(ai::SmoothedHead(unit), Vector2());
     steer.SetSmoothedHead({0, -1});
-    EXPECT_EQ(unit.SmoothedHead(), Vector2(0, -1));
+    EXPECT_EQ(ai::SmoothedHead(unit), Vector2(0, -1));
 }
 
 TEST_F(SoldierSteerTest, UpdateMovesTheUnitThroughItsController)

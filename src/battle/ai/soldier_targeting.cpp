@@ -1,5 +1,7 @@
 // Perception of a battle unit: whom to go for, who is within reach, what blocks the way.
 
+#include "battle/ai/soldier_targeting.h"
+
 #include "battle/ai/soldier_steer.h"
 #include "battle/buffs/soldier_buff_reads.h"
 #include "battle/units/battle_field.h"
@@ -89,31 +91,31 @@ Reach InCircleReach(const Soldier& target, Vector2 center, float radius)
 }
 } // namespace
 
-SoldierSteer& Soldier::Steer()
+SoldierSteer& ai::Steer(Soldier& unit)
 {
-    if (!steer)
-        steer = std::make_shared<SoldierSteer>(*this);
-    return *steer;
+    if (!unit.steer)
+        unit.steer = std::make_shared<SoldierSteer>(unit);
+    return *unit.steer;
 }
 
-void Soldier::Move()
+void ai::Move(Soldier& unit)
 {
-    const Vector2 d = vel * Time::deltaTime();
-    if (CharacterController* controller = cc.Get())
+    const Vector2 d = unit.vel * Time::deltaTime();
+    if (CharacterController* controller = unit.cc.Get())
         controller->Move({d.x, 0, d.y});
 }
 
-Vector2 Soldier::SmoothedHead()
+Vector2 ai::SmoothedHead(Soldier& unit)
 {
-    return Steer().SmoothedHead();
+    return Steer(unit).SmoothedHead();
 }
 
-bool Soldier::CanLock(const Soldier* target)
+bool ai::CanLock(const Soldier* target)
 {
-    return Alive(target) && buffs::CanBeLocked(*target);
+    return Soldier::Alive(target) && buffs::CanBeLocked(*target);
 }
 
-Soldier* Soldier::SearchEnemy()
+Soldier* ai::SearchEnemy(Soldier& unit)
 {
     BattleField* level = Level();
     if (!level)
@@ -122,20 +124,20 @@ Soldier* Soldier::SearchEnemy()
         if (Soldier* guard = level->GuardBoss())
         {
             guard->lockCnt = 0;
-            if (camp == CampType::Black && WarriorData::IsSpecialAttacker(flag) && Alive(guard))
+            if (unit.camp == CampType::Black && WarriorData::IsSpecialAttacker(unit.flag) && Soldier::Alive(guard))
                 return guard;
         }
-    const Vector2 fwd = BattleField::GetForward(camp);
-    const bool meleeBoss = IsBoss() && !isLongRange;
+    const Vector2 fwd = BattleField::GetForward(unit.camp);
+    const bool meleeBoss = unit.IsBoss() && !unit.isLongRange;
     // The generals' mean x only pulls a melee boss aside; the reads that make it change nothing.
     float avgX = 0;
-    if (meleeBoss && camp == CampType::Red && level->IsPVELikeBattleLevel())
+    if (meleeBoss && unit.camp == CampType::Red && level->IsPVELikeBattleLevel())
     {
         float sum = 0;
         int32_t cnt = 0;
-        const std::vector<Handle<Soldier>>& us = level->GetUs(camp);
+        const std::vector<Handle<Soldier>>& us = level->GetUs(unit.camp);
         for (auto it = us.rbegin(); it != us.rend(); ++it)
-            if (Soldier* s = it->Get(); Alive(s) && s->IsWujiang())
+            if (Soldier* s = it->Get(); Soldier::Alive(s) && s->IsWujiang())
             {
                 sum += s->Pos().x;
                 ++cnt;
@@ -143,23 +145,23 @@ Soldier* Soldier::SearchEnemy()
         if (cnt > 0)
             avgX = sum / static_cast<float>(cnt);
     }
-    const float offset = startOffsetZ * 100;
+    const float offset = unit.startOffsetZ * 100;
     float best = std::numeric_limits<float>::max();
     Soldier* answer = nullptr;
     // Each enemy's score is worked out from its place before the calls that may rule it out (life, the hide buff):
     // an enemy that cannot beat the best so far, locked or not, needs neither.
     const auto consider = [&](Soldier* e)
     {
-        const Vector2 d = e->Pos() - Pos();
+        const Vector2 d = e->Pos() - unit.Pos();
         const float dot = Vector2::Dot(d, fwd);
-        if (!(dot < visionRange))
+        if (!(dot < unit.visionRange))
             return false;
         float s = d.sqrMagnitude() * TargetSign(dot);
         if (s <= 0)
             s *= 0.5f;
         else if (meleeBoss && !e->IsBoss())
         {
-            const float side = avgX * Pos().x < 0 ? -20.0f : (avgX * Pos().x > 0 ? 20.0f : 0.0f);
+            const float side = avgX * unit.Pos().x < 0 ? -20.0f : (avgX * unit.Pos().x > 0 ? 20.0f : 0.0f);
             s += (side + static_cast<float>(e->lockCnt)) * 15;
         }
         else if (e->isLongRange)
@@ -170,7 +172,7 @@ Soldier* Soldier::SearchEnemy()
         const float hidden = std::fabs((s + 1e10f) + offset);
         if (!(lockable < best) && !(hidden < best))
             return false;
-        if (!Alive(e) || e->IsTherion())
+        if (!Soldier::Alive(e) || e->IsTherion())
             return false;
         s = buffs::CanBeLocked(*e) ? lockable : hidden;
         if (s < best)
@@ -183,18 +185,18 @@ Soldier* Soldier::SearchEnemy()
     // With no offset and no side pull, an enemy scores at least its squared distance ahead and half of it behind,
     // and its hidden score stays near 1e10 while that distance is below 1e9: the camp's packed places rule out
     // whoever cannot beat the best so far before the enemy itself is read, in the scan's own order.
-    const CampType enemyCamp = BattleField::GetEnemyCamp(camp);
+    const CampType enemyCamp = BattleField::GetEnemyCamp(unit.camp);
     const std::vector<Vector2>& places = level->CrowdOf(enemyCamp).Places();
     const std::vector<Handle<Soldier>>& opposing = level->GetUs(enemyCamp);
     if (offset == 0 && !meleeBoss && places.size() == opposing.size())
     {
-        const Vector2 at = Pos();
+        const Vector2 at = unit.Pos();
         const bool hiddenStayOut = level->SpecId() == 5;
         for (std::size_t i = opposing.size(); i-- > 0;)
         {
             const Vector2 d = places[i] - at;
             const float dot = Vector2::Dot(d, fwd);
-            if (!(dot < visionRange))
+            if (!(dot < unit.visionRange))
                 continue;
             const float q = d.sqrMagnitude();
             if (best < 1e9f && q < 1e9f && !((dot >= 0 ? q : q * 0.5f) < best))
@@ -208,79 +210,79 @@ Soldier* Soldier::SearchEnemy()
         }
         return answer;
     }
-    ForEachEnemyLastFirst(*level, camp, consider);
+    ForEachEnemyLastFirst(*level, unit.camp, consider);
     return answer;
 }
 
-Soldier* Soldier::InRangeEnemy()
+Soldier* ai::InRangeEnemy(Soldier& unit)
 {
     BattleField* level = Level();
     if (!level)
         return nullptr;
     Soldier* answer = nullptr;
-    const float reach = level->CrowdOf(BattleField::GetEnemyCamp(camp)).RoundReach() + std::fabs(atkRange);
-    ForEachEnemyNearLastFirst(*level, camp, Pos(), reach,
+    const float reach = level->CrowdOf(BattleField::GetEnemyCamp(unit.camp)).RoundReach() + std::fabs(unit.atkRange);
+    ForEachEnemyNearLastFirst(*level, unit.camp, unit.Pos(), reach,
                               [&](Soldier* e)
                               {
                                   // A unit without its steering yet gets it from the full test, as before.
-                                  if (InCircleReach(*e, Pos(), atkRange) == Reach::Out && e->steer)
+                                  if (InCircleReach(*e, unit.Pos(), unit.atkRange) == Reach::Out && e->steer)
                                       return false;
-                                  if (CanLock(e) && IsInAtkRange(*e))
+                                  if (CanLock(e) && IsInAtkRange(unit, *e))
                                       answer = e;
                                   return answer != nullptr;
                               });
     return answer;
 }
 
-bool Soldier::IsInAtkRange(Soldier& target)
+bool ai::IsInAtkRange(Soldier& unit, Soldier& target)
 {
     if (!target.inRangeBox)
         return false;
     // A round range box ignores the heading and keeps nothing from its placing that another test reads.
-    if (const Reach reach = InCircleReach(target, Pos(), atkRange); reach != Reach::Unknown)
+    if (const Reach reach = InCircleReach(target, unit.Pos(), unit.atkRange); reach != Reach::Unknown)
     {
-        (void)target.Steer();
+        (void)Steer(target);
         return reach == Reach::In;
     }
-    target.inRangeBox->SetPivot(target.Pos(), target.SmoothedHead());
-    return target.inRangeBox->IsCircleInterBox(Pos(), atkRange);
+    target.inRangeBox->SetPivot(target.Pos(), SmoothedHead(target));
+    return target.inRangeBox->IsCircleInterBox(unit.Pos(), unit.atkRange);
 }
 
-bool Soldier::SurelyOutOfAtkRange(const Soldier& target) const
+bool ai::SurelyOutOfAtkRange(const Soldier& unit, const Soldier& target)
 {
-    return !target.inRangeBox || (target.steer && InCircleReach(target, Pos(), atkRange) == Reach::Out);
+    return !target.inRangeBox || (target.steer && InCircleReach(target, unit.Pos(), unit.atkRange) == Reach::Out);
 }
 
-bool Soldier::CanRevenge(const Soldier* enemy) const
+bool ai::CanRevenge(const Soldier& unit, const Soldier* enemy)
 {
-    if (!Alive(enemy) || enemy->soldierId != attackerId || !CanLock(enemy))
+    if (!Soldier::Alive(enemy) || enemy->soldierId != unit.attackerId || !CanLock(enemy))
         return false;
-    return Vector2::Dot(enemy->Pos() - Pos(), BattleField::GetForward(camp)) < visionRange;
+    return Vector2::Dot(enemy->Pos() - unit.Pos(), BattleField::GetForward(unit.camp)) < unit.visionRange;
 }
 
-bool Soldier::HasBrotherBetween(const Soldier& target) const
+bool ai::HasBrotherBetween(const Soldier& unit, const Soldier& target)
 {
-    const Vector2 d = target.Pos() - Pos();
+    const Vector2 d = target.Pos() - unit.Pos();
     const float len = d.magnitude();
     // A target on the unit's own spot has no way between them to block.
     if (len <= 0)
         return false;
-    return IsObstacled(d / len, len - (target.bodyRadius + 0.2f));
+    return IsObstacled(unit, d / len, len - (target.bodyRadius + 0.2f));
 }
 
-bool Soldier::IsObstacled(Vector2 dir, float dist) const
+bool ai::IsObstacled(const Soldier& unit, Vector2 dir, float dist)
 {
     if (!(dist > 0))
         return false;
-    const Vector3 p = transform().position();
-    return Physics::CapsuleCastHitsAny(p, p + Vector3::up() * (2 * midHeight), bodyRadius + 0.1f, {dir.x, 0, dir.y},
-                                       dist, 1 << gameObject().layer(), wayBlockers);
+    const Vector3 p = unit.transform().position();
+    return Physics::CapsuleCastHitsAny(p, p + Vector3::up() * (2 * unit.midHeight), unit.bodyRadius + 0.1f,
+                                       {dir.x, 0, dir.y}, dist, 1 << unit.gameObject().layer(), unit.wayBlockers);
 }
 
-bool Soldier::Linecast(Vector2 start, Vector2 end, Vector2& hitPoint, Vector2& hitCenter) const
+bool ai::Linecast(const Soldier& unit, Vector2 start, Vector2 end, Vector2& hitPoint, Vector2& hitCenter)
 {
     RaycastHit hit;
-    if (Physics::Linecast({start.x, midHeight, start.y}, {end.x, midHeight, end.y}, hit))
+    if (Physics::Linecast({start.x, unit.midHeight, start.y}, {end.x, unit.midHeight, end.y}, hit))
     {
         hitPoint = {hit.point.x, hit.point.z};
         const Vector3 c = hit.transform()->position();
@@ -292,66 +294,66 @@ bool Soldier::Linecast(Vector2 start, Vector2 end, Vector2& hitPoint, Vector2& h
     return false;
 }
 
-Vector2 Soldier::GetTurnDirOf(Vector2 t, bool& isRight) const
+Vector2 ai::GetTurnDirOf(const Soldier& unit, Vector2 t, bool& isRight)
 {
-    if (IsWujiang())
+    if (unit.IsWujiang())
     {
         const Vector2 r{t.y, -t.x};
         int32_t right = 0;
         int32_t left = 0;
         if (const BattleField* level = Level())
-            for (const Handle<Soldier>& h : level->GetUs(camp))
+            for (const Handle<Soldier>& h : level->GetUs(unit.camp))
                 if (const Soldier* s = h.Get())
                 {
-                    const float side = Vector2::Dot(s->Pos() - Pos(), r);
+                    const float side = Vector2::Dot(s->Pos() - unit.Pos(), r);
                     right += side > 0 ? 1 : 0;
                     left += side < 0 ? 1 : 0;
                 }
         isRight = !(left < right);
         return isRight ? r : r * -1.0f;
     }
-    const Vector2 fwd = BattleField::GetForward(camp);
+    const Vector2 fwd = BattleField::GetForward(unit.camp);
     const Vector2 r{fwd.y, -fwd.x};
-    isRight = Vector2::Dot(Pos(), r) >= 0;
+    isRight = Vector2::Dot(unit.Pos(), r) >= 0;
     return isRight ? r : r * -1.0f;
 }
 
-Vector2 Soldier::TrackTurnDirOf(Vector2 t, bool right)
+Vector2 ai::TrackTurnDirOf(Vector2 t, bool right)
 {
     return right ? Vector2{t.y, -t.x} : Vector2{-t.y, t.x};
 }
 
-void Soldier::AjustGo()
+void ai::AjustGo(Soldier& unit)
 {
-    const Vector3 p3 = transform().position();
+    const Vector3 p3 = unit.transform().position();
     const Vector2 p{p3.x, p3.z};
-    const Vector2 head = SmoothedHead();
-    if ((Pos() - p).sqrMagnitude() > 0.01f && head.sqrMagnitude() >= 0.001f)
-        transform().SetRotation(Quaternion::LookRotation({head.x, 0, head.y}));
-    MoveTo(p);
+    const Vector2 head = SmoothedHead(unit);
+    if ((unit.Pos() - p).sqrMagnitude() > 0.01f && head.sqrMagnitude() >= 0.001f)
+        unit.transform().SetRotation(Quaternion::LookRotation({head.x, 0, head.y}));
+    unit.MoveTo(p);
 }
 
-Vector2 Soldier::AjustMove()
+Vector2 ai::AjustMove(Soldier& unit)
 {
-    const Vector3 p3 = transform().position();
+    const Vector3 p3 = unit.transform().position();
     const Vector2 p{p3.x, p3.z};
-    const Vector2 d = Pos() - p;
+    const Vector2 d = unit.Pos() - p;
     const float dt = Time::deltaTime();
-    isMoveSlow = d.sqrMagnitude() < dt * dt * vel.sqrMagnitude() * 0.0625f;
-    MoveTo(p);
-    const Vector2 head = SmoothedHead();
+    unit.isMoveSlow = d.sqrMagnitude() < dt * dt * unit.vel.sqrMagnitude() * 0.0625f;
+    unit.MoveTo(p);
+    const Vector2 head = SmoothedHead(unit);
     if (head.sqrMagnitude() > 0)
-        transform().SetRotation(Quaternion::LookRotation({head.x, 0, head.y}));
+        unit.transform().SetRotation(Quaternion::LookRotation({head.x, 0, head.y}));
     return d;
 }
 
-void Soldier::GetPlayerPosition(Soldier*& lastMelee, Soldier*& headMelee, Soldier*& headRange) const
+void ai::GetPlayerPosition(const Soldier& unit, Soldier*& lastMelee, Soldier*& headMelee, Soldier*& headRange)
 {
     lastMelee = headMelee = headRange = nullptr;
     const BattleField* level = Level();
     if (!level)
         return;
-    const std::vector<Handle<Soldier>>& us = level->GetUs(camp);
+    const std::vector<Handle<Soldier>>& us = level->GetUs(unit.camp);
     for (auto it = us.rbegin(); it != us.rend(); ++it)
     {
         Soldier* s = it->Get();
@@ -369,26 +371,27 @@ void Soldier::GetPlayerPosition(Soldier*& lastMelee, Soldier*& headMelee, Soldie
     }
 }
 
-void Soldier::Seek(Soldier& target)
+void ai::Seek(Soldier& unit, Soldier& target)
 {
-    Post(RoutineId_Soldier::Move, {Variant(static_cast<int32_t>(MoveState::Seek)), Variant(Handle<Soldier>(target))});
+    unit.Post(RoutineId_Soldier::Move,
+              {Variant(static_cast<int32_t>(Soldier::MoveState::Seek)), Variant(Handle<Soldier>(target))});
 }
 
-void Soldier::Taunt(float radius)
+void ai::Taunt(Soldier& unit, float radius)
 {
     BattleField* level = Level();
     if (!level)
         return;
     // Gathered first: a seek may start a state that changes who the index finds.
     std::vector<Soldier*> near;
-    ForEachEnemyNearLastFirst(*level, camp, Pos(), radius,
+    ForEachEnemyNearLastFirst(*level, unit.camp, unit.Pos(), radius,
                               [&](Soldier* e)
                               {
-                                  if (Vector2::Distance(e->Pos(), Pos()) < radius)
+                                  if (Vector2::Distance(e->Pos(), unit.Pos()) < radius)
                                       near.push_back(e);
                                   return false;
                               });
     for (Soldier* e : near)
-        e->Seek(*this);
+        Seek(*e, unit);
 }
 } // namespace zev

@@ -1,4 +1,5 @@
 #include "battle/ai/ai_testing.h"
+#include "battle/ai/soldier_targeting.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -61,10 +62,10 @@ TEST_F(SoldierTargetingTest, SearchEnemyScoresByDistanceLocksAndRange)
                 if (f.dead)
                     e.fightData->life = 0;
                 if (steered)
-                    (void)e.Steer();
+                    (void)ai::Steer(e);
                 foes.push_back(&e);
             }
-            Soldier* found = me.SearchEnemy();
+            Soldier* found = ai::SearchEnemy(me);
             EXPECT_EQ(found, c.expected < 0 ? nullptr : foes[static_cast<std::size_t>(c.expected)])
                 << c.what << (steered ? ", steered" : "");
         }
@@ -79,22 +80,22 @@ TEST_F(SoldierTargetingTest, ASiegeUnitOfTheDefenceModeGoesForTheLivingDoor)
     Soldier& nearer = Walker(CampType::Red, {0, 1});
     Soldier& siege = Walker(CampType::Black, {0, 2}, 4);
     Soldier& plain = Walker(CampType::Black, {0, 3});
-    EXPECT_EQ(siege.SearchEnemy(), &door);
+    EXPECT_EQ(ai::SearchEnemy(siege), &door);
     EXPECT_EQ(door.lockCnt, 0);
-    EXPECT_EQ(plain.SearchEnemy(), &nearer);
+    EXPECT_EQ(ai::SearchEnemy(plain), &nearer);
     door.fightData->life = 0;
-    EXPECT_EQ(siege.SearchEnemy(), &nearer);
+    EXPECT_EQ(ai::SearchEnemy(siege), &nearer);
 }
 
 TEST_F(SoldierTargetingTest, AnEnemyIsInReachWhenItsShapeOverlapsTheAttackCircle)
 {
     Soldier& me = Walker(CampType::Red, {0, 0});
     Soldier& close = Walker(CampType::Black, {0, 1.4f});
-    EXPECT_TRUE(me.IsInAtkRange(close));
-    EXPECT_EQ(me.InRangeEnemy(), &close);
+    EXPECT_TRUE(ai::IsInAtkRange(me, close));
+    EXPECT_EQ(ai::InRangeEnemy(me), &close);
     close.MoveTo({0, 1.6f});
-    EXPECT_FALSE(me.IsInAtkRange(close));
-    EXPECT_EQ(me.InRangeEnemy(), nullptr);
+    EXPECT_FALSE(ai::IsInAtkRange(me, close));
+    EXPECT_EQ(ai::InRangeEnemy(me), nullptr);
 }
 
 TEST_F(SoldierTargetingTest, TheEnemyInReachIsTheLastListedWhoseRangeBoxOfAnyShapeMeetsTheAttackCircle)
@@ -134,9 +135,9 @@ TEST_F(SoldierTargetingTest, TheEnemyInReachIsTheLastListedWhoseRangeBoxOfAnySha
                 e.inRangeBox = std::make_unique<AABB2D>(2.0f, 2.0f);
             foes.push_back(&e);
         }
-        EXPECT_EQ(me.InRangeEnemy(), c.expected < 0 ? nullptr : foes[static_cast<std::size_t>(c.expected)]);
+        EXPECT_EQ(ai::InRangeEnemy(me), c.expected < 0 ? nullptr : foes[static_cast<std::size_t>(c.expected)]);
         for (std::size_t i = 0; i < foes.size(); ++i)
-            EXPECT_EQ(me.IsInAtkRange(*foes[i]), c.foes[i].in) << i;
+            EXPECT_EQ(ai::IsInAtkRange(me, *foes[i]), c.foes[i].in) << i;
     }
 }
 
@@ -174,13 +175,13 @@ TEST_F(SoldierTargetingTest, AnEnemyIsSurelyOutOfReachOnlyWhereTheFullTestSaysNo
         if (c.noBox)
             e.inRangeBox.reset();
         if (c.steered)
-            (void)e.Steer();
-        const bool surelyOut = me.SurelyOutOfAtkRange(e);
+            (void)ai::Steer(e);
+        const bool surelyOut = ai::SurelyOutOfAtkRange(me, e);
         EXPECT_EQ(surelyOut, c.surelyOut);
         EXPECT_EQ(e.steer != nullptr, c.steered); // asking made nothing
         if (surelyOut)
         {
-            EXPECT_FALSE(me.IsInAtkRange(e));
+            EXPECT_FALSE(ai::IsInAtkRange(me, e));
         }
     }
 }
@@ -192,12 +193,12 @@ TEST_F(SoldierTargetingTest, RevengeNeedsTheSameIncarnationInSight)
     foe.soldierId = Soldier::NextSoldierId();
     me.attacker = Handle<Soldier>(foe);
     me.attackerId = foe.soldierId;
-    EXPECT_TRUE(me.CanRevenge(&foe));
+    EXPECT_TRUE(ai::CanRevenge(me, &foe));
     foe.MoveTo({0, 31});
-    EXPECT_FALSE(me.CanRevenge(&foe));
+    EXPECT_FALSE(ai::CanRevenge(me, &foe));
     foe.MoveTo({0, 5});
     foe.soldierId = Soldier::NextSoldierId(); // the object came back as another unit
-    EXPECT_FALSE(me.CanRevenge(&foe));
+    EXPECT_FALSE(ai::CanRevenge(me, &foe));
 }
 
 TEST_F(SoldierTargetingTest, SideStepsTable)
@@ -205,21 +206,21 @@ TEST_F(SoldierTargetingTest, SideStepsTable)
     Soldier& red = Walker(CampType::Red, {0, 0});
     Soldier& black = Walker(CampType::Black, {0, 10});
     bool right = false;
-    EXPECT_EQ(red.GetTurnDirOf({0, 1}, right), Vector2(1, 0));
+    EXPECT_EQ(ai::GetTurnDirOf(red, {0, 1}, right), Vector2(1, 0));
     EXPECT_TRUE(right);
-    EXPECT_EQ(black.GetTurnDirOf({0, 1}, right), Vector2(-1, 0));
+    EXPECT_EQ(ai::GetTurnDirOf(black, {0, 1}, right), Vector2(-1, 0));
     EXPECT_TRUE(right);
     black.MoveTo({2, 10});
-    EXPECT_EQ(black.GetTurnDirOf({0, 1}, right), Vector2(1, 0)); // towards its own edge of the road
+    EXPECT_EQ(ai::GetTurnDirOf(black, {0, 1}, right), Vector2(1, 0)); // towards its own edge of the road
     EXPECT_FALSE(right);
-    EXPECT_EQ(Soldier::TrackTurnDirOf({0, 1}, true), Vector2(1, 0));
-    EXPECT_EQ(Soldier::TrackTurnDirOf({0, 1}, false), Vector2(-1, 0));
+    EXPECT_EQ(ai::TrackTurnDirOf({0, 1}, true), Vector2(1, 0));
+    EXPECT_EQ(ai::TrackTurnDirOf({0, 1}, false), Vector2(-1, 0));
 
     // A general steps to the side with fewer camp-mates, to the right on a tie.
     Soldier& general = Walker(CampType::Red, {0, 2}, 1);
-    EXPECT_EQ(general.GetTurnDirOf({0, 1}, right), Vector2(1, 0)); // red at (0, 0) counts for neither
+    EXPECT_EQ(ai::GetTurnDirOf(general, {0, 1}, right), Vector2(1, 0)); // red at (0, 0) counts for neither
     Walker(CampType::Red, {1, 2});
-    EXPECT_EQ(general.GetTurnDirOf({0, 1}, right), Vector2(-1, 0));
+    EXPECT_EQ(ai::GetTurnDirOf(general, {0, 1}, right), Vector2(-1, 0));
     EXPECT_FALSE(right);
 }
 
@@ -231,7 +232,7 @@ TEST_F(SoldierTargetingTest, AjustMoveTellsASlowStepFromAFullOne)
     {
         const Vector2 before = me.Pos();
         me.transform().SetPosition({before.x, 0, before.y + moved});
-        const Vector2 d = me.AjustMove();
+        const Vector2 d = ai::AjustMove(me);
         EXPECT_EQ(me.isMoveSlow, slow) << moved;
         EXPECT_NEAR(d.y, -moved, 1e-5f);
         EXPECT_NEAR(me.Pos().y, before.y + moved, 1e-5f);
@@ -242,16 +243,16 @@ TEST_F(SoldierTargetingTest, OnlyCampMatesBlockTheWay)
 {
     Soldier& me = Walker(CampType::Red, {0, 0});
     Soldier& foe = Walker(CampType::Black, {0, 2});
-    EXPECT_FALSE(me.IsObstacled({0, 1}, 3));
-    EXPECT_FALSE(me.HasBrotherBetween(foe));
+    EXPECT_FALSE(ai::IsObstacled(me, {0, 1}, 3));
+    EXPECT_FALSE(ai::HasBrotherBetween(me, foe));
     Soldier& mate = Walker(CampType::Red, {0, 1.5f});
-    EXPECT_TRUE(me.IsObstacled({0, 1}, 3));
-    EXPECT_TRUE(me.HasBrotherBetween(foe));
-    EXPECT_FALSE(me.IsObstacled({1, 0}, 3));
+    EXPECT_TRUE(ai::IsObstacled(me, {0, 1}, 3));
+    EXPECT_TRUE(ai::HasBrotherBetween(me, foe));
+    EXPECT_FALSE(ai::IsObstacled(me, {1, 0}, 3));
     mate.cc.Get()->SetEnabled(false);
-    EXPECT_FALSE(me.IsObstacled({0, 1}, 3));
+    EXPECT_FALSE(ai::IsObstacled(me, {0, 1}, 3));
     Soldier& onTheSpot = Walker(CampType::Black, {0, 0});
-    EXPECT_FALSE(me.HasBrotherBetween(onTheSpot));
+    EXPECT_FALSE(ai::HasBrotherBetween(me, onTheSpot));
 }
 
 TEST_F(SoldierTargetingTest, LinecastGivesTheHitPointAndTheHitObjectsPosition)
@@ -260,10 +261,10 @@ TEST_F(SoldierTargetingTest, LinecastGivesTheHitPointAndTheHitObjectsPosition)
     Walker(CampType::Black, {0, 4});
     Vector2 point;
     Vector2 center;
-    ASSERT_TRUE(me.Linecast({0, 1}, {0, 10}, point, center));
+    ASSERT_TRUE(ai::Linecast(me, {0, 1}, {0, 10}, point, center));
     EXPECT_NEAR(point.y, 3.5f, 1e-4f);
     EXPECT_EQ(center, Vector2(0, 4));
-    EXPECT_FALSE(me.Linecast({3, 1}, {3, 10}, point, center));
+    EXPECT_FALSE(ai::Linecast(me, {3, 1}, {3, 10}, point, center));
     EXPECT_EQ(point, Vector2());
 }
 
@@ -281,7 +282,7 @@ TEST_F(SoldierTargetingTest, GeneralsOfTheCampByPlaceAlongTheRoad)
     Soldier* lastMelee = nullptr;
     Soldier* headMelee = nullptr;
     Soldier* headRange = nullptr;
-    back.GetPlayerPosition(lastMelee, headMelee, headRange);
+    ai::GetPlayerPosition(back, lastMelee, headMelee, headRange);
     EXPECT_EQ(lastMelee, &back);
     EXPECT_EQ(headMelee, &front);
     EXPECT_EQ(headRange, &archer);

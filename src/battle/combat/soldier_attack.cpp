@@ -3,6 +3,7 @@
 #include "battle/combat/soldier_attack.h"
 
 #include "battle/ai/soldier_steer.h"
+#include "battle/ai/soldier_targeting.h"
 #include "battle/ai/state_support.h"
 #include "battle/buffs/soldier_buff_reads.h"
 #include "battle/buffs/soldier_buffs.h"
@@ -171,7 +172,7 @@ bool LeftTarget(Soldier& u, bool& enemyHiding)
     Soldier* t = u.lockTarget.Get();
     if (!Soldier::Alive(t) || t->camp == u.camp)
     {
-        Soldier* next = u.InRangeEnemy();
+        Soldier* next = ai::InRangeEnemy(u);
         if (!Soldier::Alive(next))
         {
             FallBack(u, nullptr);
@@ -192,7 +193,7 @@ bool LeftTarget(Soldier& u, bool& enemyHiding)
         u.Run(R::Idle, {});
         return true;
     }
-    if (!u.IsInAtkRange(*t))
+    if (!ai::IsInAtkRange(u, *t))
     {
         FallBack(u, t);
         return true;
@@ -206,7 +207,7 @@ std::optional<CoroutineBehaviour::Param> Strike(Soldier& u, Soldier& t)
 {
     const Vector2 dir = (t.Pos() - u.Pos()).normalized();
     if (dir.sqrMagnitude() > 0)
-        u.Steer().SetSmoothedHead(dir);
+        ai::Steer(u).SetSmoothedHead(dir);
     Face(u, dir);
     BattleField* level = BattleField::Current();
     float interval = u.fightData->attackInterval;

@@ -1,3 +1,4 @@
+#include "battle/ai/soldier_targeting.h"
 #include "battle/ai/state_support.h"
 #include "battle/level/unit_states.h"
 #include "battle/stage/fx_manager.h"
@@ -156,11 +157,11 @@ TEST_F(SoldierAttackTest, ASeekOfTheOwnTargetKeepsTheAttackAndASeekOfAnotherEnds
     frame::Begin(attacker);
     Watch(attacker, 10);
     ASSERT_EQ(Running(attacker), R::Attack);
-    attacker.Seek(target);
+    ai::Seek(attacker, target);
     Watch(attacker, 3);
     EXPECT_EQ(Running(attacker), R::Attack);
     EXPECT_EQ(target.lockCnt, 1);
-    attacker.Seek(other);
+    ai::Seek(attacker, other);
     Watch(attacker, 3);
     EXPECT_EQ(Running(attacker), R::Move);
     // The lock taken on entry is given back on leaving.
@@ -177,7 +178,7 @@ TEST_F(SoldierAttackTest, ALockGivenBackAfterTheTargetsOwnResetStaysAtNone)
     Watch(attacker, 10);
     ASSERT_EQ(target.lockCnt, 1);
     target.lockCnt = 0; // what a unit's state reset does
-    attacker.Seek(other);
+    ai::Seek(attacker, other);
     Watch(attacker, 3);
     EXPECT_EQ(Running(attacker), R::Move);
     EXPECT_EQ(target.lockCnt, 0);

@@ -2,6 +2,7 @@
 // fox companion hovers behind its living summoner while its life refills instead.
 #include "battle/combat/soldier_dead.h"
 
+#include "battle/ai/soldier_crowd.h"
 #include "battle/ai/state_support.h"
 #include "battle/buffs/buff_unit_hooks.h"
 #include "battle/buffs/soldier_buffs.h"
@@ -189,7 +190,7 @@ StateRoutine DoDead(Soldier& unit, int32_t routineId, Soldier::Param param)
     // A death clip that is not bound never reports its end: such a unit sinks at once so that it still vanishes.
     const bool bound = unit.HasAni(aniId);
     if (dieType == Soldier::DieType::Push || dieType == Soldier::DieType::CirclePush)
-        unit.StartCoroutine(unit.DoPushback(forceDir, blow.pushDist, blow.pushTime, false));
+        unit.StartCoroutine(ai::DoPushback(unit, forceDir, blow.pushDist, blow.pushTime, false));
     if (dieType == Soldier::DieType::BlowAway || dieType == Soldier::DieType::CircleBlowAway)
         if (forceDir.sqrMagnitude() > 0)
             unit.transform().SetRotation(Quaternion::LookRotation({-forceDir.x, 0, -forceDir.y}));

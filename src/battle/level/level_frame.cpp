@@ -1,6 +1,7 @@
 // The driver's troop groups, the battle start and the per-frame step, and the frame runner's binding of each unit's
 // states to the systems that run them.
 
+#include "battle/ai/soldier_crowd.h"
 #include "battle/ai/soldier_states.h"
 #include "battle/ai/state_support.h"
 #include "battle/combat/soldier_attack.h"
@@ -201,11 +202,11 @@ void BindState(Soldier& unit, int32_t id, Body body, bool receive)
 
 StateRoutine Crowd(Soldier& u, int32_t id, Soldier::Param p)
 {
-    return u.DoCrowd(id, std::move(p));
+    return ai::DoCrowd(u, id, std::move(p));
 }
 StateRoutine FloatUp(Soldier& u, int32_t id, Soldier::Param p)
 {
-    return u.DoFloatUp(id, std::move(p));
+    return ai::DoFloatUp(u, id, std::move(p));
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "battle/skills/skill_buff_binding.h"
 
 #include "battle/ai/soldier_steer.h"
+#include "battle/ai/soldier_targeting.h"
 #include "battle/buffs/buff_unit_hooks.h"
 #include "battle/skills/skill_manager.h"
 #include "battle/skills/soldier_parts.h"
@@ -18,7 +19,7 @@ void FleeStep(Soldier& unit)
 {
     const BattleField* level = BattleField::Current();
     unit.Play(Soldier::Ani_run, false, true);
-    SoldierSteer& steer = unit.Steer();
+    SoldierSteer& steer = ai::Steer(unit);
     steer.GoAlong(-BattleField::GetForward(unit.camp));
     steer.Update();
     const Vector3 at = unit.transform().position();

@@ -1,6 +1,7 @@
 // One projectile of a skill release: launched from the right weapon pivot after its start delay, straight or on a
 // gravity arc, onto a unit, a ground point, sweeping with its own collider, or homing on the target's chest.
 
+#include "battle/ai/soldier_targeting.h"
 #include "battle/skills/soldier_skill.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"
@@ -251,7 +252,7 @@ Routine SoldierSkill::DoSkillFly(std::weak_ptr<SoldierSkill> weak, Handle<Soldie
     if (d.lockType == SkillData::LOCK_NONE)
     {
         LocalUtils::Utils::Assert(f.scope == SkillData::SCOPE_FLY_COLLIDER_BOX, Text("only fly box can be lock-free."));
-        const Vector2 h = u.SmoothedHead();
+        const Vector2 h = ai::SmoothedHead(u);
         f.dir = {h.x, 0, h.y};
     }
     else

@@ -1,4 +1,5 @@
 #include "battle/ai/soldier_steer.h"
+#include "battle/ai/soldier_targeting.h"
 #include "battle/skills/skill_fx_testing.h"
 #include "battle/units/fly_binder.h"
 #include "engine/base/log.h"
@@ -108,7 +109,7 @@ TEST_F(SkillFlightTest, ASweepingProjectileFliesAlongTheHeadingAndHaltsOnceItsCo
     Soldier& unit = Placed(CampType::Red, 1000, {0, 0});
     Placed(CampType::Black, 100000, {5, 10});
     SoldierSkill& sk = Shooter(unit, SkillData::SCOPE_FLY_COLLIDER_BOX, 10);
-    unit.Steer().SetSmoothedHead({0, 1});
+    ai::Steer(unit).SetSmoothedHead({0, 1});
     unit.RunImmediate(sk.doSkillId);
     Step(10);
     const std::vector<GameObject*> flying = Live("fx_fly");

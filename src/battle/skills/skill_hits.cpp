@@ -1,4 +1,6 @@
+#include "battle/ai/soldier_crowd.h"
 #include "battle/ai/soldier_states.h"
+#include "battle/ai/soldier_targeting.h"
 #include "battle/buffs/buff_unit_hooks.h"
 #include "battle/buffs/soldier_buff_reads.h"
 #include "battle/buffs/soldier_buffs.h"
@@ -68,7 +70,7 @@ void DieOfSkill(SoldierSkill& sk, Soldier& target)
     switch (static_cast<Soldier::DieType>(sk.dieType))
     {
     case Soldier::DieType::Push:
-        param = {Variant(sk.dieType), Variant(sk.owner->SmoothedHead()), Variant(sk.pushDieDist),
+        param = {Variant(sk.dieType), Variant(ai::SmoothedHead(*sk.owner)), Variant(sk.pushDieDist),
                  Variant(sk.pushDieTime)};
         break;
     case Soldier::DieType::CirclePush:
@@ -76,7 +78,7 @@ void DieOfSkill(SoldierSkill& sk, Soldier& target)
                  Variant(sk.pushDieTime)};
         break;
     case Soldier::DieType::BlowAway:
-        param = {Variant(sk.dieType), Variant(sk.owner->SmoothedHead())};
+        param = {Variant(sk.dieType), Variant(ai::SmoothedHead(*sk.owner))};
         break;
     case Soldier::DieType::CircleBlowAway:
         param = {Variant(sk.dieType), Variant(Direction(*sk.owner, target))};
@@ -289,8 +291,8 @@ void SoldierSkill::SkillHit(Soldier& target)
         if (!target.isForcing)
         {
             const Vector2 dir =
-                p.hitType == buffs::HitReactionType::Push ? owner->SmoothedHead() : Direction(*owner, target);
-            target.StartCoroutine(target.DoPushback(dir, p.pushDist, p.pushSec, true));
+                p.hitType == buffs::HitReactionType::Push ? ai::SmoothedHead(*owner) : Direction(*owner, target);
+            target.StartCoroutine(ai::DoPushback(target, dir, p.pushDist, p.pushSec, true));
         }
         break;
     case buffs::HitReactionType::Bounce:

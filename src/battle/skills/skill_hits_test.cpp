@@ -1,3 +1,4 @@
+#include "battle/ai/soldier_targeting.h"
 #include "battle/combat/soldier_damage.h"
 #include "battle/skills/skill_testing.h"
 #include "battle/skills/soldier_main_skill.h"
@@ -77,7 +78,7 @@ TEST_F(SkillHitsTest, TheBoxFindsTheEnemiesEveryEnemysTestFindsInTheListsOrderWh
         // Placed by the camp's index: a round range box and steering.
         Soldier& e = Member(CampType::Black, 1000, {uniform(-8, 8), uniform(-30, 30)});
         e.inRangeBox = std::make_unique<M::Circle2D>(0.5f);
-        (void)e.Steer();
+        (void)ai::Steer(e);
         enemies.push_back(&e);
     }
     for (int32_t round = 0; round < 600; ++round)

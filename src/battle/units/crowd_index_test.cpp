@@ -1,5 +1,6 @@
 #include "battle/units/crowd_index.h"
 
+#include "battle/ai/soldier_targeting.h"
 #include "battle/level/level_testing.h"
 #include "battle/units/soldier.h"
 #include "core/math/range_box_2d.h"
@@ -26,7 +27,7 @@ protected:
     {
         Soldier& unit = MakeUnit(CampType::Black, 100, at);
         unit.inRangeBox = std::make_unique<Circle2D>(radius);
-        (void)unit.Steer();
+        (void)ai::Steer(unit);
         return unit;
     }
 
@@ -112,7 +113,7 @@ TEST_F(CrowdIndexTest, AnswersWhatTheScanFindsNearOrInSightInItsOrderThroughMove
             break;
         case 4:
             if (picked)
-                (void)picked->Steer();
+                (void)ai::Steer(*picked);
             break;
         case 5: // one leaves and another comes between two queries: the length stays
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(pick));
@@ -164,7 +165,7 @@ TEST_F(CrowdIndexTest, LeavesOutOnlyUnitsItCanPlaceFarAway)
         else
             unit.inRangeBox = std::make_unique<AABB2D>(2.0f, 2.0f);
         if (c.steered)
-            (void)unit.Steer();
+            (void)ai::Steer(unit);
         const CrowdIndex::Units list{Handle<Soldier>(Settled({0, -1})), Handle<Soldier>(unit)};
         CrowdIndex crowd;
         crowd.Sync(list);

@@ -378,7 +378,8 @@ public:
     int64_t normalDam = 0;
     int64_t totaltreatment = 0;
 
-    // Marching: steering, targeting, the state machine and the displacement routines (src/battle/ai/).
+    // Marching: steering, targeting, the state machine and the displacement routines are ai:: functions over the
+    // record (src/battle/ai/).
     enum class DieType : int32_t
     {
         Normal = 0,
@@ -400,43 +401,13 @@ public:
     static constexpr int32_t Ani_Door_idle1 = 0;
     static constexpr int32_t Ani_Door_idle2 = 1;
     static constexpr int32_t maxSlowCnt = 8;
-    /// The steering, made on first use (it reads the camp's forward direction).
+    /// The steering, made on first use by ai::Steer (it reads the camp's forward direction).
     std::shared_ptr<SoldierSteer> steer;
-    [[nodiscard]] SoldierSteer& Steer();
-    /// Moves the character controller by the velocity over the frame time.
-    void Move();
-
-    [[nodiscard]] Soldier* SearchEnemy();
-    [[nodiscard]] Soldier* InRangeEnemy();
-    [[nodiscard]] static bool CanLock(const Soldier* target);
-    [[nodiscard]] bool IsInAtkRange(Soldier& target);
-    /// Whether IsInAtkRange would answer false without changing anything: the target has no range box, or a round
-    /// one out of the unit's reach and its steering made.
-    [[nodiscard]] bool SurelyOutOfAtkRange(const Soldier& target) const;
-    [[nodiscard]] bool CanRevenge(const Soldier* enemy) const;
-    [[nodiscard]] bool HasBrotherBetween(const Soldier& target) const;
-    [[nodiscard]] bool IsObstacled(Vector2 dir, float dist) const;
-    /// The camp-mates that last blocked the unit's ways, tried first by the next way checks.
+    /// The camp-mates that last blocked the unit's ways, tried first by the next way checks (ai::IsObstacled).
     mutable std::array<Handle<Collider>, 4> wayBlockers;
-    bool Linecast(Vector2 start, Vector2 end, Vector2& hitPoint, Vector2& hitCenter) const;
-    [[nodiscard]] Vector2 GetTurnDirOf(Vector2 targetDir, bool& isRight) const;
-    [[nodiscard]] static Vector2 TrackTurnDirOf(Vector2 targetDir, bool right);
-    void AjustGo();
-    Vector2 AjustMove();
-    void GetPlayerPosition(Soldier*& lastMelee, Soldier*& headMelee, Soldier*& headRange) const;
-    void Seek(Soldier& target);
-    void Taunt(float radius);
-    [[nodiscard]] Vector2 SmoothedHead();
 
     void DefendAt(Vector2 p) { defPos = p; }
     void Wait() { wait = true; }
-
-    StateRoutine DoCrowd(int32_t routineId, Param param);
-    StateRoutine DoFloatUp(int32_t routineId, Param param);
-    Routine DoPushback(Vector2 dir, float dist, float duringTime, bool useCC);
-    Routine DoBlowAway(Vector2 forceDir, float height, float upDist, float downDist, float upTime, float fallTime,
-                       int32_t upTween, int32_t downTween, int32_t upTweenXZ, int32_t downTweenXZ);
-    Routine DoForce(Vector3 forceDir, float force, float duringTime, std::function<bool()> canRun);
 
     void EnableWeaponCollision(bool enable);
 
