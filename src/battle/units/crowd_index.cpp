@@ -39,6 +39,11 @@ int64_t KeyOf(Vector2 ground)
     return KeyOf(CellOf(ground.x), CellOf(ground.y));
 }
 
+std::size_t SlotOf(int64_t key, std::size_t mask)
+{
+    return static_cast<std::size_t>((static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+}
+
 float BodySize(float radius)
 {
     return std::isfinite(radius) ? std::fabs(radius) : std::numeric_limits<float>::infinity();
@@ -108,7 +113,7 @@ void CrowdIndex::Rebuild(const Units& list)
     Unlink();
     entries.clear();
     places.assign(list.size(), Vector2{});
-    cellAt.clear();
+    cellAt.assign(64, CellSlot{});
     cellList.clear();
     occupied.clear();
     unbounded.clear();
@@ -148,16 +153,41 @@ void CrowdIndex::Rebuild(const Units& list)
     }
 }
 
+int32_t CrowdIndex::FindCell(int64_t key) const
+{
+    const std::size_t mask = cellAt.size() - 1;
+    for (std::size_t i = SlotOf(key, mask);; i = (i + 1) & mask)
+        if (cellAt[i].index < 0 || cellAt[i].key == key)
+            return cellAt[i].index;
+}
+
 int32_t CrowdIndex::CellIndexOf(int64_t key)
 {
-    const auto [it, added] = cellAt.try_emplace(key, static_cast<int32_t>(cellList.size()));
-    if (added)
+    if (const int32_t found = FindCell(key); found >= 0)
+        return found;
+    if ((cellList.size() + 1) * 2 > cellAt.size())
     {
-        Cell& cell = cellList.emplace_back();
-        cell.cx = static_cast<int32_t>(key >> 32);
-        cell.cz = static_cast<int32_t>(static_cast<uint32_t>(key));
+        cellAt.assign(cellAt.size() * 2, CellSlot{});
+        const std::size_t mask = cellAt.size() - 1;
+        for (std::size_t k = 0; k < cellList.size(); ++k)
+        {
+            const int64_t at = KeyOf(cellList[k].cx, cellList[k].cz);
+            std::size_t i = SlotOf(at, mask);
+            while (cellAt[i].index >= 0)
+                i = (i + 1) & mask;
+            cellAt[i] = {at, static_cast<int32_t>(k)};
+        }
     }
-    return it->second;
+    const std::size_t mask = cellAt.size() - 1;
+    std::size_t i = SlotOf(key, mask);
+    while (cellAt[i].index >= 0)
+        i = (i + 1) & mask;
+    const auto index = static_cast<int32_t>(cellList.size());
+    cellAt[i] = {key, index};
+    Cell& cell = cellList.emplace_back();
+    cell.cx = static_cast<int32_t>(key >> 32);
+    cell.cz = static_cast<int32_t>(static_cast<uint32_t>(key));
+    return index;
 }
 
 void CrowdIndex::Place(int32_t slot, Vector2 ground)
@@ -286,9 +316,9 @@ std::vector<int32_t> CrowdIndex::Answer(Vector2 center, float radius, const Vect
     else
         for (int32_t cx = x0; cx <= x1; ++cx)
             for (int32_t cz = z0; cz <= z1; ++cz)
-                if (const auto it = cellAt.find(KeyOf(cx, cz)); it != cellAt.end())
+                if (const int32_t index = FindCell(KeyOf(cx, cz)); index >= 0)
                 {
-                    const std::vector<int32_t>& slots = cellList[static_cast<std::size_t>(it->second)].slots;
+                    const std::vector<int32_t>& slots = cellList[static_cast<std::size_t>(index)].slots;
                     out.insert(out.end(), slots.begin(), slots.end());
                 }
     std::sort(out.begin(), out.end(), std::greater<>());

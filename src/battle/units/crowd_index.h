@@ -4,7 +4,6 @@
 #include "engine/base/vector.h"
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace zev
@@ -80,7 +79,15 @@ private:
 
     std::vector<Entry> entries;
     std::vector<Vector2> places; // by slot, as entries
-    std::unordered_map<int64_t, int32_t> cellAt; // key to its place in cellList
+    /// Its place in cellList by a cell's key: an open table (a query looks up each cell of its square), never
+    /// emptied of a cell but by a rebuild.
+    struct CellSlot
+    {
+        int64_t key = 0;
+        int32_t index = -1; // -1: empty
+    };
+    [[nodiscard]] int32_t FindCell(int64_t key) const;
+    std::vector<CellSlot> cellAt = std::vector<CellSlot>(64); // a power of two
     std::vector<Cell> cellList;
     std::vector<int32_t> occupied; // the cells that hold a unit: a query wider than they are reads them alone
     std::vector<int32_t> unbounded; // slots a query always answers, until they come within the bound
