@@ -116,6 +116,7 @@ void CrowdIndex::Rebuild(const Units& list)
     cellAt.assign(64, CellSlot{});
     cellList.clear();
     occupied.clear();
+    rows.clear();
     unbounded.clear();
     dirty = false;
     roundReach = 0;
@@ -201,6 +202,7 @@ void CrowdIndex::Place(int32_t slot, Vector2 ground)
     {
         cell.occupiedAt = static_cast<int32_t>(occupied.size());
         occupied.push_back(e.cellIndex);
+        AddRow(e.cellIndex);
     }
     cell.slots.push_back(slot);
 }
@@ -225,7 +227,27 @@ void CrowdIndex::Unplace(int32_t slot)
         cellList[static_cast<std::size_t>(last)].occupiedAt = cell.occupiedAt;
         occupied.pop_back();
         cell.occupiedAt = -1;
+        RemoveRow(e.cellIndex);
     }
+}
+
+void CrowdIndex::AddRow(int32_t index)
+{
+    const int32_t cz = cellList[static_cast<std::size_t>(index)].cz;
+    const auto at = std::upper_bound(rows.begin(), rows.end(), cz, [this](int32_t z, int32_t other)
+                                     { return z < cellList[static_cast<std::size_t>(other)].cz; });
+    rows.insert(at, index);
+}
+
+void CrowdIndex::RemoveRow(int32_t index)
+{
+    const int32_t cz = cellList[static_cast<std::size_t>(index)].cz;
+    auto it = std::lower_bound(rows.begin(), rows.end(), cz, [this](int32_t other, int32_t z)
+                               { return cellList[static_cast<std::size_t>(other)].cz < z; });
+    while (it != rows.end() && *it != index)
+        ++it;
+    if (it != rows.end())
+        rows.erase(it);
 }
 
 void CrowdIndex::Moved(int32_t slot, Vector2 ground)
@@ -289,38 +311,63 @@ std::vector<int32_t> CrowdIndex::Answer(Vector2 center, float radius, const Vect
     const int32_t z0 = everywhere ? 0 : CellOf(static_cast<double>(center.y) - radius);
     const int32_t z1 = everywhere ? 0 : CellOf(static_cast<double>(center.y) + radius);
     const double span = (static_cast<double>(x1) - x0 + 1) * (static_cast<double>(z1) - z0 + 1);
-    if (everywhere || facing || span > static_cast<double>(occupied.size()))
+    const double fx = facing ? facing->x : 0;
+    const double fz = facing ? facing->y : 0;
+    const double reach = static_cast<double>(sight) + (fx * center.x + fz * center.y);
+    const double margin = 0.01 + 1e-5 * (std::fabs(sight) + std::fabs(center.x) + std::fabs(center.y));
+    const auto inBox = [&](const Cell& cell)
+    { return everywhere || (cell.cx >= x0 && cell.cx <= x1 && cell.cz >= z0 && cell.cz <= z1); };
+    const auto inSight = [&](const Cell& cell)
     {
-        const double fx = facing ? facing->x : 0;
-        const double fz = facing ? facing->y : 0;
-        const double reach = static_cast<double>(sight) + (fx * center.x + fz * center.y);
-        const double margin = 0.01 + 1e-5 * (std::fabs(sight) + std::fabs(center.x) + std::fabs(center.y));
+        // The cell's nearest corner along facing.
+        const double ax = cell.cx * static_cast<double>(CellSize);
+        const double az = cell.cz * static_cast<double>(CellSize);
+        const double least = std::min(fx * ax, fx * (ax + CellSize)) + std::min(fz * az, fz * (az + CellSize));
+        return least < reach + margin;
+    };
+    const auto take = [&out](const Cell& cell) { out.insert(out.end(), cell.slots.begin(), cell.slots.end()); };
+    const auto cellAtKey = [this](int32_t cx, int32_t cz)
+    {
+        const int32_t index = FindCell(KeyOf(cx, cz));
+        return index >= 0 ? &cellList[static_cast<std::size_t>(index)] : nullptr;
+    };
+    if (!everywhere && facing && fx == 0 && !(span > static_cast<double>(occupied.size())))
+    {
+        // A look along z (each camp's forward): how far a cell lies along facing is its row's alone and grows one
+        // way with the row, so the cells in sight are a run of rows from one end; the square's others join them.
+        for (int32_t cx = x0; cx <= x1; ++cx)
+            for (int32_t cz = z0; cz <= z1; ++cz)
+                if (const Cell* cell = cellAtKey(cx, cz); cell && !inSight(*cell))
+                    take(*cell);
+        const auto run = [&](auto first, auto last)
+        {
+            for (; first != last; ++first)
+            {
+                const Cell& cell = cellList[static_cast<std::size_t>(*first)];
+                if (!inSight(cell))
+                    break;
+                take(cell);
+            }
+        };
+        if (fz >= 0)
+            run(rows.begin(), rows.end());
+        else
+            run(rows.rbegin(), rows.rend());
+    }
+    else if (everywhere || facing || span > static_cast<double>(occupied.size()))
+    {
         for (const int32_t index : occupied)
         {
             const Cell& cell = cellList[static_cast<std::size_t>(index)];
-            const int32_t cx = cell.cx;
-            const int32_t cz = cell.cz;
-            bool in = everywhere || (cx >= x0 && cx <= x1 && cz >= z0 && cz <= z1);
-            if (!in && facing)
-            {
-                // The cell's nearest corner along facing.
-                const double ax = cx * static_cast<double>(CellSize);
-                const double az = cz * static_cast<double>(CellSize);
-                const double least = std::min(fx * ax, fx * (ax + CellSize)) + std::min(fz * az, fz * (az + CellSize));
-                in = least < reach + margin;
-            }
-            if (in)
-                out.insert(out.end(), cell.slots.begin(), cell.slots.end());
+            if (inBox(cell) || (facing && inSight(cell)))
+                take(cell);
         }
     }
     else
         for (int32_t cx = x0; cx <= x1; ++cx)
             for (int32_t cz = z0; cz <= z1; ++cz)
-                if (const int32_t index = FindCell(KeyOf(cx, cz)); index >= 0)
-                {
-                    const std::vector<int32_t>& slots = cellList[static_cast<std::size_t>(index)].slots;
-                    out.insert(out.end(), slots.begin(), slots.end());
-                }
+                if (const Cell* cell = cellAtKey(cx, cz))
+                    take(*cell);
     std::sort(out.begin(), out.end(), std::greater<>());
     return out;
 }

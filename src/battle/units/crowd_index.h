@@ -90,6 +90,9 @@ private:
     std::vector<CellSlot> cellAt = std::vector<CellSlot>(64); // a power of two
     std::vector<Cell> cellList;
     std::vector<int32_t> occupied; // the cells that hold a unit: a query wider than they are reads them alone
+    std::vector<int32_t> rows;     // the same cells by their row (z): a look ahead along z reads its side of them
+    void AddRow(int32_t index);
+    void RemoveRow(int32_t index);
     std::vector<int32_t> unbounded; // slots a query always answers, until they come within the bound
     float roundReach = 0;
     float bodyReach = 0;
