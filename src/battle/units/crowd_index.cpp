@@ -39,6 +39,11 @@ int64_t KeyOf(Vector2 ground)
     return KeyOf(CellOf(ground.x), CellOf(ground.y));
 }
 
+std::size_t SlotOf(int64_t key, std::size_t mask)
+{
+    return static_cast<std::size_t>((static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+}
+
 float BodySize(float radius)
 {
     return std::isfinite(radius) ? std::fabs(radius) : std::numeric_limits<float>::infinity();
@@ -108,7 +113,10 @@ void CrowdIndex::Rebuild(const Units& list)
     Unlink();
     entries.clear();
     places.assign(list.size(), Vector2{});
-    cells.clear();
+    cellAt.assign(64, CellSlot{});
+    cellList.clear();
+    occupied.clear();
+    rows.clear();
     unbounded.clear();
     dirty = false;
     roundReach = 0;
@@ -146,12 +154,57 @@ void CrowdIndex::Rebuild(const Units& list)
     }
 }
 
+int32_t CrowdIndex::FindCell(int64_t key) const
+{
+    const std::size_t mask = cellAt.size() - 1;
+    for (std::size_t i = SlotOf(key, mask);; i = (i + 1) & mask)
+        if (cellAt[i].index < 0 || cellAt[i].key == key)
+            return cellAt[i].index;
+}
+
+int32_t CrowdIndex::CellIndexOf(int64_t key)
+{
+    if (const int32_t found = FindCell(key); found >= 0)
+        return found;
+    if ((cellList.size() + 1) * 2 > cellAt.size())
+    {
+        cellAt.assign(cellAt.size() * 2, CellSlot{});
+        const std::size_t mask = cellAt.size() - 1;
+        for (std::size_t k = 0; k < cellList.size(); ++k)
+        {
+            const int64_t at = KeyOf(cellList[k].cx, cellList[k].cz);
+            std::size_t i = SlotOf(at, mask);
+            while (cellAt[i].index >= 0)
+                i = (i + 1) & mask;
+            cellAt[i] = {at, static_cast<int32_t>(k)};
+        }
+    }
+    const std::size_t mask = cellAt.size() - 1;
+    std::size_t i = SlotOf(key, mask);
+    while (cellAt[i].index >= 0)
+        i = (i + 1) & mask;
+    const auto index = static_cast<int32_t>(cellList.size());
+    cellAt[i] = {key, index};
+    Cell& cell = cellList.emplace_back();
+    cell.cx = static_cast<int32_t>(key >> 32);
+    cell.cz = static_cast<int32_t>(static_cast<uint32_t>(key));
+    return index;
+}
+
 void CrowdIndex::Place(int32_t slot, Vector2 ground)
 {
     Entry& e = entries[static_cast<std::size_t>(slot)];
     e.cell = KeyOf(ground);
+    e.cellIndex = CellIndexOf(e.cell);
     e.placed = true;
-    cells[e.cell].push_back(slot);
+    Cell& cell = cellList[static_cast<std::size_t>(e.cellIndex)];
+    if (cell.slots.empty())
+    {
+        cell.occupiedAt = static_cast<int32_t>(occupied.size());
+        occupied.push_back(e.cellIndex);
+        AddRow(e.cellIndex);
+    }
+    cell.slots.push_back(slot);
 }
 
 void CrowdIndex::Unplace(int32_t slot)
@@ -160,12 +213,41 @@ void CrowdIndex::Unplace(int32_t slot)
     if (!e.placed)
         return;
     e.placed = false;
-    std::vector<int32_t>& cell = cells[e.cell];
-    if (const auto it = std::find(cell.begin(), cell.end(), slot); it != cell.end())
+    Cell& cell = cellList[static_cast<std::size_t>(e.cellIndex)];
+    std::vector<int32_t>& slots = cell.slots;
+    if (const auto it = std::find(slots.begin(), slots.end(), slot); it != slots.end())
     {
-        *it = cell.back();
-        cell.pop_back();
+        *it = slots.back();
+        slots.pop_back();
     }
+    if (slots.empty() && cell.occupiedAt >= 0)
+    {
+        const int32_t last = occupied.back();
+        occupied[static_cast<std::size_t>(cell.occupiedAt)] = last;
+        cellList[static_cast<std::size_t>(last)].occupiedAt = cell.occupiedAt;
+        occupied.pop_back();
+        cell.occupiedAt = -1;
+        RemoveRow(e.cellIndex);
+    }
+}
+
+void CrowdIndex::AddRow(int32_t index)
+{
+    const int32_t cz = cellList[static_cast<std::size_t>(index)].cz;
+    const auto at = std::upper_bound(rows.begin(), rows.end(), cz, [this](int32_t z, int32_t other)
+                                     { return z < cellList[static_cast<std::size_t>(other)].cz; });
+    rows.insert(at, index);
+}
+
+void CrowdIndex::RemoveRow(int32_t index)
+{
+    const int32_t cz = cellList[static_cast<std::size_t>(index)].cz;
+    auto it = std::lower_bound(rows.begin(), rows.end(), cz, [this](int32_t other, int32_t z)
+                               { return cellList[static_cast<std::size_t>(other)].cz < z; });
+    while (it != rows.end() && *it != index)
+        ++it;
+    if (it != rows.end())
+        rows.erase(it);
 }
 
 void CrowdIndex::Moved(int32_t slot, Vector2 ground)
@@ -229,34 +311,63 @@ std::vector<int32_t> CrowdIndex::Answer(Vector2 center, float radius, const Vect
     const int32_t z0 = everywhere ? 0 : CellOf(static_cast<double>(center.y) - radius);
     const int32_t z1 = everywhere ? 0 : CellOf(static_cast<double>(center.y) + radius);
     const double span = (static_cast<double>(x1) - x0 + 1) * (static_cast<double>(z1) - z0 + 1);
-    if (everywhere || facing || span > static_cast<double>(cells.size()))
+    const double fx = facing ? facing->x : 0;
+    const double fz = facing ? facing->y : 0;
+    const double reach = static_cast<double>(sight) + (fx * center.x + fz * center.y);
+    const double margin = 0.01 + 1e-5 * (std::fabs(sight) + std::fabs(center.x) + std::fabs(center.y));
+    const auto inBox = [&](const Cell& cell)
+    { return everywhere || (cell.cx >= x0 && cell.cx <= x1 && cell.cz >= z0 && cell.cz <= z1); };
+    const auto inSight = [&](const Cell& cell)
     {
-        const double fx = facing ? facing->x : 0;
-        const double fz = facing ? facing->y : 0;
-        const double reach = static_cast<double>(sight) + (fx * center.x + fz * center.y);
-        const double margin = 0.01 + 1e-5 * (std::fabs(sight) + std::fabs(center.x) + std::fabs(center.y));
-        for (const auto& [key, slots] : cells)
+        // The cell's nearest corner along facing.
+        const double ax = cell.cx * static_cast<double>(CellSize);
+        const double az = cell.cz * static_cast<double>(CellSize);
+        const double least = std::min(fx * ax, fx * (ax + CellSize)) + std::min(fz * az, fz * (az + CellSize));
+        return least < reach + margin;
+    };
+    const auto take = [&out](const Cell& cell) { out.insert(out.end(), cell.slots.begin(), cell.slots.end()); };
+    const auto cellAtKey = [this](int32_t cx, int32_t cz)
+    {
+        const int32_t index = FindCell(KeyOf(cx, cz));
+        return index >= 0 ? &cellList[static_cast<std::size_t>(index)] : nullptr;
+    };
+    if (!everywhere && facing && fx == 0 && !(span > static_cast<double>(occupied.size())))
+    {
+        // A look along z (each camp's forward): how far a cell lies along facing is its row's alone and grows one
+        // way with the row, so the cells in sight are a run of rows from one end; the square's others join them.
+        for (int32_t cx = x0; cx <= x1; ++cx)
+            for (int32_t cz = z0; cz <= z1; ++cz)
+                if (const Cell* cell = cellAtKey(cx, cz); cell && !inSight(*cell))
+                    take(*cell);
+        const auto run = [&](auto first, auto last)
         {
-            const auto cx = static_cast<int32_t>(key >> 32);
-            const auto cz = static_cast<int32_t>(static_cast<uint32_t>(key));
-            bool in = everywhere || (cx >= x0 && cx <= x1 && cz >= z0 && cz <= z1);
-            if (!in && facing)
+            for (; first != last; ++first)
             {
-                // The cell's nearest corner along facing.
-                const double ax = cx * static_cast<double>(CellSize);
-                const double az = cz * static_cast<double>(CellSize);
-                const double least = std::min(fx * ax, fx * (ax + CellSize)) + std::min(fz * az, fz * (az + CellSize));
-                in = least < reach + margin;
+                const Cell& cell = cellList[static_cast<std::size_t>(*first)];
+                if (!inSight(cell))
+                    break;
+                take(cell);
             }
-            if (in)
-                out.insert(out.end(), slots.begin(), slots.end());
+        };
+        if (fz >= 0)
+            run(rows.begin(), rows.end());
+        else
+            run(rows.rbegin(), rows.rend());
+    }
+    else if (everywhere || facing || span > static_cast<double>(occupied.size()))
+    {
+        for (const int32_t index : occupied)
+        {
+            const Cell& cell = cellList[static_cast<std::size_t>(index)];
+            if (inBox(cell) || (facing && inSight(cell)))
+                take(cell);
         }
     }
     else
         for (int32_t cx = x0; cx <= x1; ++cx)
             for (int32_t cz = z0; cz <= z1; ++cz)
-                if (const auto it = cells.find(KeyOf(cx, cz)); it != cells.end())
-                    out.insert(out.end(), it->second.begin(), it->second.end());
+                if (const Cell* cell = cellAtKey(cx, cz))
+                    take(*cell);
     std::sort(out.begin(), out.end(), std::greater<>());
     return out;
 }

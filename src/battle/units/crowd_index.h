@@ -4,7 +4,6 @@
 #include "engine/base/vector.h"
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace zev
@@ -57,20 +56,43 @@ private:
     {
         Handle<Soldier> unit;
         int64_t cell = 0;
-        bool placed = false; // in a cell (else listed in unbounded, or a gone unit)
+        int32_t cellIndex = -1; // into cellList
+        bool placed = false;    // in a cell (else listed in unbounded, or a gone unit)
         bool unbounded = false;
+    };
+    /// A ground cell ever entered; kept when emptied, so that its place in cellList stays.
+    struct Cell
+    {
+        int32_t cx = 0;
+        int32_t cz = 0;
+        int32_t occupiedAt = -1; // its place in occupied while it holds a unit
+        std::vector<int32_t> slots;
+    };
+    /// A cell's key and its place in cellList, in an open table (a query looks up each cell of its square); a cell
+    /// leaves it only at a rebuild.
+    struct CellSlot
+    {
+        int64_t key = 0;
+        int32_t index = -1; // -1: empty
     };
     [[nodiscard]] std::vector<int32_t> Answer(Vector2 center, float radius, const Vector2* facing, float sight);
     void Rebuild(const Units& list);
     void Unlink();
     void Place(int32_t slot, Vector2 ground);
     void Unplace(int32_t slot);
+    [[nodiscard]] int32_t FindCell(int64_t key) const; // -1 for a cell never entered
+    [[nodiscard]] int32_t CellIndexOf(int64_t key);     // entered now if it never was
+    void AddRow(int32_t index);
+    void RemoveRow(int32_t index);
     [[nodiscard]] bool SameList(const Units& list) const;
     [[nodiscard]] bool Bounded(const Soldier& unit) const;
 
     std::vector<Entry> entries;
     std::vector<Vector2> places; // by slot, as entries
-    std::unordered_map<int64_t, std::vector<int32_t>> cells;
+    std::vector<CellSlot> cellAt = std::vector<CellSlot>(64); // by key; a power of two, at most half full
+    std::vector<Cell> cellList;
+    std::vector<int32_t> occupied; // the cells that hold a unit: a query wider than they are reads them alone
+    std::vector<int32_t> rows;     // the same cells by their row (z): a look ahead along z reads its side of them
     std::vector<int32_t> unbounded; // slots a query always answers, until they come within the bound
     float roundReach = 0;
     float bodyReach = 0;

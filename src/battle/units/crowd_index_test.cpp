@@ -127,9 +127,11 @@ TEST_F(CrowdIndexTest, AnswersWhatTheScanFindsNearOrInSightInItsOrderThroughMove
         }
         if (list.empty())
             list.emplace_back(Settled({0, 0}));
-        // Every other look also sees ahead, along the road or askew.
+        // Every other look also sees ahead, along the road either way or askew.
         const float turn = std::uniform_real_distribution<float>(0, 6.2832f)(draw);
-        const Vector2 facing = round % 4 == 1 ? Vector2{0, 1} : Vector2{std::cos(turn), std::sin(turn)};
+        const Vector2 facing = round % 8 == 1   ? Vector2{0, 1}
+                               : round % 8 == 5 ? Vector2{0, -1}
+                                                : Vector2{std::cos(turn), std::sin(turn)};
         const Look look{{across(draw), along(draw)},
                         std::uniform_real_distribution<float>(0, 12)(draw),
                         round % 2 ? &facing : nullptr,

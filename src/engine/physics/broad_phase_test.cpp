@@ -507,7 +507,7 @@ void CheckQueriesBetweenSteps(int32_t count)
     {
         SCOPED_TRACE(round);
         // Moves between queries, no step between: loose objects and holders (children follow), a turn and a scale
-        // of a holder, a controller walking into the crowd, a collider added and sized at once.
+        // of a holder, a controller walking into the crowd, a few colliders gone, a collider added and sized at once.
         field.Stir();
         for (const Collider* c : detail::PhysicsRegistry::Colliders())
             if (Transform* holder = c->transform().parent(); holder && field.Chance(0.2f))
@@ -523,6 +523,10 @@ void CheckQueriesBetweenSteps(int32_t count)
         for (const Collider* c : detail::PhysicsRegistry::Colliders())
             if (c->name() != "floor" && field.Chance(0.1f))
                 c->gameObject().SetLayer(8 + (c->gameObject().layer() - 7) % 3);
+        // A few go, from anywhere in the id order, so the ranks after them move down.
+        for (Collider* c : std::vector<Collider*>(detail::PhysicsRegistry::Colliders()))
+            if (c->name() != "floor" && c->transform().childCount() == 0 && field.Chance(0.02f))
+                field.engine.world().DestroyImmediate(c->gameObject());
         GameObject& late = field.engine.CreateObject("late" + std::to_string(round));
         late.transform().SetPosition({uniform(-6, 6), 0, uniform(-6, 6)});
         late.AddComponent<SphereCollider>().radius = uniform(0.5f, 5);
@@ -585,7 +589,7 @@ void CheckQueriesBetweenSteps(int32_t count)
     EXPECT_GT(found, 200u);
 }
 
-TEST(BroadPhaseTest, QueriesBetweenStepsFollowWhatMovedTurnedGrewOrCameSinceTheStep)
+TEST(BroadPhaseTest, QueriesBetweenStepsFollowWhatMovedTurnedGrewCameOrWentSinceTheStep)
 {
     for (const int32_t count : {160, 600})
     {

@@ -179,9 +179,11 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
         return q.minX - p.maxX > margin || p.minX - q.maxX > margin || q.minZ - p.maxZ > margin ||
                p.minZ - q.maxZ > margin;
     };
-    // Only the colliders near where the controller stands, in id order, taken once with room to spare: pushes
-    // that keep it within the room leave the list good; one beyond takes the list again around where it is.
-    const float room = std::max(0.25f, myReach * 0.5f);
+    // Only the colliders near where the controller stands, in id order, taken once with a little room to spare:
+    // pushes that keep it within the room leave the list good; one beyond takes the list again around where it is.
+    // The room is small, since every collider it adds is walked at every pass, and most moves push little or not at
+    // all; which colliders the walk meets, and in what order, does not depend on it.
+    const float room = 0.25f;
     Vector3 takenAt = t.position();
     // Kept between moves (every unit moves every frame); a move starts no other.
     thread_local std::vector<Collider*> walk;

@@ -8,6 +8,7 @@
 #include "engine/transform_changes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace zev::detail
@@ -243,7 +244,7 @@ void SpatialIndex::Replace(uint32_t index, bool moved)
         Place(index, bucket);
     }
     else
-        buckets[e.bucket][e.slot] = {e.x, e.z, e.reach, index, e.layerBit};
+        buckets[e.bucket][e.slot] = {e.x, e.z, e.reach, index, e.layerBit, e.order};
     if (e.bucket != Always)
         reachBound = std::max(reachBound, e.reach);
     byId[e.order] = {e.x, e.z, e.reach, index, e.layerBit, e.bucket == Always};
@@ -252,7 +253,11 @@ void SpatialIndex::Replace(uint32_t index, bool moved)
 void SpatialIndex::Renumber(size_t from)
 {
     for (size_t k = from; k < byId.size(); ++k)
-        entries[byId[k].entry].order = static_cast<uint32_t>(k);
+    {
+        Entry& e = entries[byId[k].entry];
+        e.order = static_cast<uint32_t>(k);
+        buckets[e.bucket][e.slot].order = e.order;
+    }
 }
 
 void SpatialIndex::Place(uint32_t index, uint32_t bucket)
@@ -261,7 +266,7 @@ void SpatialIndex::Place(uint32_t index, uint32_t bucket)
     e.bucket = bucket;
     std::vector<Held>& list = buckets[bucket];
     e.slot = static_cast<uint32_t>(list.size());
-    list.push_back({e.x, e.z, e.reach, index, e.layerBit});
+    list.push_back({e.x, e.z, e.reach, index, e.layerBit, e.order});
 }
 
 void SpatialIndex::Unplace(uint32_t index)
@@ -354,25 +359,33 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
         return true;
     }
     // A bucket holds the cells of one hash: their other cells' entries fall out on the box test, and a bucket met
-    // twice gives its entries twice, which the sort by id brings together.
-    found.clear();
+    // twice marks its entries twice. The marks, a bit for each rank in id order, give the answer in id order.
+    found.resize((byId.size() + 63) / 64);
+    size_t low = found.size();
+    size_t high = 0;
+    const auto mark = [&](uint32_t order)
+    {
+        const size_t word = order / 64;
+        found[word] |= uint64_t{1} << (order % 64);
+        low = std::min(low, word);
+        high = std::max(high, word);
+    };
     for (int64_t z = z0; z <= z1; ++z)
         for (int64_t x = x0; x <= x1; ++x)
             for (const Held& h : buckets[BucketOf(x, z)])
                 if (h.x + h.reach >= minX && h.x - h.reach <= maxX && h.z + h.reach >= minZ && h.z - h.reach <= maxZ &&
                     (layerMask & h.layerBit) != 0)
-                    found.push_back(static_cast<uint64_t>(static_cast<uint32_t>(entries[h.entry].id) ^ 0x80000000u)
-                                        << 32 |
-                                    h.entry);
+                    mark(h.order);
     for (const Held& h : buckets[Always])
         if ((layerMask & h.layerBit) != 0)
-            found.push_back(static_cast<uint64_t>(static_cast<uint32_t>(entries[h.entry].id) ^ 0x80000000u) << 32 |
-                            h.entry);
-    std::sort(found.begin(), found.end());
-    found.erase(std::unique(found.begin(), found.end()), found.end());
+            mark(h.order);
     out.clear();
-    for (const uint64_t key : found)
-        out.push_back(entries[static_cast<uint32_t>(key)].collider);
+    for (size_t word = low; word <= high && word < found.size(); ++word)
+    {
+        for (uint64_t bits = found[word]; bits != 0; bits &= bits - 1)
+            out.push_back(entries[byId[word * 64 + static_cast<size_t>(std::countr_zero(bits))].entry].collider);
+        found[word] = 0;
+    }
     return true;
 }
 

@@ -66,7 +66,8 @@ private:
         bool always;
     };
 
-    /// An entry in its bucket, with its place beside it: a query's box test reads the bucket alone.
+    /// An entry in its bucket, with its place and its rank by id beside it: a query's box test reads the bucket
+    /// alone.
     struct Held
     {
         float x;
@@ -74,6 +75,7 @@ private:
         float reach;
         uint32_t entry;
         uint32_t layerBit;
+        uint32_t order;
     };
     /// Its reach read anew, and the bucket its place and reach give.
     [[nodiscard]] uint32_t BucketFor(Entry& e);
@@ -115,7 +117,7 @@ private:
     float reachBound = 0; // no collider in the cells reaches farther from its place
     uint32_t refreshes = 0;
     uint64_t layersAt = 0;       // the count of layer changes when the entries' layers were read
-    std::vector<uint64_t> found; // (id, entry) keys
+    std::vector<uint64_t> found; // a query's answers by their rank in byId, a bit each; all clear between queries
     uint32_t lapseLeft = 0;      // queries the index stays lapsed for
     uint32_t judged = 0;         // queries read since the last judgement, with their boxes' colliders and all listed
     size_t inBoxes = 0;
