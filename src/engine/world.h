@@ -91,6 +91,9 @@ public:
     void DestroyAll();
     void Broadcast(void (*call)(Behaviour&, bool), bool value);
     void FlushDestroyed();
+    /// Whether a frame at scaled time `time` would run no lifecycle step of this world: no Start, no per-frame step,
+    /// no Destroy(x, t) timer due, no deferred destruction.
+    [[nodiscard]] bool IdleAt(double time) const;
 
 private:
     friend class GameObject;
