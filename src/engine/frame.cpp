@@ -85,8 +85,7 @@ namespace zev
 {
 bool Engine::IdleAtClock(int32_t fixedSteps) const
 {
-    if (!tracked.empty() || quitRequested || scenePart->HasPendingLoad() || !worldPart->IdleAt(clockPart.time()) ||
-        routinePart->AnyDue())
+    if (!worldPart->NoTimerDueAt(clockPart.time()) || routinePart->AnyDue())
         return false;
     for (int phase = 1; phase <= PhaseCount; ++phase)
     {
@@ -103,7 +102,9 @@ bool Engine::IdleAtClock(int32_t fixedSteps) const
 
 int32_t Engine::SkipIdleFrames(int32_t most, const std::function<bool()>& stop)
 {
-    if (clockPart.mode() != ClockMode::Virtual || stepping || quitDone || !IsMainThread())
+    // What only a frame's own work can change is asked once.
+    if (clockPart.mode() != ClockMode::Virtual || stepping || quitDone || quitRequested || !tracked.empty() ||
+        scenePart->HasPendingLoad() || !worldPart->RunsNoSteps() || !IsMainThread())
         return 0;
     int32_t passed = 0;
     while (passed < most)

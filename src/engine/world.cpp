@@ -486,11 +486,14 @@ void World::RunLateUpdates()
     RunSteps(*lateUpdates, &Behaviour::LateUpdate, "LateUpdate");
 }
 
-bool World::IdleAt(double time) const
+bool World::RunsNoSteps() const
 {
-    if (!pendingStarts->Empty() || !updates->Empty() || !lateUpdates->Empty() || !fixedUpdates->Empty() ||
-        !teardown.empty())
-        return false;
+    return pendingStarts->Empty() && updates->Empty() && lateUpdates->Empty() && fixedUpdates->Empty() &&
+           teardown.empty();
+}
+
+bool World::NoTimerDueAt(double time) const
+{
     // The comparison of RunDestroyTimers.
     return std::none_of(timers.begin(), timers.end(), [time](const Timer& t) { return time + 1e-6 >= t.due; });
 }
