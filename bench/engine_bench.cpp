@@ -1,6 +1,7 @@
 // Engine frame and instantiation costs. Targets: the frame step costs under 10 ns per updating
-// behaviour and sleeping routine, flat from 1,000 to 100,000 pairs; 10,000 objects from a 10-node
-// template created and destroyed under 50 ms, growing linearly.
+// behaviour and sleeping routine, flat from 1,000 to 100,000 pairs; a wait over sleeping routines costs less than
+// stepping each of its frames; 10,000 objects from a 10-node template created and destroyed under 50 ms,
+// growing linearly.
 #include "bench_goal.h"
 #include "engine/engine.h"
 #include "engine/routine.h"
@@ -76,6 +77,38 @@ void BM_StepWithSleepingRoutines(benchmark::State& state)
         benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_StepWithSleepingRoutines)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// A headless wait of an hour (108,000 frames) over 1,000 hosts whose routines sleep 1,000 s: range(0) 0 steps
+// every frame, 1 passes the frames in which nothing is due at once, as the session driver does. Each hour wakes
+// the routines three or four times, so a few frames still run.
+void BM_WaitOfAnHour(benchmark::State& state)
+{
+    const bool skip = state.range(0) != 0;
+    Engine engine;
+    for (int i = 0; i < 1000; ++i)
+        engine.CreateObject("unit").AddComponent<Tagged>().StartRoutine(Sleeper());
+    engine.Step(Engine::DefaultStep);
+    constexpr int32_t Frames = 108000;
+    int64_t stepped = 0;
+    for (auto _ : state)
+    {
+        int32_t frames = 0;
+        while (frames < Frames)
+        {
+            const int32_t passed = skip ? engine.SkipIdleFrames(Frames - frames, {}) : 0;
+            frames += passed;
+            if (passed > 0)
+                continue;
+            engine.Step(Engine::DefaultStep);
+            ++frames;
+            ++stepped;
+        }
+    }
+    state.counters["stepped"] = benchmark::Counter(static_cast<double>(stepped), benchmark::Counter::kAvgIterations);
+}
+const zev::bench::Goals waitGoals{{"BM_WaitOfAnHour/0", zev::bench::Reference()},
+                                  {"BM_WaitOfAnHour/1", zev::bench::Against("BM_WaitOfAnHour/0")}};
+BENCHMARK(BM_WaitOfAnHour)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 std::shared_ptr<const Template> TenNodeTemplate()
 {

@@ -51,6 +51,14 @@ public:
     /// Frames as RunFrames runs them until the condition holds, at most maxFrames; the condition is asked
     /// before the first frame. False when it still does not hold.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, int32_t maxFrames);
+    /// On the virtual clock, frames of DefaultStep in which nothing is due, passed without running a phase: the
+    /// clock (frame count, times, fixed-step sum) ends where that many Steps would have left it, and the scene as
+    /// they would have left it, since none of them would have changed it. Due is anything that cannot say
+    /// otherwise: a behaviour with a per-frame step, a Start, a tracked operation, a destruction or a scene load
+    /// to run, a quit, a routine whose wait is over or is checked every frame, a hook without an idle answer or
+    /// whose answer is no. Stops before the first frame in which something is due, after `most` frames, or after
+    /// the first frame passed at which `stop` holds. The frames passed; none on the real clock or inside a frame.
+    int32_t SkipIdleFrames(int32_t most, const std::function<bool()>& stop);
     int32_t targetFrameRate = 30;
 
     /// A hook runs inside the phase as frame.h says; returns an id for RemoveFrameHook. The Clock
@@ -61,7 +69,13 @@ public:
         return AddFrameHook(phase, HookRank::Default, std::move(hook));
     }
     /// The same at a rank within the phase (HookRank).
-    int32_t AddFrameHook(Phase phase, int32_t rank, std::function<void()> hook);
+    int32_t AddFrameHook(Phase phase, int32_t rank, std::function<void()> hook)
+    {
+        return AddFrameHook(phase, rank, std::move(hook), {});
+    }
+    /// The same with the hook's own answer to whether its call in the frame the clock is at would change nothing
+    /// (SkipIdleFrames asks it, with no phase running). A hook without one is due every frame.
+    int32_t AddFrameHook(Phase phase, int32_t rank, std::function<void()> hook, std::function<bool()> idle);
     void RemoveFrameHook(int32_t id);
 
     /// Polled in the async-completions phase until done.
@@ -102,7 +116,9 @@ private:
         int32_t id;
         int32_t rank;
         std::function<void()> call;
+        std::function<bool()> idle;
     };
+    [[nodiscard]] bool IdleAtClock(int32_t fixedSteps) const;
 
     Clock clockPart;
     std::unique_ptr<World> worldPart;

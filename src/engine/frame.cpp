@@ -80,3 +80,48 @@ void Engine::Step(float dt)
     world.FlushDestroyed();
 }
 } // namespace zev
+
+namespace zev
+{
+bool Engine::IdleAtClock(int32_t fixedSteps) const
+{
+    if (!worldPart->NoTimerDueAt(clockPart.time()) || routinePart->AnyDue())
+        return false;
+    for (int phase = 1; phase <= PhaseCount; ++phase)
+    {
+        // Fixed-step hooks run only in a frame that takes a fixed step; teardown hooks only on a quit.
+        if ((phase == static_cast<int>(Phase::FixedSteps) && fixedSteps == 0) ||
+            phase == static_cast<int>(Phase::Teardown))
+            continue;
+        for (const Hook& h : hooks[static_cast<size_t>(phase)])
+            if (!h.idle || !h.idle())
+                return false;
+    }
+    return true;
+}
+
+int32_t Engine::SkipIdleFrames(int32_t most, const std::function<bool()>& stop)
+{
+    // What only a frame's own work can change is asked once.
+    if (clockPart.mode() != ClockMode::Virtual || stepping || quitDone || quitRequested || !tracked.empty() ||
+        scenePart->HasPendingLoad() || !worldPart->RunsNoSteps() || !IsMainThread())
+        return 0;
+    int32_t passed = 0;
+    while (passed < most)
+    {
+        // The clock goes ahead as Step would take it; the answers are asked at the frame's own clock, and the
+        // clock goes back when something is due there, for Step to run that frame.
+        const Clock before = clockPart;
+        clockPart.BeginFrame(DefaultStep);
+        if (!IdleAtClock(clockPart.TakeFixedSteps()))
+        {
+            clockPart = before;
+            break;
+        }
+        ++passed;
+        if (stop && stop())
+            break;
+    }
+    return passed;
+}
+} // namespace zev

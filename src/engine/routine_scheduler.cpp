@@ -580,6 +580,18 @@ void RoutineScheduler::RunPass(PassKind kind)
     ended.clear();
 }
 
+bool RoutineScheduler::AnyDue() const
+{
+    if (!nextFrame.empty() || !polled.empty() || !fixedWaits.empty() || !endOfFrameWaits.empty() || !ready.empty())
+        return true;
+    // The limit of TakeDue; a stale entry at a queue's front counts as due, which only costs a frame stepped.
+    const auto comesUp = [](const TimerQueue& queue, double now)
+    { return !queue.empty() && queue.front().due <= now + DueSlack + std::abs(now) * 1e-12; };
+    const Clock& clock = engine.clock();
+    return comesUp(frameQueue, static_cast<double>(clock.frameCount())) || comesUp(timeQueue, clock.time()) ||
+           comesUp(realQueue, clock.realTime());
+}
+
 int32_t RoutineScheduler::Count() const
 {
     return static_cast<int32_t>(routines.size());

@@ -86,6 +86,9 @@ public:
     bool SuspendOnChild(RoutineState& parent, RoutineState* child);
 
     void RunPass(PassKind kind);
+    /// Whether a pass of any kind in a frame at the clock's current values would visit a routine: one waiting for
+    /// a frame, a time or a real time that has come, or one whose wait is checked on every pass.
+    [[nodiscard]] bool AnyDue() const;
     [[nodiscard]] int32_t Count() const;
     /// How many times a pass has checked whether a routine's wait is over, since the start.
     [[nodiscard]] uint64_t ChecksMade() const { return checks; }

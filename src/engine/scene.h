@@ -36,6 +36,8 @@ public:
 
     /// Phase 14.
     void RunPendingLoad();
+    /// Whether phase 14 has a load to run, or a load of its own is still being completed.
+    [[nodiscard]] bool HasPendingLoad() const { return hasPending || !pendingOps.empty(); }
 
 private:
     struct Entry

@@ -72,6 +72,8 @@ public:
         holes = 0;
     }
 
+    [[nodiscard]] bool Empty() const { return entries.size() == holes; }
+
 private:
     static bool Less(const Entry& a, const Entry& b) { return a.order != b.order ? a.order < b.order : a.seq < b.seq; }
 
@@ -482,6 +484,18 @@ void World::RunUpdates()
 void World::RunLateUpdates()
 {
     RunSteps(*lateUpdates, &Behaviour::LateUpdate, "LateUpdate");
+}
+
+bool World::RunsNoSteps() const
+{
+    return pendingStarts->Empty() && updates->Empty() && lateUpdates->Empty() && fixedUpdates->Empty() &&
+           teardown.empty();
+}
+
+bool World::NoTimerDueAt(double time) const
+{
+    // The comparison of RunDestroyTimers.
+    return std::none_of(timers.begin(), timers.end(), [time](const Timer& t) { return time + 1e-6 >= t.due; });
 }
 
 void World::Broadcast(void (*call)(Behaviour&, bool), bool value)

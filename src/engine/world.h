@@ -91,6 +91,10 @@ public:
     void DestroyAll();
     void Broadcast(void (*call)(Behaviour&, bool), bool value);
     void FlushDestroyed();
+    /// Whether a frame would run no Start, no per-frame step and no deferred destruction of this world.
+    [[nodiscard]] bool RunsNoSteps() const;
+    /// Whether a frame at scaled time `time` would find no Destroy(x, t) timer due.
+    [[nodiscard]] bool NoTimerDueAt(double time) const;
 
 private:
     friend class GameObject;

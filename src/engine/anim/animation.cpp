@@ -23,9 +23,21 @@ struct AnimationRegistry
     std::vector<Animation*> animations; // in wake order
 };
 
+std::vector<Animation*>& Animations();
+
+// Only an enabled state advances, fades or fires events.
+bool NonePlaying()
+{
+    const std::vector<Animation*>& all = Animations();
+    return std::none_of(all.begin(), all.end(),
+                        [](const Animation* a) { return a->isActiveAndEnabled() && a->isPlaying(); });
+}
+
 void AdvanceEachFrame(Engine& engine)
 {
-    engine.AddFrameHook(Phase::EngineSystems, HookRank::Animation, [&engine] { Animation::AdvanceAll(engine.clock().deltaTime()); });
+    engine.AddFrameHook(
+        Phase::EngineSystems, HookRank::Animation, [&engine] { Animation::AdvanceAll(engine.clock().deltaTime()); },
+        &NonePlaying);
 }
 
 std::vector<Animation*>& Animations()

@@ -67,7 +67,12 @@ void BridgeInbox::Listen()
     if (!engine || TheInboxState().listening == engine)
         return;
     TheInboxState().listening = engine;
-    engine->AddFrameHook(Phase::Inbox, &Deliver);
+    engine->AddFrameHook(Phase::Inbox, HookRank::Default, &Deliver,
+                         []
+                         {
+                             std::lock_guard lock(TheInboxState().mutex);
+                             return TheInboxState().replies.empty();
+                         });
     engine->AddStaticReset(
         []
         {

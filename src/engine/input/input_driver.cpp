@@ -16,12 +16,23 @@ namespace detail
 namespace
 {
 void Apply();
+
+// Nothing queued and nothing of the last frame's left to clear.
+bool Settled()
+{
+    const InputState& state = CurrentInput();
+    const auto none = [](const std::array<bool, MouseButtonCount>& buttons)
+    { return std::none_of(buttons.begin(), buttons.end(), [](bool b) { return b; }); };
+    return state.queued.empty() && state.applied.empty() && state.fingers.empty() && state.keysPressed.empty() &&
+           state.keysReleased.empty() && none(state.buttonsPressed) && none(state.buttonsReleased) &&
+           state.scroll == Vector2{};
+}
 } // namespace
 
 InputState& CurrentInput()
 {
     static PerEngine<InputState> state;
-    return state.Get([](Engine& engine) { engine.AddFrameHook(Phase::Input, HookRank::InputDevices, &Apply); });
+    return state.Get([](Engine& engine) { engine.AddFrameHook(Phase::Input, HookRank::InputDevices, &Apply, &Settled); });
 }
 
 namespace

@@ -56,7 +56,12 @@ bool Attach()
         return true;
     state.client.reset();
     state.engine = engine;
-    state.hookId = engine->AddFrameHook(Phase::HttpPoll, &PollPhase);
+    state.hookId = engine->AddFrameHook(Phase::HttpPoll, HookRank::Default, &PollPhase,
+                                        []
+                                        {
+                                            const HttpState& s = TheHttpState();
+                                            return !s.client || s.client->IsIdle();
+                                        });
     engine->AddStaticReset(
         [engine]
         {

@@ -121,6 +121,8 @@ public:
     void WaitForActivity(int32_t milliseconds);
     /// Some exchange is not finished yet.
     [[nodiscard]] bool HasPending() const;
+    /// Nothing in flight and nothing sent since the last settle: a poll would do nothing.
+    [[nodiscard]] bool IsIdle() const { return fresh.empty() && !HasPending(); }
     /// Blocks up to `milliseconds` of real time until every exchange started since the last call is
     /// done, advancing them as it goes; returns at once when there are none, or when this client's
     /// waits are not real (a test double's).

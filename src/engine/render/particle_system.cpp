@@ -23,7 +23,8 @@ void AdvanceEachFrame(Engine& engine)
 {
     engine.AddFrameHook(
         Phase::EngineSystems, HookRank::Particles,
-        [&engine] { ParticleSystem::AdvanceAll(engine.clock().deltaTime(), engine.clock().unscaledDeltaTime()); });
+        [&engine] { ParticleSystem::AdvanceAll(engine.clock().deltaTime(), engine.clock().unscaledDeltaTime()); },
+        &ParticleSystem::NoneAdvancing);
 }
 
 std::vector<ParticleSystem*>& Systems()
@@ -196,6 +197,14 @@ void ParticleSystem::AdvanceAll(double scaledDelta, double unscaledDelta)
         if (system->playing && !system->OwnAlive())
             system->playing = false;
     }
+}
+
+bool ParticleSystem::NoneAdvancing()
+{
+    // The walk of AdvanceAll skips exactly these.
+    const std::vector<ParticleSystem*>& systems = Systems();
+    return std::none_of(systems.begin(), systems.end(), [](const ParticleSystem* s)
+                        { return s->started && s->OwnAlive() && s->isActiveAndEnabled(); });
 }
 
 ZEV_REGISTER_TYPE(ParticleSystem)

@@ -50,6 +50,8 @@ public:
 
     /// Advances every playing system of the current Engine by one frame (the engine-systems phase).
     static void AdvanceAll(double scaledDelta, double unscaledDelta);
+    /// Whether AdvanceAll would change nothing: no system of the current Engine is live.
+    [[nodiscard]] static bool NoneAdvancing();
 
 private:
     [[nodiscard]] bool OwnAlive() const;

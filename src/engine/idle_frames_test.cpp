@@ -1,0 +1,221 @@
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/routine.h"
+#include "engine/time.h"
+#include "engine/world.h"
+
+#include <cctype>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace zev::idle_frames
+{
+namespace
+{
+std::vector<std::string>* trace = nullptr;
+
+void Note(const std::string& what)
+{
+    trace->push_back(std::to_string(Time::frameCount()) + " " + what + " at " + std::to_string(Time::timeAsDouble()));
+}
+
+class Host final : public Behaviour
+{
+};
+
+// A behaviour that moves something every frame, as a tween does.
+class Tween final : public Behaviour
+{
+public:
+    float x = 0;
+    void Update() override { x += Time::deltaTime(); }
+};
+
+Routine SleepsThenNotes(float seconds)
+{
+    co_await WaitSeconds(seconds);
+    Note("woke");
+    co_await WaitSeconds(1000);
+}
+
+Routine CountsFrames(int32_t frames)
+{
+    co_await WaitFrames(frames);
+    Note("counted");
+}
+
+Routine SleepsOnRealTime(float seconds)
+{
+    co_await WaitRealSeconds(seconds);
+    Note("woke on real time");
+}
+
+Routine PollsEveryFrame()
+{
+    for (;;)
+        co_await NextFrame();
+}
+
+Routine WaitsForACondition()
+{
+    auto late = [] { return Time::frameCount() >= 100; };
+    co_await WaitUntil(late);
+    Note("condition held");
+}
+
+struct Case
+{
+    const char* name;
+    std::function<void(Engine&)> setUp;
+    int32_t stepsWhenSkipping; // frames that must still run in the wait
+    int32_t framesWaited = 300; // 10 s of game time
+};
+
+struct Outcome
+{
+    std::vector<std::string> trace;
+    int64_t frameCount = 0;
+    double time = 0;
+    double unscaledTime = 0;
+    double realTime = 0;
+    int32_t nextFixedSteps = 0;
+    int32_t stepsRun = 0;
+    int32_t framesWaited = 0;
+};
+
+// A wait of 10 s of game time after the scene's first frame, frame by frame or skipping what is idle.
+Outcome Play(const Case& c, bool skip)
+{
+    Outcome out;
+    trace = &out.trace;
+    {
+        Engine engine;
+        c.setUp(engine);
+        engine.Step(Engine::DefaultStep); // Starts run, routines take their first wait
+        const double until = Time::timeAsDouble() + 10 - 1e-6;
+        const auto done = [until] { return Time::timeAsDouble() >= until; };
+        constexpr int32_t Most = 1000;
+        while (out.framesWaited < Most && !done())
+        {
+            if (skip)
+            {
+                const int32_t passed = engine.SkipIdleFrames(Most - out.framesWaited, done);
+                out.framesWaited += passed;
+                if (passed > 0)
+                    continue;
+            }
+            engine.Step(Engine::DefaultStep);
+            ++out.stepsRun;
+            ++out.framesWaited;
+        }
+        const Clock& clock = engine.clock();
+        out.frameCount = clock.frameCount();
+        out.time = clock.time();
+        out.unscaledTime = clock.unscaledTime();
+        out.realTime = clock.realTime();
+        Clock next = clock;
+        next.BeginFrame(Engine::DefaultStep);
+        out.nextFixedSteps = next.TakeFixedSteps();
+        if (engine.world().Find("doomed"))
+            out.trace.emplace_back("doomed still alive");
+        for (const Tween* tween : engine.world().FindAllOfType<Tween>())
+            out.trace.push_back("tween at " + std::to_string(tween->x));
+    }
+    trace = nullptr;
+    return out;
+}
+
+const std::vector<Case>& Cases()
+{
+    static const std::vector<Case> cases = {
+        {"an empty scene", [](Engine&) {}, 0},
+        {"a host with nothing to do", [](Engine& e) { e.CreateObject("host").AddComponent<Host>(); }, 0},
+        {"a routine asleep past the wait", [](Engine& e)
+         { e.CreateObject("host").AddComponent<Host>().StartRoutine(SleepsThenNotes(50)); }, 0},
+        {"a routine due mid-way", [](Engine& e)
+         { e.CreateObject("host").AddComponent<Host>().StartRoutine(SleepsThenNotes(2.5f)); }, 1},
+        {"a routine due mid-way at half speed",
+         [](Engine& e)
+         {
+             e.clock().SetTimeScale(0.5f);
+             e.CreateObject("host").AddComponent<Host>().StartRoutine(SleepsThenNotes(2));
+         },
+         1, 600},
+        {"a routine counting frames", [](Engine& e)
+         { e.CreateObject("host").AddComponent<Host>().StartRoutine(CountsFrames(77)); }, 1},
+        {"a routine on real time", [](Engine& e)
+         { e.CreateObject("host").AddComponent<Host>().StartRoutine(SleepsOnRealTime(4)); }, 1},
+        {"a timed destruction mid-way", [](Engine& e) { e.world().Destroy(e.CreateObject("doomed"), 3); }, 1},
+        {"a running tween", [](Engine& e) { e.CreateObject("tween").AddComponent<Tween>(); }, 300},
+        {"a routine polling every frame", [](Engine& e)
+         { e.CreateObject("host").AddComponent<Host>().StartRoutine(PollsEveryFrame()); }, 300},
+        {"a routine waiting for a condition", [](Engine& e)
+         { e.CreateObject("host").AddComponent<Host>().StartRoutine(WaitsForACondition()); },
+         100}, // checked on every pass up to frame 100, and the pass after, which drops its ended entry
+        {"a hook that cannot say", [](Engine& e) { e.AddFrameHook(Phase::LateUpdate, [] {}); }, 300},
+        {"a hook that is idle", [](Engine& e) { e.AddFrameHook(Phase::LateUpdate, 0, [] {}, [] { return true; }); },
+         0},
+        {"a fixed-step hook idle until a time",
+         [](Engine& e)
+         {
+             e.AddFrameHook(
+                 Phase::FixedSteps, 0, [] {}, [] { return Time::timeAsDouble() < 6; });
+         },
+         122}, // frames 180 (6 s) to 301
+    };
+    return cases;
+}
+
+class IdleFramesTest : public testing::TestWithParam<size_t>
+{
+};
+
+TEST_P(IdleFramesTest, SkippingRunsOnlyTheDueFramesAndEndsInTheStateOfSteppingEachFrame)
+{
+    const Case& c = Cases()[GetParam()];
+    const Outcome stepped = Play(c, false);
+    const Outcome skipped = Play(c, true);
+    EXPECT_EQ(stepped.framesWaited, c.framesWaited) << c.name;
+    EXPECT_EQ(skipped.framesWaited, stepped.framesWaited) << c.name;
+    EXPECT_EQ(skipped.trace, stepped.trace) << c.name;
+    EXPECT_EQ(skipped.frameCount, stepped.frameCount) << c.name;
+    EXPECT_EQ(skipped.time, stepped.time) << c.name;
+    EXPECT_EQ(skipped.unscaledTime, stepped.unscaledTime) << c.name;
+    EXPECT_EQ(skipped.realTime, stepped.realTime) << c.name;
+    EXPECT_EQ(skipped.nextFixedSteps, stepped.nextFixedSteps) << c.name;
+    EXPECT_EQ(skipped.stepsRun, c.stepsWhenSkipping) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IdleFramesTest, testing::Range<size_t>(0, Cases().size()),
+                         [](const testing::TestParamInfo<size_t>& info)
+                         {
+                             std::string name = Cases()[info.param].name;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return name;
+                         });
+
+TEST(IdleFrames, TheRealClockAndAFrameInProgressSkipNothing)
+{
+    Engine real(ClockMode::Real);
+    EXPECT_EQ(real.SkipIdleFrames(10, {}), 0);
+    Engine engine;
+    int32_t passedInside = -1;
+    engine.AddFrameHook(Phase::Update, [&] { passedInside = engine.SkipIdleFrames(10, {}); });
+    engine.Step(Engine::DefaultStep);
+    EXPECT_EQ(passedInside, 0);
+}
+
+TEST(IdleFrames, AStopConditionEndsTheSkipAtTheFrameItHolds)
+{
+    Engine engine;
+    engine.Step(Engine::DefaultStep);
+    const int32_t passed = engine.SkipIdleFrames(1000, [] { return Time::frameCount() >= 40; });
+    EXPECT_EQ(passed, 39);
+    EXPECT_EQ(engine.clock().frameCount(), 40);
+}
+} // namespace
+} // namespace zev::idle_frames
