@@ -697,7 +697,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: it forgets the login and opens the platform's user centre, which the desktop bridge "
          "answers with nothing the game shows",
          {"onUserBtnZevClick"}},
-        {"nicknameZevUIManager", NotYet, NotPressed, {"OnRandomNickNameZevClick"}},
         {"packageZevUIManager",
          NotYet,
          "not pressed yet: the custom-talent horse's panel shows its talents' names as their colour keys and asks "
@@ -720,7 +719,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: the attempts' buy button shows once the day's five fights are spent, and a session fights "
          "one",
          {"OnBuyZevClick"}},
-        {"pvpbattleendZevUIManager", NotYet, NotPressed, {"OnhighestStretchZevClick"}},
         {"qunxiongZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
         {"qunxiongZevUIManager",
          NotYet,
