@@ -702,7 +702,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: the custom-talent horse's panel shows its talents' names as their colour keys and asks "
          "for talent icons the packs lack, which a session's run would print as errors",
          {"OnCloseHorseTalentBtnZevClick", "OnReceiveHorseTalentBtnZevClick"}},
-        {"payZevUIManager", NotYet, NotPressed, {"OnStretchZevClick"}},
         {"playerlevelupZevUIManager",
          NotYet,
          "not pressed yet: the popup closes by itself; its close is a tap on the shared shade, which no widget of its "
@@ -752,7 +751,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "nothing the game shows",
          {"OnrecordBtnZevClick"}},
         {"startZevUIManager", NotYet, LeftByCloseStep, {"OnRealNameCloseBtnZevClick"}},
-        {"storeZevUIManager", NotYet, NotPressed, {"OnStretchZevClick"}},
         {"summonZevUIManager", NotYet, LeftByCloseStep, {"OnBackgroundZevClick"}},
         {"tongtianZevUIManager", NotYet, LeftByCloseStep, {"OnRewardCloseZevClick"}},
         {"tongtianZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
