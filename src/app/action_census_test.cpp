@@ -760,7 +760,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "confirm",
          {"OnRewardStretchZevClick"}},
         {"unhunterZevUIManager", NotYet, NotOpened, {"OnCloseZevClick"}},
-        {"updatebugZevUIManager", NotYet, NotChecked, {"OnFailZevClick"}},
         {"wujiangdetailZevUIManager",
          NotYet,
          "not pressed yet: no widget of the detail's template takes a tap by its name (the panels these close are not "
