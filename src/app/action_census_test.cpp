@@ -697,11 +697,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: it forgets the login and opens the platform's user centre, which the desktop bridge "
          "answers with nothing the game shows",
          {"onUserBtnZevClick"}},
-        {"packageZevUIManager",
-         NotYet,
-         "not pressed yet: the custom-talent horse's panel shows its talents' names as their colour keys and asks "
-         "for talent icons the packs lack, which a session's run would print as errors",
-         {"OnCloseHorseTalentBtnZevClick", "OnReceiveHorseTalentBtnZevClick"}},
         {"playerlevelupZevUIManager",
          NotYet,
          "not pressed yet: the popup closes by itself; its close is a tap on the shared shade, which no widget of its "
