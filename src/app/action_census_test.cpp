@@ -714,15 +714,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "one",
          {"OnBuyZevClick"}},
         {"qunxiongZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
-        {"qunxiongZevUIManager",
-         NotYet,
-         "not pressed yet: the development server's heroes have two chapters, so the third and fourth chapter cells "
-         "stay hidden",
-         {"OnDaGuan2ZevClick", "OnDaGuan3ZevClick"}},
-        {"qunxiongZevUIManager",
-         NotYet,
-         "not pressed yet: it folds the window's own rule panel, which nothing shows (the rules open in the rule view)",
-         {"OnRulerStretchZevClick"}},
         {"signZevUIManager",
          NotYet,
          "not pressed yet: the total sign-in reward opens after more days signed than a session plays, and its button "
