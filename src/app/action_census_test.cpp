@@ -721,12 +721,19 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnTotalSignBtnZevClick"}},
         {"startZevUIManager",
          NotYet,
-         "not checked yet: the agreement's tick changes nothing a step sees (the button shows no mark of it)",
-         {"OnselectBtnZevClick"}},
+         "not pressed yet: nothing may press it, by design: the template hides the Facebook login, which the desktop "
+         "bridge does not offer",
+         {"OnFacebookLoginGameZevClick"}},
         {"startZevUIManager",
          NotYet,
-         NotPressed,
-         {"OnFacebookLoginGameZevClick", "OnLoginGameZevClick", "OnRealNameBtnZevClick", "OntipsSureZevClick"}},
+         "not pressed yet: the platform's login panel shows only when the login goes through the platform's bridge, "
+         "and the sessions log in by the game's own account panel",
+         {"OnLoginGameZevClick"}},
+        {"startZevUIManager",
+         NotYet,
+         "not pressed yet: the real-name window shows only when the server asks for a real-name registration, which "
+         "a session's server does not",
+         {"OnRealNameBtnZevClick", "OnRealNameCloseBtnZevClick"}},
         {"startZevUIManager",
          NotYet,
          "not pressed yet: the start window hides its language button, as the language window it opens is hidden",
@@ -736,7 +743,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: it opens the record page in the platform's browser, which the desktop bridge answers with "
          "nothing the game shows",
          {"OnrecordBtnZevClick"}},
-        {"startZevUIManager", NotYet, LeftByCloseStep, {"OnRealNameCloseBtnZevClick"}},
         {"summonZevUIManager",
          NotYet,
          "not pressed yet: nothing may press it, by design: the window keeps the backdrop it answers hidden, and the "
@@ -768,8 +774,8 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnMagicWeaponBtnZevClick"}},
         {"xianrenZevUIManager",
          NotYet,
-         "not pressed yet: the immortal's inspire buttons do nothing in the window, which leaves the purchase to the "
-         "scripts",
+         "not pressed yet: nothing a press does may be checked, by design: the immortal's attack and life buff "
+         "buttons have empty handlers (the window uses neither the mode state's buffs nor their request)",
          {"OnAttackZevClick", "OnLifeZevClick"}},
     };
     return list;
