@@ -754,15 +754,14 @@ const std::vector<UnpressedActions>& UnpressedList()
          NotYet,
          "not pressed yet: no widget of the detail's template takes a tap by its name (the panels these close are not "
          "laid out, and its background has no collider)",
-         {"OnBackgroundZevClick", "OnCloseAttributeDetailZevClick", "OnCloseExpAddZevClick",
-          "OnCloseFavorability_BtnZevClick", "OnCloseWujiangkillDetailZevClick", "OnKillCloseZevClick"}},
+         {"OnBackgroundZevClick", "OnCloseFavorability_BtnZevClick", "OnCloseWujiangkillDetailZevClick",
+          "OnKillCloseZevClick"}},
         {"wujiangdetailZevUIManager",
          NotYet,
          "not pressed yet: no widget of the detail's template bears its name (the favour, sworn and kill panels and "
          "their buttons are not laid out)",
-         {"OnCancelSworn_BtnZevClick", "OnFormationBtnZevClick", "OnGift_BtnZevClick", "OnKillStretchZevClick",
-          "OnKillUpDetailBtnZevClick", "OnLockWuJiangZevClick", "OnShowSkillBtnZevClick", "OnSoulBtnZevClick",
-          "OnSureSworn_BtnZevClick", "OnwujiangdetailBtnZevClick"}},
+         {"OnCancelSworn_BtnZevClick", "OnGift_BtnZevClick", "OnKillStretchZevClick", "OnKillUpDetailBtnZevClick",
+          "OnSureSworn_BtnZevClick"}},
         {"wujiangdetailZevUIManager",
          NotYet,
          "not pressed yet: the favour and sworn panels it shows are not in the detail's template, so a press shows "
@@ -772,6 +771,11 @@ const std::vector<UnpressedActions>& UnpressedList()
          NotYet,
          "not pressed yet: it opens \"ui_win_MagicWeapon\", a window not built yet (no template answers to the name)",
          {"OnMagicWeaponBtnZevClick"}},
+        {"wujiangdetailZevUIManager",
+         NotYet,
+         "not pressed yet: the detail opens on Guan Yu, whose skills have no preview level (the preview warns), and "
+         "the detail's strip of generals lies past the screen's left edge, so no tap reaches another general",
+         {"OnShowSkillBtnZevClick"}},
         {"xianrenZevUIManager",
          NotYet,
          "not pressed yet: nothing a press does may be checked, by design: the immortal's attack and life buff "
