@@ -708,11 +708,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: the end panel it leaves shows once the prologue's battle is played through, which waits on "
          "a skill's tap on the battle field, and the session skips the battle",
          {"Onbackground1ZevClick"}},
-        {"pvpZevUIManager",
-         NotYet,
-         "not pressed yet: the attempts' buy button shows once the day's five fights are spent, and a session fights "
-         "one",
-         {"OnBuyZevClick"}},
         {"qunxiongZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
         {"signZevUIManager",
          NotYet,
