@@ -709,11 +709,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "a skill's tap on the battle field, and the session skips the battle",
          {"Onbackground1ZevClick"}},
         {"qunxiongZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
-        {"signZevUIManager",
-         NotYet,
-         "not pressed yet: the total sign-in reward opens after more days signed than a session plays, and its button "
-         "takes no tap before",
-         {"OnTotalSignBtnZevClick"}},
         {"startZevUIManager",
          NotYet,
          "not pressed yet: nothing may press it, by design: the template hides the Facebook login, which the desktop "
