@@ -702,7 +702,11 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: the popup closes by itself; its close is a tap on the shared shade, which no widget of its "
          "template names",
          {"OncloseZevClick"}},
-        {"playerlevelupunlockZevUIManager", NotYet, NotOpened, {"OnGotoZevClick", "OnStretchZevClick"}},
+        {"playerlevelupunlockZevUIManager",
+         NotYet,
+         "not pressed yet: nothing may press it, by design: no window opens the unlock popup (the level-up popup "
+         "shows the level's first unlock in its own line)",
+         {"OnGotoZevClick", "OnStretchZevClick"}},
         {"prologueZevUIManager",
          NotYet,
          "not pressed yet: the end panel it leaves shows once the prologue's battle is played through, which waits on "
@@ -726,7 +730,8 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnRealNameBtnZevClick", "OnRealNameCloseBtnZevClick"}},
         {"startZevUIManager",
          NotYet,
-         "not pressed yet: the start window hides its language button, as the language window it opens is hidden",
+         "not pressed yet: nothing may press it, by design: the start window hides its language button, as the "
+         "language window it opens is hidden",
          {"OnLanguageBtnZevClick"}},
         {"startZevUIManager",
          NotYet,
@@ -739,7 +744,11 @@ const std::vector<UnpressedActions>& UnpressedList()
          "result view it would put away is never shown",
          {"OnBackgroundZevClick"}},
         {"tongtianZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
-        {"unhunterZevUIManager", NotYet, NotOpened, {"OnCloseZevClick"}},
+        {"unhunterZevUIManager",
+         NotYet,
+         "not pressed yet: nothing may press it, by design: nothing in the program opens the in-game page frame (the "
+         "record and the payment pages open in the external browser)",
+         {"OnCloseZevClick"}},
         {"wujiangdetailZevUIManager",
          NotYet,
          "not pressed yet: no widget of the detail's template takes a tap by its name (the panels these close are not "
