@@ -4,6 +4,7 @@
 #include "devserver/server/session_table.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
+#include "engine/platform/fs.h"
 #include "protocol/codec.h"
 #include "protocol/messages/horses.h"
 #include "protocol/messages/inventory.h"
@@ -11,7 +12,10 @@
 #include "protocol/messages/player_info.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
+#include <sstream>
+#include <string>
 
 namespace zev::devserver
 {
@@ -89,6 +93,31 @@ TEST_F(InventoryHandlersTest, UsingBoxesGivesTheirRewards)
     EXPECT_EQ(talent.horseTalentCustom->horseTalentInfos.Count(), 4u);
     EXPECT_TRUE(talent.items.IsNullOrEmpty());
     EXPECT_TRUE(Use("box_horse_talent_1").success);
+}
+
+TEST_F(InventoryHandlersTest, TheTalentBoxsHorseNamesItsTalentsAsTheShippedTalentTableDoes)
+{
+    // The client shows the name it is sent beside the row's icon and format, so the two must agree.
+    std::map<std::string, std::string> shipped;
+    std::istringstream lines(Fs::ReadAllText("res/tables/horseTalent.csv").value_or(""));
+    std::string line;
+    std::getline(lines, line); // the header
+    while (std::getline(lines, line))
+    {
+        const std::size_t comma = line.find(',');
+        if (comma != std::string::npos)
+            shipped[line.substr(0, comma)] = line.substr(comma + 1, line.find(',', comma + 1) - comma - 1);
+    }
+    ASSERT_FALSE(shipped.empty());
+    const ZevPackageResp talent = Use("box_horse_talent_1");
+    ASSERT_TRUE(talent.horseTalentCustom);
+    ASSERT_EQ(talent.horseTalentCustom->horseTalentInfos.Count(), 4u);
+    for (const Ref<ZevHorseTalentInfo>& info : talent.horseTalentCustom->horseTalentInfos)
+    {
+        const auto row = shipped.find(std::to_string(info->talentId));
+        ASSERT_NE(row, shipped.end()) << info->talentId << ": no row of the shipped table";
+        EXPECT_EQ(info->talentName.str(), row->second);
+    }
 }
 
 TEST_F(InventoryHandlersTest, HorsePiecesCompoundOnceAndGreensDecomposeInABatch)

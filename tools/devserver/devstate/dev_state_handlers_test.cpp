@@ -396,6 +396,16 @@ TEST_F(DevStateHandlersTest, AConvoyOfTheStateIsOnTheRoadForTheEscortsSearchToFi
     EXPECT_GT(found.canRobVal, 0);
 }
 
+TEST_F(DevStateHandlersTest, ArenaFightsSpentLeaveTheRestOfTheDay)
+{
+    Play("liubei");
+    EXPECT_EQ(Ask<ZevPVPInfo>("GetPVPInfo", ZevPVPReq{}).leaveCount, 5);
+    EXPECT_EQ(Said(Set(R"({"arenaFightsSpent": 2})")), "3 of the day's arena fights left");
+    EXPECT_EQ(Ask<ZevPVPInfo>("GetPVPInfo", ZevPVPReq{}).leaveCount, 3);
+    EXPECT_EQ(Said(Set(R"({"arenaFightsSpent": 5})")), "0 of the day's arena fights left");
+    EXPECT_EQ(Ask<ZevPVPInfo>("GetPVPInfo", ZevPVPReq{}).leaveCount, 0);
+}
+
 TEST_F(DevStateHandlersTest, AnArenaAttackerOfTheStateIsALostDefenceInTheRecordsWithHisTeamToSee)
 {
     Play("liubei");
@@ -720,6 +730,9 @@ TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
         {R"({"bond": ["wujiang_lvbu"]})", "2 to 5 general names"},
         {R"({"bond": ["wujiang_lvbu", "diaochan"]})", "2 to 5 general names"},
         {R"({"bond": "wujiang_lvbu"})", "2 to 5 general names"},
+        {R"({"arenaFightsSpent": 0})", "the day's arena fights spent from 1 to 5"},
+        {R"({"arenaFightsSpent": 6})", "the day's arena fights spent from 1 to 5"},
+        {R"({"arenaFightsSpent": "5"})", "the day's arena fights spent from 1 to 5"},
         {R"({"arenaAttacker": ""})", "a sample player's name of 1 to 32 bytes"},
         {R"({"arenaAttacker": 3})", "a sample player's name of 1 to 32 bytes"},
         {R"({"kingAttacker": ""})", "a sample player's name of 1 to 32 bytes"},

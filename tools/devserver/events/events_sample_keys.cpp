@@ -4,6 +4,7 @@
 #include "devserver/events/carnival_handlers.h"
 #include "devserver/events/carnival_sample.h"
 #include "devserver/events/event_handlers.h"
+#include "devserver/events/task_handlers.h"
 
 #include <algorithm>
 #include <set>
@@ -32,6 +33,9 @@ void RegisterEventsSampleStates(SampleStates& states)
             },
             "\"carnival\" takes a list of distinct activity types of the sample's catalogue ([] for the sample's own)"),
         &SetSampleCarnival));
+    states.Add(StoredStateKey<int32_t>(
+        "signedDays", RefusedUnlessNumber("signedDays", "the month's days signed before", 1, MostSampleSignedDays),
+        &SignDaysBefore));
     states.Add(PlayerStateKey<bool>(
         "createRoleGiftDue",
         RefusedUnless([](const nlohmann::json& v) { return v.is_boolean() && v.get<bool>(); },

@@ -66,6 +66,8 @@ Result<int32_t> SignedDays(Database& db, int64_t accountId, const std::string& z
     return rows->empty() ? 0 : static_cast<int32_t>(SqlInt(rows->front().at(0)));
 }
 
+static_assert(MostSampleSignedDays == MonthDays - 1);
+
 Result<Ref<TotalSignReward>> TotalReward(Database& db, int64_t accountId, const std::string& zone, int32_t signedDays)
 {
     auto taken = EventClaimed(db, accountId, zone, Requests::GetTotalSignReward.name, std::to_string(SignMonth));
@@ -769,6 +771,20 @@ void RegisterTaskHandlers(HandlerTable& table)
     RegisterGoalHandlers(table);
     table.RegisterTyped<ZevBuyOnSaleItemReq>(Requests::RewardGoalTaskLimitTimeBuy, &BuyGoalOffer);
     RegisterGiftHandlers(table);
+}
+
+Result<std::string> SignDaysBefore(Database& database, int64_t accountId, const std::string& zone, int32_t days)
+{
+    for (int32_t day = 1; day <= days; ++day)
+        if (auto kept = database.Execute("INSERT OR IGNORE INTO player_signs (account_id, zone, month, day) VALUES (?, "
+                                         "?, ?, ?)",
+                                         {accountId, zone, int64_t{SignMonth}, int64_t{day}});
+            !kept)
+            return kept.error();
+    auto signedDays = SignedDays(database, accountId, zone);
+    if (!signedDays)
+        return signedDays.error();
+    return std::to_string(*signedDays) + " days of the month signed";
 }
 
 Result<void> AddTaskMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState&,

@@ -32,6 +32,13 @@ void RegisterTaskHandlers(HandlerTable& table);
 [[nodiscard]] Result<void> AddTaskMainData(Database& database, int64_t accountId, const std::string& zone,
                                            const PlayerState& state, ZevMainPBRespExt& ext);
 
+/// The sample state "signedDays": the month's first `days` days signed before this one (paying nothing), as a
+/// player who signed in on each of them; days already signed stay. Says what it set.
+[[nodiscard]] Result<std::string> SignDaysBefore(Database& database, int64_t accountId, const std::string& zone,
+                                                 int32_t days);
+/// The most days "signedDays" signs: the month's days but the one to sign today.
+inline constexpr int32_t MostSampleSignedDays = 29;
+
 /// The player's daily tasks as an envelope's side data: they replace the client's task list.
 [[nodiscard]] Result<ZevObjPackage<ServerAccept>> DailyTaskSide(Database& database, int64_t accountId,
                                                                 const std::string& zone);

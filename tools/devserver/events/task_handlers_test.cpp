@@ -74,6 +74,26 @@ TEST_F(TaskHandlersTest, OnlyTheMonthsNextDayIsSignedAndTheTotalPaysAtSeven)
     EXPECT_EQ(ext.signInitResp->signRewards[7]->signStatus, ESignStatus::CAN_SIGN);
 }
 
+TEST_F(TaskHandlersTest, SampleSignedDaysPayNothingKeepTheDaysSignedAndLeaveTheNextDayToSign)
+{
+    const int64_t account = session.accountId.value_or(0);
+    SignReq sign;
+    sign.day = 1;
+    ASSERT_TRUE(Ask<SignResp>("SignToday", sign).success);
+    const int64_t goldBefore = PlayerStore(*database).Load(account, "zone1")->gold;
+    const auto six = SignDaysBefore(*database, account, "zone1", 6);
+    ASSERT_TRUE(six);
+    EXPECT_EQ(*six, "6 days of the month signed") << "the first day, signed already, stays";
+    EXPECT_EQ(PlayerStore(*database).Load(account, "zone1")->gold, goldBefore);
+    auto ext = MainData();
+    ASSERT_TRUE(ext.signInitResp && ext.signInitResp->totalSignReward);
+    EXPECT_EQ(ext.signInitResp->totalSignReward->status, 0) << "seven days are needed";
+    EXPECT_EQ(ext.signInitResp->signRewards[6]->signStatus, ESignStatus::CAN_SIGN);
+    sign.day = 7;
+    EXPECT_TRUE(Ask<SignResp>("SignToday", sign).success);
+    EXPECT_TRUE(Ask<GetTotalSignRewardResp>("GetTotalSignReward", ServerAccept{}).success);
+}
+
 TEST_F(TaskHandlersTest, ATaskRewardAddsItsVitalityOpensAChestAndAnswersTheTasksInTheEnvelope)
 {
     const HandlerReply answer = Answer("clickReward", Serialize(Id("dailytask_login")));

@@ -8,6 +8,7 @@
 #include "protocol/messages/wujiang.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -15,6 +16,16 @@ namespace zev::devserver::stable
 {
 namespace
 {
+// The talents' names by id (1 to 12), as res/tables/horseTalent.csv lists them: the client shows the name it is sent.
+constexpr const char* TalentNames[] = {"冲锋", "坚韧", "迅捷", "勇猛", "铁骑", "疾风",
+                                       "破阵", "追风", "奔雷", "踏雪", "铁蹄", "神行"};
+
+Text TalentName(int32_t id)
+{
+    constexpr int32_t known = static_cast<int32_t>(std::size(TalentNames));
+    return Text(id >= 1 && id <= known ? TalentNames[id - 1] : "");
+}
+
 TalentSet StartingTalents()
 {
     TalentSet set;
@@ -155,7 +166,7 @@ Ref<ZevHorseTalentInfo> TalentOf(int32_t pos, const TalentSlot& s)
 {
     auto t = MakeRef<ZevHorseTalentInfo>();
     t->talentId = s.id;
-    t->talentName = Text("talent_" + std::to_string(s.id));
+    t->talentName = TalentName(s.id);
     t->attributeNum = Text(std::to_string(s.level * 10));
     t->talentLevel = s.level;
     t->isGet = true;

@@ -3,6 +3,7 @@
 #include "devserver/devstate/sample_keys.h"
 #include "devserver/devstate/sample_neighbour.h"
 #include "devserver/modes/campaign_handlers.h"
+#include "devserver/modes/pvp_handlers.h"
 #include "devserver/modes/pvp_sample_state.h"
 
 #include <string>
@@ -24,6 +25,9 @@ void RegisterModesSampleStates(SampleStates& states)
         return "the next " + std::to_string(shortBy) + " experience raise the level";
     };
     states.Add(std::move(levelUp));
+    states.Add(StoredStateKey<int32_t>(
+        "arenaFightsSpent", RefusedUnlessNumber("arenaFightsSpent", "the day's arena fights spent", 1, ArenaDailyFights),
+        &SpendArenaFights));
     states.Add(SampleNeighbourKey("arenaAttacker", &RecordArenaAttack));
     states.Add(SampleNeighbourKey("kingAttacker", &RecordKingDefenceLost));
 }

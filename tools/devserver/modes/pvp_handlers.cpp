@@ -38,7 +38,7 @@ namespace zev::devserver
 {
 namespace
 {
-constexpr int32_t PvpDailyFights = 5;
+constexpr int32_t PvpDailyFights = ArenaDailyFights;
 constexpr int32_t PvpBuyMoney = 10; // gold a bought fight costs
 constexpr int32_t PvpResetCDMoney = 5;
 constexpr int32_t FirstBottomRank = 500;
@@ -511,6 +511,17 @@ Result<int32_t> ArenaRankOf(Database& database, int64_t accountId, const std::st
     if (!arena)
         return arena.error();
     return arena->rank;
+}
+
+Result<std::string> SpendArenaFights(Database& database, int64_t accountId, const std::string& zone, int32_t spent)
+{
+    auto arena = LoadArena(database, accountId, zone);
+    if (!arena)
+        return arena.error();
+    arena->used = arena->bought + spent;
+    if (auto saved = SaveArena(database, accountId, zone, *arena); !saved)
+        return saved.error();
+    return std::to_string(arena->Left()) + " of the day's arena fights left";
 }
 
 Result<void> AddArenaMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState&,

@@ -29,6 +29,12 @@ void RegisterPvpBattleHandlers(HandlerTable& table, std::filesystem::path levelF
                                             const PlayerState& state, ZevMainPBRespExt& ext, int64_t nowMs);
 /// The player's arena rank, given at the bottom of the ladder on the first ask (as his first visit gives it).
 [[nodiscard]] Result<int32_t> ArenaRankOf(Database& database, int64_t accountId, const std::string& zone);
+/// Spends `spent` of the day's five arena fights (none bought back), as that many fights would: the sample state
+/// "arenaFightsSpent". Says what it set.
+[[nodiscard]] Result<std::string> SpendArenaFights(Database& database, int64_t accountId, const std::string& zone,
+                                                   int32_t spent);
+/// The day's arena fights before any is bought.
+inline constexpr int32_t ArenaDailyFights = 5;
 /// The rule record's settings of the cross-server and melee automatic fight series: the level that shows them, how
 /// much stronger than the player an opponent may be before a series refreshes it, and how long a refreshed one
 /// is looked at first.

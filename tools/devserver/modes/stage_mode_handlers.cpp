@@ -24,6 +24,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace zev::devserver
@@ -32,7 +33,9 @@ namespace
 {
 constexpr const char* QunXiong = "qunxiong";
 constexpr const char* HengSao = "hengsao";
-constexpr int32_t StageModeChapterCount = 2;
+// The sweep mode's two named chapters; the heroes' four chapter panels, each opening on the one before it.
+constexpr int32_t HengSaoChapterCount = 2;
+constexpr int32_t QunXiongChapterCount = 4;
 constexpr int32_t StageModeStageCount = 3;
 constexpr int32_t StageModeDailyFights = 5;
 constexpr int32_t StageModeSilverPerStage = 100; // times the stage id
@@ -52,9 +55,14 @@ struct ModeStage
     int32_t best = 0;
 };
 
-bool IsStage(int32_t chapter, int32_t stage)
+int32_t ChapterCount(std::string_view mode)
 {
-    return chapter >= 1 && chapter <= StageModeChapterCount && stage >= 1 && stage <= StageModeStageCount;
+    return mode == QunXiong ? QunXiongChapterCount : HengSaoChapterCount;
+}
+
+bool IsStage(std::string_view mode, int32_t chapter, int32_t stage)
+{
+    return chapter >= 1 && chapter <= ChapterCount(mode) && stage >= 1 && stage <= StageModeStageCount;
 }
 
 Result<ModeStage> LoadStage(Database& db, const PlayerScope& p, const char* mode, int32_t chapter, int32_t stage)
@@ -152,7 +160,7 @@ template <class F>
 std::invoke_result_t<F&, StagePlay&> WithStage(std::string_view request, const char* mode, int32_t chapter,
                                                int32_t stage, RequestContext& context, F act)
 {
-    if (!IsStage(chapter, stage))
+    if (!IsStage(mode, chapter, stage))
         return HandlerReply::Error(StageModeNoSuchLevel, "no such stage");
     const ModeState<StageState> state{[&](Database& db, const PlayerScope& p) -> Result<StageState>
                                       {
@@ -368,7 +376,7 @@ ReplyOf<ZevHengSaoSaoDangResp> HengSaoSaoDang(ZevHengSaoSaoDangReq& req, Request
 
 ReplyOf<ZevSingleRankResp> GetHengSaoRank(ZevHengSaoRankReq& req, RequestContext& context)
 {
-    if (!IsStage(req.daguanId, req.xiaoguanId))
+    if (!IsStage(HengSao, req.daguanId, req.xiaoguanId))
         return HandlerReply::Error(StageModeNoSuchLevel, "no such stage");
     auto p = PlayerScope::Load(context);
     if (!p)
@@ -460,12 +468,15 @@ Result<void> AddStageModeMainData(Database& database, int64_t accountId, const s
     const PlayerScope p{accountId, zone, state};
     auto hengsao = MakeRef<ZevHengSaoInitPB>();
     auto qunxiong = MakeRef<ZevQunXiongInitPB>();
-    for (int32_t chapter = 1; chapter <= StageModeChapterCount; ++chapter)
+    for (int32_t chapter = 1; chapter <= HengSaoChapterCount; ++chapter)
     {
         auto h = StoredChapter<ZevHengSaoDaGuanAll>(database, p, HengSao, chapter, HengSaoChapter, HengSaoStage);
         if (!h)
             return h.error();
         (chapter == 1 ? hengsao->changbanpo : hengsao->qixingguan) = *h;
+    }
+    for (int32_t chapter = 1; chapter <= QunXiongChapterCount; ++chapter)
+    {
         auto q = StoredChapter<ZevQunXiongDaGuanAll>(database, p, QunXiong, chapter, QunXiongChapter, QunXiongStage);
         if (!q)
             return q.error();

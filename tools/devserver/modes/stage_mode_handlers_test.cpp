@@ -59,20 +59,23 @@ TEST_F(StageModeStartsTest, StartsRefuseLockedStagesAndChaptersAndSpentAttempts)
 {
     EXPECT_EQ(Ask<LevelInfo>("startHengSao", HengSao(1, 1)).map->name, "road") << "the endless level";
     EXPECT_FALSE(Ask<LevelInfo>("startQunXiong", QunXiong(1, 1)).map->name.IsNullOrEmpty());
+    // The sweep mode has two chapters, the heroes four: a chapter past them is no stage.
     const struct
     {
         const char* name;
-        int32_t chapter, stage, code;
+        int32_t hengSaoChapter, qunXiongChapter, stage, code;
     } refusals[] = {
-        {"the stage before not fought", 1, 2, 929},
-        {"the chapter before not passed", 2, 1, 929},
-        {"no such stage", 3, 1, 915},
+        {"the stage before not fought", 1, 1, 2, 929},
+        {"the chapter before not passed", 2, 2, 1, 929},
+        {"a later chapter, the one before it not passed", 2, 4, 1, 929},
+        {"no such chapter", 3, 5, 1, 915},
+        {"no such stage", 1, 1, 4, 915},
     };
     for (const auto& r : refusals)
     {
         SCOPED_TRACE(r.name);
-        EXPECT_EQ(Refused("startHengSao", HengSao(r.chapter, r.stage)), r.code);
-        EXPECT_EQ(Refused("startQunXiong", QunXiong(r.chapter, r.stage)), r.code);
+        EXPECT_EQ(Refused("startHengSao", HengSao(r.hengSaoChapter, r.stage)), r.code);
+        EXPECT_EQ(Refused("startQunXiong", QunXiong(r.qunXiongChapter, r.stage)), r.code);
     }
     // The last stage also waits for level 30.
     Ask<ZevHengSaoBattleEndResp>("HengSaoBattleEnd", HengSaoEnd(1, 1, 3));
@@ -109,9 +112,14 @@ TEST_F(StageModeStartsTest, TheMainDataCarriesTheStoredChaptersWithLocksLevelsAn
     EXPECT_EQ(ext.hengSaoInitPb->qixingguan->info->id, 2);
 
     ASSERT_TRUE(ext.qunxiong);
-    ASSERT_EQ(ext.qunxiong->daGuans.Count(), 2u);
-    EXPECT_FALSE(ext.qunxiong->daGuans[0]->info->islocked);
-    EXPECT_TRUE(ext.qunxiong->daGuans[1]->info->islocked);
+    ASSERT_EQ(ext.qunxiong->daGuans.Count(), 4u) << "one chapter for each of the window's four panels";
+    for (int32_t chapter = 1; chapter <= 4; ++chapter)
+    {
+        const auto& info = *ext.qunxiong->daGuans[static_cast<std::size_t>(chapter - 1)]->info;
+        EXPECT_EQ(info.id, chapter);
+        EXPECT_EQ(info.islocked, chapter > 1) << "chapter " << chapter << " opens once the one before is passed";
+        EXPECT_EQ(ext.qunxiong->daGuans[static_cast<std::size_t>(chapter - 1)]->xiaoguans.Count(), 3u);
+    }
     EXPECT_EQ(ext.qunxiong->daGuans[0]->info->leaveCount, 5);
     EXPECT_EQ(ext.qunxiong->daGuans[0]->xiaoguans[0]->star, 0);
 }
