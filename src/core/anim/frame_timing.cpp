@@ -130,7 +130,9 @@ void ApplyTimeScale(float scale)
 {
     TimeSource& clock = CurrentTimeSource();
     clock.SetTimeScale(scale);
-    clock.SetFixedDeltaTime(clock.initFixedDeltaTime() * scale);
+    // A paused clock runs no fixed steps, and a step of 0 is refused: the step stays for the resume.
+    if (scale > 0)
+        clock.SetFixedDeltaTime(clock.initFixedDeltaTime() * scale);
 }
 
 void SlowTime::SlowOne()

@@ -81,7 +81,8 @@ public:
     float accSec = 0;
 };
 
-/// Sets the engine's time scale and scales the physics step with it (from the step recorded at boot).
+/// Sets the engine's time scale and scales the physics step with it (from the step recorded at boot); a pause
+/// (scale 0) keeps the step it had.
 void ApplyTimeScale(float scale);
 
 /// Counted slow motion: in force while any request is open. It restores scale 1, not an earlier scale.

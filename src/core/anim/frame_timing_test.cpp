@@ -233,6 +233,17 @@ TEST_F(TimingTest, SlowTimeCountsRequestsAndScalesThePhysicsStep)
     EXPECT_EQ(clock.scale, 1);
 }
 
+TEST_F(TimingTest, APauseKeepsThePhysicsStepForTheResume)
+{
+    clock.initFixedStep = 0.02f;
+    ApplyTimeScale(0.5f);
+    ApplyTimeScale(0);
+    EXPECT_EQ(clock.scale, 0);
+    EXPECT_EQ(clock.fixedStep, 0.02f * 0.5f);
+    ApplyTimeScale(1);
+    EXPECT_EQ(clock.fixedStep, 0.02f);
+}
+
 TEST_F(TimingTest, PondDrawsByCumulativeWeight)
 {
     const std::vector<float> weights{1, 0, 3};
