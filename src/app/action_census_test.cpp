@@ -208,7 +208,8 @@ struct CellAction
 // research, by the experience it floats, the treasure bowl's draw, by its window after the answer, the star-up, by
 // its page after the answer, the day's sign-in, by its reward's popup, the purchase count, by its keypad, the
 // talent skill's level-up, by the toast of its learning and the level it shows, and the legion activities' tiles,
-// each picked by the activity it shows, by the window it opens or the toast that says it is not open yet.
+// each picked by the activity it shows, by the window it opens or the toast that says it is not open yet, the
+// carnival rule's close, by the activity under it, and the fight soul level-up's close and shade, by the panel gone.
 const CellAction CellActions[] = {
     {"ui_win_pve", "starRewards/normalReward/box0", "a chapter's first star chest", std::nullopt},
     {"ui_win_logingift", "ui_item_logingift/btnGet", "the day's login gift", std::nullopt},
@@ -233,6 +234,12 @@ const CellAction CellActions[] = {
     {"ui_win_legionActivity", "ui_item_legionActivity/detail", "the legion activities' hunt tile",
      Binding{"LegionActivityZevUIManager", "OnLegionHuntingZevClick"},
      "ui_item_legionActivity[=legionActivity_hunting]"},
+    {"ui_win_jianianhuarule", "Window/close", "the carnival rule's close, by its button wrapper",
+     Binding{"jianianhuaruleZevUIManager", "OnCloseBtnZevClick"}},
+    {"ui_win_eatsoul", "success/closeBtn", "the fight soul level-up's close, by its button wrapper",
+     Binding{"eatsoulZevUIManager", "OnSuccessCloseZevClick"}},
+    {"ui_win_eatsoul", "success/stretch", "the fight soul level-up's shade, by its button wrapper",
+     Binding{"eatsoulZevUIManager", "OnSuccessStretchZevClick"}},
 };
 
 /// The nearest window named on a path ("ui_win_…"), or "".
@@ -255,10 +262,14 @@ std::map<Binding, bool> PressedBindings()
     std::map<Binding, bool> pressed;
     for (const Press& press : ShippedPresses())
     {
-        std::optional<Binding> binding = press.action ? BindingOf(*press.action) : std::nullopt;
+        // A mapped wrapper comes first: its widget's name may be a handler of the window's own (a panel's
+        // "closeBtn" is not the window's close).
+        std::optional<Binding> binding;
         for (const CellAction& cell : CellActions)
             if (!binding && cell.raises && Takes(cell, press))
                 binding = cell.raises;
+        if (!binding && press.action)
+            binding = BindingOf(*press.action);
         if (!binding)
             continue;
         bool& checked = pressed[*binding];
@@ -554,10 +565,7 @@ const std::vector<UnpressedActions>& UnpressedList()
           "OnResultZevClick"}},
         {"SwornZevUIManager", NotYet, LeftByCloseStep, {"OnCloseDescendantZevClick"}},
         {"TavernInviteZevUIManager", NotYet, LeftByCloseStep, {"OnBtnCloseFuncTipZevClick"}},
-        {"TavernInviteZevUIManager",
-         NotYet,
-         NotPressed,
-         {"OnShadeZevClick"}},
+        {"TavernInviteZevUIManager", NotYet, NotPressed, {"OnShadeZevClick"}},
         {"TomorrowGiftZevUIManager",
          NotYet,
          "not pressed yet: the tomorrow gift is claimed the day after it is offered, and a session plays one day",
@@ -582,13 +590,12 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: it answers a tap on the shared shade around the window, which no widget of its template "
          "names, and the sessions leave the window by the close step",
          {"OnCloseBtnZevClick"}},
-        {"alwaysattackZevUIManager", NotYet, LeftByCloseStep, {"OnRulerCloseBtnZevClick"}},
         {"alwaysattackZevUIManager",
          NotYet,
          "not pressed yet: the restart's button stays turned off after the sessions' fight and sweep, so a tap on it "
          "lands on nothing",
          {"OnRestartZevClick"}},
-        {"alwaysattackZevUIManager", NotYet, NotPressed, {"OnRulerStretchZevClick"}},
+        {"alwaysattackZevUIManager", NotYet, NoRuleCloseWidget, {"OnRulerCloseBtnZevClick", "OnRulerStretchZevClick"}},
         {"applyfriendZevUIManager",
          NotYet,
          "not pressed yet: no sample state asks the role for friendship, and the refuse-all button stays turned off",
@@ -603,18 +610,16 @@ const std::vector<UnpressedActions>& UnpressedList()
          NotYet,
          "not pressed yet: a member donates once a day, and the session's donation is the first kind's",
          {"OnItem1BtnZevClick", "OnItem2BtnZevClick"}},
-        {"eatsoulZevUIManager", NotYet, NotPressed, {"OnSuccessStretchZevClick"}},
-        {"eatsoulZevUIManager",
-         NotYet,
-         "not checked yet: the level-up it puts away shows nothing in its place; the screen's close after it lands "
-         "only once it went",
-         {"OnSuccessCloseZevClick"}},
         {"exploreZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
         {"firstpaygiftZevUIManager",
          NotYet,
          "not pressed yet: the sample's first-recharge gift names no general, so its skill button stays hidden",
          {"OnShowSkillBtnZevClick"}},
-        {"freepowerZevUIManager", NotYet, NotPressed, {"OnSleepBtnZevClick", "OnSureZevClick"}},
+        {"freepowerZevUIManager",
+         NotYet,
+         "not pressed yet: the development server keeps the free stamina out of the main data (the main city has no "
+         "pictures of its kinds yet), so no general's bubble offers the claim, nor shows its success panel",
+         {"OnSleepBtnZevClick", "OnSureZevClick"}},
         {"friendZevUIManager",
          NotYet,
          "not pressed yet: a friend's message goes over the chat bridge, which a session's server does not run",
@@ -646,7 +651,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: its handler does nothing (the window leaves the pay gift to its other entries), so a press "
          "shows nothing a step could check",
          {"OnpaygiftBtnZevClick"}},
-        {"jianianhuaruleZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
         {"legionMailZevUIManager", NotYet, NotOpened, {"OnClearMailZevClick", "OnCloseZevClick", "OnSendMailZevClick"}},
         {"legionWarZevUIManager",
          NotYet,
