@@ -449,6 +449,9 @@ constexpr const char* NotPressed = "not pressed yet: a session opens the window 
 constexpr const char* NoRuleCloseWidget = "not pressed yet: no widget of the window's template bears its name; the "
                                           "rule view it would hide closes by its own button";
 constexpr const char* NotChecked = "not checked yet: a session presses it, and no step after it checks what it did";
+constexpr const char* LegionByName =
+    "not pressed yet: no shipped session opens a window of this class, by design: it opens by name only, and no "
+    "shipped script names it (the legion's mail and declaration change on the home's own pages)";
 constexpr const char* ToStrengthen = "not pressed yet: it changes to \"ui_win_Strengthen\", a window not built yet";
 
 // The one list of the click handlers that window classes register and no shipped session presses with a check after
@@ -592,11 +595,16 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnCloseBtnZevClick"}},
         {"alwaysattackZevUIManager",
          NotYet,
-         "not pressed yet: the restart's button stays turned off after the sessions' fight and sweep, so a tap on it "
-         "lands on nothing",
+         "not pressed yet: the window turns the restart on only for a run under way with a run left today, and the "
+         "development server ends the sessions' run at its first battle, so the sweep that starts the next run spends "
+         "the day's last",
          {"OnRestartZevClick"}},
         {"alwaysattackZevUIManager", NotYet, NoRuleCloseWidget, {"OnRulerCloseBtnZevClick", "OnRulerStretchZevClick"}},
-        {"choosePayWayZevUIManager", NotYet, NotOpened, {"OnCloseBtnZevClick", "OnapBtnZevClick", "OnwcBtnZevClick"}},
+        {"choosePayWayZevUIManager",
+         NotYet,
+         "not pressed yet: no shipped session opens a window of this class, by design: the payment hand-over opens it "
+         "only behind its two web order switches, which are off in this configuration",
+         {"OnCloseBtnZevClick", "OnapBtnZevClick", "OnwcBtnZevClick"}},
         {"exploreZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
         {"firstpaygiftZevUIManager",
          NotYet,
@@ -613,7 +621,8 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnSendMessageZevClick"}},
         {"goaltaskZevUIManager",
          NotYet,
-         "not pressed yet: the total reward is claimed from the seventh day on, and its box takes no tap before",
+         "not pressed yet: the total reward is claimed from the seventh day on, and its box takes no tap before; the "
+         "development server's goal week stays on its first day",
          {"OnBoxZevClick"}},
         {"guajiZevUIManager",
          Debug,
@@ -630,15 +639,19 @@ const std::vector<UnpressedActions>& UnpressedList()
           "OnphyselectBtnZevClick"}},
         {"horsepackageZevUIManager",
          NotYet,
-         NotOpened,
+         "not pressed yet: no shipped session opens a window of this class, by design: its only opener is the horse "
+         "tab of the inventory's bottom bar, which only the horse bag itself shows",
          {"OnCloseDecomposeBtnZevClick", "OnSureDecomposeBtnZevClick", "OncompoundZevClick", "OndecomposeZevClick"}},
         {"hubaoZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
         {"huodongZevUIManager",
          NotYet,
-         "not pressed yet: its handler does nothing (the window leaves the pay gift to its other entries), so a press "
-         "shows nothing a step could check",
+         "not pressed yet: by design its handler does nothing (the window leaves the pay gift to its other entries), "
+         "so a press shows nothing a step could check",
          {"OnpaygiftBtnZevClick"}},
-        {"legionMailZevUIManager", NotYet, NotOpened, {"OnClearMailZevClick", "OnCloseZevClick", "OnSendMailZevClick"}},
+        {"legionMailZevUIManager",
+         NotYet,
+         LegionByName,
+         {"OnClearMailZevClick", "OnCloseZevClick", "OnSendMailZevClick"}},
         {"legionWarZevUIManager",
          NotYet,
          NotPressed,
@@ -647,17 +660,13 @@ const std::vector<UnpressedActions>& UnpressedList()
          NotYet,
          "not pressed yet: no widget of the home's template raises it; its store button raises the legion store's",
          {"OnStoreZevClick"}},
-        {"legiondecZevUIManager", NotYet, NotOpened, {"OnCloseZevClick", "OnSureBtnZevClick"}},
+        {"legiondecZevUIManager", NotYet, LegionByName, {"OnCloseZevClick", "OnSureBtnZevClick"}},
         {"legionmemberdetailZevUIManager",
          NotYet,
          "not pressed yet: the confirm shows to a member who may change nothing of the row, and in every sample state "
          "the role leads its legion, which offers the lead, the deputy, the demotion or the quit on every row instead",
          {"OnSureBtnZevClick"}},
         {"legionwarbattleendZevUIManager", NotYet, ToStrengthen, {"OnToStrongZevClick"}},
-        {"liezhuanxiaoguandetailZevUIManager",
-         NotYet,
-         "not pressed yet: the attempts' reset button is hidden in the template and nothing of the window shows it",
-         {"OnResetZevClick"}},
         {"limitbossbattleZevUIManager",
          NotYet,
          "not pressed yet: a skipped boss fight goes straight back to the boss without the end window that the "
@@ -665,10 +674,20 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnSkipZevClick"}},
         {"mainZevUIManager",
          NotYet,
-         NotPressed,
-         {"OnSecretStoreZevClick", "OnZhangfeiZevClick", "OnaddsilverZevClick", "OnaddtiliZevClick",
-          "OndialogstretchZevClick", "OndialogsureZevClick", "OnmowangZevClick", "OnvipRightZevClick",
-          "OnvipZevClick"}},
+         "not pressed yet: the main city's template lays its mark out as a bare object, without a collider (the "
+         "secret store's \"secretStore\", the VIP's \"vip\" and \"vipRight\") or a widget of the handler's name "
+         "(the demon king's \"mowangBtn\"), so no tap lands on it",
+         {"OnSecretStoreZevClick", "OnmowangZevClick", "OnvipRightZevClick", "OnvipZevClick"}},
+        {"mainZevUIManager",
+         NotYet,
+         "not pressed yet: no widget of a shipped template bears its name (the add-silver and add-stamina buttons, "
+         "the dialogue box's confirm and shade)",
+         {"OnaddsilverZevClick", "OnaddtiliZevClick", "OndialogstretchZevClick", "OndialogsureZevClick"}},
+        {"mainZevUIManager",
+         NotYet,
+         "not pressed yet: it answers a pick of Zhang Fei's model in the city's scene, which the tap step, naming "
+         "widgets, does not reach",
+         {"OnZhangfeiZevClick"}},
         {"mainZevUIManager",
          NotYet,
          "not checked yet: the bottom bar slides into its first button and out again, which no step sees",
