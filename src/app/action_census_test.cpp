@@ -667,11 +667,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "the role leads its legion, which offers the lead, the deputy, the demotion or the quit on every row instead",
          {"OnSureBtnZevClick"}},
         {"legionwarbattleendZevUIManager", NotYet, ToStrengthen, {"OnToStrongZevClick"}},
-        {"limitbossbattleZevUIManager",
-         NotYet,
-         "not pressed yet: a skipped boss fight goes straight back to the boss without the end window that the "
-         "session's fight checks",
-         {"OnSkipZevClick"}},
         {"mainZevUIManager",
          NotYet,
          "not pressed yet: the main city's template lays its mark out as a bare object, without a collider (the "
