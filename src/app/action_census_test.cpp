@@ -209,7 +209,8 @@ struct CellAction
 // its page after the answer, the day's sign-in, by its reward's popup, the purchase count, by its keypad, the
 // talent skill's level-up, by the toast of its learning and the level it shows, and the legion activities' tiles,
 // each picked by the activity it shows, by the window it opens or the toast that says it is not open yet, the
-// carnival rule's close, by the activity under it, and the fight soul level-up's close and shade, by the panel gone.
+// carnival rule's close, by the activity under it, the fight soul level-up's close and shade, by the panel gone,
+// and the guild war's lane teams, by the formation they open.
 const CellAction CellActions[] = {
     {"ui_win_pve", "starRewards/normalReward/box0", "a chapter's first star chest", std::nullopt},
     {"ui_win_logingift", "ui_item_logingift/btnGet", "the day's login gift", std::nullopt},
@@ -236,6 +237,12 @@ const CellAction CellActions[] = {
      "ui_item_legionActivity[=legionActivity_hunting]"},
     {"ui_win_jianianhuarule", "Window/close", "the carnival rule's close, by its button wrapper",
      Binding{"jianianhuaruleZevUIManager", "OnCloseBtnZevClick"}},
+    {"ui_win_legionWar", "team/add_up", "the guild war's upper lane team, by its button wrapper",
+     Binding{"legionWarZevUIManager", "OnAddUpTeamBtnZevClick"}},
+    {"ui_win_legionWar", "team/add_middle", "the guild war's middle lane team, by its button wrapper",
+     Binding{"legionWarZevUIManager", "OnAddMiddleTeamBtnZevClick"}},
+    {"ui_win_legionWar", "team/add_bottom", "the guild war's lower lane team, by its button wrapper",
+     Binding{"legionWarZevUIManager", "OnAddBottomTeamBtnZevClick"}},
     {"ui_win_eatsoul", "success/closeBtn", "the fight soul level-up's close, by its button wrapper",
      Binding{"eatsoulZevUIManager", "OnSuccessCloseZevClick"}},
     {"ui_win_eatsoul", "success/stretch", "the fight soul level-up's shade, by its button wrapper",
@@ -652,10 +659,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          NotYet,
          LegionByName,
          {"OnClearMailZevClick", "OnCloseZevClick", "OnSendMailZevClick"}},
-        {"legionWarZevUIManager",
-         NotYet,
-         NotPressed,
-         {"OnAddBottomTeamBtnZevClick", "OnAddMiddleTeamBtnZevClick", "OnAddUpTeamBtnZevClick"}},
         {"legionZevUIManager",
          NotYet,
          "not pressed yet: no widget of the home's template raises it; its store button raises the legion store's",
