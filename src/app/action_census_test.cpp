@@ -638,11 +638,8 @@ const std::vector<UnpressedActions>& UnpressedList()
         {"hengsaoZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
         {"horseconciseZevUIManager",
          NotYet,
-         "not checked yet: the sample general wears no horse, so every target's maximum is 0: a raise or a lowering "
-         "leaves its count at 0/0, and a choice shows only as its toggle's mark, which no step sees",
-         {"OnautoawakeselectBtnZevClick", "OncritaddZevClick", "OncritreduceZevClick", "OncritselectBtnZevClick",
-          "OnlifeaddZevClick", "OnlifereduceZevClick", "OnlifeselectBtnZevClick", "OnmagaddZevClick",
-          "OnmagreduceZevClick", "OnmagselectBtnZevClick", "OnphyaddZevClick", "OnphyreduceZevClick",
+         "not checked yet: a target's choice shows only as its toggle's mark, which no step sees",
+         {"OnautoawakeselectBtnZevClick", "OncritselectBtnZevClick", "OnlifeselectBtnZevClick", "OnmagselectBtnZevClick",
           "OnphyselectBtnZevClick"}},
         {"horsepackageZevUIManager",
          NotYet,

@@ -422,6 +422,15 @@ TEST_F(DevStateHandlersTest, ALineOfTheStateIsAnotherPlayersInTheZonesPolledChat
         EXPECT_NE(line->sender, "ZhouYu") << "the legion's page holds no zone line";
 }
 
+TEST_F(DevStateHandlersTest, AHorseOfTheStateIsRiddenByTheGeneralAndOnlyByAGeneralThePlayerHas)
+{
+    Play("liubei");
+    const std::string rides = Said(Set(R"({"horse": "wujiang_guanyu"})"));
+    EXPECT_TRUE(rides.starts_with("wujiang_guanyu rides horse_")) << rides;
+    EXPECT_EQ(Said(Set(R"({"horse": "wujiang_guanyu"})")), rides) << "asked again, the same horse";
+    EXPECT_EQ(Set(R"({"horse": "wujiang_lvbu"})").code, 923) << "a general the player lacks rides nothing";
+}
+
 TEST_F(DevStateHandlersTest, AConvoyOfTheStateIsOnTheRoadForTheEscortsSearchToFind)
 {
     Play("liubei");
@@ -743,6 +752,7 @@ TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
         {R"({"friend": 7})", "a sample player's name of 1 to 32 bytes"},
         {R"({"friendApply": ""})", "a sample player's name of 1 to 32 bytes"},
         {R"({"chatLine": 3})", "a sample player's name of 1 to 32 bytes"},
+        {R"({"horse": "guanyu"})", "a general's name"},
         {R"({"carnival": true})", "distinct activity types of the sample's catalogue"},
         {R"({"carnival": [1, 1]})", "distinct activity types of the sample's catalogue"},
         {R"({"carnival": [5]})", "distinct activity types of the sample's catalogue"},
