@@ -689,8 +689,8 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnShrinkZevClick"}},
         {"mainplayerinfoZevUIManager",
          NotYet,
-         "not pressed yet: the name panel it closes opens from no button of the window (its name button opens the "
-         "renaming window)",
+         "not pressed yet: by design nothing shows the name panel it hides: the window hides it on opening, and its "
+         "name button opens the renaming window",
          {"OncancelBtnZevClick", "OnnickNameCloseBtnZevClick", "OnnickNameStretchZevClick"}},
         {"mainplayerinfoZevUIManager",
          NotYet,
