@@ -613,10 +613,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "only behind its two web order switches, which are off in this configuration",
          {"OnCloseBtnZevClick", "OnapBtnZevClick", "OnwcBtnZevClick"}},
         {"exploreZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
-        {"firstpaygiftZevUIManager",
-         NotYet,
-         "not pressed yet: the sample's first-recharge gift names no general, so its skill button stays hidden",
-         {"OnShowSkillBtnZevClick"}},
         {"freepowerZevUIManager",
          NotYet,
          "not pressed yet: the development server keeps the free stamina out of the main data (the main city has no "
