@@ -635,8 +635,8 @@ const std::vector<UnpressedActions>& UnpressedList()
         {"horseconciseZevUIManager",
          NotYet,
          "not checked yet: a target's choice shows only as its toggle's mark, which no step sees",
-         {"OnautoawakeselectBtnZevClick", "OncritselectBtnZevClick", "OnlifeselectBtnZevClick", "OnmagselectBtnZevClick",
-          "OnphyselectBtnZevClick"}},
+         {"OnautoawakeselectBtnZevClick", "OncritselectBtnZevClick", "OnlifeselectBtnZevClick",
+          "OnmagselectBtnZevClick", "OnphyselectBtnZevClick"}},
         {"horsepackageZevUIManager",
          NotYet,
          "not pressed yet: no shipped session opens a window of this class, by design: its only opener is the horse "
@@ -665,10 +665,10 @@ const std::vector<UnpressedActions>& UnpressedList()
         {"legionwarbattleendZevUIManager", NotYet, ToStrengthen, {"OnToStrongZevClick"}},
         {"mainZevUIManager",
          NotYet,
-         "not pressed yet: the main city's template lays its mark out as a bare object, without a collider (the "
-         "secret store's \"secretStore\", the VIP's \"vip\" and \"vipRight\") or a widget of the handler's name "
+         "not pressed yet: the main city's template lays its mark out as a bare object, without a collider or a "
+         "place of its own (the secret store's \"secretStore\", the VIP's \"vip\") or a widget of the handler's name "
          "(the demon king's \"mowangBtn\"), so no tap lands on it",
-         {"OnSecretStoreZevClick", "OnmowangZevClick", "OnvipRightZevClick", "OnvipZevClick"}},
+         {"OnSecretStoreZevClick", "OnmowangZevClick", "OnvipZevClick"}},
         {"mainZevUIManager",
          NotYet,
          "not pressed yet: no widget of a shipped template bears its name (the add-silver and add-stamina buttons, "
