@@ -208,7 +208,9 @@ struct CellAction
 // research, by the experience it floats, the treasure bowl's draw, by its window after the answer, the star-up, by
 // its page after the answer, the day's sign-in, by its reward's popup, the purchase count, by its keypad, the
 // talent skill's level-up, by the toast of its learning and the level it shows, and the legion activities' tiles,
-// each picked by the activity it shows, by the window it opens or the toast that says it is not open yet.
+// each picked by the activity it shows, by the window it opens or the toast that says it is not open yet, the
+// carnival rule's close, by the activity under it, the fight soul level-up's close and shade, by the panel gone,
+// and the guild war's lane teams, by the formation they open.
 const CellAction CellActions[] = {
     {"ui_win_pve", "starRewards/normalReward/box0", "a chapter's first star chest", std::nullopt},
     {"ui_win_logingift", "ui_item_logingift/btnGet", "the day's login gift", std::nullopt},
@@ -233,6 +235,18 @@ const CellAction CellActions[] = {
     {"ui_win_legionActivity", "ui_item_legionActivity/detail", "the legion activities' hunt tile",
      Binding{"LegionActivityZevUIManager", "OnLegionHuntingZevClick"},
      "ui_item_legionActivity[=legionActivity_hunting]"},
+    {"ui_win_jianianhuarule", "Window/close", "the carnival rule's close, by its button wrapper",
+     Binding{"jianianhuaruleZevUIManager", "OnCloseBtnZevClick"}},
+    {"ui_win_legionWar", "team/add_up", "the guild war's upper lane team, by its button wrapper",
+     Binding{"legionWarZevUIManager", "OnAddUpTeamBtnZevClick"}},
+    {"ui_win_legionWar", "team/add_middle", "the guild war's middle lane team, by its button wrapper",
+     Binding{"legionWarZevUIManager", "OnAddMiddleTeamBtnZevClick"}},
+    {"ui_win_legionWar", "team/add_bottom", "the guild war's lower lane team, by its button wrapper",
+     Binding{"legionWarZevUIManager", "OnAddBottomTeamBtnZevClick"}},
+    {"ui_win_eatsoul", "success/closeBtn", "the fight soul level-up's close, by its button wrapper",
+     Binding{"eatsoulZevUIManager", "OnSuccessCloseZevClick"}},
+    {"ui_win_eatsoul", "success/stretch", "the fight soul level-up's shade, by its button wrapper",
+     Binding{"eatsoulZevUIManager", "OnSuccessStretchZevClick"}},
 };
 
 /// The nearest window named on a path ("ui_win_…"), or "".
@@ -255,10 +269,14 @@ std::map<Binding, bool> PressedBindings()
     std::map<Binding, bool> pressed;
     for (const Press& press : ShippedPresses())
     {
-        std::optional<Binding> binding = press.action ? BindingOf(*press.action) : std::nullopt;
+        // A mapped wrapper comes first: its widget's name may be a handler of the window's own (a panel's
+        // "closeBtn" is not the window's close).
+        std::optional<Binding> binding;
         for (const CellAction& cell : CellActions)
             if (!binding && cell.raises && Takes(cell, press))
                 binding = cell.raises;
+        if (!binding && press.action)
+            binding = BindingOf(*press.action);
         if (!binding)
             continue;
         bool& checked = pressed[*binding];
@@ -438,6 +456,9 @@ constexpr const char* NotPressed = "not pressed yet: a session opens the window 
 constexpr const char* NoRuleCloseWidget = "not pressed yet: no widget of the window's template bears its name; the "
                                           "rule view it would hide closes by its own button";
 constexpr const char* NotChecked = "not checked yet: a session presses it, and no step after it checks what it did";
+constexpr const char* LegionByName =
+    "not pressed yet: no shipped session opens a window of this class, by design: it opens by name only, and no "
+    "shipped script names it (the legion's mail and declaration change on the home's own pages)";
 constexpr const char* ToStrengthen = "not pressed yet: it changes to \"ui_win_Strengthen\", a window not built yet";
 
 // The one list of the click handlers that window classes register and no shipped session presses with a check after
@@ -554,10 +575,7 @@ const std::vector<UnpressedActions>& UnpressedList()
           "OnResultZevClick"}},
         {"SwornZevUIManager", NotYet, LeftByCloseStep, {"OnCloseDescendantZevClick"}},
         {"TavernInviteZevUIManager", NotYet, LeftByCloseStep, {"OnBtnCloseFuncTipZevClick"}},
-        {"TavernInviteZevUIManager",
-         NotYet,
-         NotPressed,
-         {"OnShadeZevClick"}},
+        {"TavernInviteZevUIManager", NotYet, NotPressed, {"OnShadeZevClick"}},
         {"TomorrowGiftZevUIManager",
          NotYet,
          "not pressed yet: the tomorrow gift is claimed the day after it is offered, and a session plays one day",
@@ -582,46 +600,32 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: it answers a tap on the shared shade around the window, which no widget of its template "
          "names, and the sessions leave the window by the close step",
          {"OnCloseBtnZevClick"}},
-        {"alwaysattackZevUIManager", NotYet, LeftByCloseStep, {"OnRulerCloseBtnZevClick"}},
         {"alwaysattackZevUIManager",
          NotYet,
-         "not pressed yet: the restart's button stays turned off after the sessions' fight and sweep, so a tap on it "
-         "lands on nothing",
+         "not pressed yet: the window turns the restart on only for a run under way with a run left today, and the "
+         "development server ends the sessions' run at its first battle, so the sweep that starts the next run spends "
+         "the day's last",
          {"OnRestartZevClick"}},
-        {"alwaysattackZevUIManager", NotYet, NotPressed, {"OnRulerStretchZevClick"}},
-        {"applyfriendZevUIManager",
+        {"alwaysattackZevUIManager", NotYet, NoRuleCloseWidget, {"OnRulerCloseBtnZevClick", "OnRulerStretchZevClick"}},
+        {"choosePayWayZevUIManager",
          NotYet,
-         "not pressed yet: no sample state asks the role for friendship, and the refuse-all button stays turned off",
-         {"OnRefuseOnceZevClick"}},
-        {"chatZevUIManager",
-         NotYet,
-         "not pressed yet: a line's player popup opens on another player's line, and the polled chat holds only the "
-         "role's own",
-         {"OnAddFriendZevClick", "OnBattleZevClick", "OnBlockZevClick", "OnCloseBackZevClick", "OnDetailZevClick"}},
-        {"choosePayWayZevUIManager", NotYet, NotOpened, {"OnCloseBtnZevClick", "OnapBtnZevClick", "OnwcBtnZevClick"}},
-        {"donateZevUIManager",
-         NotYet,
-         "not pressed yet: a member donates once a day, and the session's donation is the first kind's",
-         {"OnItem1BtnZevClick", "OnItem2BtnZevClick"}},
-        {"eatsoulZevUIManager", NotYet, NotPressed, {"OnSuccessStretchZevClick"}},
-        {"eatsoulZevUIManager",
-         NotYet,
-         "not checked yet: the level-up it puts away shows nothing in its place; the screen's close after it lands "
-         "only once it went",
-         {"OnSuccessCloseZevClick"}},
+         "not pressed yet: no shipped session opens a window of this class, by design: the payment hand-over opens it "
+         "only behind its two web order switches, which are off in this configuration",
+         {"OnCloseBtnZevClick", "OnapBtnZevClick", "OnwcBtnZevClick"}},
         {"exploreZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
-        {"firstpaygiftZevUIManager",
+        {"freepowerZevUIManager",
          NotYet,
-         "not pressed yet: the sample's first-recharge gift names no general, so its skill button stays hidden",
-         {"OnShowSkillBtnZevClick"}},
-        {"freepowerZevUIManager", NotYet, NotPressed, {"OnSleepBtnZevClick", "OnSureZevClick"}},
+         "not pressed yet: the development server keeps the free stamina out of the main data (the main city has no "
+         "pictures of its kinds yet), so no general's bubble offers the claim, nor shows its success panel",
+         {"OnSleepBtnZevClick", "OnSureZevClick"}},
         {"friendZevUIManager",
          NotYet,
          "not pressed yet: a friend's message goes over the chat bridge, which a session's server does not run",
          {"OnSendMessageZevClick"}},
         {"goaltaskZevUIManager",
          NotYet,
-         "not pressed yet: the total reward is claimed from the seventh day on, and its box takes no tap before",
+         "not pressed yet: the total reward is claimed from the seventh day on, and its box takes no tap before; the "
+         "development server's goal week stays on its first day",
          {"OnBoxZevClick"}},
         {"guajiZevUIManager",
          Debug,
@@ -630,62 +634,59 @@ const std::vector<UnpressedActions>& UnpressedList()
         {"hengsaoZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
         {"horseconciseZevUIManager",
          NotYet,
-         "not checked yet: the sample general wears no horse, so every target's maximum is 0: a raise or a lowering "
-         "leaves its count at 0/0, and a choice shows only as its toggle's mark, which no step sees",
-         {"OnautoawakeselectBtnZevClick", "OncritaddZevClick", "OncritreduceZevClick", "OncritselectBtnZevClick",
-          "OnlifeaddZevClick", "OnlifereduceZevClick", "OnlifeselectBtnZevClick", "OnmagaddZevClick",
-          "OnmagreduceZevClick", "OnmagselectBtnZevClick", "OnphyaddZevClick", "OnphyreduceZevClick",
-          "OnphyselectBtnZevClick"}},
+         "not checked yet: a target's choice shows only as its toggle's mark, which no step sees",
+         {"OnautoawakeselectBtnZevClick", "OncritselectBtnZevClick", "OnlifeselectBtnZevClick",
+          "OnmagselectBtnZevClick", "OnphyselectBtnZevClick"}},
         {"horsepackageZevUIManager",
          NotYet,
-         NotOpened,
+         "not pressed yet: no shipped session opens a window of this class, by design: its only opener is the horse "
+         "tab of the inventory's bottom bar, which only the horse bag itself shows",
          {"OnCloseDecomposeBtnZevClick", "OnSureDecomposeBtnZevClick", "OncompoundZevClick", "OndecomposeZevClick"}},
         {"hubaoZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
         {"huodongZevUIManager",
          NotYet,
-         "not pressed yet: its handler does nothing (the window leaves the pay gift to its other entries), so a press "
-         "shows nothing a step could check",
+         "not pressed yet: by design its handler does nothing (the window leaves the pay gift to its other entries), "
+         "so a press shows nothing a step could check",
          {"OnpaygiftBtnZevClick"}},
-        {"jianianhuaruleZevUIManager", NotYet, LeftByCloseStep, {"OnCloseBtnZevClick"}},
-        {"legionMailZevUIManager", NotYet, NotOpened, {"OnClearMailZevClick", "OnCloseZevClick", "OnSendMailZevClick"}},
-        {"legionWarZevUIManager",
+        {"legionMailZevUIManager",
          NotYet,
-         NotPressed,
-         {"OnAddBottomTeamBtnZevClick", "OnAddMiddleTeamBtnZevClick", "OnAddUpTeamBtnZevClick"}},
+         LegionByName,
+         {"OnClearMailZevClick", "OnCloseZevClick", "OnSendMailZevClick"}},
         {"legionZevUIManager",
          NotYet,
          "not pressed yet: no widget of the home's template raises it; its store button raises the legion store's",
          {"OnStoreZevClick"}},
-        {"legiondecZevUIManager", NotYet, NotOpened, {"OnCloseZevClick", "OnSureBtnZevClick"}},
+        {"legiondecZevUIManager", NotYet, LegionByName, {"OnCloseZevClick", "OnSureBtnZevClick"}},
         {"legionmemberdetailZevUIManager",
          NotYet,
          "not pressed yet: the confirm shows to a member who may change nothing of the row, and in every sample state "
          "the role leads its legion, which offers the lead, the deputy, the demotion or the quit on every row instead",
          {"OnSureBtnZevClick"}},
         {"legionwarbattleendZevUIManager", NotYet, ToStrengthen, {"OnToStrongZevClick"}},
-        {"liezhuanxiaoguandetailZevUIManager",
-         NotYet,
-         "not pressed yet: the attempts' reset button is hidden in the template and nothing of the window shows it",
-         {"OnResetZevClick"}},
-        {"limitbossbattleZevUIManager",
-         NotYet,
-         "not pressed yet: a skipped boss fight goes straight back to the boss without the end window that the "
-         "session's fight checks",
-         {"OnSkipZevClick"}},
         {"mainZevUIManager",
          NotYet,
-         NotPressed,
-         {"OnSecretStoreZevClick", "OnZhangfeiZevClick", "OnaddsilverZevClick", "OnaddtiliZevClick",
-          "OndialogstretchZevClick", "OndialogsureZevClick", "OnmowangZevClick", "OnvipRightZevClick",
-          "OnvipZevClick"}},
+         "not pressed yet: the main city's template lays its mark out as a bare object, without a collider or a "
+         "place of its own (the secret store's \"secretStore\", the VIP's \"vip\") or a widget of the handler's name "
+         "(the demon king's \"mowangBtn\"), so no tap lands on it",
+         {"OnSecretStoreZevClick", "OnmowangZevClick", "OnvipZevClick"}},
+        {"mainZevUIManager",
+         NotYet,
+         "not pressed yet: no widget of a shipped template bears its name (the add-silver and add-stamina buttons, "
+         "the dialogue box's confirm and shade)",
+         {"OnaddsilverZevClick", "OnaddtiliZevClick", "OndialogstretchZevClick", "OndialogsureZevClick"}},
+        {"mainZevUIManager",
+         NotYet,
+         "not pressed yet: it answers a pick of Zhang Fei's model in the city's scene, which the tap step, naming "
+         "widgets, does not reach",
+         {"OnZhangfeiZevClick"}},
         {"mainZevUIManager",
          NotYet,
          "not checked yet: the bottom bar slides into its first button and out again, which no step sees",
          {"OnShrinkZevClick"}},
         {"mainplayerinfoZevUIManager",
          NotYet,
-         "not pressed yet: the name panel it closes opens from no button of the window (its name button opens the "
-         "renaming window)",
+         "not pressed yet: by design nothing shows the name panel it hides: the window hides it on opening, and its "
+         "name button opens the renaming window",
          {"OncancelBtnZevClick", "OnnickNameCloseBtnZevClick", "OnnickNameStretchZevClick"}},
         {"mainplayerinfoZevUIManager",
          NotYet,

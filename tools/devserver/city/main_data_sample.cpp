@@ -144,6 +144,11 @@ void AddPaySample(ZevMainPBRespExt& ext)
     ext.showGiftCode = true; // "RewardGiftCode" redeems the stored gift codes
     ext.firstPayGift = Make<ZevFirstPayGiftResp>();
     ext.firstPayGift->ReceivedStatus = 1;
+    // What the window shows it gives: a general's souls, whose skills its skill button shows.
+    auto souls = Make<ZevRewardItem>();
+    souls->itemName = Text("soul_wujiang_zhaoyun");
+    souls->count = 10;
+    ext.firstPayGift->rewardItemList.Add(souls);
     ext.monthCard = Make<ZevMonthCardResp>();
     ext.monthCard->id = Text("month_card");
     ext.monthCard->remainDays = 30;

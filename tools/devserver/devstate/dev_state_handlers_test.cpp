@@ -379,6 +379,58 @@ TEST_F(DevStateHandlersTest, AFriendOfTheStateIsOnTheListWithTheTeamOfThePlayers
     EXPECT_EQ(profile.wuJiangs[0]->wuJiangName, "wujiang_guanyu");
 }
 
+TEST_F(DevStateHandlersTest, AnApplicationOfTheStateWaitsForTheRoleToAnswerItAndAnAcceptMakesAFriend)
+{
+    Play("liubei");
+    EXPECT_TRUE(Ask<ZevInitApplyResp>("CheckApplies", ServerAccept{}).applies.IsNullOrEmpty());
+    EXPECT_EQ(Said(Set(R"({"friendApply": "ZhouYu"})")), "\"ZhouYu\" asks for friendship");
+    EXPECT_EQ(Said(Set(R"({"friendApply": "ZhouYu"})")), "\"ZhouYu\" asks for friendship") << "asked again, one kept";
+    EXPECT_EQ(Said(Set(R"({"friendApply": "LuSu"})")), "\"LuSu\" asks for friendship");
+    const auto applies = Ask<ZevInitApplyResp>("CheckApplies", ServerAccept{}).applies;
+    ASSERT_EQ(applies.Count(), 2u);
+    EXPECT_TRUE(Ask<ZevInitFriendResp>("CheckFriends", ServerAccept{}).friends.IsNullOrEmpty())
+        << "an application is no friendship yet";
+    ZevSingleReq accept;
+    accept.playerId = applies[0]->nickName == "ZhouYu" ? applies[0]->playerId : applies[1]->playerId;
+    Ask<ZevSingleAgreeResp>("SingleAgree", accept);
+    const auto friends = Ask<ZevInitFriendResp>("CheckFriends", ServerAccept{}).friends;
+    ASSERT_EQ(friends.Count(), 1u);
+    EXPECT_EQ(friends[0]->nickName, "ZhouYu");
+    const auto left = Ask<ZevInitApplyResp>("CheckApplies", ServerAccept{}).applies;
+    ASSERT_EQ(left.Count(), 1u);
+    EXPECT_EQ(left[0]->nickName, "LuSu");
+}
+
+TEST_F(DevStateHandlersTest, ALineOfTheStateIsAnotherPlayersInTheZonesPolledChat)
+{
+    Play("liubei");
+    ZevSysChatReq poll;
+    poll.chatType = 1;
+    poll.time = Text("-1");
+    const size_t before = Ask<ZevChatInfo>("syncChatInfo", poll).detailList.Count();
+    EXPECT_EQ(Said(Set(R"({"chatLine": "ZhouYu"})")), "\"ZhouYu\" said a line in the zone's chat");
+    const auto lines = Ask<ZevChatInfo>("syncChatInfo", poll).detailList;
+    ASSERT_EQ(lines.Count(), before + 1);
+    const Ref<ZevChatDetail>& said = lines[lines.Count() - 1];
+    EXPECT_EQ(said->sender, "ZhouYu");
+    EXPECT_FALSE(said->isMy);
+    ZevSingleReq of;
+    of.playerId = said->senderId;
+    EXPECT_EQ(Ask<ZevPlayerBaseInfo>("FriendDetail", of).playerName, "ZhouYu") << "the sender is a player of the zone";
+    poll.chatType = 2;
+    for (const Ref<ZevChatDetail>& line : Ask<ZevChatInfo>("syncChatInfo", poll).detailList)
+        EXPECT_NE(line->sender, "ZhouYu") << "the legion's page holds no zone line";
+}
+
+TEST_F(DevStateHandlersTest, AHorseOfTheStateIsRiddenByTheGeneralAndOnlyByAGeneralThePlayerHas)
+{
+    Play("liubei");
+    const std::string rides = Said(Set(R"({"horse": "wujiang_guanyu"})"));
+    EXPECT_TRUE(rides.starts_with("wujiang_guanyu rides horse_")) << rides;
+    EXPECT_EQ(Said(Set(R"({"horse": "wujiang_guanyu"})")), rides) << "asked again, the same horse";
+    EXPECT_EQ(Set(R"({"horse": "wujiang_lvbu"})").code, 923) << "a general the player lacks rides nothing";
+}
+
 TEST_F(DevStateHandlersTest, AConvoyOfTheStateIsOnTheRoadForTheEscortsSearchToFind)
 {
     Play("liubei");
@@ -708,6 +760,9 @@ TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
         {R"({"stageDrop": ""})", "an item's name of 1 to 64 bytes"},
         {R"({"friend": ""})", "a sample player's name of 1 to 32 bytes"},
         {R"({"friend": 7})", "a sample player's name of 1 to 32 bytes"},
+        {R"({"friendApply": ""})", "a sample player's name of 1 to 32 bytes"},
+        {R"({"chatLine": 3})", "a sample player's name of 1 to 32 bytes"},
+        {R"({"horse": "guanyu"})", "a general's name"},
         {R"({"carnival": true})", "distinct activity types of the sample's catalogue"},
         {R"({"carnival": [1, 1]})", "distinct activity types of the sample's catalogue"},
         {R"({"carnival": [5]})", "distinct activity types of the sample's catalogue"},

@@ -4,6 +4,7 @@
 #include "devserver/generals/drop_sample_state.h"
 #include "devserver/generals/generals_main_data_state.h"
 #include "devserver/generals/generals_sample_state.h"
+#include "devserver/generals/horse_stable.h"
 
 #include <string>
 #include <vector>
@@ -24,6 +25,14 @@ void RegisterGeneralsSampleStates(SampleStates& states)
                                                         SampleStage::Generals));
     states.Add(PlayerStateKey<std::vector<std::string>>("sworn", generalNames("sworn"), &MarkSampleSworn,
                                                         SampleStage::OfGenerals));
+    states.Add(PlayerStateKey<std::string>(
+        "horse",
+        RefusedUnless([](const nlohmann::json& v)
+                      { return v.is_string() && IsSampleGeneralName(v.get<std::string>()); },
+                      "\"horse\" takes a general's name \"wujiang_...\""),
+        [](RequestContext& context, PlayerScope&, const std::string& general)
+        { return stable::RideSampleHorse(context, general); },
+        SampleStage::OfGenerals));
     states.Add(StoredStateKey<std::string>(
         "mainGeneral",
         RefusedUnless(

@@ -90,6 +90,30 @@ Result<Context> LoadStable(RequestContext& context)
     return c;
 }
 
+Result<std::string> RideSampleHorse(RequestContext& context, const std::string& general)
+{
+    auto c = LoadStable(context);
+    if (!c)
+        return c.error();
+    if (!c->player.Find(general))
+        return MakeError("the player has no general " + general);
+    auto horses = Horses(context.database, *c);
+    if (!horses)
+        return horses.error();
+    if (Horse* ridden = RiddenBy(*horses, general))
+        return general + " rides " + ridden->name;
+    for (Horse& h : *horses)
+        if (h.owner.empty())
+        {
+            h.owner = general;
+            h.pending = false;
+            if (auto put = Put(context.database, *c, h); !put)
+                return put.error();
+            return general + " rides " + h.name;
+        }
+    return MakeError("every horse of the stable is ridden");
+}
+
 Result<std::vector<Horse>> Horses(Database& db, const Context& c)
 {
     auto rows = db.Query("SELECT h.horse_id, h.horse_name, h.star, h.level, h.cur_exp, h.is_awake, s.owner, "

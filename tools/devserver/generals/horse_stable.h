@@ -96,6 +96,9 @@ struct Context
 /// The general's record with the horse he rides (an empty horse when none); null for a general he lacks.
 [[nodiscard]] Ref<ZevWuJiang> GeneralOf(Context& c, std::vector<Horse>& horses, const std::string& name);
 [[nodiscard]] Result<std::vector<Ref<ZevFodder>>> Fodders(Database& db, const Context& c);
+/// {"horse": GENERAL}: the player's general rides the stable's first horse no general rides (the stable is seeded on
+/// first sight); refused for a general he lacks or a stable whose horses are all ridden. The text says which.
+[[nodiscard]] Result<std::string> RideSampleHorse(RequestContext& context, const std::string& general);
 /// Puts on each general's detail in the main data the horse he rides; a stable never opened has no riders.
 [[nodiscard]] Result<void> AddRiddenHorses(RequestContext& context, ZevMainPBRespExt& ext);
 /// Feeds one fodder of that star: levels up to the next break level or the maximum. False when nothing could be

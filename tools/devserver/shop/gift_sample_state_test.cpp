@@ -1,5 +1,6 @@
 #include "devserver/devstate/sample_state_testing.h"
 #include "devserver/city/main_data_sample_state.h"
+#include "devserver/city/main_data_sample.h"
 #include "devserver/shop/shop_sample_keys.h"
 #include "devserver/city/city_sample_keys.h"
 #include "devserver/shop/gift_sample_state.h"
@@ -119,6 +120,16 @@ TEST_F(GiftSampleStateTest, CardsOrOffersThatDoNotReadAreRefusedWithNothingChang
     EXPECT_EQ(Ask<ZevMonthCardResp>("InitMonthCard", ServerAccept{}).remainDays, -1) << "no card bought";
     EXPECT_EQ(Offered(), (std::vector<int32_t>{0, 1, 0, 2, 2})) << "the offers set before stay";
 }
+TEST(GiftSampleTest, TheFirstRechargeGiftOfTheSampleGivesAGeneralsSouls)
+{
+    ZevMainPBRespExt ext;
+    AddMainDataSample(ext);
+    ASSERT_TRUE(ext.firstPayGift);
+    ASSERT_EQ(ext.firstPayGift->rewardItemList.Count(), 1u) << "the window shows what the gift gives";
+    EXPECT_EQ(ext.firstPayGift->rewardItemList[0]->itemName, "soul_wujiang_zhaoyun")
+        << "a general's souls, whose skills the window's skill button shows";
+}
+
 TEST_F(GiftSampleStateTest, RechargeOnLossSetsTheRulesLevelAndTakesTheFirstRechargeGiftForGood)
 {
     // The main data's rules level of the recharge after a lost battle and the first-recharge gift's status.

@@ -166,8 +166,7 @@ ReplyOf<ZevSingleApplyResp> SingleApply(ZevSingleReq& req, RequestContext& conte
         reply.status = 1;
         return ReplyOf(reply);
     }
-    auto stored = context.database.Execute("INSERT OR IGNORE INTO friend_applications VALUES (?, ?, ?)",
-                                           {p->zone, me, req.playerId.str()});
+    auto stored = StoreFriendApplication(context.database, p->zone, me, req.playerId.str());
     if (!stored)
         return ServerFailure(context.name, stored.error().message);
     return ReplyOf(reply);
@@ -740,5 +739,14 @@ Result<bool> MakeFriendship(Database& database, const std::string& zone, const s
                             int64_t now)
 {
     return MakeFriends(database, zone, a, b, now);
+}
+
+Result<void> StoreFriendApplication(Database& database, const std::string& zone, const std::string& from,
+                                    const std::string& to)
+{
+    auto stored = database.Execute("INSERT OR IGNORE INTO friend_applications VALUES (?, ?, ?)", {zone, from, to});
+    if (!stored)
+        return stored.error();
+    return {};
 }
 } // namespace zev::devserver

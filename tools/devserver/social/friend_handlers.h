@@ -30,4 +30,9 @@ void RegisterFriendHandlers(HandlerTable& table, std::filesystem::path levelFold
 /// nothing stored, when either list is full.
 [[nodiscard]] Result<bool> MakeFriendship(Database& database, const std::string& zone, const std::string& a,
                                           const std::string& b, int64_t now);
+
+/// Stores an application of the player `from` to `to` (player ids) of the zone, as "SingleApply" does; one kept
+/// already is left as it is.
+[[nodiscard]] Result<void> StoreFriendApplication(Database& database, const std::string& zone, const std::string& from,
+                                                  const std::string& to);
 } // namespace zev::devserver

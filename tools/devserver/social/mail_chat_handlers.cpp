@@ -228,14 +228,8 @@ HandlerReply Chat(ZevDoChatReq& req, RequestContext& context, const std::vector<
         return ServerFailure(context.name, p.error().message);
     if (req.content.IsNullOrEmpty())
         return BadRequestReply(context, "an empty chat line");
-    auto last = context.database.Query("SELECT COALESCE(MAX(line), 0) FROM chat_lines WHERE zone = ?", {p->zone});
-    if (!last)
-        return ServerFailure(context.name, last.error().message);
-    const int64_t line = SqlInt((*last)[0][0]) + 1;
-    if (auto added =
-            context.database.Execute("INSERT INTO chat_lines VALUES (?, ?, ?, ?, ?, ?, ?)",
-                                     {p->zone, line, int64_t{req.chatType}, p->state.nickName, req.content.str(),
-                                      MailChatTimeText(context.now), PlayerIdOf(p->accountId)});
+    if (auto added = StoreChatLine(context.database, p->zone, req.chatType, p->state.nickName,
+                                   PlayerIdOf(p->accountId), req.content.str(), context.now);
         !added)
         return ServerFailure(context.name, added.error().message);
     auto lines = ZoneLines(context.database, seed, p->zone, req.chatType, false);
@@ -509,6 +503,20 @@ Handler PlainChat(std::vector<ChatLineRecord> seedLines)
     return TypedHandler<ZevDoChatReq>([seed](ZevDoChatReq& req, RequestContext& context)
                                       { return Chat(req, context, *seed); });
 }
+Result<void> StoreChatLine(Database& database, const std::string& zone, int32_t chatType, const std::string& sender,
+                           const std::string& senderId, const std::string& content, int64_t now)
+{
+    auto last = database.Query("SELECT COALESCE(MAX(line), 0) FROM chat_lines WHERE zone = ?", {zone});
+    if (!last)
+        return last.error();
+    const int64_t line = SqlInt((*last)[0][0]) + 1;
+    auto added = database.Execute("INSERT INTO chat_lines VALUES (?, ?, ?, ?, ?, ?, ?)",
+                                  {zone, line, int64_t{chatType}, sender, content, MailChatTimeText(now), senderId});
+    if (!added)
+        return added.error();
+    return {};
+}
+
 Result<int64_t> MailDesk::Send(std::string_view account, const MailToSend& mail)
 {
     return door.RunFor<int64_t>(

@@ -54,6 +54,11 @@ void RegisterMailChatHandlers(HandlerTable& table, std::vector<ChatLineRecord> s
 /// The zone chat's plain line (the polled chat handlers register "doChat" around it): appends a line of the caller.
 [[nodiscard]] Handler PlainChat(std::vector<ChatLineRecord> seed);
 
+/// Appends a line of `senderId` (a player id), named `sender`, to the zone's chat of `chatType`, at `now`.
+[[nodiscard]] Result<void> StoreChatLine(Database& database, const std::string& zone, int32_t chatType,
+                                         const std::string& sender, const std::string& senderId,
+                                         const std::string& content, int64_t now);
+
 /// Puts the player's stored mails into the main data in place of the sample's: a mail the store does not hold could
 /// be listed but never read.
 [[nodiscard]] Result<void> AddMailMainData(Database& database, int64_t accountId, const std::string& zone,

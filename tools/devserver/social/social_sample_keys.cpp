@@ -5,6 +5,7 @@
 #include "devserver/social/chat_sample_state.h"
 #include "devserver/social/descendants_sample_state.h"
 #include "devserver/social/friend_handlers.h"
+#include "devserver/social/mail_chat_handlers.h"
 #include "devserver/social/mail_sample_state.h"
 #include "devserver/store/account_store.h"
 
@@ -28,6 +29,32 @@ Result<std::string> AddSampleFriend(RequestContext& context, const PlayerScope& 
     if (!*made)
         return MakeError("a friend list is full");
     return "\"" + name + "\" is a friend";
+}
+
+Result<std::string> AddSampleApplication(RequestContext& context, const PlayerScope& player, const std::string& name)
+{
+    auto id = SampleNeighbour(context, player, name);
+    if (!id)
+        return id.error();
+    auto stored = StoreFriendApplication(context.database, player.zone, PlayerIdOf(*id), PlayerIdOf(player.accountId));
+    if (!stored)
+        return stored.error();
+    return "\"" + name + "\" asks for friendship";
+}
+
+// The chat type of the polled chat's zone page.
+constexpr int32_t ZoneChatType = 1;
+
+Result<std::string> SaySampleLine(RequestContext& context, const PlayerScope& player, const std::string& name)
+{
+    auto id = SampleNeighbour(context, player, name);
+    if (!id)
+        return id.error();
+    auto said = StoreChatLine(context.database, player.zone, ZoneChatType, name, PlayerIdOf(*id),
+                              "Well met, my lord!", context.now);
+    if (!said)
+        return said.error();
+    return "\"" + name + "\" said a line in the zone's chat";
 }
 } // namespace
 
@@ -61,5 +88,7 @@ void RegisterSocialSampleStates(SampleStates& states)
     { return SetSampleTrumpets(context, value.get<int32_t>()); };
     states.Add(std::move(trumpets));
     states.Add(SampleNeighbourKey("friend", &AddSampleFriend));
+    states.Add(SampleNeighbourKey("friendApply", &AddSampleApplication));
+    states.Add(SampleNeighbourKey("chatLine", &SaySampleLine));
 }
 } // namespace zev::devserver
