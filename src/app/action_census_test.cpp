@@ -553,10 +553,14 @@ const std::vector<UnpressedActions>& UnpressedList()
         {"PVPPlayerDetailBaseZevUIManager", NotYet, NotOpened, {"OnFormationZevClick"}},
         {"SwornZevUIManager",
          NotYet,
-         NotPressed,
-         {"OnCheckDescendantZevClick", "OnLevelSuccessStretchZevClick", "OnPrestigeLevelUpBtnZevClick",
-          "OnResultZevClick"}},
-        {"SwornZevUIManager", NotYet, LeftByCloseStep, {"OnCloseDescendantZevClick"}},
+         "not pressed yet: the prestige rises once the sworn generals' levels add up to ten, which no sample state "
+         "gives, so its button and the success panel it shows stay hidden",
+         {"OnLevelSuccessStretchZevClick", "OnPrestigeLevelUpBtnZevClick"}},
+        {"SwornZevUIManager",
+         NotYet,
+         "not pressed yet: the birth panel shows once, at the role's first descendant, and the session opens the "
+         "newborn from it",
+         {"OnCloseDescendantZevClick"}},
         {"TomorrowGiftZevUIManager",
          NotYet,
          "not pressed yet: the tomorrow gift is claimed the day after it is offered, and a session plays one day",
