@@ -495,17 +495,13 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: the award of the state the session begins stays turned off until the state is passed, and "
          "the map of a role that passed one (the sample's conquered state) shows no award button",
          {"OnstateBtnZevClick"}},
-        {"ConquerZevUIManager", NotYet, LeftByCloseStep, {"OnCloseStateUpZevClick"}},
         {"ConquerZevUIManager",
          NotYet,
-         "not pressed yet: the sample's conquered state has earned no revenue nor boom yet, so its detail turns the "
-         "collect and level-up buttons off",
-         {"OnGetAllAwardBtnZevClick", "OnGetAllRewardZevClick", "OnGetAwardBtnZevClick", "OnGetRewardZevClick",
-          "OnLevelUpBtnZevClick", "OnStateLevelUpZevClick"}},
-        {"ConquerZevUIManager",
-         NotYet,
-         NotPressed,
-         {"OnQuickAppointTipBtnZevClick", "OnStateRewardBtnZevClick", "OnshadowshowZevClick"}},
+         "not pressed yet: no widget of the map's template bears its name; the detail's \"GetAwardBtn\", "
+         "\"GetAllAwardBtn\", \"LevelUpBtn\" and \"appointBtn\" and the map's \"stateAwardBtn\", which raise the same "
+         "actions under their own names, are pressed",
+         {"OnGetAllRewardZevClick", "OnGetRewardZevClick", "OnQuickAppointTipBtnZevClick", "OnStateLevelUpZevClick",
+          "OnStateRewardBtnZevClick"}},
         {"CountryWarBattleEndZevUIManager", NotYet, ToStrengthen, {"OnToStrongZevClick"}},
         {"CrossPvpOppZevUIManager", NotYet, NotPressed, {"OnCancelHostingFightZevClick"}},
         {"CrossPvpZevUIManager",

@@ -117,6 +117,8 @@ std::string_view AppUsage()
            "                    {\"levelUpIn\": N} puts the role N experience (1 to 99) short of his next level;\n"
            "                    {\"warEncounter\": true} lets bandits of the personal event hold the role's main\n"
            "                    war team for an hour; {\"conquered\": N} conquers the conquest's states 1 to N;\n"
+           "                    {\"conquestEarned\": N} the same, each state having earned its next level's boom\n"
+           "                    and 500 revenue to collect;\n"
            "                    {\"reviewPay\": true} flags the review payment in the main data (review mode)\n"
            "                    {\"platformPays\": true} the payment platform confirms each order handed to it\n"
            "                    {\"rechargeOnLoss\": LEVEL} has a battle lost below LEVEL (1 to 100) show recharge\n"
