@@ -484,12 +484,16 @@ const std::vector<UnpressedActions>& UnpressedList()
          NotYet,
          "not checked yet: the detail slides out and back by its position alone, which no step sees",
          {"OnDetailBtnZevClick"}},
-        {"ConquerBarrierZevUIManager", NotYet, NotPressed, {"OnSureshowBtnZevClick", "OnshadowshowZevClick"}},
+        {"ConquerBarrierZevUIManager",
+         NotYet,
+         "not pressed yet: the pass panel shows over a city whose barriers are all passed, no sample state passes a "
+         "city alone, and a conquered state's map takes the taps on its cities (a tap opens the state's detail)",
+         {"OnSureshowBtnZevClick", "OnshadowshowZevClick"}},
         {"ConquerCenterDetailZevUIManager",
          NotYet,
          NotPressed,
          {"OnQuickAppointTipBtnZevClick", "OnwujiangTeamDetailZevClick"}},
-        {"ConquerLookForZevUIManager", NotYet, LeftByCloseStep, {"OnCloseQuestionZevClick", "OnCloseRestTimeZevClick"}},
+        {"ConquerLookForZevUIManager", NotYet, NotPressed, {"OnCloseQuestionZevClick"}},
         {"ConquerStateAwardZevUIManager",
          NotYet,
          "not pressed yet: the award of the state the session begins stays turned off until the state is passed, and "
