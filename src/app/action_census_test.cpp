@@ -561,10 +561,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: the birth panel shows once, at the role's first descendant, and the session opens the "
          "newborn from it",
          {"OnCloseDescendantZevClick"}},
-        {"TomorrowGiftZevUIManager",
-         NotYet,
-         "not pressed yet: the tomorrow gift is claimed the day after it is offered, and a session plays one day",
-         {"OnReceiveZevClick"}},
         {"WiseSkillZevUIManager",
          NotYet,
          "not pressed yet: the advance shows once a skill fills its stage's ten levels, and a new role's fragments and "

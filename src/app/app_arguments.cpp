@@ -112,6 +112,7 @@ std::string_view AppUsage()
            "                    player NAME found a legion of his name, which the role is not in;\n"
            "                    {\"cards\": [CARD, ...]} buys the cards \"month\", \"lifetime\" as a recharge does;\n"
            "                    {\"createRoleGiftDue\": true} has the next new-role gift due now;\n"
+           "                    {\"tomorrowGiftDue\": true} has the tomorrow gift due now, as on the next day;\n"
            "                    {\"offers\": [OFFER, ...]} offers \"huodong\", \"buyGift\", \"leiJiLogin\",\n"
            "                    \"eatWatermelon\" in the main data ([] none);\n"
            "                    {\"levelUpIn\": N} puts the role N experience (1 to 99) short of his next level;\n"
