@@ -534,8 +534,9 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnShowSkillBtnZevClick"}},
         {"MeleePvpDetailZevUIManager",
          NotYet,
-         NotPressed,
-         {"OnEquipSoulBtnZevClick", "OnequiphorseBtnZevClick", "OnquickEquipSoulBtnZevClick"}},
+         "not pressed yet: the horse page lists no horse for the sample general, who rides none, so the button has "
+         "nothing to put on or take off and shows nothing when pressed",
+         {"OnequiphorseBtnZevClick"}},
         {"MeleePvpRankZevUIManager", NotYet, NotPressed, {"OnstretchZevClick"}},
         {"MeleePvpZevUIManager",
          NotYet,
