@@ -537,11 +537,21 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: the horse page lists no horse for the sample general, who rides none, so the button has "
          "nothing to put on or take off and shows nothing when pressed",
          {"OnequiphorseBtnZevClick"}},
-        {"MeleePvpRankZevUIManager", NotYet, NotPressed, {"OnstretchZevClick"}},
+        {"MeleePvpRankZevUIManager",
+         NotYet,
+         "not pressed yet: it hides the ranking's generals panel, which nothing of the window shows (a row's detail "
+         "opens the player's detail window instead)",
+         {"OnstretchZevClick"}},
         {"MeleePvpZevUIManager",
          NotYet,
-         NotPressed,
-         {"OnCancelHostingFightZevClick", "OnResultSureZevClick", "OnupgradeStretchZevClick"}},
+         "not pressed yet: the cancel shows while an automatic series waits between its battles, and the session's "
+         "series is of one battle",
+         {"OnCancelHostingFightZevClick"}},
+        {"MeleePvpZevUIManager",
+         NotYet,
+         "not pressed yet: the grade-up shows once the server reports a grade risen, which takes more wins than the "
+         "sessions' battles bring",
+         {"OnupgradeStretchZevClick"}},
         {"PVETestZevUIManager",
          Debug,
          "the debug screen that fights a chosen test level: nothing in the program opens it, by design",
