@@ -4,6 +4,7 @@
 #include "core/utf8_lossy.h"
 #include "devserver/gamedata/inventory_stock.h"
 #include "devserver/generals/weapon_models.h"
+#include "devserver/generals/wise_skill_handlers.h"
 #include "devserver/modes/campaign_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/session_table.h"
@@ -126,6 +127,11 @@ ReplyOf<ZevSetNicknameResponse> ConfirmNickName(ZevSetNicknameRequest& request, 
     {
         LogError("devserver: " + std::string(Requests::ConfirmNickName.name) + ": " + made.error().message);
         return HandlerReply::Error(ServerCode::unkownError, "the role cannot be kept");
+    }
+    if (auto seeded = SeedWiseSkills(context.database, accountId, context.session.zone); !seeded)
+    {
+        LogError("devserver: " + std::string(Requests::ConfirmNickName.name) + ": " + seeded.error().message);
+        return HandlerReply::Error(ServerCode::unkownError, "the new role's strategists cannot be kept");
     }
     if (auto given = GiveNewRoleStart(context); !given)
     {

@@ -2,6 +2,7 @@
 #include "devserver/boot/zone_handlers.h"
 #include "devserver/city/inventory_handlers.h"
 #include "devserver/compose/main_data_handlers.h"
+#include "devserver/generals/wise_skill_handlers.h"
 #include "devserver/nationwar/escort_handlers.h"
 #include "devserver/server/command_line.h"
 #include "devserver/server/dev_server.h"
@@ -98,6 +99,27 @@ TEST_F(RoleHandlersTest, AnAcceptedNameBecomesTheRoleOfTheEnteredZoneAndTheMainS
     // A second name for the same zone is refused; the role keeps its name.
     EXPECT_TRUE(Name("Another").IsError());
     EXPECT_EQ(RoleIn(*session.accountId, "1"), "Mengde");
+}
+
+TEST_F(RoleHandlersTest, ANamedRolesFirstMainDataHoldsItsStrategistsFragmentsBeforeAnyStrategistRequest)
+{
+    ASSERT_FALSE(Name("Mengde").IsError());
+    const auto held = [&](const char* itemId)
+    {
+        const HandlerReply main = Send("syncMainInfo", ZevMainPBReq{});
+        EXPECT_FALSE(main.IsError()) << main.text;
+        ZevMainPBRespExt data;
+        EXPECT_TRUE(ParseInto(data, main.message));
+        for (const auto& item : data.packageItems)
+            if (item && item->itemId.str() == itemId)
+                return item->count;
+        return 0;
+    };
+    EXPECT_EQ(held("wiseskillChip_junshi_huogong"), 13);
+    EXPECT_EQ(held("wiseskill_exp1"), 4);
+    // Seeded once: the strategists' own first request gives the role nothing more.
+    ASSERT_TRUE(SeedWiseSkills(*database, *session.accountId, "1"));
+    EXPECT_EQ(held("wiseskillChip_junshi_huogong"), 13);
 }
 
 TEST_F(RoleHandlersTest, TheMainDataIsOfTheEnteredZoneWithItsRoleAndRegistrationTime)

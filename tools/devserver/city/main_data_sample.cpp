@@ -2,6 +2,7 @@
 
 #include "devserver/generals/destinies.h"
 #include "devserver/generals/generals_handlers.h"
+#include "devserver/nationwar/conquest_map_handlers.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals_detail.h"
@@ -69,6 +70,7 @@ void AddGeneralsSample(ZevMainPBRespExt& ext)
         ext.sysInfo->maxWuJiangLevel = GeneralRules::MaxLevel; // the levelling handlers' top
         ext.sysInfo->maxWuJiangStar = GeneralRules::MaxStar;
         ext.sysInfo->zlzyWuJiangMaxTitle = 4; // the conquest title handlers' top
+        ext.sysInfo->zlzyCityMaxLevel = ConquestStateMaxLevel;
     }
     if (ext.wuJiangs.Count() >= 2 && ext.sysInfo)
     {

@@ -800,6 +800,8 @@ TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
         {R"({"legionPacket": 10001})", "a whole number from 1 to 10000"},
         {R"({"createRoleGiftDue": false})", "\"createRoleGiftDue\" takes true"},
         {R"({"createRoleGiftDue": 1})", "\"createRoleGiftDue\" takes true"},
+        {R"({"tomorrowGiftDue": false})", "\"tomorrowGiftDue\" takes true"},
+        {R"({"conquestEarned": 0})", "\"conquestEarned\" takes a whole number of states from 1 to 13"},
     };
     for (const auto& c : cases)
     {

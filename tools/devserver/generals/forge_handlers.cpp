@@ -314,8 +314,12 @@ ReplyOf<QuenchingResp> Quench(QuenchingReq& req, RequestContext& context)
     reply.weapon = Record(*w, t);
     reply.playerInfo = PlayerRecordOf(forge->player);
     reply.packageItemInfo.Add(*held);
+    // The client keeps the general's detail from this reply as well as his summary.
     if (GeneralRecord* general = forge->player.Find(w->wujiang))
+    {
         reply.wuJ = SummaryOf(*general);
+        reply.wujiangdetial = DetailOf(*general);
+    }
     reply.tips = Text("e_tips_quenchingSuccess");
     reply.success = true;
     return ReplyOf(reply);

@@ -124,6 +124,9 @@ TEST_F(ForgeHandlersTest, QuenchingRefusesWhatTheClientChecksAndSpendsOnSuccess)
     ASSERT_EQ(done.packageItemInfo.Count(), 1u);
     EXPECT_EQ(done.packageItemInfo[0]->count, 1);
     EXPECT_EQ(done.playerInfo->silver, 20000 - 4 * 120);
+    ASSERT_TRUE(done.wujiangdetial); // the client keeps the general's detail from it
+    ASSERT_TRUE(done.wuJ);
+    EXPECT_EQ(done.wujiangdetial->name, done.wuJ->name);
 }
 
 TEST_F(ForgeHandlersTest, AForgeRunsOnTheServersClockAndFastForgeChargesPerStartedMinute)

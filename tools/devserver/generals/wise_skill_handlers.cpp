@@ -31,10 +31,11 @@ struct Catalogue
 constexpr Catalogue Skills[] = {{"junshi_huogong", 0}, {"junshi_jiefeng", 1}, {"junshi_luoshi", 2}};
 constexpr const char* SharedMaterials[][2] = {{"wiseskill_exp1", "20"}, {"wiseskill_exp2", "50"}};
 constexpr const char* AdvanceMaterial = "item_cailiao_1";
-// What a new player holds: enough fragments to activate the first skill and feed it.
+// What a new player holds: enough fragments to activate the first skill, and with the shared material enough to
+// raise it one level (3 fragments of 10 and 4 of 20: 110 of the 100 the first level needs).
 constexpr const char* StartFragments = "wiseskillChip_junshi_huogong";
 constexpr int32_t StartFragmentCount = 13;
-constexpr int32_t StartSharedCount = 3;
+constexpr int32_t StartSharedCount = 4;
 
 std::string Fragment(const std::string& skillId)
 {
@@ -61,25 +62,9 @@ Result<Owner> LoadOwner(RequestContext& context)
     if (!zone)
         return zone.error();
     owner.zone = *zone;
-    Database& db = context.database;
-    auto rows =
-        db.Query("SELECT 1 FROM player_wise_skills WHERE account_id = ? AND zone = ?", {owner.accountId, owner.zone});
-    if (!rows)
-        return rows.error();
-    if (!rows->empty())
-        return owner;
-    for (const Catalogue& skill : Skills)
-        if (auto put = db.Execute("INSERT INTO player_wise_skills VALUES (?, ?, ?, 1, 0, 0, 0)",
-                                  {owner.accountId, owner.zone, std::string(skill.id)});
-            !put)
-            return put.error();
-    for (const auto& [id, count] :
-         {std::pair{StartFragments, StartFragmentCount}, std::pair{SharedMaterials[0][0], StartSharedCount}})
-        if (auto put = db.Execute("INSERT INTO player_items VALUES (?, ?, ?, 4, ?, 0) ON CONFLICT (account_id, zone, "
-                                  "item_id) DO UPDATE SET count = count + excluded.count",
-                                  {owner.accountId, owner.zone, std::string(id), int64_t{count}});
-            !put)
-            return put.error();
+    // A role made before its start was seeded at creation gets it on its first strategist request.
+    if (auto seeded = SeedWiseSkills(context.database, owner.accountId, owner.zone); !seeded)
+        return seeded.error();
     return owner;
 }
 
@@ -408,6 +393,28 @@ ReplyOf<ZevAdvanceWiseSkillResp> Advance(ZevAdvanceWiseSkillReq& req, RequestCon
     return ReplyOf(reply);
 }
 } // namespace
+
+Result<void> SeedWiseSkills(Database& db, int64_t accountId, const std::string& zone)
+{
+    auto rows = db.Query("SELECT 1 FROM player_wise_skills WHERE account_id = ? AND zone = ?", {accountId, zone});
+    if (!rows)
+        return rows.error();
+    if (!rows->empty())
+        return {};
+    for (const Catalogue& skill : Skills)
+        if (auto put = db.Execute("INSERT INTO player_wise_skills VALUES (?, ?, ?, 1, 0, 0, 0)",
+                                  {accountId, zone, std::string(skill.id)});
+            !put)
+            return put.error();
+    for (const auto& [id, count] :
+         {std::pair{StartFragments, StartFragmentCount}, std::pair{SharedMaterials[0][0], StartSharedCount}})
+        if (auto put = db.Execute("INSERT INTO player_items VALUES (?, ?, ?, 4, ?, 0) ON CONFLICT (account_id, zone, "
+                                  "item_id) DO UPDATE SET count = count + excluded.count",
+                                  {accountId, zone, std::string(id), int64_t{count}});
+            !put)
+            return put.error();
+    return {};
+}
 
 void RegisterWiseSkillHandlers(HandlerTable& table, bool initFails)
 {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "devserver/server/devserver_fwd.h"
+#include "engine/base/result.h"
+
 #include <cstdint>
+#include <string>
 
 namespace zev::devserver
 {
@@ -18,6 +22,11 @@ struct WiseSkillOptions
 };
 
 void RegisterWiseSkillHandlers(HandlerTable& table, bool initFails = false);
+
+/// A role's strategist start: its three skills, inactive, and the fragments and shared material to activate the
+/// first and feed it. Seeded when the role is made, so that the main data of its first login holds them; nothing
+/// happens when the role has its skills already.
+[[nodiscard]] Result<void> SeedWiseSkills(Database& db, int64_t accountId, const std::string& zone);
 
 namespace WiseSkillRules
 {

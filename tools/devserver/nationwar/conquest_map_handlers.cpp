@@ -23,7 +23,6 @@ constexpr std::array<const char*, ConquestStates> StateNames = {"益州", "荆�
                                                                 "青州", "冀州", "并州", "幽州", "凉州", "司隶"};
 constexpr int32_t FirstStateVip = 3;
 constexpr int32_t Difficulty = 1;
-constexpr int32_t BoomPerLevel = 100;
 
 struct StateRow
 {
@@ -139,7 +138,7 @@ Ref<ZevStateFull> StateOf(const Progress& p, int32_t state)
     full->stateUp = MakeRef<ZevStateUp>();
     full->stateUp->id = state;
     full->stateUp->name = Text(StateNames[static_cast<std::size_t>(state - 1)]);
-    full->stateUp->needBoom = row.level * BoomPerLevel;
+    full->stateUp->needBoom = row.level * ConquestBoomPerLevel;
     full->stateUp->outResource = row.level * 10;
     full->stateUp->awardMax = row.level * 1000;
     return full;

@@ -19,6 +19,10 @@ inline constexpr int32_t ConquestStates = 13;
 inline constexpr int32_t ConquestCitiesPerState = 4;
 inline constexpr int32_t ConquestBarriersPerCity = 4;
 inline constexpr int32_t ConquestFightsPerDay = 10;
+/// A state's next level takes its level × this much boom.
+inline constexpr int32_t ConquestBoomPerLevel = 100;
+/// The highest level a state rises to (the main data's "zlzyCityMaxLevel").
+inline constexpr int32_t ConquestStateMaxLevel = 10;
 
 /// A city's id is 10 × its state + its place (1 to 4); a barrier's is 10 × its city + its place.
 [[nodiscard]] constexpr int32_t ConquestCityId(int32_t state, int32_t place)

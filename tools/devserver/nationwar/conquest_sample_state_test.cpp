@@ -1,6 +1,7 @@
 #include "devserver/devstate/sample_state_testing.h"
 #include "devserver/nationwar/nationwar_sample_keys.h"
 #include "devserver/nationwar/conquest_map_handlers.h"
+#include "devserver/nationwar/conquest_sample_state.h"
 #include "devserver/server/handler_testing.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/requests.h"
@@ -40,6 +41,21 @@ TEST_F(ConquestSampleStateTest, TheConqueredStatesArePassedAndOpenTheNext)
     const auto set = Set(R"({"conquered": 2})");
     ASSERT_FALSE(set.IsError()) << set.text;
     EXPECT_EQ(Passed(), (std::vector<bool>{true, true, false}));
+}
+
+TEST_F(ConquestSampleStateTest, AnEarningStateIsConqueredWithTheBoomOfItsNextLevelAndRevenueToCollect)
+{
+    const auto set = Set(R"({"conquestEarned": 1})");
+    ASSERT_FALSE(set.IsError()) << set.text;
+    const auto states = Ask<ZevConquerSummaryInfo>("reqZlzySummaryInfo", ServerAccept{}).states;
+    ASSERT_EQ(states.Count(), 2u);
+    ASSERT_TRUE(states[0] && states[0]->stateDeo && states[0]->stateUp);
+    EXPECT_TRUE(states[0]->stateDeo->isPass);
+    EXPECT_EQ(states[0]->stateDeo->currentLevel, 1);
+    EXPECT_EQ(states[0]->stateDeo->currentBoom, states[0]->stateUp->needBoom);
+    EXPECT_EQ(states[0]->stateDeo->currentAward, ConquestSampleRevenue);
+    ASSERT_TRUE(states[1] && states[1]->stateDeo);
+    EXPECT_EQ(states[1]->stateDeo->currentAward, 0) << "only the states named earn";
 }
 
 TEST_F(ConquestSampleStateTest, TheConqueredCountIsAStateNumber)

@@ -98,7 +98,7 @@ Result<ReplyOf<ZevRespStateUpLevel>> ReqStateUpLevel(ZevReqStateUpLevel& req, Pl
         return full.error();
     const ZevStateDso& dso = *(*full)->stateDeo;
     const int32_t need = (*full)->stateUp->needBoom;
-    if (!dso.isPass || need < 1 || dso.currentBoom < need)
+    if (!dso.isPass || need < 1 || dso.currentBoom < need || dso.currentLevel >= ConquestStateMaxLevel)
         return ReplyOf(reply);
     if (auto put = c.database.Execute("INSERT OR REPLACE INTO conquest_states VALUES (?, ?, ?, ?, ?, ?)",
                                       {p.accountId, p.zone, int64_t{req.stateSid}, int64_t{dso.currentLevel + 1},

@@ -76,6 +76,9 @@ TEST_F(ConquestStateHandlersTest, TheLevelRisesOnlyWithTheBoomAtTheNeed)
     EXPECT_EQ(up.stateFull->stateDeo->currentLevel, 2);
     EXPECT_EQ(up.stateFull->stateDeo->currentBoom, 30);
     EXPECT_EQ(up.stateFull->stateUp->needBoom, 200);
+    // At the top level, which the main data names, no boom raises it further.
+    SetState(ConquestStateMaxLevel, ConquestStateMaxLevel * ConquestBoomPerLevel, 0);
+    EXPECT_FALSE(Ask<ZevRespStateUpLevel>("reqStateUpLevel", req).success);
 }
 
 TEST_F(ConquestStateHandlersTest, AClaimTakesTheStatesRevenueOrEveryStatesAndNothingIsAFailure)

@@ -34,6 +34,9 @@ void RegisterNationWarSampleStates(SampleStates& states)
     states.Add(StoredStateKey<int32_t>("conquered",
                                        RefusedUnlessNumber("conquered", "a whole number of states", 1, ConquestStates),
                                        &SetSampleConquered));
+    states.Add(StoredStateKey<int32_t>(
+        "conquestEarned", RefusedUnlessNumber("conquestEarned", "a whole number of states", 1, ConquestStates),
+        &SetSampleConquestEarned));
     SampleStateKey encounter;
     encounter.name = "warEncounter";
     encounter.refusal = RefusedUnless([](const nlohmann::json& v) { return v.is_boolean() && v.get<bool>(); },

@@ -18,6 +18,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zev::devserver
 {
@@ -37,9 +38,15 @@ struct Tier
     int32_t gold;
     const char* item;
     int32_t itemCount;
+    // A tier naming a general leads with his soul stones (the window then offers his skills) and says so in
+    // its detail.
+    const char* soul = nullptr;
+    int32_t souls = 0;
+    const char* detail = "";
 };
 constexpr std::array<Tier, 2> Tiers{{{101, "condition_101", "10", 10, 20, 200, 50, "item_cailiao_1", 5},
-                                     {102, "condition_102", "30", 30, 60, 600, 100, "item_tili_1", 2}}};
+                                     {102, "condition_102", "30", 30, 60, 600, 100, "item_tili_1", 2,
+                                      "soul_wujiang_zhaoyun", 10, "Zhao Yun's soul stones, to recruit or raise him"}}};
 
 const Tier* TierOfItem(std::string_view itemId)
 {
@@ -93,11 +100,13 @@ Result<List<Ref<ZevConditionGiftResp>>> Packs(Database& db, int64_t accountId, c
         tab->title1 = Text(tier.title);
         tab->title2 = Text("");
         tab->desc = Text("");
+        if (tier.soul)
+            tab->rewardItems.Add(Reward(tier.soul, tier.souls));
         tab->rewardItems.Add(Reward("money_gold", tier.gold));
         tab->rewardItems.Add(Reward(tier.item, tier.itemCount));
         tab->itemId = Text(tier.itemId);
         tab->worth = tier.worth;
-        tab->detail = Text("");
+        tab->detail = Text(tier.detail);
         tab->oriPrice = tier.oriPrice;
         pack->conditionGiftTabs.Add(tab);
     }
@@ -138,21 +147,26 @@ ReplyOf<ConditionalRewardResp> Claim(ZevConditionGiftReq& request, RequestContex
         if (*took)
         {
             p->state.gold += tier->gold;
-            auto stack = FindStockItem(context.database, *p, Text(tier->item));
-            if (!stack)
-                return ServerFailure(context.name, stack.error().message);
-            Ref<ZevPackageItemInfo> item = *stack;
-            if (!item)
+            for (const auto& [name, count] : {std::pair{tier->soul, tier->souls}, std::pair{tier->item, tier->itemCount}})
             {
-                item = MakeRef<ZevPackageItemInfo>();
-                item->itemId = Text(tier->item);
+                if (!name)
+                    continue;
+                auto stack = FindStockItem(context.database, *p, Text(name));
+                if (!stack)
+                    return ServerFailure(context.name, stack.error().message);
+                Ref<ZevPackageItemInfo> item = *stack;
+                if (!item)
+                {
+                    item = MakeRef<ZevPackageItemInfo>();
+                    item->itemId = Text(name);
+                }
+                item->count += count;
+                if (auto put = PutStockCount(context.database, *p, item); !put)
+                    return ServerFailure(context.name, put.error().message);
+                reply.packageItems.Add(item);
             }
-            item->count += tier->itemCount;
-            if (auto put = PutStockCount(context.database, *p, item); !put)
-                return ServerFailure(context.name, put.error().message);
             if (auto saved = p->Save(context); !saved)
                 return ServerFailure(context.name, saved.error().message);
-            reply.packageItems.Add(item);
         }
         reply.success = *took;
     }

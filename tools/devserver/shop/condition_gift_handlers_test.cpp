@@ -80,6 +80,26 @@ TEST_F(ConditionGiftHandlersTest, TheMainDataListsThePackWithItsTiersStates)
     ASSERT_EQ(pack->conditionGiftTabs.Count(), 2u);
     EXPECT_EQ(pack->conditionGiftTabs[0]->status, 0);
     EXPECT_EQ(pack->conditionGiftTabs[1]->status, 1);
+    // The second tier names a general: his soul stones first, and a detail that says so.
+    ASSERT_GE(pack->conditionGiftTabs[1]->rewardItems.Count(), 1u);
+    EXPECT_EQ(pack->conditionGiftTabs[1]->rewardItems[0]->itemName.str(), "soul_wujiang_zhaoyun");
+    EXPECT_FALSE(pack->conditionGiftTabs[1]->detail.IsNullOrEmpty());
+    EXPECT_TRUE(pack->conditionGiftTabs[0]->detail.IsNullOrEmpty());
+}
+
+TEST_F(ConditionGiftHandlersTest, ATierNamingAGeneralGrantsHisSoulStonesWithItsItem)
+{
+    ASSERT_TRUE(MarkConditionTierPaid(*database, *session.accountId, "zone1", 102));
+    const auto claimed = Claim("condition_102");
+    ASSERT_TRUE(claimed.success);
+    ASSERT_EQ(claimed.packageItems.Count(), 2u);
+    EXPECT_EQ(claimed.packageItems[0]->itemId.str(), "soul_wujiang_zhaoyun");
+    EXPECT_EQ(claimed.packageItems[0]->count, 10);
+    EXPECT_EQ(claimed.packageItems[1]->itemId.str(), "item_tili_1");
+    auto rows = database->Query(
+        "SELECT count FROM player_items WHERE item_id = 'soul_wujiang_zhaoyun' AND account_id = ?", {*session.accountId});
+    ASSERT_TRUE(rows && rows->size() == 1);
+    EXPECT_EQ(SqlInt((*rows)[0][0]), 10);
 }
 
 TEST_F(ConditionGiftHandlersTest, AnUnknownTierIsRefused)

@@ -3,6 +3,7 @@
 #include "devserver/devstate/sample_keys.h"
 #include "devserver/shop/gift_sample_state.h"
 #include "devserver/shop/pay_sample_state.h"
+#include "devserver/shop/tomorrow_gift_handlers.h"
 
 #include <set>
 #include <string>
@@ -43,5 +44,12 @@ void RegisterShopSampleStates(SampleStates& states)
         "platformPays",
         RefusedUnless([](const nlohmann::json& v) { return v.is_boolean(); }, "\"platformPays\" takes true or false"),
         &SetSamplePlatformPays));
+    SampleStateKey tomorrow;
+    tomorrow.name = "tomorrowGiftDue";
+    tomorrow.refusal = RefusedUnless([](const nlohmann::json& v) { return v.is_boolean() && v.get<bool>(); },
+                                     "\"tomorrowGiftDue\" takes true");
+    tomorrow.set = [](RequestContext& context, PlayerScope& player, const nlohmann::json&)
+    { return MakeTomorrowGiftDue(context.database, player.accountId, player.zone, context.now); };
+    states.Add(std::move(tomorrow));
 }
 } // namespace zev::devserver

@@ -1,10 +1,12 @@
 #include "devserver/shop/tomorrow_gift_handlers.h"
 
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/server/feature_services.h"
 
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/store/database.h"
+#include "protocol/messages/inventory.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recharge.h"
@@ -22,6 +24,8 @@ constexpr const char* GiftId = "tomorrow";
 constexpr const char* ItemId = "tomorrow_gift";
 constexpr int32_t TradeId = 1;
 constexpr int32_t Gold = 50;
+constexpr const char* Soul = "soul_wujiang_zhaoyun";
+constexpr int32_t Souls = 1;
 constexpr int32_t TomorrowReceived = 2;
 
 struct Stored
@@ -64,8 +68,8 @@ Ref<ZevConditionGiftResp> GiftOf(const Stored& stored, int64_t now)
     gold->count = Gold;
     tab->rewardItems.Add(gold);
     auto soul = MakeRef<ZevRewardItem>();
-    soul->itemName = Text("soul_wujiang_zhaoyun");
-    soul->count = 1;
+    soul->itemName = Text(Soul);
+    soul->count = Souls;
     tab->rewardItems.Add(soul);
     gift->conditionGiftTabs.Add(tab);
     return gift;
@@ -83,7 +87,7 @@ ReplyOf<ConditionalRewardResp> ClaimTomorrowGift(ZevConditionGiftReq& request, R
     const TomorrowGiftOptions o = given ? *given : TomorrowGiftOptions{};
     if (!o.delayMs || request.itemId.str() != ItemId)
         return BadRequestReply(context, "no such gift");
-    auto p = PlayerScope::Load(context);
+    auto p = LoadStockPlayer(context);
     if (!p)
         return ServerFailure(context.name, p.error().message);
     auto stored = LoadOrStart(context.database, p->accountId, p->zone, *o.delayMs, context.now);
@@ -99,14 +103,34 @@ ReplyOf<ConditionalRewardResp> ClaimTomorrowGift(ZevConditionGiftReq& request, R
             return ServerFailure(context.name, kept.error().message);
         stored->claimed = true;
         p->state.gold += Gold;
+        // The soul stone the gift shows is paid with its gold.
+        auto stack = StockItemOrEmpty(context.database, *p, Text(Soul));
+        if (!stack)
+            return ServerFailure(context.name, stack.error().message);
+        (*stack)->count += Souls;
+        if (auto put = PutStockCount(context.database, *p, *stack); !put)
+            return ServerFailure(context.name, put.error().message);
         if (auto saved = p->Save(context); !saved)
             return ServerFailure(context.name, saved.error().message);
+        reply.packageItems = List<Ref<ZevPackageItemInfo>>::New();
+        reply.packageItems.Add(*stack);
         reply.success = true;
     }
     reply.conditionGiftResps = List<Ref<ZevConditionGiftResp>>::New();
     reply.conditionGiftResps.Add(GiftOf(*stored, context.now));
     reply.playerInfo = PlayerRecordOf(*p);
     return ReplyOf(reply);
+}
+
+Result<std::string> MakeTomorrowGiftDue(Database& database, int64_t accountId, const std::string& zone, int64_t now)
+{
+    if (auto kept = database.Execute("INSERT INTO player_tomorrow_gifts (account_id, zone, ready_at, claimed) VALUES "
+                                     "(?, ?, ?, 0) ON CONFLICT (account_id, zone) DO UPDATE SET ready_at = "
+                                     "excluded.ready_at",
+                                     {accountId, zone, now});
+        !kept)
+        return kept.error();
+    return std::string("the tomorrow gift is due");
 }
 
 Result<void> AddTomorrowGiftMainData(const TomorrowGiftOptions* options, Database& database, int64_t accountId,

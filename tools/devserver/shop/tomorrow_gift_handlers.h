@@ -24,6 +24,11 @@ void OfferTomorrowGift(FeatureServices& services, TomorrowGiftOptions options);
 /// player_tomorrow_gifts).
 [[nodiscard]] ReplyOf<ConditionalRewardResp> ClaimTomorrowGift(ZevConditionGiftReq& request, RequestContext& context);
 
+/// {"tomorrowGiftDue": true}: the player's tomorrow gift (started now when he had none) is due at `now` (ms), as the
+/// day after its offer; a gift taken stays taken. The text says what was done.
+[[nodiscard]] Result<std::string> MakeTomorrowGiftDue(Database& database, int64_t accountId, const std::string& zone,
+                                                      int64_t now);
+
 /// The gift with the delay left at `now` (ms), among the main data's condition gifts; none without options.
 [[nodiscard]] Result<void> AddTomorrowGiftMainData(const TomorrowGiftOptions* options, Database& database,
                                                    int64_t accountId, const std::string& zone, ZevMainPBRespExt& ext,

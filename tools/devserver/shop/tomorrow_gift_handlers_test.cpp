@@ -66,6 +66,9 @@ TEST_F(TomorrowGiftHandlersTest, TheGiftPaysOnceAfterItsDelayAndNotBefore)
     const auto paid = Ask<ConditionalRewardResp>("getConditionalReward", Claim());
     EXPECT_TRUE(paid.success);
     EXPECT_EQ(paid.playerInfo->gold, gold + 50);
+    ASSERT_EQ(paid.packageItems.Count(), 1u); // and the soul stone it shows
+    EXPECT_EQ(paid.packageItems[0]->itemId.str(), "soul_wujiang_zhaoyun");
+    EXPECT_EQ(paid.packageItems[0]->count, 1);
     ASSERT_EQ(paid.conditionGiftResps.Count(), 1u);
     EXPECT_EQ(paid.conditionGiftResps[0]->conditionGiftTabs[0]->status, 2);
     const auto again = Ask<ConditionalRewardResp>("getConditionalReward", Claim());
@@ -73,6 +76,18 @@ TEST_F(TomorrowGiftHandlersTest, TheGiftPaysOnceAfterItsDelayAndNotBefore)
     EXPECT_EQ(again.playerInfo->gold, gold + 50);
     EXPECT_EQ(MainGift()->conditionGiftTabs[0]->status, 2);
     EXPECT_NE(Refused("getConditionalReward", Claim("pack_9")), 0);
+}
+
+TEST_F(TomorrowGiftHandlersTest, TheDueSampleStateMakesTheGiftClaimableNowAndKeepsATakenGiftTaken)
+{
+    PlayerStore players(*database);
+    const std::string zone = *players.CurrentZone(*session.accountId);
+    ASSERT_TRUE(MakeTomorrowGiftDue(*database, *session.accountId, zone, now)) << "before any main data";
+    EXPECT_EQ(MainGift()->delayTime, 0);
+    EXPECT_TRUE(Ask<ConditionalRewardResp>("getConditionalReward", Claim()).success);
+    ASSERT_TRUE(MakeTomorrowGiftDue(*database, *session.accountId, zone, now));
+    EXPECT_EQ(MainGift()->conditionGiftTabs[0]->status, 2);
+    EXPECT_FALSE(Ask<ConditionalRewardResp>("getConditionalReward", Claim()).success);
 }
 } // namespace
 } // namespace zev::devserver
