@@ -138,7 +138,7 @@ void HorseTalentBatchRefreshWindow::ZevOnLockClick(HorseTalentBatchRefreshOwnIte
 {
     if (isInRefresh)
         return;
-    ListItems<int32_t>& locked = *selectedTalentIds;
+    std::vector<int32_t>& locked = *selectedTalentIds;
     if (!TapLock(locked, cell.pos, cell.isSelected))
         return;
     goldLockCost = LockPrice(sysInfo, static_cast<int32_t>(locked.size())).lockCost;

@@ -185,7 +185,7 @@ void HorsePage::ZevOnHorseTalentItemClick(HorseTalentInitProp& cell)
 {
     if (isInHorseTalentRefresh)
         return;
-    ListItems<int32_t>& locked = *selectedTalentIds;
+    std::vector<int32_t>& locked = *selectedTalentIds;
     if (!TapLock(locked, cell.pos, cell.isSelected))
         return;
     const ZevHttpWrapper* facade = kit::Facade();
