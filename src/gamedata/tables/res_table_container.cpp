@@ -31,7 +31,7 @@ bool StartsWith(const Text& text, std::string_view prefix)
 }
 
 // A length that fits what is left of the record, in at most five bytes.
-bool ReadLength(const uint8_t*& p, const uint8_t* end, std::size_t& length)
+[[gnu::noinline]] bool ReadLongLength(const uint8_t*& p, const uint8_t* end, std::size_t& length)
 {
     uint64_t v = 0;
     for (int shift = 0; shift < 35; shift += 7)
@@ -49,6 +49,21 @@ bool ReadLength(const uint8_t*& p, const uint8_t* end, std::size_t& length)
         }
     }
     return false;
+}
+
+// A cell's length is one byte mostly: that case inline, so that the walks keep their place in a register.
+[[gnu::always_inline]] inline bool ReadLength(const uint8_t*& p, const uint8_t* end, std::size_t& length)
+{
+    if (p < end && *p < 0x80)
+    {
+        const std::size_t v = *p;
+        if (v > static_cast<std::size_t>(end - p - 1))
+            return false;
+        ++p;
+        length = v;
+        return true;
+    }
+    return ReadLongLength(p, end, length);
 }
 
 // The table builder's shape: every field of the root, of its files and of their columns is a length-delimited
