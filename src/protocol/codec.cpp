@@ -382,7 +382,7 @@ template <class M>
     const auto& list = At<List<M>>(msg, f);
     if (list.IsNull())
         return;
-    const std::vector<M>& items = *list;
+    const ListItems<M>& items = *list;
     for (std::size_t i = items.size(); i-- > 0;)
     {
         w.Room(c, ReverseWriter::FieldRoom);
@@ -680,34 +680,40 @@ public:
                 return true;
             }
         }
-        const uint8_t* end = ReadLongVarint(p, limit, out);
-        if (!end)
+        const VarintRead read = ReadLongVarint(p, limit);
+        if (!read.end)
         {
             p = limit > p ? PastVarint(p, limit) : p;
             return false;
         }
-        p = end;
+        out = read.value;
+        p = read.end;
         return true;
     }
 
-    // The rest; null when the bytes end first or the value runs past ten bytes.
-    [[gnu::noinline]] static const uint8_t* ReadLongVarint(const uint8_t* p, const uint8_t* limit, uint64_t& out)
+    // Returned in two registers: a value handed back through a reference would put the caller's value in memory,
+    // and every field's read would wait on its store and load.
+    struct VarintRead
+    {
+        const uint8_t* end; // null when the bytes end first or the value runs past ten bytes
+        uint64_t value;
+    };
+
+    // The rest.
+    [[gnu::noinline]] static VarintRead ReadLongVarint(const uint8_t* p, const uint8_t* limit)
     {
         uint64_t v = 0;
         for (int shift = 0; shift < 70; shift += 7)
         {
             if (p >= limit)
-                return nullptr;
+                return {nullptr, 0};
             const uint8_t b = *p++;
             if (shift < 64)
                 v |= static_cast<uint64_t>(b & 0x7F) << shift;
             if ((b & 0x80) == 0)
-            {
-                out = v;
-                return p;
-            }
+                return {p, v};
         }
-        return nullptr; // more than ten bytes
+        return {nullptr, 0}; // more than ten bytes
     }
 
     // Where a failed read stopped (the callers tell a truncation from an overlong value by it).
@@ -1006,17 +1012,20 @@ bool Reader::ParseMessage(void* msg, const MessageInfo& info, const uint8_t* p, 
         uint64_t key = 0;
         if (!ReadVarint(p, limit, key))
             return Fail(info, keyAt, 0, p >= limit ? "truncated field key" : "field key longer than ten bytes");
-        if (key > 0xFFFFFFFFu || (key >> 3) == 0)
-            return Fail(info, keyAt, 0, "invalid field number");
-        const auto tag = static_cast<uint32_t>(key >> 3);
-        const auto type = static_cast<WireType>(key & 7);
+        // A key the table expects is a valid one: the check of the number waits for the other keys.
         const FieldInfo* f = nullptr;
         if (hint != last && key == hint->key)
             f = hint;
         else if (hint + 1 < last && key == hint[1].key)
             f = hint + 1;
         else
-            f = info.Find(tag);
+        {
+            if (key > 0xFFFFFFFFu || (key >> 3) == 0)
+                return Fail(info, keyAt, 0, "invalid field number");
+            f = info.Find(static_cast<uint32_t>(key >> 3));
+        }
+        const auto tag = static_cast<uint32_t>(key >> 3);
+        const auto type = static_cast<WireType>(key & 7);
         if (f && key == f->key)
         {
             // The field as the writer writes it: read straight into its member, one branch a field.

@@ -475,7 +475,7 @@ TEST(CodecTest, ListsOfAParseOutliveTheirRecordsAndLaterListsComeFromTheHeap)
     std::thread releaser(
         [&numbers, &readThere]
         {
-            readThere = *numbers;
+            readThere = numbers.ToVector();
             numbers = nullptr;
         });
     releaser.join();
@@ -483,6 +483,49 @@ TEST(CodecTest, ListsOfAParseOutliveTheirRecordsAndLaterListsComeFromTheHeap)
     ASSERT_EQ(texts.Count(), 1u);
     EXPECT_EQ(texts[0], "a");
     texts = nullptr; // the parse's last hold: its memory goes with it (the leak check says so)
+}
+
+TEST(CodecTest, ListsOfAParseGrowAfterItOnAnyThreadAndOnTheThreadOfALaterParse)
+{
+    // A child {numbers = [5, 6]}, read into buffers of the parse's memory.
+    const ByteVec bytes{0x32, 0x04, 0x18, 0x05, 0x18, 0x06};
+    List<int32_t> numbers;
+    List<int32_t> copied;
+    {
+        auto read = Parse<Probe>(bytes);
+        ASSERT_TRUE(read) << read.error().message;
+        numbers = (*read)->children[0]->numbers;
+    }
+    // Grown during a later parse on this thread, the list does not take the later parse's memory: it outlives it.
+    {
+        auto other = Parse<Probe>(ByteVec{0x18, 0x01});
+        ASSERT_TRUE(other);
+        for (int32_t i = 0; i < 20; ++i)
+            numbers.Add(100 + i);
+        copied = numbers.Clone();
+    }
+    // Grown again on another thread, and released there; its first buffers went back to the first parse's memory.
+    std::thread grower(
+        [&numbers]
+        {
+            for (int32_t i = 0; i < 100; ++i)
+                numbers.Add(i);
+            numbers = nullptr;
+        });
+    grower.join();
+    ASSERT_EQ(copied.Count(), 22u);
+    EXPECT_EQ(copied[0], 5);
+    EXPECT_EQ(copied[1], 6);
+    EXPECT_EQ(copied[21], 119);
+    // Moved and swapped between lists made in and outside a parse, each buffer still goes where it came from.
+    auto read = Parse<Probe>(bytes);
+    ASSERT_TRUE(read);
+    List<int32_t> heap = {1, 2, 3};
+    std::swap(*heap, *(*read)->children[0]->numbers);
+    EXPECT_EQ(*heap, (std::vector<int32_t>{5, 6}));
+    *copied = std::move(*heap);
+    read->reset();
+    EXPECT_EQ(*copied, (std::vector<int32_t>{5, 6})); // the last holds of the parses' memory (the leak check says so)
 }
 
 TEST(CodecTest, RecordsThatAParsesConstructorsMakeOutliveTheirMessageAndAreReleasedOnAnyThread)

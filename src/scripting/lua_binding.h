@@ -315,7 +315,7 @@ template <class E> struct Value<List<E>>
 template <class E> struct Value<std::vector<E>, std::enable_if_t<!std::is_same_v<E, uint8_t>>>
 {
     static bool Is(lua_State* L, int i) { return detail::IsTable(L, i); }
-    static std::vector<E> Get(lua_State* L, int i) { return *Value<List<E>>::Get(L, i); }
+    static std::vector<E> Get(lua_State* L, int i) { return Value<List<E>>::Get(L, i).ToVector(); }
     static void Push(lua_State* L, const std::vector<E>& v)
     {
         detail::NewTable(L, static_cast<int>(v.size()));

@@ -71,7 +71,7 @@ public:
             return;
         }
         lua_insert(L, -2);
-        lua::PushVariant(L, pars ? Variant(VariantList(*pars)) : Variant());
+        lua::PushVariant(L, pars ? Variant(pars.ToVector()) : Variant());
         PushAction(L, std::move(onFinished));
         owner->Call(3, 0, view.scriptName + ".DoInitShow");
         lua_settop(L, top);

@@ -79,7 +79,7 @@ Ref<WarriorData> SkillPreview::PatchShowSkill(const WarriorData& wd, int32_t ind
     removed.clear();
     if (data->skill.IsNull())
         data->skill = List<Ref<SkillData>>::New();
-    std::vector<Ref<SkillData>>& skills = *data->skill;
+    ListItems<Ref<SkillData>>& skills = *data->skill;
     for (std::size_t i = skills.size(); i-- > 0;)
         if (!skills[i] || skills[i]->grade != grade)
         {

@@ -76,8 +76,28 @@ template <class Words> void EncryptIn(Words v, size_t n, const uint32_t (&k)[4])
     }
 }
 
-// Every word waits for the one before it, through all rounds: the loop runs at the latency of one Mx a word and
-// round, so it keeps only y in flight and reads each word once per round.
+// y << 2 through a shift: GCC writes it as a scaled lea, which takes a cycle more on some cores (AMD's), on the one
+// chain the decipher waits for.
+[[gnu::always_inline]] inline uint32_t TimesFour(uint32_t y)
+{
+#if defined(__x86_64__) && !defined(__clang__)
+    asm("shll $2, %0" : "+r"(y));
+    return y;
+#else
+    return y << 2;
+#endif
+}
+
+// One step of a decipher round: word p from its old value, the word after it as deciphered (y), the word before it
+// as it still is (z) and the round's key word of p.
+[[gnu::always_inline]] inline uint32_t Unmix(uint32_t word, uint32_t sum, uint32_t y, uint32_t z, uint32_t key)
+{
+    return word - ((((z >> 5) ^ TimesFour(y)) + ((y >> 3) ^ (z << 4))) ^ ((sum ^ y) + (key ^ z)));
+}
+
+// Every word waits for the one before it, through all rounds: the loop runs at the latency of one step a word and
+// round, so it keeps only y in flight and reads each word once per round. Four words a pass, whose key words are
+// fixed by their place, leave the key's index and load out of the step.
 template <class Words> void DecryptIn(Words v, size_t n, const uint32_t (&k)[4])
 {
     if (n < 2)
@@ -88,12 +108,30 @@ template <class Words> void DecryptIn(Words v, size_t n, const uint32_t (&k)[4])
     while (rounds-- > 0)
     {
         const uint32_t e = (sum >> 2) & 3;
-        for (size_t p = n - 1; p > 0; --p)
+        const uint32_t key[4] = {k[e], k[1 ^ e], k[2 ^ e], k[3 ^ e]}; // by p & 3
+        size_t p = n - 1;
+        for (; p > 0 && (p & 3) != 3; --p)
         {
-            y = v.Get(p) - Mx(sum, y, v.Get(p - 1), static_cast<uint32_t>(p), e, k);
+            y = Unmix(v.Get(p), sum, y, v.Get(p - 1), key[p & 3]);
             v.Set(p, y);
         }
-        y = v.Get(0) - Mx(sum, y, v.Get(n - 1), 0, e, k);
+        for (; p >= 4; p -= 4)
+        {
+            y = Unmix(v.Get(p), sum, y, v.Get(p - 1), key[3]);
+            v.Set(p, y);
+            y = Unmix(v.Get(p - 1), sum, y, v.Get(p - 2), key[2]);
+            v.Set(p - 1, y);
+            y = Unmix(v.Get(p - 2), sum, y, v.Get(p - 3), key[1]);
+            v.Set(p - 2, y);
+            y = Unmix(v.Get(p - 3), sum, y, v.Get(p - 4), key[0]);
+            v.Set(p - 3, y);
+        }
+        for (; p > 0; --p)
+        {
+            y = Unmix(v.Get(p), sum, y, v.Get(p - 1), key[p & 3]);
+            v.Set(p, y);
+        }
+        y = Unmix(v.Get(0), sum, y, v.Get(n - 1), key[0]);
         v.Set(0, y);
         sum -= Delta;
     }

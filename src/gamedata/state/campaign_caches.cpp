@@ -110,7 +110,7 @@ Ref<ZevXiaoGuan> ZevPVECache::ZevGetXiaoGuan(int32_t daGuanID, int32_t xiaoGuanI
 
 std::vector<Ref<ZevDaGuanIndex>> ZevPVECache::DaGuans() const
 {
-    return daGuans.IsNull() ? std::vector<Ref<ZevDaGuanIndex>>{} : *daGuans;
+    return daGuans.ToVector();
 }
 
 void ZevPVECache::ZevClear()

@@ -370,7 +370,7 @@ void ZevWuJiangCache::ZevUpdateExclusiveWeapon(const Ref<ExclusiveWeapon>& weapo
 
 std::vector<Ref<LegionTechInfo>> ZevWuJiangCache::ZevcheckLegionTechInfo() const
 {
-    return legionInfos.IsNull() ? std::vector<Ref<LegionTechInfo>>{} : *legionInfos;
+    return legionInfos.ToVector();
 }
 
 Ref<LegionTechInfo> ZevWuJiangCache::ZevfindLegionTechInfo(const Text& type) const

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace zev
 {
@@ -30,7 +31,7 @@ bool StartsWith(const Text& text, std::string_view prefix)
 }
 
 // A length that fits what is left of the record, in at most five bytes.
-bool ReadLength(const uint8_t*& p, const uint8_t* end, std::size_t& length)
+[[gnu::noinline]] bool ReadLongLength(const uint8_t*& p, const uint8_t* end, std::size_t& length)
 {
     uint64_t v = 0;
     for (int shift = 0; shift < 35; shift += 7)
@@ -48,6 +49,21 @@ bool ReadLength(const uint8_t*& p, const uint8_t* end, std::size_t& length)
         }
     }
     return false;
+}
+
+// A cell's length is one byte mostly: that case inline, so that the walks keep their place in a register.
+[[gnu::always_inline]] inline bool ReadLength(const uint8_t*& p, const uint8_t* end, std::size_t& length)
+{
+    if (p < end && *p < 0x80)
+    {
+        const std::size_t v = *p;
+        if (v > static_cast<std::size_t>(end - p - 1))
+            return false;
+        ++p;
+        length = v;
+        return true;
+    }
+    return ReadLongLength(p, end, length);
 }
 
 // The table builder's shape: every field of the root, of its files and of their columns is a length-delimited
@@ -76,20 +92,26 @@ std::string_view CharsOf(std::span<const uint8_t> bytes)
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-bool IsCanonicalItem(std::span<const uint8_t> item)
-{
-    return EachField(item, [](uint32_t, std::span<const uint8_t>) { return true; });
-}
-
-bool IsCanonicalFile(std::span<const uint8_t> file)
+// A file record in the table builder's shape, and the characters of its cells (the column names left out).
+bool IsCanonicalFile(std::span<const uint8_t> file, std::size_t& cellChars)
 {
     return EachField(file,
-                     [](uint32_t field, std::span<const uint8_t> item) { return field == 1 && IsCanonicalItem(item); });
+                     [&](uint32_t field, std::span<const uint8_t> item)
+                     {
+                         return field == 1 && EachField(item,
+                                                        [&](uint32_t itemField, std::span<const uint8_t> bytes)
+                                                        {
+                                                            if (itemField == 2)
+                                                                cellChars += bytes.size();
+                                                            return true;
+                                                        });
+                     });
 }
 
-// The names, and the files' records in order, of a root in the table builder's shape; false for another shape.
+// The names, the files' records in order and the characters of each one's cells, of a root in the table builder's
+// shape; false for another shape.
 bool ReadCanonicalRoot(std::span<const uint8_t> record, List<Text>* names, std::vector<std::span<const uint8_t>>* files,
-                       bool check)
+                       std::vector<std::size_t>* fileChars)
 {
     return EachField(record,
                      [&](uint32_t field, std::span<const uint8_t> bytes)
@@ -100,10 +122,34 @@ bool ReadCanonicalRoot(std::span<const uint8_t> record, List<Text>* names, std::
                                  names->Add(Text(CharsOf(bytes)));
                              return true;
                          }
-                         if (files)
-                             files->push_back(bytes);
-                         return !check || IsCanonicalFile(bytes);
+                         files->push_back(bytes);
+                         std::size_t chars = 0;
+                         const bool canonical = IsCanonicalFile(bytes, chars);
+                         fileChars->push_back(chars);
+                         return canonical;
                      });
+}
+
+// A cell's characters, most of them a few bytes: through two stores that may overlap rather than the library's call.
+[[gnu::always_inline]] inline void CopyCell(char* out, const uint8_t* in, std::size_t n)
+{
+    if (n >= 8 && n <= 16)
+    {
+        std::memcpy(out, in, 8);
+        std::memcpy(out + n - 8, in + n - 8, 8);
+    }
+    else if (n >= 4 && n < 8)
+    {
+        std::memcpy(out, in, 4);
+        std::memcpy(out + n - 4, in + n - 4, 4);
+    }
+    else if (n < 4)
+    {
+        for (std::size_t i = 0; i < n; ++i)
+            out[i] = static_cast<char>(in[i]);
+    }
+    else
+        std::memcpy(out, in, n);
 }
 
 using TableRec = ResTableContainer::TableRec;
@@ -128,51 +174,6 @@ bool FillFromFile(TableRec& rec, const Ref<ResTableContainer::ResFile>& file)
     return true;
 }
 
-// The same from a checked file record, its cells read where they lie.
-bool FillFromRecord(TableRec& rec, std::span<const uint8_t> file)
-{
-    struct ColumnCells
-    {
-        Text key; // null when the column's record names none, as the codec leaves it
-        std::size_t first = 0;
-        std::size_t count = 0;
-    };
-    std::vector<ColumnCells> columns;
-    std::vector<std::string_view> cells;
-    std::size_t chars = 0;
-    const bool read = EachField(file,
-                                [&](uint32_t, std::span<const uint8_t> item)
-                                {
-                                    ColumnCells column{Text(), cells.size(), 0};
-                                    const uint8_t* key = nullptr;
-                                    std::size_t keyLength = 0;
-                                    const bool ok = EachField(item,
-                                                              [&](uint32_t field, std::span<const uint8_t> bytes)
-                                                              {
-                                                                  if (field == 1)
-                                                                  {
-                                                                      key = bytes.data(); // the last one counts
-                                                                      keyLength = bytes.size();
-                                                                      return true;
-                                                                  }
-                                                                  cells.push_back(CharsOf(bytes));
-                                                                  chars += bytes.size();
-                                                                  return true;
-                                                              });
-                                    if (key)
-                                        column.key = Text(CharsOf(std::span<const uint8_t>(key, keyLength)));
-                                    column.count = cells.size() - column.first;
-                                    columns.push_back(std::move(column));
-                                    return ok;
-                                });
-    if (!read || columns.empty())
-        return false;
-    rec.ReserveCells(chars);
-    for (const ColumnCells& column : columns)
-        rec.AssignCol(column.key, std::span<const std::string_view>(cells).subspan(column.first, column.count));
-    rec.SetIndexCol(columns[0].key);
-    return true;
-}
 } // namespace
 
 const MessageInfo& ResTableContainer::ResItem::Info()
@@ -248,7 +249,9 @@ Result<Ref<ResTableContainer::ResRoot>> ResTableContainer::ReadRootToLoad(std::v
         if (auto deciphered = MyPBFileHelper::DecipherInPlace(plain); !deciphered)
             return MakeError("table root: " + deciphered.error().message);
     auto names = List<Text>::New();
-    if (!ReadCanonicalRoot(plain, &names, nullptr, true))
+    std::vector<std::span<const uint8_t>> files;
+    std::vector<std::size_t> fileChars;
+    if (!ReadCanonicalRoot(plain, &names, &files, &fileChars))
     {
         auto parsed = Parse<ResRoot>(plain);
         if (!parsed)
@@ -257,7 +260,10 @@ Result<Ref<ResTableContainer::ResRoot>> ResTableContainer::ReadRootToLoad(std::v
     }
     auto read = MakeRef<ResRoot>();
     read->fileNames = std::move(names);
+    // The spans stay good: the record takes over the bytes' buffer.
     read->record = std::make_shared<const std::vector<uint8_t>>(std::move(plain));
+    read->fileRecords = std::move(files);
+    read->fileChars = std::move(fileChars);
     return read;
 }
 
@@ -298,9 +304,13 @@ void ResTableContainer::LoadRoot()
         return;
 
     const auto& names = *read->fileNames;
-    std::vector<std::span<const uint8_t>> records; // the files' records, when the root kept its bytes
-    if (read->record)
-        (void)ReadCanonicalRoot(*read->record, nullptr, &records, false); // checked when it was read
+    // The files' records, when the root kept its bytes: found by its check, or found again for a root made elsewhere.
+    std::vector<std::span<const uint8_t>> found;
+    std::vector<std::size_t> foundChars;
+    if (read->record && read->fileRecords.empty())
+        (void)ReadCanonicalRoot(*read->record, nullptr, &found, &foundChars); // checked when it was read
+    const auto& records = read->fileRecords.empty() ? found : read->fileRecords;
+    const auto& recordChars = read->fileRecords.empty() ? foundChars : read->fileChars;
     const std::size_t files = read->record ? records.size() : read->files.Count();
     if (names.size() != files)
         LogError("table root: " + std::to_string(names.size()) + " table names but " + std::to_string(files) +
@@ -312,7 +322,7 @@ void ResTableContainer::LoadRoot()
     {
         const Text& name = names[i];
         auto rec = MakeRef<TableRec>(name);
-        if (!(read->record ? FillFromRecord(*rec, records[i]) : FillFromFile(*rec, (*read->files)[i])))
+        if (!(read->record ? rec->FillFromRecord(records[i], recordChars[i]) : FillFromFile(*rec, (*read->files)[i])))
             LogError("table " + name.str() + " has no column");
         if (!tables.emplace(name.str(), rec).second)
         {
@@ -398,6 +408,64 @@ void ResTableContainer::TableRec::AssignCol(const Text& colName, std::span<const
         column.ends.push_back(static_cast<uint32_t>(chars.size()));
     }
     PlaceCol(std::move(column));
+}
+
+bool ResTableContainer::TableRec::FillFromRecord(std::span<const uint8_t> file, std::size_t cellChars)
+{
+    // Sized once to the checked count, so that each cell is a copy without a check of room.
+    const std::size_t start = chars.size();
+    chars.resize(start + cellChars);
+    std::size_t at = start;
+    Text firstKey;
+    bool any = false;
+    std::size_t rows = 0; // the last column's, for the next one's room: a table's columns mostly agree
+    const bool read = EachField(
+        file,
+        [&](uint32_t, std::span<const uint8_t> item)
+        {
+            Column column{std::string(), static_cast<uint32_t>(at), {}};
+            column.ends.reserve(rows);
+            const uint8_t* key = nullptr;
+            std::size_t keyLength = 0;
+            const bool ok = EachField(item,
+                                      [&](uint32_t field, std::span<const uint8_t> bytes)
+                                      {
+                                          if (field == 1)
+                                          {
+                                              key = bytes.data(); // the last one counts
+                                              keyLength = bytes.size();
+                                              return true;
+                                          }
+                                          if (bytes.size() > chars.size() - at)
+                                              return false; // more than the check counted
+                                          CopyCell(chars.data() + at, bytes.data(), bytes.size());
+                                          at += bytes.size();
+                                          column.ends.push_back(static_cast<uint32_t>(at));
+                                          return true;
+                                      });
+            // Null when the column's record names none, as the codec leaves it.
+            const Text name = key ? Text(CharsOf(std::span<const uint8_t>(key, keyLength))) : Text();
+            if (!any)
+                firstKey = name;
+            any = true;
+            rows = column.ends.size();
+            if (column.ends.capacity() - rows > rows / 8) // the first column grew to its size: no spare room kept
+                column.ends.shrink_to_fit();
+            column.name = name.str();
+            if (isLocalizeTbl && name == LocalizationHelper::getLanguage())
+                for (std::size_t r = 0; r < column.ends.size(); ++r)
+                {
+                    const std::string_view cell = CellView(column, r);
+                    isLocalMap.try_emplace(std::string(cell), cell.starts_with(localizeKeyPrefix));
+                }
+            PlaceCol(std::move(column));
+            return ok;
+        });
+    chars.resize(at);
+    if (!read || !any)
+        return false;
+    SetIndexCol(firstKey);
+    return true;
 }
 
 void ResTableContainer::TableRec::PlaceCol(Column column)

@@ -50,6 +50,10 @@ public:
         /// Set by ReadRootToLoad in place of `files`: the checked record, whose tables a load reads straight from
         /// it, so that no record of every cell is made and dropped.
         std::shared_ptr<const std::vector<uint8_t>> record;
+        /// With `record`: each table's file record within it and the characters of its cells, as the check found
+        /// them, so that a load walks the record once more only.
+        std::vector<std::span<const uint8_t>> fileRecords;
+        std::vector<std::size_t> fileChars;
 
         static const MessageInfo& Info();
     };
@@ -120,6 +124,9 @@ public:
     void AssignCol(const Text& colName, List<Text> items);
     /// The same for cells that are never null (read from a record's bytes).
     void AssignCol(const Text& colName, std::span<const std::string_view> cells);
+    /// Reads the columns of a checked file record in the table builder's shape whose cells hold cellChars
+    /// characters, the cells copied from where they lie; false when it has no column.
+    bool FillFromRecord(std::span<const uint8_t> file, std::size_t cellChars);
     /// Makes that column the row keys. A repeated key leaves the table without a row index: every
     /// row query answers as for a missing key, column queries still work (the key is logged).
     void SetIndexCol(const Text& colName);

@@ -25,7 +25,7 @@ std::vector<Text> Texts(std::initializer_list<const char*> items)
 
 std::vector<Text> Items(const List<Text>& list)
 {
-    return list.IsNull() ? std::vector<Text>{} : *list;
+    return list.ToVector();
 }
 
 class ResTableContainerTest : public TablesTest

@@ -20,7 +20,7 @@ protected:
 
 std::vector<Text> ResTableFullNameWrapperItems(const List<Text>& list)
 {
-    return list.IsNull() ? std::vector<Text>{} : *list;
+    return list.ToVector();
 }
 
 TEST(ResTableFullNameWrapperNamesTest, BuildsAssetNamesFromShortNames)

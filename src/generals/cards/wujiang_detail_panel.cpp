@@ -235,7 +235,7 @@ List<Ref<ZevDestiny>>& WuJiangDetailPanel::SortDestinyList(List<Ref<ZevDestiny>>
                          return ida < idb;
                      });
     // In place: holders of the list see the new order.
-    std::vector<Ref<ZevDestiny>>& items = *destinies;
+    ListItems<Ref<ZevDestiny>>& items = *destinies;
     for (std::size_t i = 0; i < keyed.size(); ++i)
         items[i] = std::move(keyed[i].second);
     return destinies;

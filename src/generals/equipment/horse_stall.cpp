@@ -154,7 +154,7 @@ void HorsePage::OnPageChange(int32_t index)
         stallData = list->ZevData();
     }
     else
-        stallData = List<Ref<ZevHorseItemVal>>(values ? *values : std::vector<Ref<ZevHorseItemVal>>{});
+        stallData = List<Ref<ZevHorseItemVal>>(values.ToVector());
 }
 
 void HorsePage::SortHorseList(List<Ref<ZevHorseBase>>& horses)

@@ -90,7 +90,7 @@ template <class T> void FormationBaseZevUIManager<T>::TakeFightAction(const Vari
 {
     onFight = {};
     if (const auto action = value.AsShared<FormationFightAction>(); action && *action)
-        onFight = [action](const List<Variant>& values) { (*action)(values ? *values : VariantList()); };
+        onFight = [action](const List<Variant>& values) { (*action)(values.ToVector()); };
 }
 
 template <class T> void FormationBaseZevUIManager<T>::TakeFightParameters(const Pars& pars)

@@ -236,8 +236,7 @@ void CountryWarHelper::UpdateFormation(const Ref<CountryWarFormation>& team)
 void CountryWarHelper::UpdateFormations(const List<Ref<CountryWarFormation>>& teams)
 {
     // A copy: a listener may replace the list being walked.
-    const std::vector<Ref<CountryWarFormation>> each =
-        teams.IsNull() ? std::vector<Ref<CountryWarFormation>>() : *teams;
+    const std::vector<Ref<CountryWarFormation>> each = teams.ToVector();
     for (const auto& team : each)
         UpdateFormation(team);
 }
@@ -258,15 +257,14 @@ void CountryWarHelper::UpdateCity(const Ref<CountryWarCity>& city)
 
 void CountryWarHelper::UpdateCities(const List<Ref<CountryWarCity>>& cities)
 {
-    const std::vector<Ref<CountryWarCity>> each = cities.IsNull() ? std::vector<Ref<CountryWarCity>>() : *cities;
+    const std::vector<Ref<CountryWarCity>> each = cities.ToVector();
     for (const auto& city : each)
         UpdateCity(city);
 }
 
 void CountryWarHelper::UpdateAllFormation()
 {
-    const std::vector<Ref<CountryWarFormation>> each =
-        m_FormationList.IsNull() ? std::vector<Ref<CountryWarFormation>>() : *m_FormationList;
+    const std::vector<Ref<CountryWarFormation>> each = m_FormationList.ToVector();
     for (const auto& team : each)
         Dispatch(m_FormationUpdateEvent, team);
 }

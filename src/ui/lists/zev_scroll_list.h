@@ -40,7 +40,7 @@ public:
             for (int32_t i = 0; i < add; ++i)
                 vals->push_back(CreateEmptyItem());
         }
-        UpdateList(vals ? *vals : std::vector<T>{}, std::max(index, 0), slide);
+        UpdateList(vals.ToVector(), std::max(index, 0), slide);
     }
 
     /// Shows vals with the value at index near the start of the view; needs grid set already.
@@ -73,7 +73,7 @@ public:
     {
         if (!dataValues)
             return;
-        std::vector<T> grown = *dataValues;
+        std::vector<T> grown = dataValues.ToVector();
         grown.push_back(val);
         UpdateList(std::move(grown), index, false);
         RepositionIfActive();

@@ -487,7 +487,7 @@ TEST_F(ScrollListTest, OutOfRangeIndicesOpenAtTheEnds)
     list.UpdateList(Numbers(100), -5, false);
     EXPECT_EQ(list.startIndex, 0);
     EXPECT_EQ(Shown(list).front(), "0");
-    list.UpdateList(std::vector<int32_t>(*Numbers(100)), -5, false); // the array form too
+    list.UpdateList(Numbers(100).ToVector(), -5, false); // the array form too
     EXPECT_EQ(list.startIndex, 0);
     list.UpdateList(Numbers(100), 250, false);
     EXPECT_EQ(list.startIndex + list.count, 100);
