@@ -2,7 +2,6 @@
 
 #include "devserver/generals/destinies.h"
 #include "devserver/generals/generals_handlers.h"
-#include "devserver/nationwar/conquest_map_handlers.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals_detail.h"

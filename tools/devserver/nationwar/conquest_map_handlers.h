@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ref.h"
+#include "devserver/city/main_data_sample.h"
 #include "devserver/server/devserver_fwd.h"
 #include "engine/base/result.h"
 
@@ -21,8 +22,6 @@ inline constexpr int32_t ConquestBarriersPerCity = 4;
 inline constexpr int32_t ConquestFightsPerDay = 10;
 /// A state's next level takes its level × this much boom.
 inline constexpr int32_t ConquestBoomPerLevel = 100;
-/// The highest level a state rises to (the main data's "zlzyCityMaxLevel").
-inline constexpr int32_t ConquestStateMaxLevel = 10;
 
 /// A city's id is 10 × its state + its place (1 to 4); a barrier's is 10 × its city + its place.
 [[nodiscard]] constexpr int32_t ConquestCityId(int32_t state, int32_t place)
