@@ -3,6 +3,7 @@
 #include "battle/level/level_behaviour.h"
 #include "battle/stage/level_surroundings.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_binding.h"
 #include "core/debuger.h"
 #include "core/msg_center.h"
 #include "core/util/utils.h"
@@ -72,7 +73,7 @@ void LevelUnitPool::DoPreCache(const WarriorData& wd, CampType camp, int32_t cnt
     auto& pool = inactive[KeyOfSoldier(wd.warriorName.str(), camp)];
     for (int32_t i = 0; i < cnt; ++i)
     {
-        Soldier* unit = Soldier::Create(wd, camp);
+        Soldier* unit = binding::Create(wd, camp);
         if (!unit)
             return; // no model: the cache has logged it, and every later try would fail alike
         unit->gameObject().SetActive(false);
@@ -116,7 +117,7 @@ Soldier* LevelUnitPool::CreateSoldier(CampType camp, const WarriorData& warrior)
         return pooled;
     }
     if (!WarriorData::MeshInScene(warrior.flag))
-        return Soldier::Create(warrior, camp);
+        return binding::Create(warrior, camp);
     const Text job = ResTableFullNameWrapper::GetItem(Text("actor"), warrior.warriorName, Text("job"));
     const Text mod = ResTableFullNameWrapper::GetItem(Text("actor"), warrior.warriorName, Text("modName"));
     const Text modName = ResTableFullNameWrapper::GetModFullName(job, mod);
@@ -128,7 +129,7 @@ Soldier* LevelUnitPool::CreateSoldier(CampType camp, const WarriorData& warrior)
                      LogLevel::Error);
         return nullptr;
     }
-    return &Soldier::Attach(warrior, camp, found->gameObject());
+    return &binding::Attach(warrior, camp, found->gameObject());
 }
 
 void LevelUnitPool::CreateWise(const Ref<WiseSkillInfo>& wiseSkill, CampType camp)
@@ -155,7 +156,7 @@ Soldier& LevelUnitPool::DoCreateWise(World& world, const Ref<SkillData>& aSkill,
     GameObject& obj = world.CreateObject("tmp");
     obj.AddComponent<Animation>();
     obj.SetActive(true);
-    Soldier& unit = Soldier::Attach(warrior, camp, obj);
+    Soldier& unit = binding::Attach(warrior, camp, obj);
     if (camp == CampType::Black)
         unit.Place(0, 1e10f, {0, -1});
     else

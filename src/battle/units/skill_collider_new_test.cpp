@@ -2,6 +2,7 @@
 #include "battle/units/hit_listener.h"
 #include "battle/units/skill_collider_new.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_binding.h"
 #include "battle/units/unit_looks_testing.h"
 #include "core/layer_manager.h"
 #include "engine/game_object.h"
@@ -143,7 +144,7 @@ TEST_F(SkillColliderNewTest, ABoxStrikesOncePerCasterRound)
 
 TEST_F(SkillColliderNewTest, AWeaponSwingingForASkillStrikesByItsFrameTest)
 {
-    Soldier* armed = Soldier::Create(*Armed("caocao"), CampType::Black);
+    Soldier* armed = binding::Create(*Armed("caocao"), CampType::Black);
     ASSERT_NE(armed, nullptr);
     ASSERT_TRUE(armed->rightWeapon && armed->leftWeapon);
     skill->owner = armed;

@@ -136,15 +136,7 @@ public:
     void Awake() override;
     void Update() override;
 
-    // Binding to a warrior definition and a camp.
-    /// A new model of the warrior with its unit bound; null when the model cannot be made.
-    [[nodiscard]] static Soldier* Create(const WarriorData& data, CampType camp);
-    /// A new unit on obj (also a model already in the scene), bound.
-    static Soldier& Attach(const WarriorData& data, CampType camp, GameObject& obj);
-    void BindData(const WarriorData& data, CampType camp);
-    void BindAnis(const std::string& jobName);
-    void BindDefaults(const std::string& jobName);
-    static void CheckAtkTime(const AnimationState* state, float& total, int32_t& count);
+    // Binding to a warrior definition and a camp: binding:: functions (units/soldier_binding.h).
 
     // Lifecycle.
     void Revive(const WarriorData& wd);
@@ -424,10 +416,10 @@ protected:
     /// decides its timing. Without a seeded battle, the engine's global generator.
     float ClipDraw() override;
 
-private:
+public:
     /// A fresh buff set, made by the buffs' owner through UnitLifeHooks (this folder does not include them).
     void NewBuffs();
-    [[nodiscard]] AnimationState* GetAniStateQuiet(int32_t id) const;
+    /// The main-skill silence on the message bus: the bus holds a member-function action, so these stay members.
     void SubscribeSounding();
     void UnsubscribeSounding();
 };

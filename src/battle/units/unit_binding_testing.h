@@ -9,6 +9,7 @@
 #include "battle/stage/stage_hooks.h"
 #include "battle/units/job_states_testing.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_binding.h"
 #include "core/settings.h"
 #include "engine/anim/animation.h"
 #include "engine/assets/asset.h"
@@ -181,7 +182,7 @@ struct BindingPart
     {
         GameObject& model = engine.CreateObject("model");
         model.AddComponent<Animation>(); // as every model from the cache has
-        return Soldier::Attach(*wd, camp, model);
+        return binding::Attach(*wd, camp, model);
     }
     static Ref<WarriorData> Armed(const char* name)
     {
@@ -248,7 +249,7 @@ protected:
         SoldierBindingTest::SetUp();
         if (HasFatalFailure())
             return;
-        attacker = Soldier::Create(*Armed("caocao"), CampType::Black);
+        attacker = binding::Create(*Armed("caocao"), CampType::Black);
         ASSERT_NE(attacker, nullptr);
         ASSERT_TRUE(attacker->rightWeapon);
         target = &Bind(Data("none"), CampType::Red);
