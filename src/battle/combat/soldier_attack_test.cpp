@@ -5,6 +5,7 @@
 #include "battle/units/fly_binder.h"
 #include "battle/units/routine_ids.h"
 #include "battle/units/soldier_binding.h"
+#include "battle/units/soldier_life.h"
 #include "battle/units/unit_binding_testing.h"
 #include "core/layer_manager.h"
 #include "engine/anim/animation.h"
@@ -59,7 +60,7 @@ protected:
         EXPECT_NE(made, nullptr);
         Soldier& unit = *made;
         (camp == CampType::Red ? level->player : level->activeEnemy).emplace_back(unit);
-        unit.Place(at.x, at.y, LevelBehaviour::GetForward(camp));
+        life::Place(unit, at.x, at.y, LevelBehaviour::GetForward(camp));
         unit.visionRange = 30;
         unit.fightData->_hitPercent = 10;
         unit.fightData->_atk = 10;

@@ -4,6 +4,7 @@
 #include "battle/stage/level_surroundings.h"
 #include "battle/units/soldier.h"
 #include "battle/units/soldier_binding.h"
+#include "battle/units/soldier_life.h"
 #include "core/debuger.h"
 #include "core/msg_center.h"
 #include "core/util/utils.h"
@@ -47,7 +48,7 @@ std::string LevelUnitPool::KeyOfSoldier(const std::string& name, CampType camp)
 void LevelUnitPool::Cache(Soldier& dead)
 {
     Erase(level.deading, dead);
-    dead.RecycleState(true);
+    life::RecycleState(dead, true);
     auto& pool = inactive[KeyOfSoldier(dead)];
     dead.transform().SetParent(nullptr);
     dead.gameObject().SetActive(false);
@@ -113,7 +114,7 @@ Soldier* LevelUnitPool::CreateSoldier(CampType camp, const WarriorData& warrior)
     if (Soldier* pooled = LoadCache(warrior.warriorName.str(), camp))
     {
         pooled->gameObject().SetActive(true);
-        pooled->Revive(warrior);
+        life::Revive(*pooled, warrior);
         return pooled;
     }
     if (!WarriorData::MeshInScene(warrior.flag))
@@ -158,9 +159,9 @@ Soldier& LevelUnitPool::DoCreateWise(World& world, const Ref<SkillData>& aSkill,
     obj.SetActive(true);
     Soldier& unit = binding::Attach(warrior, camp, obj);
     if (camp == CampType::Black)
-        unit.Place(0, 1e10f, {0, -1});
+        life::Place(unit, 0, 1e10f, {0, -1});
     else
-        unit.Place(0, -1e10f, {0, 1});
+        life::Place(unit, 0, -1e10f, {0, 1});
     unit.mode = Soldier::FightMode::Alarm;
     return unit;
 }
@@ -171,7 +172,7 @@ void LevelUnitPool::DestroyWise()
     {
         for (const Handle<Soldier>& unit : *list)
             if (Soldier* s = unit.Get())
-                s->Recycle();
+                life::Recycle(*s);
         list->clear();
     }
 }
@@ -181,7 +182,7 @@ void LevelUnitPool::Clear()
     for (auto& [key, pool] : inactive)
         for (const Handle<Soldier>& unit : pool)
             if (Soldier* s = unit.Get())
-                s->Recycle();
+                life::Recycle(*s);
     inactive.clear();
 }
 } // namespace zev

@@ -2,6 +2,7 @@
 #include "battle/units/hit_listener.h"
 #include "battle/units/soldier.h"
 #include "battle/units/soldier_binding.h"
+#include "battle/units/soldier_life.h"
 #include "battle/units/unit_binding_testing.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
@@ -48,7 +49,7 @@ TEST_F(LevelPoolTest, ARecycledModelBindsLikeAFreshOne)
     GameObject* model = &first->gameObject();
     ASSERT_TRUE(first->rightWeapon);
     ASSERT_TRUE(first->leftWeapon);
-    first->Recycle();
+    life::Recycle(*first);
     engine.RunFrames(1);
     Soldier* again = binding::Create(*Armed("caocao"), CampType::Red);
     ASSERT_NE(again, nullptr);

@@ -138,14 +138,7 @@ public:
 
     // Binding to a warrior definition and a camp: binding:: functions (units/soldier_binding.h).
 
-    // Lifecycle.
-    void Revive(const WarriorData& wd);
-    void Place(float posX, float posY, Vector2 motionDir);
-    void ReScale(Vector3 scale, bool withAtkRange);
-    void Resize(float newHeight, float newRadius, float newAtkRange);
-    void ClearState();
-    void RecycleState(bool stopAll);
-    void Recycle();
+    // Lifecycle: Revive, Place, ReScale, Resize, ClearState and Recycle are life:: functions (units/soldier_life.h).
     void IncRound(bool accQi);
     // The skill manager as binding reaches it (UnitLifeHooks, which the skills fill); the systems below the skills
     // ask them through UnitSkillHooks (units/unit_hooks.h).

@@ -1,3 +1,5 @@
+#include "battle/units/soldier_binding.h"
+
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/plane_shadow.h"
 #include "battle/stage/stage_assets.h"
@@ -6,7 +8,7 @@
 #include "battle/units/dub_manager.h"
 #include "battle/units/hit_listener.h"
 #include "battle/units/soldier.h"
-#include "battle/units/soldier_binding.h"
+#include "battle/units/soldier_life.h"
 #include "battle/units/soldier_looks.h"
 #include "core/debuger.h"
 #include "core/layer_manager.h"
@@ -155,7 +157,7 @@ void binding::BindData(Soldier& unit, const WarriorData& data, CampType campType
 
     unit.NewBuffs();
     unit.canPlayNormalHitAniMode = levelMode != Mode::PVP && levelMode != Mode::PVE_LIEZHUAN &&
-                              levelMode != Mode::PVP_TONGTIAN && unit.camp == CampType::Black;
+                                   levelMode != Mode::PVP_TONGTIAN && unit.camp == CampType::Black;
 
     unit._atkSpeedFactor = 1;
     unit.visionRange = data.visionRange;
@@ -197,7 +199,7 @@ void binding::BindData(Soldier& unit, const WarriorData& data, CampType campType
     const auto equip = [&unit](const WeaponData& wd, bool rightHand, Handle<WeaponBinder>& slot, std::string& slotName)
     {
         Component* c = StageAssets::EquipWeapon(unit.gameObject(), wd, rightHand, static_cast<int32_t>(unit.camp),
-                                                  !unit.isLongRange);
+                                                !unit.isLongRange);
         auto* binder = dynamic_cast<WeaponBinder*>(c);
         if (!binder)
             return;
@@ -267,7 +269,7 @@ void BindUnitBody(Soldier& unit, const WarriorData& data, LevelMode levelMode, C
         }
         else if (unit.IsMainBoss() && !unit.IsObj())
             scale = {Soldier::MAIN_BOSS_SCALE, Soldier::MAIN_BOSS_SCALE, Soldier::MAIN_BOSS_SCALE};
-        unit.ReScale(scale, withAtkRange);
+        life::ReScale(unit, scale, withAtkRange);
         unit.canPlayNormalHitAniMode = false;
         unit.inRangeBox = std::make_unique<Circle2D>(unit.bodyRadius);
         return;
