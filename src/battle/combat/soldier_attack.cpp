@@ -13,6 +13,7 @@
 #include "battle/units/fly_binder.h"
 #include "battle/units/routine_ids.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_looks.h"
 #include "battle/units/unit_hooks.h"
 #include "core/math/fly_solver.h"
 #include "engine/anim/animation.h"
@@ -375,10 +376,10 @@ void DoMeleeAttack(Soldier& unit, Soldier& enemy, int32_t aniId)
         {
         case FrameTest::Type::FirstEnable:
             u->IncRound(true);
-            u->EnableWeaponCollision(true);
+            looks::EnableWeaponCollision(*u, true);
             break;
         case FrameTest::Type::FirstDisable:
-            u->EnableWeaponCollision(false);
+            looks::EnableWeaponCollision(*u, false);
             break;
         default:
             break;
@@ -389,7 +390,7 @@ void DoMeleeAttack(Soldier& unit, Soldier& enemy, int32_t aniId)
     {
         if (Soldier* u = self.Get(); u && u->skillIdInAtk < 0)
         {
-            u->EnableWeaponCollision(false);
+            looks::EnableWeaponCollision(*u, false);
             EndSwing(*u, foe);
         }
     };

@@ -312,7 +312,7 @@ Routine OnReviveHp(Soldier& unit, Handle<Soldier> owner, std::shared_ptr<bool> r
         buffs::ShowHud(unit, static_cast<int32_t>(FightHUDInfoType::HealHp), amount);
         if (auto* bus = MsgCenter::instance())
             bus->Broadcast(MsgDef::Notify_DecreaseBlood,
-                           unit.DecreaseBloodPayload(Soldier::HitDamType::Normal, -amount));
+                           life::DecreaseBloodPayload(unit, Soldier::HitDamType::Normal, -amount));
         zev::Wait second = WaitSeconds(1.0f);
         co_await second;
     }

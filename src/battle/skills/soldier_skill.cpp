@@ -554,7 +554,7 @@ void SoldierSkill::ClearSkillState()
     owner->isSkilling = false;
     mayBeInterrupted = true;
     looks::SetRenderQueue(*owner, 2000);
-    owner->EnableWeaponCollision(false);
+    looks::EnableWeaponCollision(*owner, false);
 }
 
 void SoldierSkill::BattleBegin()

@@ -3,6 +3,7 @@
 #include "battle/units/skill_collider_new.h"
 #include "battle/units/soldier.h"
 #include "battle/units/soldier_binding.h"
+#include "battle/units/soldier_looks.h"
 #include "battle/units/unit_looks_testing.h"
 #include "core/layer_manager.h"
 #include "engine/game_object.h"
@@ -152,9 +153,9 @@ TEST_F(SkillColliderNewTest, AWeaponSwingingForASkillStrikesByItsFrameTest)
     armed->leftWeapon->SetSkill(skill);
     const auto swing = [&]
     {
-        armed->EnableWeaponCollision(true);
+        looks::EnableWeaponCollision(*armed, true);
         engine.RunFrames(2);
-        armed->EnableWeaponCollision(false);
+        looks::EnableWeaponCollision(*armed, false);
         engine.RunFrames(1);
     };
     // Without a frame test every entry strikes: two blades, two swings.

@@ -7,6 +7,7 @@
 #include "battle/units/battle_field.h"
 #include "battle/units/dub_manager.h"
 #include "battle/units/hit_listener.h"
+#include "battle/units/soldier_clips.h"
 #include "battle/units/soldier_life.h"
 #include "battle/units/soldier_looks.h"
 #include "battle/units/soldier_sounds.h"
@@ -144,7 +145,7 @@ void life::ClearState(Soldier& unit)
 {
     unit.summonOwner = nullptr;
     UnitLifeHooks::clearParts(unit);
-    unit.EnableWeaponCollision(false);
+    looks::EnableWeaponCollision(unit, false);
     looks::SetRenderQueue(unit, 2000);
     if (Collider* own = unit.OwnCollider())
         own->SetEnabled(false);
@@ -346,28 +347,28 @@ bool Soldier::MoveAsPlayer() const
     return (level && level->IsPVPLevel()) || WarriorData::IsMoveAsPlayer(flag);
 }
 
-int32_t Soldier::GetRangeAttackAniId()
+int32_t clips::GetRangeAttackAniId(Soldier& unit)
 {
-    const int32_t aniId = ToAniId(attackId);
-    if (++attackId >= totalAtkCnt)
-        attackId = 0;
+    const int32_t aniId = Soldier::ToAniId(unit.attackId);
+    if (++unit.attackId >= unit.totalAtkCnt)
+        unit.attackId = 0;
     return aniId;
 }
 
-bool Soldier::GetMeleeAttackAni(int32_t& aniId)
+bool clips::GetMeleeAttackAni(Soldier& unit, int32_t& aniId)
 {
-    aniId = ToAniId(attackId);
-    if (++attackId >= totalAtkCnt)
+    aniId = Soldier::ToAniId(unit.attackId);
+    if (++unit.attackId >= unit.totalAtkCnt)
     {
-        attackId = 0;
+        unit.attackId = 0;
         return true;
     }
     return false;
 }
 
-Variant Soldier::DecreaseBloodPayload(HitDamType type, int32_t amount)
+Variant life::DecreaseBloodPayload(Soldier& unit, Soldier::HitDamType type, int32_t amount)
 {
-    return Variant(VariantList{Variant(Handle<Soldier>(*this)), Variant(static_cast<int32_t>(type)), Variant(amount)});
+    return Variant(VariantList{Variant(Handle<Soldier>(unit)), Variant(static_cast<int32_t>(type)), Variant(amount)});
 }
 
 void Soldier::OnMainSkillSounding(const Variant& msg)
@@ -416,13 +417,13 @@ float sounds::PlaySound(const Soldier& unit, AudioSource* channel, const std::sh
     return clip->length;
 }
 
-void Soldier::EnableWeaponCollision(bool enable)
+void looks::EnableWeaponCollision(Soldier& unit, bool enable)
 {
-    for (const Handle<WeaponBinder>& weapon : {leftWeapon, rightWeapon})
+    for (const Handle<WeaponBinder>& weapon : {unit.leftWeapon, unit.rightWeapon})
         if (WeaponBinder* binder = weapon.Get())
         {
             if (enable)
-                PlaceWeaponVolume(*this, *binder);
+                PlaceWeaponVolume(unit, *binder);
             binder->OnOff(enable);
         }
 }

@@ -216,15 +216,13 @@ public:
     // The attack combo; the fourth attack plays animation 16.
     [[nodiscard]] static int32_t ToAniId(int32_t atkId) { return atkId == 3 ? Ani_atk4 : atkId; }
     [[nodiscard]] static int32_t ToAtkId(int32_t aniId) { return aniId == Ani_atk4 ? 3 : aniId; }
-    int32_t GetRangeAttackAniId();
-    bool GetMeleeAttackAni(int32_t& aniId);
+    // The next clip of the combo: clips:: functions (units/soldier_clips.h).
 
     /// Normal attacks and projectiles that struck this unit (the hit listener counts them; the attack and
     /// projectile systems in src/battle/combat/ take each hit).
     int32_t hitsByAttack = 0;
 
-    /// The payload of message 115: [unit, kind of hit, amount].
-    [[nodiscard]] Variant DecreaseBloodPayload(HitDamType type, int32_t amount);
+    // The payload of a life change's message: life::DecreaseBloodPayload (units/soldier_life.h).
     /// Another unit's main-skill voice line starts or ends ([unit, bool playing]): the unit's channels stay
     /// silent while any plays.
     void OnMainSkillSounding(const Variant& msg);
@@ -388,9 +386,8 @@ public:
     void DefendAt(Vector2 p) { defPos = p; }
     void Wait() { wait = true; }
 
-    void EnableWeaponCollision(bool enable);
-
-    // Looks, weapons and character effects are looks:: functions (units/soldier_looks.h).
+    // Looks, weapons (their volumes' switch too) and character effects are looks:: functions
+    // (units/soldier_looks.h).
 
     // Sounds and voice lines: sounds:: functions (units/soldier_sounds.h) on the channels below.
     std::unique_ptr<DubManager> dubManager;

@@ -2,6 +2,8 @@
 
 #include "battle/units/soldier.h"
 
+#include <cstdint>
+
 namespace zev::life
 {
 // The unit's lifecycle: a pooled unit revives, is placed and sized, and clears or hands back its state.
@@ -18,4 +20,6 @@ void ClearState(Soldier& unit);
 void RecycleState(Soldier& unit, bool stopAll);
 /// Cleared and, with an object cache, its model handed back unbound.
 void Recycle(Soldier& unit);
+/// The payload of message 115: [unit, kind of hit, amount].
+[[nodiscard]] Variant DecreaseBloodPayload(Soldier& unit, Soldier::HitDamType type, int32_t amount);
 } // namespace zev::life

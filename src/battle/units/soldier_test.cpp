@@ -5,6 +5,7 @@
 #include "battle/skills/soldier_parts.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_clips.h"
 #include "battle/units/soldier_life.h"
 #include "core/anim/frame_timing.h"
 #include "core/msg_def.h"
@@ -90,11 +91,11 @@ TEST_F(SoldierTest, TheComboPlaysAttackSixteenFourthAndWraps)
         unit.totalAtkCnt = c.total;
         unit.attackId = c.id;
         int32_t aniId = -1;
-        EXPECT_EQ(unit.GetMeleeAttackAni(aniId), c.wrapped);
+        EXPECT_EQ(clips::GetMeleeAttackAni(unit, aniId), c.wrapped);
         EXPECT_EQ(aniId, c.aniId);
         EXPECT_EQ(unit.attackId, c.nextId);
         unit.attackId = c.id;
-        EXPECT_EQ(unit.GetRangeAttackAniId(), c.aniId);
+        EXPECT_EQ(clips::GetRangeAttackAniId(unit), c.aniId);
         EXPECT_EQ(unit.attackId, c.nextId);
     }
     EXPECT_EQ(Soldier::ToAtkId(16), 3);
@@ -266,7 +267,7 @@ TEST_F(SoldierTest, ControlPredicatesOfAUnitWithoutBuffs)
 TEST_F(SoldierTest, TheDamagePayloadIsUnitKindAndAmount)
 {
     Soldier& unit = MakeUnit(CampType::Black, 100);
-    const Variant payload = unit.DecreaseBloodPayload(Soldier::HitDamType::Crit, 42);
+    const Variant payload = life::DecreaseBloodPayload(unit, Soldier::HitDamType::Crit, 42);
     const VariantList& list = payload.AsList();
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0].AsHandle<Soldier>().Get(), &unit);

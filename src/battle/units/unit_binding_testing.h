@@ -10,6 +10,7 @@
 #include "battle/units/job_states_testing.h"
 #include "battle/units/soldier.h"
 #include "battle/units/soldier_binding.h"
+#include "battle/units/soldier_looks.h"
 #include "core/settings.h"
 #include "engine/anim/animation.h"
 #include "engine/assets/asset.h"
@@ -257,9 +258,9 @@ protected:
     /// One swing: the weapons on for a few frames, then off.
     void Swing()
     {
-        attacker->EnableWeaponCollision(true);
+        looks::EnableWeaponCollision(*attacker, true);
         engine.RunFrames(3);
-        attacker->EnableWeaponCollision(false);
+        looks::EnableWeaponCollision(*attacker, false);
         engine.RunFrames(1);
     }
 
