@@ -3,6 +3,7 @@
 #include "battle/units/skill_collider_new.h"
 #include "battle/units/soldier.h"
 #include "battle/units/soldier_binding.h"
+#include "battle/units/soldier_life.h"
 #include "battle/units/soldier_looks.h"
 #include "battle/units/unit_looks_testing.h"
 #include "core/layer_manager.h"
@@ -126,13 +127,13 @@ TEST_F(SkillColliderNewTest, ABoxStrikesOncePerCasterRound)
     engine.RunFrames(18); // the second window, the caster's round unchanged
     EXPECT_EQ(target->hitsBySkill, 1);
 
-    caster->IncRound(false);
+    life::IncRound(*caster, false);
     SkillColliderNew& next = Box();
     next.StartTest();
     engine.RunFrames(12);
     EXPECT_EQ(target->hitsBySkill, 2);
 
-    caster->IncRound(false);
+    life::IncRound(*caster, false);
     caster->fightData->life = 0; // a dead caster's box strikes nothing
     skill->alive = true;
     SkillColliderNew& late = Box();
@@ -166,7 +167,7 @@ TEST_F(SkillColliderNewTest, AWeaponSwingingForASkillStrikesByItsFrameTest)
     swing();
     swing();
     EXPECT_EQ(target->hitsBySkill, 5);
-    armed->IncRound(false);
+    life::IncRound(*armed, false);
     swing();
     EXPECT_EQ(target->hitsBySkill, 6);
     EXPECT_EQ(target->hitsByAttack, 0);

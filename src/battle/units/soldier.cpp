@@ -185,11 +185,11 @@ void life::ClearState(Soldier& unit)
     }
 }
 
-void Soldier::IncRound(bool accQi)
+void life::IncRound(Soldier& unit, bool accQi)
 {
-    ++round;
+    ++unit.round;
     if (accQi)
-        UnitSkillHooks::accQiByRound(*this);
+        UnitSkillHooks::accQiByRound(unit);
 }
 
 void Soldier::ReloadSkills(const WarriorData& data)

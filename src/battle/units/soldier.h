@@ -138,8 +138,8 @@ public:
 
     // Binding to a warrior definition and a camp: binding:: functions (units/soldier_binding.h).
 
-    // Lifecycle: Revive, Place, ReScale, Resize, ClearState and Recycle are life:: functions (units/soldier_life.h).
-    void IncRound(bool accQi);
+    // Lifecycle: Revive, Place, ReScale, Resize, ClearState, Recycle and IncRound are life:: functions
+    // (units/soldier_life.h).
     // The skill manager as binding reaches it (UnitLifeHooks, which the skills fill); the systems below the skills
     // ask them through UnitSkillHooks (units/unit_hooks.h).
     void ReloadSkills(const WarriorData& data);

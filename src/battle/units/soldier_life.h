@@ -20,6 +20,8 @@ void ClearState(Soldier& unit);
 void RecycleState(Soldier& unit, bool stopAll);
 /// Cleared and, with an object cache, its model handed back unbound.
 void Recycle(Soldier& unit);
+/// One more round of attacks or skills; with accQi the skills' energy of a round.
+void IncRound(Soldier& unit, bool accQi);
 /// The payload of message 115: [unit, kind of hit, amount].
 [[nodiscard]] Variant DecreaseBloodPayload(Soldier& unit, Soldier::HitDamType type, int32_t amount);
 } // namespace zev::life
