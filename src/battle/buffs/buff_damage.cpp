@@ -5,6 +5,7 @@
 #include "battle/stage/special_fx.h"
 #include "battle/units/battle_field.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_life.h"
 #include "core/fight_hud_info_type.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -160,7 +161,7 @@ void BroadcastDecreaseBlood(Soldier& unit, int32_t hitKind, int64_t amount)
     if (!bus)
         return;
     const auto a = static_cast<int32_t>(std::clamp<int64_t>(amount, INT32_MIN, INT32_MAX));
-    bus->Broadcast(MsgDef::Notify_DecreaseBlood, unit.DecreaseBloodPayload(static_cast<Hit>(hitKind), a));
+    bus->Broadcast(MsgDef::Notify_DecreaseBlood, life::DecreaseBloodPayload(unit, static_cast<Hit>(hitKind), a));
 }
 
 Soldier* CreditTarget(Soldier& unit)

@@ -1,6 +1,7 @@
 #include "battle/ai/ai_testing.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/flock/flock.h"
+#include "battle/units/soldier_life.h"
 #include "core/global_delegate.h"
 #include "core/msg_def.h"
 #include "engine/base/log.h"
@@ -331,8 +332,8 @@ TEST_F(LevelGameOverTest, LevelFoursSpecialWinRunsTheCompanionToTheHeroAndKeepsT
     hero.gameObject().name = "wujiang_sunjian";
     Soldier& companion = Fighter(CampType::Red, kGeneral);
     companion.gameObject().name = "wujiang_wangyi";
-    companion.Place(2, -4, {0, 1});
-    hero.Place(0, 1, {0, 1});
+    life::Place(companion, 2, -4, {0, 1});
+    life::Place(hero, 0, 1, {0, 1});
     Kill(Fighter(CampType::Black, kGeneral));
     Vector3 reached;
     for (int32_t i = 0; i < 300 && shown.empty(); ++i)

@@ -13,6 +13,8 @@
 #include "battle/units/fly_binder.h"
 #include "battle/units/routine_ids.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_life.h"
+#include "battle/units/soldier_looks.h"
 #include "battle/units/unit_hooks.h"
 #include "core/math/fly_solver.h"
 #include "engine/anim/animation.h"
@@ -374,11 +376,11 @@ void DoMeleeAttack(Soldier& unit, Soldier& enemy, int32_t aniId)
         switch (u->meleeTest[k].Test(state.time, true))
         {
         case FrameTest::Type::FirstEnable:
-            u->IncRound(true);
-            u->EnableWeaponCollision(true);
+            life::IncRound(*u, true);
+            looks::EnableWeaponCollision(*u, true);
             break;
         case FrameTest::Type::FirstDisable:
-            u->EnableWeaponCollision(false);
+            looks::EnableWeaponCollision(*u, false);
             break;
         default:
             break;
@@ -389,7 +391,7 @@ void DoMeleeAttack(Soldier& unit, Soldier& enemy, int32_t aniId)
     {
         if (Soldier* u = self.Get(); u && u->skillIdInAtk < 0)
         {
-            u->EnableWeaponCollision(false);
+            looks::EnableWeaponCollision(*u, false);
             EndSwing(*u, foe);
         }
     };
@@ -402,7 +404,7 @@ void DoRangeAttack(Soldier& unit, Soldier& enemy, int32_t aniId, float flyStart)
         unit.buff->trigger().Atk();
     const Transform* aim = enemy.Chest();
     const Vector3 targetPos = aim ? aim->position() : enemy.transform().position();
-    unit.IncRound(true);
+    life::IncRound(unit, true);
     if (Animation* anim = unit.animation())
         anim->cullingType = AnimationCullingType::AlwaysAnimate;
     Attacked(unit, aniId);

@@ -4,6 +4,8 @@
 #include "battle/stage/fx_manager.h"
 #include "battle/units/fly_binder.h"
 #include "battle/units/routine_ids.h"
+#include "battle/units/soldier_binding.h"
+#include "battle/units/soldier_life.h"
 #include "battle/units/unit_binding_testing.h"
 #include "core/layer_manager.h"
 #include "engine/anim/animation.h"
@@ -54,11 +56,11 @@ protected:
     /// defence factor and a country factor of 1. Armed units come with the model that has the hands.
     Soldier& Unit(const Ref<WarriorData>& wd, CampType camp, Vector2 at)
     {
-        Soldier* made = wd->hasRightHandWeapon ? Soldier::Create(*wd, camp) : &Bind(wd, camp);
+        Soldier* made = wd->hasRightHandWeapon ? binding::Create(*wd, camp) : &Bind(wd, camp);
         EXPECT_NE(made, nullptr);
         Soldier& unit = *made;
         (camp == CampType::Red ? level->player : level->activeEnemy).emplace_back(unit);
-        unit.Place(at.x, at.y, LevelBehaviour::GetForward(camp));
+        life::Place(unit, at.x, at.y, LevelBehaviour::GetForward(camp));
         unit.visionRange = 30;
         unit.fightData->_hitPercent = 10;
         unit.fightData->_atk = 10;

@@ -10,6 +10,7 @@
 #include "battle/units/battle_field.h"
 #include "battle/units/routine_ids.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_life.h"
 #include "battle/units/soldier_looks.h"
 #include "core/fight_hud_info_type.h"
 #include "core/msg_center.h"
@@ -175,7 +176,7 @@ StateRoutine DoDead(Soldier& unit, int32_t routineId, Soldier::Param param)
             co_yield child;
         }
     }
-    unit.ClearState();
+    life::ClearState(unit);
     Notify(MsgDef::Notify_SoldierDead, unit);
     if (unit.IsDoor())
     {
@@ -311,7 +312,7 @@ Routine OnReviveHp(Soldier& unit, Handle<Soldier> owner, std::shared_ptr<bool> r
         buffs::ShowHud(unit, static_cast<int32_t>(FightHUDInfoType::HealHp), amount);
         if (auto* bus = MsgCenter::instance())
             bus->Broadcast(MsgDef::Notify_DecreaseBlood,
-                           unit.DecreaseBloodPayload(Soldier::HitDamType::Normal, -amount));
+                           life::DecreaseBloodPayload(unit, Soldier::HitDamType::Normal, -amount));
         zev::Wait second = WaitSeconds(1.0f);
         co_await second;
     }
@@ -338,7 +339,7 @@ Routine DoWin(Soldier& unit, bool dub, bool waitSkillToFinish)
         co_await NextFrame();
     looks::SwitchShader(unit, Soldier::ShaderType::Normal);
     unit.HaltAndClearAllRoutines();
-    unit.ClearState();
+    life::ClearState(unit);
     if (dub)
         if (BattleField* field = BattleField::Current())
             field->events.Emit(UnitVoiced{Handle<Soldier>(unit), UnitVoiced::Line::Win});
@@ -359,7 +360,7 @@ void Lose(Soldier& unit)
 {
     if (!unit.IsAlive())
         return;
-    unit.RecycleState(true);
+    life::RecycleState(unit, true);
     PlayRandomStart(unit, Soldier::Ani_prepare);
 }
 } // namespace combat

@@ -1,6 +1,7 @@
 #include "battle/level/unit_states.h"
 #include "battle/units/battle_events.h"
 #include "battle/units/routine_ids.h"
+#include "battle/units/soldier_life.h"
 #include "battle/units/unit_binding_testing.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -37,7 +38,7 @@ protected:
     Soldier& Dying(const CoroutineBehaviour::Param& how)
     {
         Soldier& unit = Bind(Data("caocao"), CampType::Red);
-        unit.Place(0, 0, {0, 1});
+        life::Place(unit, 0, 0, {0, 1});
         frame::Begin(unit);
         engine.RunFrames(1);
         unit.fightData->life = 0;

@@ -3,6 +3,7 @@
 #include "battle/ai/soldier_states.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/units/battle_field.h"
+#include "battle/units/soldier_life.h"
 #include "core/debuger.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -134,7 +135,7 @@ void FlockBase::DoActiveSoldier(Soldier& soldier, std::vector<Handle<Soldier>>& 
     active.emplace_back(soldier);
     if (soldier.IsWujiang() && soldier.IsTanker())
         startPos = startPos + dir * soldier.StartOffsetZ();
-    soldier.Place(startPos.x, startPos.y, dir);
+    life::Place(soldier, startPos.x, startPos.y, dir);
     if (soldier.mode == Soldier::FightMode::Passive || soldier.mode == Soldier::FightMode::PVZ)
         soldier.DefendAt(startPos);
     BattleField* level = FlockLevel();

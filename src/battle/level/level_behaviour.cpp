@@ -11,6 +11,7 @@
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/level_surroundings.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_life.h"
 #include "core/crypto/base64.h"
 #include "core/debuger.h"
 #include "core/global_delegate.h"
@@ -191,7 +192,7 @@ void LevelBehaviour::ClearState()
     {
         for (const Handle<Soldier>& unit : *list)
             if (Soldier* s = unit.Get())
-                s->Recycle();
+                life::Recycle(*s);
         list->clear();
     }
     pool.Clear();

@@ -3,6 +3,8 @@
 #include "battle/level/level_behaviour.h"
 #include "battle/stage/level_surroundings.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_binding.h"
+#include "battle/units/soldier_life.h"
 #include "core/debuger.h"
 #include "core/msg_center.h"
 #include "core/util/utils.h"
@@ -46,7 +48,7 @@ std::string LevelUnitPool::KeyOfSoldier(const std::string& name, CampType camp)
 void LevelUnitPool::Cache(Soldier& dead)
 {
     Erase(level.deading, dead);
-    dead.RecycleState(true);
+    life::RecycleState(dead, true);
     auto& pool = inactive[KeyOfSoldier(dead)];
     dead.transform().SetParent(nullptr);
     dead.gameObject().SetActive(false);
@@ -72,7 +74,7 @@ void LevelUnitPool::DoPreCache(const WarriorData& wd, CampType camp, int32_t cnt
     auto& pool = inactive[KeyOfSoldier(wd.warriorName.str(), camp)];
     for (int32_t i = 0; i < cnt; ++i)
     {
-        Soldier* unit = Soldier::Create(wd, camp);
+        Soldier* unit = binding::Create(wd, camp);
         if (!unit)
             return; // no model: the cache has logged it, and every later try would fail alike
         unit->gameObject().SetActive(false);
@@ -112,11 +114,11 @@ Soldier* LevelUnitPool::CreateSoldier(CampType camp, const WarriorData& warrior)
     if (Soldier* pooled = LoadCache(warrior.warriorName.str(), camp))
     {
         pooled->gameObject().SetActive(true);
-        pooled->Revive(warrior);
+        life::Revive(*pooled, warrior);
         return pooled;
     }
     if (!WarriorData::MeshInScene(warrior.flag))
-        return Soldier::Create(warrior, camp);
+        return binding::Create(warrior, camp);
     const Text job = ResTableFullNameWrapper::GetItem(Text("actor"), warrior.warriorName, Text("job"));
     const Text mod = ResTableFullNameWrapper::GetItem(Text("actor"), warrior.warriorName, Text("modName"));
     const Text modName = ResTableFullNameWrapper::GetModFullName(job, mod);
@@ -128,7 +130,7 @@ Soldier* LevelUnitPool::CreateSoldier(CampType camp, const WarriorData& warrior)
                      LogLevel::Error);
         return nullptr;
     }
-    return &Soldier::Attach(warrior, camp, found->gameObject());
+    return &binding::Attach(warrior, camp, found->gameObject());
 }
 
 void LevelUnitPool::CreateWise(const Ref<WiseSkillInfo>& wiseSkill, CampType camp)
@@ -155,11 +157,11 @@ Soldier& LevelUnitPool::DoCreateWise(World& world, const Ref<SkillData>& aSkill,
     GameObject& obj = world.CreateObject("tmp");
     obj.AddComponent<Animation>();
     obj.SetActive(true);
-    Soldier& unit = Soldier::Attach(warrior, camp, obj);
+    Soldier& unit = binding::Attach(warrior, camp, obj);
     if (camp == CampType::Black)
-        unit.Place(0, 1e10f, {0, -1});
+        life::Place(unit, 0, 1e10f, {0, -1});
     else
-        unit.Place(0, -1e10f, {0, 1});
+        life::Place(unit, 0, -1e10f, {0, 1});
     unit.mode = Soldier::FightMode::Alarm;
     return unit;
 }
@@ -170,7 +172,7 @@ void LevelUnitPool::DestroyWise()
     {
         for (const Handle<Soldier>& unit : *list)
             if (Soldier* s = unit.Get())
-                s->Recycle();
+                life::Recycle(*s);
         list->clear();
     }
 }
@@ -180,7 +182,7 @@ void LevelUnitPool::Clear()
     for (auto& [key, pool] : inactive)
         for (const Handle<Soldier>& unit : pool)
             if (Soldier* s = unit.Get())
-                s->Recycle();
+                life::Recycle(*s);
     inactive.clear();
 }
 } // namespace zev

@@ -1,6 +1,8 @@
 #include "battle/stage/weapon_binder.h"
 #include "battle/units/hit_listener.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_binding.h"
+#include "battle/units/soldier_life.h"
 #include "battle/units/unit_binding_testing.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
@@ -42,14 +44,14 @@ protected:
 
 TEST_F(LevelPoolTest, ARecycledModelBindsLikeAFreshOne)
 {
-    Soldier* first = Soldier::Create(*Armed("caocao"), CampType::Red);
+    Soldier* first = binding::Create(*Armed("caocao"), CampType::Red);
     ASSERT_NE(first, nullptr);
     GameObject* model = &first->gameObject();
     ASSERT_TRUE(first->rightWeapon);
     ASSERT_TRUE(first->leftWeapon);
-    first->Recycle();
+    life::Recycle(*first);
     engine.RunFrames(1);
-    Soldier* again = Soldier::Create(*Armed("caocao"), CampType::Red);
+    Soldier* again = binding::Create(*Armed("caocao"), CampType::Red);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(&again->gameObject(), model); // the pooled clone came back
     EXPECT_EQ(model->GetComponents<Soldier>().size(), 1u);

@@ -6,6 +6,7 @@
 #include "battle/level/unit_states.h"
 #include "battle/units/routine_ids.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_life.h"
 #include "battle/units/soldier_looks.h"
 #include "core/debuger.h"
 #include "core/msg_center.h"
@@ -233,7 +234,7 @@ Routine MoveOver(Handle<Soldier> unit, Vector2 from, Vector2 to, Vector2 facing,
         if (Soldier* u = unit.Get())
         {
             const Vector2 at = from + (to - from) * t;
-            u->Place(at.x, at.y, facing);
+            life::Place(*u, at.x, at.y, facing);
         }
         if (onStep)
             onStep();

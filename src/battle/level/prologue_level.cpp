@@ -8,6 +8,7 @@
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/level_surroundings.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_life.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/game_object.h"
@@ -35,12 +36,12 @@ void PhaseNineteen(Prologue& p)
 {
     if (Soldier* zhaoyun = p.cast.Need(ZhaoYun))
     {
-        zhaoyun->Place(0.52f, 52.85f, Ahead);
+        life::Place(*zhaoyun, 0.52f, 52.85f, Ahead);
         zhaoyun->transform().SetLocalEulerAngles({0, 20, 0});
     }
     if (Soldier* weiyan = p.cast.Need(WeiYan))
     {
-        weiyan->Place(2.21f, 52.77f, Ahead);
+        life::Place(*weiyan, 2.21f, 52.77f, Ahead);
         weiyan->transform().SetLocalEulerAngles({0, -45, 0});
     }
 }

@@ -2,6 +2,7 @@
 #include "battle/skills/soldier_main_skill.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/battle_camera_testing.h"
+#include "battle/units/soldier_life.h"
 #include "boot/start/prologue_hooks.h"
 #include "core/global_delegate.h"
 #include "core/msg_def.h"
@@ -262,8 +263,8 @@ TEST_F(PrologueTest, WithoutTheTapThePrologueWaitsInPhaseSevenAndPhaseElevenPins
         reachedEleven = reachedEleven || inEleven;
         if (inEleven)
         {
-            zhaoyun->Place(0, 0, {0, 1}); // whatever moves them, the phase puts them back
-            weiyan->Place(1, 1, {0, 1});
+            life::Place(*zhaoyun, 0, 0, {0, 1}); // whatever moves them, the phase puts them back
+            life::Place(*weiyan, 1, 1, {0, 1});
         }
         Frame();
         if (inEleven && level->SpecPhase() == 11)

@@ -8,6 +8,7 @@
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_life.h"
 #include "engine/anim/animation.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
@@ -31,7 +32,7 @@ void Place(Cast& cast, const std::vector<Placement>& placements, Vector2 facing)
 {
     for (const Placement& p : placements)
         if (Soldier* unit = cast.Need(p.role))
-            unit->Place(p.at.x, p.at.y, facing);
+            life::Place(*unit, p.at.x, p.at.y, facing);
 }
 
 void Shake(float strength, float seconds)
@@ -74,7 +75,7 @@ void PhaseZero(Prologue& p)
 {
     if (Soldier* zhaoyun = Create(p, ZhaoYun, "zhaoyun"))
     {
-        zhaoyun->Place(0, -17, Ahead);
+        life::Place(*zhaoyun, 0, -17, Ahead);
         zhaoyun->Play(AniStand, false, true);
         BindClips(*zhaoyun, ZhaoYun);
     }
@@ -118,7 +119,7 @@ Routine PhaseTwo(Shared p)
     {
         weiyan->visionRange = ScriptVision;
         AddPlayer(p->level, *weiyan);
-        weiyan->Place(-0.1f, 52.85f, Ahead);
+        life::Place(*weiyan, -0.1f, 52.85f, Ahead);
         weiyan->Play(AniPrepare, false, true);
     }
     Place(cast, {{SoldierA, {-1.53f, 55.437f}}, {SoldierB, {0.133f, 55.927f}}, {SoldierC, {1.287f, 55.026f}}}, Back);
@@ -178,7 +179,7 @@ Routine PhaseFive(Shared p)
     Soldier* zhaoyun = cast.Need(ZhaoYun);
     if (zhaoyun)
     {
-        zhaoyun->Place(-0.819f, 33.595f, Ahead);
+        life::Place(*zhaoyun, -0.819f, 33.595f, Ahead);
         Stop(*zhaoyun);
         zhaoyun->Play(102, false, true);
     }

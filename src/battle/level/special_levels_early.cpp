@@ -14,6 +14,7 @@
 #include "battle/stage/fx_manager.h"
 #include "battle/stage/level_surroundings.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_life.h"
 #include "battle/units/soldier_looks.h"
 #include "core/anim/frame_timing.h"
 #include "core/debuger.h"
@@ -172,7 +173,7 @@ Routine LevelTwoPhaseThree(LevelBehaviour& level, LevelTwoScript& script)
     else
         Warn("level 2: no living player general to bring the companion to");
     her->gameObject().SetActive(true);
-    her->Place(start.x, start.y, {0, 1});
+    life::Place(*her, start.x, start.y, {0, 1});
     for (const Handle<Soldier>& h : Copy(level.player))
         if (Soldier* s = h.Get(); s && !s->IsWujiang())
             skills::LoseHeart(*s);
@@ -187,7 +188,7 @@ Routine LevelTwoPhaseThree(LevelBehaviour& level, LevelTwoScript& script)
         if (Soldier* s = kept.Get())
         {
             const Vector2 p = start + (target - start) * t;
-            s->Place(p.x, p.y, {0, 1});
+            life::Place(*s, p.x, p.y, {0, 1});
         }
     };
     RoutineHandle walking = ScriptStep(level, LocalUtils::Utils::TimeLerp01(kCompanionWalkSeconds, true, walk, false));
@@ -334,7 +335,7 @@ Routine SpecialLevels::DoWaitBossZhangJiao()
             Warn("level 1 has no player unit " + std::to_string(spot.index) + " to place");
             continue;
         }
-        level.player[spot.index].Get()->Place(spot.pos.x, spot.pos.y, {0, 1});
+        life::Place(*level.player[spot.index].Get(), spot.pos.x, spot.pos.y, {0, 1});
     }
     for (const Handle<Soldier>& h : Copy(level.player))
         if (Soldier* s = h.Get())
@@ -357,14 +358,14 @@ Routine SpecialLevels::DoWaitBossZhangJiao()
     {
         if (Animation* ani = b->animation())
             ani->cullingType = AnimationCullingType::AlwaysAnimate;
-        b->Place(100000, 100000, {0, 1});
+        life::Place(*b, 100000, 100000, {0, 1});
         b->Play(kAniParry, false, true);
     }
     else
         Warn("level 1 has no boss to bring in");
     co_await NextFrame();
     if (Soldier* b = boss.Get())
-        b->Place(0, 53, {0, -1});
+        life::Place(*b, 0, 53, {0, -1});
     co_await WaitSeconds(3.5f);
     if (Soldier* b = boss.Get())
         level.StartSoldier(*b);

@@ -1,5 +1,6 @@
 #include "battle/ai/ai_testing.h"
 #include "battle/flock/flock.h"
+#include "battle/units/soldier_life.h"
 #include "core/global_delegate.h"
 #include "core/msg_def.h"
 #include "engine/base/log.h"
@@ -269,7 +270,7 @@ TEST_F(EarlySpecialLevelsTest, LevelTwoShowsTheGeneralsOnlyLineOnlyBeforeTheFron
             ASSERT_TRUE(UntilDialogue(5));
             CloseDialogue();
         }
-        enemyGeneral.Place(0, 2.5f, {0, -1}); // within 3 of the player general
+        life::Place(enemyGeneral, 0, 2.5f, {0, -1}); // within 3 of the player general
         ASSERT_TRUE(UntilDialogue(5));
         EXPECT_EQ(shown.back(), "PVE_01_07_3");
         EXPECT_LT(scaleWhenShown.back(), 0.001f);

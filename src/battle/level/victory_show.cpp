@@ -10,6 +10,7 @@
 #include "battle/stage/level_surroundings.h"
 #include "battle/stage/special_fx.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_life.h"
 #include "battle/units/soldier_looks.h"
 #include "core/global_delegate.h"
 #include "core/layer_manager.h"
@@ -195,15 +196,15 @@ Routine VictoryShow::PlaySpecialWin()
     const Handle<Soldier> keep = hero ? Handle<Soldier>(*hero) : Handle<Soldier>();
     for (auto it = level.player.rbegin(); it != level.player.rend(); ++it)
         if (Soldier* s = it->Get(); s && s != hero)
-            s->Recycle();
+            life::Recycle(*s);
     std::erase_if(level.player, [hero](const Handle<Soldier>& h) { return h.Get() != hero || !hero; });
     for (const Handle<Soldier>& h : level.deading)
         if (Soldier* s = h.Get())
-            s->Recycle();
+            life::Recycle(*s);
     level.deading.clear();
     for (const Handle<Soldier>& h : level.activeEnemy)
         if (Soldier* s = h.Get())
-            s->Recycle();
+            life::Recycle(*s);
     level.activeEnemy.clear();
     hero = keep.Get();
     if (!hero)

@@ -2,6 +2,7 @@
 #include "battle/skills/soldier_skill.h"
 #include "battle/stage/weapon_binder.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_life.h"
 #include "battle/units/unit_binding_testing.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ TEST_F(SkillHitRoutingTest, ASkillSwingWithoutAFrameTestHitsAtEveryEntryWithOneO
     Swing();
     Swing();
     EXPECT_EQ(target->hitsBySkill, 2 * perSwing + 1);
-    attacker->IncRound(false);
+    life::IncRound(*attacker, false);
     Swing();
     EXPECT_EQ(target->hitsBySkill, 2 * perSwing + 2);
 }

@@ -4,6 +4,7 @@
 
 #include "battle/skills/soldier_skill.h"
 #include "battle/stage/weapon_binder.h"
+#include "battle/units/soldier_life.h"
 #include "engine/anim/animation.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
@@ -76,7 +77,7 @@ void PlayWeaponSwing(SoldierSkill& skill)
         {
         case LocalUtils::FrameTest::Type::FirstEnable:
             Weapons(owner, nullptr, false, true);
-            owner.IncRound(false);
+            life::IncRound(owner, false);
             break;
         case LocalUtils::FrameTest::Type::FirstDisable:
             Weapons(owner, nullptr, false, false);
@@ -168,7 +169,7 @@ void DispatchHits(SoldierSkill& skill, Soldier* target)
         skill.multiSkillRound = 0;
         for (size_t i = 0; i + 1 < d.flyInfo.Count(); i += 2)
         {
-            u.IncRound(false);
+            life::IncRound(u, false);
             skill.IncMultiSkillRound();
             u.StartCoroutine(SoldierSkill::DoSkillFly(skill.weak_from_this(), t, skill.targetPos, d.flyInfo[i],
                                                       d.flyInfo[i + 1], u.round));
@@ -177,7 +178,7 @@ void DispatchHits(SoldierSkill& skill, Soldier* target)
     }
     if (d.IsFlySkill())
     {
-        u.IncRound(false);
+        life::IncRound(u, false);
         u.StartCoroutine(
             SoldierSkill::DoSkillFly(skill.weak_from_this(), t, skill.targetPos, d.flyStart, d.flySpeed, u.round));
         return;
@@ -197,7 +198,7 @@ void DispatchHits(SoldierSkill& skill, Soldier* target)
     }
     if (d.WillDirectHitEnemy())
     {
-        u.IncRound(false);
+        life::IncRound(u, false);
         skill.DirectHit(d.scopeType, target, d.hitTime, false);
         if (!IsNoReleasePoint(skill.targetPos))
             skill.PlayTargetFx(skill.targetPos);

@@ -3,6 +3,7 @@
 
 #include "battle/skills/soldier_skill.h"
 #include "battle/units/battle_field.h"
+#include "battle/units/soldier_life.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/game_object.h"
@@ -61,7 +62,7 @@ Soldier* SoldierSkill::PlaceSummon(const WarriorData& wd, Vector2 startPos, floa
     unit->summonSkillName = name;
     unit->autoReleaseMainSkill = true;
     unit->gameObject().SetActive(true);
-    unit->Place(startPos.x, startPos.y, forward);
+    life::Place(*unit, startPos.x, startPos.y, forward);
     (camp == CampType::Red ? level->player : level->activeEnemy).emplace_back(*unit);
     level->BeginStates(*unit);
     if (auto* bus = MsgCenter::instance())

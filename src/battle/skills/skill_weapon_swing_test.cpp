@@ -1,6 +1,7 @@
 #include "battle/skills/skill_manager.h"
 #include "battle/skills/soldier_skill.h"
 #include "battle/stage/weapon_binder.h"
+#include "battle/units/soldier_binding.h"
 #include "battle/units/unit_binding_testing.h"
 #include "engine/game_object.h"
 #include "engine/physics/collider.h"
@@ -23,7 +24,7 @@ bool WeaponOn(const Soldier& unit)
 TEST_F(SoldierBindingTest, AWeaponSkillSwingsTheAttacksClipStrikingInItsWindowForTheSkillUntilTheClipEnds)
 {
     level->gaming = true;
-    Soldier* made = Soldier::Create(*Armed("caocao"), CampType::Red); // the model with both hands
+    Soldier* made = binding::Create(*Armed("caocao"), CampType::Red); // the model with both hands
     ASSERT_NE(made, nullptr);
     Soldier& unit = *made;
     ASSERT_NE(unit.rightWeapon.Get(), nullptr);

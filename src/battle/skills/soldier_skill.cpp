@@ -9,6 +9,7 @@
 #include "battle/skills/skill_manager.h"
 #include "battle/units/battle_field.h"
 #include "battle/units/crowd_index.h"
+#include "battle/units/soldier_life.h"
 #include "battle/units/soldier_looks.h"
 #include "core/math/range_box_2d.h"
 #include "core/debuger.h"
@@ -110,7 +111,7 @@ bool SoldierSkill::IsOwnerAlive()
 
 void SoldierSkill::IncRound(bool accQi)
 {
-    owner->IncRound(accQi);
+    life::IncRound(*owner, accQi);
 }
 
 bool SoldierSkill::HasDamage()
@@ -554,7 +555,7 @@ void SoldierSkill::ClearSkillState()
     owner->isSkilling = false;
     mayBeInterrupted = true;
     looks::SetRenderQueue(*owner, 2000);
-    owner->EnableWeaponCollision(false);
+    looks::EnableWeaponCollision(*owner, false);
 }
 
 void SoldierSkill::BattleBegin()

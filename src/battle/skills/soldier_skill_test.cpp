@@ -2,6 +2,7 @@
 #include "battle/skills/skill_testing.h"
 #include "battle/skills/soldier_main_skill.h"
 #include "battle/units/routine_ids.h"
+#include "battle/units/soldier_life.h"
 #include "engine/base/log.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ TEST_F(SoldierSkillTest, ChargeGainsFollowTheOwnersFactors)
     unit.fightData->qiDamFactor = 2;
     unit.fightData->qiKillFactor = 7;
     Load(unit, {Def("main", SkillData::TRIGGER_QI, 100)}, 0);
-    unit.IncRound(true);
+    life::IncRound(unit, true);
     EXPECT_FLOAT_EQ(skills::RageVal(unit), 6);
     unit.skills->AccQiByDamage(50); // 2 × 100 × 50 / 1000
     EXPECT_FLOAT_EQ(skills::RageVal(unit), 16);

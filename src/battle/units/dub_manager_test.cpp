@@ -1,5 +1,6 @@
 #include "battle/units/dub_manager.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_binding.h"
 #include "battle/units/soldier_sounds.h"
 #include "battle/units/unit_looks_testing.h"
 #include "engine/assets/asset.h"
@@ -53,7 +54,7 @@ TEST_F(DubManagerTest, TheRowGivesEachLineItsClipAndDelay)
     EXPECT_EQ(dub.dubChannel.Get(), voice);
 
     // A warrior without a row has no lines.
-    Soldier& plain = Soldier::Attach(*Data("none"), CampType::Red, Model());
+    Soldier& plain = binding::Attach(*Data("none"), CampType::Red, Model());
     EXPECT_EQ(plain.dubManager->dubMainSkill, nullptr);
     EXPECT_FLOAT_EQ(plain.dubManager->DubMainSkill(), 0);
 }

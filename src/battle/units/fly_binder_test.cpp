@@ -1,6 +1,7 @@
 #include "battle/units/fly_binder.h"
 #include "battle/units/hit_listener.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_life.h"
 #include "battle/units/unit_looks_testing.h"
 #include "core/layer_manager.h"
 #include "core/util/utils.h"
@@ -77,8 +78,8 @@ TEST_F(FlyBinderTest, TwoArrowsOfOneVolleyHitOnceAndTheNextVolleyAgain)
     engine.RunFrames(2);
     EXPECT_EQ(target->hitsByAttack, 2);
     // The round is the projectile's: the shooter's own round does not matter.
-    shooter->IncRound(false);
-    shooter->IncRound(false);
+    life::IncRound(*shooter, false);
+    life::IncRound(*shooter, false);
     Arrow(1);
     engine.RunFrames(2);
     EXPECT_EQ(target->hitsByAttack, 2);

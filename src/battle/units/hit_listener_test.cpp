@@ -1,6 +1,7 @@
 #include "battle/stage/weapon_binder.h"
 #include "battle/units/hit_listener.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_life.h"
 #include "battle/units/unit_binding_testing.h"
 #include "core/layer_manager.h"
 #include "engine/base/log.h"
@@ -24,7 +25,7 @@ TEST_F(HitListenerTest, ASwingHitsOncePerAttackerAndRound)
     EXPECT_EQ(target->attackerId, attacker->SoldierID());
     Swing();
     EXPECT_EQ(target->hitsByAttack, 1); // the same round
-    attacker->IncRound(false);
+    life::IncRound(*attacker, false);
     Swing();
     EXPECT_EQ(target->hitsByAttack, 2);
 }
@@ -42,7 +43,7 @@ TEST_F(HitListenerTest, ASwingReachesTheAttackRangeInFrontAndNoFurther)
     {
         target->MoveBody(c.at);
         const int32_t before = target->hitsByAttack;
-        attacker->IncRound(false);
+        life::IncRound(*attacker, false);
         Swing();
         EXPECT_EQ(target->hitsByAttack - before, c.hit ? 1 : 0) << c.at.x << "," << c.at.z;
     }

@@ -2,6 +2,9 @@
 #include "battle/units/hit_listener.h"
 #include "battle/units/skill_collider_new.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_binding.h"
+#include "battle/units/soldier_life.h"
+#include "battle/units/soldier_looks.h"
 #include "battle/units/unit_looks_testing.h"
 #include "core/layer_manager.h"
 #include "engine/game_object.h"
@@ -124,13 +127,13 @@ TEST_F(SkillColliderNewTest, ABoxStrikesOncePerCasterRound)
     engine.RunFrames(18); // the second window, the caster's round unchanged
     EXPECT_EQ(target->hitsBySkill, 1);
 
-    caster->IncRound(false);
+    life::IncRound(*caster, false);
     SkillColliderNew& next = Box();
     next.StartTest();
     engine.RunFrames(12);
     EXPECT_EQ(target->hitsBySkill, 2);
 
-    caster->IncRound(false);
+    life::IncRound(*caster, false);
     caster->fightData->life = 0; // a dead caster's box strikes nothing
     skill->alive = true;
     SkillColliderNew& late = Box();
@@ -143,7 +146,7 @@ TEST_F(SkillColliderNewTest, ABoxStrikesOncePerCasterRound)
 
 TEST_F(SkillColliderNewTest, AWeaponSwingingForASkillStrikesByItsFrameTest)
 {
-    Soldier* armed = Soldier::Create(*Armed("caocao"), CampType::Black);
+    Soldier* armed = binding::Create(*Armed("caocao"), CampType::Black);
     ASSERT_NE(armed, nullptr);
     ASSERT_TRUE(armed->rightWeapon && armed->leftWeapon);
     skill->owner = armed;
@@ -151,9 +154,9 @@ TEST_F(SkillColliderNewTest, AWeaponSwingingForASkillStrikesByItsFrameTest)
     armed->leftWeapon->SetSkill(skill);
     const auto swing = [&]
     {
-        armed->EnableWeaponCollision(true);
+        looks::EnableWeaponCollision(*armed, true);
         engine.RunFrames(2);
-        armed->EnableWeaponCollision(false);
+        looks::EnableWeaponCollision(*armed, false);
         engine.RunFrames(1);
     };
     // Without a frame test every entry strikes: two blades, two swings.
@@ -164,7 +167,7 @@ TEST_F(SkillColliderNewTest, AWeaponSwingingForASkillStrikesByItsFrameTest)
     swing();
     swing();
     EXPECT_EQ(target->hitsBySkill, 5);
-    armed->IncRound(false);
+    life::IncRound(*armed, false);
     swing();
     EXPECT_EQ(target->hitsBySkill, 6);
     EXPECT_EQ(target->hitsByAttack, 0);

@@ -7,6 +7,8 @@
 #include "battle/units/battle_field.h"
 #include "battle/units/dub_manager.h"
 #include "battle/units/hit_listener.h"
+#include "battle/units/soldier_clips.h"
+#include "battle/units/soldier_life.h"
 #include "battle/units/soldier_looks.h"
 #include "battle/units/soldier_sounds.h"
 #include "battle/units/unit_hooks.h"
@@ -113,81 +115,81 @@ void Soldier::Update()
     MoveBody({p.x, 0, p.z});
 }
 
-void Soldier::Revive(const WarriorData& wd)
+void life::Revive(Soldier& unit, const WarriorData& wd)
 {
-    if (!StageAssets::ActorShadow() && planeShadow)
+    if (!StageAssets::ActorShadow() && unit.planeShadow)
     {
-        LocalUtils::Utils::Free(planeShadow);
-        planeShadow = nullptr;
+        LocalUtils::Utils::Free(unit.planeShadow);
+        unit.planeShadow = nullptr;
     }
-    if (Collider* own = OwnCollider())
+    if (Collider* own = unit.OwnCollider())
         own->SetEnabled(true);
-    if (HitListener* listener = hitListener.Get())
+    if (HitListener* listener = unit.hitListener.Get())
         if (auto* volume = listener->gameObject().GetComponent<Collider>())
             volume->SetEnabled(true);
-    fightData = FightData::Compute(*wd.data);
-    oriFightData = FightData::Compute(*wd.data);
-    soldierId = NextSoldierId();
-    UnitLifeHooks::reviveSkills(*this, wd);
-    started = false;
-    SubscribeSounding();
-    killCnt = 0;
-    lastAtkTime = NeverAttacked;
+    unit.fightData = FightData::Compute(*wd.data);
+    unit.oriFightData = FightData::Compute(*wd.data);
+    unit.soldierId = Soldier::NextSoldierId();
+    UnitLifeHooks::reviveSkills(unit, wd);
+    unit.started = false;
+    unit.SubscribeSounding();
+    unit.killCnt = 0;
+    unit.lastAtkTime = Soldier::NeverAttacked;
     // A pooled unit reports only this life's statistics in the battle result.
-    totalDam = 0;
-    normalDam = 0;
-    totaltreatment = 0;
+    unit.totalDam = 0;
+    unit.normalDam = 0;
+    unit.totaltreatment = 0;
 }
 
-void Soldier::ClearState()
+void life::ClearState(Soldier& unit)
 {
-    summonOwner = nullptr;
-    UnitLifeHooks::clearParts(*this);
-    EnableWeaponCollision(false);
-    looks::SetRenderQueue(*this, 2000);
-    if (Collider* own = OwnCollider())
+    unit.summonOwner = nullptr;
+    UnitLifeHooks::clearParts(unit);
+    looks::EnableWeaponCollision(unit, false);
+    looks::SetRenderQueue(unit, 2000);
+    if (Collider* own = unit.OwnCollider())
         own->SetEnabled(false);
-    if (CharacterController* controller = Controller())
+    if (CharacterController* controller = unit.Controller())
         controller->SetEnabled(false);
-    if (HitListener* listener = hitListener.Get())
+    if (HitListener* listener = unit.hitListener.Get())
         if (auto* volume = listener->gameObject().GetComponent<Collider>())
             volume->SetEnabled(false);
-    round = 0;
-    lockCnt = 0;
-    isSkilling = false;
-    attackId = 0;
-    isForcing = false;
-    _atkSpeedFactor = 1;
-    hitByAtkAning = false;
-    atkState = AttackState::Stopped;
-    hitBySkillState = HitBySkillState::Stopped;
-    transform().SetLocalScale(localScale);
-    freezeCnt = 0;
-    peaceTime = 0;
-    isMoveSlow = false;
-    looks::SetLocalIntensity(*this, 1);
-    started = false;
-    otherSkillSounding = 0;
-    attacker = nullptr;
-    lockTarget = nullptr;
-    moveState = MoveState::NotInMove;
-    UnsubscribeSounding();
+    unit.round = 0;
+    unit.lockCnt = 0;
+    unit.isSkilling = false;
+    unit.attackId = 0;
+    unit.isForcing = false;
+    unit._atkSpeedFactor = 1;
+    unit.hitByAtkAning = false;
+    unit.atkState = Soldier::AttackState::Stopped;
+    unit.hitBySkillState = Soldier::HitBySkillState::Stopped;
+    unit.transform().SetLocalScale(unit.localScale);
+    unit.freezeCnt = 0;
+    unit.peaceTime = 0;
+    unit.isMoveSlow = false;
+    looks::SetLocalIntensity(unit, 1);
+    unit.started = false;
+    unit.otherSkillSounding = 0;
+    unit.attacker = nullptr;
+    unit.lockTarget = nullptr;
+    unit.moveState = Soldier::MoveState::NotInMove;
+    unit.UnsubscribeSounding();
     BattleField* level = BattleField::Current();
-    if (level && level->LastSlow().Get() == this)
+    if (level && level->LastSlow().Get() == &unit)
     {
         level->SetLastSlow(nullptr);
         level->SkillSlow().Clear();
         level->SkillHighlight().Clear();
         if (BattleCamera* cam = BattleCamera::instance())
-            cam->StopCloseup(Handle<Behaviour>(*this), 0.1f);
+            cam->StopCloseup(Handle<Behaviour>(unit), 0.1f);
     }
 }
 
-void Soldier::IncRound(bool accQi)
+void life::IncRound(Soldier& unit, bool accQi)
 {
-    ++round;
+    ++unit.round;
     if (accQi)
-        UnitSkillHooks::accQiByRound(*this);
+        UnitSkillHooks::accQiByRound(unit);
 }
 
 void Soldier::ReloadSkills(const WarriorData& data)
@@ -200,57 +202,57 @@ void Soldier::NewBuffs()
     UnitLifeHooks::newBuffs(*this);
 }
 
-void Soldier::Place(float posX, float posY, Vector2 motionDir)
+void life::Place(Soldier& unit, float posX, float posY, Vector2 motionDir)
 {
-    if (WarriorData::MeshInScene(flag))
+    if (WarriorData::MeshInScene(unit.flag))
         return;
-    MoveTo({posX, posY}, {posX, 0, posY});
-    laneX = posX;
-    transform().SetRotation(Quaternion::LookRotation({motionDir.x, 0, motionDir.y}));
-    vel = motionDir * speed();
+    unit.MoveTo({posX, posY}, {posX, 0, posY});
+    unit.laneX = posX;
+    unit.transform().SetRotation(Quaternion::LookRotation({motionDir.x, 0, motionDir.y}));
+    unit.vel = motionDir * unit.speed();
 }
 
-void Soldier::ReScale(Vector3 scale, bool withAtkRange)
+void life::ReScale(Soldier& unit, Vector3 scale, bool withAtkRange)
 {
-    transform().SetLocalScale(scale);
-    localScale = scale;
-    if (IsDoor())
+    unit.transform().SetLocalScale(scale);
+    unit.localScale = scale;
+    if (unit.IsDoor())
         return;
     const float m = (scale.x + scale.z) / 2;
     if (withAtkRange)
-        atkRange = atkRange * m;
-    midHeight = scale.y * midHeight;
-    SetBodyRadius(bodyRadius * m);
+        unit.atkRange = unit.atkRange * m;
+    unit.midHeight = scale.y * unit.midHeight;
+    unit.SetBodyRadius(unit.bodyRadius * m);
 }
 
-void Soldier::Resize(float newHeight, float newRadius, float newAtkRange)
+void life::Resize(Soldier& unit, float newHeight, float newRadius, float newAtkRange)
 {
-    if (IsDoor())
+    if (unit.IsDoor())
         return;
-    atkRange = newAtkRange;
-    midHeight = newHeight * 0.5f;
-    SetBodyRadius(newRadius);
+    unit.atkRange = newAtkRange;
+    unit.midHeight = newHeight * 0.5f;
+    unit.SetBodyRadius(newRadius);
 }
 
-void Soldier::RecycleState(bool stopAll)
+void life::RecycleState(Soldier& unit, bool stopAll)
 {
-    looks::SwitchShader(*this, ShaderType::Normal);
-    HaltAndClearAllRoutines();
+    looks::SwitchShader(unit, Soldier::ShaderType::Normal);
+    unit.HaltAndClearAllRoutines();
     if (stopAll)
-        StopAllCoroutines();
-    ClearState();
+        unit.StopAllCoroutines();
+    ClearState(unit);
 }
 
-void Soldier::Recycle()
+void life::Recycle(Soldier& unit)
 {
-    RecycleState(true);
-    if (WarriorData::MeshInScene(flag))
+    RecycleState(unit, true);
+    if (WarriorData::MeshInScene(unit.flag))
         return;
     if (!StageAssets::HasCache())
         return;
-    StripBinding(*this);
+    StripBinding(unit);
     // Handing the unit to the cache removes it with the model's return: the model binds afresh next time.
-    StageAssets::Recycle(gameObject(), this);
+    StageAssets::Recycle(unit.gameObject(), &unit);
 }
 
 void Soldier::LogError(const std::string& err) const
@@ -345,28 +347,28 @@ bool Soldier::MoveAsPlayer() const
     return (level && level->IsPVPLevel()) || WarriorData::IsMoveAsPlayer(flag);
 }
 
-int32_t Soldier::GetRangeAttackAniId()
+int32_t clips::GetRangeAttackAniId(Soldier& unit)
 {
-    const int32_t aniId = ToAniId(attackId);
-    if (++attackId >= totalAtkCnt)
-        attackId = 0;
+    const int32_t aniId = Soldier::ToAniId(unit.attackId);
+    if (++unit.attackId >= unit.totalAtkCnt)
+        unit.attackId = 0;
     return aniId;
 }
 
-bool Soldier::GetMeleeAttackAni(int32_t& aniId)
+bool clips::GetMeleeAttackAni(Soldier& unit, int32_t& aniId)
 {
-    aniId = ToAniId(attackId);
-    if (++attackId >= totalAtkCnt)
+    aniId = Soldier::ToAniId(unit.attackId);
+    if (++unit.attackId >= unit.totalAtkCnt)
     {
-        attackId = 0;
+        unit.attackId = 0;
         return true;
     }
     return false;
 }
 
-Variant Soldier::DecreaseBloodPayload(HitDamType type, int32_t amount)
+Variant life::DecreaseBloodPayload(Soldier& unit, Soldier::HitDamType type, int32_t amount)
 {
-    return Variant(VariantList{Variant(Handle<Soldier>(*this)), Variant(static_cast<int32_t>(type)), Variant(amount)});
+    return Variant(VariantList{Variant(Handle<Soldier>(unit)), Variant(static_cast<int32_t>(type)), Variant(amount)});
 }
 
 void Soldier::OnMainSkillSounding(const Variant& msg)
@@ -415,13 +417,13 @@ float sounds::PlaySound(const Soldier& unit, AudioSource* channel, const std::sh
     return clip->length;
 }
 
-void Soldier::EnableWeaponCollision(bool enable)
+void looks::EnableWeaponCollision(Soldier& unit, bool enable)
 {
-    for (const Handle<WeaponBinder>& weapon : {leftWeapon, rightWeapon})
+    for (const Handle<WeaponBinder>& weapon : {unit.leftWeapon, unit.rightWeapon})
         if (WeaponBinder* binder = weapon.Get())
         {
             if (enable)
-                PlaceWeaponVolume(*this, *binder);
+                PlaceWeaponVolume(unit, *binder);
             binder->OnOff(enable);
         }
 }

@@ -136,25 +136,10 @@ public:
     void Awake() override;
     void Update() override;
 
-    // Binding to a warrior definition and a camp.
-    /// A new model of the warrior with its unit bound; null when the model cannot be made.
-    [[nodiscard]] static Soldier* Create(const WarriorData& data, CampType camp);
-    /// A new unit on obj (also a model already in the scene), bound.
-    static Soldier& Attach(const WarriorData& data, CampType camp, GameObject& obj);
-    void BindData(const WarriorData& data, CampType camp);
-    void BindAnis(const std::string& jobName);
-    void BindDefaults(const std::string& jobName);
-    static void CheckAtkTime(const AnimationState* state, float& total, int32_t& count);
+    // Binding to a warrior definition and a camp: binding:: functions (units/soldier_binding.h).
 
-    // Lifecycle.
-    void Revive(const WarriorData& wd);
-    void Place(float posX, float posY, Vector2 motionDir);
-    void ReScale(Vector3 scale, bool withAtkRange);
-    void Resize(float newHeight, float newRadius, float newAtkRange);
-    void ClearState();
-    void RecycleState(bool stopAll);
-    void Recycle();
-    void IncRound(bool accQi);
+    // Lifecycle: Revive, Place, ReScale, Resize, ClearState, Recycle and IncRound are life:: functions
+    // (units/soldier_life.h).
     // The skill manager as binding reaches it (UnitLifeHooks, which the skills fill); the systems below the skills
     // ask them through UnitSkillHooks (units/unit_hooks.h).
     void ReloadSkills(const WarriorData& data);
@@ -231,15 +216,13 @@ public:
     // The attack combo; the fourth attack plays animation 16.
     [[nodiscard]] static int32_t ToAniId(int32_t atkId) { return atkId == 3 ? Ani_atk4 : atkId; }
     [[nodiscard]] static int32_t ToAtkId(int32_t aniId) { return aniId == Ani_atk4 ? 3 : aniId; }
-    int32_t GetRangeAttackAniId();
-    bool GetMeleeAttackAni(int32_t& aniId);
+    // The next clip of the combo: clips:: functions (units/soldier_clips.h).
 
     /// Normal attacks and projectiles that struck this unit (the hit listener counts them; the attack and
     /// projectile systems in src/battle/combat/ take each hit).
     int32_t hitsByAttack = 0;
 
-    /// The payload of message 115: [unit, kind of hit, amount].
-    [[nodiscard]] Variant DecreaseBloodPayload(HitDamType type, int32_t amount);
+    // The payload of a life change's message: life::DecreaseBloodPayload (units/soldier_life.h).
     /// Another unit's main-skill voice line starts or ends ([unit, bool playing]): the unit's channels stay
     /// silent while any plays.
     void OnMainSkillSounding(const Variant& msg);
@@ -403,9 +386,8 @@ public:
     void DefendAt(Vector2 p) { defPos = p; }
     void Wait() { wait = true; }
 
-    void EnableWeaponCollision(bool enable);
-
-    // Looks, weapons and character effects are looks:: functions (units/soldier_looks.h).
+    // Looks, weapons (their volumes' switch too) and character effects are looks:: functions
+    // (units/soldier_looks.h).
 
     // Sounds and voice lines: sounds:: functions (units/soldier_sounds.h) on the channels below.
     std::unique_ptr<DubManager> dubManager;
@@ -424,10 +406,10 @@ protected:
     /// decides its timing. Without a seeded battle, the engine's global generator.
     float ClipDraw() override;
 
-private:
+public:
     /// A fresh buff set, made by the buffs' owner through UnitLifeHooks (this folder does not include them).
     void NewBuffs();
-    [[nodiscard]] AnimationState* GetAniStateQuiet(int32_t id) const;
+    /// The main-skill silence on the message bus: the bus holds a member-function action, so these stay members.
     void SubscribeSounding();
     void UnsubscribeSounding();
 };

@@ -1,3 +1,5 @@
+#include "battle/units/soldier_binding.h"
+
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/plane_shadow.h"
 #include "battle/stage/stage_assets.h"
@@ -6,6 +8,7 @@
 #include "battle/units/dub_manager.h"
 #include "battle/units/hit_listener.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_life.h"
 #include "battle/units/soldier_looks.h"
 #include "core/debuger.h"
 #include "core/layer_manager.h"
@@ -115,9 +118,14 @@ std::string_view ActionName(const List<Text>& cells, int32_t id)
     const Text& cell = cells[static_cast<std::size_t>(id)];
     return cell.IsNull() ? std::string_view() : std::string_view(cell.str());
 }
+
+AnimationState* AniStateQuiet(const Soldier& unit, int32_t id)
+{
+    return unit.Has(id) ? unit.GetAniState(id) : nullptr;
+}
 } // namespace
 
-Soldier* Soldier::Create(const WarriorData& data, CampType camp)
+Soldier* binding::Create(const WarriorData& data, CampType camp)
 {
     GameObject* model = StageAssets::CreateModel3D(data.warriorName, static_cast<int32_t>(camp));
     if (!model)
@@ -130,93 +138,94 @@ Soldier* Soldier::Create(const WarriorData& data, CampType camp)
     return &unit;
 }
 
-Soldier& Soldier::Attach(const WarriorData& data, CampType camp, GameObject& obj)
+Soldier& binding::Attach(const WarriorData& data, CampType camp, GameObject& obj)
 {
     Soldier& unit = DecorateBehaviour::Decorate<Soldier>(obj);
-    unit.BindData(data, camp);
+    BindData(unit, data, camp);
     return unit;
 }
 
-void Soldier::BindData(const WarriorData& data, CampType campType)
+void binding::BindData(Soldier& unit, const WarriorData& data, CampType campType)
 {
     const BattleField* level = BattleField::Current();
     const Mode levelMode = level ? level->GameMode() : Mode::None;
-    country = static_cast<int32_t>(std::pow(2.0, data.country));
-    maxGrade = data.maxGrade;
-    camp = campType;
-    gameObject().name = data.warriorName.str();
+    unit.country = static_cast<int32_t>(std::pow(2.0, data.country));
+    unit.maxGrade = data.maxGrade;
+    unit.camp = campType;
+    unit.gameObject().name = data.warriorName.str();
     const Text name = data.warriorName;
 
-    NewBuffs();
-    canPlayNormalHitAniMode = levelMode != Mode::PVP && levelMode != Mode::PVE_LIEZHUAN &&
-                              levelMode != Mode::PVP_TONGTIAN && camp == CampType::Black;
+    unit.NewBuffs();
+    unit.canPlayNormalHitAniMode = levelMode != Mode::PVP && levelMode != Mode::PVE_LIEZHUAN &&
+                                   levelMode != Mode::PVP_TONGTIAN && unit.camp == CampType::Black;
 
-    _atkSpeedFactor = 1;
-    visionRange = data.visionRange;
-    atkRange = data.atkRange;
-    SetBodyRadius(data.bodyRadius);
-    mass = data.mass;
-    maxSpeed = _speed = data.speed;
-    isLongRange = data.rangeSpeed1 > 0;
-    fightData = FightData::Compute(*data.data);
-    oriFightData = FightData::Compute(*data.data);
-    flag = data.flag;
-    startOffsetZ = data.startOffsetZ;
+    unit._atkSpeedFactor = 1;
+    unit.visionRange = data.visionRange;
+    unit.atkRange = data.atkRange;
+    unit.SetBodyRadius(data.bodyRadius);
+    unit.mass = data.mass;
+    unit.maxSpeed = unit._speed = data.speed;
+    unit.isLongRange = data.rangeSpeed1 > 0;
+    unit.fightData = FightData::Compute(*data.data);
+    unit.oriFightData = FightData::Compute(*data.data);
+    unit.flag = data.flag;
+    unit.startOffsetZ = data.startOffsetZ;
 
     const Text girl = ResTableFullNameWrapper::GetItem(Text("actor"), name, Text("isgirl"));
     if (!Empty(girl))
-        isGirl = ParseIntOr(girl, 0) > 0;
-    job = ResTableFullNameWrapper::GetItem(Text("actor"), name, Text("job")).str();
-    BindAnis(job);
+        unit.isGirl = ParseIntOr(girl, 0) > 0;
+    unit.job = ResTableFullNameWrapper::GetItem(Text("actor"), name, Text("job")).str();
+    BindAnis(unit, unit.job);
 
-    ReadAttackFrames(*this, data);
+    ReadAttackFrames(unit, data);
 
-    gameObject().SetLayer(LayerManager::GetBodyLayer(static_cast<int32_t>(camp)));
-    soldierId = NextSoldierId();
-    midHeight = data.height * 0.5f;
+    unit.gameObject().SetLayer(LayerManager::GetBodyLayer(static_cast<int32_t>(unit.camp)));
+    unit.soldierId = Soldier::NextSoldierId();
+    unit.midHeight = data.height * 0.5f;
 
-    CharacterController* controller = Controller();
+    CharacterController* controller = unit.Controller();
     if (!controller)
     {
-        controller = &gameObject().AddComponent<CharacterController>();
-        controller->center = {0, midHeight, 0};
+        controller = &unit.gameObject().AddComponent<CharacterController>();
+        controller->center = {0, unit.midHeight, 0};
         controller->height = data.height;
-        controller->radius = bodyRadius;
+        controller->radius = unit.bodyRadius;
         controller->isTrigger = false;
     }
-    cc = Handle<CharacterController>(*controller);
-    BindUnitBody(*this, data, levelMode, *controller);
-    BindUnitSkeleton(*this);
+    unit.cc = Handle<CharacterController>(*controller);
+    BindUnitBody(unit, data, levelMode, *controller);
+    BindUnitSkeleton(unit);
 
-    const auto equip = [this](const WeaponData& wd, bool rightHand, Handle<WeaponBinder>& slot, std::string& slotName)
+    const auto equip = [&unit](const WeaponData& wd, bool rightHand, Handle<WeaponBinder>& slot, std::string& slotName)
     {
-        Component* c = StageAssets::EquipWeapon(gameObject(), wd, rightHand, static_cast<int32_t>(camp), !isLongRange);
+        Component* c = StageAssets::EquipWeapon(unit.gameObject(), wd, rightHand, static_cast<int32_t>(unit.camp),
+                                                !unit.isLongRange);
         auto* binder = dynamic_cast<WeaponBinder*>(c);
         if (!binder)
             return;
         slot = Handle<WeaponBinder>(*binder);
         slotName = wd.weaponName.str();
-        binder->gameObject().SetLayer(LayerManager::GetWeaponLayerBy(gameObject().layer()));
+        binder->gameObject().SetLayer(LayerManager::GetWeaponLayerBy(unit.gameObject().layer()));
     };
     if (data.hasLeftHandWeapon && data.leftHandWeapon)
-        equip(*data.leftHandWeapon, false, leftWeapon, leftWeaponName);
+        equip(*data.leftHandWeapon, false, unit.leftWeapon, unit.leftWeaponName);
     if (data.hasRightHandWeapon && data.rightHandWeapon)
-        equip(*data.rightHandWeapon, true, rightWeapon, rightWeaponName);
-    looks::PlayFxOfCharacter(*this);
+        equip(*data.rightHandWeapon, true, unit.rightWeapon, unit.rightWeaponName);
+    looks::PlayFxOfCharacter(unit);
 
-    ReloadSkills(data);
+    unit.ReloadSkills(data);
 
-    const auto channel = [this](int32_t priority)
+    const auto channel = [&unit](int32_t priority)
     {
-        AudioSource& source = gameObject().AddComponent<AudioSource>();
+        AudioSource& source = unit.gameObject().AddComponent<AudioSource>();
         source.priority = priority;
         return Handle<AudioSource>(source);
     };
-    actChannel = channel(60);
-    hitChannel = channel(200);
-    dubChannel = channel(0);
-    dubManager = std::make_unique<DubManager>(data.warriorName.view(), dubChannel);
-    SubscribeSounding();
+    unit.actChannel = channel(60);
+    unit.hitChannel = channel(200);
+    unit.dubChannel = channel(0);
+    unit.dubManager = std::make_unique<Soldier::DubManager>(data.warriorName.view(), unit.dubChannel);
+    unit.SubscribeSounding();
 }
 
 namespace
@@ -260,7 +269,7 @@ void BindUnitBody(Soldier& unit, const WarriorData& data, LevelMode levelMode, C
         }
         else if (unit.IsMainBoss() && !unit.IsObj())
             scale = {Soldier::MAIN_BOSS_SCALE, Soldier::MAIN_BOSS_SCALE, Soldier::MAIN_BOSS_SCALE};
-        unit.ReScale(scale, withAtkRange);
+        life::ReScale(unit, scale, withAtkRange);
         unit.canPlayNormalHitAniMode = false;
         unit.inRangeBox = std::make_unique<Circle2D>(unit.bodyRadius);
         return;
@@ -343,21 +352,21 @@ void BindUnitSkeleton(Soldier& unit)
 }
 } // namespace
 
-void Soldier::BindAnis(const std::string& jobName)
+void binding::BindAnis(Soldier& unit, const std::string& jobName)
 {
     if (jobName == "job60" || jobName == "job61")
     {
         const char* suffixes[] = {"_hit1", "_hit3", "_die1", "_hit1_a", "_hit2_a", "_hit3_a"};
         for (int32_t id = 0; id < 6; ++id)
-            BindAni(id, jobName + suffixes[id], 0.1f);
+            unit.BindAni(id, jobName + suffixes[id], 0.1f);
         return;
     }
     if (jobName == "job200")
         return;
-    BindDefaults(jobName);
+    BindDefaults(unit, jobName);
 }
 
-void Soldier::BindDefaults(const std::string& jobName)
+void binding::BindDefaults(Soldier& unit, const std::string& jobName)
 {
     const Text jobKey(jobName);
     const List<Text> actions = ResTableFullNameWrapper::GetResFullNamesFromStateTbl(jobKey, ResType::Action);
@@ -365,11 +374,11 @@ void Soldier::BindDefaults(const std::string& jobName)
         return;
     const List<Text> sounds = ResTableFullNameWrapper::GetResFullNamesFromStateTbl(jobKey, ResType::Sound);
     const auto rows = static_cast<std::size_t>(actions.Count());
-    actSounds.assign(rows, nullptr);
-    actSoundsDelay.assign(rows, 0.0f);
-    hitSounds.assign(4, nullptr);
-    hitSoundsDelay.assign(4, 0.0f);
-    const List<Text> soundRow = RowOf("sound_state", Text(gameObject().name));
+    unit.actSounds.assign(rows, nullptr);
+    unit.actSoundsDelay.assign(rows, 0.0f);
+    unit.hitSounds.assign(4, nullptr);
+    unit.hitSoundsDelay.assign(4, 0.0f);
+    const List<Text> soundRow = RowOf("sound_state", Text(unit.gameObject().name));
     if (!soundRow.IsNull())
     {
         for (std::size_t k = 0; k < 8; ++k)
@@ -382,18 +391,18 @@ void Soldier::BindDefaults(const std::string& jobName)
             if (k < 4)
             {
                 const auto id = static_cast<std::size_t>(kAttackAniIds[k]);
-                if (id >= actSounds.size())
+                if (id >= unit.actSounds.size())
                 {
-                    actSounds.resize(id + 1);
-                    actSoundsDelay.resize(id + 1, 0.0f);
+                    unit.actSounds.resize(id + 1);
+                    unit.actSoundsDelay.resize(id + 1, 0.0f);
                 }
-                actSounds[id] = std::move(clip);
-                actSoundsDelay[id] = delay;
+                unit.actSounds[id] = std::move(clip);
+                unit.actSoundsDelay[id] = delay;
             }
             else
             {
-                hitSounds[k - 4] = std::move(clip);
-                hitSoundsDelay[k - 4] = delay;
+                unit.hitSounds[k - 4] = std::move(clip);
+                unit.hitSoundsDelay[k - 4] = delay;
             }
         }
     }
@@ -401,7 +410,7 @@ void Soldier::BindDefaults(const std::string& jobName)
     List<Text> effects = ResTableFullNameWrapper::GetResFullNamesFromStateTbl(jobKey, ResType::Fx);
     if (rows != kDefaultAniCount)
     {
-        LogError("Default Animation unmatched. " + std::to_string(rows));
+        unit.LogError("Default Animation unmatched. " + std::to_string(rows));
         return;
     }
     std::string subFx[kDefaultAniCount];
@@ -411,7 +420,7 @@ void Soldier::BindDefaults(const std::string& jobName)
         const Text cell = Cell(effects, static_cast<std::size_t>(id));
         fx[id] = cell.IsNull() ? std::string() : cell.str();
     }
-    const List<Text> resRow = RowOf("actor_res", Text(gameObject().name));
+    const List<Text> resRow = RowOf("actor_res", Text(unit.gameObject().name));
     if (!resRow.IsNull())
         for (std::size_t k = 0; k < 4; ++k)
         {
@@ -423,20 +432,20 @@ void Soldier::BindDefaults(const std::string& jobName)
                 subFx[kAttackAniIds[k]] = sub.str();
         }
     for (int32_t id = 0; id < kDefaultAniCount; ++id)
-        BindAniAndFx(id, ActionName(actions, id), 0.1f, fx[id], subFx[id]);
+        unit.BindAniAndFx(id, ActionName(actions, id), 0.1f, fx[id], subFx[id]);
 
     float total = 0;
     int32_t count = 0;
-    if (isLongRange)
-        CheckAtkTime(GetAniStateQuiet(0), total, count);
+    if (unit.isLongRange)
+        CheckAtkTime(AniStateQuiet(unit, 0), total, count);
     else
         for (int32_t id : kAttackAniIds)
-            CheckAtkTime(GetAniStateQuiet(id), total, count);
-    const float interval = fightData ? fightData->attackInterval : 0.0f;
-    secPerAtk = count > 0 ? std::max(2 * total / static_cast<float>(count), interval) : interval;
+            CheckAtkTime(AniStateQuiet(unit, id), total, count);
+    const float interval = unit.fightData ? unit.fightData->attackInterval : 0.0f;
+    unit.secPerAtk = count > 0 ? std::max(2 * total / static_cast<float>(count), interval) : interval;
 }
 
-void Soldier::CheckAtkTime(const AnimationState* state, float& total, int32_t& count)
+void binding::CheckAtkTime(const AnimationState* state, float& total, int32_t& count)
 {
     if (!state)
         return;
@@ -450,10 +459,5 @@ float Soldier::ClipDraw()
     if (level && level->randGenerator)
         return level->Rand().Randf();
     return AnimationBehaviour::ClipDraw();
-}
-
-AnimationState* Soldier::GetAniStateQuiet(int32_t id) const
-{
-    return Has(id) ? GetAniState(id) : nullptr;
 }
 } // namespace zev

@@ -2,6 +2,7 @@
 #include "battle/stage/weapon_binder.h"
 #include "battle/units/hit_listener.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_binding.h"
 #include "battle/units/soldier_sounds.h"
 #include "battle/units/unit_binding_testing.h"
 #include "core/layer_manager.h"
@@ -225,7 +226,7 @@ TEST_F(SoldierBindingTest, SkeletonPointsAreFoundByNameAndTheWalkStopsWhenFull)
     GameObject& propL = child(handL, "PropL");
     child(model, "m_head");
     child(model, "m_body");
-    Soldier& unit = Soldier::Attach(*Data("none"), CampType::Red, model);
+    Soldier& unit = binding::Attach(*Data("none"), CampType::Red, model);
     EXPECT_EQ(unit.waist.Get(), &spine.transform());
     EXPECT_EQ(unit.chest.Get(), &chest.transform());
     EXPECT_EQ(unit.top.Get(), &head.transform());
@@ -243,7 +244,7 @@ TEST_F(SoldierBindingTest, SkeletonPointsAreFoundByNameAndTheWalkStopsWhenFull)
     for (const char* name : {"m_all", "Bip01 Spine", "Bip01 Spine1", "Bip01 Head", "L Forearm", "R Forearm",
                              "ShoulderL", "ShoulderR", "PropR", "PropL", "m_head"})
         child(whole, name);
-    Soldier& big = Soldier::Attach(*Data("none"), CampType::Red, whole);
+    Soldier& big = binding::Attach(*Data("none"), CampType::Red, whole);
     EXPECT_TRUE(big.isWholeBody);
     EXPECT_NE(big.allMat.Get(), nullptr);
     EXPECT_NE(big.leftWeaponPivot.Get(), nullptr);

@@ -42,6 +42,8 @@ void PlayWin2(Soldier& unit);
 void BindWeapon(Soldier& unit, const std::string& leftName, const std::string& rightName);
 /// As BindWeapon, for hands whose name differs from the current one.
 void ChangeWeapon(Soldier& unit, const std::string& leftName, const std::string& rightName);
+/// The weapons' hit volumes on (placed along each weapon first) or off.
+void EnableWeaponCollision(Soldier& unit, bool enable);
 /// The weapon's scale from its "equip_mod" row and its effect while weapon effects are on.
 void RebindWeaponFx(WeaponBinder& weapon, const std::string& weaponName);
 /// The star effects of the unit's star grade on its skeleton points, while star effects are on.

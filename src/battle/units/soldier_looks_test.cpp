@@ -3,6 +3,7 @@
 #include "battle/skills/soldier_parts.h"
 #include "battle/stage/weapon_binder.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_binding.h"
 #include "battle/units/soldier_looks.h"
 #include "battle/units/unit_looks_testing.h"
 #include "core/layer_manager.h"
@@ -129,14 +130,14 @@ TEST_F(SoldierLooksTest, LightIntensityGoesToTheWholeBodyOrToBothHeadAndBody)
     GameObject& model = engine.CreateObject("model");
     model.AddComponent<Animation>();
     Child(model, "m_head", true);
-    Soldier& headOnly = Soldier::Attach(*Data("none"), CampType::Red, model);
+    Soldier& headOnly = binding::Attach(*Data("none"), CampType::Red, model);
     looks::SetLocalIntensity(headOnly, 2);
     EXPECT_EQ(Of(headOnly.headMat).floats.count("_LocalIntensity"), 0u);
 
     GameObject& whole = engine.CreateObject("whole");
     whole.AddComponent<Animation>();
     Child(whole, "m_all", true);
-    Soldier& big = Soldier::Attach(*Data("none"), CampType::Red, whole);
+    Soldier& big = binding::Attach(*Data("none"), CampType::Red, whole);
     looks::SetLocalIntensity(big, 3);
     EXPECT_FLOAT_EQ(Of(big.allMat).floats.at("_LocalIntensity"), 3);
 }
@@ -165,7 +166,7 @@ TEST_F(SoldierLooksTest, AGateFlashesEveryPartOfItsDoor)
     GameObject& door = Child(model, "door");
     GameObject& left = Child(door, "left", true);
     GameObject& right = Child(door, "right", true);
-    Soldier& gate = Soldier::Attach(*Data("gate", 16), CampType::Black, model);
+    Soldier& gate = binding::Attach(*Data("gate", 16), CampType::Black, model);
     ASSERT_TRUE(gate.IsDoor());
     looks::PlayHitHighlightFX(gate, 0.2f);
     engine.RunFrames(8);

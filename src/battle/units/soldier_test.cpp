@@ -5,6 +5,8 @@
 #include "battle/skills/soldier_parts.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_clips.h"
+#include "battle/units/soldier_life.h"
 #include "core/anim/frame_timing.h"
 #include "core/msg_def.h"
 #include "engine/physics/character_controller.h"
@@ -89,11 +91,11 @@ TEST_F(SoldierTest, TheComboPlaysAttackSixteenFourthAndWraps)
         unit.totalAtkCnt = c.total;
         unit.attackId = c.id;
         int32_t aniId = -1;
-        EXPECT_EQ(unit.GetMeleeAttackAni(aniId), c.wrapped);
+        EXPECT_EQ(clips::GetMeleeAttackAni(unit, aniId), c.wrapped);
         EXPECT_EQ(aniId, c.aniId);
         EXPECT_EQ(unit.attackId, c.nextId);
         unit.attackId = c.id;
-        EXPECT_EQ(unit.GetRangeAttackAniId(), c.aniId);
+        EXPECT_EQ(clips::GetRangeAttackAniId(unit), c.aniId);
         EXPECT_EQ(unit.attackId, c.nextId);
     }
     EXPECT_EQ(Soldier::ToAtkId(16), 3);
@@ -108,16 +110,16 @@ TEST_F(SoldierTest, ReScaleChangesBodyMeasuresExceptOnAGate)
         unit.atkRange = 2;
         unit.midHeight = 1;
         unit.SetBodyRadius(0.5f);
-        unit.ReScale({2, 1, 2}, false);
+        life::ReScale(unit, {2, 1, 2}, false);
         EXPECT_EQ(unit.transform().localScale(), (Vector3{2, 1, 2}));
         EXPECT_EQ(unit.localScale, (Vector3{2, 1, 2}));
         EXPECT_EQ(unit.atkRange, 2);
         EXPECT_EQ(unit.midHeight, 1);
         EXPECT_EQ(unit.bodyRadius, flag == 16 ? 0.5f : 1.0f);
-        unit.ReScale({3, 2, 1}, true);
+        life::ReScale(unit, {3, 2, 1}, true);
         EXPECT_EQ(unit.atkRange, flag == 16 ? 2.0f : 4.0f);
         EXPECT_EQ(unit.midHeight, flag == 16 ? 1.0f : 2.0f);
-        unit.Resize(3, 0.25f, 1.5f);
+        life::Resize(unit, 3, 0.25f, 1.5f);
         EXPECT_EQ(unit.midHeight, flag == 16 ? 1.0f : 1.5f);
     }
 }
@@ -126,13 +128,13 @@ TEST_F(SoldierTest, PlaceSetsTheGroundPoseAndVelocityButNeverMovesASceneModel)
 {
     Soldier& unit = MakeUnit(CampType::Black, 1);
     unit.SetSpeed(10);
-    unit.Place(2, 5, {0, -1});
+    life::Place(unit, 2, 5, {0, -1});
     EXPECT_EQ(unit.Pos(), (Vector2{2, 5}));
     EXPECT_EQ(unit.laneX, 2);
     EXPECT_EQ(unit.transform().position(), (Vector3{2, 0, 5}));
     EXPECT_EQ(unit.Vel(), (Vector2{0, -8})); // speed clamped while placing
     Soldier& gate = MakeUnit(CampType::Black, 1, {7, 7}, 16);
-    gate.Place(1, 1, {0, 1});
+    life::Place(gate, 1, 1, {0, 1});
     EXPECT_EQ(gate.Pos(), (Vector2{7, 7}));
 }
 
@@ -147,7 +149,7 @@ TEST_F(SoldierTest, ReviveTakesANewIdAndResetsEveryStatistic)
     unit.totaltreatment = 7;
     unit.killCnt = 2;
     unit.started = true;
-    unit.Revive(wd);
+    life::Revive(unit, wd);
     const int32_t first = unit.SoldierID();
     EXPECT_EQ(first, Soldier::LastSoldierId());
     EXPECT_EQ(unit.TotalDam() + unit.NormalDam() + unit.TotalTreatment() + unit.KillCnt(), 0);
@@ -156,7 +158,7 @@ TEST_F(SoldierTest, ReviveTakesANewIdAndResetsEveryStatistic)
     EXPECT_NE(unit.fightData, unit.oriFightData); // two separate copies
     EXPECT_EQ(unit.skills->reloads, 1);
     unit.fightData->life = 0;
-    unit.Revive(wd);
+    life::Revive(unit, wd);
     EXPECT_EQ(unit.SoldierID(), first + 1);
     EXPECT_EQ(unit.Hp(), 900);
     EXPECT_EQ(unit.skills->reloads, 1); // its own skills stay
@@ -167,11 +169,11 @@ TEST_F(SoldierTest, TheStateResetSwitchesTheBodyOffAndRevivalSwitchesOnlyTheColl
     Soldier& unit = MakeUnit(CampType::Red, 100);
     auto& controller = unit.gameObject().AddComponent<CharacterController>();
     auto& body = unit.gameObject().AddComponent<CapsuleCollider>();
-    unit.ReScale({2, 2, 2}, false);
+    life::ReScale(unit, {2, 2, 2}, false);
     unit.transform().SetLocalScale({5, 5, 5}); // a look that changed the scale
     unit.lockCnt = 3;
     unit.round = 9;
-    unit.ClearState();
+    life::ClearState(unit);
     EXPECT_FALSE(body.enabled());
     EXPECT_FALSE(controller.enabled());
     EXPECT_EQ(unit.transform().localScale(), (Vector3{2, 2, 2}));
@@ -181,7 +183,7 @@ TEST_F(SoldierTest, TheStateResetSwitchesTheBodyOffAndRevivalSwitchesOnlyTheColl
     EXPECT_EQ(unit.Hp(), 100); // life and statistics stay
     WarriorData wd;
     wd.data->life = 50;
-    unit.Revive(wd);
+    life::Revive(unit, wd);
     EXPECT_TRUE(body.enabled());
     EXPECT_FALSE(controller.enabled());
 }
@@ -203,7 +205,7 @@ TEST_F(SoldierTest, ClearStateOfTheLastSlowUnitEndsSlowMotionHighlightAndCloseup
         ASSERT_TRUE(cam.lookAt.IsDone());
         cleared->atkState = Soldier::AttackState::Attacking;
         cleared->started = true;
-        cleared->ClearState();
+        life::ClearState(*cleared);
         EXPECT_EQ(cleared->atkState, Soldier::AttackState::Stopped);
         EXPECT_FALSE(cleared->started);
         const bool last = cleared == &slow;
@@ -265,7 +267,7 @@ TEST_F(SoldierTest, ControlPredicatesOfAUnitWithoutBuffs)
 TEST_F(SoldierTest, TheDamagePayloadIsUnitKindAndAmount)
 {
     Soldier& unit = MakeUnit(CampType::Black, 100);
-    const Variant payload = unit.DecreaseBloodPayload(Soldier::HitDamType::Crit, 42);
+    const Variant payload = life::DecreaseBloodPayload(unit, Soldier::HitDamType::Crit, 42);
     const VariantList& list = payload.AsList();
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0].AsHandle<Soldier>().Get(), &unit);

@@ -9,6 +9,8 @@
 #include "battle/stage/stage_hooks.h"
 #include "battle/units/job_states_testing.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_binding.h"
+#include "battle/units/soldier_looks.h"
 #include "core/settings.h"
 #include "engine/anim/animation.h"
 #include "engine/assets/asset.h"
@@ -181,7 +183,7 @@ struct BindingPart
     {
         GameObject& model = engine.CreateObject("model");
         model.AddComponent<Animation>(); // as every model from the cache has
-        return Soldier::Attach(*wd, camp, model);
+        return binding::Attach(*wd, camp, model);
     }
     static Ref<WarriorData> Armed(const char* name)
     {
@@ -248,7 +250,7 @@ protected:
         SoldierBindingTest::SetUp();
         if (HasFatalFailure())
             return;
-        attacker = Soldier::Create(*Armed("caocao"), CampType::Black);
+        attacker = binding::Create(*Armed("caocao"), CampType::Black);
         ASSERT_NE(attacker, nullptr);
         ASSERT_TRUE(attacker->rightWeapon);
         target = &Bind(Data("none"), CampType::Red);
@@ -256,9 +258,9 @@ protected:
     /// One swing: the weapons on for a few frames, then off.
     void Swing()
     {
-        attacker->EnableWeaponCollision(true);
+        looks::EnableWeaponCollision(*attacker, true);
         engine.RunFrames(3);
-        attacker->EnableWeaponCollision(false);
+        looks::EnableWeaponCollision(*attacker, false);
         engine.RunFrames(1);
     }
 

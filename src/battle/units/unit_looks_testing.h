@@ -6,6 +6,7 @@
 
 #include "battle/stage/fx_manager.h"
 #include "battle/units/i_skill.h"
+#include "battle/units/soldier_binding.h"
 #include "battle/units/unit_binding_testing.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
@@ -142,7 +143,7 @@ protected:
         wd->hasLeftHandWeapon = wd->hasRightHandWeapon = true;
         wd->leftHandWeapon = MakeRef<WeaponData>(Text("sword"));
         wd->rightHandWeapon = MakeRef<WeaponData>(Text("sword"));
-        return Soldier::Attach(*wd, CampType::Red, Model());
+        return binding::Attach(*wd, CampType::Red, Model());
     }
     /// The direct children of t named name.
     static int32_t ChildrenNamed(const Transform& t, const std::string& name)

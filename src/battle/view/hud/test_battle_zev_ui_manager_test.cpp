@@ -1,3 +1,4 @@
+#include "battle/units/soldier_life.h"
 #include "battle/view/hud/hud_testing.h"
 #include "battle/view/hud/test_battle_zev_ui_manager.h"
 #include "battle/view/hud/zev_fight_wu_jiang.h"
@@ -48,7 +49,8 @@ protected:
     void Announce(int32_t id, Soldier& unit) { bus->Broadcast(id, Variant(Handle<Soldier>(unit))); }
     void Damage(Soldier& unit, int32_t amount)
     {
-        bus->Broadcast(MsgDef::Notify_DecreaseBlood, unit.DecreaseBloodPayload(Soldier::HitDamType::Normal, amount));
+        bus->Broadcast(MsgDef::Notify_DecreaseBlood,
+                       life::DecreaseBloodPayload(unit, Soldier::HitDamType::Normal, amount));
     }
 
     GameObject* cards = nullptr;
