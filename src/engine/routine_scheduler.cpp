@@ -18,6 +18,11 @@ namespace
 constexpr double WaitTolerance = 1e-6;
 // A queue entry comes up a little early; the exact test of Eligible decides.
 constexpr double DueSlack = 1e-9;
+/// The latest due time of a queue entry that comes up at `now`.
+double DueLimit(double now)
+{
+    return now + DueSlack + std::abs(now) * 1e-12;
+}
 // Queues are rebuilt once this many of their entries belong to stopped or changed waits.
 constexpr size_t StaleRebuildFloor = 256;
 
@@ -187,7 +192,7 @@ void RoutineScheduler::Requeue(RoutineState& s, const Entry& entry)
 
 void RoutineScheduler::TakeDue(TimerQueue& queue, double now, std::vector<Entry>& out)
 {
-    const double limit = now + DueSlack + std::abs(now) * 1e-12;
+    const double limit = DueLimit(now);
     while (!queue.empty() && queue.front().due <= limit)
     {
         std::pop_heap(queue.begin(), queue.end(), LaterDue());
@@ -584,9 +589,9 @@ bool RoutineScheduler::AnyDue() const
 {
     if (!nextFrame.empty() || !polled.empty() || !fixedWaits.empty() || !endOfFrameWaits.empty() || !ready.empty())
         return true;
-    // The limit of TakeDue; a stale entry at a queue's front counts as due, which only costs a frame stepped.
+    // As TakeDue takes them; a stale entry at a queue's front counts as due, which only costs a frame stepped.
     const auto comesUp = [](const TimerQueue& queue, double now)
-    { return !queue.empty() && queue.front().due <= now + DueSlack + std::abs(now) * 1e-12; };
+    { return !queue.empty() && queue.front().due <= DueLimit(now); };
     const Clock& clock = engine.clock();
     return comesUp(frameQueue, static_cast<double>(clock.frameCount())) || comesUp(timeQueue, clock.time()) ||
            comesUp(realQueue, clock.realTime());

@@ -45,13 +45,18 @@ TypeTable& Registry()
     return *table;
 }
 
+void Apply(TypeInfo& info, detail::RegistrationStep& step)
+{
+    if (step.build)
+        step.build(info, step);
+    else
+        step.apply(info, step);
+}
+
 void ApplyPending(TypeInfo& info, Listing& listing)
 {
     for (auto& step : listing.pending)
-        if (step.build)
-            step.build(info, step);
-        else
-            step.apply(info, step);
+        Apply(info, step);
     listing.pending.clear();
     listing.pending.shrink_to_fit();
 }
@@ -127,10 +132,7 @@ void AddStep(uint32_t index, RegistrationStep step)
             return; // refused, as its entry was
         if (TypeInfo* info = table.listings[listing.owner].info.get())
         {
-            if (step.build)
-                step.build(*info, step);
-            else
-                step.apply(*info, step);
+            Apply(*info, step);
             return;
         }
     }

@@ -84,6 +84,12 @@ private:
 
 namespace
 {
+// A Destroy(x, t) timer's test, shared by the frame that runs it and the question whether one would.
+bool TimerDue(double due, double now)
+{
+    return now + 1e-6 >= due;
+}
+
 // An exception escaping a step is logged with the object's name; the frame goes on.
 template <class F> void Guarded(const Object& c, const char* step, F&& call)
 {
@@ -494,8 +500,7 @@ bool World::RunsNoSteps() const
 
 bool World::NoTimerDueAt(double time) const
 {
-    // The comparison of RunDestroyTimers.
-    return std::none_of(timers.begin(), timers.end(), [time](const Timer& t) { return time + 1e-6 >= t.due; });
+    return std::none_of(timers.begin(), timers.end(), [time](const Timer& t) { return TimerDue(t.due, time); });
 }
 
 void World::Broadcast(void (*call)(Behaviour&, bool), bool value)
@@ -557,7 +562,7 @@ void World::RunDestroyTimers()
     std::erase_if(timers,
                   [&](const Timer& t)
                   {
-                      if (now + 1e-6 < t.due)
+                      if (!TimerDue(t.due, now))
                           return false;
                       due.push_back(t);
                       return true;
