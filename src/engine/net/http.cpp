@@ -2,7 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/engine.h"
-#include "engine/net/curl_http_client.h"
+#include "engine/net/socket_http_client.h"
 
 #include <algorithm>
 
@@ -104,11 +104,11 @@ HttpClient& Http::Client()
     if (!Attach())
     {
         // Without an Engine nothing polls; a client still exists so that callers need no test.
-        static CurlHttpClient unpolled;
+        static SocketHttpClient unpolled;
         return unpolled;
     }
     if (!state.client)
-        state.client = std::make_unique<CurlHttpClient>();
+        state.client = std::make_unique<SocketHttpClient>();
     return *state.client;
 }
 

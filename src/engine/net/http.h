@@ -38,7 +38,7 @@ class Http final
 public:
     /// Replaces the current Engine's client; without a current Engine it logs and does nothing.
     static void SetTransport(std::unique_ptr<HttpClient> client);
-    /// The current Engine's client; a CurlHttpClient is installed on first use.
+    /// The current Engine's client; a SocketHttpClient is installed on first use.
     [[nodiscard]] static HttpClient& Client();
     /// The longest real wait of the HTTP phase under the virtual clock, in milliseconds (default 50);
     /// a frame never waits longer than its own step.

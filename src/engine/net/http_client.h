@@ -140,6 +140,15 @@ protected:
     /// Whether Wait blocks for real network activity (a double that returns at once would spin).
     [[nodiscard]] virtual bool WaitsOnTheWall() const { return false; }
 
+    /// For a client that hands some exchanges to another one it owns.
+    static void StartOn(HttpClient& other, std::shared_ptr<HttpRequest> request, HttpOutgoing outgoing)
+    {
+        other.Start(std::move(request), std::move(outgoing));
+    }
+    static void AdvanceOn(HttpClient& other) { other.Advance(); }
+    static void WaitOn(HttpClient& other, int32_t milliseconds) { other.Wait(milliseconds); }
+    [[nodiscard]] static bool HasExchangesOn(const HttpClient& other) { return other.HasExchanges(); }
+
     static void SetProgress(HttpRequest& request, float value);
     /// A complete reply: a success for 200..299, otherwise a failure named by its status.
     static void FinishWithReply(HttpRequest& request, int32_t status, std::string_view reason, HttpHeaders headers,
