@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <list>
 #include <mutex>
 #include <netdb.h>
@@ -953,6 +954,7 @@ void SocketHttpClient::Wait(int32_t milliseconds)
     milliseconds = std::max(milliseconds, 0);
     const bool curlBusy = impl->curl && HasExchangesOn(*impl->curl);
     std::vector<pollfd> watched;
+    std::vector<const gaicb*> lookups;
     bool looking = false;
     auto until = SteadyClock::now() + std::chrono::milliseconds(milliseconds);
     for (const auto& exchange : impl->exchanges)
@@ -963,6 +965,8 @@ void SocketHttpClient::Wait(int32_t milliseconds)
         if (exchange->stage == Stage::Resolving || exchange->fd < 0)
         {
             looking = true;
+            if (exchange->lookup)
+                lookups.push_back(&exchange->lookup->request);
             continue;
         }
         const short events = exchange->stage == Stage::Receiving ? POLLIN : POLLOUT;
@@ -976,6 +980,13 @@ void SocketHttpClient::Wait(int32_t milliseconds)
     }
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - SteadyClock::now()).count();
     left = std::max<int64_t>(left, 0);
+    if (watched.empty() && !curlBusy && !lookups.empty() && lookups.size() == impl->exchanges.size())
+    {
+        // Only look-ups pending: woken by the first that ends.
+        const timespec timeout{static_cast<time_t>(left / 1000), static_cast<long>(left % 1000) * 1000000L};
+        ::gai_suspend(lookups.data(), static_cast<int>(lookups.size()), &timeout);
+        return;
+    }
     // Both roads busy at once (rare): short slices, so neither waits on the other.
     if (looking || curlBusy)
         left = std::min<int64_t>(left, LookupSliceMs);
