@@ -131,7 +131,12 @@ private:
     static Routine Drive(std::shared_ptr<CoroutineHelper> helper);
     static Routine DoSuspendAllExcept(Handle<CoroutineBehaviour> self, int32_t routineId);
 
+    void Index(int32_t routineId, StateRec* rec);
+
     std::map<int32_t, std::shared_ptr<StateRec>> routineDict;
+    /// The records of the small ids (a unit's states and skills) by id, beside the map: a state looks its own box
+    /// up every step.
+    std::vector<StateRec*> byId;
     uint64_t nextRunSerial = 1;
 };
 } // namespace zev
