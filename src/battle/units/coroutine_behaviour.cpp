@@ -12,9 +12,6 @@ namespace zev
 {
 namespace
 {
-// Ids below this are looked up in a table; the others (none in a battle) in the map.
-constexpr std::size_t SmallIds = 64;
-
 std::string NoCoroutine(std::string_view what, int32_t id)
 {
     return std::string(what) + std::to_string(id) + " has no corresponding coroutine.";
@@ -71,7 +68,7 @@ void CoroutineBehaviour::StateRec::Stop()
 CoroutineBehaviour::StateRec* CoroutineBehaviour::Find(int32_t routineId) const
 {
     if (routineId >= 0 && static_cast<std::size_t>(routineId) < SmallIds)
-        return static_cast<std::size_t>(routineId) < byId.size() ? byId[static_cast<std::size_t>(routineId)] : nullptr;
+        return byId[static_cast<std::size_t>(routineId)];
     auto found = routineDict.find(routineId);
     return found == routineDict.end() ? nullptr : found->second.get();
 }
@@ -91,10 +88,7 @@ void CoroutineBehaviour::Index(int32_t routineId, StateRec* rec)
 {
     if (routineId < 0 || static_cast<std::size_t>(routineId) >= SmallIds)
         return;
-    const auto at = static_cast<std::size_t>(routineId);
-    if (at >= byId.size())
-        byId.resize(at + 1, nullptr);
-    byId[at] = rec;
+    byId[static_cast<std::size_t>(routineId)] = rec;
 }
 
 void CoroutineBehaviour::UnBind(int32_t routineId)
@@ -346,7 +340,7 @@ void CoroutineBehaviour::HaltAndClearAllRoutines()
 {
     StopAll();
     routineDict.clear();
-    byId.clear();
+    byId.fill(nullptr);
 }
 
 void CoroutineBehaviour::StopAll()
