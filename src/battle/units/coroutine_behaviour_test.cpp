@@ -274,11 +274,10 @@ TEST_F(CoroutineBehaviourTest, MessagesReachTheRecordBoundLastUnderAnyIdAndNoneA
         BindLogger(id, 2);
         runner.RunImmediate(id);
         runner.PostTo(id, 7);
-        Step(1);
+        Step(2);
         const std::string name = std::to_string(id);
-        EXPECT_EQ(trace.lines, (Lines{"f" + std::to_string(trace.frame - 1) + " " + name + " step 0",
-                                      "f" + std::to_string(trace.frame) + " " + name + " step 1",
-                                      "f" + std::to_string(trace.frame) + " " + name + " msg 7"}));
+        const auto at = [this, &name](int back) { return "f" + std::to_string(trace.frame - back) + " " + name; };
+        EXPECT_EQ(trace.lines, (Lines{at(2) + " step 0", at(1) + " step 1", at(1) + " msg 7", at(0) + " end"}));
         runner.UnBind(id);
         EXPECT_FALSE(runner.IsBound(id));
         int32_t msgId = -1;
