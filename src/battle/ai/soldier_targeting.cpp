@@ -59,7 +59,10 @@ void ForEachEnemyNearLastFirst(BattleField& level, CampType camp, Vector2 center
     CrowdIndex& crowd = level.CrowdOf(enemyCamp);
     const std::vector<Handle<Soldier>>& opposing = level.GetUs(enemyCamp);
     const bool hiddenStayOut = level.SpecId() == 5;
-    for (const int32_t slot : crowd.Near(center, radius))
+    // Its room kept: a search runs for most units every frame. No visit asks the index again.
+    static std::vector<int32_t> slots;
+    crowd.Near(center, radius, slots);
+    for (const int32_t slot : slots)
     {
         Soldier* s =
             static_cast<std::size_t>(slot) < opposing.size() ? opposing[static_cast<std::size_t>(slot)].Get() : nullptr;

@@ -67,6 +67,8 @@ void CoroutineBehaviour::StateRec::Stop()
 
 CoroutineBehaviour::StateRec* CoroutineBehaviour::Find(int32_t routineId) const
 {
+    if (routineId >= 0 && static_cast<std::size_t>(routineId) < SmallIds)
+        return byId[static_cast<std::size_t>(routineId)];
     auto found = routineDict.find(routineId);
     return found == routineDict.end() ? nullptr : found->second.get();
 }
@@ -78,7 +80,15 @@ void CoroutineBehaviour::Bind(int32_t routineId, StateCoroutine routine, bool wi
     rec->routineId = routineId;
     rec->willReceiveMsg = willReceiveMsg;
     rec->_routine = std::move(routine);
+    Index(routineId, rec.get());
     routineDict[routineId] = std::move(rec);
+}
+
+void CoroutineBehaviour::Index(int32_t routineId, StateRec* rec)
+{
+    if (routineId < 0 || static_cast<std::size_t>(routineId) >= SmallIds)
+        return;
+    byId[static_cast<std::size_t>(routineId)] = rec;
 }
 
 void CoroutineBehaviour::UnBind(int32_t routineId)
@@ -87,6 +97,7 @@ void CoroutineBehaviour::UnBind(int32_t routineId)
     if (found == routineDict.end())
         return;
     found->second->Stop();
+    Index(routineId, nullptr);
     routineDict.erase(found);
 }
 
@@ -160,7 +171,9 @@ Routine CoroutineBehaviour::Drive(std::shared_ptr<CoroutineHelper> helper)
             if (more || (rec.running && rec.suspended && rec.runSerial == helper->runSerial))
             {
                 // Suspended, the last yield is waited on again without advancing the body.
-                const StateYield last = yielded ? helper->routine.Current() : StateYield::NextFrame();
+                // Read in place: the body stays put until the next step, and a copy would count its handle.
+                static const StateYield nextFrame;
+                const StateYield& last = yielded ? helper->routine.Current() : nextFrame;
                 if (last.kind == StateYield::Kind::Seconds)
                     co_await WaitSeconds(last.seconds);
                 else if (last.kind == StateYield::Kind::Routine && !last.routine.IsDone())
@@ -327,6 +340,7 @@ void CoroutineBehaviour::HaltAndClearAllRoutines()
 {
     StopAll();
     routineDict.clear();
+    byId.fill(nullptr);
 }
 
 void CoroutineBehaviour::StopAll()

@@ -5,6 +5,7 @@
 #include "core/decorate_behaviour.h"
 #include "engine/base/variant.h"
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -131,7 +132,13 @@ private:
     static Routine Drive(std::shared_ptr<CoroutineHelper> helper);
     static Routine DoSuspendAllExcept(Handle<CoroutineBehaviour> self, int32_t routineId);
 
+    void Index(int32_t routineId, StateRec* rec);
+
     std::map<int32_t, std::shared_ptr<StateRec>> routineDict;
+    /// The records of the small ids (a unit's states and skills) by id, beside the map: a state looks its own box
+    /// up every step.
+    static constexpr std::size_t SmallIds = 32;
+    std::array<StateRec*, SmallIds> byId{};
     uint64_t nextRunSerial = 1;
 };
 } // namespace zev

@@ -263,6 +263,31 @@ TEST_F(CoroutineBehaviourTest, ClearedBindingsNeverStepAgainAfterTheIdsAreBoundA
     EXPECT_EQ(trace.lines, Lines{"f0 4 step 0"});
 }
 
+TEST_F(CoroutineBehaviourTest, MessagesReachTheRecordBoundLastUnderAnyIdAndNoneAfterItsUnbinding)
+{
+    // Small ids (a unit's states) and large ones are found alike, through binding anew and unbinding.
+    for (const int32_t id : {0, 4, 31, 32, 500, -3})
+    {
+        SCOPED_TRACE(id);
+        trace.lines.clear();
+        BindLogger(id, 9);
+        BindLogger(id, 2);
+        runner.RunImmediate(id);
+        runner.PostTo(id, 7);
+        Step(2);
+        const std::string name = std::to_string(id);
+        const auto at = [this, &name](int back) { return "f" + std::to_string(trace.frame - back) + " " + name; };
+        EXPECT_EQ(trace.lines, (Lines{at(2) + " step 0", at(1) + " step 1", at(1) + " msg 7", at(0) + " end"}));
+        runner.UnBind(id);
+        EXPECT_FALSE(runner.IsBound(id));
+        int32_t msgId = -1;
+        Param body{Variant(1)};
+        EXPECT_FALSE(runner.GetMessage(id, msgId, body));
+        EXPECT_EQ(msgId, 0);
+        EXPECT_TRUE(body.empty());
+    }
+}
+
 TEST_F(CoroutineBehaviourTest, DisablingStopsEveryRecordAndKeepsTheBindings)
 {
     BindLogger(4, 5);

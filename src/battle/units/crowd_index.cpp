@@ -279,15 +279,24 @@ void CrowdIndex::BodyGrew(float radius)
 
 std::vector<int32_t> CrowdIndex::Near(Vector2 center, float radius)
 {
-    return Answer(center, radius, nullptr, 0);
+    std::vector<int32_t> out;
+    Answer(center, radius, nullptr, 0, out);
+    return out;
+}
+
+void CrowdIndex::Near(Vector2 center, float radius, std::vector<int32_t>& out)
+{
+    Answer(center, radius, nullptr, 0, out);
 }
 
 std::vector<int32_t> CrowdIndex::NearOrInSight(Vector2 center, float radius, Vector2 facing, float sight)
 {
-    return Answer(center, radius, &facing, sight);
+    std::vector<int32_t> out;
+    Answer(center, radius, &facing, sight, out);
+    return out;
 }
 
-std::vector<int32_t> CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, float sight)
+void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, float sight, std::vector<int32_t>& out)
 {
     // Units that became bounded since (their steering made, mostly) take their cell before the look-up.
     std::erase_if(unbounded,
@@ -302,7 +311,7 @@ std::vector<int32_t> CrowdIndex::Answer(Vector2 center, float radius, const Vect
                           Place(slot, s->GroundPos());
                       return true;
                   });
-    std::vector<int32_t> out(unbounded);
+    out.assign(unbounded.begin(), unbounded.end());
     // A margin for the rounding of the callers' own distance tests: one more unit visited costs nothing wrong.
     radius = std::fabs(radius) * 1.0001f + 0.01f;
     const bool everywhere = !Finite(center) || !std::isfinite(radius) || (facing && !Finite(*facing));
@@ -369,6 +378,5 @@ std::vector<int32_t> CrowdIndex::Answer(Vector2 center, float radius, const Vect
                 if (const Cell* cell = cellAtKey(cx, cz))
                     take(*cell);
     std::sort(out.begin(), out.end(), std::greater<>());
-    return out;
 }
 } // namespace zev

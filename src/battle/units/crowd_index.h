@@ -38,6 +38,8 @@ public:
     /// Positions in the synced list, last first, of every unit whose cell meets the square around the circle, and
     /// of the units no radius bounds (no steering yet, a range box that is not round, a place off the number line).
     [[nodiscard]] std::vector<int32_t> Near(Vector2 center, float radius);
+    /// As Near, into out (its room kept from call to call).
+    void Near(Vector2 center, float radius, std::vector<int32_t>& out);
     /// As Near, and also every unit whose cell reaches into the side of the line where the distance from center
     /// along facing is below sight: what a look ahead with a reach around the looker may find.
     [[nodiscard]] std::vector<int32_t> NearOrInSight(Vector2 center, float radius, Vector2 facing, float sight);
@@ -75,7 +77,7 @@ private:
         int64_t key = 0;
         int32_t index = -1; // -1: empty
     };
-    [[nodiscard]] std::vector<int32_t> Answer(Vector2 center, float radius, const Vector2* facing, float sight);
+    void Answer(Vector2 center, float radius, const Vector2* facing, float sight, std::vector<int32_t>& out);
     void Rebuild(const Units& list);
     void Unlink();
     void Place(int32_t slot, Vector2 ground);
