@@ -274,11 +274,11 @@ TEST_F(SoldierBindingTest, OthersMainSkillLinesMuteTheChannelsUntilTheLastEnds)
     auto sounding = [](Soldier& who, bool playing) {
         return Variant(VariantList{Variant(Handle<Soldier>(who)), Variant(playing)});
     };
-    unit.OnMainSkillSounding(sounding(unit, true)); // its own line: ignored
+    sounds::OnMainSkillSounding(unit, sounding(unit, true)); // its own line: ignored
     EXPECT_EQ(unit.otherSkillSounding, 0);
-    unit.OnMainSkillSounding(sounding(other, true));
-    unit.OnMainSkillSounding(sounding(third, true));
-    unit.OnMainSkillSounding(sounding(other, false));
+    sounds::OnMainSkillSounding(unit, sounding(other, true));
+    sounds::OnMainSkillSounding(unit, sounding(third, true));
+    sounds::OnMainSkillSounding(unit, sounding(other, false));
     EXPECT_FLOAT_EQ(unit.dubChannel->volume, 0);
     EXPECT_FLOAT_EQ(unit.actChannel->volume, 0);
     // Muted, the action sound still plays at volume 0 and answers its length.
@@ -286,7 +286,7 @@ TEST_F(SoldierBindingTest, OthersMainSkillLinesMuteTheChannelsUntilTheLastEnds)
     EXPECT_FLOAT_EQ(unit.actChannel->volume, 0);
     EXPECT_EQ(unit.actChannel->clip, unit.actSounds[1]);
     EXPECT_FLOAT_EQ(sounds::PlaySound(unit, 0), 0); // no clip for attack 1
-    unit.OnMainSkillSounding(sounding(third, false));
+    sounds::OnMainSkillSounding(unit, sounding(third, false));
     EXPECT_FLOAT_EQ(unit.dubChannel->volume, 0.8f);
     EXPECT_FLOAT_EQ(sounds::PlaySound(unit, 1), 0.4f);
     EXPECT_FLOAT_EQ(unit.actChannel->volume, 0.3f);
