@@ -146,10 +146,11 @@ struct SkillShown
 using BattleEvent = std::variant<UnitHit, UnitDied, UnitAttacked, UnitVoiced, HudText, SpecialFxShown, SpecialFxAt,
                                  ChainShown, AttackSubFx, ClipFxShown, BuffFxChanged, SkillShown>;
 
-/// A finger on a general in the battle's view, as the screen read it in this frame's input phase.
+/// A finger on a general in the battle's view, as the screen read it in this frame's input phase: the unit by its id
+/// (`Soldier::soldierId`), which a pooled unit changes as it revives, so a tap never lands on the unit's next life.
 struct TapGeneral
 {
-    Handle<Soldier> general;
+    int32_t soldierId = 0;
 };
 
 /// What the player did this frame: the screen turns taps into these, the level takes them at its update.
