@@ -148,7 +148,9 @@ TEST_F(LevelFrameTest, ATapOnAPlayerGeneralIsReportedOnlyWhereTheModeTakesTaps)
 TEST_F(LevelFrameTest, ATapCommandIsTakenInItsOwnFrameAndNeverLater)
 {
     Soldier& general = Walker(CampType::Red, {0, 0}, 1);
-    const Soldier& unlisted = Walker(CampType::Red, {2, 0}, 1, false);
+    Soldier& unlisted = Walker(CampType::Red, {2, 0}, 1, false);
+    general.soldierId = Soldier::NextSoldierId(); // as binding hands them out
+    unlisted.soldierId = Soldier::NextSoldierId();
     level->mode = LevelMode::PVE;
     struct Case
     {

@@ -6,6 +6,8 @@
 #include "battle/units/soldier_sounds.h"
 #include "battle/units/unit_binding_testing.h"
 #include "core/layer_manager.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
 #include "engine/anim/animation.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/resource_pack_writer.h"
@@ -292,6 +294,34 @@ TEST_F(SoldierBindingTest, OthersMainSkillLinesMuteTheChannelsUntilTheLastEnds)
     EXPECT_FLOAT_EQ(unit.actChannel->volume, 0.3f);
     audio.SetSoundEnabled(false);
     EXPECT_FLOAT_EQ(sounds::PlaySound(unit, 1), 0);
+}
+
+TEST_F(SoldierBindingTest, TheBusHoldsOneSilenceHandlerPerUnitUntilItUnsubscribes)
+{
+    ASSERT_NE(bus, nullptr);
+    Soldier& unit = Bind(Data("none")); // binding subscribes
+    Soldier& speaker = Bind(Data("none"));
+    unit.dubChannel->volume = 0.8f;
+    const auto say = [&](bool playing)
+    {
+        bus->Broadcast(MsgDef::Notify_MainSkillSounding,
+                       Variant(VariantList{Variant(Handle<Soldier>(speaker)), Variant(playing)}));
+    };
+    sounds::SubscribeSounding(unit); // as a revival does: still one entry
+    say(true);
+    EXPECT_EQ(unit.otherSkillSounding, 1);
+    EXPECT_FLOAT_EQ(unit.dubChannel->volume, 0);
+    EXPECT_EQ(speaker.otherSkillSounding, 0); // its own line
+    say(false);
+    EXPECT_FLOAT_EQ(unit.dubChannel->volume, 0.8f);
+    sounds::UnsubscribeSounding(unit);
+    say(true);
+    EXPECT_EQ(unit.otherSkillSounding, 0);
+    EXPECT_FLOAT_EQ(unit.dubChannel->volume, 0.8f);
+    sounds::SubscribeSounding(unit);
+    engine.world().DestroyImmediate(unit.gameObject());
+    say(false); // a destroyed unit's handler is gone with it
+    EXPECT_EQ(speaker.otherSkillSounding, 0);
 }
 } // namespace
 } // namespace zev
