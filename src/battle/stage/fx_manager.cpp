@@ -2,11 +2,8 @@
 
 #include "battle/stage/stage_assets.h"
 #include "battle/stage/stage_hooks.h"
-#include "core/list.h"
-#include "core/text.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
-#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/render/particle_system.h"
 #include "engine/routine.h"
