@@ -9,6 +9,7 @@
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/buffs/trigger_buff.h"
 #include "battle/combat/soldier_damage.h"
+#include "battle/stage/stage_assets.h"
 #include "battle/units/battle_field.h"
 #include "battle/units/fly_binder.h"
 #include "battle/units/routine_ids.h"
@@ -17,6 +18,7 @@
 #include "battle/units/soldier_looks.h"
 #include "battle/units/unit_hooks.h"
 #include "core/math/fly_solver.h"
+#include "core/util/utils.h"
 #include "engine/anim/animation.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -435,28 +437,62 @@ void DoRangeAttack(Soldier& unit, Soldier& enemy, int32_t aniId, float flyStart)
         field->events.Emit(AttackSubFx{self, aniId});
 }
 
+namespace
+{
+void StopEmitters(Transform& node)
+{
+    if (auto* system = node.gameObject().GetComponent<ParticleSystem>())
+        system->Stop(false, true);
+    for (Transform* child : node.children())
+        StopEmitters(*child);
+}
+} // namespace
+
 Routine DoFlyTo(Soldier& unit, int32_t aniId, Vector3 targetPos)
 {
     const int32_t shotRound = unit.round;
     auto binder = std::make_shared<Handle<FlyBinder>>();
-    const Soldier::FxStartAction onStart =
-        WhileAlive(unit,
-                   [&unit, shotRound, binder](GameObject& fx, const std::vector<ParticleSystem*>&)
-                   {
-                       FlyBinder& b = FlyBinder::Decorate(fx);
-                       b.SetOwner(unit);
-                       b.SetEnabled(true);
-                       b.round = shotRound;
-                       *binder = Handle<FlyBinder>(b);
-                   });
-    const Soldier::HaltTest halt = [binder]
+    const auto info = unit.GetAniInfo(aniId);
+    if (!info)
     {
-        const FlyBinder* b = binder->Get();
-        return !b || !b->IsEnabled();
-    };
-    GameObject* fx = unit.PlayFxWorld(aniId, LaunchPoint(unit), onStart, halt, nullptr);
-    if (!fx)
+        unit.LogError("no fx of id " + std::to_string(aniId));
         co_return;
+    }
+    if (info->fxName.empty())
+        co_return;
+    GameObject* fx = StageAssets::Create(info->fxName, false, nullptr);
+    if (!fx)
+    {
+        unit.LogError("no fx with name " + info->fxName);
+        co_return;
+    }
+    {
+        Transform& t = fx->transform();
+        if (t.parent())
+            t.SetParent(nullptr, false);
+        t.SetPosition(LaunchPoint(unit));
+        t.SetRotation(Quaternion::identity());
+        FlyBinder& b = FlyBinder::Decorate(*fx);
+        b.SetOwner(unit);
+        b.SetEnabled(true);
+        b.round = shotRound;
+        *binder = Handle<FlyBinder>(b);
+        fx->SetActive(true);
+        // The hit box shows nothing of itself: the screen starts its flying effect.
+        StopEmitters(fx->transform());
+        if (BattleField* field = BattleField::Current())
+            field->events.Emit(ProjectileShot{Handle<GameObject>(*fx)});
+    }
+    // Given back however the flight ends, the shooter's routines stopped with it included.
+    struct Release
+    {
+        Handle<GameObject> box;
+        ~Release()
+        {
+            if (GameObject* o = box.Get())
+                LocalUtils::Utils::Free(ObjectHandle(*o));
+        }
+    } release{Handle<GameObject>(*fx)};
     Handle<GameObject> flying(*fx);
     auto shooter = MakeRef<UnitShooter>(unit);
     std::unique_ptr<FlySolver> solver;

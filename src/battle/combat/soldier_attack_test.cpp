@@ -2,14 +2,17 @@
 #include "battle/ai/state_support.h"
 #include "battle/level/unit_states.h"
 #include "battle/stage/fx_manager.h"
+#include "battle/units/battle_events.h"
 #include "battle/units/fly_binder.h"
 #include "battle/units/routine_ids.h"
 #include "battle/units/soldier_binding.h"
 #include "battle/units/soldier_life.h"
 #include "battle/units/unit_binding_testing.h"
+#include "battle/view/effects/battle_watch.h"
 #include "core/layer_manager.h"
 #include "engine/anim/animation.h"
 #include "engine/physics/character_controller.h"
+#include "engine/render/particle_system.h"
 #include "engine/transform.h"
 
 #include <algorithm>
@@ -247,6 +250,38 @@ TEST_F(SoldierAttackTest, AnArrowThatHitsNothingIsGoneAfterItsLongestFlight)
     Watch(archer, 4);
     EXPECT_EQ(arrows(), 0);
     EXPECT_EQ(target.hitsByAttack, 0);
+}
+
+TEST_F(SoldierAttackTest, AnArrowFliesAsAHitBoxThatShowsNothingUntilTheScreenStartsItsEffect)
+{
+    std::vector<Handle<GameObject>> shots;
+    BattleWatchers::listeners.assign(1,
+                                     [&shots](const BattleEvent& e)
+                                     {
+                                         if (const auto* shot = std::get_if<ProjectileShot>(&e))
+                                             shots.push_back(shot->projectile);
+                                     });
+    Unit(Data("none"), CampType::Red, {0, 0});
+    Soldier& archer = Unit(Data("archer", 0, 10), CampType::Black, {0, 5});
+    archer.atkRange = 8;
+    frame::Begin(archer);
+    GameObject* arrow = nullptr;
+    for (int32_t frame = 0; frame < 120 && !arrow; ++frame)
+    {
+        Watch(archer, 1);
+        for (GameObject* obj : engine.world().Roots())
+            if (obj->activeSelf() && obj->GetComponent<FlyBinder>())
+                arrow = obj;
+    }
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_EQ(shots.size(), 1u); // told to the screen in the frame it was shot
+    EXPECT_EQ(shots[0].Get(), arrow);
+    auto* emitter = arrow->GetComponent<ParticleSystem>();
+    ASSERT_NE(emitter, nullptr);
+    EXPECT_FALSE(emitter->IsAlive());
+    ShowProjectile(ProjectileShot{shots[0]});
+    EXPECT_TRUE(emitter->IsAlive());
+    BattleWatchers::listeners.clear();
 }
 } // namespace
 } // namespace zev

@@ -148,19 +148,26 @@ TEST_F(LevelFrameTest, ATapOnAPlayerGeneralIsReportedOnlyWhereTheModeTakesTaps)
 TEST_F(LevelFrameTest, ATapCommandIsTakenInItsOwnFrameAndNeverLater)
 {
     Soldier& general = Walker(CampType::Red, {0, 0}, 1);
+    Soldier& unlisted = Walker(CampType::Red, {2, 0}, 1, false);
+    general.soldierId = Soldier::NextSoldierId(); // as binding hands them out
+    unlisted.soldierId = Soldier::NextSoldierId();
     level->mode = LevelMode::PVE;
     struct Case
     {
         const char* name;
+        int32_t soldierId;
         bool gaming;
         bool reported;
     };
-    for (const Case c : {Case{"taken by the update", true, true}, Case{"dropped outside the fight", false, false}})
+    for (const Case c : {Case{"taken by the update", general.soldierId, true, true},
+                         Case{"dropped outside the fight", general.soldierId, false, false},
+                         Case{"an id no unit holds", Soldier::LastSoldierId() + 1, true, false},
+                         Case{"a unit outside the fight's lists", unlisted.soldierId, true, false}})
     {
         SCOPED_TRACE(c.name);
         heard.clear();
         level->gaming = c.gaming;
-        level->commands.emplace_back(TapGeneral{Handle<Soldier>(general)});
+        level->commands.emplace_back(TapGeneral{c.soldierId});
         Step();
         EXPECT_EQ(heard, c.reported ? std::vector<int32_t>{MsgDef::Notify_ClickWujiang} : std::vector<int32_t>{});
         EXPECT_TRUE(level->commands.empty());

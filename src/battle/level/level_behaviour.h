@@ -118,6 +118,8 @@ public:
     void OnRecycleMessage(const Variant&);
     /// Reports this frame's taps on living generals, when the mode takes taps; every command is gone after it.
     void TakeCommands();
+    /// The unit of that id in the fight's lists (both camps, the wise too); null when none is.
+    [[nodiscard]] Soldier* FindFighting(int32_t soldierId) const;
     void MoveEndlessRoad(float b) override;
 
     template <class T> void RequestLevel(const RequestDescriptor<T, LevelInfo>& start, Ref<T> request);

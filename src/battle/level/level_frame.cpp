@@ -130,12 +130,21 @@ void LevelBehaviour::LateUpdate()
     events.Drain();
 }
 
+Soldier* LevelBehaviour::FindFighting(int32_t soldierId) const
+{
+    for (const auto* list : {&player, &activeEnemy, &wisePlayer, &wiseEnemy})
+        for (const Handle<Soldier>& h : *list)
+            if (Soldier* s = h.Get(); s && s->soldierId == soldierId)
+                return s;
+    return nullptr;
+}
+
 void LevelBehaviour::TakeCommands()
 {
     if (TagHeroToReleaseSkill())
         for (size_t i = 0; i < commands.size(); ++i) // a listener may tap in turn
             if (const auto* tap = std::get_if<TapGeneral>(&commands[i]))
-                if (Soldier* general = tap->general.Get(); Soldier::Alive(general))
+                if (Soldier* general = FindFighting(tap->soldierId); Soldier::Alive(general))
                     if (auto* bus = MsgCenterT<int32_t>::instance())
                         bus->Broadcast(MsgDef::Notify_ClickWujiang, Variant(Handle<Soldier>(*general)));
     commands.clear();

@@ -4,7 +4,7 @@
 #include "battle/stage/battle_camera_poses.h"
 #include "battle/stage/battle_camera_sequences.h"
 #include "battle/stage/battle_camera_tables.h"
-#include "boot/audit_hooks.h"
+#include "battle/stage/level_surroundings.h"
 #include "core/anim/time_source.h"
 #include "core/settings.h"
 #include "core/util/utils.h"
@@ -218,7 +218,7 @@ std::string BattleCamera::PVESequenceTable(LevelMode mode)
     switch (mode)
     {
     case LevelMode::PVE:
-        if (AuditHooks::showAuditWindow())
+        if (LevelSurroundings::ShowsAuditWindow())
             return Settings::GetString("auditPVECam", "camseq_pve_atk");
         return "camseq_pve_atk";
     case LevelMode::PVE_ALLWAYSATTACK:

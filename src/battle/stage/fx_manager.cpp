@@ -1,18 +1,14 @@
 #include "battle/stage/fx_manager.h"
 
+#include "battle/stage/stage_assets.h"
 #include "battle/stage/stage_hooks.h"
-#include "core/list.h"
-#include "core/text.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
-#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/render/particle_system.h"
 #include "engine/routine.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
-#include "resources/effect_hooks.h"
-#include "resources/object_cache.h"
 
 #include <algorithm>
 #include <exception>
@@ -91,25 +87,7 @@ void Collect(Transform& node, FXManager::Emitters& systems)
 void FXManager::AfterAwake()
 {
     cacheValue.reserve(CacheCapacity);
-    EffectHooks::hasEffectPlayer = [] { return true; };
-    EffectHooks::playLocalFx =
-        WhileAlive(*this,
-                   [this](const Text& fxFullName, Handle<Transform> parent,
-                          std::function<void(Handle<GameObject>, const List<Handle<ParticleSystem>>&)> onStart,
-                          std::function<bool()> userHalt, std::function<void()> onFinish)
-                   {
-                       StartAction start;
-                       if (onStart)
-                           start = [onStart](GameObject& fx, const Emitters& systems)
-                           {
-                               auto list = List<Handle<ParticleSystem>>::New();
-                               for (ParticleSystem* system : systems)
-                                   list->push_back(Handle<ParticleSystem>(system));
-                               onStart(Handle<GameObject>(fx), list);
-                           };
-                       return Handle<GameObject>(PlayLocal(fxFullName.str(), parent.Get(), std::move(start),
-                                                           std::move(userHalt), std::move(onFinish)));
-                   });
+    StageAssets::OfferEffectPlayer(*this);
     StageHooks::Fill();
 }
 
@@ -179,9 +157,7 @@ GameObject* FXManager::PlayLocalNoPreempt(std::string_view fxFullName, Transform
 
 GameObject* FXManager::Take(Run& run)
 {
-    GameObject* fx = nullptr;
-    if (ObjectCache* objects = ObjectCache::instance())
-        fx = objects->CreateObject(run.name, false, nullptr);
+    GameObject* fx = StageAssets::Create(run.name, false, nullptr);
     if (!fx)
     {
         LogError("no fx with name " + run.name);

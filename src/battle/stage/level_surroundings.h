@@ -18,9 +18,10 @@ struct SkillData;
 
 /// What the level's driver asks of the program around the fight: the music and sounds, the window manager's
 /// fight flag and its HUD, the start-up's settings, the loading screen, the platform's accounting, the asset
-/// cache's loading and the scene's lightmaps. Reached through the stage so that the level's folder includes
-/// nothing of the windows, the loaded assets or the start-up; each does nothing (or answers a neutral value)
-/// where the program has no such part, as in `zev simulate`. Main thread only.
+/// cache's loading and the scene's lightmaps. Declared by the stage and answered on the screen's side
+/// (battle/view/surroundings/), so that neither the stage nor the level includes anything of the windows, the loaded
+/// assets or the start-up; each does nothing (or answers a neutral value) where the program has no such part, as in
+/// `zev simulate`. Main thread only.
 namespace LevelSurroundings
 {
 /// Stops every sound and starts the fight's music at the player's battle volume.

@@ -1,5 +1,6 @@
 #include "battle/stage/plane_shadow.h"
 
+#include "battle/stage/stage_assets.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
 #include "engine/base/quaternion.h"
@@ -8,7 +9,6 @@
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/world.h"
-#include "resources/quality_manager.h"
 
 #include <memory>
 #include <string>
@@ -92,7 +92,7 @@ void PlaneShadow::Show()
 
 void PlaneShadow::Update()
 {
-    if (!QualityManager::ActorShadow())
+    if (!StageAssets::ActorShadow())
     {
         Hide();
         return;

@@ -4,7 +4,7 @@ namespace zev
 {
 /// The global rendering switches the battle turns, through the start-up component that owns them: the
 /// scene highlight, the global intensity, the lightmap switch and the show mode. Without that component
-/// nothing is switched. Main thread only.
+/// nothing is switched. Answered on the screen's side (battle/view/surroundings/). Main thread only.
 class RenderSwitches final
 {
 public:

@@ -1,9 +1,9 @@
 #include "battle/stage/special_fx.h"
 
+#include "battle/stage/stage_assets.h"
 #include "core/static_reset.h"
 #include "engine/base/log.h"
 #include "gamedata/tables/res_table_container.h"
-#include "resources/object_cache.h"
 
 namespace zev
 {
@@ -52,15 +52,14 @@ int32_t SpecialFX::WarmupCount(int32_t index)
 
 void SpecialFX::Warmup()
 {
-    ObjectCache* cache = ObjectCache::instance();
-    if (!cache)
+    if (!StageAssets::HasCache())
     {
         LogError("SpecialFX::Warmup: no ObjectCache");
         return;
     }
     const auto& names = sf_name();
     for (int32_t i = 0; i < sf_cnt; ++i)
-        cache->WarmupObject(names[static_cast<size_t>(i)], WarmupCount(i));
+        StageAssets::Warmup(names[static_cast<size_t>(i)], WarmupCount(i));
 }
 
 void SpecialFX::AddToList(List<Text>& nameList)

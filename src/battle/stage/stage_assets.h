@@ -9,6 +9,7 @@ namespace zev
 class AnimationClip;
 class AudioClip;
 class Component;
+class FXManager;
 class GameObject;
 class Text;
 class Transform;
@@ -16,7 +17,8 @@ struct WeaponData;
 
 /// The loaded assets and the quality switches as the battle's simulation folders reach them: the objects a fight
 /// holds (a unit's model and weapon, a skill's collider, its scope markers) and the clips they play are made, warmed
-/// and given back through the stage, so that those folders include nothing of the resource layer. Main thread only.
+/// and given back through the stage, so that neither the stage nor those folders include anything of the resource
+/// layer. The screen's side answers them (battle/view/surroundings/). Main thread only.
 namespace StageAssets
 {
 /// An object of the named template from the object cache; null without a cache or template.
@@ -25,6 +27,10 @@ GameObject* Create(std::string_view name, bool active, Transform* parent = nullp
 void Recycle(GameObject& object, Component* kept = nullptr);
 /// Makes count objects of the template ahead of their first use.
 void Warmup(std::string_view name, int32_t count);
+/// The named material shared onto every renderer of object (a weapon's).
+void DecorateSharedMaterial(GameObject& object, std::string_view matFullName);
+/// Lets the model code below the battle play its effects through player while player lives.
+void OfferEffectPlayer(FXManager& player);
 /// Whether there is an object cache to make objects from.
 [[nodiscard]] bool HasCache();
 [[nodiscard]] std::shared_ptr<const AudioClip> SharedAudioClip(std::string_view name);

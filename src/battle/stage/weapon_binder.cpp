@@ -1,5 +1,6 @@
 #include "battle/stage/weapon_binder.h"
 
+#include "battle/stage/stage_assets.h"
 #include "battle/stage/stage_unit.h"
 #include "core/layer_manager.h"
 #include "core/util/utils.h"
@@ -13,8 +14,6 @@
 #include "engine/world.h"
 #include "gamedata/tables/res_table_container.h"
 #include "protocol/messages/battle_units.h"
-#include "resources/mat_binder.h"
-#include "resources/object_cache.h"
 
 #include <string>
 
@@ -55,9 +54,7 @@ GameObject* WeaponBinder::Equip(GameObject& pivot, std::string_view weaponFullNa
     const Ref<IResTable> table = ResTableContainer::GetTable(Text("equip_mod"));
     const Text modFullName = table ? table->Get(key, Text("modFullName")) : Text();
     const Text matFullName = table ? table->Get(key, Text("matFullName")) : Text();
-    ObjectCache* cache = ObjectCache::instance();
-    GameObject* weapon =
-        cache && !modFullName.IsNullOrEmpty() ? cache->CreateObject(modFullName.str(), true, nullptr) : nullptr;
+    GameObject* weapon = !modFullName.IsNullOrEmpty() ? StageAssets::Create(modFullName.str(), true, nullptr) : nullptr;
     if (!weapon)
     {
         LogError("WeaponBinder: no model for the weapon " + key.str() + " on " + pivot.name);
@@ -68,7 +65,7 @@ GameObject* WeaponBinder::Equip(GameObject& pivot, std::string_view weaponFullNa
     t.SetRotation(Quaternion::Euler(0, -90, 90));
     Utils::SetLayer(Handle<GameObject>(*weapon), LayerManager::GetWeaponLayer(camp));
     if (!matFullName.IsNullOrEmpty())
-        MatBinder::Decorate(*weapon, matFullName.str(), true);
+        StageAssets::DecorateSharedMaterial(*weapon, matFullName.str());
     Utils::MakeParent(Handle<GameObject>(*weapon), Handle<GameObject>(pivot), true);
     return weapon;
 }

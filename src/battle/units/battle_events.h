@@ -13,6 +13,7 @@
 namespace zev
 {
 class AnimationBehaviour;
+class GameObject;
 class Soldier;
 class SoldierSkill;
 namespace buffs
@@ -99,6 +100,13 @@ struct AttackSubFx
     int32_t aniId = -1;
 };
 
+/// A projectile the simulation shot: its hit box, made from its effect's template and flying with its emitters
+/// stopped; the screen starts the flying effect on it.
+struct ProjectileShot
+{
+    Handle<GameObject> projectile;
+};
+
 /// An animation clip's own effect on its unit as the clip starts, its particles at the clip's speed; while the clip
 /// plays, when the clip holds it (none: it plays out).
 struct ClipFxShown
@@ -144,12 +152,13 @@ struct SkillShown
 };
 
 using BattleEvent = std::variant<UnitHit, UnitDied, UnitAttacked, UnitVoiced, HudText, SpecialFxShown, SpecialFxAt,
-                                 ChainShown, AttackSubFx, ClipFxShown, BuffFxChanged, SkillShown>;
+                                 ChainShown, AttackSubFx, ClipFxShown, BuffFxChanged, SkillShown, ProjectileShot>;
 
-/// A finger on a general in the battle's view, as the screen read it in this frame's input phase.
+/// A finger on a general in the battle's view, as the screen read it in this frame's input phase: the unit by its id
+/// (`Soldier::soldierId`), which a pooled unit changes as it revives, so a tap never lands on the unit's next life.
 struct TapGeneral
 {
-    Handle<Soldier> general;
+    int32_t soldierId = 0;
 };
 
 /// What the player did this frame: the screen turns taps into these, the level takes them at its update.

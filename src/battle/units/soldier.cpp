@@ -19,6 +19,7 @@
 #include "core/util/utils.h"
 #include "engine/assets/asset.h"
 #include "engine/audio/audio.h"
+#include "engine/base/random.h"
 #include "engine/game_object.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
@@ -101,18 +102,33 @@ int32_t Soldier::NextSoldierId()
 void Soldier::Awake()
 {
     AnimationBehaviour::Awake();
-    tCheckSkill = std::make_unique<LocalUtils::EveryDeltaTime>(SkillTickSeconds);
-    UnitLifeHooks::makeParts(*this);
-    renderQueue = 2000;
+    life::Wake(*this);
 }
 
 void Soldier::Update()
 {
-    if (!started || !IsAlive() || !tCheckSkill || !tCheckSkill->IsReady())
+    life::SkillTick(*this);
+}
+
+float Soldier::ClipDraw()
+{
+    return clips::Draw();
+}
+
+void life::Wake(Soldier& unit)
+{
+    unit.tCheckSkill = std::make_unique<LocalUtils::EveryDeltaTime>(Soldier::SkillTickSeconds);
+    UnitLifeHooks::makeParts(unit);
+    unit.renderQueue = 2000;
+}
+
+void life::SkillTick(Soldier& unit)
+{
+    if (!unit.started || !unit.IsAlive() || !unit.tCheckSkill || !unit.tCheckSkill->IsReady())
         return;
-    UnitLifeHooks::skillTick(*this);
-    const Vector3 p = transform().position();
-    MoveBody({p.x, 0, p.z});
+    UnitLifeHooks::skillTick(unit);
+    const Vector3 p = unit.transform().position();
+    unit.MoveBody({p.x, 0, p.z});
 }
 
 void life::Revive(Soldier& unit, const WarriorData& wd)
@@ -132,7 +148,7 @@ void life::Revive(Soldier& unit, const WarriorData& wd)
     unit.soldierId = Soldier::NextSoldierId();
     UnitLifeHooks::reviveSkills(unit, wd);
     unit.started = false;
-    unit.SubscribeSounding();
+    sounds::SubscribeSounding(unit);
     unit.killCnt = 0;
     unit.lastAtkTime = Soldier::NeverAttacked;
     // A pooled unit reports only this life's statistics in the battle result.
@@ -173,7 +189,7 @@ void life::ClearState(Soldier& unit)
     unit.attacker = nullptr;
     unit.lockTarget = nullptr;
     unit.moveState = Soldier::MoveState::NotInMove;
-    unit.UnsubscribeSounding();
+    sounds::UnsubscribeSounding(unit);
     BattleField* level = BattleField::Current();
     if (level && level->LastSlow().Get() == &unit)
     {
@@ -190,16 +206,6 @@ void life::IncRound(Soldier& unit, bool accQi)
     ++unit.round;
     if (accQi)
         UnitSkillHooks::accQiByRound(unit);
-}
-
-void Soldier::ReloadSkills(const WarriorData& data)
-{
-    UnitLifeHooks::reloadSkills(*this, data);
-}
-
-void Soldier::NewBuffs()
-{
-    UnitLifeHooks::newBuffs(*this);
 }
 
 void life::Place(Soldier& unit, float posX, float posY, Vector2 motionDir)
@@ -347,6 +353,14 @@ bool Soldier::MoveAsPlayer() const
     return (level && level->IsPVPLevel()) || WarriorData::IsMoveAsPlayer(flag);
 }
 
+float clips::Draw()
+{
+    BattleField* level = BattleField::Current();
+    if (level && level->randGenerator)
+        return level->Rand().Randf();
+    return Random::Global().value();
+}
+
 int32_t clips::GetRangeAttackAniId(Soldier& unit)
 {
     const int32_t aniId = Soldier::ToAniId(unit.attackId);
@@ -371,28 +385,28 @@ Variant life::DecreaseBloodPayload(Soldier& unit, Soldier::HitDamType type, int3
     return Variant(VariantList{Variant(Handle<Soldier>(unit)), Variant(static_cast<int32_t>(type)), Variant(amount)});
 }
 
-void Soldier::OnMainSkillSounding(const Variant& msg)
+void sounds::OnMainSkillSounding(Soldier& unit, const Variant& msg)
 {
-    if (IsDestroyed() || msg.kind() != Variant::Kind::List || msg.AsList().size() < 2)
+    if (unit.IsDestroyed() || msg.kind() != Variant::Kind::List || msg.AsList().size() < 2)
         return;
     const VariantList& payload = msg.AsList();
-    if (payload[0].AsHandle<Soldier>().Get() == this)
+    if (payload[0].AsHandle<Soldier>().Get() == &unit)
         return;
-    AudioSource* channels[] = {dubChannel.Get(), hitChannel.Get(), actChannel.Get()};
-    float* saved[] = {&dubVolume, &hitVolume, &actVolume};
+    AudioSource* channels[] = {unit.dubChannel.Get(), unit.hitChannel.Get(), unit.actChannel.Get()};
+    float* saved[] = {&unit.dubVolume, &unit.hitVolume, &unit.actVolume};
     if (payload[1].AsBool())
     {
-        if (otherSkillSounding < 1)
+        if (unit.otherSkillSounding < 1)
             for (int32_t i = 0; i < 3; ++i)
                 if (channels[i])
                 {
                     *saved[i] = channels[i]->volume;
-                    channels[i]->volume = SILIENCE_VOL;
+                    channels[i]->volume = Soldier::SILIENCE_VOL;
                 }
-        ++otherSkillSounding;
+        ++unit.otherSkillSounding;
         return;
     }
-    if (--otherSkillSounding <= 0)
+    if (--unit.otherSkillSounding <= 0)
         for (int32_t i = 0; i < 3; ++i)
             if (channels[i])
                 channels[i]->volume = *saved[i];
@@ -441,16 +455,33 @@ CharacterController* Soldier::Controller() const
     return gameObject().GetComponent<CharacterController>();
 }
 
-void Soldier::SubscribeSounding()
+namespace
+{
+// The bus compares handlers by owner and key: one key makes a unit's handler one entry, however often it subscribes.
+const char soundingKey = 0;
+
+MsgAction SoundingAction(Soldier& unit)
+{
+    const Handle<Soldier> self(unit);
+    return MsgAction::Bind(self, &soundingKey,
+                           [self](const Variant& msg)
+                           {
+                               if (Soldier* u = self.Get())
+                                   sounds::OnMainSkillSounding(*u, msg);
+                           });
+}
+} // namespace
+
+void sounds::SubscribeSounding(Soldier& unit)
 {
     if (auto* bus = MsgCenterT<int32_t>::instance())
-        bus->Subscribe(MsgDef::Notify_MainSkillSounding, MsgAction(*this, &Soldier::OnMainSkillSounding));
+        bus->Subscribe(MsgDef::Notify_MainSkillSounding, SoundingAction(unit));
 }
 
-void Soldier::UnsubscribeSounding()
+void sounds::UnsubscribeSounding(Soldier& unit)
 {
     if (auto* bus = MsgCenterT<int32_t>::instance())
-        bus->Unsubscribe(MsgDef::Notify_MainSkillSounding, MsgAction(*this, &Soldier::OnMainSkillSounding));
+        bus->Unsubscribe(MsgDef::Notify_MainSkillSounding, SoundingAction(unit));
 }
 
 ZEV_REGISTER_TYPE(Soldier).Base<AnimationBehaviour>();

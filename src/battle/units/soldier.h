@@ -2,8 +2,8 @@
 
 #include "battle/stage/level_mode.h"
 #include "battle/stage/stage_unit.h"
-#include "battle/units/ground_place.h"
 #include "battle/units/animation_behaviour.h"
+#include "battle/units/ground_place.h"
 #include "core/anim/frame_timing.h"
 #include "core/math/range_box_2d.h"
 #include "core/ref.h"
@@ -133,6 +133,8 @@ public:
     Soldier();
     ~Soldier() override;
 
+    // The engine calls these on the component; each is one system's function (life::Wake, life::SkillTick,
+    // clips::Draw).
     void Awake() override;
     void Update() override;
 
@@ -140,9 +142,8 @@ public:
 
     // Lifecycle: Revive, Place, ReScale, Resize, ClearState, Recycle and IncRound are life:: functions
     // (units/soldier_life.h).
-    // The skill manager as binding reaches it (UnitLifeHooks, which the skills fill); the systems below the skills
-    // ask them through UnitSkillHooks (units/unit_hooks.h).
-    void ReloadSkills(const WarriorData& data);
+    // The skill manager and buff set are made and reloaded through UnitLifeHooks, which the skills fill; the systems
+    // below the skills ask them through UnitSkillHooks (units/unit_hooks.h).
     void LogError(const std::string& err) const;
     void PrintStatistic() const {}
     [[nodiscard]] static std::string GetSummonPrefix(const std::string& skillName);
@@ -223,9 +224,7 @@ public:
     int32_t hitsByAttack = 0;
 
     // The payload of a life change's message: life::DecreaseBloodPayload (units/soldier_life.h).
-    /// Another unit's main-skill voice line starts or ends ([unit, bool playing]): the unit's channels stay
-    /// silent while any plays.
-    void OnMainSkillSounding(const Variant& msg);
+    // The main-skill silence: sounds::OnMainSkillSounding, bound on the bus with the unit (units/soldier_sounds.h).
 
     // Identity and kind.
     bool isGirl = false;
@@ -402,15 +401,6 @@ public:
 
 protected:
     Transform& PlacedBody() override { return transform(); }
-    /// The clip of a state of several clips comes from the battle's seeded generator: which swing a unit makes
-    /// decides its timing. Without a seeded battle, the engine's global generator.
     float ClipDraw() override;
-
-public:
-    /// A fresh buff set, made by the buffs' owner through UnitLifeHooks (this folder does not include them).
-    void NewBuffs();
-    /// The main-skill silence on the message bus: the bus holds a member-function action, so these stay members.
-    void SubscribeSounding();
-    void UnsubscribeSounding();
 };
 } // namespace zev

@@ -10,6 +10,8 @@
 #include "battle/units/soldier.h"
 #include "battle/units/soldier_life.h"
 #include "battle/units/soldier_looks.h"
+#include "battle/units/soldier_sounds.h"
+#include "battle/units/unit_hooks.h"
 #include "core/debuger.h"
 #include "core/layer_manager.h"
 #include "core/math/range_box_2d.h"
@@ -155,7 +157,7 @@ void binding::BindData(Soldier& unit, const WarriorData& data, CampType campType
     unit.gameObject().name = data.warriorName.str();
     const Text name = data.warriorName;
 
-    unit.NewBuffs();
+    UnitLifeHooks::newBuffs(unit);
     unit.canPlayNormalHitAniMode = levelMode != Mode::PVP && levelMode != Mode::PVE_LIEZHUAN &&
                                    levelMode != Mode::PVP_TONGTIAN && unit.camp == CampType::Black;
 
@@ -213,7 +215,7 @@ void binding::BindData(Soldier& unit, const WarriorData& data, CampType campType
         equip(*data.rightHandWeapon, true, unit.rightWeapon, unit.rightWeaponName);
     looks::PlayFxOfCharacter(unit);
 
-    unit.ReloadSkills(data);
+    UnitLifeHooks::reloadSkills(unit, data);
 
     const auto channel = [&unit](int32_t priority)
     {
@@ -225,7 +227,7 @@ void binding::BindData(Soldier& unit, const WarriorData& data, CampType campType
     unit.hitChannel = channel(200);
     unit.dubChannel = channel(0);
     unit.dubManager = std::make_unique<Soldier::DubManager>(data.warriorName.view(), unit.dubChannel);
-    unit.SubscribeSounding();
+    sounds::SubscribeSounding(unit);
 }
 
 namespace
@@ -451,13 +453,5 @@ void binding::CheckAtkTime(const AnimationState* state, float& total, int32_t& c
         return;
     total += state->length();
     ++count;
-}
-
-float Soldier::ClipDraw()
-{
-    BattleField* level = BattleField::Current();
-    if (level && level->randGenerator)
-        return level->Rand().Randf();
-    return AnimationBehaviour::ClipDraw();
 }
 } // namespace zev

@@ -6,6 +6,8 @@
 #include "battle/units/soldier_sounds.h"
 #include "battle/units/unit_binding_testing.h"
 #include "core/layer_manager.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
 #include "engine/anim/animation.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/resource_pack_writer.h"
@@ -274,11 +276,11 @@ TEST_F(SoldierBindingTest, OthersMainSkillLinesMuteTheChannelsUntilTheLastEnds)
     auto sounding = [](Soldier& who, bool playing) {
         return Variant(VariantList{Variant(Handle<Soldier>(who)), Variant(playing)});
     };
-    unit.OnMainSkillSounding(sounding(unit, true)); // its own line: ignored
+    sounds::OnMainSkillSounding(unit, sounding(unit, true)); // its own line: ignored
     EXPECT_EQ(unit.otherSkillSounding, 0);
-    unit.OnMainSkillSounding(sounding(other, true));
-    unit.OnMainSkillSounding(sounding(third, true));
-    unit.OnMainSkillSounding(sounding(other, false));
+    sounds::OnMainSkillSounding(unit, sounding(other, true));
+    sounds::OnMainSkillSounding(unit, sounding(third, true));
+    sounds::OnMainSkillSounding(unit, sounding(other, false));
     EXPECT_FLOAT_EQ(unit.dubChannel->volume, 0);
     EXPECT_FLOAT_EQ(unit.actChannel->volume, 0);
     // Muted, the action sound still plays at volume 0 and answers its length.
@@ -286,12 +288,40 @@ TEST_F(SoldierBindingTest, OthersMainSkillLinesMuteTheChannelsUntilTheLastEnds)
     EXPECT_FLOAT_EQ(unit.actChannel->volume, 0);
     EXPECT_EQ(unit.actChannel->clip, unit.actSounds[1]);
     EXPECT_FLOAT_EQ(sounds::PlaySound(unit, 0), 0); // no clip for attack 1
-    unit.OnMainSkillSounding(sounding(third, false));
+    sounds::OnMainSkillSounding(unit, sounding(third, false));
     EXPECT_FLOAT_EQ(unit.dubChannel->volume, 0.8f);
     EXPECT_FLOAT_EQ(sounds::PlaySound(unit, 1), 0.4f);
     EXPECT_FLOAT_EQ(unit.actChannel->volume, 0.3f);
     audio.SetSoundEnabled(false);
     EXPECT_FLOAT_EQ(sounds::PlaySound(unit, 1), 0);
+}
+
+TEST_F(SoldierBindingTest, TheBusHoldsOneSilenceHandlerPerUnitUntilItUnsubscribes)
+{
+    ASSERT_NE(bus, nullptr);
+    Soldier& unit = Bind(Data("none")); // binding subscribes
+    Soldier& speaker = Bind(Data("none"));
+    unit.dubChannel->volume = 0.8f;
+    const auto say = [&](bool playing)
+    {
+        bus->Broadcast(MsgDef::Notify_MainSkillSounding,
+                       Variant(VariantList{Variant(Handle<Soldier>(speaker)), Variant(playing)}));
+    };
+    sounds::SubscribeSounding(unit); // as a revival does: still one entry
+    say(true);
+    EXPECT_EQ(unit.otherSkillSounding, 1);
+    EXPECT_FLOAT_EQ(unit.dubChannel->volume, 0);
+    EXPECT_EQ(speaker.otherSkillSounding, 0); // its own line
+    say(false);
+    EXPECT_FLOAT_EQ(unit.dubChannel->volume, 0.8f);
+    sounds::UnsubscribeSounding(unit);
+    say(true);
+    EXPECT_EQ(unit.otherSkillSounding, 0);
+    EXPECT_FLOAT_EQ(unit.dubChannel->volume, 0.8f);
+    sounds::SubscribeSounding(unit);
+    engine.world().DestroyImmediate(unit.gameObject());
+    say(false); // a destroyed unit's handler is gone with it
+    EXPECT_EQ(speaker.otherSkillSounding, 0);
 }
 } // namespace
 } // namespace zev

@@ -8,6 +8,11 @@ namespace zev::life
 {
 // The unit's lifecycle: a pooled unit revives, is placed and sized, and clears or hands back its state.
 
+/// Waking (the engine's Awake of the unit): the skill tick's timer, the skill manager and the buff set.
+void Wake(Soldier& unit);
+/// The skill tick (the engine's Update of the unit, in its update order): every Soldier::SkillTickSeconds of a started,
+/// living unit, the skill manager's frame, then the model root back on the ground.
+void SkillTick(Soldier& unit);
 /// A pooled unit's next life: a new id, fresh fight data and skills, its volumes on again.
 void Revive(Soldier& unit, const WarriorData& wd);
 /// On the ground at (posX, posY), facing and moving along motionDir; scene models stay where the scene has them.

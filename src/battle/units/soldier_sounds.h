@@ -28,4 +28,11 @@ float PlaySound(const Soldier& unit, AudioSource* channel, std::string_view soun
 /// The named clip once, on top of what the channel plays; its length, or 0 when nothing plays.
 float PlaySoundOneShoot(const Soldier& unit, AudioSource* channel, std::string_view soundName, float volume,
                         bool preempt);
+
+/// Another unit's main-skill voice line starts or ends ([unit, bool playing]): the unit's channels stay silent while
+/// any plays.
+void OnMainSkillSounding(Soldier& unit, const Variant& msg);
+/// The unit's silence handler on the message bus, held by the unit's handle; subscribing twice keeps one entry.
+void SubscribeSounding(Soldier& unit);
+void UnsubscribeSounding(Soldier& unit);
 } // namespace zev::sounds

@@ -15,7 +15,9 @@
 #include "core/fight_hud_info_type.h"
 #include "core/global_delegate.h"
 #include "engine/audio/audio.h"
+#include "engine/game_object.h"
 #include "engine/render/particle_system.h"
+#include "engine/transform.h"
 
 #include <cmath>
 #include <memory>
@@ -195,6 +197,24 @@ void ShowClipFx(const ClipFxShown& shown)
                   });
 }
 
+namespace
+{
+void PlayEmitters(Transform& node)
+{
+    if (auto* system = node.gameObject().GetComponent<ParticleSystem>())
+        system->Play(false);
+    for (Transform* child : node.children())
+        PlayEmitters(*child);
+}
+} // namespace
+
+void ShowProjectile(const ProjectileShot& shot)
+{
+    // It may have struck and gone out before the frame's events reached the screen.
+    if (GameObject* projectile = shot.projectile.Get(); projectile && projectile->activeInHierarchy())
+        PlayEmitters(projectile->transform());
+}
+
 void ShowBuffFx(const BuffFxChanged& changed)
 {
     Soldier* unit = changed.unit.Get();
@@ -242,6 +262,8 @@ void WatchBattles()
                         ShowBuffFx(e);
                     else if constexpr (std::is_same_v<E, SkillShown>)
                         ShowSkill(e);
+                    else if constexpr (std::is_same_v<E, ProjectileShot>)
+                        ShowProjectile(e);
                 },
                 event);
         });

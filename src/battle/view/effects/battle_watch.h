@@ -7,6 +7,7 @@ struct BuffFxChanged;
 struct ChainShown;
 struct ClipFxShown;
 struct HudText;
+struct ProjectileShot;
 struct SpecialFxAt;
 struct SpecialFxShown;
 struct UnitAttacked;
@@ -50,4 +51,7 @@ void ShowClipFx(const ClipFxShown& shown);
 
 /// The unit's buff effects: one begins or ends, or all end.
 void ShowBuffFx(const BuffFxChanged& changed);
+
+/// A projectile's flying effect: the emitters of its hit box, while it still flies.
+void ShowProjectile(const ProjectileShot& shot);
 } // namespace zev

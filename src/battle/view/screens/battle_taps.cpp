@@ -45,7 +45,7 @@ void ReadBattleTaps(Engine& engine)
                                 return;
                             field->commands.clear(); // a frame's taps are that frame's
                             if (Soldier* tapped = UnitUnderFinger())
-                                field->commands.emplace_back(TapGeneral{Handle<Soldier>(*tapped)});
+                                field->commands.emplace_back(TapGeneral{tapped->soldierId});
                         });
 }
 } // namespace zev

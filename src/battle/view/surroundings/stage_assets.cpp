@@ -1,11 +1,20 @@
 #include "battle/stage/stage_assets.h"
 
+#include "battle/stage/fx_manager.h"
+#include "core/list.h"
 #include "core/text.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
+#include "engine/render/particle_system.h"
+#include "engine/transform.h"
 #include "resources/audio_manager.h"
+#include "resources/effect_hooks.h"
+#include "resources/mat_binder.h"
 #include "resources/model_wrapper.h"
 #include "resources/object_cache.h"
 #include "resources/quality_manager.h"
+
+#include <utility>
 
 namespace zev::StageAssets
 {
@@ -25,6 +34,34 @@ void Warmup(std::string_view name, int32_t count)
 {
     if (ObjectCache* cache = ObjectCache::instance())
         cache->WarmupObject(name, count);
+}
+
+void DecorateSharedMaterial(GameObject& object, std::string_view matFullName)
+{
+    MatBinder::Decorate(object, matFullName, true);
+}
+
+void OfferEffectPlayer(FXManager& player)
+{
+    EffectHooks::hasEffectPlayer = [] { return true; };
+    EffectHooks::playLocalFx =
+        WhileAlive(player,
+                   [&player](const Text& fxFullName, Handle<Transform> parent,
+                             std::function<void(Handle<GameObject>, const List<Handle<ParticleSystem>>&)> onStart,
+                             std::function<bool()> userHalt, std::function<void()> onFinish)
+                   {
+                       FXManager::StartAction start;
+                       if (onStart)
+                           start = [onStart](GameObject& fx, const FXManager::Emitters& systems)
+                           {
+                               auto list = List<Handle<ParticleSystem>>::New();
+                               for (ParticleSystem* system : systems)
+                                   list->push_back(Handle<ParticleSystem>(system));
+                               onStart(Handle<GameObject>(fx), list);
+                           };
+                       return Handle<GameObject>(player.PlayLocal(fxFullName.str(), parent.Get(), std::move(start),
+                                                                  std::move(userHalt), std::move(onFinish)));
+                   });
 }
 
 bool HasCache()
