@@ -609,12 +609,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: it answers a tap on the shared shade around the window, which no widget of its template "
          "names, and the sessions leave the window by the close step",
          {"OnCloseBtnZevClick"}},
-        {"alwaysattackZevUIManager",
-         NotYet,
-         "not pressed yet: the window turns the restart on only for a run under way with a run left today, and the "
-         "development server ends the sessions' run at its first battle, so the sweep that starts the next run spends "
-         "the day's last",
-         {"OnRestartZevClick"}},
         {"alwaysattackZevUIManager", NotYet, NoRuleCloseWidget, {"OnRulerCloseBtnZevClick", "OnRulerStretchZevClick"}},
         {"choosePayWayZevUIManager",
          NotYet,
@@ -631,11 +625,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          NotYet,
          "not pressed yet: a friend's message goes over the chat bridge, which a session's server does not run",
          {"OnSendMessageZevClick"}},
-        {"goaltaskZevUIManager",
-         NotYet,
-         "not pressed yet: the total reward is claimed from the seventh day on, and its box takes no tap before; the "
-         "development server's goal week stays on its first day",
-         {"OnBoxZevClick"}},
         {"guajiZevUIManager",
          Debug,
          "the idle battle's debug button: it asks the server for a debug fight of fixed generals",
@@ -666,11 +655,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: no widget of the home's template raises it; its store button raises the legion store's",
          {"OnStoreZevClick"}},
         {"legiondecZevUIManager", NotYet, LegionByName, {"OnCloseZevClick", "OnSureBtnZevClick"}},
-        {"legionmemberdetailZevUIManager",
-         NotYet,
-         "not pressed yet: the confirm shows to a member who may change nothing of the row, and in every sample state "
-         "the role leads its legion, which offers the lead, the deputy, the demotion or the quit on every row instead",
-         {"OnSureBtnZevClick"}},
         {"legionwarbattleendZevUIManager", NotYet, ToStrengthen, {"OnToStrongZevClick"}},
         {"mainZevUIManager",
          NotYet,
