@@ -621,6 +621,11 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: the development server keeps the free stamina out of the main data (the main city has no "
          "pictures of its kinds yet), so no general's bubble offers the claim, nor shows its success panel",
          {"OnSleepBtnZevClick", "OnSureZevClick"}},
+        {"friendZevUIManager",
+         NotYet,
+         "not pressed yet: a friend's line goes over the chat bridge, which only the in-process server runs (a "
+         "standalone server tells the client no bridge), and every shipped session plays against both",
+         {"OnSendMessageZevClick"}},
         {"guajiZevUIManager",
          Debug,
          "the idle battle's debug button: it asks the server for a debug fight of fixed generals",
