@@ -455,6 +455,10 @@ constexpr const char* LeftByCloseStep = "not pressed yet: the sessions leave the
 constexpr const char* NotPressed = "not pressed yet: a session opens the window and does not press this button";
 constexpr const char* NoRuleCloseWidget = "not pressed yet: no widget of the window's template bears its name; the "
                                           "rule view it would hide closes by its own button";
+constexpr const char* RuleViewClosesItself =
+    "not pressed yet: nothing may press it, by design: the rule view it would hide is the rule window "
+    "\"ui_win_rule\" under it, whose close and shade wrappers hide the view themselves, and no widget of this "
+    "window's template bears the handler's name";
 constexpr const char* NotChecked = "not checked yet: a session presses it, and no step after it checks what it did";
 constexpr const char* LegionByName =
     "not pressed yet: no shipped session opens a window of this class, by design: it opens by name only, and no "
@@ -609,13 +613,16 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: it answers a tap on the shared shade around the window, which no widget of its template "
          "names, and the sessions leave the window by the close step",
          {"OnCloseBtnZevClick"}},
-        {"alwaysattackZevUIManager", NotYet, NoRuleCloseWidget, {"OnRulerCloseBtnZevClick", "OnRulerStretchZevClick"}},
+        {"alwaysattackZevUIManager",
+         NotYet,
+         RuleViewClosesItself,
+         {"OnRulerCloseBtnZevClick", "OnRulerStretchZevClick"}},
         {"choosePayWayZevUIManager",
          NotYet,
          "not pressed yet: no shipped session opens a window of this class, by design: the payment hand-over opens it "
          "only behind its two web order switches, which are off in this configuration",
          {"OnCloseBtnZevClick", "OnapBtnZevClick", "OnwcBtnZevClick"}},
-        {"exploreZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
+        {"exploreZevUIManager", NotYet, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
         {"freepowerZevUIManager",
          NotYet,
          "not pressed yet: the development server keeps the free stamina out of the main data (the main city has no "
@@ -630,7 +637,7 @@ const std::vector<UnpressedActions>& UnpressedList()
          Debug,
          "the idle battle's debug button: it asks the server for a debug fight of fixed generals",
          {"OngmBtnZevClick"}},
-        {"hengsaoZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
+        {"hengsaoZevUIManager", NotYet, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
         {"horseconciseZevUIManager",
          NotYet,
          "not checked yet: a target's choice shows only as its toggle's mark, which no step sees",
@@ -641,7 +648,7 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: no shipped session opens a window of this class, by design: its only opener is the horse "
          "tab of the inventory's bottom bar, which only the horse bag itself shows",
          {"OnCloseDecomposeBtnZevClick", "OnSureDecomposeBtnZevClick", "OncompoundZevClick", "OndecomposeZevClick"}},
-        {"hubaoZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
+        {"hubaoZevUIManager", NotYet, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
         {"huodongZevUIManager",
          NotYet,
          "not pressed yet: by design its handler does nothing (the window leaves the pay gift to its other entries), "
