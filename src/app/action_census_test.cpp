@@ -625,8 +625,8 @@ const std::vector<UnpressedActions>& UnpressedList()
         {"exploreZevUIManager", NotYet, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
         {"freepowerZevUIManager",
          NotYet,
-         "not pressed yet: the development server keeps the free stamina out of the main data (the main city has no "
-         "pictures of its kinds yet), so no general's bubble offers the claim, nor shows its success panel",
+         "not pressed yet: the claim is the bubble over the general's model, a title of the head-up layer, and the "
+         "window's swipe area, drawn above that layer, takes a finger's tap on it; the success panel follows the claim",
          {"OnSleepBtnZevClick", "OnSureZevClick"}},
         {"friendZevUIManager",
          NotYet,
