@@ -455,6 +455,10 @@ constexpr const char* LeftByCloseStep = "not pressed yet: the sessions leave the
 constexpr const char* NotPressed = "not pressed yet: a session opens the window and does not press this button";
 constexpr const char* NoRuleCloseWidget = "not pressed yet: no widget of the window's template bears its name; the "
                                           "rule view it would hide closes by its own button";
+constexpr const char* RuleViewClosesItself =
+    "not pressed yet: nothing may press it, by design: the rule view it would hide is the rule window "
+    "\"ui_win_rule\" under it, whose close and shade wrappers hide the view themselves, and no widget of this "
+    "window's template bears the handler's name";
 constexpr const char* NotChecked = "not checked yet: a session presses it, and no step after it checks what it did";
 constexpr const char* LegionByName =
     "not pressed yet: no shipped session opens a window of this class, by design: it opens by name only, and no "
@@ -611,36 +615,29 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnCloseBtnZevClick"}},
         {"alwaysattackZevUIManager",
          NotYet,
-         "not pressed yet: the window turns the restart on only for a run under way with a run left today, and the "
-         "development server ends the sessions' run at its first battle, so the sweep that starts the next run spends "
-         "the day's last",
-         {"OnRestartZevClick"}},
-        {"alwaysattackZevUIManager", NotYet, NoRuleCloseWidget, {"OnRulerCloseBtnZevClick", "OnRulerStretchZevClick"}},
+         RuleViewClosesItself,
+         {"OnRulerCloseBtnZevClick", "OnRulerStretchZevClick"}},
         {"choosePayWayZevUIManager",
          NotYet,
          "not pressed yet: no shipped session opens a window of this class, by design: the payment hand-over opens it "
          "only behind its two web order switches, which are off in this configuration",
          {"OnCloseBtnZevClick", "OnapBtnZevClick", "OnwcBtnZevClick"}},
-        {"exploreZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
+        {"exploreZevUIManager", NotYet, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
         {"freepowerZevUIManager",
          NotYet,
-         "not pressed yet: the development server keeps the free stamina out of the main data (the main city has no "
-         "pictures of its kinds yet), so no general's bubble offers the claim, nor shows its success panel",
+         "not pressed yet: the claim is the bubble over the general's model, a title of the head-up layer, and the "
+         "window's swipe area, drawn above that layer, takes a finger's tap on it; the success panel follows the claim",
          {"OnSleepBtnZevClick", "OnSureZevClick"}},
         {"friendZevUIManager",
          NotYet,
-         "not pressed yet: a friend's message goes over the chat bridge, which a session's server does not run",
+         "not pressed yet: a friend's line goes over the chat bridge, which only the in-process server runs (a "
+         "standalone server tells the client no bridge), and every shipped session plays against both",
          {"OnSendMessageZevClick"}},
-        {"goaltaskZevUIManager",
-         NotYet,
-         "not pressed yet: the total reward is claimed from the seventh day on, and its box takes no tap before; the "
-         "development server's goal week stays on its first day",
-         {"OnBoxZevClick"}},
         {"guajiZevUIManager",
          Debug,
          "the idle battle's debug button: it asks the server for a debug fight of fixed generals",
          {"OngmBtnZevClick"}},
-        {"hengsaoZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
+        {"hengsaoZevUIManager", NotYet, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
         {"horseconciseZevUIManager",
          NotYet,
          "not checked yet: a target's choice shows only as its toggle's mark, which no step sees",
@@ -651,7 +648,7 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: no shipped session opens a window of this class, by design: its only opener is the horse "
          "tab of the inventory's bottom bar, which only the horse bag itself shows",
          {"OnCloseDecomposeBtnZevClick", "OnSureDecomposeBtnZevClick", "OncompoundZevClick", "OndecomposeZevClick"}},
-        {"hubaoZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
+        {"hubaoZevUIManager", NotYet, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
         {"huodongZevUIManager",
          NotYet,
          "not pressed yet: by design its handler does nothing (the window leaves the pay gift to its other entries), "
@@ -661,16 +658,7 @@ const std::vector<UnpressedActions>& UnpressedList()
          NotYet,
          LegionByName,
          {"OnClearMailZevClick", "OnCloseZevClick", "OnSendMailZevClick"}},
-        {"legionZevUIManager",
-         NotYet,
-         "not pressed yet: no widget of the home's template raises it; its store button raises the legion store's",
-         {"OnStoreZevClick"}},
         {"legiondecZevUIManager", NotYet, LegionByName, {"OnCloseZevClick", "OnSureBtnZevClick"}},
-        {"legionmemberdetailZevUIManager",
-         NotYet,
-         "not pressed yet: the confirm shows to a member who may change nothing of the row, and in every sample state "
-         "the role leads its legion, which offers the lead, the deputy, the demotion or the quit on every row instead",
-         {"OnSureBtnZevClick"}},
         {"legionwarbattleendZevUIManager", NotYet, ToStrengthen, {"OnToStrongZevClick"}},
         {"mainZevUIManager",
          NotYet,

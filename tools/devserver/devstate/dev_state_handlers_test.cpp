@@ -788,6 +788,8 @@ TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
         {R"({"arenaFightsSpent": 0})", "the day's arena fights spent from 1 to 5"},
         {R"({"arenaFightsSpent": 6})", "the day's arena fights spent from 1 to 5"},
         {R"({"arenaFightsSpent": "5"})", "the day's arena fights spent from 1 to 5"},
+        {R"({"alwaysAttackRun": false})", "\"alwaysAttackRun\" takes true"},
+        {R"({"goalWeekEnded": 7})", "\"goalWeekEnded\" takes true"},
         {R"({"arenaAttacker": ""})", "a sample player's name of 1 to 32 bytes"},
         {R"({"arenaAttacker": 3})", "a sample player's name of 1 to 32 bytes"},
         {R"({"kingAttacker": ""})", "a sample player's name of 1 to 32 bytes"},

@@ -36,6 +36,13 @@ void RegisterEventsSampleStates(SampleStates& states)
     states.Add(StoredStateKey<int32_t>(
         "signedDays", RefusedUnlessNumber("signedDays", "the month's days signed before", 1, MostSampleSignedDays),
         &SignDaysBefore));
+    SampleStateKey goalWeek;
+    goalWeek.name = "goalWeekEnded";
+    goalWeek.refusal = RefusedUnless([](const nlohmann::json& v) { return v.is_boolean() && v.get<bool>(); },
+                                     "\"goalWeekEnded\" takes true");
+    goalWeek.set = [](RequestContext& context, PlayerScope& player, const nlohmann::json&)
+    { return EndGoalWeek(context.database, player.accountId, player.zone); };
+    states.Add(std::move(goalWeek));
     states.Add(PlayerStateKey<bool>(
         "createRoleGiftDue",
         RefusedUnless([](const nlohmann::json& v) { return v.is_boolean() && v.get<bool>(); },

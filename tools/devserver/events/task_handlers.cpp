@@ -379,7 +379,9 @@ struct GoalOffer
 };
 constexpr std::array<GoalOffer, 2> GoalOffers{
     {{1, "goal_sale_1", "item_tili_1", 5, 40, 8, 2}, {2, "goal_sale_2", "item_cailiao_1", 10, 80, 6, 1}}};
-constexpr int32_t GoalCurrentDay = 1; // the development server's goal week never moves on
+constexpr int32_t GoalCurrentDay = 1; // the development server's goal week stays on its first day
+constexpr int32_t GoalLastDay = 7;    // unless the sample state has it at its end
+constexpr std::string_view GoalWeekEnded = "sampleGoalWeekEnded";
 constexpr std::string_view OfferClaims = Requests::RewardGoalTaskLimitTimeBuy.name;
 
 std::string OfferKey(const GoalOffer& offer, int32_t purchase)
@@ -423,9 +425,12 @@ Result<Ref<ZevGoalTaskLimitBuyItem>> OfferItem(Database& db, const PlayerScope& 
 
 Result<Ref<ZevGoalTaskResp>> GoalState(Database& db, const PlayerScope& p)
 {
+    auto ended = EventClaimed(db, p, GoalWeekEnded, "");
+    if (!ended)
+        return ended.error();
     auto state = MakeRef<ZevGoalTaskResp>();
-    state->currentDay = GoalCurrentDay;
-    state->totalDay = 7;
+    state->currentDay = *ended ? GoalLastDay : GoalCurrentDay;
+    state->totalDay = GoalLastDay;
     for (const GoalTask& task : GoalTasks)
     {
         auto item = GoalItem(db, p, task);
@@ -771,6 +776,18 @@ void RegisterTaskHandlers(HandlerTable& table)
     RegisterGoalHandlers(table);
     table.RegisterTyped<ZevBuyOnSaleItemReq>(Requests::RewardGoalTaskLimitTimeBuy, &BuyGoalOffer);
     RegisterGiftHandlers(table);
+}
+
+Result<std::string> EndGoalWeek(Database& database, int64_t accountId, const std::string& zone)
+{
+    const PlayerScope p{accountId, zone, PlayerState{}};
+    if (auto ended = TakeEventClaim(database, p, GoalWeekEnded, ""); !ended)
+        return ended.error();
+    // Taken on the week's earlier days: nothing is paid now.
+    for (const GoalTask& task : GoalTasks)
+        if (auto taken = TakeEventClaim(database, p, Requests::RewardGoalTask.name, task.id); !taken)
+            return taken.error();
+    return std::string("the goal week at its seventh day, every goal's reward taken: the total reward is due");
 }
 
 Result<std::string> SignDaysBefore(Database& database, int64_t accountId, const std::string& zone, int32_t days)

@@ -39,6 +39,10 @@ void RegisterTaskHandlers(HandlerTable& table);
 /// The most days "signedDays" signs: the month's days but the one to sign today.
 inline constexpr int32_t MostSampleSignedDays = 29;
 
+/// The sample state "goalWeekEnded": the goal week at its seventh day, with every goal's reward taken (paying
+/// nothing), so that its total reward is due. Says what it set.
+[[nodiscard]] Result<std::string> EndGoalWeek(Database& database, int64_t accountId, const std::string& zone);
+
 /// The player's daily tasks as an envelope's side data: they replace the client's task list.
 [[nodiscard]] Result<ZevObjPackage<ServerAccept>> DailyTaskSide(Database& database, int64_t accountId,
                                                                 const std::string& zone);

@@ -177,6 +177,28 @@ TEST_F(TaskHandlersTest, GoalLevelLoginAndAccumulatedGiftsPayWhatIsReachedOnce)
     EXPECT_EQ(ext.loginGiftResp->items[0]->status, 2);
     EXPECT_TRUE(ext.showGoalTask);
 }
+TEST_F(TaskHandlersTest, TheSampleEndOfTheGoalWeekLeavesOnlyItsTotalRewardToTakeOnce)
+{
+    const auto before = Ask<ZevGoalTaskResp>("InitGoalTask", ServerAccept{});
+    EXPECT_EQ(before.currentDay, 1);
+    ASSERT_TRUE(EndGoalWeek(*database, session.accountId.value_or(0), "zone1"));
+    ASSERT_TRUE(EndGoalWeek(*database, session.accountId.value_or(0), "zone1")) << "a second time changes nothing";
+    const auto ended = Ask<ZevGoalTaskResp>("InitGoalTask", ServerAccept{});
+    EXPECT_EQ(ended.currentDay, 7);
+    EXPECT_EQ(ended.total, static_cast<int32_t>(ended.tasks.Count()));
+    for (const auto& task : ended.tasks)
+        EXPECT_EQ(task->status, ZevEGoalTaskStatus::Received) << task->taskId.str();
+    EXPECT_FALSE(ended.totalReceived);
+    ZevRewardGoalTaskReq goal;
+    goal.taskId = Text("goal_login");
+    EXPECT_FALSE(Ask<ZevRewardGoalTaskResp>("RewardGoalTask", goal).success) << "taken with the week";
+    const auto total = Ask<ZevRewardGoalTaskTotalResp>("RewardGoalTaskTotal", ServerAccept{});
+    EXPECT_TRUE(total.success);
+    ASSERT_TRUE(total.rewardItem);
+    EXPECT_FALSE(Ask<ZevRewardGoalTaskTotalResp>("RewardGoalTaskTotal", ServerAccept{}).success);
+    EXPECT_TRUE(Ask<ZevGoalTaskResp>("InitGoalTask", ServerAccept{}).totalReceived);
+}
+
 TEST_F(TaskHandlersTest, AGoalOfferSellsUpToItsLimitFromItsDayForItsPriceIntoTheStock)
 {
     PlayerStore players(*database);

@@ -5,6 +5,7 @@
 #include "devserver/modes/campaign_handlers.h"
 #include "devserver/modes/pvp_handlers.h"
 #include "devserver/modes/pvp_sample_state.h"
+#include "devserver/modes/run_mode_handlers.h"
 
 #include <string>
 
@@ -28,6 +29,13 @@ void RegisterModesSampleStates(SampleStates& states)
     states.Add(StoredStateKey<int32_t>(
         "arenaFightsSpent", RefusedUnlessNumber("arenaFightsSpent", "the day's arena fights spent", 1, ArenaDailyFights),
         &SpendArenaFights));
+    SampleStateKey alwaysAttack;
+    alwaysAttack.name = "alwaysAttackRun";
+    alwaysAttack.refusal = RefusedUnless([](const nlohmann::json& v) { return v.is_boolean() && v.get<bool>(); },
+                                         "\"alwaysAttackRun\" takes true");
+    alwaysAttack.set = [](RequestContext& context, PlayerScope& player, const nlohmann::json&)
+    { return StartAlwaysAttackRun(context.database, player.accountId, player.zone); };
+    states.Add(std::move(alwaysAttack));
     states.Add(SampleNeighbourKey("arenaAttacker", &RecordArenaAttack));
     states.Add(SampleNeighbourKey("kingAttacker", &RecordKingDefenceLost));
 }

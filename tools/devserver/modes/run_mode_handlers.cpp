@@ -721,6 +721,21 @@ Result<Ref<ZevAlwaysAttackInfo>> StoredAlwaysAttackInfo(Database& database, int6
     return RunInfo(*run);
 }
 
+Result<std::string> StartAlwaysAttackRun(Database& database, int64_t accountId, const std::string& zone)
+{
+    const PlayerScope p{accountId, zone, PlayerState{}};
+    auto run = LoadRun(database, p);
+    if (!run)
+        return run.error();
+    run->End();
+    run->running = true;
+    // This run is one of the day's, and one more is left: what the restart needs.
+    run->today = DailyRuns - 1;
+    if (auto saved = SaveRun(database, p, *run); !saved)
+        return saved.error();
+    return std::string("an always-attack run under way at its first chapter, one of the day's runs left");
+}
+
 void RegisterRunModeHandlers(HandlerTable& table)
 {
     table.RegisterTyped<ZevAlwaysAttackBattleEndReq>(Requests::AlwaysAttackBattleEnd, AlwaysAttackBattleEnd);

@@ -39,6 +39,9 @@ StoredAlwaysAttackInfo(Database& database, int64_t accountId, const std::string&
 /// each general's full health against which it is shown; every VIP level gets the day's runs.
 [[nodiscard]] Result<void> AddAlwaysAttackMainData(Database& database, int64_t accountId, const std::string& zone,
                                                    const PlayerState& state, ZevMainPBRespExt& ext);
+/// {"alwaysAttackRun": true}: a run under way at its first chapter, with none of its battles fought yet, and one of
+/// the day's runs left to start after it. Says what it set.
+[[nodiscard]] Result<std::string> StartAlwaysAttackRun(Database& database, int64_t accountId, const std::string& zone);
 /// "AlwaysAttackBattle": a chapter of the run (starting one when none is under way), answered with a level of
 /// the folder; 930 without a run left today, 929 naming a general fallen in the run.
 void RegisterAlwaysAttackStartHandler(HandlerTable& table, std::filesystem::path levelFolder);

@@ -119,6 +119,30 @@ TEST_F(RunModeHandlersTest, ASweepStartsARunPastTheBestChapterAndPaysEveryChapte
     EXPECT_EQ(swept.playerInfo->silver, 300 + 300);
 }
 
+TEST_F(RunModeHandlersTest, TheSampleRunIsUnderWayAtItsFirstChapterWithOneRunLeftToRestartInto)
+{
+    // After a finished run and a run that passed a chapter, whatever the day had spent.
+    Ask<ZevAlwaysAttackBattleEndRespEx>("AlwaysAttackBattleEnd", Chapter(false, 0, false));
+    Ask<ZevAlwaysAttackBattleEndRespEx>("AlwaysAttackBattleEnd", Chapter(true, 300, true));
+    PlayerStore players(*database);
+    auto zone = players.CurrentZone(*session.accountId);
+    ASSERT_TRUE(zone);
+    ASSERT_TRUE(StartAlwaysAttackRun(*database, *session.accountId, *zone));
+    auto state = players.Load(*session.accountId, *zone);
+    ASSERT_TRUE(state);
+    auto info = StoredAlwaysAttackInfo(*database, *session.accountId, *zone, *state);
+    ASSERT_TRUE(info);
+    EXPECT_EQ((*info)->status, 1);
+    EXPECT_EQ((*info)->currentDaGuan, 0);
+    EXPECT_EQ((*info)->todayCount, 1);
+    EXPECT_EQ((*info)->wuJiangs.Count(), 0u) << "no battle of the run fought, so no one fell in it";
+    EXPECT_TRUE((*info)->passed) << "the chapter passed before stays passed";
+    // The restart ends it, and the run left starts the next.
+    EXPECT_TRUE((Ask<ZevAlwaysAttackRestartResp>("AlwaysAttackRestart", ServerAccept{}).success));
+    const auto next = Ask<ZevAlwaysAttackBattleEndRespEx>("AlwaysAttackBattleEnd", Chapter(false, 0, false));
+    EXPECT_EQ(next.alwaysAttackInfo->todayCount, 2);
+}
+
 TEST_F(RunModeHandlersTest, TheMainDataNumbersChaptersFromZeroAndGivesEachGeneralHisFullHealth)
 {
     Ask<ZevAlwaysAttackBattleEndRespEx>("AlwaysAttackBattleEnd", Chapter(true, 300, false));
