@@ -674,15 +674,14 @@ const std::vector<UnpressedActions>& UnpressedList()
         {"legionwarbattleendZevUIManager", NotYet, ToStrengthen, {"OnToStrongZevClick"}},
         {"mainZevUIManager",
          NotYet,
-         "not pressed yet: the main city's template lays its mark out as a bare object, without a collider or a "
-         "place of its own (the secret store's \"secretStore\", the VIP's \"vip\") or a widget of the handler's name "
-         "(the demon king's \"mowangBtn\"), so no tap lands on it",
-         {"OnSecretStoreZevClick", "OnmowangZevClick", "OnvipZevClick"}},
+         "not pressed yet: the development server keeps the secret store closed (its main data and time record give "
+         "it no open times, and no item is its money), so the main city keeps its mark \"secretStore\" hidden, a "
+         "bare object without a widget of the handler's name",
+         {"OnSecretStoreZevClick"}},
         {"mainZevUIManager",
          NotYet,
-         "not pressed yet: no widget of a shipped template bears its name (the add-silver and add-stamina buttons, "
-         "the dialogue box's confirm and shade)",
-         {"OnaddsilverZevClick", "OnaddtiliZevClick", "OndialogstretchZevClick", "OndialogsureZevClick"}},
+         "not pressed yet: no widget of a shipped template bears its name (the dialogue box's confirm and shade)",
+         {"OndialogstretchZevClick", "OndialogsureZevClick"}},
         {"mainZevUIManager",
          NotYet,
          "not pressed yet: it answers a pick of Zhang Fei's model in the city's scene, which the tap step, naming "
