@@ -760,21 +760,19 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnCloseZevClick"}},
         {"wujiangdetailZevUIManager",
          NotYet,
-         "not pressed yet: no widget of the detail's template takes a tap by its name (the panels these close are not "
-         "laid out, and its background has no collider)",
-         {"OnBackgroundZevClick", "OnCloseFavorability_BtnZevClick", "OnCloseWujiangkillDetailZevClick",
-          "OnKillCloseZevClick"}},
+         "not pressed yet: no widget of the detail's template takes a tap by its name (the kill panels these close are "
+         "not laid out, and its background has no collider)",
+         {"OnBackgroundZevClick", "OnCloseWujiangkillDetailZevClick", "OnKillCloseZevClick"}},
         {"wujiangdetailZevUIManager",
          NotYet,
-         "not pressed yet: no widget of the detail's template bears its name (the favour, sworn and kill panels and "
-         "their buttons are not laid out)",
-         {"OnCancelSworn_BtnZevClick", "OnGift_BtnZevClick", "OnKillStretchZevClick", "OnKillUpDetailBtnZevClick",
-          "OnSureSworn_BtnZevClick"}},
+         "not pressed yet: no widget of the detail's template bears its name (the kill table's opener and the kill "
+         "level-up's shade are not laid out)",
+         {"OnKillStretchZevClick", "OnKillUpDetailBtnZevClick"}},
         {"wujiangdetailZevUIManager",
          NotYet,
-         "not pressed yet: the favour and sworn panels it shows are not in the detail's template, so a press shows "
-         "nothing",
-         {"OnFavorability_BtnZevClick"}},
+         "not pressed yet: the favour panel shows only below full favour, and the development server's detail of a "
+         "general carries a favour of none out of none, which is full, so the favour button offers the oath instead",
+         {"OnCloseFavorability_BtnZevClick", "OnGift_BtnZevClick"}},
         {"wujiangdetailZevUIManager",
          NotYet,
          "not pressed yet: it opens \"ui_win_MagicWeapon\", a window not built yet (no template answers to the name)",
