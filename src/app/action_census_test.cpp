@@ -674,12 +674,6 @@ const std::vector<UnpressedActions>& UnpressedList()
         {"legionwarbattleendZevUIManager", NotYet, ToStrengthen, {"OnToStrongZevClick"}},
         {"mainZevUIManager",
          NotYet,
-         "not pressed yet: the development server keeps the secret store closed (its main data and time record give "
-         "it no open times, and no item is its money), so the main city keeps its mark \"secretStore\" hidden, a "
-         "bare object without a widget of the handler's name",
-         {"OnSecretStoreZevClick"}},
-        {"mainZevUIManager",
-         NotYet,
          "not pressed yet: no widget of a shipped template bears its name (the dialogue box's confirm and shade)",
          {"OndialogstretchZevClick", "OndialogsureZevClick"}},
         {"mainZevUIManager",
