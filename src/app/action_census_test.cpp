@@ -754,14 +754,14 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnCloseZevClick"}},
         {"wujiangdetailZevUIManager",
          NotYet,
-         "not pressed yet: no widget of the detail's template takes a tap by its name (the kill panels these close are "
-         "not laid out, and its background has no collider)",
-         {"OnBackgroundZevClick", "OnCloseWujiangkillDetailZevClick", "OnKillCloseZevClick"}},
+         "not pressed yet: by design its handler does nothing, so a press shows nothing a step could check, and the "
+         "detail's background takes no tap",
+         {"OnBackgroundZevClick"}},
         {"wujiangdetailZevUIManager",
          NotYet,
-         "not pressed yet: no widget of the detail's template bears its name (the kill table's opener and the kill "
-         "level-up's shade are not laid out)",
-         {"OnKillStretchZevClick", "OnKillUpDetailBtnZevClick"}},
+         "not pressed yet: the kill rank's success panel these put away shows once a kill rank is risen, and the "
+         "sample general's kill rank is already the highest (a toast says so); its close and shade are not laid out",
+         {"OnKillCloseZevClick", "OnKillStretchZevClick"}},
         {"wujiangdetailZevUIManager",
          NotYet,
          "not pressed yet: the favour panel shows only below full favour, and the development server's detail of a "
