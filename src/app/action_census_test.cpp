@@ -493,8 +493,12 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: the storey's chest takes a tap only once the storey is passed, and the sessions' "
          "eight-array fight is skipped, which loses it",
          {"OnRewardBtnZevClick"}},
-        {"BaseZevUIManager", NotYet, NotOpened, {"OnExclusiveForgeZevClick", "OnHomeZevClick", "OnLieZhuanZevClick"}},
-        {"BattleBaseZevUIManager", NotYet, NotOpened, {"OnSkipZevClick"}},
+        {"BaseZevUIManager",
+         NotYet,
+         "not pressed yet: no shipped template of a window on this base (the main city, the inventory, the campaign, "
+         "the recruitment, the hunts, the strategist skills) lays out a bar button of its name (\"ExclusiveForge\", "
+         "\"Home\", \"Liezhuan\")",
+         {"OnExclusiveForgeZevClick", "OnHomeZevClick", "OnLieZhuanZevClick"}},
         {"BattleEndManager", NotYet, ToStrengthen, {"OnToStrongZevClick"}},
         {"ChangeLanguageZevUIManager", NotYet, NotOpened, {"OnBtnCloseZevClick"}},
         {"ChooseFirstWujiang",
