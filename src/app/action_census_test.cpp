@@ -449,7 +449,6 @@ TEST(ActionCensusTest, EveryCellActionIsPressedByAShippedSessionAndChecked)
 }
 
 // The reasons the list gives most.
-constexpr const char* NotOpened = "not pressed yet: no shipped session opens a window of this class";
 constexpr const char* LeftByCloseStep = "not pressed yet: the sessions leave the window by the close step, which goes "
                                         "back as the window manager does, not by this button";
 constexpr const char* NotPressed = "not pressed yet: a session opens the window and does not press this button";
@@ -500,10 +499,16 @@ const std::vector<UnpressedActions>& UnpressedList()
          "\"Home\", \"Liezhuan\")",
          {"OnExclusiveForgeZevClick", "OnHomeZevClick", "OnLieZhuanZevClick"}},
         {"BattleEndManager", NotYet, ToStrengthen, {"OnToStrongZevClick"}},
-        {"ChangeLanguageZevUIManager", NotYet, NotOpened, {"OnBtnCloseZevClick"}},
+        {"ChangeLanguageZevUIManager",
+         NotYet,
+         "not pressed yet: no shipped session opens a window of this class, by design: its only opener, the start "
+         "window's language button, is hidden at the window's set-up and stays hidden",
+         {"OnBtnCloseZevClick"}},
         {"ChooseFirstWujiang",
          NotYet,
-         NotOpened,
+         "not pressed yet: no shipped session opens a window of this class, by design: no window opens the first "
+         "general's choice by name, and neither the shipped window name map nor a shipped script names it (a new role "
+         "names itself and goes to the main city)",
          {"OnConfirmNickNameZevClick", "Onwujiang1ZevClick", "Onwujiang2ZevClick", "Onwujiang3ZevClick"}},
         {"ConditionGiftZevUIManager",
          NotYet,
@@ -581,7 +586,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          Debug,
          "the debug screen that fights a chosen test level: nothing in the program opens it, by design",
          {"OnBeginFhtZevClick", "OnCloseBtnZevClick", "OnPveCheckZevClick"}},
-        {"PVPPlayerDetailBaseZevUIManager", NotYet, NotOpened, {"OnFormationZevClick"}},
         {"SwornZevUIManager",
          NotYet,
          "not pressed yet: the prestige rises once the sworn generals' levels add up to ten, which no sample state "
