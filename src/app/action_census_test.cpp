@@ -779,11 +779,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          NotYet,
          "not pressed yet: it opens \"ui_win_MagicWeapon\", a window not built yet (no template answers to the name)",
          {"OnMagicWeaponBtnZevClick"}},
-        {"wujiangdetailZevUIManager",
-         NotYet,
-         "not pressed yet: the detail opens on Guan Yu, whose skills have no preview level (the preview warns), and "
-         "the detail's strip of generals lies past the screen's left edge, so no tap reaches another general",
-         {"OnShowSkillBtnZevClick"}},
         {"xianrenZevUIManager",
          NotYet,
          "not pressed yet: nothing a press does may be checked, by design: the immortal's attack and life buff "
