@@ -449,7 +449,6 @@ TEST(ActionCensusTest, EveryCellActionIsPressedByAShippedSessionAndChecked)
 }
 
 // The reasons the list gives most.
-constexpr const char* NotOpened = "not pressed yet: no shipped session opens a window of this class";
 constexpr const char* LeftByCloseStep = "not pressed yet: the sessions leave the window by the close step, which goes "
                                         "back as the window manager does, not by this button";
 constexpr const char* NotPressed = "not pressed yet: a session opens the window and does not press this button";
@@ -497,13 +496,23 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: the storey's chest takes a tap only once the storey is passed, and the sessions' "
          "eight-array fight is skipped, which loses it",
          {"OnRewardBtnZevClick"}},
-        {"BaseZevUIManager", NotYet, NotOpened, {"OnExclusiveForgeZevClick", "OnHomeZevClick", "OnLieZhuanZevClick"}},
-        {"BattleBaseZevUIManager", NotYet, NotOpened, {"OnSkipZevClick"}},
+        {"BaseZevUIManager",
+         NotYet,
+         "not pressed yet: no shipped template of a window on this base (the main city, the inventory, the campaign, "
+         "the recruitment, the hunts, the strategist skills) lays out a bar button of its name (\"ExclusiveForge\", "
+         "\"Home\", \"Liezhuan\")",
+         {"OnExclusiveForgeZevClick", "OnHomeZevClick", "OnLieZhuanZevClick"}},
         {"BattleEndManager", NotYet, ToStrengthen, {"OnToStrongZevClick"}},
-        {"ChangeLanguageZevUIManager", NotYet, NotOpened, {"OnBtnCloseZevClick"}},
+        {"ChangeLanguageZevUIManager",
+         NotYet,
+         "not pressed yet: no shipped session opens a window of this class, by design: its only opener, the start "
+         "window's language button, is hidden at the window's set-up and stays hidden",
+         {"OnBtnCloseZevClick"}},
         {"ChooseFirstWujiang",
          NotYet,
-         NotOpened,
+         "not pressed yet: no shipped session opens a window of this class, by design: no window opens the first "
+         "general's choice by name, and neither the shipped window name map nor a shipped script names it (a new role "
+         "names itself and goes to the main city)",
          {"OnConfirmNickNameZevClick", "Onwujiang1ZevClick", "Onwujiang2ZevClick", "Onwujiang3ZevClick"}},
         {"ConditionGiftZevUIManager",
          NotYet,
@@ -581,7 +590,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          Debug,
          "the debug screen that fights a chosen test level: nothing in the program opens it, by design",
          {"OnBeginFhtZevClick", "OnCloseBtnZevClick", "OnPveCheckZevClick"}},
-        {"PVPPlayerDetailBaseZevUIManager", NotYet, NotOpened, {"OnFormationZevClick"}},
         {"SwornZevUIManager",
          NotYet,
          "not pressed yet: the prestige rises once the sworn generals' levels add up to ten, which no sample state "
@@ -662,15 +670,8 @@ const std::vector<UnpressedActions>& UnpressedList()
         {"legionwarbattleendZevUIManager", NotYet, ToStrengthen, {"OnToStrongZevClick"}},
         {"mainZevUIManager",
          NotYet,
-         "not pressed yet: the main city's template lays its mark out as a bare object, without a collider or a "
-         "place of its own (the secret store's \"secretStore\", the VIP's \"vip\") or a widget of the handler's name "
-         "(the demon king's \"mowangBtn\"), so no tap lands on it",
-         {"OnSecretStoreZevClick", "OnmowangZevClick", "OnvipZevClick"}},
-        {"mainZevUIManager",
-         NotYet,
-         "not pressed yet: no widget of a shipped template bears its name (the add-silver and add-stamina buttons, "
-         "the dialogue box's confirm and shade)",
-         {"OnaddsilverZevClick", "OnaddtiliZevClick", "OndialogstretchZevClick", "OndialogsureZevClick"}},
+         "not pressed yet: no widget of a shipped template bears its name (the dialogue box's confirm and shade)",
+         {"OndialogstretchZevClick", "OndialogsureZevClick"}},
         {"mainZevUIManager",
          NotYet,
          "not pressed yet: it answers a pick of Zhang Fei's model in the city's scene, which the tap step, naming "
@@ -749,30 +750,23 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnCloseZevClick"}},
         {"wujiangdetailZevUIManager",
          NotYet,
-         "not pressed yet: no widget of the detail's template takes a tap by its name (the panels these close are not "
-         "laid out, and its background has no collider)",
-         {"OnBackgroundZevClick", "OnCloseFavorability_BtnZevClick", "OnCloseWujiangkillDetailZevClick",
-          "OnKillCloseZevClick"}},
+         "not pressed yet: by design its handler does nothing, so a press shows nothing a step could check, and the "
+         "detail's background takes no tap",
+         {"OnBackgroundZevClick"}},
         {"wujiangdetailZevUIManager",
          NotYet,
-         "not pressed yet: no widget of the detail's template bears its name (the favour, sworn and kill panels and "
-         "their buttons are not laid out)",
-         {"OnCancelSworn_BtnZevClick", "OnGift_BtnZevClick", "OnKillStretchZevClick", "OnKillUpDetailBtnZevClick",
-          "OnSureSworn_BtnZevClick"}},
+         "not pressed yet: the kill rank's success panel these put away shows once a kill rank is risen, and the "
+         "sample general's kill rank is already the highest (a toast says so); its close and shade are not laid out",
+         {"OnKillCloseZevClick", "OnKillStretchZevClick"}},
         {"wujiangdetailZevUIManager",
          NotYet,
-         "not pressed yet: the favour and sworn panels it shows are not in the detail's template, so a press shows "
-         "nothing",
-         {"OnFavorability_BtnZevClick"}},
+         "not pressed yet: the favour panel shows only below full favour, and the development server's detail of a "
+         "general carries a favour of none out of none, which is full, so the favour button offers the oath instead",
+         {"OnCloseFavorability_BtnZevClick", "OnGift_BtnZevClick"}},
         {"wujiangdetailZevUIManager",
          NotYet,
          "not pressed yet: it opens \"ui_win_MagicWeapon\", a window not built yet (no template answers to the name)",
          {"OnMagicWeaponBtnZevClick"}},
-        {"wujiangdetailZevUIManager",
-         NotYet,
-         "not pressed yet: the detail opens on Guan Yu, whose skills have no preview level (the preview warns), and "
-         "the detail's strip of generals lies past the screen's left edge, so no tap reaches another general",
-         {"OnShowSkillBtnZevClick"}},
         {"xianrenZevUIManager",
          NotYet,
          "not pressed yet: nothing a press does may be checked, by design: the immortal's attack and life buff "

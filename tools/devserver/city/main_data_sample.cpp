@@ -245,6 +245,7 @@ void AddChallengeSample(ZevMainPBRespExt& ext)
     ext.mowang = Make<ZevMoWangResp>();
     ext.mowang->startTime = 1700000000;
     ext.mowang->isunlocked = true;
+    ext.mowang->timesup = true; // open all week, as the mode's own record says
     auto mowangReward = Make<ZevRewardRecord>();
     mowangReward->minRank = 1;
     mowangReward->maxRank = 3;

@@ -104,7 +104,8 @@ void StampGiftWeek(ZevLoadTimeResp& times, int64_t nowMs)
                               std::pair{&times.huntSoulGiftStartTime, &times.huntSoulGiftEndTime},
                               std::pair{&times.payDayGiftStartTime, &times.payDayGiftEndTime},
                               std::pair{&times.dailyPayGiftStartTime, &times.dailyPayGiftEndTime},
-                              std::pair{&times.spendGoldGiftStartTime, &times.spendGoldGiftEndTime}})
+                              std::pair{&times.spendGoldGiftStartTime, &times.spendGoldGiftEndTime},
+                              std::pair{&times.secretStoreStartTime, &times.secretStoreEndTime}})
     {
         *start = week.startTime;
         *end = week.endTime;

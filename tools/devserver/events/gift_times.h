@@ -44,6 +44,6 @@ void StampGiftWeek(ZevSpendGoldGiftResp& state, int64_t nowMs);
 void StampGiftWeek(ZevCaiShenResp& state, int64_t nowMs);
 void StampGiftWeek(ZevJuBaoPenResp& state, int64_t nowMs);
 /// The time record's windows ("loadTime", "syncSysInfo") of the look-for, hunt-soul, pay, pay-day, daily-pay and
-/// spend-gold gifts: the same week, or the client closes them on its next time record.
+/// spend-gold gifts and of the secret store: the same week, or the client closes them on its next time record.
 void StampGiftWeek(ZevLoadTimeResp& times, int64_t nowMs);
 } // namespace zev::devserver

@@ -7,7 +7,7 @@ namespace zev::devserver
 {
 namespace
 {
-TEST(GiftTimesTest, TheTimeRecordOpensTheSixGiftWindowsForTheRestOfTheWeek)
+TEST(GiftTimesTest, TheTimeRecordOpensTheSixGiftWindowsAndTheSecretStoreForTheRestOfTheWeek)
 {
     constexpr int64_t DayMs = 24LL * 3600 * 1000;
     constexpr int64_t Monday = 19996 * DayMs; // 2024-09-30
@@ -26,7 +26,8 @@ TEST(GiftTimesTest, TheTimeRecordOpensTheSixGiftWindowsForTheRestOfTheWeek)
               std::pair{t.huntSoulGiftStartTime, t.huntSoulGiftEndTime},
               std::pair{t.payDayGiftStartTime, t.payDayGiftEndTime},
               std::pair{t.dailyPayGiftStartTime, t.dailyPayGiftEndTime},
-              std::pair{t.spendGoldGiftStartTime, t.spendGoldGiftEndTime}})
+              std::pair{t.spendGoldGiftStartTime, t.spendGoldGiftEndTime},
+              std::pair{t.secretStoreStartTime, t.secretStoreEndTime}})
         {
             EXPECT_EQ(start, 0);
             EXPECT_EQ(end, c.left);
