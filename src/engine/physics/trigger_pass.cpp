@@ -47,7 +47,7 @@ struct Entry
     bool trigger;
     int8_t moves; // -1 until asked
     bool oversize;
-    bool still; // nothing the pair test reads of it changed since the last pass
+    bool still;   // nothing the pair test reads of it changed since the last pass
     uint8_t kind; // which of its pairs the cells' loop must test: see PairKind
     uint32_t layerBit;
     uint32_t meets; // the layers whose colliders this one meets
@@ -801,8 +801,8 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
         r.trigger = trigger;
         r.meets = meets;
         s.entryOf[k] = static_cast<uint32_t>(entries.size());
-        entries.push_back(
-            {c, r.id, layer, trigger, moves, false, still, 0, 1u << layer, meets, r.min, r.max, &r.shape, k, 0, 0, 0, 0});
+        entries.push_back({c, r.id, layer, trigger, moves, false, still, 0, 1u << layer, meets, r.min, r.max, &r.shape,
+                           k, 0, 0, 0, 0});
     }
     // The exact shape test takes the two shapes in the order a sweep along the axis the boxes spread most on
     // meets them (the road's length, in a battle), as it always has; that order is only worked out in full
@@ -939,7 +939,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
                 for (int32_t x = e.cellX0; x <= e.cellX1; ++x)
                     s.cellEntries[fill[static_cast<size_t>(z) * static_cast<size_t>(grid.nx) +
                                        static_cast<size_t>(x)]++] = {i,         e.layerBit, e.meets, e.cellX0, e.cellZ0,
-                                                                     e.trigger, e.still,    e.kind,  e.min,   e.max};
+                                                                     e.trigger, e.still,    e.kind,  e.min,    e.max};
         }
     }
     // A pair is taken in the first cell both boxes cover, so once.
