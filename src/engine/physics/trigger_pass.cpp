@@ -47,8 +47,7 @@ struct Entry
     bool trigger;
     int8_t moves; // -1 until asked
     bool oversize;
-    bool still;   // nothing the pair test reads of it changed since the last pass
-    uint8_t kind; // which of its pairs the cells' loop must test: see PairKind
+    bool still; // nothing the pair test reads of it changed since the last pass
     uint32_t layerBit;
     uint32_t meets; // the layers whose colliders this one meets
     Vector3 min;
@@ -445,59 +444,9 @@ struct CellEntry
     int32_t cellZ0;
     bool trigger;
     bool still;
-    uint8_t kind;
     Vector3 min;
     Vector3 max;
 };
-
-/// What a box's pairs in the cells need: two still boxes that start at different places along the sweep axis carry
-/// the last pass's answer and are not tested, so a cell holds its boxes of a layer in this order and the loop
-/// skips those pairs without reading them.
-enum PairKind : uint8_t
-{
-    Changed = 0,
-    StillTied = 1,  // still, and another still box starts where it does
-    StillAlone = 2, // still, and no other still box starts where it does
-};
-constexpr size_t PairKinds = 3;
-
-/// Marks each still entry tied or alone by its start along the axis: an open table of the starts' bits.
-void MarkTies(std::vector<Entry>& entries, int32_t axis, std::vector<uint64_t>& slots)
-{
-    size_t still = 0;
-    for (const Entry& e : entries)
-        still += e.still ? 1 : 0;
-    if (still == 0)
-        return;
-    int32_t shift = 60; // 16 slots
-    while ((size_t{1} << (64 - shift)) < still * 2)
-        --shift;
-    // A slot: the start's bits above, how many still boxes start there below; 0 is empty.
-    slots.assign(size_t{1} << (64 - shift), 0);
-    const size_t mask = slots.size() - 1;
-    const auto bitsOf = [axis](const Entry& e)
-    {
-        const float at = PassComp(e.min, axis);
-        return std::bit_cast<uint32_t>(at == 0 ? 0.0f : at); // -0 starts where +0 does
-    };
-    // By the product's high bits: the low bits of nearby starts are much alike.
-    const auto find = [&slots, mask, shift](uint32_t bits) -> uint64_t&
-    {
-        for (size_t i = static_cast<size_t>((bits * 0x9E3779B97F4A7C15ull) >> shift);; i = (i + 1) & mask)
-            if (slots[i] == 0 || (slots[i] >> 32) == bits)
-                return slots[i];
-    };
-    for (const Entry& e : entries)
-        if (e.still)
-        {
-            const uint32_t bits = bitsOf(e);
-            uint64_t& slot = find(bits);
-            slot = (static_cast<uint64_t>(bits) << 32) | ((slot & 0xffffffffu) + 1);
-        }
-    for (Entry& e : entries)
-        if (e.still)
-            e.kind = (find(bitsOf(e)) & 0xffffffffu) > 1 ? StillTied : StillAlone;
-}
 } // namespace
 
 struct TriggerPass::Scratch
@@ -515,8 +464,7 @@ struct TriggerPass::Scratch
     std::vector<uint32_t> oversize;
     std::vector<uint32_t> rank;
     std::vector<uint32_t> fill;
-    std::vector<uint32_t> order;   // entries by layer, then by PairKind
-    std::vector<uint64_t> ties;    // MarkTies's table
+    std::vector<uint32_t> order;   // entries by layer
     std::vector<uint32_t> entryOf; // by record: its entry this pass, or none
     std::vector<Found> found;
     std::vector<Found> sorted;
@@ -801,8 +749,8 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
         r.trigger = trigger;
         r.meets = meets;
         s.entryOf[k] = static_cast<uint32_t>(entries.size());
-        entries.push_back({c, r.id, layer, trigger, moves, false, still, 0, 1u << layer, meets, r.min, r.max, &r.shape,
-                           k, 0, 0, 0, 0});
+        entries.push_back(
+            {c, r.id, layer, trigger, moves, false, still, 1u << layer, meets, r.min, r.max, &r.shape, k, 0, 0, 0, 0});
     }
     // The exact shape test takes the two shapes in the order a sweep along the axis the boxes spread most on
     // meets them (the road's length, in a battle), as it always has; that order is only worked out in full
@@ -831,7 +779,6 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
     if (!carry)
         for (Entry& e : entries)
             e.still = false;
-    MarkTies(entries, axis, s.ties);
     const auto carried = [axis](const Entry& a, const Entry& b)
     { return a.still && b.still && PassComp(a.min, axis) != PassComp(b.min, axis); };
     s.rank.clear();
@@ -918,18 +865,15 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
     {
         std::vector<uint32_t>& fill = s.fill;
         fill.assign(s.cellStart.begin(), s.cellStart.end() - 1);
-        // In layer order, so that each cell holds its boxes by layer and the pair loop skips layers that never meet;
-        // within a layer by kind, so that it skips the pairs of still boxes.
-        constexpr size_t Groups = 32 * PairKinds;
-        std::array<uint32_t, Groups + 1> groupStart{};
-        const auto groupOf = [](const Entry& e) { return static_cast<size_t>(e.layer) * PairKinds + e.kind; };
+        // In layer order, so that each cell holds its boxes by layer and the pair loop skips layers that never meet.
+        std::array<uint32_t, 33> layerStart{};
         for (const Entry& e : entries)
-            ++groupStart[groupOf(e) + 1];
-        for (size_t g = 0; g < Groups; ++g)
-            groupStart[g + 1] += groupStart[g];
+            ++layerStart[static_cast<size_t>(e.layer) + 1];
+        for (size_t l = 0; l < 32; ++l)
+            layerStart[l + 1] += layerStart[l];
         s.order.resize(entries.size());
         for (uint32_t i = 0; i < entries.size(); ++i)
-            s.order[groupStart[groupOf(entries[i])]++] = i;
+            s.order[layerStart[static_cast<size_t>(entries[i].layer)]++] = i;
         for (const uint32_t i : s.order)
         {
             const Entry& e = entries[i];
@@ -939,7 +883,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
                 for (int32_t x = e.cellX0; x <= e.cellX1; ++x)
                     s.cellEntries[fill[static_cast<size_t>(z) * static_cast<size_t>(grid.nx) +
                                        static_cast<size_t>(x)]++] = {i,         e.layerBit, e.meets, e.cellX0, e.cellZ0,
-                                                                     e.trigger, e.still,    e.kind,  e.min,    e.max};
+                                                                     e.trigger, e.still,    e.min,   e.max};
         }
     }
     // A pair is taken in the first cell both boxes cover, so once.
@@ -954,8 +898,6 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
             struct Run
             {
                 uint32_t begin;
-                uint32_t tied;  // the first still box
-                uint32_t alone; // the first still box alone at its start
                 uint32_t end;
                 uint32_t layerBit;
                 uint32_t meets;
@@ -967,17 +909,12 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
             {
                 const CellEntry& e = s.cellEntries[p];
                 if (runCount == 0 || runs[runCount - 1].layerBit != e.layerBit)
-                    runs[runCount++] = {p, p, p, p + 1, e.layerBit, e.meets, e.trigger};
+                    runs[runCount++] = {p, p + 1, e.layerBit, e.meets, e.trigger};
                 else
                 {
                     runs[runCount - 1].end = p + 1;
                     runs[runCount - 1].trigger = runs[runCount - 1].trigger || e.trigger;
                 }
-                Run& run = runs[runCount - 1];
-                if (e.kind == Changed)
-                    run.tied = run.alone = p + 1;
-                else if (e.kind == StillTied)
-                    run.alone = p + 1;
             }
             const auto test = [&](const CellEntry& p, const CellEntry& q)
             {
@@ -1002,17 +939,9 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
                     // A pair needs a trigger: two runs without one (the controllers of a camp) give none.
                     if ((!u.trigger && !v.trigger) || ((u.meets & v.layerBit) == 0 && (v.meets & u.layerBit) == 0))
                         continue;
-                    // A changed box meets every other; a tied one the tied too; two alone carry their answer.
-                    const auto pairs = [&](uint32_t p0, uint32_t p1, uint32_t q1)
-                    {
-                        for (uint32_t p = p0; p < p1; ++p)
-                            for (uint32_t q = r == t ? p + 1 : v.begin; q < q1; ++q)
-                                test(s.cellEntries[p], s.cellEntries[q]);
-                    };
-                    pairs(u.begin, u.tied, v.end);
-                    pairs(u.tied, u.alone, v.alone);
-                    if (r != t)
-                        pairs(u.alone, u.end, v.tied);
+                    for (uint32_t p = u.begin; p < u.end; ++p)
+                        for (uint32_t q = r == t ? p + 1 : v.begin; q < v.end; ++q)
+                            test(s.cellEntries[p], s.cellEntries[q]);
                 }
         }
     for (size_t k = 0; k < s.oversize.size(); ++k)
