@@ -161,9 +161,11 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
         return None;
     Transform& t = transform();
     t.SetPosition(t.position() + motion);
-    // Two units on one spot part along the way they came, or along +x when nothing moved.
+    // Two units on one spot part along the way they came, or along +x when nothing moved: worked out at the first
+    // push, since most moves push nothing.
     const Vector3 flatMotion = Flat(motion);
-    const Vector3 fallback = flatMotion.sqrMagnitude() > 1e-12f ? (flatMotion * -1.0f).normalized() : Vector3::right();
+    Vector3 fallback;
+    bool fallbackKnown = false;
     const int32_t layer = gameObject().layer();
     CollisionFlags flags = None;
     const uint32_t ignored = Physics::IgnoredLayersOf(layer);
@@ -214,22 +216,29 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
             const GameObject& object = c->gameObject();
             if (&object == &gameObject() || ((ignored >> (object.layer() & 31)) & 1u) != 0)
                 continue;
-            const float reach = myReach + Reach(*c);
+            // Another unit's reach, shape and boxes over the ground are kept with its shape.
+            const Kept* o = typeid(*c) == typeid(CharacterController)
+                                ? &static_cast<const CharacterController*>(c)->KeptShape()
+                                : nullptr;
+            const float reach = myReach + (o ? o->reach : Reach(*c));
             if ((c->transform().position() - t.position()).sqrMagnitude() > reach * reach)
                 continue;
             detail::WorldShape other;
-            if (typeid(*c) == typeid(CharacterController))
+            if (o)
             {
-                // Another unit: its kept shape, its boxes over the ground first.
-                const Kept& o = static_cast<const CharacterController*>(c)->KeptShape();
-                if (apart(me, o))
+                if (apart(me, *o))
                     continue;
-                other = o.shape;
+                other = o->shape;
             }
             else
                 other = c->WorldShape();
             if (!detail::ShapesOverlap(me.shape, other))
                 continue;
+            if (!fallbackKnown)
+            {
+                fallback = flatMotion.sqrMagnitude() > 1e-12f ? (flatMotion * -1.0f).normalized() : Vector3::right();
+                fallbackKnown = true;
+            }
             const Vector3 push =
                 other.isBox ? PushOutOfBox(me.shape, other, fallback) : PushOutOfCapsule(me.shape, other, fallback);
             if (push.sqrMagnitude() < 1e-12f)

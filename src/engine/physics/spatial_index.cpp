@@ -202,13 +202,33 @@ void SpatialIndex::Refresh()
     reachBound = 0;
     ++refreshes;
     TakeChanges();
-    // Those the changes moved were read just now.
+    // Those the changes moved were read just now. The colliders and their transforms lie all over the heap: asked for
+    // a few entries ahead.
+    constexpr uint32_t Ahead = 6;
     for (uint32_t i = 0; i < entries.size(); ++i)
-        if (entries[i].collider && (entries[i].fresh || entries[i].readAt != refreshes))
+    {
+        if (i + Ahead < entries.size() && entries[i + Ahead].collider)
         {
-            entries[i].fresh = false;
-            Replace(i, false);
+            __builtin_prefetch(entries[i + Ahead].collider);
+            __builtin_prefetch(entries[i + Ahead].transform);
         }
+        Entry& e = entries[i];
+        if (!e.collider || (!e.fresh && e.readAt == refreshes))
+            continue;
+        if (!e.fresh && e.bucket != Always)
+        {
+            // Most reaches hold from step to step: then the entry stays where it is.
+            const float reach = WorldReach(*e.collider);
+            if (std::bit_cast<uint32_t>(reach) == std::bit_cast<uint32_t>(e.reach))
+            {
+                e.readAt = refreshes;
+                reachBound = std::max(reachBound, reach);
+                continue;
+            }
+        }
+        e.fresh = false;
+        Replace(i, false);
+    }
 }
 
 void SpatialIndex::RefreshAll()

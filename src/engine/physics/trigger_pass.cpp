@@ -391,11 +391,11 @@ const std::vector<Receivers::Receiver>& ReceiversOf(Record& r, uint32_t pass)
     return r.receivers;
 }
 
-template <class List> void Deliver(const List& receivers, Collider& other, TriggerEvent event)
+/// The event to each receiver while the other side lives, as the pair's handle to it tells.
+template <class List> void Deliver(const List& receivers, const Handle<Collider>& otherHandle, TriggerEvent event)
 {
     if (receivers.begin() == receivers.end())
         return;
-    const Handle<Collider> otherHandle(other);
     for (const Receivers::Receiver& r : receivers)
     {
         if (!r.component || !otherHandle)
@@ -1012,7 +1012,8 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
     }
     // The lists stay as they are while receivers run: nothing they do reaches this pass.
     s.receivers.Reset(0);
-    const auto send = [&s, &colliders](Collider& self, uint32_t record, Collider& other, TriggerEvent event)
+    const auto send =
+        [&s, &colliders](Collider& self, uint32_t record, const Handle<Collider>& other, TriggerEvent event)
     {
         if (record == NoRecord || record >= colliders.size() || colliders[record] != &self)
             record = RecordOf(s, self);
@@ -1034,9 +1035,9 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
             continue;
         // An ended pair's records are the last pass's: looked up again.
         const bool current = event != TriggerEvent::Exit;
-        send(*pair->low, current ? pair->lowRecord : NoRecord, *pair->high, event);
+        send(*pair->low, current ? pair->lowRecord : NoRecord, pair->high, event);
         if (pair->low && pair->high)
-            send(*pair->high, current ? pair->highRecord : NoRecord, *pair->low, event);
+            send(*pair->high, current ? pair->highRecord : NoRecord, pair->low, event);
     }
 }
 } // namespace zev::detail
