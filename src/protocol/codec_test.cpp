@@ -751,6 +751,49 @@ TEST(CodecTest, RefusesToWriteAMessageItCannotWriteSoundlyAndNamesTheField)
     EXPECT_EQ((*back)->children.Count(), 2u);
 }
 
+// An inventory entry holds only flat records (its rewards): the writer writes it in its list's frame, and must give the
+// bytes and the refusals that a record written on its own gives.
+TEST(CodecTest, WritesRecordsOfFlatRecordsInTheirListsFrameAsOnTheirOwn)
+{
+    const auto entry = [](int32_t i, std::vector<Ref<ZevRewardItem>> rewards)
+    {
+        auto item = MakeRef<ZevPackageItemInfo>();
+        item->itemId = "gift_" + std::to_string(i);
+        item->count = i * 300; // two bytes
+        item->rewardItems = List<Ref<ZevRewardItem>>(std::move(rewards));
+        return item;
+    };
+    const auto reward = [](const char* name, int32_t count)
+    {
+        auto r = MakeRef<ZevRewardItem>();
+        r->itemName = name;
+        r->count = count;
+        return r;
+    };
+    ZevGuideStepFinishResp reply;
+    for (int32_t i = 0; i < 40; ++i) // more entries and rewards than the writer takes at one call
+        reply.packageItems.Add(entry(i, std::vector<Ref<ZevRewardItem>>(i % 20, reward("money_gold", i))));
+    ByteVec alone;
+    for (const auto& item : reply.packageItems)
+    {
+        const ByteVec one = Serialize(*item);
+        alone.push_back(0x0A); // field 1, delimited
+        std::size_t n = one.size();
+        for (; n >= 0x80; n >>= 7)
+            alone.push_back(static_cast<uint8_t>(n | 0x80));
+        alone.push_back(static_cast<uint8_t>(n));
+        alone.insert(alone.end(), one.begin(), one.end());
+    }
+    EXPECT_EQ(Serialize(reply), alone);
+
+    reply.packageItems[7]->rewardItems = List<Ref<ZevRewardItem>>{reward("a", 1), nullptr};
+    auto refused = TrySerialize(reply);
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().message.find("ZevPackageItemInfo field 5: a null element in a list (element 1)"),
+              std::string::npos)
+        << refused.error().message;
+}
+
 TEST(CodecTest, NeverWritesClientOnlyMembers)
 {
     // A member without a table entry (a refresh flag, say) stays on the client.
