@@ -643,7 +643,7 @@ template <class F>
 }
 
 [[gnu::noinline]] void WriteMessageList(ReverseWriter& w, const MessageInfo& info, const void* msg, const FieldInfo& f,
-                                      int32_t depth)
+                                        int32_t depth)
 {
     const MessageInfo& child = NestedOf(f);
     const void* slot = static_cast<const char*>(msg) + f.offset;
