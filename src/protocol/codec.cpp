@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -72,6 +73,15 @@ template <class M, class F> M& At(void* msg, const F& f)
     const void* record = nullptr;
     std::memcpy(&record, refSlot, sizeof record);
     return record;
+}
+
+// A text's characters without a call into the core, once for each text of a reply: Text is a standard-layout class
+// whose one member is its optional string, so a pointer to a text is one to that string.
+static_assert(std::is_standard_layout_v<Text> && sizeof(Text) == sizeof(std::optional<std::string>));
+
+[[gnu::always_inline]] inline const std::optional<std::string>& CharsOf(const Text& t)
+{
+    return *reinterpret_cast<const std::optional<std::string>*>(&t);
 }
 
 // Fills a buffer from its end towards its start: a nested message is written before its length,
@@ -365,11 +375,12 @@ void WriteNested(ReverseWriter& w, const MessageInfo& parent, const FieldInfo& f
     PutFixed64(c, std::bit_cast<uint64_t>(v));
 }
 
-template <class M>
-[[gnu::always_inline]] inline void WriteNumber(ReverseWriter& w, Cursor& c, const void* msg, const FieldInfo& f)
+template <class M, bool Optional>
+[[gnu::always_inline]] inline void WriteNumber(ReverseWriter& w, Cursor& c, const char* base, const WriteStep& f)
 {
-    const M v = At<M>(msg, f);
-    if (f.IsOptional() && v == M{})
+    M v{};
+    std::memcpy(&v, base + f.offset, sizeof v);
+    if (Optional && v == M{})
         return;
     w.Room(c, ReverseWriter::FieldRoom);
     PutValue(c, v);
@@ -397,9 +408,10 @@ template <class M>
     const auto& list = At<List<Text>>(msg, f);
     for (std::size_t i = list.Count(); i-- > 0;)
     {
-        if (list[i].IsNull())
+        const auto& chars = CharsOf(list[i]);
+        if (!chars)
             return w.Fail(info, f.tag, "a null element in a list (element " + std::to_string(i) + ")");
-        WriteText(w, c, f, list[i].str());
+        WriteText(w, c, f, *chars);
     }
 }
 
@@ -428,10 +440,9 @@ template <class M>
     }
 }
 
-// A field that holds no record and cannot fail (a number, a text, bytes, a list of numbers). Only the numbers
-// other than 32-bit ones look at the field's entry, for their optional flag.
-[[gnu::always_inline]] inline void WriteFlatField(ReverseWriter& w, Cursor& c, const char* base, const WriteStep& s,
-                                                  const MessageInfo& info)
+// A field that holds no record and cannot fail (a number, a text, bytes, a list of numbers): its step is all that is
+// read to write it.
+[[gnu::always_inline]] inline void WriteFlatField(ReverseWriter& w, Cursor& c, const char* base, const WriteStep& s)
 {
     switch (s.write)
     {
@@ -445,22 +456,34 @@ template <class M>
         break;
     }
     case FieldInfo::Write::Int64:
-        WriteNumber<int64_t>(w, c, base, info.fields[s.field]);
+        WriteNumber<int64_t, false>(w, c, base, s);
+        break;
+    case FieldInfo::Write::OptionalInt64:
+        WriteNumber<int64_t, true>(w, c, base, s);
         break;
     case FieldInfo::Write::Bool:
-        WriteNumber<bool>(w, c, base, info.fields[s.field]);
+        WriteNumber<bool, false>(w, c, base, s);
+        break;
+    case FieldInfo::Write::OptionalBool:
+        WriteNumber<bool, true>(w, c, base, s);
         break;
     case FieldInfo::Write::Float:
-        WriteNumber<float>(w, c, base, info.fields[s.field]);
+        WriteNumber<float, false>(w, c, base, s);
+        break;
+    case FieldInfo::Write::OptionalFloat:
+        WriteNumber<float, true>(w, c, base, s);
         break;
     case FieldInfo::Write::Double:
-        WriteNumber<double>(w, c, base, info.fields[s.field]);
+        WriteNumber<double, false>(w, c, base, s);
+        break;
+    case FieldInfo::Write::OptionalDouble:
+        WriteNumber<double, true>(w, c, base, s);
         break;
     case FieldInfo::Write::Text:
     {
-        const Text& t = At<Text>(base, s);
-        if (!t.IsNull()) // null never written, empty always
-            WriteText(w, c, s, t.str());
+        const auto& chars = CharsOf(At<Text>(base, s));
+        if (chars) // null never written, empty always
+            WriteText(w, c, s, *chars);
         break;
     }
     case FieldInfo::Write::Bytes:
@@ -510,14 +533,117 @@ template <class F>
             PutInt32Field(c, s, v);
             continue;
         }
-        WriteFlatField(w, c, base, s, info);
+        WriteFlatField(w, c, base, s);
     }
     w.Room(c, ReverseWriter::FieldRoom);
     PutVarint(c, c.Written() - end);
     PutKey(c, f);
 }
 
-void WriteMessageList(ReverseWriter& w, const MessageInfo& info, const void* msg, const FieldInfo& f, int32_t depth)
+// The table of a single record member, kept in its write step.
+[[gnu::always_inline]] inline const MessageInfo& SingleOf(const MessageInfo& info, const WriteStep& s)
+{
+    std::atomic_ref<const MessageInfo*> kept(s.nested);
+    const MessageInfo* child = kept.load(std::memory_order_acquire);
+    if (!child) [[unlikely]]
+    {
+        child = &NestedOf(info.fields[s.field]);
+        kept.store(child, std::memory_order_release);
+    }
+    return *child;
+}
+
+[[gnu::noinline]] bool WorkOutShallow(const MessageInfo& info)
+{
+    bool shallow = !info.flat;
+    for (const FieldInfo& f : info.fields)
+    {
+        if (f.isList && (f.kind == WireKind::Text || f.kind == WireKind::Bytes))
+            shallow = false;
+        else if (f.kind == WireKind::Message && !NestedOf(f).flat)
+            shallow = false;
+    }
+    info.shallow.store(shallow ? 1 : 2, std::memory_order_relaxed);
+    return shallow;
+}
+
+[[gnu::always_inline]] inline bool IsShallow(const MessageInfo& info)
+{
+    const uint8_t known = info.shallow.load(std::memory_order_relaxed);
+    if (known) [[likely]]
+        return known == 1;
+    return WorkOutShallow(info);
+}
+
+// A list of flat records, each with its length and key; fails on a null element.
+[[gnu::always_inline]] inline bool WriteFlatList(ReverseWriter& w, Cursor& c, const MessageInfo& info, const char* base,
+                                                 const FieldInfo& f)
+{
+    const MessageInfo& child = NestedOf(f);
+    const void* slot = base + f.offset;
+    constexpr std::size_t Chunk = 16;
+    const void* elements[Chunk];
+    const std::size_t count = f.listOps->gather(slot, 0, Chunk, elements);
+    for (std::size_t end = count; end > 0;)
+    {
+        const std::size_t first = end > Chunk ? end - Chunk : 0;
+        if (count > Chunk)
+            f.listOps->gather(slot, first, end - first, elements);
+        for (std::size_t i = end - first; i-- > 0;)
+        {
+            if (!elements[i]) [[unlikely]]
+            {
+                w.Fail(info, f.tag, "a null element in a list (element " + std::to_string(first + i) + ")");
+                return false;
+            }
+            WriteFlatRecord(w, c, f, elements[i], child);
+        }
+        end = first;
+    }
+    return true;
+}
+
+// A record whose records are all flat, with its length and key, in the caller's frame. It cannot contain itself (its
+// records hold none) and nests two deeper than its parent, which the caller checks.
+template <class F>
+[[gnu::always_inline]] inline bool WriteShallowRecord(ReverseWriter& w, Cursor& c, const F& f, const void* msg,
+                                                      const MessageInfo& info)
+{
+    const std::size_t end = c.Written();
+    const char* const base = static_cast<const char*>(msg);
+    PutUnknown(w, c, msg, info);
+    for (const WriteStep& s : info.writeSteps)
+    {
+        if (s.write <= FieldInfo::Write::OptionalInt32)
+        {
+            int32_t v = 0;
+            std::memcpy(&v, base + s.offset, sizeof v);
+            w.Room(c, ReverseWriter::FieldRoom);
+            PutInt32Field(c, s, v);
+            continue;
+        }
+        if (s.write == FieldInfo::Write::Message)
+        {
+            if (const void* value = RecordIn(base + s.offset))
+                WriteFlatRecord(w, c, s, value, SingleOf(info, s));
+            continue;
+        }
+        if (s.write == FieldInfo::Write::MessageList)
+        {
+            if (!WriteFlatList(w, c, info, base, info.fields[s.field]))
+                return false;
+            continue;
+        }
+        WriteFlatField(w, c, base, s);
+    }
+    w.Room(c, ReverseWriter::FieldRoom);
+    PutVarint(c, c.Written() - end);
+    PutKey(c, f);
+    return true;
+}
+
+[[gnu::noinline]] void WriteMessageList(ReverseWriter& w, const MessageInfo& info, const void* msg, const FieldInfo& f,
+                                        int32_t depth)
 {
     const MessageInfo& child = NestedOf(f);
     const void* slot = static_cast<const char*>(msg) + f.offset;
@@ -525,6 +651,7 @@ void WriteMessageList(ReverseWriter& w, const MessageInfo& info, const void* msg
     constexpr std::size_t PrefetchAhead = 4;
     const void* elements[Chunk];
     const bool flat = child.flat && depth < MaxNesting;
+    const bool shallow = !flat && depth + 1 < MaxNesting && IsShallow(child);
     Cursor c = w.Take();
     // Most lists are short: the first call gives them whole with their count.
     const std::size_t count = f.listOps->gather(slot, 0, Chunk, elements);
@@ -548,6 +675,15 @@ void WriteMessageList(ReverseWriter& w, const MessageInfo& info, const void* msg
             if (flat)
             {
                 WriteFlatRecord(w, c, f, elements[i], child);
+                continue;
+            }
+            if (shallow)
+            {
+                if (!WriteShallowRecord(w, c, f, elements[i], child))
+                {
+                    w.Keep(c);
+                    return;
+                }
                 continue;
             }
             w.Keep(c);
@@ -580,13 +716,7 @@ void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, in
         // A single record: its step is all that is read to write it.
         if (s.write == FieldInfo::Write::Message)
         {
-            std::atomic_ref<const MessageInfo*> kept(s.nested);
-            const MessageInfo* child = kept.load(std::memory_order_acquire);
-            if (!child) [[unlikely]]
-            {
-                child = &NestedOf(info.fields[s.field]);
-                kept.store(child, std::memory_order_release);
-            }
+            const MessageInfo* child = &SingleOf(info, s);
             if (const void* value = RecordIn(base + s.offset))
             {
                 if (child->flat && depth < MaxNesting)
@@ -623,7 +753,7 @@ void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, in
             c = w.Take();
             break;
         default:
-            WriteFlatField(w, c, base, s, info);
+            WriteFlatField(w, c, base, s);
             break;
         }
     }
@@ -962,11 +1092,13 @@ bool Reader::ParseField(void* msg, const MessageInfo& info, const FieldInfo& f, 
         At<int32_t>(msg, f) = static_cast<int32_t>(v);
         return true;
     case FieldInfo::Write::Int64:
+    case FieldInfo::Write::OptionalInt64:
         if (!ReadVarint(p, limit, v))
             return Fail(info, at, f.tag, p >= limit ? "truncated varint" : "varint longer than ten bytes");
         At<int64_t>(msg, f) = static_cast<int64_t>(v);
         return true;
     case FieldInfo::Write::Bool:
+    case FieldInfo::Write::OptionalBool:
         if (!ReadVarint(p, limit, v))
             return Fail(info, at, f.tag, p >= limit ? "truncated varint" : "varint longer than ten bytes");
         At<bool>(msg, f) = v != 0;

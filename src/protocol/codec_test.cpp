@@ -583,6 +583,59 @@ TEST(CodecTest, LeavesOutOnlyTheMembersTheRulesLeaveOut)
     EXPECT_EQ(*(*back)->wuJiangs, (std::vector<Text>{Text("a"), Text(""), Text("b")}));
 }
 
+// One optional member of each number kind, beside a required one that is always written.
+struct OptionalNumbers final
+{
+    int32_t small = 0;
+    int64_t big = 0;
+    bool flag = false;
+    float single = 0;
+    double wide = 0;
+    int64_t always = 0;
+    static const MessageInfo& Info()
+    {
+        using M = OptionalNumbers;
+        static const MessageInfo info = Describe<M>("OptionalNumbers", {
+                                                                           {1, ZEV_MEMBER(small), field::Optional},
+                                                                           {2, ZEV_MEMBER(big), field::Optional},
+                                                                           {3, ZEV_MEMBER(flag), field::Optional},
+                                                                           {4, ZEV_MEMBER(single), field::Optional},
+                                                                           {5, ZEV_MEMBER(wide), field::Optional},
+                                                                           {6, ZEV_MEMBER(always)},
+                                                                       });
+        return info;
+    }
+};
+
+TEST(CodecTest, WritesAnOptionalNumberOfEveryKindOnlyWhenNonZero)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(OptionalNumbers&)> set;
+        const char* hex;
+    };
+    const Case cases[] = {
+        {"all zero", [](OptionalNumbers&) {}, "30 00"},
+        {"int32", [](OptionalNumbers& m) { m.small = 5; }, "08 05 30 00"},
+        {"int64", [](OptionalNumbers& m) { m.big = int64_t{1} << 33; }, "10 80 80 80 80 20 30 00"},
+        {"bool", [](OptionalNumbers& m) { m.flag = true; }, "18 01 30 00"},
+        {"float", [](OptionalNumbers& m) { m.single = 1.0f; }, "25 00 00 80 3F 30 00"},
+        {"double", [](OptionalNumbers& m) { m.wide = -2.0; }, "29 00 00 00 00 00 00 00 C0 30 00"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        OptionalNumbers m;
+        c.set(m);
+        const ByteVec bytes = Serialize(m);
+        EXPECT_EQ(Hex(bytes), c.hex);
+        auto back = Parse<OptionalNumbers>(bytes);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(Serialize(**back), bytes);
+    }
+}
+
 TEST(CodecTest, RefusesHostileBytesWithALocatedError)
 {
     struct Case
@@ -749,6 +802,49 @@ TEST(CodecTest, RefusesToWriteAMessageItCannotWriteSoundlyAndNamesTheField)
     auto back = Parse<Probe>(Serialize(*twice));
     ASSERT_TRUE(back);
     EXPECT_EQ((*back)->children.Count(), 2u);
+}
+
+// An inventory entry holds only flat records (its rewards): the writer writes it in its list's frame, and must give the
+// bytes and the refusals that a record written on its own gives.
+TEST(CodecTest, WritesRecordsOfFlatRecordsInTheirListsFrameAsOnTheirOwn)
+{
+    const auto entry = [](int32_t i, std::vector<Ref<ZevRewardItem>> rewards)
+    {
+        auto item = MakeRef<ZevPackageItemInfo>();
+        item->itemId = "gift_" + std::to_string(i);
+        item->count = i * 300; // two bytes
+        item->rewardItems = List<Ref<ZevRewardItem>>(std::move(rewards));
+        return item;
+    };
+    const auto reward = [](const char* name, int32_t count)
+    {
+        auto r = MakeRef<ZevRewardItem>();
+        r->itemName = name;
+        r->count = count;
+        return r;
+    };
+    ZevGuideStepFinishResp reply;
+    for (int32_t i = 0; i < 70; ++i) // more entries and rewards than the writer takes at one call
+        reply.packageItems.Add(entry(i, std::vector<Ref<ZevRewardItem>>(i % 20, reward("money_gold", i))));
+    ByteVec alone;
+    for (const auto& item : reply.packageItems)
+    {
+        const ByteVec one = Serialize(*item);
+        alone.push_back(0x0A); // field 1, delimited
+        std::size_t n = one.size();
+        for (; n >= 0x80; n >>= 7)
+            alone.push_back(static_cast<uint8_t>(n | 0x80));
+        alone.push_back(static_cast<uint8_t>(n));
+        alone.insert(alone.end(), one.begin(), one.end());
+    }
+    EXPECT_EQ(Serialize(reply), alone);
+
+    reply.packageItems[7]->rewardItems = List<Ref<ZevRewardItem>>{reward("a", 1), nullptr};
+    auto refused = TrySerialize(reply);
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().message.find("ZevPackageItemInfo field 5: a null element in a list (element 1)"),
+              std::string::npos)
+        << refused.error().message;
 }
 
 TEST(CodecTest, NeverWritesClientOnlyMembers)

@@ -39,8 +39,9 @@ FieldInfo::Write WriteOf(const FieldInfo& f)
         return lists[static_cast<int>(f.kind)];
     }
     constexpr W single[] = {W::Int32, W::Int64, W::Bool, W::Float, W::Double, W::Text, W::Bytes, W::Message};
-    if (f.kind == WireKind::Int32 && f.IsOptional())
-        return W::OptionalInt32;
+    constexpr W optional[] = {W::OptionalInt32, W::OptionalInt64, W::OptionalBool, W::OptionalFloat, W::OptionalDouble};
+    if (f.kind <= WireKind::Double && f.IsOptional())
+        return optional[static_cast<int>(f.kind)];
     return single[static_cast<int>(f.kind)];
 }
 

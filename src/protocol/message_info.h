@@ -55,8 +55,8 @@ struct FieldInfo
     uint32_t key = 0;                         // tag and wire type as written; set by MessageInfo
     std::string_view name;                    // the member's name, as the server names the field
 
-    /// How the writer writes the member: the kind, the list flag and, for a 32-bit number, the
-    /// optional flag in one code, so that the writer takes one branch a field.
+    /// How the writer writes the member: the kind, the list flag and, for a number, the optional flag
+    /// in one code, so that the writer takes one branch a field.
     enum class Write : uint8_t
     {
         Int32,
@@ -75,7 +75,12 @@ struct FieldInfo
         DoubleList,
         TextList,
         BytesList,
-        MessageList
+        MessageList,
+        // The other numbers' optional forms, so that the writer needs nothing but the step for any number.
+        OptionalInt64,
+        OptionalBool,
+        OptionalFloat,
+        OptionalDouble
     };
     // Set by MessageInfo with the key.
     Write write = Write::Int32;
@@ -167,6 +172,10 @@ public:
     std::vector<WriteStep> writeSteps; // the fields in reverse tag order, as the writer goes
     bool flat = true; // no field holds a record or a list of texts or bytes: the writer writes it in its parent's frame
     uint32_t extent = 0; // the largest field offset, so that a writer can fetch a record's lines ahead
+    // Whether its records are all flat ones, members or lists (the writer then writes it in its parent's list
+    // frame too): worked out by the writer at its first write, as the records' tables may not exist yet when this
+    // one is made. 0 not yet known, 1 yes, 2 no.
+    mutable std::atomic<uint8_t> shallow{0};
     MessageOps ops;
     uint32_t unknownOffset = NoUnknownFields;
     mutable std::atomic<bool> wireTypeMismatchLogged{false}; // logged once per class
