@@ -572,11 +572,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnSwornBtnZevClick"}},
         {"ExclusiveForgeZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
         {"GiftGivingZevUIManager", NotYet, LeftByCloseStep, {"OnbackgroundZevClick"}},
-        {"HorseTalentBatchRefreshZevUIManager",
-         NotYet,
-         "not pressed yet: the keep and drop buttons show with a refresh's results, and the refresh of the sample "
-         "general is refused, as he rides no horse (the horse page's ride button lies under the detail's kill panel)",
-         {"OnCancelBtnZevClick", "OnSureBtnZevClick"}},
         {"LifeTimeCardGiftZevUIManager",
          NotYet,
          "not pressed yet: the sample's lifetime card gift holds no general's soul, so its skill button stays hidden",
