@@ -571,11 +571,11 @@ const std::vector<UnpressedActions>& UnpressedList()
          "general is refused",
          {"OnSwornBtnZevClick"}},
         {"ExclusiveForgeZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
-        {"GiftGivingZevUIManager", NotYet, LeftByCloseStep, {"OnbackgroundZevClick"}},
-        {"LifeTimeCardGiftZevUIManager",
+        {"GiftGivingZevUIManager",
          NotYet,
-         "not pressed yet: the sample's lifetime card gift holds no general's soul, so its skill button stays hidden",
-         {"OnShowSkillBtnZevClick"}},
+         "not pressed yet: the result panel its background puts away shows for a general not sworn yet, whose gifts "
+         "the detail's favour panel offers, not laid out yet; the sworn window gives to sworn generals only",
+         {"OnbackgroundZevClick"}},
         {"MeleePvpDetailZevUIManager",
          NotYet,
          "not pressed yet: the horse page lists no horse for the sample general, who rides none, so the button has "
