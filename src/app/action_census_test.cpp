@@ -520,11 +520,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          NotYet,
          "not checked yet: the detail slides out and back by its position alone, which no step sees",
          {"OnDetailBtnZevClick"}},
-        {"ConquerBarrierZevUIManager",
-         NotYet,
-         "not pressed yet: the pass panel shows over a city whose barriers are all passed, no sample state passes a "
-         "city alone, and a conquered state's map takes the taps on its cities (a tap opens the state's detail)",
-         {"OnSureshowBtnZevClick", "OnshadowshowZevClick"}},
         {"ConquerCenterDetailZevUIManager",
          NotYet,
          "not checked yet: it slides the governors' bonuses up or down by their position alone, which no step sees",
