@@ -509,7 +509,11 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: the storey's chest takes a tap only once the storey is passed, and the sessions' "
          "eight-array fight is skipped, which loses it",
          {"OnRewardBtnZevClick"}},
-        {"BaseZevUIManager", NotYet, NotOpened, {"OnExclusiveForgeZevClick", "OnHomeZevClick", "OnLieZhuanZevClick"}},
+        {"BaseZevUIManager",
+         NotYet,
+         "not pressed yet: no widget of the templates of windows built on the base bears its name (\"ExclusiveForge\", "
+         "\"Home\"); the forge opens from a general's detail by the detail's own button",
+         {"OnExclusiveForgeZevClick", "OnHomeZevClick"}},
         {"BattleEndManager", NotYet, ToStrengthen, {"OnToStrongZevClick"}},
         {"ChangeLanguageZevUIManager", NotYet, NotOpened, {"OnBtnCloseZevClick"}},
         {"ChooseFirstWujiang",
@@ -556,10 +560,7 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnStateRewardBtnZevClick"}},
         {"CountryWarBattleEndZevUIManager", NotYet, ToStrengthen, {"OnToStrongZevClick"}},
         {"CrossPvpOppZevUIManager", NotYet, NotPressed, {"OnCancelHostingFightZevClick"}},
-        {"CrossPvpZevUIManager",
-         NotYet,
-         NotPressed,
-         {"OnCancelHostingFightZevClick", "OnResetZevClick"}},
+        {"CrossPvpZevUIManager", NotYet, NotPressed, {"OnCancelHostingFightZevClick", "OnResetZevClick"}},
         {"DescendantZevUIManager",
          NotYet,
          "not pressed yet: the development server keeps no descendant's mother, and the sworn window asked for no "
