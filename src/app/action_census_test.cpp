@@ -611,11 +611,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: the advance shows once a skill fills its stage's ten levels, and a new role's fragments and "
          "shared material raise one",
          {"OnAdvanceBtnZevClick"}},
-        {"WiseSkillZevUIManager",
-         NotYet,
-         "not pressed yet: the level's success panel shows once a level, a new role's materials raise one, and the "
-         "session puts it away by its close",
-         {"OnIntesifySuccessShadeBtnZevClick"}},
         {"WuJiangInheritZevUIManager",
          NotYet,
          "not pressed yet: the window opens from a general's detail with that general in the left slot, so the left "
