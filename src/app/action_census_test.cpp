@@ -601,11 +601,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: the prestige rises once the sworn generals' levels add up to ten, which no sample state "
          "gives, so its button and the success panel it shows stay hidden",
          {"OnLevelSuccessStretchZevClick", "OnPrestigeLevelUpBtnZevClick"}},
-        {"SwornZevUIManager",
-         NotYet,
-         "not pressed yet: the birth panel shows once, at the role's first descendant, and the session opens the "
-         "newborn from it",
-         {"OnCloseDescendantZevClick"}},
         {"WiseSkillZevUIManager",
          NotYet,
          "not pressed yet: the advance shows once a skill fills its stage's ten levels, and a new role's fragments and "
