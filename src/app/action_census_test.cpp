@@ -560,7 +560,7 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnStateRewardBtnZevClick"}},
         {"CountryWarBattleEndZevUIManager", NotYet, ToStrengthen, {"OnToStrongZevClick"}},
         {"CrossPvpOppZevUIManager", NotYet, NotPressed, {"OnCancelHostingFightZevClick"}},
-        {"CrossPvpZevUIManager", NotYet, NotPressed, {"OnCancelHostingFightZevClick", "OnResetZevClick"}},
+        {"CrossPvpZevUIManager", NotYet, NotPressed, {"OnCancelHostingFightZevClick"}},
         {"DescendantZevUIManager",
          NotYet,
          "not pressed yet: the development server keeps no descendant's mother, and the sworn window asked for no "
