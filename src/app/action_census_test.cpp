@@ -291,6 +291,8 @@ enum class Unpressed
     NotYet, ///< a player presses it, and no session does yet: its reason starts "not pressed yet: " or "not
             ///< checked yet: "
     Debug,  ///< a debug button or screen: nothing a player may press
+    Alias,  ///< a second name the class registers for the handler of another, whose press is checked: its reason
+            ///< starts "another name of \"HANDLER\""
 };
 
 struct UnpressedActions
@@ -378,12 +380,26 @@ TEST(ActionCensusTest, EveryClickAWindowClassBindsIsPressedAndCheckedOrListedWit
     for (const UnpressedActions& group : UnpressedList())
     {
         SCOPED_TRACE(group.windowClass);
-        byReason[group.why == Unpressed::Debug ? "debug" : group.reason] += group.handlers.size();
+        byReason[group.why == Unpressed::Debug   ? "debug"
+                 : group.why == Unpressed::Alias ? "alias"
+                                                 : group.reason] += group.handlers.size();
         const std::string_view reason = group.reason;
         EXPECT_TRUE(group.why != Unpressed::NotYet || reason.starts_with("not pressed yet: ") ||
                     reason.starts_with("not checked yet: "))
             << reason;
         EXPECT_FALSE(reason.empty());
+        if (group.why == Unpressed::Alias)
+        {
+            // The name it stands for must be pressed and checked, or the alias hides an unpressed action.
+            constexpr std::string_view lead = "another name of \"";
+            ASSERT_TRUE(reason.starts_with(lead)) << reason;
+            const std::string_view rest = reason.substr(lead.size());
+            const Binding target{group.windowClass, std::string(rest.substr(0, rest.find('"')))};
+            EXPECT_TRUE(registered.contains(target)) << target.handler << ": no window class binds it";
+            const auto found = pressed.find(target);
+            EXPECT_TRUE(found != pressed.end() && found->second)
+                << target.handler << ": the handler it names is not pressed with a check after";
+        }
         for (const char* handler : group.handlers)
         {
             const Binding binding{group.windowClass, handler};
@@ -413,7 +429,7 @@ TEST(ActionCensusTest, EveryClickAWindowClassBindsIsPressedAndCheckedOrListedWit
     std::size_t unopened = 0;
     for (const auto& [reason, count] : byReason)
     {
-        if (reason == "debug")
+        if (reason == "debug" || reason == "alias")
             continue;
         notYet += count;
         if (reason.starts_with("not pressed yet: the sessions leave the window by the close step"))
@@ -423,8 +439,8 @@ TEST(ActionCensusTest, EveryClickAWindowClassBindsIsPressedAndCheckedOrListedWit
     }
     std::printf("action census: %zu click handlers, %zu pressed with a check after; %zu listed as not pressed or "
                 "checked yet (%zu close buttons the close step stands for, %zu of windows no session opens), %zu "
-                "debug\n",
-                registered.size(), checked, notYet, closeStep, unopened, byReason["debug"]);
+                "debug, %zu second names of pressed handlers\n",
+                registered.size(), checked, notYet, closeStep, unopened, byReason["debug"], byReason["alias"]);
 }
 
 TEST(ActionCensusTest, EveryCellActionIsPressedByAShippedSessionAndChecked)
@@ -498,10 +514,9 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnRewardBtnZevClick"}},
         {"BaseZevUIManager",
          NotYet,
-         "not pressed yet: no shipped template of a window on this base (the main city, the inventory, the campaign, "
-         "the recruitment, the hunts, the strategist skills) lays out a bar button of its name (\"ExclusiveForge\", "
-         "\"Home\", \"Liezhuan\")",
-         {"OnExclusiveForgeZevClick", "OnHomeZevClick", "OnLieZhuanZevClick"}},
+         "not pressed yet: no widget of the templates of windows built on the base bears its name (\"ExclusiveForge\", "
+         "\"Home\"); the forge opens from a general's detail by the detail's own button",
+         {"OnExclusiveForgeZevClick", "OnHomeZevClick"}},
         {"BattleEndManager", NotYet, ToStrengthen, {"OnToStrongZevClick"}},
         {"ChangeLanguageZevUIManager",
          NotYet,
@@ -518,54 +533,54 @@ const std::vector<UnpressedActions>& UnpressedList()
          NotYet,
          "not checked yet: the detail slides out and back by its position alone, which no step sees",
          {"OnDetailBtnZevClick"}},
-        {"ConquerBarrierZevUIManager",
-         NotYet,
-         "not pressed yet: the pass panel shows over a city whose barriers are all passed, no sample state passes a "
-         "city alone, and a conquered state's map takes the taps on its cities (a tap opens the state's detail)",
-         {"OnSureshowBtnZevClick", "OnshadowshowZevClick"}},
         {"ConquerCenterDetailZevUIManager",
          NotYet,
          "not checked yet: it slides the governors' bonuses up or down by their position alone, which no step sees",
          {"OnwujiangTeamDetailZevClick"}},
-        {"ConquerLookForZevUIManager", NotYet, NotPressed, {"OnCloseQuestionZevClick"}},
         {"ConquerStateAwardZevUIManager",
          NotYet,
          "not pressed yet: the award of the state the session begins stays turned off until the state is passed, and "
          "the map of a role that passed one (the sample's conquered state) shows no award button",
          {"OnstateBtnZevClick"}},
         {"ConquerZevUIManager",
-         NotYet,
-         "not pressed yet: no widget of the map's template bears its name; the detail's \"GetAwardBtn\", "
-         "\"GetAllAwardBtn\", \"LevelUpBtn\" and \"appointBtn\" and the map's \"stateAwardBtn\", which raise the same "
-         "actions under their own names, are pressed",
-         {"OnGetAllRewardZevClick", "OnGetRewardZevClick", "OnQuickAppointTipBtnZevClick", "OnStateLevelUpZevClick",
-          "OnStateRewardBtnZevClick"}},
+         Alias,
+         "another name of \"OnGetAllAwardBtnZevClick\", which the detail's \"GetAllAwardBtn\" raises; no widget bears "
+         "this name",
+         {"OnGetAllRewardZevClick"}},
+        {"ConquerZevUIManager",
+         Alias,
+         "another name of \"OnGetAwardBtnZevClick\", which the detail's \"GetAwardBtn\" raises; no widget bears this "
+         "name",
+         {"OnGetRewardZevClick"}},
+        {"ConquerZevUIManager",
+         Alias,
+         "another name of \"OnappointBtnZevClick\", which the detail's \"appointBtn\" raises; no widget bears this "
+         "name",
+         {"OnQuickAppointTipBtnZevClick"}},
+        {"ConquerZevUIManager",
+         Alias,
+         "another name of \"OnLevelUpBtnZevClick\", which the detail's \"LevelUpBtn\" raises; no widget bears this "
+         "name",
+         {"OnStateLevelUpZevClick"}},
+        {"ConquerZevUIManager",
+         Alias,
+         "another name of \"OnstateAwardBtnZevClick\", which the map's \"stateAwardBtn\" raises; no widget bears this "
+         "name",
+         {"OnStateRewardBtnZevClick"}},
         {"CountryWarBattleEndZevUIManager", NotYet, ToStrengthen, {"OnToStrongZevClick"}},
         {"CrossPvpOppZevUIManager", NotYet, NotPressed, {"OnCancelHostingFightZevClick"}},
-        {"CrossPvpZevUIManager",
-         NotYet,
-         NotPressed,
-         {"OnCancelHostingFightZevClick", "OnResetCDZevClick", "OnResetZevClick"}},
+        {"CrossPvpZevUIManager", NotYet, NotPressed, {"OnCancelHostingFightZevClick"}},
         {"DescendantZevUIManager",
          NotYet,
          "not pressed yet: the development server keeps no descendant's mother, and the sworn window asked for no "
          "general is refused",
          {"OnSwornBtnZevClick"}},
-        {"ExclusiveForgeZevUIManager",
-         NotYet,
-         "not pressed yet: the stones' shade lies under their panel, whose slider takes a tap at the shade's centre",
-         {"OnShadeZevClick"}},
         {"ExclusiveForgeZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
-        {"GiftGivingZevUIManager", NotYet, LeftByCloseStep, {"OnbackgroundZevClick"}},
-        {"HorseTalentBatchRefreshZevUIManager",
+        {"GiftGivingZevUIManager",
          NotYet,
-         "not pressed yet: the keep and drop buttons show with a refresh's results, and the refresh of the sample "
-         "general is refused, as he rides no horse (the horse page's ride button lies under the detail's kill panel)",
-         {"OnCancelBtnZevClick", "OnSureBtnZevClick"}},
-        {"LifeTimeCardGiftZevUIManager",
-         NotYet,
-         "not pressed yet: the sample's lifetime card gift holds no general's soul, so its skill button stays hidden",
-         {"OnShowSkillBtnZevClick"}},
+         "not pressed yet: the result panel its background puts away shows for a general not sworn yet, whose gifts "
+         "the detail's favour panel offers, not laid out yet; the sworn window gives to sworn generals only",
+         {"OnbackgroundZevClick"}},
         {"MeleePvpDetailZevUIManager",
          NotYet,
          "not pressed yet: the horse page lists no horse for the sample general, who rides none, so the button has "
@@ -595,21 +610,11 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: the prestige rises once the sworn generals' levels add up to ten, which no sample state "
          "gives, so its button and the success panel it shows stay hidden",
          {"OnLevelSuccessStretchZevClick", "OnPrestigeLevelUpBtnZevClick"}},
-        {"SwornZevUIManager",
-         NotYet,
-         "not pressed yet: the birth panel shows once, at the role's first descendant, and the session opens the "
-         "newborn from it",
-         {"OnCloseDescendantZevClick"}},
         {"WiseSkillZevUIManager",
          NotYet,
          "not pressed yet: the advance shows once a skill fills its stage's ten levels, and a new role's fragments and "
          "shared material raise one",
          {"OnAdvanceBtnZevClick"}},
-        {"WiseSkillZevUIManager",
-         NotYet,
-         "not pressed yet: the level's success panel shows once a level, a new role's materials raise one, and the "
-         "session puts it away by its close",
-         {"OnIntesifySuccessShadeBtnZevClick"}},
         {"WuJiangInheritZevUIManager",
          NotYet,
          "not pressed yet: the window opens from a general's detail with that general in the left slot, so the left "

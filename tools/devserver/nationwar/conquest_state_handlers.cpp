@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -135,6 +136,11 @@ Result<ReplyOf<ZevRespStateGetAward>> ReqGetStateAward(ZevReqStateGetAward& req,
                                                   {p.accountId, p.zone, int64_t{req.stateSid}});
     if (!cleared)
         return cleared.error();
+    // Kept as the player's conquest money, or the next player record would take back what the client added.
+    const int64_t kept = std::min<int64_t>(int64_t{p.state.conquestMoney} + total, std::numeric_limits<int32_t>::max());
+    p.state.conquestMoney = static_cast<int32_t>(kept);
+    if (auto saved = p.Save(c.database); !saved)
+        return saved.error();
     reply.success = true;
     reply.getAwardCount = static_cast<int32_t>(total);
     return ReplyOf(reply);

@@ -2,6 +2,8 @@
 #include "devserver/nationwar/conquest_map_handlers.h"
 #include "devserver/nationwar/conquest_state_handlers.h"
 #include "devserver/nationwar/conquest_title_handlers.h"
+#include "devserver/server/player_scope.h"
+#include "devserver/store/player_store.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/wujiang.h"
@@ -95,6 +97,12 @@ TEST_F(ConquestStateHandlersTest, AClaimTakesTheStatesRevenueOrEveryStatesAndNot
     ZevReqStateGetAward all = one;
     all.isAll = true;
     EXPECT_EQ(Ask<ZevRespStateGetAward>("reqGetStateAward", all).getAwardCount, 60);
+    // What was collected stays the player's, in every player record after it.
+    PlayerStore players(*database);
+    const auto kept = players.Load(*session.accountId, zone);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->conquestMoney, 100);
+    EXPECT_EQ(PlayerRecordOf(*kept, "p")->zl, 100);
 }
 
 TEST_F(ConquestStateHandlersTest, GovernorsAreAppointedMovedRemovedAndFilledAtOnce)

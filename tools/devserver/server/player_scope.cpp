@@ -59,6 +59,7 @@ Ref<ZevPlayerInfo> PlayerRecordOf(const PlayerState& state, const std::string& p
     info->silver = state.silver;
     info->power = state.power;
     info->maxPower = state.maxPower;
+    info->zl = state.conquestMoney;
     info->todaySpendGold = TodaySpendGold(state);
     return info;
 }

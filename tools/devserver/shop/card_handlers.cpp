@@ -128,6 +128,11 @@ Result<Ref<LifeTimeCardResp>> LifeTimeCardOf(Database& db, int64_t accountId, co
     resp->rewardItemList.Add(CardGold(DailyGold));
     resp->lifeTimeCardGiftStatus = static_cast<int32_t>(card->giftStatus);
     resp->buyItemList.Add(CardGold(500));
+    // A general's souls, as a card's gift holds, so that the gift's skill button has a general to show.
+    auto souls = MakeRef<ZevRewardItem>();
+    souls->itemName = Text("soul_wujiang_zhaoyun");
+    souls->count = 20;
+    resp->buyItemList.Add(souls);
     return resp;
 }
 

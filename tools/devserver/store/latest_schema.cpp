@@ -491,6 +491,8 @@ CREATE TABLE country_war_encounters (
 CREATE TABLE conquest_state_shows (
     account_id INTEGER NOT NULL, zone TEXT NOT NULL, state_sid INTEGER NOT NULL,
     PRIMARY KEY (account_id, zone, state_sid));
+CREATE TABLE player_conquest_money (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, money INTEGER NOT NULL, PRIMARY KEY (account_id, zone));
 INSERT INTO escort_choices (type, grade, hours) VALUES
     (0, 0, 2),
     (1, 0, 2),

@@ -125,6 +125,13 @@ Result<PlayerState> PlayerStore::Load(int64_t accountId, std::string_view zone)
         state.maxPower = std::max(0, ToInt32((*power)[0][1], stamina.cap));
     }
 
+    auto money = database.Query("SELECT money FROM player_conquest_money WHERE account_id = ? AND zone = ?",
+                                {accountId, zoneName});
+    if (!money)
+        return money.error();
+    if (!money->empty())
+        state.conquestMoney = std::max(0, ToInt32((*money)[0][0], 0));
+
     auto generals = database.Query("SELECT name, level, star, break_level, equip_level, fight FROM player_generals "
                                    "WHERE account_id = ? AND zone = ? ORDER BY position",
                                    {accountId, zoneName});
@@ -158,6 +165,12 @@ Result<void> PlayerStore::Save(int64_t accountId, std::string_view zone, const P
                     "ON CONFLICT (account_id, zone) DO UPDATE SET power = excluded.power, max_power = "
                     "excluded.max_power",
                     {accountId, zoneName, int64_t{std::max(0, state.power)}, int64_t{std::max(0, state.maxPower)}});
+                !r)
+                return r;
+            if (auto r = database.Execute(
+                    "INSERT INTO player_conquest_money (account_id, zone, money) VALUES (?, ?, ?) "
+                    "ON CONFLICT (account_id, zone) DO UPDATE SET money = excluded.money",
+                    {accountId, zoneName, int64_t{std::max(0, state.conquestMoney)}});
                 !r)
                 return r;
             if (auto r = database.Execute("DELETE FROM player_generals WHERE account_id = ? AND zone = ?",

@@ -46,6 +46,7 @@ struct PlayerState
     std::vector<GeneralRecord> generals; // in the order they were gained
     int32_t power = StaminaRule::DefaultStart;
     int32_t maxPower = StaminaRule::DefaultCap;
+    int32_t conquestMoney = 0;           // "money_zlzy": the conquest's revenue collected
     bool known = false;                  // the zone has seen the player: his state is stored
     /// The gold spent on the current day as stored when the state was loaded, and the gold stored then: a save
     /// adds whatever the stored gold falls by to the day's spending (the UTC days of the request's clock,

@@ -939,6 +939,15 @@ CREATE TABLE IF NOT EXISTS conquest_state_shows (
 )sql");
 }
 
+// Version 48: the conquest's money each player collected from his states' revenue.
+Result<void> AddConquestMoney(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS player_conquest_money (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, money INTEGER NOT NULL, PRIMARY KEY (account_id, zone));
+)sql");
+}
+
 constexpr Migration Migrations[] = {
     {1, &MakeTables},
     {2, &AddTokenMoves},
@@ -987,6 +996,7 @@ constexpr Migration Migrations[] = {
     {45, &AddLegionMemberDays},
     {46, &AddCountryWarEncounters},
     {47, &AddConquestStateShows},
+    {48, &AddConquestMoney},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace
