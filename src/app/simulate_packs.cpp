@@ -8,6 +8,9 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
 #include <signal.h>
 #include <span>
 #include <sys/stat.h>
@@ -82,29 +85,88 @@ std::vector<std::string> ListedPacks(std::string_view listed)
     return packs;
 }
 
-/// Every regular file under `from` linked (or, across file systems, copied) to the same place under `to`; the
-/// folders made as needed. Links and other kinds of entry are not followed. False on the first failure.
+/// Closes a directory stream or descriptor at the end of its scope.
+struct DirCloser
+{
+    void operator()(DIR* dir) const { ::closedir(dir); }
+};
+
+/// Every regular file under the folder `from` opens linked (or, across file systems, copied) to the same place
+/// under `to`; the folders made as needed. Links and other kinds of entry are not followed. Walked by descriptors
+/// and the entries' own types: a run places its packs this way, and a stat of every entry costs more than the links.
+bool LinkTreeAt(int from, int to, const fs::path& fromPath, const fs::path& toPath)
+{
+    std::unique_ptr<DIR, DirCloser> dir(::fdopendir(from));
+    if (!dir)
+    {
+        ::close(from);
+        return false;
+    }
+    errno = 0;
+    while (const dirent* entry = ::readdir(dir.get()))
+    {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        unsigned char type = entry->d_type;
+        if (type == DT_UNKNOWN)
+        {
+            struct stat info
+            {
+            };
+            if (::fstatat(::dirfd(dir.get()), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+                return false;
+            type = S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : DT_UNKNOWN;
+        }
+        if (type == DT_DIR)
+        {
+            if (::mkdirat(to, entry->d_name, 0755) != 0 && errno != EEXIST)
+                return false;
+            const int inner =
+                ::openat(::dirfd(dir.get()), entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (inner < 0)
+                return false;
+            const int innerTo = ::openat(to, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (innerTo < 0)
+            {
+                ::close(inner);
+                return false;
+            }
+            const bool linked = LinkTreeAt(inner, innerTo, fromPath / name, toPath / name);
+            ::close(innerTo);
+            if (!linked)
+                return false;
+        }
+        else if (type == DT_REG && ::linkat(::dirfd(dir.get()), entry->d_name, to, entry->d_name, 0) != 0)
+        {
+            std::error_code ec;
+            fs::copy_file(fromPath / name, toPath / name, ec);
+            if (ec)
+                return false;
+        }
+        errno = 0;
+    }
+    return errno == 0;
+}
+
 bool LinkTree(const fs::path& from, const fs::path& to)
 {
     std::error_code ec;
-    for (fs::recursive_directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec))
+    fs::create_directories(to, ec);
+    if (ec)
+        return false;
+    const int fromFd = ::open(from.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fromFd < 0)
+        return false;
+    const int toFd = ::open(to.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (toFd < 0)
     {
-        const fs::file_status status = it->symlink_status(ec);
-        if (ec)
-            return false;
-        const fs::path target = to / it->path().lexically_relative(from);
-        if (fs::is_directory(status))
-            fs::create_directories(target, ec);
-        else if (fs::is_regular_file(status))
-        {
-            fs::create_hard_link(it->path(), target, ec);
-            if (ec)
-                fs::copy_file(it->path(), target, ec);
-        }
-        if (ec)
-            return false;
+        ::close(fromFd);
+        return false;
     }
-    return !ec;
+    const bool linked = LinkTreeAt(fromFd, toFd, from, to);
+    ::close(toFd);
+    return linked;
 }
 
 int64_t Nanoseconds(const timespec& time)
