@@ -195,12 +195,15 @@ struct ScopedSimulationFolders
     {
         Paths::SetRoots(kept);
         Settings::Reload();
+        if (placedKey)
+            UnpackedPacksStore(temporary).HandBack(*placedKey, root / "persistent");
         std::error_code ec;
         std::filesystem::remove_all(root, ec);
     }
     AppFolders kept;
     std::filesystem::path temporary; ///< where the run's folder and the store of unpacked packs are
     std::filesystem::path root;
+    std::optional<std::string> placedKey; ///< the store's entry whose files the run's folder holds
 };
 
 /// Warnings and errors to the error stream, the rest nowhere.
@@ -255,8 +258,9 @@ bool SameFilesApartFromStamps(const FileInfos& a, const FileInfos& b)
 
 /// The boot's resource steps without its connection: the shipped packs unpacked (or linked from the store of
 /// unpacked packs, and kept there after a first unpack), the configuration bundle read, the bundle manager started.
-Result<void> LoadPacks(Engine& engine, const std::filesystem::path& temporary)
+Result<void> LoadPacks(Engine& engine, ScopedSimulationFolders& folders)
 {
+    const std::filesystem::path& temporary = folders.temporary;
     const std::filesystem::path shipped = Paths::Streaming();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(shipped / "localFiles.txt", ec))
@@ -281,7 +285,10 @@ Result<void> LoadPacks(Engine& engine, const std::filesystem::path& temporary)
     const std::optional<std::string> key = store.usable() ? UnpackedPacksStore::KeyOf(shipped) : std::nullopt;
     const auto placed = key ? store.Place(*key, Paths::Persistent()) : std::nullopt;
     if (placed)
+    {
         Prefs::SetString(placed->first, placed->second); // the record that the unpack would have left
+        folders.placedKey = key;
+    }
     bool unpacked = false;
     auto& update = engine.CreateObject("updateObj").AddComponent<ResourceUpdateManager>();
     update.checkLocalResourcesUnZip([&] { unpacked = true; });
@@ -454,7 +461,7 @@ int RunSimulationInto(SimulationReport& report, const AppArguments& arguments, s
         InstallBattleLoadingHooks();
         BindBridgeHooks();
 
-        if (auto loaded = LoadPacks(engine, folders.temporary); !loaded)
+        if (auto loaded = LoadPacks(engine, folders); !loaded)
             return Fail(err, loaded.error().message);
         if (auto tables = LoadTables(arguments.res / "tables", folders.temporary); !tables)
             return Fail(err, tables.error().message);

@@ -8,6 +8,10 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <map>
+#include <memory>
 #include <signal.h>
 #include <span>
 #include <sys/stat.h>
@@ -26,6 +30,7 @@ constexpr std::string_view RecordFile = "record";
 constexpr std::string_view FilesFolder = "files";
 constexpr std::string_view AsideMark = ".aside-";
 constexpr std::string_view TablesPrefix = "tables-";
+constexpr std::string_view ReadyMark = ".ready";
 // A file's times tick coarsely on some file systems: a change within a tick of the last would not show.
 constexpr int64_t SourceSettleNs = 2'000'000'000;
 // Entries of other contents (other builds, other trees) untouched this long are removed when one is kept.
@@ -82,29 +87,136 @@ std::vector<std::string> ListedPacks(std::string_view listed)
     return packs;
 }
 
-/// Every regular file under `from` linked (or, across file systems, copied) to the same place under `to`; the
-/// folders made as needed. Links and other kinds of entry are not followed. False on the first failure.
+/// Closes a directory stream or descriptor at the end of its scope.
+struct DirCloser
+{
+    void operator()(DIR* dir) const { ::closedir(dir); }
+};
+
+/// Every regular file under the folder `from` opens linked (or, across file systems, copied) to the same place
+/// under `to`; the folders made as needed. Links and other kinds of entry are not followed. Walked by descriptors
+/// and the entries' own types: a run places its packs this way, and a stat of every entry costs more than the links.
+bool LinkTreeAt(int from, int to, const fs::path& fromPath, const fs::path& toPath)
+{
+    std::unique_ptr<DIR, DirCloser> dir(::fdopendir(from));
+    if (!dir)
+    {
+        ::close(from);
+        return false;
+    }
+    errno = 0;
+    while (const dirent* entry = ::readdir(dir.get()))
+    {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        unsigned char type = entry->d_type;
+        if (type == DT_UNKNOWN)
+        {
+            struct stat info
+            {
+            };
+            if (::fstatat(::dirfd(dir.get()), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+                return false;
+            type = S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : DT_UNKNOWN;
+        }
+        if (type == DT_DIR)
+        {
+            if (::mkdirat(to, entry->d_name, 0755) != 0 && errno != EEXIST)
+                return false;
+            const int inner =
+                ::openat(::dirfd(dir.get()), entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (inner < 0)
+                return false;
+            const int innerTo = ::openat(to, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (innerTo < 0)
+            {
+                ::close(inner);
+                return false;
+            }
+            const bool linked = LinkTreeAt(inner, innerTo, fromPath / name, toPath / name);
+            ::close(innerTo);
+            if (!linked)
+                return false;
+        }
+        else if (type == DT_REG && ::linkat(::dirfd(dir.get()), entry->d_name, to, entry->d_name, 0) != 0)
+        {
+            std::error_code ec;
+            fs::copy_file(fromPath / name, toPath / name, ec);
+            if (ec)
+                return false;
+        }
+        errno = 0;
+    }
+    return errno == 0;
+}
+
 bool LinkTree(const fs::path& from, const fs::path& to)
 {
     std::error_code ec;
-    for (fs::recursive_directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec))
+    fs::create_directories(to, ec);
+    if (ec)
+        return false;
+    const int fromFd = ::open(from.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fromFd < 0)
+        return false;
+    const int toFd = ::open(to.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (toFd < 0)
     {
-        const fs::file_status status = it->symlink_status(ec);
-        if (ec)
-            return false;
-        const fs::path target = to / it->path().lexically_relative(from);
-        if (fs::is_directory(status))
-            fs::create_directories(target, ec);
-        else if (fs::is_regular_file(status))
-        {
-            fs::create_hard_link(it->path(), target, ec);
-            if (ec)
-                fs::copy_file(it->path(), target, ec);
-        }
-        if (ec)
-            return false;
+        ::close(fromFd);
+        return false;
     }
-    return !ec;
+    const bool linked = LinkTreeAt(fromFd, toFd, from, to);
+    ::close(toFd);
+    return linked;
+}
+
+/// The regular files and folders under the folder `at`, by their paths below it, with each file's device and inode;
+/// none when it holds another kind of entry or cannot be read.
+bool TreeFilesAt(int at, const std::string& prefix, std::map<std::string, std::pair<dev_t, ino_t>>& files)
+{
+    std::unique_ptr<DIR, DirCloser> dir(::fdopendir(at));
+    if (!dir)
+    {
+        ::close(at);
+        return false;
+    }
+    errno = 0;
+    while (const dirent* entry = ::readdir(dir.get()))
+    {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        struct stat info
+        {
+        };
+        if (::fstatat(::dirfd(dir.get()), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+            return false;
+        const std::string path = prefix + std::string(name);
+        if (S_ISREG(info.st_mode))
+            files.emplace(path, std::pair(info.st_dev, info.st_ino));
+        else if (S_ISDIR(info.st_mode))
+        {
+            files.emplace(path + "/", std::pair(dev_t{}, ino_t{}));
+            const int inner =
+                ::openat(::dirfd(dir.get()), entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (inner < 0 || !TreeFilesAt(inner, path + "/", files))
+                return false;
+        }
+        else
+            return false;
+        errno = 0;
+    }
+    return errno == 0;
+}
+
+std::optional<std::map<std::string, std::pair<dev_t, ino_t>>> TreeFiles(const fs::path& folder)
+{
+    const int at = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    std::map<std::string, std::pair<dev_t, ino_t>> files;
+    if (at < 0 || !TreeFilesAt(at, {}, files))
+        return std::nullopt;
+    return files;
 }
 
 int64_t Nanoseconds(const timespec& time)
@@ -282,6 +394,21 @@ std::optional<std::pair<std::string, std::string>> UnpackedPacksStore::Place(con
     const std::size_t newline = record->find('\n');
     if (newline == std::string::npos || newline == 0)
         return std::nullopt;
+    // The links a finished run handed back, taken whole when they are still the entry's files and nothing else.
+    const fs::path ready = folder / (key + std::string(ReadyMark));
+    if (::rename(ready.c_str(), persistent.c_str()) == 0)
+    {
+        const auto taken = TreeFiles(persistent);
+        if (taken && taken == TreeFiles(entry / FilesFolder))
+        {
+            std::error_code ec;
+            fs::last_write_time(entry, fs::file_time_type::clock::now(), ec); // in use: not stale
+            return std::pair(record->substr(0, newline), record->substr(newline + 1));
+        }
+        std::error_code ec;
+        for (fs::directory_iterator it(persistent, ec), end; !ec && it != end; it.increment(ec))
+            fs::remove_all(it->path(), ec);
+    }
     if (!LinkTree(entry / FilesFolder, persistent))
     {
         std::error_code ec;
@@ -292,6 +419,15 @@ std::optional<std::pair<std::string, std::string>> UnpackedPacksStore::Place(con
     std::error_code ec;
     fs::last_write_time(entry, fs::file_time_type::clock::now(), ec); // in use: not stale
     return std::pair(record->substr(0, newline), record->substr(newline + 1));
+}
+
+void UnpackedPacksStore::HandBack(const std::string& key, const fs::path& persistent) const
+{
+    if (!usable())
+        return;
+    // Refused when another run's are there already: the caller then removes these.
+    const fs::path ready = folder / (key + std::string(ReadyMark));
+    (void)::rename(persistent.c_str(), ready.c_str());
 }
 
 void UnpackedPacksStore::Keep(const std::string& key, const fs::path& persistent, const std::string& recordKey,

@@ -23,11 +23,17 @@ public:
     /// The entry's name for the packs that `streaming` lists; none when the list or a listed pack cannot be read.
     [[nodiscard]] static std::optional<std::string> KeyOf(const std::filesystem::path& streaming);
 
-    /// Links (or copies) the entry's files into `persistent` and returns the unpack record that goes with them
+    /// Links (or copies) the entry's files into the empty folder `persistent`, or takes a folder a run handed back
+    /// in its place, and returns the unpack record that goes with them
     /// (its preference key and value); none when there is no whole entry, or when placing it failed (then
     /// `persistent` holds none of it).
     [[nodiscard]] std::optional<std::pair<std::string, std::string>>
     Place(const std::string& key, const std::filesystem::path& persistent) const;
+    /// Hands the folder that Place filled (and the run may have changed) back to the store at the run's end, for
+    /// the next Place of `key` to take whole instead of linking every file again: it does so only while the folder
+    /// holds the entry's own files (the same inodes) and nothing else. Leaves it where it is when another run's
+    /// folder waits there already.
+    void HandBack(const std::string& key, const std::filesystem::path& persistent) const;
     /// Keeps the files that the unpack put into `persistent` (all but the preferences and the unpack's own work
     /// folder) with their record, as the entry for `key`; an entry already there stays.
     void Keep(const std::string& key, const std::filesystem::path& persistent, const std::string& recordKey,

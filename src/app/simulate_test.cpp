@@ -21,12 +21,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -240,6 +242,73 @@ TEST_F(SimulateTest, TheTableRootBuiltForARunIsKeptUntilASourceChanges)
     EXPECT_NE(*after, *before);
     writeSource("id,name\n1,six\n", false);
     EXPECT_FALSE(UnpackedPacksStore::TablesKeyOf(folder));
+}
+
+TEST_F(SimulateTest, AHandedBackRunFolderIsTakenByTheNextRunOnlyWhileItHoldsTheEntrysFilesAlone)
+{
+    namespace fs = std::filesystem;
+    const auto inode = [](const fs::path& path)
+    {
+        struct stat info
+        {
+        };
+        return ::lstat(path.c_str(), &info) == 0 ? info.st_ino : ino_t{};
+    };
+    const fs::path root = dataRoot.Root() / "handback";
+    fs::create_directories(root / "tmp");
+    const UnpackedPacksStore store(root / "tmp");
+    ASSERT_TRUE(store.usable());
+    const fs::path unpacked = root / "unpacked";
+    fs::create_directories(unpacked / "sources");
+    ASSERT_TRUE(Fs::WriteAllText(unpacked / "Linux", "index"));
+    ASSERT_TRUE(Fs::WriteAllText(unpacked / "sources" / "units", "units"));
+    store.Keep("k", unpacked, "LocalRes", "{}");
+    const fs::path kept = root / "tmp" / ("zev-unpacked-packs-" + std::to_string(::getuid())) / "k" / "files";
+    ASSERT_NE(inode(kept / "sources" / "units"), ino_t{});
+
+    struct Case
+    {
+        const char* what;
+        std::function<void(const fs::path&)> change;
+        bool takenWhole;
+    };
+    const Case cases[] = {
+        {"as the run left it", [](const fs::path&) {}, true},
+        {"with a file the run added",
+         [](const fs::path& folder) { (void)Fs::WriteAllText(folder / "sources" / "left", "x"); }, false},
+        {"with a file written anew",
+         [](const fs::path& folder)
+         {
+             fs::remove(folder / "Linux");
+             (void)Fs::WriteAllText(folder / "Linux", "index");
+         },
+         false},
+    };
+    int n = 0;
+    for (const Case& c : cases)
+    {
+        const fs::path first = root / ("run-" + std::to_string(++n));
+        fs::create_directories(first);
+        ASSERT_TRUE(store.Place("k", first)) << c.what;
+        c.change(first);
+        const ino_t handed = inode(first);
+        store.HandBack("k", first);
+        EXPECT_FALSE(fs::exists(first)) << c.what;
+        const fs::path next = root / ("run-" + std::to_string(++n));
+        fs::create_directories(next);
+        const auto placed = store.Place("k", next);
+        ASSERT_TRUE(placed) << c.what;
+        EXPECT_EQ(placed->first, "LocalRes") << c.what;
+        // Whichever way it came, the next run's folder holds the entry's own files and nothing else.
+        EXPECT_EQ(inode(next / "Linux"), inode(kept / "Linux")) << c.what;
+        EXPECT_EQ(inode(next / "sources" / "units"), inode(kept / "sources" / "units")) << c.what;
+        EXPECT_FALSE(fs::exists(next / "sources" / "left")) << c.what;
+        if (c.takenWhole)
+        {
+            EXPECT_EQ(inode(next), handed) << c.what;
+        }
+        fs::remove_all(next);
+    }
 }
 
 TEST_F(SimulateTest, AStoreFolderThatIsNotThisUsersAloneIsNotUsed)
