@@ -247,6 +247,9 @@ const CellAction CellActions[] = {
      Binding{"eatsoulZevUIManager", "OnSuccessCloseZevClick"}},
     {"ui_win_eatsoul", "success/stretch", "the fight soul level-up's shade, by its button wrapper",
      Binding{"eatsoulZevUIManager", "OnSuccessStretchZevClick"}},
+    // A head-up title lies outside every window: its path names none.
+    {"", "ui_item_freepowerdialog/bubble", "the free-power claim, the bubble over the general's model",
+     Binding{"freepowerZevUIManager", "OnSleepBtnZevClick"}},
 };
 
 /// The nearest window named on a path ("ui_win_…"), or "".

@@ -104,7 +104,7 @@ TEST_F(DataWriterTest, WritesLevelFilesByNameAsTheLevelReadsThem)
             EXPECT_EQ(file->firstLevelInfo->randomSeed, -7);
         }
         else
-            EXPECT_EQ(file->playerCandi[0]->warriorName.str(), "wujiang_guanyu");
+            EXPECT_EQ(file->playerCandi[0]->warriorName.str(), "guanyu");
     }
 }
 

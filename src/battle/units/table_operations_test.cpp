@@ -53,7 +53,7 @@ TEST_F(BattleTablesTest, TheWarriorCacheKeepsTheFirstEntryOfAName)
     ServeAllWarrior(MyPBFileHelper::Encipher(Serialize(dict)));
     const WarriorDataCache cache = GenWarriorDataCache();
     ASSERT_EQ(cache.size(), 2u);
-    EXPECT_EQ(cache.at("wujiang_guanyu")->mass, 70.0f);
+    EXPECT_EQ(cache.at("guanyu")->mass, 70.0f);
 }
 
 TEST_F(BattleTablesTest, AMissingOrBrokenWarriorFileGivesAnEmptyCache)
