@@ -247,6 +247,9 @@ const CellAction CellActions[] = {
      Binding{"eatsoulZevUIManager", "OnSuccessCloseZevClick"}},
     {"ui_win_eatsoul", "success/stretch", "the fight soul level-up's shade, by its button wrapper",
      Binding{"eatsoulZevUIManager", "OnSuccessStretchZevClick"}},
+    // A head-up title lies outside every window: its path names none.
+    {"", "ui_item_freepowerdialog/bubble", "the free-power claim, the bubble over the general's model",
+     Binding{"freepowerZevUIManager", "OnSleepBtnZevClick"}},
 };
 
 /// The nearest window named on a path ("ui_win_…"), or "".
@@ -636,11 +639,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "only behind its two web order switches, which are off in this configuration",
          {"OnCloseBtnZevClick", "OnapBtnZevClick", "OnwcBtnZevClick"}},
         {"exploreZevUIManager", NotYet, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
-        {"freepowerZevUIManager",
-         NotYet,
-         "not pressed yet: the claim is the bubble over the general's model, a title of the head-up layer, and the "
-         "window's swipe area, drawn above that layer, takes a finger's tap on it; the success panel follows the claim",
-         {"OnSleepBtnZevClick", "OnSureZevClick"}},
         {"friendZevUIManager",
          NotYet,
          "not pressed yet: a friend's line goes over the chat bridge, which only the in-process server runs (a "

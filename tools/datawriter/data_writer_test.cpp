@@ -126,7 +126,7 @@ TEST_F(DataWriterTest, TheSampleTableTheBuildWroteReadsBack)
     auto dict = ReadBack(std::filesystem::path(ZEV_SAMPLE_DATA_DIR) / "allWarrior");
     ASSERT_NE(dict, nullptr);
     ASSERT_GE(dict->wdData.Count(), 1u);
-    EXPECT_EQ(dict->wdData[0]->warriorName.str(), "guanyu");
+    EXPECT_EQ(dict->wdData[0]->warriorName.str(), "wujiang_guanyu");
     EXPECT_EQ(dict->wdData[0]->skill[0]->paramBoxData->param.Count(), 3u);
 }
 } // namespace

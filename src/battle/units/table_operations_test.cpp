@@ -87,8 +87,8 @@ TEST_F(BattleTablesTest, TheWarriorCacheLoadsTheFileTheBuildWritesFromRes)
 {
     ServeAllWarrior(Fs::ReadAllBytes(std::filesystem::path(ZEV_SAMPLE_DATA_DIR) / "allWarrior"));
     const WarriorDataCache cache = GenWarriorDataCache();
-    ASSERT_TRUE(cache.contains("guanyu"));
-    EXPECT_TRUE(WarriorData::IsWujiang(cache.at("guanyu")->flag));
+    ASSERT_TRUE(cache.contains("wujiang_guanyu"));
+    EXPECT_TRUE(WarriorData::IsWujiang(cache.at("wujiang_guanyu")->flag));
     ASSERT_TRUE(cache.contains("gate_wood"));
     EXPECT_TRUE(WarriorData::IsDoor(cache.at("gate_wood")->flag));
 }

@@ -431,7 +431,10 @@ void FreepowerWindow::OnSleepBtnZevClick(const Variant&)
                                    SetActive(stretch, true);
                                    SetActive(powerObj, false);
                                    SetActive(successPanel, true);
-                                   if (SkeletonPlayer* congratulation = skeleton.Get())
+                                   // Never shown before the first claim, it starts from its first
+                                   // frame when the power shows: nothing to restart yet.
+                                   SkeletonPlayer* congratulation = skeleton.Get();
+                                   if (congratulation && congratulation->valid())
                                        SkeletonReplay::For(*congratulation).playAnimation(false);
                                    const int32_t gained = reply->addPower;
                                    auto finished = WhileAlive(

@@ -342,7 +342,7 @@ TEST_F(ResTableContainerTest, ARootReadToLoadAnswersAndFailsAsTheParsedRoot)
     std::vector<uint8_t> unknownField = builderShape;
     unknownField.insert(unknownField.end(), {0x18, 0x05}); // field 3, a number
     const std::vector<uint8_t> keyTwiceAndNoKey = {0x0A, 0x01, 't', 0x12, 0x0F, 0x0A, 0x09, 0x0A, 0x01, 'a',
-                                                   0x0A, 0x01, 'b', 0x12, 0x01, '1', 0x0A, 0x02, 0x12, 0x00};
+                                                   0x0A, 0x01, 'b', 0x12, 0x01, '1',  0x0A, 0x02, 0x12, 0x00};
     const std::vector<uint8_t> longLength = {0x0A, 0x81, 0x00, 't'}; // a length in two bytes where one would do
     LogCapture quiet;
     const std::vector<uint8_t>* const records[] = {&builderShape, &unknownField, &keyTwiceAndNoKey, &longLength};
@@ -385,6 +385,48 @@ TEST_F(ResTableContainerTest, MismatchedNamesAndTablesWithoutColumnsAreLoggedNot
     EXPECT_TRUE(log.Contains(LogType::Error, "table empty has no column"));
     EXPECT_TRUE(ResTableContainer::GetTable("t")->HasKey("1"));
     EXPECT_FALSE(ResTableContainer::GetTable("empty")->HasKey("1"));
+}
+} // namespace
+} // namespace zev
+
+namespace zev
+{
+namespace
+{
+TEST_F(ResTableContainerTest, TheStoresTextsAreKeysThatBothLanguagesResolve)
+{
+    UseSampleRoot();
+    const struct
+    {
+        const char* language;
+        const char* store;
+        const char* column;
+        const char* want;
+    } cases[] = {
+        {"zh-hans", "yuanbao", "tabName", "元宝商店"}, {"en", "yuanbao", "tabName", "Gold Store"},
+        {"zh-hans", "shenmi", "title", "神秘商店"},    {"en", "shenmi", "title", "Mystery Store"},
+        {"en", "jjc", "moneyName", "Honour"},          {"en", "hc", "title", "Cross-Server Store"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.language) + " " + c.store + " " + c.column);
+        LocalizationHelper::resetLanguage(c.language);
+        const Ref<IResTable> table = ResTableContainer::GetTable("Store");
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->Get(c.store, c.column), c.want);
+    }
+    // No store text is left as stored: each names a text of the location table in every language.
+    for (const char* language : {"zh-hans", "en"})
+    {
+        LocalizationHelper::resetLanguage(language);
+        const Ref<IResTable> table = ResTableContainer::GetTable("Store");
+        for (const Text& key : table->GetCol("type"))
+            for (const char* column : {"tabName", "title", "moneyName"})
+            {
+                const Text cell = table->Get(key, column);
+                EXPECT_FALSE(cell.view().starts_with("local_") || cell.view().empty()) << language << " " << key.str();
+            }
+    }
 }
 } // namespace
 } // namespace zev

@@ -28,7 +28,8 @@ inline constexpr const char* HudMapping =
     "ui_item_decreasebloodtext,Sources/Product/UI/Hud/ui_item_decreasebloodtext.prefab\r\n"
     "ui_item_hudtitle,Sources/Product/UI/Hud/ui_item_hudtitle.prefab\r\n"
     "ui_item_hudblood,Sources/Product/UI/Hud/ui_item_hudblood.prefab\r\n"
-    "ui_item_wujiangtitle,Sources/Product/UI/Hud/ui_item_wujiangtitle.prefab\r\n";
+    "ui_item_wujiangtitle,Sources/Product/UI/Hud/ui_item_wujiangtitle.prefab\r\n"
+    "ui_item_freepowerdialog,Sources/Product/UI/Windows/ui_item_freepowerdialog.prefab\r\n";
 
 /// The packs the build made copied in, the bundle manager and the object cache with mapping loaded, a perspective
 /// game camera on the default layer and an orthographic HUD camera on "HudText", on an engine the fixture owns:

@@ -1,5 +1,6 @@
 #include "ui/hud/hud_title.h"
 
+#include "core/util/utils.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/time.h"
@@ -29,7 +30,9 @@ void HudTitle::BindObject(Camera* targetCamera, Camera* hudCamera, const std::st
         instance->transform().SetLocalPosition({});
         instance->transform().SetLocalRotation(Quaternion::identity());
         instance->transform().SetLocalScale(Vector3::one());
-        instance->SetLayer(gameObject().layer());
+        // The whole title, not its root alone: a collider left on its template's layer is ray-cast by that
+        // layer's camera, under whatever the HUD camera draws it over.
+        LocalUtils::Utils::SetLayer(Handle<GameObject>(*instance), gameObject().layer());
         if (auto* kind = detail::GetOrAddKind<ZevHudTitleBase>(*instance, itemType))
         {
             kind->SetEnabled(true);

@@ -1,4 +1,6 @@
+#include "engine/game_object.h"
 #include "engine/time.h"
+#include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "ui/hud/hud_testing.h"
@@ -144,5 +146,29 @@ TEST_F(NameBarTest, WithoutATargetTheBarIsFarOffAndInvisible)
     titles->UpdateValue(&other, Values({1}));
     titles->DestroyHudTitle(target);
     EXPECT_EQ(titles->HolderOf(target), nullptr);
+}
+TEST_F(NameBarTest, EveryNodeOfATitleTakesTheHoldersLayerSoItsCollidersAreRayCastWhereTheyAreDrawn)
+{
+    // The bubble's template keeps its collider on the window layer; the HUD camera draws it and must take its taps.
+    CacheTemplates({"ui_item_freepowerdialog"});
+    for (const char* templateName : {"ui_item_freepowerdialog", "ui_item_hudblood"})
+    {
+        SCOPED_TRACE(templateName);
+        HudTitle* bar = titles->CreateHudTitle(mainCamera, target, templateName, Values({1}), 1, "TestBloodTitle");
+        ASSERT_NE(bar, nullptr);
+        ASSERT_EQ(bar->transform().childCount(), 1);
+        std::vector<const Transform*> open{bar->transform().GetChild(0)};
+        int32_t nodes = 0;
+        while (!open.empty())
+        {
+            const Transform* node = open.back();
+            open.pop_back();
+            ++nodes;
+            EXPECT_EQ(node->gameObject().layer(), hudLayer) << node->gameObject().name;
+            for (int32_t k = 0; k < node->childCount(); ++k)
+                open.push_back(node->GetChild(k));
+        }
+        EXPECT_GT(nodes, 1);
+    }
 }
 } // namespace zev
