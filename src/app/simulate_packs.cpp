@@ -93,42 +93,53 @@ struct DirCloser
     void operator()(DIR* dir) const { ::closedir(dir); }
 };
 
-/// Every regular file under the folder `from` opens linked (or, across file systems, copied) to the same place
-/// under `to`; the folders made as needed. Links and other kinds of entry are not followed. Walked by descriptors
-/// and the entries' own types: a run places its packs this way, and a stat of every entry costs more than the links.
-bool LinkTreeAt(int from, int to, const fs::path& fromPath, const fs::path& toPath)
+/// Each entry of the folder open at `at` but "." and "..", as `visit(folder, entry)`, until a visit says false;
+/// takes the descriptor. False when the folder cannot be read or a visit failed.
+template <typename Visit>
+bool EachEntryAt(int at, Visit&& visit)
 {
-    std::unique_ptr<DIR, DirCloser> dir(::fdopendir(from));
+    std::unique_ptr<DIR, DirCloser> dir(::fdopendir(at));
     if (!dir)
     {
-        ::close(from);
+        ::close(at);
         return false;
     }
     errno = 0;
     while (const dirent* entry = ::readdir(dir.get()))
     {
         const std::string_view name = entry->d_name;
-        if (name == "." || name == "..")
-            continue;
-        unsigned char type = entry->d_type;
+        if (name != "." && name != ".." && !visit(::dirfd(dir.get()), *entry))
+            return false;
+        errno = 0;
+    }
+    return errno == 0;
+}
+
+/// Every regular file under the folder `from` opens linked (or, across file systems, copied) to the same place
+/// under `to`; the folders made as needed. Links and other kinds of entry are not followed. Walked by descriptors
+/// and the entries' own types: a run places its packs this way, and a stat of every entry costs more than the links.
+bool LinkTreeAt(int from, int to, const fs::path& fromPath, const fs::path& toPath)
+{
+    return EachEntryAt(from, [&](int folder, const dirent& entry) {
+        const std::string_view name = entry.d_name;
+        unsigned char type = entry.d_type;
         if (type == DT_UNKNOWN)
         {
             struct stat info
             {
             };
-            if (::fstatat(::dirfd(dir.get()), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+            if (::fstatat(folder, entry.d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
                 return false;
             type = S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : DT_UNKNOWN;
         }
         if (type == DT_DIR)
         {
-            if (::mkdirat(to, entry->d_name, 0755) != 0 && errno != EEXIST)
+            if (::mkdirat(to, entry.d_name, 0755) != 0 && errno != EEXIST)
                 return false;
-            const int inner =
-                ::openat(::dirfd(dir.get()), entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            const int inner = ::openat(folder, entry.d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             if (inner < 0)
                 return false;
-            const int innerTo = ::openat(to, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            const int innerTo = ::openat(to, entry.d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             if (innerTo < 0)
             {
                 ::close(inner);
@@ -136,19 +147,17 @@ bool LinkTreeAt(int from, int to, const fs::path& fromPath, const fs::path& toPa
             }
             const bool linked = LinkTreeAt(inner, innerTo, fromPath / name, toPath / name);
             ::close(innerTo);
-            if (!linked)
-                return false;
+            return linked;
         }
-        else if (type == DT_REG && ::linkat(::dirfd(dir.get()), entry->d_name, to, entry->d_name, 0) != 0)
+        if (type == DT_REG && ::linkat(folder, entry.d_name, to, entry.d_name, 0) != 0)
         {
             std::error_code ec;
             fs::copy_file(fromPath / name, toPath / name, ec);
             if (ec)
                 return false;
         }
-        errno = 0;
-    }
-    return errno == 0;
+        return true;
+    });
 }
 
 bool LinkTree(const fs::path& from, const fs::path& to)
@@ -175,39 +184,24 @@ bool LinkTree(const fs::path& from, const fs::path& to)
 /// none when it holds another kind of entry or cannot be read.
 bool TreeFilesAt(int at, const std::string& prefix, std::map<std::string, std::pair<dev_t, ino_t>>& files)
 {
-    std::unique_ptr<DIR, DirCloser> dir(::fdopendir(at));
-    if (!dir)
-    {
-        ::close(at);
-        return false;
-    }
-    errno = 0;
-    while (const dirent* entry = ::readdir(dir.get()))
-    {
-        const std::string_view name = entry->d_name;
-        if (name == "." || name == "..")
-            continue;
+    return EachEntryAt(at, [&](int folder, const dirent& entry) {
         struct stat info
         {
         };
-        if (::fstatat(::dirfd(dir.get()), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+        if (::fstatat(folder, entry.d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
             return false;
-        const std::string path = prefix + std::string(name);
+        const std::string path = prefix + entry.d_name;
         if (S_ISREG(info.st_mode))
-            files.emplace(path, std::pair(info.st_dev, info.st_ino));
-        else if (S_ISDIR(info.st_mode))
         {
-            files.emplace(path + "/", std::pair(dev_t{}, ino_t{}));
-            const int inner =
-                ::openat(::dirfd(dir.get()), entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (inner < 0 || !TreeFilesAt(inner, path + "/", files))
-                return false;
+            files.emplace(path, std::pair(info.st_dev, info.st_ino));
+            return true;
         }
-        else
+        if (!S_ISDIR(info.st_mode))
             return false;
-        errno = 0;
-    }
-    return errno == 0;
+        files.emplace(path + "/", std::pair(dev_t{}, ino_t{}));
+        const int inner = ::openat(folder, entry.d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        return inner >= 0 && TreeFilesAt(inner, path + "/", files);
+    });
 }
 
 std::optional<std::map<std::string, std::pair<dev_t, ino_t>>> TreeFiles(const fs::path& folder)

@@ -100,18 +100,6 @@ std::string_view Trim(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
-// Failure texts carry no digit: readers take the first run of digits as a status.
-std::string WithoutDigits(std::string_view text)
-{
-    std::string out;
-    for (char c : text)
-    {
-        if (c < '0' || c > '9')
-            out += c;
-    }
-    return out;
-}
-
 std::string FailureText(CURLcode code)
 {
     std::string_view kind;
@@ -142,7 +130,7 @@ std::string FailureText(CURLcode code)
         kind = "transfer failed";
         break;
     }
-    return std::string(kind) + ": " + WithoutDigits(Curl().easy_strerror(code));
+    return std::string(kind) + ": " + HttpFailure::WithoutDigits(Curl().easy_strerror(code));
 }
 
 // Loopback never goes through a proxy; the environment's own exceptions are kept.

@@ -241,4 +241,15 @@ std::string HttpStatusErrorText(int32_t status, std::string_view reason)
     }
     return std::to_string(status) + " " + std::string(reason);
 }
+
+std::string HttpFailure::WithoutDigits(std::string_view text)
+{
+    std::string out;
+    for (char c : text)
+    {
+        if (c < '0' || c > '9')
+            out += c;
+    }
+    return out;
+}
 } // namespace zev

@@ -174,5 +174,7 @@ inline constexpr std::string_view Aborted = "aborted";
 inline constexpr std::string_view UnsupportedAddress = "unsupported address";
 inline constexpr std::string_view InvalidHeader = "invalid request header";
 inline constexpr std::string_view ReplyTooLarge = "reply too large: the reply exceeds the size limit";
+/// A system's or a library's text without its digits: readers take the first run of digits in a failure as a status.
+[[nodiscard]] std::string WithoutDigits(std::string_view text);
 } // namespace HttpFailure
 } // namespace zev

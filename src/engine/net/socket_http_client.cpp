@@ -39,21 +39,9 @@ constexpr size_t ReadChunk = 64 * 1024;
 constexpr int32_t LookupSliceMs = 2;
 constexpr size_t MaxIdleConnections = 4;
 
-// Failure texts carry no digit: readers take the first run of digits as a status.
-std::string DigitFree(std::string_view text)
-{
-    std::string out;
-    for (char c : text)
-    {
-        if (c < '0' || c > '9')
-            out += c;
-    }
-    return out;
-}
-
 std::string SystemText(int code)
 {
-    return DigitFree(std::strerror(code));
+    return HttpFailure::WithoutDigits(std::strerror(code));
 }
 
 std::string_view VerbOf(HttpMethod method)
@@ -448,7 +436,7 @@ struct SocketHttpClient::Impl
             return false;
         if (result != 0)
         {
-            const std::string why = DigitFree(::gai_strerror(result));
+            const std::string why = HttpFailure::WithoutDigits(::gai_strerror(result));
             Fail(exchange, "couldn't resolve host: " + why, exchange.address.host + ": " + ::gai_strerror(result));
             exchange.lookup.reset();
             return true;
