@@ -15,4 +15,6 @@ namespace zev
 [[nodiscard]] std::string AsciiLower(std::string_view text);
 [[nodiscard]] bool AsciiEqualsIgnoreCase(std::string_view a, std::string_view b);
 [[nodiscard]] bool AsciiStartsWithIgnoreCase(std::string_view text, std::string_view prefix);
+/// The text without its leading and trailing spaces, tabs and line ends.
+[[nodiscard]] std::string_view AsciiTrimmed(std::string_view text);
 } // namespace zev

@@ -1,5 +1,6 @@
 #include "engine/net/curl_http_client.h"
 
+#include "engine/base/ascii.h"
 #include "engine/base/log.h"
 
 #include <algorithm>
@@ -90,16 +91,6 @@ const CurlCalls& Curl()
     return *LoadCurl();
 }
 
-std::string_view Trim(std::string_view text)
-{
-    constexpr std::string_view blanks = " \t\r\n";
-    const auto first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(blanks);
-    return text.substr(first, last - first + 1);
-}
-
 std::string FailureText(CURLcode code)
 {
     std::string_view kind;
@@ -147,10 +138,6 @@ std::string NoProxyList()
     return list + "localhost,127.0.0.1,::1";
 }
 
-std::string_view MethodName(HttpMethod method)
-{
-    return method == HttpMethod::Post ? "POST" : "GET";
-}
 } // namespace
 
 struct CurlHttpClient::Impl
@@ -240,7 +227,7 @@ struct CurlHttpClient::Impl
             transfer.tooLarge = true;
             return 0;
         }
-        const std::string_view line = Trim(std::string_view(data, length));
+        const std::string_view line = AsciiTrimmed(std::string_view(data, length));
         if (line.starts_with("HTTP/"))
         {
             // A new status line (after an interim reply) starts the headers afresh.
@@ -250,7 +237,7 @@ struct CurlHttpClient::Impl
             const auto second = space == std::string_view::npos ? space : line.find(' ', space + 1);
             if (second != std::string_view::npos)
             {
-                for (char c : Trim(line.substr(second + 1)))
+                for (char c : AsciiTrimmed(line.substr(second + 1)))
                 {
                     if (c >= 32 && c < 127 && transfer.reason.size() < MaxReasonLength)
                         transfer.reason += c;
@@ -274,8 +261,8 @@ struct CurlHttpClient::Impl
         }
         const auto colon = line.find(':');
         if (colon != std::string_view::npos)
-            transfer.replyHeaders.emplace_back(std::string(Trim(line.substr(0, colon))),
-                                               std::string(Trim(line.substr(colon + 1))));
+            transfer.replyHeaders.emplace_back(std::string(AsciiTrimmed(line.substr(0, colon))),
+                                               std::string(AsciiTrimmed(line.substr(colon + 1))));
         return length;
     }
 
@@ -353,7 +340,7 @@ struct CurlHttpClient::Impl
         Curl().easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
         if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
         {
-            LogWarning("HTTP " + std::string(MethodName(request.method())) + " " + request.url() +
+            LogWarning("HTTP " + std::string(HttpMethodName(request.method())) + " " + request.url() +
                        ": reply refused, over the size limit");
             FinishWithFailure(request, std::string(HttpFailure::ReplyTooLarge));
         }
@@ -372,7 +359,7 @@ struct CurlHttpClient::Impl
         {
             const std::string detail =
                 transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : Curl().easy_strerror(result);
-            LogWarning("HTTP " + std::string(MethodName(request.method())) + " " + request.url() +
+            LogWarning("HTTP " + std::string(HttpMethodName(request.method())) + " " + request.url() +
                        " failed: " + detail);
             FinishWithFailure(request, FailureText(result));
         }
@@ -416,7 +403,7 @@ void CurlHttpClient::Advance()
         auto& transfer = **it;
         if (!transfer.startError.empty())
         {
-            LogWarning("HTTP " + std::string(MethodName(transfer.request->method())) + " " + transfer.request->url() +
+            LogWarning("HTTP " + std::string(HttpMethodName(transfer.request->method())) + " " + transfer.request->url() +
                        ": " + transfer.startError);
             FinishWithFailure(*transfer.request, transfer.startError);
             it = impl->transfers.erase(it);

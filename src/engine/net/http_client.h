@@ -17,6 +17,11 @@ enum class HttpMethod
     Post,
 };
 
+[[nodiscard]] constexpr std::string_view HttpMethodName(HttpMethod method)
+{
+    return method == HttpMethod::Post ? "POST" : "GET";
+}
+
 /// Header name and value pairs, kept and sent in insertion order.
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 

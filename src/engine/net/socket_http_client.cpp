@@ -44,21 +44,6 @@ std::string SystemText(int code)
     return HttpFailure::WithoutDigits(std::strerror(code));
 }
 
-std::string_view VerbOf(HttpMethod method)
-{
-    return method == HttpMethod::Post ? "POST" : "GET";
-}
-
-std::string_view TrimmedBlanks(std::string_view text)
-{
-    constexpr std::string_view blanks = " \t\r\n";
-    const auto first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(blanks);
-    return text.substr(first, last - first + 1);
-}
-
 /// The parts of an http address that the road needs; empty host when it cannot take the address.
 struct PlainAddress
 {
@@ -141,7 +126,7 @@ bool ProxyApplies(std::string_view host)
     while (!list.empty())
     {
         const auto comma = list.find(',');
-        std::string_view entry = TrimmedBlanks(list.substr(0, comma));
+        std::string_view entry = AsciiTrimmed(list.substr(0, comma));
         list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
         if (entry == "*")
             return false;
@@ -353,7 +338,7 @@ struct SocketHttpClient::Impl
 
     void Fail(Exchange& exchange, const std::string& error, const std::string& detail)
     {
-        LogWarning("HTTP " + std::string(VerbOf(exchange.request->method())) + " " + exchange.request->url() +
+        LogWarning("HTTP " + std::string(HttpMethodName(exchange.request->method())) + " " + exchange.request->url() +
                    " failed: " + detail);
         FinishWithFailure(*exchange.request, error);
     }
@@ -363,7 +348,7 @@ struct SocketHttpClient::Impl
         const auto given = [&](std::string_view name) { return FindHttpHeader(outgoing.headers, name).has_value(); };
         std::string wire;
         wire.reserve(256 + outgoing.body.size());
-        wire += VerbOf(outgoing.method);
+        wire += HttpMethodName(outgoing.method);
         wire += ' ';
         wire += address.target;
         wire += " HTTP/1.1\r\n";
@@ -557,7 +542,7 @@ struct SocketHttpClient::Impl
 
     void TooLarge(Exchange& exchange)
     {
-        LogWarning("HTTP " + std::string(VerbOf(exchange.request->method())) + " " + exchange.request->url() +
+        LogWarning("HTTP " + std::string(HttpMethodName(exchange.request->method())) + " " + exchange.request->url() +
                    ": reply refused, over the size limit");
         FinishWithFailure(*exchange.request, std::string(HttpFailure::ReplyTooLarge));
     }
@@ -600,7 +585,7 @@ struct SocketHttpClient::Impl
             exchange.reason.clear();
             if (second != std::string_view::npos)
             {
-                for (char c : TrimmedBlanks(statusLine.substr(second + 1)))
+                for (char c : AsciiTrimmed(statusLine.substr(second + 1)))
                 {
                     if (c >= 32 && c < 127 && exchange.reason.size() < ReasonLimit)
                         exchange.reason += c;
@@ -617,11 +602,11 @@ struct SocketHttpClient::Impl
                 const auto colon = line.find(':');
                 if (colon == std::string_view::npos)
                     continue;
-                const std::string_view name = TrimmedBlanks(line.substr(0, colon));
-                const std::string_view value = TrimmedBlanks(line.substr(colon + 1));
+                const std::string_view name = AsciiTrimmed(line.substr(0, colon));
+                const std::string_view value = AsciiTrimmed(line.substr(colon + 1));
                 exchange.headers.emplace_back(std::string(name), std::string(value));
                 if (AsciiEqualsIgnoreCase(name, "Transfer-Encoding"))
-                    chunked = AsciiEqualsIgnoreCase(TrimmedBlanks(value.substr(value.rfind(',') + 1)), "chunked");
+                    chunked = AsciiEqualsIgnoreCase(AsciiTrimmed(value.substr(value.rfind(',') + 1)), "chunked");
                 else if (AsciiEqualsIgnoreCase(name, "Content-Length"))
                 {
                     int64_t parsed = -1;
