@@ -297,6 +297,14 @@ public:
     int descriptor = -1;
     int port = 0;
 };
+/// Whether this process has libcurl mapped, as "yes" or "no" (the death tests' exit text).
+const char* LibcurlMapped()
+{
+    void* library = ::dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD);
+    if (library != nullptr)
+        ::dlclose(library);
+    return library != nullptr ? "yes" : "no";
+}
 } // namespace
 
 /// Both roads answer alike: libcurl's, and the engine's own that takes plain http itself.
@@ -310,21 +318,14 @@ TEST(CurlHttpClientTest, LibcurlIsMappedOnlyWhenTheFirstExchangeStarts)
 {
     // A fresh process: others tests of this one have mapped it already.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const auto mapped = []
-    {
-        void* library = ::dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD);
-        if (library != nullptr)
-            ::dlclose(library);
-        return library != nullptr ? "yes" : "no";
-    };
     EXPECT_EXIT(
         {
-            const char* atStart = mapped();
+            const char* atStart = LibcurlMapped();
             ClosedPort closed;
             CurlHttpClient client;
-            const char* withAClient = mapped();
+            const char* withAClient = LibcurlMapped();
             auto request = client.Get("http://127.0.0.1:" + std::to_string(closed.port) + "/");
-            const char* afterItsFirstExchange = mapped();
+            const char* afterItsFirstExchange = LibcurlMapped();
             const bool failedAsRefused =
                 PollUntilDone(client, *request) && request->Error().starts_with("couldn't connect: ");
             std::fprintf(stderr, "libcurl mapped: at start %s, with a client %s, after its first exchange %s%s\n",
@@ -711,13 +712,6 @@ TYPED_TEST(HttpClientRoadTest, AHostIsReachedByNameAndAnUnknownNameFailsWithoutD
 TEST(SocketHttpClientTest, LibcurlIsMappedOnlyByTheFirstHttpsExchange)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const auto mapped = []
-    {
-        void* library = ::dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD);
-        if (library != nullptr)
-            ::dlclose(library);
-        return library != nullptr ? "yes" : "no";
-    };
     EXPECT_EXIT(
         {
             ClosedPort closed;
@@ -725,11 +719,11 @@ TEST(SocketHttpClientTest, LibcurlIsMappedOnlyByTheFirstHttpsExchange)
             SocketHttpClient client;
             auto plain = client.Get("http://" + address);
             const bool plainRefused = PollUntilDone(client, *plain) && plain->Error().starts_with("couldn't connect: ");
-            const char* afterPlain = mapped();
+            const char* afterPlain = LibcurlMapped();
             auto secure = client.Get("https://" + address);
             const bool secureRefused =
                 PollUntilDone(client, *secure) && secure->Error().starts_with("couldn't connect: ");
-            std::fprintf(stderr, "libcurl mapped: after http %s, after https %s%s\n", afterPlain, mapped(),
+            std::fprintf(stderr, "libcurl mapped: after http %s, after https %s%s\n", afterPlain, LibcurlMapped(),
                          plainRefused && secureRefused ? "" : "; an exchange did not fail as refused");
             std::fflush(stderr);
             std::_Exit(0);
