@@ -3,7 +3,6 @@
 #include "protocol/request_descriptor.h"
 
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 // Every header of protocol/requests/, gathered by the build: this file is linked into every program, so each
@@ -14,46 +13,28 @@ namespace zev
 {
 namespace
 {
-// As the program starts each descriptor only enters the list; the clashes are sorted out at the first look-up,
-// since a check against every earlier entry would cost the start of every program a pass per descriptor.
-std::vector<const RequestInfo*>& Entered()
-{
-    static std::vector<const RequestInfo*> entered;
-    return entered;
-}
-
 struct Catalogue
 {
     std::vector<const RequestInfo*> requests;
     std::vector<std::string_view> clashes;
 };
 
-const Catalogue& TheCatalogue()
+Catalogue& TheCatalogue()
 {
-    static const Catalogue catalogue = []
-    {
-        const std::vector<const RequestInfo*>& entered = Entered();
-        std::vector<std::size_t> order(entered.size());
-        std::iota(order.begin(), order.end(), std::size_t{0});
-        std::ranges::stable_sort(order, {}, [&](std::size_t i) { return entered[i]->name; });
-        std::vector<bool> clash(entered.size(), false);
-        for (std::size_t k = 1; k < order.size(); ++k)
-            clash[order[k]] = entered[order[k]]->name == entered[order[k - 1]]->name; // the first entered stays
-        Catalogue sorted;
-        for (std::size_t i = 0; i < entered.size(); ++i)
-            if (clash[i])
-                sorted.clashes.push_back(entered[i]->name);
-            else
-                sorted.requests.push_back(entered[i]);
-        return sorted;
-    }();
+    static Catalogue catalogue;
     return catalogue;
 }
 } // namespace
 
 detail::CatalogueEntry::CatalogueEntry(const RequestInfo& request)
 {
-    Entered().push_back(&request);
+    auto& catalogue = TheCatalogue();
+    const bool clash =
+        std::ranges::any_of(catalogue.requests, [&](const RequestInfo* r) { return r->name == request.name; });
+    if (clash)
+        catalogue.clashes.push_back(request.name);
+    else
+        catalogue.requests.push_back(&request);
 }
 
 std::span<const RequestInfo* const> AllRequests()
