@@ -6,6 +6,7 @@
 #include "core/fail.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "engine/base/ascii.h"
 #include "engine/base/weak.h"
 #include "engine/time.h"
 #include "engine/type_registry.h"
@@ -38,11 +39,7 @@ constexpr int32_t EmptyDetailLevel = 70;
 
 std::string Trim(const std::string& text)
 {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
+    return std::string(AsciiTrimmed(text));
 }
 
 std::string Ratio(std::size_t count, int32_t max)

@@ -1,5 +1,6 @@
 #include "city/services/player_level_up_common.h"
 
+#include "engine/base/ascii.h"
 #include "engine/base/weak.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -14,12 +15,7 @@ std::string TrimmedCell(const Ref<IResTable>& table, const Text& key, const char
 {
     if (!table)
         return {};
-    const std::string cell = table->Get(key, Text(column)).str();
-    const auto first = cell.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return {};
-    const auto last = cell.find_last_not_of(" \t\r\n");
-    return cell.substr(first, last - first + 1);
+    return std::string(AsciiTrimmed(table->Get(key, Text(column)).str()));
 }
 
 void LoadIcon(Handle<ui::Sprite> sprite, const Text& atlas, const Text& icon, std::function<void()> then)

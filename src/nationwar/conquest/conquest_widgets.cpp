@@ -3,6 +3,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/kit/window_kit.h"
 #include "city/services/services_widgets.h"
+#include "engine/base/ascii.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "engine/world.h"
@@ -62,11 +63,7 @@ std::string Fill(const Text& format, const FormatArg& arg)
 
 std::string Trimmed(const std::string& s)
 {
-    const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return "";
-    const auto last = s.find_last_not_of(" \t\r\n");
-    return s.substr(first, last - first + 1);
+    return std::string(AsciiTrimmed(s));
 }
 
 int32_t MaxTitle()

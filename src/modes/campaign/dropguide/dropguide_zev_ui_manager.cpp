@@ -11,6 +11,7 @@
 #include "core/fail.h"
 #include "core/format.h"
 #include "core/parse.h"
+#include "engine/base/ascii.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -92,11 +93,7 @@ UIManager::Pars Numbers(std::initializer_list<int32_t> values)
 
 std::string Trimmed(const Text& text)
 {
-    const std::string& s = text.str();
-    const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+    return std::string(AsciiTrimmed(text.str()));
 }
 
 void Place(const Handle<GameObject>& object, const Vector3& position)
