@@ -580,25 +580,16 @@ template <class F>
                                                  const FieldInfo& f)
 {
     const MessageInfo& child = NestedOf(f);
-    const void* slot = base + f.offset;
-    constexpr std::size_t Chunk = 16;
-    const void* elements[Chunk];
-    const std::size_t count = f.listOps->gather(slot, 0, Chunk, elements);
-    for (std::size_t end = count; end > 0;)
+    const RecordSpan list = f.listOps->records(base + f.offset);
+    for (std::size_t i = list.count; i-- > 0;)
     {
-        const std::size_t first = end > Chunk ? end - Chunk : 0;
-        if (count > Chunk)
-            f.listOps->gather(slot, first, end - first, elements);
-        for (std::size_t i = end - first; i-- > 0;)
+        const void* element = list.At(i);
+        if (!element) [[unlikely]]
         {
-            if (!elements[i]) [[unlikely]]
-            {
-                w.Fail(info, f.tag, "a null element in a list (element " + std::to_string(first + i) + ")");
-                return false;
-            }
-            WriteFlatRecord(w, c, f, elements[i], child);
+            w.Fail(info, f.tag, "a null element in a list (element " + std::to_string(i) + ")");
+            return false;
         }
-        end = first;
+        WriteFlatRecord(w, c, f, element, child);
     }
     return true;
 }
@@ -642,57 +633,56 @@ template <class F>
     return true;
 }
 
+// Every line from a record's start to its last member's end (a member is as large as a Text at most).
+[[gnu::always_inline]] inline void FetchLines(const void* record, uint32_t extent)
+{
+    const auto from = reinterpret_cast<std::uintptr_t>(record) & ~std::uintptr_t{63};
+    const auto to = reinterpret_cast<std::uintptr_t>(record) + extent + sizeof(std::optional<std::string>);
+    for (std::uintptr_t line = from; line < to; line += 64)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+
 [[gnu::noinline]] void WriteMessageList(ReverseWriter& w, const MessageInfo& info, const void* msg, const FieldInfo& f,
                                         int32_t depth)
 {
     const MessageInfo& child = NestedOf(f);
-    const void* slot = static_cast<const char*>(msg) + f.offset;
-    constexpr std::size_t Chunk = 64;
-    constexpr std::size_t PrefetchAhead = 4;
-    const void* elements[Chunk];
+    const RecordSpan list = f.listOps->records(static_cast<const char*>(msg) + f.offset);
+    constexpr std::size_t RecordAhead = 4;
     const bool flat = child.flat && depth < MaxNesting;
     const bool shallow = !flat && depth + 1 < MaxNesting && IsShallow(child);
     Cursor c = w.Take();
-    // Most lists are short: the first call gives them whole with their count.
-    const std::size_t count = f.listOps->gather(slot, 0, Chunk, elements);
-    for (std::size_t end = count; end > 0;)
+    for (std::size_t i = list.count; i-- > 0;)
     {
-        const std::size_t first = end > Chunk ? end - Chunk : 0;
-        if (count > Chunk)
-            f.listOps->gather(slot, first, end - first, elements);
-        for (std::size_t i = end - first; i-- > 0;)
+        // The records lie apart on the heap and are read in descending order: ask for one a few ahead.
+        // The fields are read from the last, so every line of the record is asked for.
+        if (i >= RecordAhead)
+            if (const void* ahead = list.At(i - RecordAhead))
+                FetchLines(ahead, child.extent);
+        const void* element = list.At(i);
+        if (!element)
         {
-            // The records lie apart on the heap and are read in descending order: ask for one a few ahead.
-            // The fields are read from the last, so every line of the record is asked for.
-            if (i >= PrefetchAhead)
-                for (uint32_t line = 0; line <= child.extent; line += 64)
-                    __builtin_prefetch(static_cast<const char*>(elements[i - PrefetchAhead]) + line);
-            if (!elements[i])
+            w.Keep(c);
+            return w.Fail(info, f.tag, "a null element in a list (element " + std::to_string(i) + ")");
+        }
+        if (flat)
+        {
+            WriteFlatRecord(w, c, f, element, child);
+            continue;
+        }
+        if (shallow)
+        {
+            if (!WriteShallowRecord(w, c, f, element, child))
             {
                 w.Keep(c);
-                return w.Fail(info, f.tag, "a null element in a list (element " + std::to_string(first + i) + ")");
-            }
-            if (flat)
-            {
-                WriteFlatRecord(w, c, f, elements[i], child);
-                continue;
-            }
-            if (shallow)
-            {
-                if (!WriteShallowRecord(w, c, f, elements[i], child))
-                {
-                    w.Keep(c);
-                    return;
-                }
-                continue;
-            }
-            w.Keep(c);
-            WriteNested(w, info, f, elements[i], child, depth);
-            if (w.Failed())
                 return;
-            c = w.Take();
+            }
+            continue;
         }
-        end = first;
+        w.Keep(c);
+        WriteNested(w, info, f, element, child, depth);
+        if (w.Failed())
+            return;
+        c = w.Take();
     }
     w.Keep(c);
 }

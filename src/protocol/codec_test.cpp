@@ -567,6 +567,20 @@ TEST(CodecTest, ARefHoldsItsRecordFirst)
     EXPECT_EQ(FirstWord(&p.child), nullptr);
 }
 
+// The writer reads a list's records in place, one call for the whole list.
+TEST(CodecTest, AListOfRecordsGivesItsRecordsInPlace)
+{
+    LeafHolder h;
+    const ListOps& ops = *LeafHolder::Info().Find(1)->listOps;
+    EXPECT_EQ(ops.records(&h.leaves).count, 0u); // a null list
+    h.leaves = List<Ref<Leaf>>{MakeRef<Leaf>(), nullptr, MakeRef<Leaf>()};
+    const RecordSpan span = ops.records(&h.leaves);
+    ASSERT_EQ(span.count, 3u);
+    EXPECT_EQ(span.At(0), h.leaves[0].get());
+    EXPECT_EQ(span.At(1), nullptr);
+    EXPECT_EQ(span.At(2), h.leaves[2].get());
+}
+
 TEST(CodecTest, LeavesOutOnlyTheMembersTheRulesLeaveOut)
 {
     Probe p;

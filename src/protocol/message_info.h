@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -121,6 +122,22 @@ struct MessageOps
     void (*assign)(void* refSlot, std::shared_ptr<void> record) = nullptr;
 };
 
+/// The elements of a list of records where they lie: count Refs one after another, each holding its record's
+/// pointer first (a shared_ptr of any type does, in libstdc++ and libc++ alike; the codec's tests check it).
+struct RecordSpan
+{
+    const void* first = nullptr;
+    std::size_t count = 0;
+
+    /// Element k's record (null for a null element), read without a call through the record type's code.
+    [[nodiscard]] const void* At(std::size_t k) const
+    {
+        const void* record = nullptr;
+        std::memcpy(&record, static_cast<const char*>(first) + k * sizeof(std::shared_ptr<void>), sizeof record);
+        return record;
+    }
+};
+
 /// Type-erased operations on a List<Ref<T>> member. Kept apart from MessageOps so that only
 /// record types that some table lists as a list element get the list code.
 struct ListOps
@@ -128,13 +145,12 @@ struct ListOps
     void* (*append)(void* listSlot) = nullptr;            // appends a new T, creating the list when absent
     std::size_t (*count)(const void* listSlot) = nullptr; // 0 for a null list
     bool (*isNull)(const void* listSlot) = nullptr;
-    // Elements first .. first + n - 1 as pointers, those past the end left out (one call for many elements);
-    // returns the count, so that a short list takes one call.
-    std::size_t (*gather)(const void* listSlot, std::size_t first, std::size_t n, const void** out) = nullptr;
     void (*share)(void* toListSlot, const void* fromListSlot) = nullptr;            // List assignment: the same list
     std::shared_ptr<void> (*lockAt)(const void* listSlot, std::size_t i) = nullptr; // element i, shared
     // A new list of these records (each a T) in the slot.
     void (*fill)(void* listSlot, const std::shared_ptr<void>* records, std::size_t n) = nullptr;
+    // The elements in place (empty for a null list): one call for a whole list, returned in two registers.
+    RecordSpan (*records)(const void* listSlot) = nullptr;
 };
 
 /// The field table of one message class, built once on first use by Describe<T>.
@@ -366,14 +382,6 @@ template <class T> struct ListOpsFor
         },
         [](const void* slot) { return static_cast<const List<Ref<T>>*>(slot)->Count(); },
         [](const void* slot) { return static_cast<const List<Ref<T>>*>(slot)->IsNull(); },
-        [](const void* slot, std::size_t first, std::size_t n, const void** out)
-        {
-            const auto& list = *static_cast<const List<Ref<T>>*>(slot);
-            const std::size_t count = list.Count();
-            for (std::size_t i = first; i < count && i < first + n; ++i)
-                out[i - first] = list[i].get();
-            return count;
-        },
         [](void* to, const void* from) { *static_cast<List<Ref<T>>*>(to) = *static_cast<const List<Ref<T>>*>(from); },
         [](const void* slot, std::size_t i) -> std::shared_ptr<void>
         { return (**static_cast<const List<Ref<T>>*>(slot))[i]; },
@@ -384,6 +392,14 @@ template <class T> struct ListOpsFor
             for (std::size_t i = 0; i < n; ++i)
                 list->push_back(std::static_pointer_cast<T>(records[i]));
             *static_cast<List<Ref<T>>*>(slot) = list;
+        },
+        [](const void* slot) -> RecordSpan
+        {
+            const auto& list = *static_cast<const List<Ref<T>>*>(slot);
+            if (list.IsNull())
+                return {};
+            static_assert(sizeof(Ref<T>) == sizeof(std::shared_ptr<void>));
+            return {list->data(), list->size()};
         },
     };
 };

@@ -95,11 +95,10 @@ Json ListToJson(const void* msg, const FieldInfo& f, int32_t depth)
         Json out = Json::array();
         const MessageInfo& child = f.nested();
         const void* slot = static_cast<const char*>(msg) + f.offset;
-        const std::size_t n = f.listOps->count(slot);
-        for (std::size_t i = 0; i < n; ++i)
+        const RecordSpan list = f.listOps->records(slot);
+        for (std::size_t i = 0; i < list.count; ++i)
         {
-            const void* element = nullptr;
-            f.listOps->gather(slot, i, 1, &element);
+            const void* element = list.At(i);
             out.push_back(element && depth < MaxDepth ? ToJson(element, child, depth + 1) : Json());
         }
         return out;

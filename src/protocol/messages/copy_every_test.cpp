@@ -114,10 +114,7 @@ template <class M> bool SameValue(void* a, void* b, const FieldInfo& f)
                 same = f.listOps->isNull(to) == f.listOps->isNull(from) && f.listOps->count(to) == count;
                 if (same && count > 0)
                 {
-                    const void* first[2] = {};
-                    f.listOps->gather(to, 0, 1, &first[0]);
-                    f.listOps->gather(from, 0, 1, &first[1]);
-                    same = first[0] == first[1];
+                    same = f.listOps->records(to).At(0) == f.listOps->records(from).At(0);
                 }
             }
             else
