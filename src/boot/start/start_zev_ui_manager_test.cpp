@@ -13,6 +13,7 @@
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/localization_helper.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "gamedata/tables/table_testing.h"
 #include "protocol/alert_hooks.h"
 #include "protocol/loading_hooks.h"
 #include "protocol/local_text_hooks.h"
@@ -261,9 +262,11 @@ TEST_F(StartLoginTest, AfterTheConnectTheTablesKeyedCellsReadInTheChosenLanguage
         SCOPED_TRACE(std::string("stored \"") + c.stored + "\"");
         // The other language before: the connect must set it, not leave it.
         LocalizationHelper::resetLanguage(Text(std::string_view(c.want) == "en" ? "zh-hans" : "en"));
+        testing::TablesPart tables;
         OpenStart(
-            [&c]
+            [&c, &tables]
             {
+                tables.UseSampleRoot();
                 if (*c.stored)
                     LocalPrefs::SetString(Localization::LanguagePref, Text(c.stored));
                 else
@@ -273,8 +276,8 @@ TEST_F(StartLoginTest, AfterTheConnectTheTablesKeyedCellsReadInTheChosenLanguage
         EXPECT_EQ(ResTableFullNameWrapper::GetItem(Text("Store"), Text("yuanbao"), Text("title")).str(), c.storeTitle);
         engine.reset();
         ClearServiceHooks();
+        tables.Stop();
     }
-    LocalizationHelper::resetLanguage(Text("zh-hans"));
 }
 
 TEST_F(StartLoginTest, AJoinedLoginIdGivesThePlayerPartToTheDeviceAndBothToTheBridge)
