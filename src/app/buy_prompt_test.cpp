@@ -1,10 +1,9 @@
 #include "engine/platform/fs.h"
 #include "gamedata/tables/localization.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <regex>
 #include <string>

@@ -21,7 +21,7 @@ namespace
 /// Why a window named in the code is opened by no shipped session.
 enum class Waits
 {
-    ByDesign,  ///< nothing in the program may open it: a debug screen, another platform's host
+    ByDesign,     ///< nothing in the program may open it: a debug screen, another platform's host
     NothingGiven, ///< by design too: the program opens it by name, and nothing gives the window (no behaviour,
                   ///< widgets or template to build it from), so no class or template answers to the name
 };

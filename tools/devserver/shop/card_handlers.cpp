@@ -413,30 +413,30 @@ ReplyOf<RewardLifeTimeCardGiftResp> GetLifeTimeCardGift(ServerAccept&, RequestCo
     reply.success = card->giftStatus == GiftClaimable;
     if (reply.success)
     {
-        auto granted = InSavepoint(context.database, "lifetime_gift",
-                                   [&]() -> Result<void>
-                                   {
-                                       card->giftStatus = GiftClaimed;
-                                       if (auto saved = SaveCard(context.database, p->accountId, p->zone, "life", *card);
-                                           !saved)
-                                           return saved;
-                                       for (const Ref<ZevRewardItem>& item : (*pack)->buyItemList)
-                                       {
-                                           if (item->itemName == Text("money_gold"))
-                                           {
-                                               p->state.gold += item->count;
-                                               continue;
-                                           }
-                                           auto stack = StockItemOrEmpty(context.database, *p, item->itemName);
-                                           if (!stack)
-                                               return stack.error();
-                                           (*stack)->count += item->count;
-                                           if (auto put = PutStockCount(context.database, *p, *stack); !put)
-                                               return put;
-                                           reply.packageItems.Add(*stack);
-                                       }
-                                       return p->Save(context);
-                                   });
+        auto granted =
+            InSavepoint(context.database, "lifetime_gift",
+                        [&]() -> Result<void>
+                        {
+                            card->giftStatus = GiftClaimed;
+                            if (auto saved = SaveCard(context.database, p->accountId, p->zone, "life", *card); !saved)
+                                return saved;
+                            for (const Ref<ZevRewardItem>& item : (*pack)->buyItemList)
+                            {
+                                if (item->itemName == Text("money_gold"))
+                                {
+                                    p->state.gold += item->count;
+                                    continue;
+                                }
+                                auto stack = StockItemOrEmpty(context.database, *p, item->itemName);
+                                if (!stack)
+                                    return stack.error();
+                                (*stack)->count += item->count;
+                                if (auto put = PutStockCount(context.database, *p, *stack); !put)
+                                    return put;
+                                reply.packageItems.Add(*stack);
+                            }
+                            return p->Save(context);
+                        });
         if (!granted)
             return ServerFailure(context.name, granted.error());
         reply.rewardItemList = (*pack)->buyItemList;

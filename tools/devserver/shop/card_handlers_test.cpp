@@ -1,7 +1,7 @@
 #include "devserver/compose/main_data_handlers.h"
 #include "devserver/gamedata/inventory_stock.h"
-#include "devserver/server/player_scope.h"
 #include "devserver/server/handler_testing.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/shop/card_handlers.h"
 #include "devserver/shop/pay_gift_handlers.h"
 #include "devserver/shop/payment_handlers.h"
