@@ -481,7 +481,10 @@ constexpr const char* NotChecked = "not checked yet: a session presses it, and n
 constexpr const char* LegionByName =
     "not pressed yet: no shipped session opens a window of this class, by design: it opens by name only, and no "
     "shipped script names it (the legion's mail and declaration change on the home's own pages)";
-constexpr const char* ToStrengthen = "not pressed yet: it changes to \"ui_win_Strengthen\", a window not built yet";
+constexpr const char* ToStrengthen =
+    "not pressed yet: nothing may press it with a check after, by design: it changes to \"ui_win_Strengthen\", and "
+    "nothing gives the window (no behaviour, widgets or template), so the press ends on \"the window template is "
+    "missing\"";
 
 // The one list of the click handlers that window classes register and no shipped session presses with a check after
 // it, window class by window class, each with its reason. A handler a session comes to press and check is stale
@@ -768,7 +771,9 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnCloseFavorability_BtnZevClick", "OnGift_BtnZevClick"}},
         {"wujiangdetailZevUIManager",
          NotYet,
-         "not pressed yet: it opens \"ui_win_MagicWeapon\", a window not built yet (no template answers to the name)",
+         "not pressed yet: nothing may press it with a check after, by design: it opens \"ui_win_MagicWeapon\", and "
+         "nothing gives the window (no behaviour, widgets or template of its own), so the press ends on \"the window "
+         "template is missing\"",
          {"OnMagicWeaponBtnZevClick"}},
         {"xianrenZevUIManager",
          NotYet,

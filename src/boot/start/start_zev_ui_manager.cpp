@@ -20,6 +20,7 @@
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/prefs/local_prefs.h"
 #include "gamedata/tables/localization.h"
+#include "gamedata/tables/localization_helper.h"
 #include "gamedata/tables/res_table_container.h"
 #include "protocol/messages/login.h"
 #include "protocol/transport/http_behaviour.h"
@@ -191,12 +192,14 @@ void startZevUIManager::ZevAfterConnectServer(const Text& httpErr, const Ref<Con
         notice = Text("");
         activity = Text("");
     }
+    // The table cells follow the texts' language: a keyed cell (a store's title, a currency's name) reads in the
+    // language the player chose, or the configured one.
+    const std::string chosen = LocalPrefs::GetString(Localization::LanguagePref);
+    const Text language = sceneType ? sceneType->ZevDefaultLanguage()
+                                    : Text(chosen.empty() ? Settings::GetString("defaultLanguage", "zh-hans") : chosen);
     if (Localization* localization = Localization::instance())
-    {
-        const std::string chosen = LocalPrefs::GetString(Localization::LanguagePref);
-        localization->SetCurrentLanguage(
-            Text(chosen.empty() ? Settings::GetString("defaultLanguage", "zh-hans") : chosen));
-    }
+        localization->SetCurrentLanguage(language);
+    LocalizationHelper::resetLanguage(language);
     if (httpErr.IsNullOrEmpty())
     {
         if (InitManager* boot = InitManager::instance())

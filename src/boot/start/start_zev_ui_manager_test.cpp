@@ -10,6 +10,10 @@
 #include "devserver/boot/login_handlers.h"
 #include "engine/base/log.h"
 #include "engine/type_registry.h"
+#include "gamedata/tables/localization.h"
+#include "gamedata/tables/localization_helper.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "gamedata/tables/table_testing.h"
 #include "protocol/alert_hooks.h"
 #include "protocol/loading_hooks.h"
 #include "protocol/local_text_hooks.h"
@@ -240,6 +244,40 @@ TEST_F(StartLoginTest, AGuestKeepsItsFirstDeviceIdentityAndABoundGuestRemembersI
     for (const std::string& secret :
          {std::string("secret"), ZevMd5Pwd("secret").str(), std::string(sealedBase64.begin(), sealedBase64.end())})
         EXPECT_FALSE(log.Contains(secret)) << secret;
+}
+
+// The table cells follow the texts' language from the first connect on: a keyed cell (a store's title) reads in the
+// language the player chose, or, with none chosen, in the server's default, as the texts do.
+TEST_F(StartLoginTest, AfterTheConnectTheTablesKeyedCellsReadInTheChosenLanguage)
+{
+    struct Case
+    {
+        const char* stored; // empty: none chosen
+        const char* want;
+        const char* storeTitle;
+    };
+    const Case cases[] = {{"en", "en", "Gold Store"}, {"zh-hans", "zh-hans", "元宝商店"}, {"", "en", "Gold Store"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string("stored \"") + c.stored + "\"");
+        // The other language before: the connect must set it, not leave it.
+        LocalizationHelper::resetLanguage(Text(std::string_view(c.want) == "en" ? "zh-hans" : "en"));
+        testing::TablesPart tables;
+        OpenStart(
+            [&c, &tables]
+            {
+                tables.UseSampleRoot();
+                if (*c.stored)
+                    LocalPrefs::SetString(Localization::LanguagePref, Text(c.stored));
+                else
+                    LocalPrefs::DeleteKey(Localization::LanguagePref);
+            });
+        EXPECT_EQ(LocalizationHelper::getLanguage().str(), c.want);
+        EXPECT_EQ(ResTableFullNameWrapper::GetItem(Text("Store"), Text("yuanbao"), Text("title")).str(), c.storeTitle);
+        engine.reset();
+        ClearServiceHooks();
+        tables.Stop();
+    }
 }
 
 TEST_F(StartLoginTest, AJoinedLoginIdGivesThePlayerPartToTheDeviceAndBothToTheBridge)

@@ -1,5 +1,6 @@
 #include "devserver/shop/card_handlers.h"
 
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/server/handler_limits.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
@@ -35,6 +36,12 @@ constexpr int32_t DailyGold = 100; // a card's daily reward
 constexpr const char* FundId = "fund_1";
 constexpr int32_t FundLevels[][2] = {{10, 100}, {20, 200}, {30, 300}, {40, 400}}; // level, gold
 constexpr int32_t VipLevels = VipRules::MaxLevel;                                 // one level gift a level
+// A card's gift pack: 0 not offered, 1 may be bought, 2 bought and claimable; stored only, 3 claimed (offered no more,
+// answered as 0), so that a later purchase of the card does not offer the pack again.
+constexpr int64_t GiftMayBuy = 1;
+constexpr int64_t GiftClaimable = 2;
+constexpr int64_t GiftClaimed = 3;
+constexpr int32_t LifeTimeGiftType = 5;
 
 struct Card
 {
@@ -126,7 +133,7 @@ Result<Ref<LifeTimeCardResp>> LifeTimeCardOf(Database& db, int64_t accountId, co
     resp->isbuy = card->bought;
     resp->received = card->claimedDay == today;
     resp->rewardItemList.Add(CardGold(DailyGold));
-    resp->lifeTimeCardGiftStatus = static_cast<int32_t>(card->giftStatus);
+    resp->lifeTimeCardGiftStatus = card->giftStatus == GiftClaimed ? 0 : static_cast<int32_t>(card->giftStatus);
     resp->buyItemList.Add(CardGold(500));
     // A general's souls, as a card's gift holds, so that the gift's skill button has a general to show.
     auto souls = MakeRef<ZevRewardItem>();
@@ -268,8 +275,11 @@ Result<void> Grant(Database& db, int64_t accountId, const std::string& zone, int
     else if (!card->bought)
         card->boughtDay = today;
     card->count += 1;
+    // The card's purchase offers its pack; the lifetime card's pack is bought through the card's own entry.
     if (card->giftStatus == 0 && giftType != 2)
-        card->giftStatus = 1;
+        card->giftStatus = GiftMayBuy;
+    else if (card->giftStatus == GiftMayBuy && giftType == LifeTimeGiftType)
+        card->giftStatus = GiftClaimable;
     return SaveCard(db, accountId, zone, kind, *card);
 }
 
@@ -385,6 +395,60 @@ ReplyOf<RewardLifeTimeCardResp> GetLifeTimeCard(ServerAccept&, RequestContext& c
         });
 }
 
+// The lifetime card's pack, once bought: what it holds goes to the player (its gold to his purse, the rest to his
+// stock), and the pack is offered no more. Refused (success false, nothing changed) while it is not claimable.
+ReplyOf<RewardLifeTimeCardGiftResp> GetLifeTimeCardGift(ServerAccept&, RequestContext& context)
+{
+    auto p = LoadStockPlayer(context);
+    if (!p)
+        return ServerFailure(context.name, p.error());
+    const int64_t today = ServerDayOf(context.now);
+    auto card = LoadCard(context.database, p->accountId, p->zone, "life");
+    if (!card)
+        return ServerFailure(context.name, card.error());
+    auto pack = LifeTimeCardOf(context.database, p->accountId, p->zone, today);
+    if (!pack)
+        return ServerFailure(context.name, pack.error());
+    RewardLifeTimeCardGiftResp reply;
+    reply.success = card->giftStatus == GiftClaimable;
+    if (reply.success)
+    {
+        auto granted =
+            InSavepoint(context.database, "lifetime_gift",
+                        [&]() -> Result<void>
+                        {
+                            card->giftStatus = GiftClaimed;
+                            if (auto saved = SaveCard(context.database, p->accountId, p->zone, "life", *card); !saved)
+                                return saved;
+                            for (const Ref<ZevRewardItem>& item : (*pack)->buyItemList)
+                            {
+                                if (item->itemName == Text("money_gold"))
+                                {
+                                    p->state.gold += item->count;
+                                    continue;
+                                }
+                                auto stack = StockItemOrEmpty(context.database, *p, item->itemName);
+                                if (!stack)
+                                    return stack.error();
+                                (*stack)->count += item->count;
+                                if (auto put = PutStockCount(context.database, *p, *stack); !put)
+                                    return put;
+                                reply.packageItems.Add(*stack);
+                            }
+                            return p->Save(context);
+                        });
+        if (!granted)
+            return ServerFailure(context.name, granted.error());
+        reply.rewardItemList = (*pack)->buyItemList;
+    }
+    auto state = LifeTimeCardOf(context.database, p->accountId, p->zone, today);
+    if (!state)
+        return ServerFailure(context.name, state.error());
+    reply.lifeTimeCardResp = *state;
+    reply.playerInfo = PlayerRecordOf(*p);
+    return ReplyOf(reply);
+}
+
 ReplyOf<ZevRewardGrowthFundResp> RewardGrowthFund(ZevRewardGrowthFundReq& request, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
@@ -487,6 +551,7 @@ void RegisterCardHandlers(HandlerTable& table)
     table.RegisterTyped(Requests::InitLifeTimeCard, &InitLifeTimeCard);
     table.RegisterTyped(Requests::GetMonthCard, &GetMonthCard);
     table.RegisterTyped(Requests::GetLifeTimeCard, &GetLifeTimeCard);
+    table.RegisterTyped<ServerAccept>(Requests::GetLifeTimeCardGift, &GetLifeTimeCardGift);
     // A fund level pays once, and only from a bought fund at the player's level.
     table.RegisterTyped(Requests::RewardGrowthFund, &RewardGrowthFund);
     // The order checks grant what the credited items buy and answer the new states.

@@ -1,5 +1,7 @@
 #include "devserver/compose/main_data_handlers.h"
+#include "devserver/gamedata/inventory_stock.h"
 #include "devserver/server/handler_testing.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/shop/card_handlers.h"
 #include "devserver/shop/pay_gift_handlers.h"
 #include "devserver/shop/payment_handlers.h"
@@ -204,6 +206,59 @@ TEST_F(CardHandlersTest, TheLifetimeCardAndTheFundAreGrantedByTheirItems)
         EXPECT_EQ(level->status, 1) << level->level;
     // Plain gold carries no card states.
     EXPECT_FALSE(Buy(1).monthCard);
+}
+
+TEST_F(CardHandlersTest, TheLifetimeCardsPackIsBoughtThroughTheCardAndGrantsWhatItHoldsOnce)
+{
+    const auto claim = [&] { return Ask<RewardLifeTimeCardGiftResp>("GetLifeTimeCardGift", ServerAccept{}); };
+    const auto souls = [&]
+    {
+        PlayerScope scope;
+        scope.accountId = *session.accountId;
+        scope.zone = "zone1";
+        auto stack = FindStockItem(*database, scope, Text("soul_wujiang_zhaoyun"));
+        return stack && *stack ? (*stack)->count : 0;
+    };
+    EXPECT_FALSE(claim().success) << "no card, no pack";
+    const auto card = Buy(5);
+    ASSERT_TRUE(card.lifeTimeCardResp);
+    EXPECT_EQ(card.lifeTimeCardResp->lifeTimeCardGiftStatus, 1) << "the card offers its pack";
+    int32_t gold = Gold();
+    EXPECT_FALSE(claim().success) << "offered, not bought";
+    EXPECT_EQ(Gold(), gold);
+
+    const auto pack = Buy(5);
+    ASSERT_TRUE(pack.lifeTimeCardResp);
+    EXPECT_EQ(pack.lifeTimeCardResp->lifeTimeCardGiftStatus, 2) << "bought through the card's entry";
+    const List<Ref<ZevRewardItem>> holds = pack.lifeTimeCardResp->buyItemList;
+    ASSERT_EQ(holds.Count(), 2u);
+    gold = Gold();
+    const int32_t soulsBefore = souls();
+
+    const auto granted = claim();
+    EXPECT_TRUE(granted.success);
+    ASSERT_TRUE(granted.playerInfo && granted.lifeTimeCardResp);
+    ASSERT_EQ(granted.rewardItemList.Count(), holds.Count());
+    for (std::size_t i = 0; i < holds.Count(); ++i)
+    {
+        EXPECT_EQ(granted.rewardItemList[i]->itemName, holds[i]->itemName);
+        EXPECT_EQ(granted.rewardItemList[i]->count, holds[i]->count);
+    }
+    EXPECT_EQ(Gold(), gold + 500);
+    EXPECT_EQ(granted.playerInfo->gold, gold + 500);
+    EXPECT_EQ(souls(), soulsBefore + 20);
+    ASSERT_EQ(granted.packageItems.Count(), 1u);
+    EXPECT_EQ(granted.packageItems[0]->count, soulsBefore + 20);
+    EXPECT_EQ(granted.lifeTimeCardResp->lifeTimeCardGiftStatus, 0) << "claimed: offered no more";
+
+    const auto again = claim();
+    EXPECT_FALSE(again.success);
+    EXPECT_EQ(again.rewardItemList.Count(), 0u);
+    EXPECT_EQ(Gold(), gold + 500);
+    EXPECT_EQ(souls(), soulsBefore + 20);
+    const auto later = Buy(5);
+    ASSERT_TRUE(later.lifeTimeCardResp);
+    EXPECT_EQ(later.lifeTimeCardResp->lifeTimeCardGiftStatus, 0) << "a later purchase offers no second pack";
 }
 
 TEST_F(CardHandlersTest, AFundLevelPaysOnceAndOnlyFromABoughtFundAtThePlayersLevel)

@@ -72,15 +72,6 @@ ReplyOf<ZevGetHuoDongGiftResp> ActivityClaim(ZevGetHuoDongGiftReq& request, Requ
                                             });
 }
 
-Ref<LifeTimeCardResp> LifeTimeCard(bool bought, bool received)
-{
-    auto card = MakeRef<LifeTimeCardResp>();
-    card->isbuy = bought;
-    card->received = received;
-    card->lifeTimeCardGiftStatus = received ? Received : 0;
-    return card;
-}
-
 Ref<ZevMonthCardResp> MonthCard(bool received)
 {
     auto card = MakeRef<ZevMonthCardResp>();
@@ -88,17 +79,6 @@ Ref<ZevMonthCardResp> MonthCard(bool received)
     card->received = received;
     card->monthCardGiftStatus = received ? Received : 0;
     return card;
-}
-
-ReplyOf<RewardLifeTimeCardGiftResp> GetLifeTimeCardGift(ServerAccept&, RequestContext& context)
-{
-    return ClaimOnce<RewardLifeTimeCardGiftResp>(context, "",
-                                                 [](RewardLifeTimeCardGiftResp& r, Ref<ZevPlayerInfo> player, bool ok)
-                                                 {
-                                                     r.success = ok;
-                                                     r.lifeTimeCardResp = LifeTimeCard(true, true);
-                                                     r.playerInfo = std::move(player);
-                                                 });
 }
 
 ReplyOf<ZevRewardMonthCardGiftResp> GetMonthCardGift(ServerAccept&, RequestContext& context)
@@ -180,7 +160,6 @@ void RegisterPayGiftHandlers(HandlerTable& table)
     table.RegisterTyped(Requests::GetPayGift, &ActivityClaim);
     table.RegisterTyped(Requests::GetPayDayGift, &ActivityClaim);
     table.RegisterTyped(Requests::GetDailyPayGift, &ActivityClaim);
-    table.RegisterTyped<ServerAccept>(Requests::GetLifeTimeCardGift, &GetLifeTimeCardGift);
     table.RegisterTyped<ServerAccept>(Requests::GetMonthCardGift, &GetMonthCardGift);
     table.RegisterTyped<RewardWelfareReq>(Requests::RewardMonthCardWelfare, &RewardMonthCardWelfare);
     table.RegisterTyped<ServerAccept>(Requests::RewardVIPGift, &RewardVIPGift);

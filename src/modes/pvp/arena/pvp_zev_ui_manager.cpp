@@ -382,8 +382,9 @@ void pvpZevUIManager::OnOpponentZevClick(const Variant&)
     if (Gold() < price)
     {
         if (RechargeHidden())
-            ZevShowWarning(kit::Loc("BuyTitle"), kit::Loc("store_buy_error_notEnough"), kit::Loc("sure"), nullptr,
-                           false);
+            ZevShowWarning(kit::Loc("BuyTitle"),
+                           kit::LocFormat("store_buy_error_notEnough", kit::Loc("store_type_yuanbao")),
+                           kit::Loc("sure"), nullptr, false);
         else
             pvp::ShowGoldShort(*this, kit::LocFormat("PVPResetMoneyNotEnough", {FormatArg(price)}));
         return;
