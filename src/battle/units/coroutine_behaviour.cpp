@@ -37,32 +37,55 @@ template <class Rec> Rec* ParentOrLog(Rec* rec, int32_t nowId)
 void CoroutineBehaviour::StateRec::Push(const CorMsg& m)
 {
     if (running && !suspended && willReceiveMsg)
+    {
         msgBox.push_back(m);
+        BoxChanged();
+    }
 }
 
 void CoroutineBehaviour::StateRec::PushFirst(const CorMsg& m)
 {
     if (running && !suspended && willReceiveMsg)
+    {
         msgBox.push_front(m);
+        BoxChanged();
+    }
 }
 
 // A parent waiting for its child is suspended, and still takes what the child pends.
 void CoroutineBehaviour::StateRec::Pend(const CorMsg& m)
 {
     if (running && willReceiveMsg)
+    {
         msgBox.push_back(m);
+        BoxChanged();
+    }
 }
 
 void CoroutineBehaviour::StateRec::PendFirst(const CorMsg& m)
 {
     if (running && willReceiveMsg)
+    {
         msgBox.push_front(m);
+        BoxChanged();
+    }
 }
 
 void CoroutineBehaviour::StateRec::Stop()
 {
     running = false;
     msgBox.clear();
+    BoxChanged();
+}
+
+void CoroutineBehaviour::StateRec::BoxChanged()
+{
+    // A record replaced under its id (bound anew while its run goes on) no longer speaks for the id.
+    if (!owner || routineId < 0 || static_cast<std::size_t>(routineId) >= SmallIds ||
+        owner->byId[static_cast<std::size_t>(routineId)] != this)
+        return;
+    const uint32_t bit = 1U << static_cast<uint32_t>(routineId);
+    owner->filledBoxes = msgBox.empty() ? owner->filledBoxes & ~bit : owner->filledBoxes | bit;
 }
 
 CoroutineBehaviour::StateRec* CoroutineBehaviour::Find(int32_t routineId) const
@@ -89,6 +112,8 @@ void CoroutineBehaviour::Index(int32_t routineId, StateRec* rec)
     if (routineId < 0 || static_cast<std::size_t>(routineId) >= SmallIds)
         return;
     byId[static_cast<std::size_t>(routineId)] = rec;
+    const uint32_t bit = 1U << static_cast<uint32_t>(routineId);
+    filledBoxes = rec && !rec->msgBox.empty() ? filledBoxes | bit : filledBoxes & ~bit;
 }
 
 void CoroutineBehaviour::UnBind(int32_t routineId)
@@ -121,39 +146,36 @@ RoutineHandle CoroutineBehaviour::StartRun(const std::shared_ptr<StateRec>& rec,
     rec->from = fromRec;
     rec->runSerial = nextRunSerial++;
 
-    auto helper = std::make_shared<CoroutineHelper>();
-    helper->rec = rec;
-    helper->delayFrame = delayFrame;
-    helper->defDelayFrame = delayFrame;
-    helper->runSerial = rec->runSerial;
-    helper->fromRec = std::move(fromRec);
-    helper->routine = rec->_routine(rec->routineId, std::move(param));
-    if (helper->fromRec)
-        helper->fromRec->suspended = true; // the parent waits from the moment its child exists
-    return StartRoutineAlongside("CoroutineHelper", Drive(std::move(helper)));
+    StateRoutine body = rec->_routine(rec->routineId, std::move(param));
+    if (fromRec)
+        fromRec->suspended = true; // the parent waits from the moment its child exists
+    const uint64_t runSerial = rec->runSerial;
+    return StartRoutineAlongside("CoroutineHelper",
+                                 Drive(rec, std::move(body), std::move(fromRec), delayFrame, runSerial));
 }
 
-Routine CoroutineBehaviour::Drive(std::shared_ptr<CoroutineHelper> helper)
+Routine CoroutineBehaviour::Drive(std::shared_ptr<StateRec> recRef, StateRoutine routine,
+                                  std::shared_ptr<StateRec> fromRec, uint32_t delayFrame, uint64_t runSerial)
 {
-    StateRec& rec = *helper->rec;
+    StateRec& rec = *recRef;
     bool yielded = false;
     for (;;)
     {
-        if (helper->delayFrame > 0)
+        if (delayFrame > 0)
         {
-            --helper->delayFrame;
+            --delayFrame;
             co_await NextFrame();
             continue;
         }
         // A halt, or a halt and a new run, leaves this run's body behind for good.
-        if (rec.running && rec.runSerial == helper->runSerial)
+        if (rec.running && rec.runSerial == runSerial)
         {
             bool more = false;
             if (!rec.suspended)
             {
                 try
                 {
-                    more = helper->routine.MoveNext();
+                    more = routine.MoveNext();
                 }
                 catch (const std::exception& e)
                 {
@@ -165,15 +187,15 @@ Routine CoroutineBehaviour::Drive(std::shared_ptr<CoroutineHelper> helper)
                 }
                 if (more)
                     yielded = true;
-                else if (rec.runSerial == helper->runSerial)
+                else if (rec.runSerial == runSerial)
                     rec.Stop();
             }
-            if (more || (rec.running && rec.suspended && rec.runSerial == helper->runSerial))
+            if (more || (rec.running && rec.suspended && rec.runSerial == runSerial))
             {
                 // Suspended, the last yield is waited on again without advancing the body.
                 // Read in place: the body stays put until the next step, and a copy would count its handle.
                 static const StateYield nextFrame;
-                const StateYield& last = yielded ? helper->routine.Current() : nextFrame;
+                const StateYield& last = yielded ? routine.Current() : nextFrame;
                 if (last.kind == StateYield::Kind::Seconds)
                     co_await WaitSeconds(last.seconds);
                 else if (last.kind == StateYield::Kind::Routine && !last.routine.IsDone())
@@ -186,8 +208,8 @@ Routine CoroutineBehaviour::Drive(std::shared_ptr<CoroutineHelper> helper)
                 continue;
             }
         }
-        if (helper->fromRec)
-            helper->fromRec->suspended = false;
+        if (fromRec)
+            fromRec->suspended = false;
         co_return;
     }
 }
@@ -223,7 +245,10 @@ RoutineHandle CoroutineBehaviour::PushRun(int32_t fromRoutineId, int32_t toRouti
     if (to->second->running)
         return {};
     if (clearFromMsgBox)
+    {
         std::erase_if(from->second->msgBox, [toRoutineId](const CorMsg& m) { return m.id == toRoutineId; });
+        from->second->BoxChanged();
+    }
     return StartRun(to->second, delayFrame, std::move(param), from->second);
 }
 
@@ -266,7 +291,12 @@ void CoroutineBehaviour::PendFirstInParent(int32_t nowId, int32_t targetId, Para
 
 bool CoroutineBehaviour::GetMessage(int32_t routineId, int32_t& msgId, Param& msgBody)
 {
-    StateRec* rec = Find(routineId);
+    const bool small = routineId >= 0 && static_cast<std::size_t>(routineId) < SmallIds;
+    StateRec* rec = nullptr;
+    if (!small)
+        rec = Find(routineId);
+    else if ((filledBoxes >> static_cast<uint32_t>(routineId)) & 1U)
+        rec = byId[static_cast<std::size_t>(routineId)];
     if (!rec || rec->msgBox.empty())
     {
         msgId = 0;
@@ -276,6 +306,7 @@ bool CoroutineBehaviour::GetMessage(int32_t routineId, int32_t& msgId, Param& ms
     msgId = rec->msgBox.front().id;
     msgBody = std::move(rec->msgBox.front().msg);
     rec->msgBox.pop_front();
+    rec->BoxChanged();
     return true;
 }
 
@@ -341,6 +372,7 @@ void CoroutineBehaviour::HaltAndClearAllRoutines()
     StopAll();
     routineDict.clear();
     byId.fill(nullptr);
+    filledBoxes = 0;
 }
 
 void CoroutineBehaviour::StopAll()

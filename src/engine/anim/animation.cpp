@@ -211,7 +211,8 @@ void Animation::AdvanceState(AnimationState& state, float deltaTime, std::vector
     {
     case WrapMode::Loop:
     case WrapMode::PingPong:
-        if (clip && len > 0.0f && to >= from)
+        // Without events the cycles only matter for what they fire: most looping clips skip the division.
+        if (clip && !clip->events.empty() && len > 0.0f && to >= from)
         {
             const auto first = static_cast<int64_t>(std::floor(from / len));
             const auto last = std::min(static_cast<int64_t>(std::floor(to / len)), first + MaxCyclesPerUpdate);
@@ -269,7 +270,8 @@ void Animation::AdvanceAll(float deltaTime)
     };
     std::vector<Sent> toSend;
     std::vector<PendingEvent> events;
-    for (Animation* animation : std::vector<Animation*>(Animations()))
+    // No copy of the list: advancing calls out of no component, so nothing joins or leaves it meanwhile.
+    for (Animation* animation : Animations())
     {
         if (!animation->isActiveAndEnabled())
             continue;
