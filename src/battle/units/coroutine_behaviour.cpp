@@ -194,13 +194,12 @@ Routine CoroutineBehaviour::Drive(std::shared_ptr<StateRec> recRef, StateRoutine
             {
                 // Suspended, the last yield is waited on again without advancing the body.
                 // Read in place: the body stays put until the next step, and a copy would count its handle.
-                static const StateYield nextFrame;
-                const StateYield& last = yielded ? routine.Current() : nextFrame;
-                if (last.kind == StateYield::Kind::Seconds)
-                    co_await WaitSeconds(last.seconds);
-                else if (last.kind == StateYield::Kind::Routine && !last.routine.IsDone())
+                const StateYield::Kind kind = yielded ? routine.Current().kind : StateYield::Kind::Frame;
+                if (kind == StateYield::Kind::Seconds)
+                    co_await WaitSeconds(routine.Current().seconds);
+                else if (kind == StateYield::Kind::Routine && !routine.Current().routine.IsDone())
                 {
-                    RoutineHandle child = last.routine;
+                    RoutineHandle child = routine.Current().routine;
                     co_await child;
                 }
                 else
@@ -289,14 +288,9 @@ void CoroutineBehaviour::PendFirstInParent(int32_t nowId, int32_t targetId, Para
         parent->PendFirst({targetId, std::move(param)});
 }
 
-bool CoroutineBehaviour::GetMessage(int32_t routineId, int32_t& msgId, Param& msgBody)
+bool CoroutineBehaviour::TakeMessage(int32_t routineId, int32_t& msgId, Param& msgBody)
 {
-    const bool small = routineId >= 0 && static_cast<std::size_t>(routineId) < SmallIds;
-    StateRec* rec = nullptr;
-    if (!small)
-        rec = Find(routineId);
-    else if ((filledBoxes >> static_cast<uint32_t>(routineId)) & 1U)
-        rec = byId[static_cast<std::size_t>(routineId)];
+    StateRec* rec = Find(routineId);
     if (!rec || rec->msgBox.empty())
     {
         msgId = 0;

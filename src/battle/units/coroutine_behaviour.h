@@ -87,7 +87,18 @@ public:
     void PendInParent(int32_t nowId, int32_t targetId, Param param = {});
     void PendFirstInParent(int32_t nowId, int32_t targetId, Param param = {});
     /// Takes the head of the box; false with msgId 0 and an empty body when it is empty or the id is unbound.
-    bool GetMessage(int32_t routineId, int32_t& msgId, Param& msgBody);
+    bool GetMessage(int32_t routineId, int32_t& msgId, Param& msgBody)
+    {
+        // Inline for the common answer: a state looks at its empty box every step.
+        if (routineId >= 0 && static_cast<std::size_t>(routineId) < SmallIds &&
+            ((filledBoxes >> static_cast<uint32_t>(routineId)) & 1U) == 0)
+        {
+            msgId = 0;
+            msgBody.clear();
+            return false;
+        }
+        return TakeMessage(routineId, msgId, msgBody);
+    }
 
     /// State and control; subId has no effect (callers pass -1).
     [[nodiscard]] State GetState(int32_t routineId, int32_t subId = -1) const;
@@ -118,6 +129,7 @@ public:
 
 private:
     [[nodiscard]] StateRec* Find(int32_t routineId) const;
+    bool TakeMessage(int32_t routineId, int32_t& msgId, Param& msgBody);
     RoutineHandle StartRun(const std::shared_ptr<StateRec>& rec, uint32_t delayFrame, Param param,
                            std::shared_ptr<StateRec> fromRec);
     /// The driver handed to the scheduler, one per run; what it keeps lives in its own frame.

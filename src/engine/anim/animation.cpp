@@ -211,7 +211,7 @@ void Animation::AdvanceState(AnimationState& state, float deltaTime, std::vector
     {
     case WrapMode::Loop:
     case WrapMode::PingPong:
-        // Without events the cycles only matter for what they fire: most looping clips skip the division.
+        // Without events the cycles only matter for what they fire: a fading loop skips the division too.
         if (clip && !clip->events.empty() && len > 0.0f && to >= from)
         {
             const auto first = static_cast<int64_t>(std::floor(from / len));
@@ -243,6 +243,14 @@ void Animation::Advance(float deltaTime, std::vector<PendingEvent>& events)
         AnimationState& state = *shared;
         if (!state.enabled)
             continue;
+        // Most states of a battle are loops without events and without a fade: time alone moves.
+        const bool loops = state.wrapMode == WrapMode::Loop || state.wrapMode == WrapMode::PingPong;
+        if (loops && state.fadeRate <= 0.0f && (!state.clipAsset || state.clipAsset->events.empty()))
+        {
+            state.fresh = false;
+            state.time += deltaTime * state.speed;
+            continue;
+        }
         AdvanceState(state, deltaTime, events);
         if (state.enabled && state.fadeRate > 0.0f)
         {
@@ -275,10 +283,12 @@ void Animation::AdvanceAll(float deltaTime)
     {
         if (!animation->isActiveAndEnabled())
             continue;
-        events.clear();
         animation->Advance(deltaTime, events);
+        if (events.empty())
+            continue;
         for (auto& pending : events)
             toSend.push_back({Handle<GameObject>(animation->gameObject()), std::move(pending)});
+        events.clear();
     }
     // After every state has advanced: a receiver sees the whole frame's animation.
     for (const Sent& sent : toSend)
