@@ -235,7 +235,7 @@ void Animation::AdvanceState(AnimationState& state, float deltaTime, std::vector
     }
 }
 
-void Animation::Advance(float deltaTime, std::vector<PendingEvent>& events)
+inline void Animation::Advance(float deltaTime, std::vector<PendingEvent>& events)
 {
     // Nothing here calls out of the component (events are sent later), so the list cannot change meanwhile.
     for (const auto& shared : states)
@@ -251,20 +251,25 @@ void Animation::Advance(float deltaTime, std::vector<PendingEvent>& events)
             state.time += deltaTime * state.speed;
             continue;
         }
-        AdvanceState(state, deltaTime, events);
-        if (state.enabled && state.fadeRate > 0.0f)
+        AdvanceFully(state, deltaTime, events);
+    }
+}
+
+[[gnu::noinline]] void Animation::AdvanceFully(AnimationState& state, float deltaTime, std::vector<PendingEvent>& events) const
+{
+    AdvanceState(state, deltaTime, events);
+    if (state.enabled && state.fadeRate > 0.0f)
+    {
+        const float step = state.fadeRate * deltaTime;
+        if (state.fadeTarget > state.weight)
+            state.weight = std::min(state.fadeTarget, state.weight + step);
+        else
+            state.weight = std::max(state.fadeTarget, state.weight - step);
+        if (state.weight == state.fadeTarget)
         {
-            const float step = state.fadeRate * deltaTime;
-            if (state.fadeTarget > state.weight)
-                state.weight = std::min(state.fadeTarget, state.weight + step);
-            else
-                state.weight = std::max(state.fadeTarget, state.weight - step);
-            if (state.weight == state.fadeTarget)
-            {
-                state.fadeRate = 0.0f;
-                if (state.fadeTarget <= 0.0f)
-                    Rewind(state);
-            }
+            state.fadeRate = 0.0f;
+            if (state.fadeTarget <= 0.0f)
+                Rewind(state);
         }
     }
 }
