@@ -32,6 +32,24 @@ template <class Rec> Rec* ParentOrLog(Rec* rec, int32_t nowId)
     }
     return rec->from.get();
 }
+/// One step of a state's body; false once it has ended, by returning or by an exception, which is logged.
+bool StepBody(const CoroutineBehaviour::StateRec& rec, StateRoutine& routine)
+{
+    // Out of the driver's coroutine: its frame and its resume stay small.
+    try
+    {
+        return routine.MoveNext();
+    }
+    catch (const std::exception& e)
+    {
+        LogError("state " + std::to_string(rec.routineId) + " failed: " + e.what());
+    }
+    catch (...)
+    {
+        LogError("state " + std::to_string(rec.routineId) + " failed");
+    }
+    return false;
+}
 } // namespace
 
 void CoroutineBehaviour::StateRec::Push(const CorMsg& m)
@@ -173,18 +191,7 @@ Routine CoroutineBehaviour::Drive(std::shared_ptr<StateRec> recRef, StateRoutine
             bool more = false;
             if (!rec.suspended)
             {
-                try
-                {
-                    more = routine.MoveNext();
-                }
-                catch (const std::exception& e)
-                {
-                    LogError("state " + std::to_string(rec.routineId) + " failed: " + e.what());
-                }
-                catch (...)
-                {
-                    LogError("state " + std::to_string(rec.routineId) + " failed");
-                }
+                more = StepBody(rec, routine);
                 if (more)
                     yielded = true;
                 else if (rec.runSerial == runSerial)
