@@ -32,37 +32,78 @@ template <class Rec> Rec* ParentOrLog(Rec* rec, int32_t nowId)
     }
     return rec->from.get();
 }
+/// One step of a state's body; false once it has ended, by returning or by an exception, which is logged.
+bool StepBody(const CoroutineBehaviour::StateRec& rec, StateRoutine& routine)
+{
+    // Out of the driver's coroutine: its frame and its resume stay small.
+    try
+    {
+        return routine.MoveNext();
+    }
+    catch (const std::exception& e)
+    {
+        LogError("state " + std::to_string(rec.routineId) + " failed: " + e.what());
+    }
+    catch (...)
+    {
+        LogError("state " + std::to_string(rec.routineId) + " failed");
+    }
+    return false;
+}
 } // namespace
 
 void CoroutineBehaviour::StateRec::Push(const CorMsg& m)
 {
     if (running && !suspended && willReceiveMsg)
+    {
         msgBox.push_back(m);
+        BoxChanged();
+    }
 }
 
 void CoroutineBehaviour::StateRec::PushFirst(const CorMsg& m)
 {
     if (running && !suspended && willReceiveMsg)
+    {
         msgBox.push_front(m);
+        BoxChanged();
+    }
 }
 
 // A parent waiting for its child is suspended, and still takes what the child pends.
 void CoroutineBehaviour::StateRec::Pend(const CorMsg& m)
 {
     if (running && willReceiveMsg)
+    {
         msgBox.push_back(m);
+        BoxChanged();
+    }
 }
 
 void CoroutineBehaviour::StateRec::PendFirst(const CorMsg& m)
 {
     if (running && willReceiveMsg)
+    {
         msgBox.push_front(m);
+        BoxChanged();
+    }
 }
 
 void CoroutineBehaviour::StateRec::Stop()
 {
     running = false;
     msgBox.clear();
+    BoxChanged();
+}
+
+void CoroutineBehaviour::StateRec::BoxChanged()
+{
+    // A record replaced under its id (bound anew while its run goes on) no longer speaks for the id.
+    if (!owner || routineId < 0 || static_cast<std::size_t>(routineId) >= SmallIds ||
+        owner->byId[static_cast<std::size_t>(routineId)] != this)
+        return;
+    const uint32_t bit = 1U << static_cast<uint32_t>(routineId);
+    owner->filledBoxes = msgBox.empty() ? owner->filledBoxes & ~bit : owner->filledBoxes | bit;
 }
 
 CoroutineBehaviour::StateRec* CoroutineBehaviour::Find(int32_t routineId) const
@@ -89,6 +130,8 @@ void CoroutineBehaviour::Index(int32_t routineId, StateRec* rec)
     if (routineId < 0 || static_cast<std::size_t>(routineId) >= SmallIds)
         return;
     byId[static_cast<std::size_t>(routineId)] = rec;
+    const uint32_t bit = 1U << static_cast<uint32_t>(routineId);
+    filledBoxes = rec && !rec->msgBox.empty() ? filledBoxes | bit : filledBoxes & ~bit;
 }
 
 void CoroutineBehaviour::UnBind(int32_t routineId)
@@ -121,64 +164,49 @@ RoutineHandle CoroutineBehaviour::StartRun(const std::shared_ptr<StateRec>& rec,
     rec->from = fromRec;
     rec->runSerial = nextRunSerial++;
 
-    auto helper = std::make_shared<CoroutineHelper>();
-    helper->rec = rec;
-    helper->delayFrame = delayFrame;
-    helper->defDelayFrame = delayFrame;
-    helper->runSerial = rec->runSerial;
-    helper->fromRec = std::move(fromRec);
-    helper->routine = rec->_routine(rec->routineId, std::move(param));
-    if (helper->fromRec)
-        helper->fromRec->suspended = true; // the parent waits from the moment its child exists
-    return StartRoutineAlongside("CoroutineHelper", Drive(std::move(helper)));
+    StateRoutine body = rec->_routine(rec->routineId, std::move(param));
+    if (fromRec)
+        fromRec->suspended = true; // the parent waits from the moment its child exists
+    const uint64_t runSerial = rec->runSerial;
+    return StartRoutineAlongside("CoroutineHelper",
+                                 Drive(rec, std::move(body), std::move(fromRec), delayFrame, runSerial));
 }
 
-Routine CoroutineBehaviour::Drive(std::shared_ptr<CoroutineHelper> helper)
+Routine CoroutineBehaviour::Drive(std::shared_ptr<StateRec> recRef, StateRoutine routine,
+                                  std::shared_ptr<StateRec> fromRec, uint32_t delayFrame, uint64_t runSerial)
 {
-    StateRec& rec = *helper->rec;
+    StateRec& rec = *recRef;
     bool yielded = false;
     for (;;)
     {
-        if (helper->delayFrame > 0)
+        if (delayFrame > 0)
         {
-            --helper->delayFrame;
+            --delayFrame;
             co_await NextFrame();
             continue;
         }
         // A halt, or a halt and a new run, leaves this run's body behind for good.
-        if (rec.running && rec.runSerial == helper->runSerial)
+        if (rec.running && rec.runSerial == runSerial)
         {
             bool more = false;
             if (!rec.suspended)
             {
-                try
-                {
-                    more = helper->routine.MoveNext();
-                }
-                catch (const std::exception& e)
-                {
-                    LogError("state " + std::to_string(rec.routineId) + " failed: " + e.what());
-                }
-                catch (...)
-                {
-                    LogError("state " + std::to_string(rec.routineId) + " failed");
-                }
+                more = StepBody(rec, routine);
                 if (more)
                     yielded = true;
-                else if (rec.runSerial == helper->runSerial)
+                else if (rec.runSerial == runSerial)
                     rec.Stop();
             }
-            if (more || (rec.running && rec.suspended && rec.runSerial == helper->runSerial))
+            if (more || (rec.running && rec.suspended && rec.runSerial == runSerial))
             {
                 // Suspended, the last yield is waited on again without advancing the body.
                 // Read in place: the body stays put until the next step, and a copy would count its handle.
-                static const StateYield nextFrame;
-                const StateYield& last = yielded ? helper->routine.Current() : nextFrame;
-                if (last.kind == StateYield::Kind::Seconds)
-                    co_await WaitSeconds(last.seconds);
-                else if (last.kind == StateYield::Kind::Routine && !last.routine.IsDone())
+                const StateYield::Kind kind = yielded ? routine.Current().kind : StateYield::Kind::Frame;
+                if (kind == StateYield::Kind::Seconds)
+                    co_await WaitSeconds(routine.Current().seconds);
+                else if (kind == StateYield::Kind::Routine && !routine.Current().routine.IsDone())
                 {
-                    RoutineHandle child = last.routine;
+                    RoutineHandle child = routine.Current().routine;
                     co_await child;
                 }
                 else
@@ -186,8 +214,8 @@ Routine CoroutineBehaviour::Drive(std::shared_ptr<CoroutineHelper> helper)
                 continue;
             }
         }
-        if (helper->fromRec)
-            helper->fromRec->suspended = false;
+        if (fromRec)
+            fromRec->suspended = false;
         co_return;
     }
 }
@@ -223,7 +251,10 @@ RoutineHandle CoroutineBehaviour::PushRun(int32_t fromRoutineId, int32_t toRouti
     if (to->second->running)
         return {};
     if (clearFromMsgBox)
+    {
         std::erase_if(from->second->msgBox, [toRoutineId](const CorMsg& m) { return m.id == toRoutineId; });
+        from->second->BoxChanged();
+    }
     return StartRun(to->second, delayFrame, std::move(param), from->second);
 }
 
@@ -264,7 +295,7 @@ void CoroutineBehaviour::PendFirstInParent(int32_t nowId, int32_t targetId, Para
         parent->PendFirst({targetId, std::move(param)});
 }
 
-bool CoroutineBehaviour::GetMessage(int32_t routineId, int32_t& msgId, Param& msgBody)
+bool CoroutineBehaviour::TakeMessage(int32_t routineId, int32_t& msgId, Param& msgBody)
 {
     StateRec* rec = Find(routineId);
     if (!rec || rec->msgBox.empty())
@@ -276,6 +307,7 @@ bool CoroutineBehaviour::GetMessage(int32_t routineId, int32_t& msgId, Param& ms
     msgId = rec->msgBox.front().id;
     msgBody = std::move(rec->msgBox.front().msg);
     rec->msgBox.pop_front();
+    rec->BoxChanged();
     return true;
 }
 
@@ -341,6 +373,7 @@ void CoroutineBehaviour::HaltAndClearAllRoutines()
     StopAll();
     routineDict.clear();
     byId.fill(nullptr);
+    filledBoxes = 0;
 }
 
 void CoroutineBehaviour::StopAll()

@@ -43,15 +43,16 @@ public:
     /// One bound id. Owned by the map; a run's driver keeps its record (and its parent's) alive past an unbind.
     struct StateRec
     {
+        // What the driver reads every step comes first, together.
         CoroutineBehaviour* owner = nullptr;
         int32_t routineId = 0;
         bool willReceiveMsg = false;
         bool running = false;
         bool suspended = false;
-        std::deque<CorMsg> msgBox;
+        uint64_t runSerial = 0; ///< which run the record belongs to; a halted run's driver sees a newer one
+        std::deque<CorMsg> msgBox; ///< changed only through the methods below, which keep the owner's box bits
         StateCoroutine _routine;
         std::shared_ptr<StateRec> from;
-        uint64_t runSerial = 0; ///< which run the record belongs to; a halted run's driver sees a newer one
 
         [[nodiscard]] const std::shared_ptr<StateRec>& From() const { return from; }
         void Push(const CorMsg& m);
@@ -59,6 +60,8 @@ public:
         void Pend(const CorMsg& m);
         void PendFirst(const CorMsg& m);
         void Stop();
+        /// Tells the owner whether the box holds anything, when this is the record bound under its id.
+        void BoxChanged();
     };
 
     /// Binding.
@@ -84,7 +87,18 @@ public:
     void PendInParent(int32_t nowId, int32_t targetId, Param param = {});
     void PendFirstInParent(int32_t nowId, int32_t targetId, Param param = {});
     /// Takes the head of the box; false with msgId 0 and an empty body when it is empty or the id is unbound.
-    bool GetMessage(int32_t routineId, int32_t& msgId, Param& msgBody);
+    bool GetMessage(int32_t routineId, int32_t& msgId, Param& msgBody)
+    {
+        // Inline for the common answer: a state looks at its empty box every step.
+        if (routineId >= 0 && static_cast<std::size_t>(routineId) < SmallIds &&
+            ((filledBoxes >> static_cast<uint32_t>(routineId)) & 1U) == 0)
+        {
+            msgId = 0;
+            msgBody.clear();
+            return false;
+        }
+        return TakeMessage(routineId, msgId, msgBody);
+    }
 
     /// State and control; subId has no effect (callers pass -1).
     [[nodiscard]] State GetState(int32_t routineId, int32_t subId = -1) const;
@@ -114,30 +128,22 @@ public:
     [[nodiscard]] const std::map<int32_t, std::shared_ptr<StateRec>>& routines() const { return routineDict; }
 
 private:
-    /// The driver handed to the scheduler, one per run.
-    struct CoroutineHelper
-    {
-        std::shared_ptr<StateRec> rec;
-        int32_t subId = -1;
-        uint32_t delayFrame = 0;
-        uint32_t defDelayFrame = 0;
-        StateRoutine routine;
-        std::shared_ptr<StateRec> fromRec;
-        uint64_t runSerial = 0;
-    };
-
     [[nodiscard]] StateRec* Find(int32_t routineId) const;
+    bool TakeMessage(int32_t routineId, int32_t& msgId, Param& msgBody);
     RoutineHandle StartRun(const std::shared_ptr<StateRec>& rec, uint32_t delayFrame, Param param,
                            std::shared_ptr<StateRec> fromRec);
-    static Routine Drive(std::shared_ptr<CoroutineHelper> helper);
+    /// The driver handed to the scheduler, one per run; what it keeps lives in its own frame.
+    static Routine Drive(std::shared_ptr<StateRec> rec, StateRoutine routine, std::shared_ptr<StateRec> fromRec,
+                         uint32_t delayFrame, uint64_t runSerial);
     static Routine DoSuspendAllExcept(Handle<CoroutineBehaviour> self, int32_t routineId);
 
     void Index(int32_t routineId, StateRec* rec);
 
     std::map<int32_t, std::shared_ptr<StateRec>> routineDict;
     /// The records of the small ids (a unit's states and skills) by id, beside the map: a state looks its own box
-    /// up every step.
+    /// up every step. A bit per small id says its box holds something, so an empty box costs no look at its record.
     static constexpr std::size_t SmallIds = 32;
+    uint32_t filledBoxes = 0;
     std::array<StateRec*, SmallIds> byId{};
     uint64_t nextRunSerial = 1;
 };

@@ -288,6 +288,28 @@ TEST_F(CoroutineBehaviourTest, MessagesReachTheRecordBoundLastUnderAnyIdAndNoneA
     }
 }
 
+TEST_F(CoroutineBehaviourTest, ARecordReplacedWhileItsRunGoesOnLeavesTheNewRecordsMessagesAlone)
+{
+    // The old run ends after the id was bound anew: its end must not empty the box of the record now bound there.
+    for (const int32_t id : {4, 500})
+    {
+        SCOPED_TRACE(id);
+        trace.lines.clear();
+        BindLogger(id, 1);
+        runner.RunImmediate(id);
+        BindLogger(id, 3);
+        runner.RunImmediate(id);
+        runner.PostTo(id, 7);
+        Step();
+        const std::string at0 = "f" + std::to_string(trace.frame - 1) + " " + std::to_string(id);
+        const std::string at1 = "f" + std::to_string(trace.frame) + " " + std::to_string(id);
+        EXPECT_EQ(trace.lines,
+                  (Lines{at0 + " step 0", at0 + " step 0", at1 + " end", at1 + " step 1", at1 + " msg 7"}));
+        runner.HaltAndClearAllRoutines();
+        Step();
+    }
+}
+
 TEST_F(CoroutineBehaviourTest, DisablingStopsEveryRecordAndKeepsTheBindings)
 {
     BindLogger(4, 5);

@@ -55,7 +55,14 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         std::suspend_always yield_value(StateYield value)
         {
-            current = std::move(value);
+            // Every state yields every frame, mostly a frame or a span: no handle to move then.
+            if (value.kind == StateYield::Kind::Routine || current.kind == StateYield::Kind::Routine)
+                current = std::move(value);
+            else
+            {
+                current.kind = value.kind;
+                current.seconds = value.seconds;
+            }
             return {};
         }
         void return_void() {}

@@ -211,7 +211,8 @@ void Animation::AdvanceState(AnimationState& state, float deltaTime, std::vector
     {
     case WrapMode::Loop:
     case WrapMode::PingPong:
-        if (clip && len > 0.0f && to >= from)
+        // Without events the cycles only matter for what they fire: a fading loop skips the division too.
+        if (clip && !clip->events.empty() && len > 0.0f && to >= from)
         {
             const auto first = static_cast<int64_t>(std::floor(from / len));
             const auto last = std::min(static_cast<int64_t>(std::floor(to / len)), first + MaxCyclesPerUpdate);
@@ -234,7 +235,7 @@ void Animation::AdvanceState(AnimationState& state, float deltaTime, std::vector
     }
 }
 
-void Animation::Advance(float deltaTime, std::vector<PendingEvent>& events)
+inline void Animation::Advance(float deltaTime, std::vector<PendingEvent>& events)
 {
     // Nothing here calls out of the component (events are sent later), so the list cannot change meanwhile.
     for (const auto& shared : states)
@@ -242,20 +243,33 @@ void Animation::Advance(float deltaTime, std::vector<PendingEvent>& events)
         AnimationState& state = *shared;
         if (!state.enabled)
             continue;
-        AdvanceState(state, deltaTime, events);
-        if (state.enabled && state.fadeRate > 0.0f)
+        // Most states of a battle are loops without events and without a fade: time alone moves.
+        const bool loops = state.wrapMode == WrapMode::Loop || state.wrapMode == WrapMode::PingPong;
+        if (loops && state.fadeRate <= 0.0f && (!state.clipAsset || state.clipAsset->events.empty()))
         {
-            const float step = state.fadeRate * deltaTime;
-            if (state.fadeTarget > state.weight)
-                state.weight = std::min(state.fadeTarget, state.weight + step);
-            else
-                state.weight = std::max(state.fadeTarget, state.weight - step);
-            if (state.weight == state.fadeTarget)
-            {
-                state.fadeRate = 0.0f;
-                if (state.fadeTarget <= 0.0f)
-                    Rewind(state);
-            }
+            state.fresh = false;
+            state.time += deltaTime * state.speed;
+            continue;
+        }
+        AdvanceFully(state, deltaTime, events);
+    }
+}
+
+[[gnu::noinline]] void Animation::AdvanceFully(AnimationState& state, float deltaTime, std::vector<PendingEvent>& events) const
+{
+    AdvanceState(state, deltaTime, events);
+    if (state.enabled && state.fadeRate > 0.0f)
+    {
+        const float step = state.fadeRate * deltaTime;
+        if (state.fadeTarget > state.weight)
+            state.weight = std::min(state.fadeTarget, state.weight + step);
+        else
+            state.weight = std::max(state.fadeTarget, state.weight - step);
+        if (state.weight == state.fadeTarget)
+        {
+            state.fadeRate = 0.0f;
+            if (state.fadeTarget <= 0.0f)
+                Rewind(state);
         }
     }
 }
@@ -269,14 +283,17 @@ void Animation::AdvanceAll(float deltaTime)
     };
     std::vector<Sent> toSend;
     std::vector<PendingEvent> events;
-    for (Animation* animation : std::vector<Animation*>(Animations()))
+    // No copy of the list: advancing calls out of no component, so nothing joins or leaves it meanwhile.
+    for (Animation* animation : Animations())
     {
         if (!animation->isActiveAndEnabled())
             continue;
-        events.clear();
         animation->Advance(deltaTime, events);
+        if (events.empty())
+            continue;
         for (auto& pending : events)
             toSend.push_back({Handle<GameObject>(animation->gameObject()), std::move(pending)});
+        events.clear();
     }
     // After every state has advanced: a receiver sees the whole frame's animation.
     for (const Sent& sent : toSend)

@@ -97,6 +97,8 @@ private:
     };
 
     void Advance(float deltaTime, std::vector<PendingEvent>& events);
+    /// A state with events, a fade or an end: the rare case, kept out of the per-state loop.
+    void AdvanceFully(AnimationState& state, float deltaTime, std::vector<PendingEvent>& events) const;
     void AdvanceState(AnimationState& state, float deltaTime, std::vector<PendingEvent>& events) const;
     [[nodiscard]] WrapMode ModeOf(const AnimationClip* clip) const;
     static void Rewind(AnimationState& state);
