@@ -61,13 +61,14 @@ const TypeInfo* WindowClass(std::string_view window)
 }
 
 /// Whether a step checks what the tap before it did: a window or a page that must open, a toast or an alert that
-/// must show, a widget that must go, or a button of the alert the tap raised (a tap lands only on an alert that is
-/// shown).
+/// must show, a widget that must go, a toggle's mark that must show or not, or a button of the alert the tap raised
+/// (a tap lands only on an alert that is shown).
 bool Checks(const SessionStep& step)
 {
     using enum SessionStep::Kind;
     return step.kind == Expect || step.kind == Page || step.kind == NewNameIfTaken || step.kind == Toast ||
-           step.kind == Alert || step.kind == Gone || (step.kind == Tap && step.target.starts_with("alertview/"));
+           step.kind == Alert || step.kind == Gone || step.kind == Toggled ||
+           (step.kind == Tap && step.target.starts_with("alertview/"));
 }
 
 /// Whether a step only lets time pass, so that the step after it still checks the tap before it.
@@ -649,11 +650,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "the idle battle's debug button: it asks the server for a debug fight of fixed generals",
          {"OngmBtnZevClick"}},
         {"hengsaoZevUIManager", NotYet, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
-        {"horseconciseZevUIManager",
-         NotYet,
-         "not checked yet: a target's choice shows only as its toggle's mark, which no step sees",
-         {"OnautoawakeselectBtnZevClick", "OncritselectBtnZevClick", "OnlifeselectBtnZevClick",
-          "OnmagselectBtnZevClick", "OnphyselectBtnZevClick"}},
         {"horsepackageZevUIManager",
          NotYet,
          "not pressed yet: no shipped session opens a window of this class, by design: its only opener is the horse "

@@ -143,6 +143,8 @@ std::string_view AppUsage()
            "                    FRAMES frames; {\"alert\": TEXT} the same of an alert, read as \"TITLE: CONTENT\"\n"
            "                  {\"gone\": PATH, \"within\": FRAMES}  the window, or the widget at PATH, shown when the\n"
            "                    step it checks began, no longer shown within FRAMES frames\n"
+           "                  {\"toggled\": PATH, \"on\": BOOL, \"within\": FRAMES}  the toggle at PATH shows its\n"
+           "                    mark (true) or none (false) within FRAMES frames\n"
            "                  {\"close\": WINDOW}  closes the window, which must be the current one\n"
            "                  {\"battle\": {\"daguan\": N, \"xiaoguan\": N}, \"within\": FRAMES}  plays that\n"
            "                    campaign stage as a player starts it: the chapter map opened on the stage,\n"
