@@ -585,11 +585,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: the result panel its background puts away shows for a general not sworn yet, whose gifts "
          "the detail's favour panel offers, not laid out yet; the sworn window gives to sworn generals only",
          {"OnbackgroundZevClick"}},
-        {"MeleePvpDetailZevUIManager",
-         NotYet,
-         "not pressed yet: the horse page lists no horse for the sample general, who rides none, so the button has "
-         "nothing to put on or take off and shows nothing when pressed",
-         {"OnequiphorseBtnZevClick"}},
         {"MeleePvpRankZevUIManager",
          NotYet,
          "not pressed yet: it hides the ranking's generals panel, which nothing of the window shows (a row's detail "
