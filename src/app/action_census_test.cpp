@@ -211,7 +211,7 @@ struct CellAction
 // talent skill's level-up, by the toast of its learning and the level it shows, and the legion activities' tiles,
 // each picked by the activity it shows, by the window it opens or the toast that says it is not open yet, the
 // carnival rule's close, by the activity under it, the fight soul level-up's close and shade, by the panel gone,
-// and the guild war's lane teams, by the formation they open.
+// the guild war's lane teams, by the formation they open, and the eight-array layer's chest, by the rewards it shows.
 const CellAction CellActions[] = {
     {"ui_win_pve", "starRewards/normalReward/box0", "a chapter's first star chest", std::nullopt},
     {"ui_win_logingift", "ui_item_logingift/btnGet", "the day's login gift", std::nullopt},
@@ -244,6 +244,8 @@ const CellAction CellActions[] = {
      Binding{"legionWarZevUIManager", "OnAddMiddleTeamBtnZevClick"}},
     {"ui_win_legionWar", "team/add_bottom", "the guild war's lower lane team, by its button wrapper",
      Binding{"legionWarZevUIManager", "OnAddBottomTeamBtnZevClick"}},
+    {"ui_win_bazhentu", "main/chest", "the eight-array layer's chest, by its own wrapper",
+     Binding{"BaZhenTuZevUIManager", "OnRewardBtnZevClick"}},
     {"ui_win_eatsoul", "success/closeBtn", "the fight soul level-up's close, by its button wrapper",
      Binding{"eatsoulZevUIManager", "OnSuccessCloseZevClick"}},
     {"ui_win_eatsoul", "success/stretch", "the fight soul level-up's shade, by its button wrapper",
@@ -506,16 +508,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: the change-over shows once a trigram outgrows the yin-yang's level, which takes potions no "
          "sample state gives",
          {"OnChangeOverBtnZevClick"}},
-        {"BaZhenTuZevUIManager",
-         NotYet,
-         "not pressed yet: the sample role stands on the first storey, where the button to the storey below is turned "
-         "off",
-         {"OnLastStoreyBtnZevClick"}},
-        {"BaZhenTuZevUIManager",
-         NotYet,
-         "not pressed yet: the storey's chest takes a tap only once the storey is passed, and the sessions' "
-         "eight-array fight is skipped, which loses it",
-         {"OnRewardBtnZevClick"}},
         {"BaseZevUIManager",
          NotYet,
          "not pressed yet: no widget of the templates of windows built on the base bears its name (\"ExclusiveForge\", "
@@ -609,17 +601,13 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: the prestige rises once the sworn generals' levels add up to ten, which no sample state "
          "gives, so its button and the success panel it shows stay hidden",
          {"OnLevelSuccessStretchZevClick", "OnPrestigeLevelUpBtnZevClick"}},
-        {"WiseSkillZevUIManager",
-         NotYet,
-         "not pressed yet: the advance shows once a skill fills its stage's ten levels, and a new role's fragments and "
-         "shared material raise one",
-         {"OnAdvanceBtnZevClick"}},
         {"WuJiangInheritZevUIManager",
          NotYet,
-         "not pressed yet: the window opens from a general's detail with that general in the left slot, so the left "
-         "add button stays hidden",
+         "not pressed yet: nothing may press it, by design: the window's only opener, the general detail's inherit "
+         "button, hands it the detail's chosen general for the left slot, whose filling hides the left add button "
+         "(the left general's own button opens the same choice)",
          {"OnLeftAddBtnZevClick"}},
-        {"WuJiangInheritZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
+        {"WuJiangInheritZevUIManager", NotYet, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
         {"WuJiangTalentSkillZevUIManager",
          NotYet,
          "not pressed yet: it answers a tap on the shared shade around the window, which no widget of its template "

@@ -5,6 +5,7 @@
 #include "devserver/generals/generals_main_data_state.h"
 #include "devserver/generals/generals_sample_state.h"
 #include "devserver/generals/horse_stable.h"
+#include "devserver/generals/wise_skill_handlers.h"
 
 #include <string>
 #include <vector>
@@ -64,5 +65,12 @@ void RegisterGeneralsSampleStates(SampleStates& states)
                       "\"stageDrop\" takes an item's name of 1 to " + std::to_string(MaxSampleItemNameBytes) +
                           " bytes"),
         &SetSampleStageDrop));
+    // Refused, not the server's fault, for a skill at its last stage.
+    states.Add(PlayerStateKey<std::string>(
+        "wiseSkillStageFull",
+        RefusedUnless([](const nlohmann::json& v) { return v.is_string() && IsSampleWiseSkill(v.get<std::string>()); },
+                      "\"wiseSkillStageFull\" takes a strategist skill of the server's catalogue \"junshi_...\""),
+        [](RequestContext& context, PlayerScope& player, const std::string& skillId)
+        { return FillSampleWiseSkillStage(context.database, player.accountId, player.zone, skillId); }));
 }
 } // namespace zev::devserver
