@@ -498,16 +498,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: the activity stage's end window keeps its refight button hidden, and an activity stage "
          "starts again from its detail",
          {"OnreFightZevClick"}},
-        {"BaGuaYinYangZevUIManager",
-         NotYet,
-         "not pressed yet: no sample state gives the role a trigram potion, so no level-up succeeds and the success "
-         "panel these put away never shows",
-         {"OnLevelupCloseZevClick", "OnSuccessStretchZevClick"}},
-        {"BaGuaYinYangZevUIManager",
-         NotYet,
-         "not pressed yet: the change-over shows once a trigram outgrows the yin-yang's level, which takes potions no "
-         "sample state gives",
-         {"OnChangeOverBtnZevClick"}},
         {"BaseZevUIManager",
          NotYet,
          "not pressed yet: no widget of the templates of windows built on the base bears its name (\"ExclusiveForge\", "

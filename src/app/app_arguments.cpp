@@ -119,6 +119,8 @@ std::string_view AppUsage()
            "                    stage's last level, with the fragments and material of its advance;\n"
            "                    {\"baZhenTuLayer\": N} puts the role on the eight-array's layer N (2 to 8),\n"
            "                    every array of it passed and its chest due;\n"
+           "                    {\"trigramPotions\": N} gives the role N more potions of each kind for the\n"
+           "                    trigrams and their centre (1 to 99);\n"
            "                    {\"trumpets\": N} gives the role N small trumpets (1 to 99), a chat line's cost;\n"
            "                    {\"legionPacket\": GOLD} sends a red packet of GOLD gold (1 to 10000) in five\n"
            "                    shares into the role's legion; {\"legionMember\": NAME} puts the sample player\n"
