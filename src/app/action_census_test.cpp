@@ -586,11 +586,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          Debug,
          "the debug screen that fights a chosen test level: nothing in the program opens it, by design",
          {"OnBeginFhtZevClick", "OnCloseBtnZevClick", "OnPveCheckZevClick"}},
-        {"SwornZevUIManager",
-         NotYet,
-         "not pressed yet: the prestige rises once the sworn generals' levels add up to ten, which no sample state "
-         "gives, so its button and the success panel it shows stay hidden",
-         {"OnLevelSuccessStretchZevClick", "OnPrestigeLevelUpBtnZevClick"}},
         {"WuJiangInheritZevUIManager",
          NotYet,
          "not pressed yet: nothing may press it, by design: the window's only opener, the general detail's inherit "

@@ -562,6 +562,28 @@ TEST_F(DevStateHandlersTest, ASwornGeneralOfTheStateIsReportedSwornByHisDetailAn
     EXPECT_FALSE(sworn("wujiang_zhangfei")) << "nothing marked";
 }
 
+TEST_F(DevStateHandlersTest, ASwornLevelOfTheStateRaisesTheSwornGeneralsOnlyAndDuesThePrestige)
+{
+    Play("liubei");
+    const HandlerReply none = Set(R"({"swornLevel": 10})");
+    EXPECT_EQ(none.code, 923);
+    EXPECT_NE(none.text.find("no sworn general"), std::string::npos) << none.text;
+    EXPECT_EQ(Set(R"({"swornLevel": 51})").code, 908) << "no relation has a level 51";
+    EXPECT_EQ(Said(Set(R"({"sworn": ["wujiang_guanyu"], "swornLevel": 10})")),
+              "marked 1 generals sworn: wujiang_guanyu; at relation level 10: wujiang_guanyu")
+        << "marked sworn first, then raised";
+    ZevWuJiangReq guanyu;
+    guanyu.wuJiangName = Text("wujiang_guanyu");
+    const auto opened = Ask<InitSwornResp>("enterHongYanJieYi", guanyu);
+    ASSERT_TRUE(opened.success);
+    EXPECT_EQ(opened.detail->favorInfo->swornInfo->curSwornLevel, 10);
+    EXPECT_EQ(opened.detail->favorInfo->swornInfo->curSwornExp, 0);
+    EXPECT_TRUE(opened.canLevelUpPrestige) << "the sworn levels add up to the next prestige's ten";
+    const auto raised = Ask<PrestigeLevelUpResp>("SureWeiWang", ServerAccept{});
+    EXPECT_EQ(raised.status, 0);
+    EXPECT_EQ(raised.prestigeInfo->prestige, 1);
+}
+
 TEST_F(DevStateHandlersTest, DescendantsOfTheStateStandAtTheirStagesUnderTheirMasterWithTheMarriedOnesSpouse)
 {
     Play("liubei");

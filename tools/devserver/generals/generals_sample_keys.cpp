@@ -1,6 +1,7 @@
 #include "devserver/generals/generals_sample_keys.h"
 
 #include "devserver/devstate/sample_keys.h"
+#include "devserver/gamedata/sworn_state.h"
 #include "devserver/generals/drop_sample_state.h"
 #include "devserver/generals/generals_main_data_state.h"
 #include "devserver/generals/generals_sample_state.h"
@@ -26,6 +27,10 @@ void RegisterGeneralsSampleStates(SampleStates& states)
                                                         SampleStage::Generals));
     states.Add(PlayerStateKey<std::vector<std::string>>("sworn", generalNames("sworn"), &MarkSampleSworn,
                                                         SampleStage::OfGenerals));
+    // After "sworn", whose generals it raises.
+    states.Add(PlayerStateKey<int32_t>("swornLevel",
+                                       RefusedUnlessNumber("swornLevel", "a relation level", 1, sworn_rules::MaxLevel),
+                                       &SetSampleSwornLevel));
     states.Add(PlayerStateKey<std::string>(
         "horse",
         RefusedUnless([](const nlohmann::json& v)
