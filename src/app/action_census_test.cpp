@@ -556,11 +556,6 @@ const std::vector<UnpressedActions>& UnpressedList()
         {"CountryWarBattleEndZevUIManager", NotYet, ToStrengthen, {"OnToStrongZevClick"}},
         {"CrossPvpOppZevUIManager", NotYet, NotPressed, {"OnCancelHostingFightZevClick"}},
         {"CrossPvpZevUIManager", NotYet, NotPressed, {"OnCancelHostingFightZevClick"}},
-        {"DescendantZevUIManager",
-         NotYet,
-         "not pressed yet: the development server keeps no descendant's mother, and the sworn window asked for no "
-         "general is refused",
-         {"OnSwornBtnZevClick"}},
         {"ExclusiveForgeZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
         {"GiftGivingZevUIManager",
          NotYet,

@@ -224,7 +224,10 @@ Result<ReplyOf<SwornDrinkOrSleepResp>> JieYiDrinkOrSleep(bool sleepGivesBirth, S
             // The player's first descendant comes with his first drink or sleep; with the test switch on,
             // every sleep brings one.
             if (children->empty() || (sleep && sleepGivesBirth))
+            {
                 born = Newborn(p.accountId, *birth);
+                born->mother = row.general;
+            }
             return gain;
         },
         [&](SwornDrinkOrSleepResp& out, const SwornRow&, int32_t val)

@@ -158,6 +158,9 @@ TEST_F(SwornStateTest, AGiftIsSpentRevealsItsPreferenceAndASleepWithTheSwitchBri
     ASSERT_EQ(children.descendants.Count(), 2u);
     EXPECT_EQ(children.descendants[1]->id, slept.descendant->id);
     EXPECT_EQ(children.descendants[1]->stageInfo->stage, 0);
+    // Each keeps the general of the relation it was born of, which the descendant's sworn button opens.
+    EXPECT_EQ(children.descendants[0]->monther, Text("wujiang_guanyu"));
+    EXPECT_EQ(children.descendants[1]->monther, Text("wujiang_diaochan"));
 }
 
 TEST_F(SwornStateTest, BiographiesOpenByRelationStepAndPrestigeNeedsTheLevels)
