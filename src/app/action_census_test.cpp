@@ -557,11 +557,6 @@ const std::vector<UnpressedActions>& UnpressedList()
         {"CrossPvpOppZevUIManager", NotYet, NotPressed, {"OnCancelHostingFightZevClick"}},
         {"CrossPvpZevUIManager", NotYet, NotPressed, {"OnCancelHostingFightZevClick"}},
         {"ExclusiveForgeZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
-        {"GiftGivingZevUIManager",
-         NotYet,
-         "not pressed yet: the result panel its background puts away shows for a general not sworn yet, whose gifts "
-         "the detail's favour panel offers, not laid out yet; the sworn window gives to sworn generals only",
-         {"OnbackgroundZevClick"}},
         {"MeleePvpRankZevUIManager",
          NotYet,
          "not pressed yet: it hides the ranking's generals panel, which nothing of the window shows (a row's detail "
@@ -591,7 +586,8 @@ const std::vector<UnpressedActions>& UnpressedList()
         {"WuJiangTalentSkillZevUIManager",
          NotYet,
          "not pressed yet: it answers a tap on the shared shade around the window, which no widget of its template "
-         "names, and the sessions leave the window by the close step",
+         "names, and a tap at the shade's own point, the screen's centre, lands on the window's level-up button over "
+         "it; the sessions leave the window by the close step",
          {"OnCloseBtnZevClick"}},
         {"alwaysattackZevUIManager",
          NotYet,
@@ -720,11 +716,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: the kill rank's success panel these put away shows once a kill rank is risen, and the "
          "sample general's kill rank is already the highest (a toast says so); its close and shade are not laid out",
          {"OnKillCloseZevClick", "OnKillStretchZevClick"}},
-        {"wujiangdetailZevUIManager",
-         NotYet,
-         "not pressed yet: the favour panel shows only below full favour, and the development server's detail of a "
-         "general carries a favour of none out of none, which is full, so the favour button offers the oath instead",
-         {"OnCloseFavorability_BtnZevClick", "OnGift_BtnZevClick"}},
         {"wujiangdetailZevUIManager",
          NotYet,
          "not pressed yet: it opens \"ui_win_MagicWeapon\", a window not built yet (no template answers to the name)",

@@ -89,6 +89,7 @@ std::string_view AppUsage()
            "                    {\"legionWarStep\": STEP} moves its guild war to \"register\", \"prepare\" or \"fight\";\n"
            "                    {\"generals\": [NAME, ...]} grants those generals at the level of the role's best one;\n"
            "                    {\"sworn\": [NAME, ...]} marks those generals of the role sworn;\n"
+           "                    {\"courting\": [NAME, ...]} has the role court those generals, no gift given yet;\n"
            "                    {\"swornLevel\": N} puts each sworn general of the role at relation level N\n"
            "                    (1 to 50);\n"
            "                    {\"descendants\": [STAGE, ...]} gives the role one descendant at each stage (0 a\n"

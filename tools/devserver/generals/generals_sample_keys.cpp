@@ -27,6 +27,8 @@ void RegisterGeneralsSampleStates(SampleStates& states)
                                                         SampleStage::Generals));
     states.Add(PlayerStateKey<std::vector<std::string>>("sworn", generalNames("sworn"), &MarkSampleSworn,
                                                         SampleStage::OfGenerals));
+    states.Add(PlayerStateKey<std::vector<std::string>>("courting", generalNames("courting"), &MarkSampleCourting,
+                                                        SampleStage::OfGenerals));
     // After "sworn", whose generals it raises.
     states.Add(PlayerStateKey<int32_t>("swornLevel",
                                        RefusedUnlessNumber("swornLevel", "a relation level", 1, sworn_rules::MaxLevel),

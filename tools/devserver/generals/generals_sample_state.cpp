@@ -66,6 +66,26 @@ Result<std::string> MarkSampleSworn(RequestContext& context, PlayerScope& player
     return said;
 }
 
+Result<std::string> MarkSampleCourting(RequestContext& context, PlayerScope& player,
+                                       const std::vector<std::string>& names)
+{
+    for (const std::string& name : names)
+        if (!player.Find(name))
+            return MakeError("the player has no general " + name);
+    for (const std::string& name : names)
+    {
+        SwornRow row;
+        row.general = name;
+        row.sworn = false;
+        if (auto saved = SaveSworn(context.database, player, row); !saved)
+            return saved.error();
+    }
+    std::string said = "courting " + std::to_string(names.size()) + " generals";
+    for (std::size_t i = 0; i < names.size(); ++i)
+        said += (i == 0 ? ": " : ", ") + names[i];
+    return said;
+}
+
 Result<std::string> SetSampleSwornLevel(RequestContext& context, PlayerScope& player, int32_t level)
 {
     if (level < 1 || level > sworn_rules::MaxLevel)

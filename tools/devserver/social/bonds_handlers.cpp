@@ -180,7 +180,10 @@ Result<ReplyOf<UseGiftResp>> UseJieYiGift(UseGiftReq& r, PlayerScope& p, Databas
             if (row.sworn)
                 row.Gain(gain);
             else
+            {
                 row.giftsGiven += used;
+                row.exp = std::min(row.exp + gain, sworn_rules::MaxFavour);
+            }
             if (std::find(row.revealed.begin(), row.revealed.end(), giftId) == row.revealed.end())
                 row.revealed.push_back(giftId); // giving tells the player the preference
             return gain;
