@@ -61,13 +61,14 @@ const TypeInfo* WindowClass(std::string_view window)
 }
 
 /// Whether a step checks what the tap before it did: a window or a page that must open, a toast or an alert that
-/// must show, a widget that must go, or a button of the alert the tap raised (a tap lands only on an alert that is
-/// shown).
+/// must show, a widget that must go, a toggle's mark that must show or not, or a button of the alert the tap raised
+/// (a tap lands only on an alert that is shown).
 bool Checks(const SessionStep& step)
 {
     using enum SessionStep::Kind;
     return step.kind == Expect || step.kind == Page || step.kind == NewNameIfTaken || step.kind == Toast ||
-           step.kind == Alert || step.kind == Gone || (step.kind == Tap && step.target.starts_with("alertview/"));
+           step.kind == Alert || step.kind == Gone || step.kind == Toggled ||
+           (step.kind == Tap && step.target.starts_with("alertview/"));
 }
 
 /// Whether a step only lets time pass, so that the step after it still checks the tap before it.
@@ -210,7 +211,7 @@ struct CellAction
 // talent skill's level-up, by the toast of its learning and the level it shows, and the legion activities' tiles,
 // each picked by the activity it shows, by the window it opens or the toast that says it is not open yet, the
 // carnival rule's close, by the activity under it, the fight soul level-up's close and shade, by the panel gone,
-// and the guild war's lane teams, by the formation they open.
+// the guild war's lane teams, by the formation they open, and the eight-array layer's chest, by the rewards it shows.
 const CellAction CellActions[] = {
     {"ui_win_pve", "starRewards/normalReward/box0", "a chapter's first star chest", std::nullopt},
     {"ui_win_logingift", "ui_item_logingift/btnGet", "the day's login gift", std::nullopt},
@@ -243,6 +244,8 @@ const CellAction CellActions[] = {
      Binding{"legionWarZevUIManager", "OnAddMiddleTeamBtnZevClick"}},
     {"ui_win_legionWar", "team/add_bottom", "the guild war's lower lane team, by its button wrapper",
      Binding{"legionWarZevUIManager", "OnAddBottomTeamBtnZevClick"}},
+    {"ui_win_bazhentu", "main/chest", "the eight-array layer's chest, by its own wrapper",
+     Binding{"BaZhenTuZevUIManager", "OnRewardBtnZevClick"}},
     {"ui_win_eatsoul", "success/closeBtn", "the fight soul level-up's close, by its button wrapper",
      Binding{"eatsoulZevUIManager", "OnSuccessCloseZevClick"}},
     {"ui_win_eatsoul", "success/stretch", "the fight soul level-up's shade, by its button wrapper",
@@ -498,26 +501,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: the activity stage's end window keeps its refight button hidden, and an activity stage "
          "starts again from its detail",
          {"OnreFightZevClick"}},
-        {"BaGuaYinYangZevUIManager",
-         NotYet,
-         "not pressed yet: no sample state gives the role a trigram potion, so no level-up succeeds and the success "
-         "panel these put away never shows",
-         {"OnLevelupCloseZevClick", "OnSuccessStretchZevClick"}},
-        {"BaGuaYinYangZevUIManager",
-         NotYet,
-         "not pressed yet: the change-over shows once a trigram outgrows the yin-yang's level, which takes potions no "
-         "sample state gives",
-         {"OnChangeOverBtnZevClick"}},
-        {"BaZhenTuZevUIManager",
-         NotYet,
-         "not pressed yet: the sample role stands on the first storey, where the button to the storey below is turned "
-         "off",
-         {"OnLastStoreyBtnZevClick"}},
-        {"BaZhenTuZevUIManager",
-         NotYet,
-         "not pressed yet: the storey's chest takes a tap only once the storey is passed, and the sessions' "
-         "eight-array fight is skipped, which loses it",
-         {"OnRewardBtnZevClick"}},
         {"BaseZevUIManager",
          NotYet,
          "not pressed yet: no widget of the templates of windows built on the base bears its name (\"ExclusiveForge\", "
@@ -576,22 +559,7 @@ const std::vector<UnpressedActions>& UnpressedList()
         {"CountryWarBattleEndZevUIManager", NotYet, ToStrengthen, {"OnToStrongZevClick"}},
         {"CrossPvpOppZevUIManager", NotYet, NotPressed, {"OnCancelHostingFightZevClick"}},
         {"CrossPvpZevUIManager", NotYet, NotPressed, {"OnCancelHostingFightZevClick"}},
-        {"DescendantZevUIManager",
-         NotYet,
-         "not pressed yet: the development server keeps no descendant's mother, and the sworn window asked for no "
-         "general is refused",
-         {"OnSwornBtnZevClick"}},
         {"ExclusiveForgeZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
-        {"GiftGivingZevUIManager",
-         NotYet,
-         "not pressed yet: the result panel its background puts away shows for a general not sworn yet, whose gifts "
-         "the detail's favour panel offers, not laid out yet; the sworn window gives to sworn generals only",
-         {"OnbackgroundZevClick"}},
-        {"MeleePvpDetailZevUIManager",
-         NotYet,
-         "not pressed yet: the horse page lists no horse for the sample general, who rides none, so the button has "
-         "nothing to put on or take off and shows nothing when pressed",
-         {"OnequiphorseBtnZevClick"}},
         {"MeleePvpRankZevUIManager",
          NotYet,
          "not pressed yet: it hides the ranking's generals panel, which nothing of the window shows (a row's detail "
@@ -611,26 +579,18 @@ const std::vector<UnpressedActions>& UnpressedList()
          Debug,
          "the debug screen that fights a chosen test level: nothing in the program opens it, by design",
          {"OnBeginFhtZevClick", "OnCloseBtnZevClick", "OnPveCheckZevClick"}},
-        {"SwornZevUIManager",
-         NotYet,
-         "not pressed yet: the prestige rises once the sworn generals' levels add up to ten, which no sample state "
-         "gives, so its button and the success panel it shows stay hidden",
-         {"OnLevelSuccessStretchZevClick", "OnPrestigeLevelUpBtnZevClick"}},
-        {"WiseSkillZevUIManager",
-         NotYet,
-         "not pressed yet: the advance shows once a skill fills its stage's ten levels, and a new role's fragments and "
-         "shared material raise one",
-         {"OnAdvanceBtnZevClick"}},
         {"WuJiangInheritZevUIManager",
          NotYet,
-         "not pressed yet: the window opens from a general's detail with that general in the left slot, so the left "
-         "add button stays hidden",
+         "not pressed yet: nothing may press it, by design: the window's only opener, the general detail's inherit "
+         "button, hands it the detail's chosen general for the left slot, whose filling hides the left add button "
+         "(the left general's own button opens the same choice)",
          {"OnLeftAddBtnZevClick"}},
-        {"WuJiangInheritZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
+        {"WuJiangInheritZevUIManager", NotYet, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
         {"WuJiangTalentSkillZevUIManager",
          NotYet,
          "not pressed yet: it answers a tap on the shared shade around the window, which no widget of its template "
-         "names, and the sessions leave the window by the close step",
+         "names, and a tap at the shade's own point, the screen's centre, lands on the window's level-up button over "
+         "it; the sessions leave the window by the close step",
          {"OnCloseBtnZevClick"}},
         {"alwaysattackZevUIManager",
          NotYet,
@@ -652,11 +612,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "the idle battle's debug button: it asks the server for a debug fight of fixed generals",
          {"OngmBtnZevClick"}},
         {"hengsaoZevUIManager", NotYet, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
-        {"horseconciseZevUIManager",
-         NotYet,
-         "not checked yet: a target's choice shows only as its toggle's mark, which no step sees",
-         {"OnautoawakeselectBtnZevClick", "OncritselectBtnZevClick", "OnlifeselectBtnZevClick",
-          "OnmagselectBtnZevClick", "OnphyselectBtnZevClick"}},
         {"horsepackageZevUIManager",
          NotYet,
          "not pressed yet: no shipped session opens a window of this class, by design: its only opener is the horse "
@@ -764,11 +719,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: the kill rank's success panel these put away shows once a kill rank is risen, and the "
          "sample general's kill rank is already the highest (a toast says so); its close and shade are not laid out",
          {"OnKillCloseZevClick", "OnKillStretchZevClick"}},
-        {"wujiangdetailZevUIManager",
-         NotYet,
-         "not pressed yet: the favour panel shows only below full favour, and the development server's detail of a "
-         "general carries a favour of none out of none, which is full, so the favour button offers the oath instead",
-         {"OnCloseFavorability_BtnZevClick", "OnGift_BtnZevClick"}},
         {"wujiangdetailZevUIManager",
          NotYet,
          "not pressed yet: nothing may press it with a check after, by design: it opens \"ui_win_MagicWeapon\", and "

@@ -132,7 +132,7 @@ bool IsCheck(const SessionStep& step)
 {
     using enum SessionStep::Kind;
     return step.kind == Expect || step.kind == Page || step.kind == Show || step.kind == Toast ||
-           step.kind == Alert || step.kind == Gone;
+           step.kind == Alert || step.kind == Gone || step.kind == Toggled;
 }
 
 /// Whether the step only lets time pass, so that a check after it still checks the step before it.
@@ -387,6 +387,8 @@ const char* ActionName(SessionStep::Kind kind)
         return "alert";
     case SessionStep::Kind::Gone:
         return "gone";
+    case SessionStep::Kind::Toggled:
+        return "toggled";
     }
     return "unknown";
 }
@@ -492,6 +494,8 @@ private:
             return Popup(PopupWatch::Kind::Alert, step.target, step.frames > 0 ? step.frames : maxFrames);
         case SessionStep::Kind::Gone:
             return Gone(step.target, step.frames > 0 ? step.frames : maxFrames);
+        case SessionStep::Kind::Toggled:
+            return Toggled(step.target, step.on, step.frames > 0 ? step.frames : maxFrames);
         }
         return MakeError("an unknown step");
     }
@@ -552,6 +556,33 @@ private:
             return MakeError("\"" + EscapedText(path) + "\" is still shown after " + std::to_string(frames) +
                              " frames (current window \"" + EscapedText(CurrentWindow()) + "\")");
         return "\"" + EscapedText(path) + "\" no longer shown after " + std::to_string(frames) +
+               " frames; current window \"" + EscapedText(CurrentWindow()) + "\"";
+    }
+
+    Result<std::string> Toggled(const std::string& path, bool on, int32_t within)
+    {
+        const auto toggleAt = [&]() -> const ui::Toggle*
+        {
+            const GameObject* widget = FindWidget(engine, path);
+            return widget && !widget->IsPendingDestroy() ? widget->GetComponent<ui::Toggle>() : nullptr;
+        };
+        const auto reads = [&]
+        {
+            const ui::Toggle* toggle = toggleAt();
+            return toggle && toggle->value() == on && Settled();
+        };
+        const int32_t frames = StepUntil(engine, reads, within);
+        const char* mark = on ? "shows its mark" : "shows no mark";
+        if (!reads())
+        {
+            const ui::Toggle* toggle = toggleAt();
+            return MakeError((toggle ? "the toggle \"" + EscapedText(path) + "\" " +
+                                           (on ? "shows no mark" : "still shows its mark") + " after " +
+                                           std::to_string(frames) + " frames"
+                                     : "no toggle \"" + EscapedText(path) + "\" is shown") +
+                             " (current window \"" + EscapedText(CurrentWindow()) + "\")");
+        }
+        return "the toggle \"" + EscapedText(path) + "\" " + mark + " after " + std::to_string(frames) +
                " frames; current window \"" + EscapedText(CurrentWindow()) + "\"";
     }
 

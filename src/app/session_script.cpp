@@ -22,8 +22,8 @@ constexpr int32_t MaxWaitSeconds = 3600;
 constexpr std::string_view ActionKeys[] = {"tap",      "waitFrames", "waitSeconds", "expect", "close",
                                            "battle",   "page",       "show",        "type",   "place",
                                            "devState", "scrollTo",   "focus",       "newNameIfTaken",
-                                           "toast",    "alert",      "gone"};
-constexpr std::string_view StepKeys[] = {"within", "note", "text", "slot", "refused"};
+                                           "toast",    "alert",      "gone",        "toggled"};
+constexpr std::string_view StepKeys[] = {"within", "note", "text", "slot", "on", "refused"};
 constexpr std::string_view ScriptKeys[] = {"steps", "note", "server", "start"};
 constexpr std::pair<std::string_view, SessionStart> Starts[] = {
     {"mainCity", SessionStart::MainCity},
@@ -133,9 +133,9 @@ Result<SessionStep> ParseAction(const nlohmann::json& step)
     if (step.contains("within"))
     {
         if (kind != "expect" && kind != "battle" && kind != "page" && kind != "toast" && kind != "alert" &&
-            kind != "gone")
-            return MakeError(
-                "\"within\" bounds only \"expect\", \"page\", \"toast\", \"alert\", \"gone\" and \"battle\"");
+            kind != "gone" && kind != "toggled")
+            return MakeError("\"within\" bounds only \"expect\", \"page\", \"toast\", \"alert\", \"gone\", "
+                             "\"toggled\" and \"battle\"");
         auto within = Count(step.at("within"), "within", 1, MaxSessionFrames);
         if (!within)
             return within.error();
@@ -149,6 +149,9 @@ Result<SessionStep> ParseAction(const nlohmann::json& step)
     if (step.contains("slot") != (kind == "place"))
         return MakeError(kind == "place" ? "\"place\" takes its \"slot\": the path of the slot the general goes into"
                                          : "\"slot\" goes only with \"place\"");
+    if (step.contains("on") != (kind == "toggled"))
+        return MakeError(kind == "toggled" ? "\"toggled\" takes its \"on\": whether the toggle shows its mark"
+                                           : "\"on\" goes only with \"toggled\"");
     if (kind == "type" || kind == "place")
     {
         auto path = Name(value, action);
@@ -207,6 +210,20 @@ Result<SessionStep> ParseAction(const nlohmann::json& step)
             return text.error();
         parsed.kind = kind == "toast" ? SessionStep::Kind::Toast : SessionStep::Kind::Alert;
         parsed.target = std::move(*text);
+        return parsed;
+    }
+    if (kind == "toggled")
+    {
+        auto path = Name(value, action);
+        if (!path)
+            return path.error();
+        if (auto split = SplitPath(*path); !split)
+            return split.error();
+        if (!step.at("on").is_boolean())
+            return MakeError("\"on\" takes true (the toggle shows its mark) or false (it does not)");
+        parsed.kind = SessionStep::Kind::Toggled;
+        parsed.target = std::move(*path);
+        parsed.on = step.at("on").get<bool>();
         return parsed;
     }
     if (kind == "gone")

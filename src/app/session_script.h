@@ -48,6 +48,8 @@ struct SessionStep
         Alert,          ///< "alert": the same of an alert, read as its line says it ("TITLE: CONTENT")
         Gone,           ///< "gone": the window, or the widget at the path, shown when the step it checks began,
                         ///< is no longer shown within "within" frames
+        Toggled,        ///< "toggled": the toggle at the path shows its mark ("on": true) or not ("on": false)
+                        ///< within "within" frames
     };
     Kind kind = Kind::WaitFrames;
     std::string target; ///< the path or the window's name; of Page, the window's name; of Toast and Alert, the text
@@ -59,6 +61,7 @@ struct SessionStep
     std::string text;  ///< the step as written, for messages
     std::string state; ///< of DevState: the object as JSON text, as the request carries it
     bool hasFocus = true; ///< of Focus
+    bool on = false;      ///< of Toggled: the mark it must show
     /// The requests the step expects the server to refuse, each with its code; any other refusal fails the step.
     std::vector<std::pair<std::string, int32_t>> refused;
 };

@@ -73,7 +73,12 @@ TEST(SessionScriptTest, AMalformedScriptNamesTheStepAndWhatIsWrongWithIt)
         {R"({"steps": [{"expect": ""}]})", "step 1 ({\"expect\":\"\"}): \"expect\" takes a non-empty text"},
         {R"({"steps": [{"expect": "w", "within": 0}]})", "\"within\" takes a whole number from 1"},
         {R"({"steps": [{"close": "w", "within": 3}]})",
-         "\"within\" bounds only \"expect\", \"page\", \"toast\", \"alert\", \"gone\" and \"battle\""},
+         "\"within\" bounds only \"expect\", \"page\", \"toast\", \"alert\", \"gone\", \"toggled\" and \"battle\""},
+        {R"({"steps": [{"toggled": "w/select/toggle"}]})", "\"toggled\" takes its \"on\""},
+        {R"({"steps": [{"toggled": "w/select/toggle", "on": 1}]})", "\"on\" takes true (the toggle shows its mark)"},
+        {R"({"steps": [{"toggled": "", "on": true}]})", "\"toggled\" takes a non-empty text"},
+        {R"({"steps": [{"toggled": "w//toggle", "on": true}]})", "a path has no empty names"},
+        {R"({"steps": [{"tap": "w/select/btn", "on": true}]})", "\"on\" goes only with \"toggled\""},
         {R"({"steps": [{"toast": ""}]})", "\"toast\" takes a non-empty text"},
         {R"({"steps": [{"alert": 3}]})", "\"alert\" takes a non-empty text"},
         {R"({"steps": [{"toast": "Saved.", "within": 0}]})", "\"within\" takes a whole number from 1"},
@@ -195,6 +200,23 @@ TEST(SessionScriptTest, TheChecksOfAToastAnAlertAndAWidgetGoneReadWithTheirValue
     EXPECT_EQ(steps[2].frames, 60);
     EXPECT_EQ(steps[3].kind, SessionStep::Kind::Gone);
     EXPECT_EQ(steps[3].target, "ui_win_updatebug");
+}
+
+TEST(SessionScriptTest, AToggledCheckReadsItsPathTheMarkItWantsAndItsBound)
+{
+    const auto parsed = ParseSessionScript(R"({"steps": [
+        {"toggled": "ui_win_horseconcise/lifeSelect/toggle", "on": true, "within": 30},
+        {"toggled": "ui_win_horseconcise/phySelect/toggle", "on": false}]})");
+    ASSERT_TRUE(parsed) << parsed.error().message;
+    const auto& steps = parsed->steps;
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].kind, SessionStep::Kind::Toggled);
+    EXPECT_EQ(steps[0].target, "ui_win_horseconcise/lifeSelect/toggle");
+    EXPECT_TRUE(steps[0].on);
+    EXPECT_EQ(steps[0].frames, 30);
+    EXPECT_EQ(steps[1].kind, SessionStep::Kind::Toggled);
+    EXPECT_FALSE(steps[1].on);
+    EXPECT_EQ(steps[1].frames, 0) << "the run's own bound";
 }
 
 TEST(SessionScriptTest, AFocusStepReadsTheFocusGainedOrLostAndNothingElse)
@@ -894,6 +916,45 @@ TEST_F(SessionRunTest, AToastAnAlertOrAWidgetGoneIsCheckedAgainstTheStepBeforeIt
         testing::PlaceShippedPacks();
         const CapturedRun run = RunWith(Script(R"({"server": {"newRoleLevel": 40, "stagesPassed": 5}, "steps": [)" +
                                                toBugReport + c.steps + "]}"));
+        EXPECT_EQ(run.outcome.exitCode, c.passes ? 0 : 1) << run.out << run.err;
+        const std::string& said = c.passes ? run.out : run.err;
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    }
+}
+
+TEST_F(SessionRunTest, AToggledCheckPassesOnTheMarkItNamesAndFailsOnTheOther)
+{
+    // The player panel's music switch: on at first, off after a tap.
+    const std::string toSwitch = R"({"tap": "ui_win_main/panel/nickname"},
+        {"expect": "ui_win_mainplayerinfo", "within": 150},)";
+    const std::string music = "ui_win_mainplayerinfo/panel/Anchor/content/musicToggle";
+    struct Case
+    {
+        std::string steps; // after those that open the player panel (steps 1 and 2)
+        const char* said;  // on the output when the run passes, on the error stream when it fails
+        bool passes;
+    };
+    const Case cases[] = {
+        {R"({"toggled": ")" + music + R"(", "on": true}, {"tap": ")" + music + R"(/MusicBtn"},
+            {"toggled": ")" + music + R"(", "on": false})",
+         "zev: session: step 5: the toggle \"ui_win_mainplayerinfo/panel/Anchor/content/musicToggle\" shows no mark "
+         "after ",
+         true},
+        {R"({"tap": ")" + music + R"(/MusicBtn"}, {"toggled": ")" + music + R"(", "on": true, "within": 5})",
+         "step 4 ({\"on\":true,\"toggled\":\"ui_win_mainplayerinfo/panel/Anchor/content/musicToggle\",\"within\":5}) "
+         "failed: the toggle \"ui_win_mainplayerinfo/panel/Anchor/content/musicToggle\" shows no mark after 5 frames",
+         false},
+        // A widget without a toggle is no toggle, whatever it shows.
+        {R"({"toggled": ")" + music + R"(/MusicBtn", "on": true, "within": 5})",
+         "failed: no toggle \"ui_win_mainplayerinfo/panel/Anchor/content/musicToggle/MusicBtn\" is shown", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.steps);
+        const ScopedDataRoot caseRoot{"zev-session-case"};
+        testing::PlaceShippedPacks();
+        const CapturedRun run = RunWith(Script(R"({"server": {"newRoleLevel": 40, "stagesPassed": 5}, "steps": [)" +
+                                               toSwitch + c.steps + "]}"));
         EXPECT_EQ(run.outcome.exitCode, c.passes ? 0 : 1) << run.out << run.err;
         const std::string& said = c.passes ? run.out : run.err;
         EXPECT_NE(said.find(c.said), std::string::npos) << said;

@@ -268,6 +268,28 @@ ReplyOf<ZevBaGuaLevelUpResp> LevelUpAuto(ZevBaGuaLevelUpReq& req, RequestContext
 }
 } // namespace
 
+Result<std::string> GiveSampleTrigramPotions(Database& database, const PlayerScope& player, int32_t count)
+{
+    if (count < 1 || count > MaxSampleTrigramPotions)
+        return MakeError("no " + std::to_string(count) + " potions to give");
+    if (auto board = Open(database, player); !board)
+        return board.error();
+    std::string held;
+    for (const Potion& potion : Potions)
+    {
+        auto found = FindStockItem(database, player, Text(potion.name));
+        if (!found)
+            return found.error();
+        auto item = *found ? *found : MakeRef<ZevPackageItemInfo>();
+        item->itemId = Text(potion.name);
+        item->count = std::max(item->count, 0) + count;
+        if (auto put = PutStockCount(database, player, item); !put)
+            return put.error();
+        held += (held.empty() ? "" : ", ") + std::to_string(item->count) + " " + potion.name;
+    }
+    return "the trigrams' potions held: " + held;
+}
+
 void RegisterBaGuaHandlers(HandlerTable& table)
 {
     table.RegisterTyped(Requests::InitYybgFoster, &Init);

@@ -5,6 +5,7 @@
 #include "devserver/modes/mode_handlers_testing.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/server/wire.h"
+#include "devserver/store/player_store.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/requests.h"
@@ -51,6 +52,26 @@ TEST_F(BaGuaHandlersTest, ANewBoardHasNineSlotsAtLevelOneTheCentreLastAndTwoPoti
     EXPECT_EQ(board.yaoshuis[1]->type, 1);
     EXPECT_EQ(board.maxLevel, 10);
     EXPECT_EQ(board.BaGuaOverYinYangLevel, 2);
+}
+
+TEST_F(BaGuaHandlersTest, SamplePotionsComeOnTopOfANewBoardsOwnAndAreSpentAsTheyAre)
+{
+    PlayerScope player;
+    player.accountId = *session.accountId;
+    player.zone = *PlayerStore(*database).CurrentZone(*session.accountId);
+    for (int32_t refused : {0, MaxSampleTrigramPotions + 1})
+        EXPECT_FALSE(GiveSampleTrigramPotions(*database, player, refused)) << refused;
+    const auto given = GiveSampleTrigramPotions(*database, player, 5);
+    ASSERT_TRUE(given) << given.error().message;
+    EXPECT_EQ(*given, "the trigrams' potions held: 15 item_yaoshui_bagua, 15 item_yaoshui_yinyang")
+        << "the board's ten and five more";
+    Board(); // opened already: no second start
+    const auto up = Up("yybgAutoLevelOnce", 0);
+    EXPECT_EQ(up.status, 1);
+    EXPECT_EQ(Count(up, "item_yaoshui_bagua"), 14);
+    const auto again = GiveSampleTrigramPotions(*database, player, 1);
+    ASSERT_TRUE(again) << again.error().message;
+    EXPECT_EQ(*again, "the trigrams' potions held: 15 item_yaoshui_bagua, 16 item_yaoshui_yinyang");
 }
 
 TEST_F(BaGuaHandlersTest, APotionRaisesALevelOneSlotAndTheNextOnlyAddsExperience)

@@ -1,5 +1,6 @@
 #include "devserver/city/city_sample_keys.h"
 
+#include "devserver/city/bagua_handlers.h"
 #include "devserver/city/main_data_sample_state.h"
 #include "devserver/devstate/sample_keys.h"
 
@@ -19,5 +20,10 @@ void RegisterCitySampleStates(SampleStates& states)
     states.Add(StoredStateKey<int32_t>("rechargeOnLoss",
                                        RefusedUnlessNumber("rechargeOnLoss", "a level", 1, MaxSampleRechargeOnLoss),
                                        &SetSampleRechargeOnLoss));
+    states.Add(PlayerStateKey<int32_t>("trigramPotions",
+                                       RefusedUnlessNumber("trigramPotions", "a count of each potion", 1,
+                                                           MaxSampleTrigramPotions),
+                                       [](RequestContext& context, PlayerScope& player, int32_t count)
+                                       { return GiveSampleTrigramPotions(context.database, player, count); }));
 }
 } // namespace zev::devserver

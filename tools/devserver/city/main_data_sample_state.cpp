@@ -1,6 +1,8 @@
 #include "devserver/city/main_data_sample_state.h"
 
+#include "devserver/gamedata/sworn_state.h"
 #include "devserver/generals/generals_main_data_state.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/store/sample_kind.h"
 #include "devserver/store/database.h"
 #include "protocol/messages/general_detail.h"
@@ -144,6 +146,21 @@ Result<void> AddSampleStateMainData(Database& database, int64_t accountId, const
                     detail->favorInfo = MakeRef<ZevFavorInfo>();
                 detail->favorInfo->isSworn = true;
             }
+    // A courtship under way shows its favour and gifts there too, as the general's own detail does.
+    PlayerScope player;
+    player.accountId = accountId;
+    player.zone = zone;
+    for (const GeneralRecord& general : state.generals)
+    {
+        auto courtship = StoredCourtship(database, player, general.name);
+        if (!courtship)
+            return courtship.error();
+        if (!*courtship)
+            continue;
+        for (const Ref<ZevWuJiang>& detail : ext.wuJiangDetails)
+            if (detail && detail->name.str() == general.name)
+                detail->favorInfo = SwornDetailOf(general, **courtship)->favorInfo;
+    }
     return AddGeneralsSampleMainData(database, accountId, zone, state, ext);
 }
 } // namespace zev::devserver

@@ -562,6 +562,65 @@ TEST_F(DevStateHandlersTest, ASwornGeneralOfTheStateIsReportedSwornByHisDetailAn
     EXPECT_FALSE(sworn("wujiang_zhangfei")) << "nothing marked";
 }
 
+TEST_F(DevStateHandlersTest, ACourtedGeneralOfTheStateShowsHisFavourBelowFullAndTheOthersReadFull)
+{
+    Play("liubei");
+    const auto favour = [this](const char* general)
+    {
+        ZevWuJiangReq req;
+        req.wuJiangName = Text(general);
+        return Ask<ZevWuJiang>("WuJiangDetail", req).favorInfo;
+    };
+    EXPECT_EQ(Said(Set(R"({"courting": ["wujiang_guanyu"]})")), "courting 1 generals: wujiang_guanyu");
+    const auto courted = favour("wujiang_guanyu");
+    ASSERT_TRUE(courted);
+    EXPECT_FALSE(courted->isSworn);
+    EXPECT_EQ(courted->curDegree, 0);
+    EXPECT_EQ(courted->maxDegree, 100);
+    EXPECT_EQ(courted->curGiftCount, 0);
+    EXPECT_EQ(courted->maxGiftCount, 5);
+    const auto other = favour("wujiang_zhangfei");
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->curDegree, other->maxDegree) << "no courtship: the oath is offered";
+    // The main data's details, which the general detail window reads first, say the same.
+    ZevMainPBRespExt ext;
+    auto detail = MakeRef<ZevWuJiang>();
+    detail->name = Text("wujiang_guanyu");
+    ext.wuJiangDetails.Add(detail);
+    PlayerState state;
+    state.generals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
+    ASSERT_TRUE(AddSampleStateMainData(*database, *session.accountId, "zone1", state, ext));
+    ASSERT_TRUE(ext.wuJiangDetails[0]->favorInfo);
+    EXPECT_EQ(ext.wuJiangDetails[0]->favorInfo->maxDegree, 100);
+    EXPECT_EQ(ext.wuJiangDetails[0]->favorInfo->curDegree, 0);
+
+    const HandlerReply unowned = Set(R"({"courting": ["wujiang_caocao"]})");
+    EXPECT_EQ(unowned.code, 923);
+    EXPECT_NE(unowned.text.find("no general wujiang_caocao"), std::string::npos) << unowned.text;
+}
+
+TEST_F(DevStateHandlersTest, ASwornLevelOfTheStateRaisesTheSwornGeneralsOnlyAndDuesThePrestige)
+{
+    Play("liubei");
+    const HandlerReply none = Set(R"({"swornLevel": 10})");
+    EXPECT_EQ(none.code, 923);
+    EXPECT_NE(none.text.find("no sworn general"), std::string::npos) << none.text;
+    EXPECT_EQ(Set(R"({"swornLevel": 51})").code, 908) << "no relation has a level 51";
+    EXPECT_EQ(Said(Set(R"({"sworn": ["wujiang_guanyu"], "swornLevel": 10})")),
+              "marked 1 generals sworn: wujiang_guanyu; at relation level 10: wujiang_guanyu")
+        << "marked sworn first, then raised";
+    ZevWuJiangReq guanyu;
+    guanyu.wuJiangName = Text("wujiang_guanyu");
+    const auto opened = Ask<InitSwornResp>("enterHongYanJieYi", guanyu);
+    ASSERT_TRUE(opened.success);
+    EXPECT_EQ(opened.detail->favorInfo->swornInfo->curSwornLevel, 10);
+    EXPECT_EQ(opened.detail->favorInfo->swornInfo->curSwornExp, 0);
+    EXPECT_TRUE(opened.canLevelUpPrestige) << "the sworn levels add up to the next prestige's ten";
+    const auto raised = Ask<PrestigeLevelUpResp>("SureWeiWang", ServerAccept{});
+    EXPECT_EQ(raised.status, 0);
+    EXPECT_EQ(raised.prestigeInfo->prestige, 1);
+}
+
 TEST_F(DevStateHandlersTest, DescendantsOfTheStateStandAtTheirStagesUnderTheirMasterWithTheMarriedOnesSpouse)
 {
     Play("liubei");

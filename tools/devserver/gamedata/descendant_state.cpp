@@ -195,7 +195,7 @@ std::vector<int32_t> SplitInts(const std::string& text)
 constexpr const char* Columns =
     "account_id, zone, id, sex, name, master, left_master, married, stage, grow_ends_ms, progress, quality, leader, "
     "force, iq, political, offered, offer_qualities, offer_time_type, offer_ends_ms, offer_hides_id, "
-    "partner_account, partner_zone, partner_id, grow_total_ms";
+    "partner_account, partner_zone, partner_id, grow_total_ms, mother";
 
 ChildRow RowOf(const SqlRow& r)
 {
@@ -222,6 +222,7 @@ ChildRow RowOf(const SqlRow& r)
     c.partnerZone = SqlText(r[22]);
     c.partnerId = SqlText(r[23]);
     c.growTotalMs = SqlInt(r[24]);
+    c.mother = SqlText(r[25]);
     return c;
 }
 
@@ -314,7 +315,7 @@ Result<std::optional<ChildRow>> LoadChild(Database& db, int64_t accountId, const
 Result<void> SaveChild(Database& db, int64_t accountId, const std::string& zone, const ChildRow& c)
 {
     return db.Execute(std::string("INSERT OR REPLACE INTO player_descendants (") + Columns +
-                          ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                          ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                       {accountId,
                        zone,
                        c.id,
@@ -339,7 +340,8 @@ Result<void> SaveChild(Database& db, int64_t accountId, const std::string& zone,
                        c.partnerAccount,
                        c.partnerZone,
                        c.partnerId,
-                       c.growTotalMs});
+                       c.growTotalMs,
+                       c.mother});
 }
 
 ChildRow Newborn(int64_t accountId, int32_t birthNumber)
@@ -396,6 +398,7 @@ Result<Ref<Descendant>> RecordOf(Database& db, const std::string& ownerName, con
     d->sex = row.sex;
     d->name = Text(row.name);
     d->master = Text(row.master);
+    d->monther = Text(row.mother);
     d->isLeaveMaster = row.leftMaster;
     d->ownerName = Text(ownerName);
     d->qulity = row.quality;
@@ -428,6 +431,7 @@ Result<Ref<Descendant>> RecordOf(Database& db, const std::string& ownerName, con
         d->partner->qulity = s.quality;
         d->partner->qulityValue = s.QualityValue();
         d->partner->aptitude = AptitudeOf(s);
+        d->partner->monther = Text(s.mother);
     }
     d->partner->ownerName = Text(*spouseOwner);
     return d;

@@ -84,6 +84,7 @@ struct ChildRow
     int32_t sex = 0;
     std::string name;
     std::string master;
+    std::string mother; // the general of the relation it was born of; empty for one of no relation
     bool leftMaster = false;
     int32_t stage = 0;
     int64_t growEndsMs = 0; // 0: not named yet

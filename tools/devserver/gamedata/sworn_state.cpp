@@ -124,6 +124,20 @@ Result<bool> StoredSworn(Database& db, const PlayerScope& p, const std::string& 
     return !rows->empty() && SqlInt(rows->front()[0]) != 0;
 }
 
+Result<std::optional<SwornRow>> StoredCourtship(Database& db, const PlayerScope& p, const std::string& general)
+{
+    auto rows = db.Query("SELECT sworn FROM player_sworn WHERE account_id = ? AND zone = ? AND general = ?",
+                         {p.accountId, p.zone, general});
+    if (!rows)
+        return rows.error();
+    if (rows->empty() || SqlInt(rows->front()[0]) != 0)
+        return std::optional<SwornRow>();
+    auto row = LoadSworn(db, p, general);
+    if (!row)
+        return row.error();
+    return std::optional<SwornRow>(std::move(*row));
+}
+
 Result<BondsRow> LoadBonds(Database& db, const PlayerScope& p)
 {
     auto rows =
@@ -180,8 +194,9 @@ Ref<ZevWuJiang> SwornDetailOf(const GeneralRecord& general, const SwornRow& row)
     ZevFavorInfo& favour = *detail->favorInfo;
     favour.sex = IsFemale(general.name) ? 1 : 0;
     favour.isSworn = row.sworn;
-    favour.curDegree = std::min(row.giftsGiven * GiftFavour, 100);
-    favour.maxDegree = 100;
+    // Sworn, the favour is spent: full. Before the oath, what the gifts gave, each by the general's liking of it.
+    favour.curDegree = row.sworn ? MaxFavour : std::clamp(row.exp, 0, MaxFavour);
+    favour.maxDegree = MaxFavour;
     favour.curGiftCount = row.giftsGiven;
     favour.maxGiftCount = MaxGiftsBeforeSworn;
     AfterSwornInfo& s = *favour.swornInfo;

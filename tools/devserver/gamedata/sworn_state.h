@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ inline constexpr int32_t DrinkExp = 10;
 inline constexpr int32_t SleepExp = 15;
 inline constexpr int32_t GiftFavour = 10; // per gift, before its preference factor
 inline constexpr int32_t MaxGiftsBeforeSworn = 5;
+inline constexpr int32_t MaxFavour = 100; // the favour that offers the oath
 inline constexpr int32_t Biographies = 4;
 inline constexpr int32_t BiographyGold = 100;
 /// The favour factor of each preference status 0 to 4.
@@ -55,7 +57,7 @@ struct SwornRow
     std::string general;
     bool sworn = true;
     int32_t level = 1;
-    int32_t exp = 0;
+    int32_t exp = 0; // the relation's experience; before the oath, the favour the gifts gave (at most MaxFavour)
     int32_t talks = 0;   // today
     int32_t actions = 0; // drinks or sleeps today
     int32_t giftsGiven = 0;
@@ -78,6 +80,10 @@ struct BondsRow
 [[nodiscard]] Result<void> SaveSworn(Database& db, const PlayerScope& p, const SwornRow& row);
 /// Whether a stored relation marks the general sworn; false for one without a stored relation.
 [[nodiscard]] Result<bool> StoredSworn(Database& db, const PlayerScope& p, const std::string& general);
+/// The stored relation of a general not sworn yet (his courtship, with the gifts given), or none: one sworn, or one
+/// of no stored relation, whom the bond requests take as sworn.
+[[nodiscard]] Result<std::optional<SwornRow>> StoredCourtship(Database& db, const PlayerScope& p,
+                                                              const std::string& general);
 [[nodiscard]] Result<BondsRow> LoadBonds(Database& db, const PlayerScope& p);
 [[nodiscard]] Result<void> SaveBonds(Database& db, const PlayerScope& p, const BondsRow& row);
 /// The sum of the levels of the player's owned generals.

@@ -1,6 +1,7 @@
 #include "devserver/generals/general_actions_handlers.h"
 
 #include "devserver/gamedata/develop_state.h"
+#include "devserver/gamedata/sworn_state.h"
 #include "devserver/generals/destinies.h"
 #include "devserver/generals/growth_store.h"
 #include "devserver/server/handler_table.h"
@@ -57,6 +58,18 @@ ReplyOf<SwornResp> Sworn(ZevWuJiangReq& req, RequestContext& context)
     const GeneralRecord* general = nullptr;
     if (auto refused = LoadOwnGeneral(context, req.wuJiangName, player, general))
         return *refused;
+    // Kept, so that the detail, the main data and the sworn screen see him sworn from now on; the favour is spent.
+    auto row = LoadSworn(context.database, *player, general->name);
+    if (!row)
+        return ServerFailure(context.name, row.error());
+    if (!row->sworn)
+    {
+        row->sworn = true;
+        row->level = 1;
+        row->exp = 0;
+    }
+    if (auto saved = SaveSworn(context.database, *player, *row); !saved)
+        return ServerFailure(context.name, saved.error());
     SwornResp reply;
     reply.detail = DetailOf(*general);
     reply.detail->favorInfo->isSworn = true;

@@ -116,6 +116,19 @@ TEST_F(GeneralActionsHandlersTest, TheOathAndTheLockAnswerTheGeneralChanged)
     EXPECT_TRUE(locked.wuJiang->isLocked);
 }
 
+TEST_F(GeneralActionsHandlersTest, TheOathIsKeptSoTheGeneralsDetailReadsHimSwornFromThenOn)
+{
+    ZevWuJiangReq req;
+    req.wuJiangName = Text("wujiang_guanyu");
+    const auto detail = [&] { return Ask<ZevWuJiang>("WuJiangDetail", req); };
+    ASSERT_TRUE(detail().favorInfo);
+    EXPECT_FALSE(detail().favorInfo->isSworn);
+    Ask<SwornResp>("jieYi", req);
+    EXPECT_TRUE(detail().favorInfo->isSworn);
+    req.wuJiangName = Text("wujiang_zhangfei");
+    EXPECT_FALSE(detail().favorInfo->isSworn) << "only the general sworn";
+}
+
 TEST_F(GeneralActionsHandlersTest, TheLockIsStoredTurnedOverByEachRequestAndCarriedByTheMainData)
 {
     ZevWuJiangReq req;

@@ -250,6 +250,12 @@ ReplyOf<ZevWuJiang> Detail(ZevWuJiangReq& req, RequestContext& context)
     if (!detail->favorInfo)
         detail->favorInfo = MakeRef<ZevFavorInfo>();
     detail->favorInfo->isSworn = *sworn;
+    // A courtship under way shows its favour and gifts; without one the favour reads as full, the oath offered.
+    auto courtship = StoredCourtship(context.database, *player, general->name);
+    if (!courtship)
+        return ServerFailure(context.name, courtship.error());
+    if (*courtship)
+        detail->favorInfo = SwornDetailOf(*general, **courtship)->favorInfo;
     return ReplyOf(*detail);
 }
 

@@ -1,10 +1,12 @@
 #include "devserver/generals/generals_sample_keys.h"
 
 #include "devserver/devstate/sample_keys.h"
+#include "devserver/gamedata/sworn_state.h"
 #include "devserver/generals/drop_sample_state.h"
 #include "devserver/generals/generals_main_data_state.h"
 #include "devserver/generals/generals_sample_state.h"
 #include "devserver/generals/horse_stable.h"
+#include "devserver/generals/wise_skill_handlers.h"
 
 #include <string>
 #include <vector>
@@ -25,6 +27,12 @@ void RegisterGeneralsSampleStates(SampleStates& states)
                                                         SampleStage::Generals));
     states.Add(PlayerStateKey<std::vector<std::string>>("sworn", generalNames("sworn"), &MarkSampleSworn,
                                                         SampleStage::OfGenerals));
+    states.Add(PlayerStateKey<std::vector<std::string>>("courting", generalNames("courting"), &MarkSampleCourting,
+                                                        SampleStage::OfGenerals));
+    // After "sworn", whose generals it raises.
+    states.Add(PlayerStateKey<int32_t>("swornLevel",
+                                       RefusedUnlessNumber("swornLevel", "a relation level", 1, sworn_rules::MaxLevel),
+                                       &SetSampleSwornLevel));
     states.Add(PlayerStateKey<std::string>(
         "horse",
         RefusedUnless([](const nlohmann::json& v)
@@ -64,5 +72,12 @@ void RegisterGeneralsSampleStates(SampleStates& states)
                       "\"stageDrop\" takes an item's name of 1 to " + std::to_string(MaxSampleItemNameBytes) +
                           " bytes"),
         &SetSampleStageDrop));
+    // Refused, not the server's fault, for a skill at its last stage.
+    states.Add(PlayerStateKey<std::string>(
+        "wiseSkillStageFull",
+        RefusedUnless([](const nlohmann::json& v) { return v.is_string() && IsSampleWiseSkill(v.get<std::string>()); },
+                      "\"wiseSkillStageFull\" takes a strategist skill of the server's catalogue \"junshi_...\""),
+        [](RequestContext& context, PlayerScope& player, const std::string& skillId)
+        { return FillSampleWiseSkillStage(context.database, player.accountId, player.zone, skillId); }));
 }
 } // namespace zev::devserver

@@ -65,4 +65,53 @@ Result<std::string> MarkSampleSworn(RequestContext& context, PlayerScope& player
         said += (i == 0 ? ": " : ", ") + names[i];
     return said;
 }
+
+Result<std::string> MarkSampleCourting(RequestContext& context, PlayerScope& player,
+                                       const std::vector<std::string>& names)
+{
+    for (const std::string& name : names)
+        if (!player.Find(name))
+            return MakeError("the player has no general " + name);
+    for (const std::string& name : names)
+    {
+        SwornRow row;
+        row.general = name;
+        row.sworn = false;
+        if (auto saved = SaveSworn(context.database, player, row); !saved)
+            return saved.error();
+    }
+    std::string said = "courting " + std::to_string(names.size()) + " generals";
+    for (std::size_t i = 0; i < names.size(); ++i)
+        said += (i == 0 ? ": " : ", ") + names[i];
+    return said;
+}
+
+Result<std::string> SetSampleSwornLevel(RequestContext& context, PlayerScope& player, int32_t level)
+{
+    if (level < 1 || level > sworn_rules::MaxLevel)
+        return MakeError("no relation level " + std::to_string(level));
+    std::vector<std::string> raised;
+    for (const GeneralRecord& general : player.state.generals)
+    {
+        auto sworn = StoredSworn(context.database, player, general.name);
+        if (!sworn)
+            return sworn.error();
+        if (!*sworn)
+            continue;
+        auto row = LoadSworn(context.database, player, general.name);
+        if (!row)
+            return row.error();
+        row->level = level;
+        row->exp = 0;
+        if (auto saved = SaveSworn(context.database, player, *row); !saved)
+            return saved.error();
+        raised.push_back(general.name);
+    }
+    if (raised.empty())
+        return MakeError("the player has no sworn general");
+    std::string said = "at relation level " + std::to_string(level);
+    for (std::size_t i = 0; i < raised.size(); ++i)
+        said += (i == 0 ? ": " : ", ") + raised[i];
+    return said;
+}
 } // namespace zev::devserver

@@ -21,6 +21,13 @@ inline constexpr std::size_t MaxSampleGenerals = 10;
 /// finished courtship leaves him; refused, with nothing marked, when he lacks one of them.
 [[nodiscard]] Result<std::string> MarkSampleSworn(RequestContext& context, PlayerScope& player,
                                                   const std::vector<std::string>& names);
+/// {"courting": [NAME, ...]}: each named general the player owns is courted, not sworn yet, with no gift given, so
+/// that his detail shows his favour below full; refused, with nothing changed, when he lacks one of them.
+[[nodiscard]] Result<std::string> MarkSampleCourting(RequestContext& context, PlayerScope& player,
+                                                     const std::vector<std::string>& names);
+/// {"swornLevel": N}: each general the player has sworn stands at relation level N (1 to the relation's last) with no
+/// experience towards the next; refused when none is sworn.
+[[nodiscard]] Result<std::string> SetSampleSwornLevel(RequestContext& context, PlayerScope& player, int32_t level);
 /// Whether the text names a general as `GrantSampleGenerals` takes it.
 [[nodiscard]] bool IsSampleGeneralName(const std::string& name);
 } // namespace zev::devserver

@@ -416,6 +416,46 @@ Result<void> SeedWiseSkills(Database& db, int64_t accountId, const std::string& 
     return {};
 }
 
+bool IsSampleWiseSkill(const std::string& skillId)
+{
+    return std::any_of(std::begin(Skills), std::end(Skills), [&](const Catalogue& c) { return skillId == c.id; });
+}
+
+Result<std::string> FillSampleWiseSkillStage(Database& db, int64_t accountId, const std::string& zone,
+                                             const std::string& skillId)
+{
+    if (!IsSampleWiseSkill(skillId))
+        return MakeError("no strategist skill " + skillId);
+    if (auto seeded = SeedWiseSkills(db, accountId, zone); !seeded)
+        return seeded.error();
+    const Owner owner{accountId, zone};
+    auto found = Find(db, owner, Text(skillId));
+    if (!found)
+        return found.error();
+    Ref<ZevWiseSkillData> data = *found;
+    if (!data)
+        return MakeError("no strategist skill " + skillId);
+    if (data->advanceLevel >= MaxAdvance)
+        return MakeError(skillId + " is at its last stage already");
+    data->intensifyLevel = LevelsPerStage * (data->advanceLevel + 1);
+    data->state = 2;
+    data->exp = 0;
+    if (auto saved = Save(db, owner, *data); !saved)
+        return saved.error();
+    // What the advance takes, on top of what the bag holds.
+    const int32_t fragments = 5 * (data->advanceLevel + 1);
+    for (const auto& [id, count] :
+         {std::pair{Fragment(skillId), fragments}, std::pair{std::string(AdvanceMaterial), 5}})
+        if (auto put = db.Execute("INSERT INTO player_items VALUES (?, ?, ?, 4, ?, 0) ON CONFLICT (account_id, zone, "
+                                  "item_id) DO UPDATE SET count = count + excluded.count",
+                                  {accountId, zone, id, int64_t{count}});
+            !put)
+            return put.error();
+    return skillId + " at level " + std::to_string(data->intensifyLevel) + ", the end of its stage " +
+           std::to_string(data->advanceLevel) + ", with " + std::to_string(fragments) + " fragments and 5 " +
+           AdvanceMaterial + " more";
+}
+
 void RegisterWiseSkillHandlers(HandlerTable& table, bool initFails)
 {
     table.RegisterTyped<ServerAccept>(Requests::InitWiseSkill, [initFails](ServerAccept&, RequestContext& context) -> ReplyOf<ZevInitWiseSkillResp>

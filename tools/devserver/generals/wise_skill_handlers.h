@@ -28,6 +28,14 @@ void RegisterWiseSkillHandlers(HandlerTable& table, bool initFails = false);
 /// happens when the role has its skills already.
 [[nodiscard]] Result<void> SeedWiseSkills(Database& db, int64_t accountId, const std::string& zone);
 
+/// Whether the server's catalogue holds the strategist skill.
+[[nodiscard]] bool IsSampleWiseSkill(const std::string& skillId);
+
+/// {"wiseSkillStageFull": SKILL}: the role's skill SKILL active at the last level of its stage, and enough of its
+/// fragments and the advance material in the bag for its advance, so that the advance can be asked for at once.
+[[nodiscard]] Result<std::string> FillSampleWiseSkillStage(Database& db, int64_t accountId, const std::string& zone,
+                                                           const std::string& skillId);
+
 namespace WiseSkillRules
 {
 constexpr int32_t Done = 0;

@@ -157,5 +157,30 @@ TEST_F(WiseSkillHandlersTest, OneKeyFillsTheStageAndAdvancingOpensTheNext)
     EXPECT_EQ(CountIn(advanced.items, "item_cailiao_1"), 0);
     EXPECT_EQ(Stored("junshi_huogong")->advanceLevel, 1);
 }
+
+TEST_F(WiseSkillHandlersTest, AStageFilledBySampleStateAdvancesAtOnceStageByStageUntilTheLast)
+{
+    const auto fill = [this](const char* id)
+    { return FillSampleWiseSkillStage(*database, *session.accountId, Zone(), id); };
+    ZevAdvanceWiseSkillReq req;
+    req.skillId = Text("junshi_jiefeng");
+    for (int32_t stage = 0; stage < MaxAdvance; ++stage)
+    {
+        SCOPED_TRACE(stage);
+        const auto filled = fill("junshi_jiefeng");
+        ASSERT_TRUE(filled) << filled.error().message;
+        EXPECT_EQ(Stored("junshi_jiefeng")->intensifyLevel, LevelsPerStage * (stage + 1));
+        EXPECT_EQ(Stored("junshi_jiefeng")->state, 2) << "the stage is full: the advance is due";
+        const auto advanced = Ask<ZevAdvanceWiseSkillResp>("AdvanceWiseSkill", req);
+        EXPECT_EQ(advanced.code, Done);
+        EXPECT_EQ(Stored("junshi_jiefeng")->advanceLevel, stage + 1);
+    }
+    const auto last = fill("junshi_jiefeng");
+    ASSERT_FALSE(last);
+    EXPECT_NE(last.error().message.find("at its last stage"), std::string::npos) << last.error().message;
+    EXPECT_EQ(Stored("junshi_jiefeng")->advanceLevel, MaxAdvance) << "nothing changed";
+    EXPECT_FALSE(fill("junshi_unknown"));
+    EXPECT_EQ(Stored("junshi_huogong")->state, 0) << "the other skills stay as they were";
+}
 } // namespace
 } // namespace zev::devserver

@@ -307,6 +307,23 @@ Result<void> AddBaZhenTuMainData(Database& database, int64_t accountId, const st
     return {};
 }
 
+static_assert(MaxSampleBaZhenTuLayer == LayerCount);
+
+Result<std::string> SetSampleBaZhenTuLayer(Database& database, const PlayerScope& player, int32_t layer)
+{
+    if (layer < 2 || layer > LayerCount)
+        return MakeError("no layer " + std::to_string(layer) + " below which a layer lies");
+    auto maze = LoadMaze(database, player);
+    if (!maze)
+        return maze.error();
+    maze->layer = layer;
+    maze->gates = AllGates;
+    maze->rewarded = false;
+    if (auto saved = SaveMaze(database, player, *maze); !saved)
+        return saved.error();
+    return "the eight-array on layer " + std::to_string(layer) + ", every gate passed and its chest due";
+}
+
 void RegisterBaZhenTuHandlers(HandlerTable& table)
 {
     table.RegisterTyped<ServerAccept>(Requests::InitBaZhenTu, InitBaZhenTu);

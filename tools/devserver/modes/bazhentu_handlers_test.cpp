@@ -1,5 +1,6 @@
 #include "devserver/modes/bazhentu_handlers.h"
 #include "devserver/modes/mode_handlers_testing.h"
+#include "devserver/server/player_scope.h"
 #include "devserver/store/player_store.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
@@ -114,6 +115,36 @@ TEST_F(BaZhenTuHandlersTest, ALayerPaysOnceAllItsEightGatesArePassedAndOnlyThenT
     Ask<ZevBattleEndRespExt>("BaZhenTuFightEnd", Gate(1, 1, true));
     EXPECT_EQ(Refused("BaZhenTuFightEnd", Gate(1, 2, true)), 930);
     EXPECT_EQ(Refused("BaZhenTuFightStart", ZveBaZhenTuFightReq{}), 930);
+}
+
+TEST_F(BaZhenTuHandlersTest, ASampleLayerStandsPassedWithItsChestDueAboveClaimedLayersAndPaysOnce)
+{
+    Ask<ZevBaZhenTuResp>("initBaZhenTu", ServerAccept{});
+    Ask<ZevBattleEndRespExt>("BaZhenTuFightEnd", Gate(0, 1, false)); // a fight of the day spent
+    PlayerScope player;
+    player.accountId = *session.accountId;
+    player.zone = *PlayerStore(*database).CurrentZone(*session.accountId);
+    for (int32_t refused : {1, 9})
+        EXPECT_FALSE(SetSampleBaZhenTuLayer(*database, player, refused)) << refused;
+    const auto set = SetSampleBaZhenTuLayer(*database, player, 3);
+    ASSERT_TRUE(set) << set.error().message;
+
+    const auto screen = Ask<ZevBaZhenTuResp>("initBaZhenTu", ServerAccept{});
+    ASSERT_EQ(screen.baZhenTuLayers.Count(), 3u);
+    EXPECT_EQ(screen.curPassedStorey, 2);
+    EXPECT_EQ(screen.leaveCount, 9) << "the day's fights as they were";
+    for (std::size_t below : {0u, 1u})
+        EXPECT_EQ(screen.baZhenTuLayers[below]->status, 2) << "claimed";
+    const auto& current = *screen.baZhenTuLayers[2];
+    EXPECT_TRUE(current.isPassLayer);
+    EXPECT_EQ(current.status, 1) << "its chest due";
+    EXPECT_FALSE((Ask<ZevBaZhenTuRewardResp>("BahZhenTuLayerReward", LayerReq("1")).success)) << "claimed before";
+    const auto paid = Ask<ZevBaZhenTuRewardResp>("BahZhenTuLayerReward", LayerReq("2"));
+    EXPECT_TRUE(paid.success);
+    ASSERT_FALSE(paid.rewardItems.IsNullOrEmpty());
+    EXPECT_EQ(paid.rewardItems[0]->count, 600);
+    EXPECT_FALSE((Ask<ZevBaZhenTuRewardResp>("BahZhenTuLayerReward", LayerReq("2")).success));
+    EXPECT_EQ(Ask<ZevBaZhenTuResp>("BaZhenTuNextLayer", ServerAccept{}).curPassedStorey, 3);
 }
 
 TEST_F(BaZhenTuHandlersTest, EveryArrayHasAConditionAndSomeNameGenerals)

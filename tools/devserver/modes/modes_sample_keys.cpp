@@ -2,6 +2,7 @@
 
 #include "devserver/devstate/sample_keys.h"
 #include "devserver/devstate/sample_neighbour.h"
+#include "devserver/modes/bazhentu_handlers.h"
 #include "devserver/modes/campaign_handlers.h"
 #include "devserver/modes/pvp_handlers.h"
 #include "devserver/modes/pvp_sample_state.h"
@@ -36,6 +37,10 @@ void RegisterModesSampleStates(SampleStates& states)
     alwaysAttack.set = [](RequestContext& context, PlayerScope& player, const nlohmann::json&)
     { return StartAlwaysAttackRun(context.database, player.accountId, player.zone); };
     states.Add(std::move(alwaysAttack));
+    states.Add(PlayerStateKey<int32_t>(
+        "baZhenTuLayer", RefusedUnlessNumber("baZhenTuLayer", "the eight-array's layer", 2, MaxSampleBaZhenTuLayer),
+        [](RequestContext& context, PlayerScope& player, int32_t layer)
+        { return SetSampleBaZhenTuLayer(context.database, player, layer); }));
     states.Add(SampleNeighbourKey("arenaAttacker", &RecordArenaAttack));
     states.Add(SampleNeighbourKey("kingAttacker", &RecordKingDefenceLost));
 }

@@ -180,7 +180,10 @@ Result<ReplyOf<UseGiftResp>> UseJieYiGift(UseGiftReq& r, PlayerScope& p, Databas
             if (row.sworn)
                 row.Gain(gain);
             else
+            {
                 row.giftsGiven += used;
+                row.exp = std::min(row.exp + gain, sworn_rules::MaxFavour);
+            }
             if (std::find(row.revealed.begin(), row.revealed.end(), giftId) == row.revealed.end())
                 row.revealed.push_back(giftId); // giving tells the player the preference
             return gain;
@@ -224,7 +227,10 @@ Result<ReplyOf<SwornDrinkOrSleepResp>> JieYiDrinkOrSleep(bool sleepGivesBirth, S
             // The player's first descendant comes with his first drink or sleep; with the test switch on,
             // every sleep brings one.
             if (children->empty() || (sleep && sleepGivesBirth))
+            {
                 born = Newborn(p.accountId, *birth);
+                born->mother = row.general;
+            }
             return gain;
         },
         [&](SwornDrinkOrSleepResp& out, const SwornRow&, int32_t val)

@@ -158,6 +158,9 @@ TEST_F(SwornStateTest, AGiftIsSpentRevealsItsPreferenceAndASleepWithTheSwitchBri
     ASSERT_EQ(children.descendants.Count(), 2u);
     EXPECT_EQ(children.descendants[1]->id, slept.descendant->id);
     EXPECT_EQ(children.descendants[1]->stageInfo->stage, 0);
+    // Each keeps the general of the relation it was born of, which the descendant's sworn button opens.
+    EXPECT_EQ(children.descendants[0]->monther, Text("wujiang_guanyu"));
+    EXPECT_EQ(children.descendants[1]->monther, Text("wujiang_diaochan"));
 }
 
 TEST_F(SwornStateTest, BiographiesOpenByRelationStepAndPrestigeNeedsTheLevels)
@@ -189,6 +192,50 @@ TEST_F(SwornStateTest, BiographiesOpenByRelationStepAndPrestigeNeedsTheLevels)
     ASSERT_TRUE(raised.prestigeInfo);
     EXPECT_EQ(raised.prestigeInfo->prestige, 1);
     EXPECT_FALSE(Ask<InitSwornResp>("enterHongYanJieYi", Of("wujiang_guanyu")).canLevelUpPrestige);
+}
+
+TEST_F(SwornStateTest, GiftsBeforeTheOathRaiseTheFavourByTheGeneralsLikingUpToTheDaysFive)
+{
+    PlayerStore players(*database);
+    auto zone = players.CurrentZone(*session.accountId);
+    ASSERT_TRUE(zone);
+    ASSERT_TRUE(database->Execute("INSERT OR REPLACE INTO player_sworn VALUES (?, ?, 'wujiang_guanyu', 0, 1, 0, 0, 0, "
+                                  "0, '', '')",
+                                  {*session.accountId, *zone}));
+    const auto give = [this](const char* gift, int32_t count)
+    {
+        UseGiftReq req;
+        req.wujName = Text("wujiang_guanyu");
+        req.itemId = Text(gift);
+        req.count = count;
+        return Ask<UseGiftResp>("useJieYiGift", req);
+    };
+    struct Step
+    {
+        const char* gift;
+        int32_t count, used, favour, gifts;
+    };
+    // Silk is loved (x2), wine liked (x1.5): 10 a gift before the liking.
+    for (const Step& step : {Step{"gift_silk", 2, 2, 40, 2}, Step{"gift_wine", 1, 1, 55, 3},
+                             Step{"gift_wine", 4, 2, 85, 5}})
+    {
+        SCOPED_TRACE(step.favour);
+        const auto given = give(step.gift, step.count);
+        EXPECT_TRUE(given.success);
+        EXPECT_EQ(given.useCount, step.used) << "at most the day's five";
+        ASSERT_TRUE(given.detail && given.detail->favorInfo);
+        const ZevFavorInfo& favour = *given.detail->favorInfo;
+        EXPECT_FALSE(favour.isSworn);
+        EXPECT_EQ(favour.curDegree, step.favour);
+        EXPECT_EQ(favour.maxDegree, 100);
+        EXPECT_EQ(favour.curGiftCount, step.gifts);
+        EXPECT_EQ(favour.maxGiftCount, 5);
+    }
+    UseGiftReq sixth;
+    sixth.wujName = Text("wujiang_guanyu");
+    sixth.itemId = Text("gift_silk");
+    sixth.count = 1;
+    EXPECT_NE(Refused("useJieYiGift", sixth), 0) << "the day's five are given";
 }
 
 TEST_F(SwornStateTest, AGeneralNotSwornOpensNothing)

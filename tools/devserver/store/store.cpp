@@ -948,6 +948,14 @@ CREATE TABLE IF NOT EXISTS player_conquest_money (
 )sql");
 }
 
+// Version 49: the mother of each descendant, the general of the relation it was born of.
+Result<void> AddDescendantMothers(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+ALTER TABLE player_descendants ADD COLUMN mother TEXT NOT NULL DEFAULT '';
+)sql");
+}
+
 constexpr Migration Migrations[] = {
     {1, &MakeTables},
     {2, &AddTokenMoves},
@@ -997,6 +1005,7 @@ constexpr Migration Migrations[] = {
     {46, &AddCountryWarEncounters},
     {47, &AddConquestStateShows},
     {48, &AddConquestMoney},
+    {49, &AddDescendantMothers},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

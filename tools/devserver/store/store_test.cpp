@@ -184,6 +184,23 @@ TEST(StoreTest, ANewStoreIsMadeAtTheLatestSchemaAsTheMigrationsFromTheFirstVersi
     EXPECT_EQ(DescribeStore(**made), want);
 }
 
+TEST(StoreTest, ADescendantStoredBeforeMothersWereKeptKeepsItsRowWithNoMother)
+{
+    auto db = Database::OpenInMemory();
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(MigrateSchema(**db, 48));
+    ASSERT_TRUE((*db)->Execute("INSERT INTO player_descendants (account_id, zone, id, sex, name, master, left_master, "
+                               "married, stage) VALUES (7, 's1', 'c1', 1, 'Guan Ping', 'wujiang_guanyu', 0, 0, 3)"));
+    ASSERT_TRUE(MigrateSchema(**db));
+    const auto rows = (*db)->Query("SELECT name, master, stage, mother FROM player_descendants WHERE id = 'c1'");
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 1u);
+    EXPECT_EQ(SqlText(rows->at(0).at(0)), "Guan Ping");
+    EXPECT_EQ(SqlText(rows->at(0).at(1)), "wujiang_guanyu");
+    EXPECT_EQ(SqlInt(rows->at(0).at(2)), 3);
+    EXPECT_EQ(SqlText(rows->at(0).at(3)), "") << "a mother nobody wrote down";
+}
+
 TEST(StoreTest, ADatabaseOfANewerServerIsRefusedUntouched)
 {
     auto db = Database::OpenInMemory();
