@@ -540,11 +540,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          NotYet,
          "not checked yet: it slides the governors' bonuses up or down by their position alone, which no step sees",
          {"OnwujiangTeamDetailZevClick"}},
-        {"ConquerStateAwardZevUIManager",
-         NotYet,
-         "not pressed yet: the award of the state the session begins stays turned off until the state is passed, and "
-         "the map of a role that passed one (the sample's conquered state) shows no award button",
-         {"OnstateBtnZevClick"}},
         {"ConquerZevUIManager",
          Alias,
          "another name of \"OnGetAllAwardBtnZevClick\", which the detail's \"GetAllAwardBtn\" raises; no widget bears "
@@ -578,7 +573,7 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: the development server keeps no descendant's mother, and the sworn window asked for no "
          "general is refused",
          {"OnSwornBtnZevClick"}},
-        {"ExclusiveForgeZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
+        {"ExclusiveForgeZevUIManager", NotYet, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
         {"GiftGivingZevUIManager",
          NotYet,
          "not pressed yet: the result panel its background puts away shows for a general not sworn yet, whose gifts "
@@ -673,12 +668,14 @@ const std::vector<UnpressedActions>& UnpressedList()
         {"legionwarbattleendZevUIManager", NotYet, ToStrengthen, {"OnToStrongZevClick"}},
         {"mainZevUIManager",
          NotYet,
-         "not pressed yet: no widget of a shipped template bears its name (the dialogue box's confirm and shade)",
+         "not pressed yet: nothing may press it, by design: the main city screen holds no dialogue box (none of its "
+         "widgets is one), so no widget bears the names of the box's confirm and shade",
          {"OndialogstretchZevClick", "OndialogsureZevClick"}},
         {"mainZevUIManager",
          NotYet,
-         "not pressed yet: it answers a pick of Zhang Fei's model in the city's scene, which the tap step, naming "
-         "widgets, does not reach",
+         "not pressed yet: nothing may press it, by design: it answers a pick of Zhang Fei's model in the city's "
+         "scene, which nothing in the program puts there (its loader has no caller, and no shipped script names it), "
+         "and its handler does nothing a step could check",
          {"OnZhangfeiZevClick"}},
         {"mainZevUIManager",
          NotYet,
@@ -714,7 +711,7 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: the end panel it leaves shows once the prologue's battle is played through, which waits on "
          "a skill's tap on the battle field, and the session skips the battle",
          {"Onbackground1ZevClick"}},
-        {"qunxiongZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
+        {"qunxiongZevUIManager", NotYet, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
         {"startZevUIManager",
          NotYet,
          "not pressed yet: nothing may press it, by design: the template hides the Facebook login, which the desktop "
@@ -745,7 +742,7 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: nothing may press it, by design: the window keeps the backdrop it answers hidden, and the "
          "result view it would put away is never shown",
          {"OnBackgroundZevClick"}},
-        {"tongtianZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
+        {"tongtianZevUIManager", NotYet, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
         {"unhunterZevUIManager",
          NotYet,
          "not pressed yet: nothing may press it, by design: nothing in the program opens the in-game page frame (the "
