@@ -566,8 +566,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "name",
          {"OnStateRewardBtnZevClick"}},
         {"CountryWarBattleEndZevUIManager", NotYet, ToStrengthen, {"OnToStrongZevClick"}},
-        {"CrossPvpOppZevUIManager", NotYet, NotPressed, {"OnCancelHostingFightZevClick"}},
-        {"CrossPvpZevUIManager", NotYet, NotPressed, {"OnCancelHostingFightZevClick"}},
         {"DescendantZevUIManager",
          NotYet,
          "not pressed yet: the development server keeps no descendant's mother, and the sworn window asked for no "
@@ -589,11 +587,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: it hides the ranking's generals panel, which nothing of the window shows (a row's detail "
          "opens the player's detail window instead)",
          {"OnstretchZevClick"}},
-        {"MeleePvpZevUIManager",
-         NotYet,
-         "not pressed yet: the cancel shows while an automatic series waits between its battles, and the session's "
-         "series is of one battle",
-         {"OnCancelHostingFightZevClick"}},
         {"MeleePvpZevUIManager",
          NotYet,
          "not pressed yet: the grade-up shows once the server reports a grade risen, which takes more wins than the "
