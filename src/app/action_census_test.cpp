@@ -584,14 +584,10 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnequiphorseBtnZevClick"}},
         {"MeleePvpRankZevUIManager",
          NotYet,
-         "not pressed yet: it hides the ranking's generals panel, which nothing of the window shows (a row's detail "
-         "opens the player's detail window instead)",
+         "not pressed yet: nothing may press it, by design: it hides the ranking's generals panel, which the "
+         "template keeps hidden and nothing of the window shows (a row's detail opens the player's detail window "
+         "instead)",
          {"OnstretchZevClick"}},
-        {"MeleePvpZevUIManager",
-         NotYet,
-         "not pressed yet: the grade-up shows once the server reports a grade risen, which takes more wins than the "
-         "sessions' battles bring",
-         {"OnupgradeStretchZevClick"}},
         {"PVETestZevUIManager",
          Debug,
          "the debug screen that fights a chosen test level: nothing in the program opens it, by design",

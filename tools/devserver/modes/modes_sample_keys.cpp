@@ -3,6 +3,7 @@
 #include "devserver/devstate/sample_keys.h"
 #include "devserver/devstate/sample_neighbour.h"
 #include "devserver/modes/campaign_handlers.h"
+#include "devserver/modes/melee_match_handlers.h"
 #include "devserver/modes/pvp_handlers.h"
 #include "devserver/modes/pvp_sample_state.h"
 #include "devserver/modes/run_mode_handlers.h"
@@ -36,6 +37,12 @@ void RegisterModesSampleStates(SampleStates& states)
     alwaysAttack.set = [](RequestContext& context, PlayerScope& player, const nlohmann::json&)
     { return StartAlwaysAttackRun(context.database, player.accountId, player.zone); };
     states.Add(std::move(alwaysAttack));
+    states.Add(PlayerStateKey<bool>(
+        "meleeGradeDue",
+        RefusedUnless([](const nlohmann::json& v) { return v.is_boolean() && v.get<bool>(); },
+                      "\"meleeGradeDue\" takes true"),
+        [](RequestContext& context, PlayerScope& player, bool)
+        { return SetMeleeGradeOneWinAway(context.database, player, context.now); }));
     states.Add(SampleNeighbourKey("arenaAttacker", &RecordArenaAttack));
     states.Add(SampleNeighbourKey("kingAttacker", &RecordKingDefenceLost));
 }
