@@ -492,8 +492,8 @@ const std::vector<UnpressedActions>& UnpressedList()
     static const std::vector<UnpressedActions> list = {
         {"ActivityPvebattleendZevUIManager",
          NotYet,
-         "not pressed yet: the activity stage's end window keeps its refight button hidden, and an activity stage "
-         "starts again from its detail",
+         "not pressed yet: nothing may press it, by design: the activity stage's end window keeps its refight button "
+         "hidden (an activity stage starts again from its detail)",
          {"OnreFightZevClick"}},
         {"BaGuaYinYangZevUIManager",
          NotYet,
@@ -623,11 +623,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "only behind its two web order switches, which are off in this configuration",
          {"OnCloseBtnZevClick", "OnapBtnZevClick", "OnwcBtnZevClick"}},
         {"exploreZevUIManager", NotYet, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
-        {"friendZevUIManager",
-         NotYet,
-         "not pressed yet: a friend's line goes over the chat bridge, which only the in-process server runs (a "
-         "standalone server tells the client no bridge), and every shipped session plays against both",
-         {"OnSendMessageZevClick"}},
         {"guajiZevUIManager",
          Debug,
          "the idle battle's debug button: it asks the server for a debug fight of fixed generals",
