@@ -307,6 +307,8 @@ TEST_F(LocalizationTest, TheShippedLanguagesTextTheKeysTheWindowsShowWithTheirPl
         // the conquest's state reward: its statuses and its claim's toasts
         {"conquerReward_CanReceive", 0}, {"conquerReward_received", 0}, {"conquerReward_Locked", 0},
         {"conquerReward_GetAwardAll", 0}, {"conquerReward_Passall", 0}, {"conquerReward_CurLocked", 0},
+        // the automatic fight series' start and cancel
+        {"hosting", 0}, {"stop", 0},
     };
     for (const char* language : {"en", "zh-hans"})
     {
