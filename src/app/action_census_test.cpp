@@ -85,6 +85,7 @@ struct Press
     std::optional<Action> action;
     bool checked = false;
     std::string target; ///< as the step writes it, rows' indexes and texts included
+    std::string expected; ///< the window the last "expect" step before it named, "" before any
 };
 
 /// A path without the "[N]" and "[=TEXT]" of its segments: "…/grid/ui_item_logingift/btnGet".
@@ -113,15 +114,18 @@ std::vector<Press> ShippedPresses()
         if (!script)
             continue;
         const std::vector<SessionStep>& steps = script->steps;
+        std::string expected;
         for (std::size_t i = 0; i < steps.size(); ++i)
         {
+            if (steps[i].kind == SessionStep::Kind::Expect)
+                expected = steps[i].target;
             if (steps[i].kind != SessionStep::Kind::Tap)
                 continue;
             std::size_t next = i + 1;
             while (next < steps.size() && OnlyWaits(steps[next]))
                 ++next;
             presses.push_back(Press{WithoutRows(steps[i].target), ActionOf(steps[i].target),
-                                    next < steps.size() && Checks(steps[next]), steps[i].target});
+                                    next < steps.size() && Checks(steps[next]), steps[i].target, expected});
         }
     }
     return presses;
@@ -252,6 +256,34 @@ const CellAction CellActions[] = {
      Binding{"freepowerZevUIManager", "OnSleepBtnZevClick"}},
 };
 
+/// The shared shade behind a popup, outside every window: a tap on it raises what the window shown over it bound to
+/// it, which no name gives. The census reads that window as the one the last "expect" step before the tap named.
+constexpr std::string_view ShadePath = "shadow/bg";
+
+/// A window whose class binds a tap on the shared shade to one of its click handlers.
+struct ShadeAction
+{
+    const char* window;
+    Binding raises;
+};
+
+// The shades the shipped sessions must keep tapping, each with the step after it checking what it did: the level-up
+// popup's, by the popup gone before its own timed close.
+const ShadeAction ShadeActions[] = {
+    {"ui_win_playerlevelup", Binding{"playerlevelupZevUIManager", "OncloseZevClick"}},
+};
+
+/// The handler a tap on the shade raises: the one the window the steps last expected binds to it, if listed.
+std::optional<Binding> ShadeBindingOf(const Press& press)
+{
+    if (press.path != ShadePath)
+        return std::nullopt;
+    for (const ShadeAction& shade : ShadeActions)
+        if (press.expected == shade.window)
+            return shade.raises;
+    return std::nullopt;
+}
+
 /// The nearest window named on a path ("ui_win_…"), or "".
 std::string NearestWindow(std::string_view path)
 {
@@ -274,7 +306,7 @@ std::map<Binding, bool> PressedBindings()
     {
         // A mapped wrapper comes first: its widget's name may be a handler of the window's own (a panel's
         // "closeBtn" is not the window's close).
-        std::optional<Binding> binding;
+        std::optional<Binding> binding = ShadeBindingOf(press);
         for (const CellAction& cell : CellActions)
             if (!binding && cell.raises && Takes(cell, press))
                 binding = cell.raises;
@@ -465,6 +497,35 @@ TEST(ActionCensusTest, EveryCellActionIsPressedByAShippedSessionAndChecked)
         EXPECT_TRUE(taken) << "no shipped session presses it";
         EXPECT_TRUE(checked) << "no press of it is followed by a step that checks its effect";
     }
+}
+
+TEST(ActionCensusTest, EveryShadeActionIsPressedByAShippedSessionOverItsWindowAndChecked)
+{
+    const std::vector<Press> presses = ShippedPresses();
+    const std::set<Binding> registered = RegisteredClicks();
+    for (const ShadeAction& shade : ShadeActions)
+    {
+        SCOPED_TRACE(shade.window);
+        EXPECT_TRUE(registered.contains(shade.raises)) << "no window class binds the handler it raises";
+        const TypeInfo* type = WindowClass(shade.window);
+        EXPECT_EQ(type ? type->name : std::string(), shade.raises.windowClass) << "not the window's own class";
+        bool taken = false;
+        bool checked = false;
+        for (const Press& press : presses)
+            if (ShadeBindingOf(press) == shade.raises)
+            {
+                taken = true;
+                checked = checked || press.checked;
+            }
+        EXPECT_TRUE(taken) << "no shipped session taps the shade over it";
+        EXPECT_TRUE(checked) << "no tap of it is followed by a step that checks its effect";
+    }
+    // Over a window the table does not list, or at another path, a tap raises no shade action.
+    const Press unlisted{std::string(ShadePath), std::nullopt, true, std::string(ShadePath), "ui_win_package"};
+    EXPECT_FALSE(ShadeBindingOf(unlisted));
+    const Press elsewhere{"ui_win_playerlevelup/bg", std::nullopt, true, "ui_win_playerlevelup/bg",
+                          "ui_win_playerlevelup"};
+    EXPECT_FALSE(ShadeBindingOf(elsewhere));
 }
 
 // The reasons the list gives most.
@@ -680,11 +741,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: it forgets the login and opens the platform's user centre, which the desktop bridge "
          "answers with nothing the game shows",
          {"onUserBtnZevClick"}},
-        {"playerlevelupZevUIManager",
-         NotYet,
-         "not pressed yet: the popup closes by itself; its close is a tap on the shared shade, which no widget of its "
-         "template names",
-         {"OncloseZevClick"}},
         {"playerlevelupunlockZevUIManager",
          NotYet,
          "not pressed yet: nothing may press it, by design: no window opens the unlock popup (the level-up popup "
