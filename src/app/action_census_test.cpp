@@ -724,7 +724,8 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnZhangfeiZevClick"}},
         {"mainZevUIManager",
          NotYet,
-         "not checked yet: the bottom bar slides into its first button and out again, which no step sees",
+         "not checked yet: the bottom bar's buttons slide into its first one and out again, staying shown (faded "
+         "and without touch targets while in), which no step sees",
          {"OnShrinkZevClick"}},
         {"mainplayerinfoZevUIManager",
          NotYet,
