@@ -247,6 +247,8 @@ const CellAction CellActions[] = {
      Binding{"legionWarZevUIManager", "OnAddMiddleTeamBtnZevClick"}},
     {"ui_win_legionWar", "team/add_bottom", "the guild war's lower lane team, by its button wrapper",
      Binding{"legionWarZevUIManager", "OnAddBottomTeamBtnZevClick"}},
+    {"ui_win_ConquerStateAward", "ui_item_ConquerStateAward/cityBtn", "a city's pass reward claimed from its row",
+     std::nullopt},
     {"ui_win_eatsoul", "success/closeBtn", "the fight soul level-up's close, by its button wrapper",
      Binding{"eatsoulZevUIManager", "OnSuccessCloseZevClick"}},
     {"ui_win_eatsoul", "success/stretch", "the fight soul level-up's shade, by its button wrapper",
@@ -381,6 +383,7 @@ const Action CheckedActions[] = {
     {"ui_win_bigMillionaire", "OnthrowBtnZevClick"},    // a throw of the dice
     {"ui_win_rewardwujiang", "OnRewardBtnZevClick"},    // the reward general's day of soul stones
     {"ui_win_onlinegift", "OnLingquBtnZevClick"},       // an online gift claimed before its time
+    {"ui_win_ConquerStateAward", "OnstateBtnZevClick"}, // a conquered state's pass award claimed
 };
 
 TEST(ActionCensusTest, EveryListedActionIsAHandlerOfItsWindowPressedByAShippedSessionAndChecked)
