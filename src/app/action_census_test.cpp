@@ -86,6 +86,7 @@ struct Press
     std::optional<Action> action;
     bool checked = false;
     std::string target; ///< as the step writes it, rows' indexes and texts included
+    std::string expected; ///< the window the last "expect" step before it named, "" before any
 };
 
 /// A path without the "[N]" and "[=TEXT]" of its segments: "…/grid/ui_item_logingift/btnGet".
@@ -114,15 +115,18 @@ std::vector<Press> ShippedPresses()
         if (!script)
             continue;
         const std::vector<SessionStep>& steps = script->steps;
+        std::string expected;
         for (std::size_t i = 0; i < steps.size(); ++i)
         {
+            if (steps[i].kind == SessionStep::Kind::Expect)
+                expected = steps[i].target;
             if (steps[i].kind != SessionStep::Kind::Tap)
                 continue;
             std::size_t next = i + 1;
             while (next < steps.size() && OnlyWaits(steps[next]))
                 ++next;
             presses.push_back(Press{WithoutRows(steps[i].target), ActionOf(steps[i].target),
-                                    next < steps.size() && Checks(steps[next]), steps[i].target});
+                                    next < steps.size() && Checks(steps[next]), steps[i].target, expected});
         }
     }
     return presses;
@@ -246,6 +250,8 @@ const CellAction CellActions[] = {
      Binding{"legionWarZevUIManager", "OnAddBottomTeamBtnZevClick"}},
     {"ui_win_bazhentu", "main/chest", "the eight-array layer's chest, by its own wrapper",
      Binding{"BaZhenTuZevUIManager", "OnRewardBtnZevClick"}},
+    {"ui_win_ConquerStateAward", "ui_item_ConquerStateAward/cityBtn", "a city's pass reward claimed from its row",
+     std::nullopt},
     {"ui_win_eatsoul", "success/closeBtn", "the fight soul level-up's close, by its button wrapper",
      Binding{"eatsoulZevUIManager", "OnSuccessCloseZevClick"}},
     {"ui_win_eatsoul", "success/stretch", "the fight soul level-up's shade, by its button wrapper",
@@ -254,6 +260,34 @@ const CellAction CellActions[] = {
     {"", "ui_item_freepowerdialog/bubble", "the free-power claim, the bubble over the general's model",
      Binding{"freepowerZevUIManager", "OnSleepBtnZevClick"}},
 };
+
+/// The shared shade behind a popup, outside every window: a tap on it raises what the window shown over it bound to
+/// it, which no name gives. The census reads that window as the one the last "expect" step before the tap named.
+constexpr std::string_view ShadePath = "shadow/bg";
+
+/// A window whose class binds a tap on the shared shade to one of its click handlers.
+struct ShadeAction
+{
+    const char* window;
+    Binding raises;
+};
+
+// The shades the shipped sessions must keep tapping, each with the step after it checking what it did: the level-up
+// popup's, by the popup gone before its own timed close.
+const ShadeAction ShadeActions[] = {
+    {"ui_win_playerlevelup", Binding{"playerlevelupZevUIManager", "OncloseZevClick"}},
+};
+
+/// The handler a tap on the shade raises: the one the window the steps last expected binds to it, if listed.
+std::optional<Binding> ShadeBindingOf(const Press& press)
+{
+    if (press.path != ShadePath)
+        return std::nullopt;
+    for (const ShadeAction& shade : ShadeActions)
+        if (press.expected == shade.window)
+            return shade.raises;
+    return std::nullopt;
+}
 
 /// The nearest window named on a path ("ui_win_…"), or "".
 std::string NearestWindow(std::string_view path)
@@ -277,7 +311,7 @@ std::map<Binding, bool> PressedBindings()
     {
         // A mapped wrapper comes first: its widget's name may be a handler of the window's own (a panel's
         // "closeBtn" is not the window's close).
-        std::optional<Binding> binding;
+        std::optional<Binding> binding = ShadeBindingOf(press);
         for (const CellAction& cell : CellActions)
             if (!binding && cell.raises && Takes(cell, press))
                 binding = cell.raises;
@@ -352,6 +386,7 @@ const Action CheckedActions[] = {
     {"ui_win_bigMillionaire", "OnthrowBtnZevClick"},    // a throw of the dice
     {"ui_win_rewardwujiang", "OnRewardBtnZevClick"},    // the reward general's day of soul stones
     {"ui_win_onlinegift", "OnLingquBtnZevClick"},       // an online gift claimed before its time
+    {"ui_win_ConquerStateAward", "OnstateBtnZevClick"}, // a conquered state's pass award claimed
 };
 
 TEST(ActionCensusTest, EveryListedActionIsAHandlerOfItsWindowPressedByAShippedSessionAndChecked)
@@ -470,6 +505,35 @@ TEST(ActionCensusTest, EveryCellActionIsPressedByAShippedSessionAndChecked)
     }
 }
 
+TEST(ActionCensusTest, EveryShadeActionIsPressedByAShippedSessionOverItsWindowAndChecked)
+{
+    const std::vector<Press> presses = ShippedPresses();
+    const std::set<Binding> registered = RegisteredClicks();
+    for (const ShadeAction& shade : ShadeActions)
+    {
+        SCOPED_TRACE(shade.window);
+        EXPECT_TRUE(registered.contains(shade.raises)) << "no window class binds the handler it raises";
+        const TypeInfo* type = WindowClass(shade.window);
+        EXPECT_EQ(type ? type->name : std::string(), shade.raises.windowClass) << "not the window's own class";
+        bool taken = false;
+        bool checked = false;
+        for (const Press& press : presses)
+            if (ShadeBindingOf(press) == shade.raises)
+            {
+                taken = true;
+                checked = checked || press.checked;
+            }
+        EXPECT_TRUE(taken) << "no shipped session taps the shade over it";
+        EXPECT_TRUE(checked) << "no tap of it is followed by a step that checks its effect";
+    }
+    // Over a window the table does not list, or at another path, a tap raises no shade action.
+    const Press unlisted{std::string(ShadePath), std::nullopt, true, std::string(ShadePath), "ui_win_package"};
+    EXPECT_FALSE(ShadeBindingOf(unlisted));
+    const Press elsewhere{"ui_win_playerlevelup/bg", std::nullopt, true, "ui_win_playerlevelup/bg",
+                          "ui_win_playerlevelup"};
+    EXPECT_FALSE(ShadeBindingOf(elsewhere));
+}
+
 // The reasons the list gives most.
 constexpr const char* LeftByCloseStep = "not pressed yet: the sessions leave the window by the close step, which goes "
                                         "back as the window manager does, not by this button";
@@ -498,8 +562,8 @@ const std::vector<UnpressedActions>& UnpressedList()
     static const std::vector<UnpressedActions> list = {
         {"ActivityPvebattleendZevUIManager",
          NotYet,
-         "not pressed yet: the activity stage's end window keeps its refight button hidden, and an activity stage "
-         "starts again from its detail",
+         "not pressed yet: nothing may press it, by design: the activity stage's end window keeps its refight button "
+         "hidden (an activity stage starts again from its detail)",
          {"OnreFightZevClick"}},
         {"BaseZevUIManager",
          NotYet,
@@ -526,11 +590,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          NotYet,
          "not checked yet: it slides the governors' bonuses up or down by their position alone, which no step sees",
          {"OnwujiangTeamDetailZevClick"}},
-        {"ConquerStateAwardZevUIManager",
-         NotYet,
-         "not pressed yet: the award of the state the session begins stays turned off until the state is passed, and "
-         "the map of a role that passed one (the sample's conquered state) shows no award button",
-         {"OnstateBtnZevClick"}},
         {"ConquerZevUIManager",
          Alias,
          "another name of \"OnGetAllAwardBtnZevClick\", which the detail's \"GetAllAwardBtn\" raises; no widget bears "
@@ -557,24 +616,13 @@ const std::vector<UnpressedActions>& UnpressedList()
          "name",
          {"OnStateRewardBtnZevClick"}},
         {"CountryWarBattleEndZevUIManager", NotYet, ToStrengthen, {"OnToStrongZevClick"}},
-        {"CrossPvpOppZevUIManager", NotYet, NotPressed, {"OnCancelHostingFightZevClick"}},
-        {"CrossPvpZevUIManager", NotYet, NotPressed, {"OnCancelHostingFightZevClick"}},
-        {"ExclusiveForgeZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
+        {"ExclusiveForgeZevUIManager", NotYet, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
         {"MeleePvpRankZevUIManager",
          NotYet,
-         "not pressed yet: it hides the ranking's generals panel, which nothing of the window shows (a row's detail "
-         "opens the player's detail window instead)",
+         "not pressed yet: nothing may press it, by design: it hides the ranking's generals panel, which the "
+         "template keeps hidden and nothing of the window shows (a row's detail opens the player's detail window "
+         "instead)",
          {"OnstretchZevClick"}},
-        {"MeleePvpZevUIManager",
-         NotYet,
-         "not pressed yet: the cancel shows while an automatic series waits between its battles, and the session's "
-         "series is of one battle",
-         {"OnCancelHostingFightZevClick"}},
-        {"MeleePvpZevUIManager",
-         NotYet,
-         "not pressed yet: the grade-up shows once the server reports a grade risen, which takes more wins than the "
-         "sessions' battles bring",
-         {"OnupgradeStretchZevClick"}},
         {"PVETestZevUIManager",
          Debug,
          "the debug screen that fights a chosen test level: nothing in the program opens it, by design",
@@ -602,11 +650,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "only behind its two web order switches, which are off in this configuration",
          {"OnCloseBtnZevClick", "OnapBtnZevClick", "OnwcBtnZevClick"}},
         {"exploreZevUIManager", NotYet, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
-        {"friendZevUIManager",
-         NotYet,
-         "not pressed yet: a friend's line goes over the chat bridge, which only the in-process server runs (a "
-         "standalone server tells the client no bridge), and every shipped session plays against both",
-         {"OnSendMessageZevClick"}},
         {"guajiZevUIManager",
          Debug,
          "the idle battle's debug button: it asks the server for a debug fight of fixed generals",
@@ -631,16 +674,19 @@ const std::vector<UnpressedActions>& UnpressedList()
         {"legionwarbattleendZevUIManager", NotYet, ToStrengthen, {"OnToStrongZevClick"}},
         {"mainZevUIManager",
          NotYet,
-         "not pressed yet: no widget of a shipped template bears its name (the dialogue box's confirm and shade)",
+         "not pressed yet: nothing may press it, by design: the main city screen holds no dialogue box (none of its "
+         "widgets is one), so no widget bears the names of the box's confirm and shade",
          {"OndialogstretchZevClick", "OndialogsureZevClick"}},
         {"mainZevUIManager",
          NotYet,
-         "not pressed yet: it answers a pick of Zhang Fei's model in the city's scene, which the tap step, naming "
-         "widgets, does not reach",
+         "not pressed yet: nothing may press it, by design: it answers a pick of Zhang Fei's model in the city's "
+         "scene, which nothing in the program puts there (its loader has no caller, and no shipped script names it), "
+         "and its handler does nothing a step could check",
          {"OnZhangfeiZevClick"}},
         {"mainZevUIManager",
          NotYet,
-         "not checked yet: the bottom bar slides into its first button and out again, which no step sees",
+         "not checked yet: the bottom bar's buttons slide into its first one and out again, staying shown (faded "
+         "and without touch targets while in), which no step sees",
          {"OnShrinkZevClick"}},
         {"mainplayerinfoZevUIManager",
          NotYet,
@@ -657,11 +703,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: it forgets the login and opens the platform's user centre, which the desktop bridge "
          "answers with nothing the game shows",
          {"onUserBtnZevClick"}},
-        {"playerlevelupZevUIManager",
-         NotYet,
-         "not pressed yet: the popup closes by itself; its close is a tap on the shared shade, which no widget of its "
-         "template names",
-         {"OncloseZevClick"}},
         {"playerlevelupunlockZevUIManager",
          NotYet,
          "not pressed yet: nothing may press it, by design: no window opens the unlock popup (the level-up popup "
@@ -672,7 +713,7 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: the end panel it leaves shows once the prologue's battle is played through, which waits on "
          "a skill's tap on the battle field, and the session skips the battle",
          {"Onbackground1ZevClick"}},
-        {"qunxiongZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
+        {"qunxiongZevUIManager", NotYet, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
         {"startZevUIManager",
          NotYet,
          "not pressed yet: nothing may press it, by design: the template hides the Facebook login, which the desktop "
@@ -703,7 +744,7 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: nothing may press it, by design: the window keeps the backdrop it answers hidden, and the "
          "result view it would put away is never shown",
          {"OnBackgroundZevClick"}},
-        {"tongtianZevUIManager", NotYet, NoRuleCloseWidget, {"OnRuleCloseZevClick"}},
+        {"tongtianZevUIManager", NotYet, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
         {"unhunterZevUIManager",
          NotYet,
          "not pressed yet: nothing may press it, by design: nothing in the program opens the in-game page frame (the "

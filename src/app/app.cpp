@@ -123,6 +123,14 @@ void SeedDrawsFromDataFolder()
     LocalPrefs::SaveToDisk();
 }
 
+/// The host of a server address "scheme://host:port/...": what lies between the scheme and the port or the path.
+std::string ServerHost(std::string_view url)
+{
+    const auto scheme = url.find("://");
+    const std::string_view rest = scheme == std::string_view::npos ? url : url.substr(scheme + 3);
+    return std::string(rest.substr(0, rest.find_first_of(":/")));
+}
+
 // Text from the server as it may be printed: escapes instead of control characters.
 std::string Shown(const Text& text)
 {
@@ -809,6 +817,16 @@ RunOutcome RunProgram(const AppArguments& arguments, std::FILE* out, std::FILE* 
             ChatManager::SetBridgeOverride(std::pair<std::string, int32_t>("127.0.0.1", server->ChatPort()));
             std::fprintf(out, "zev: chat bridge listening on 127.0.0.1:%d\n", server->ChatPort());
         }
+    }
+
+    else if (const auto chatPort = devserver::AskChatBridgePort(serverUrl); chatPort && *chatPort > 0)
+    {
+        // A development server of its own runs its chat bridge beside it, on the same host; another server's chat
+        // is where the settings say.
+        const std::string host = ServerHost(serverUrl);
+        ChatManager::SetBridgeOverride(std::pair<std::string, int32_t>(host, *chatPort));
+        std::fprintf(out, "zev: chat bridge of the server at %s: %s:%d\n", EscapedText(serverUrl).c_str(),
+                     host.c_str(), *chatPort);
     }
 
     RunOutcome outcome;

@@ -110,6 +110,8 @@ std::string_view AppUsage()
            "                    day's five arena fights (1 to 5);\n"
            "                    {\"alwaysAttackRun\": true} has one of the day's two always-attack runs under way\n"
            "                    at its first chapter, the other left;\n"
+           "                    {\"meleeGradeDue\": true} puts the role's melee score one win short of his next\n"
+           "                    grade (the mode entered);\n"
            "                    {\"signedDays\": N} signs the role in on the month's first N days before today (1\n"
            "                    to 29);\n"
            "                    {\"goalWeekEnded\": true} has the goal week at its seventh day, every goal taken, so\n"

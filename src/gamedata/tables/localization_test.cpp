@@ -304,6 +304,11 @@ TEST_F(LocalizationTest, TheShippedLanguagesTextTheKeysTheWindowsShowWithTheirPl
         {"freepower_addpower_chigua", 1}, {"confirmbuyConsume", 2},      {"jianghun_name", 0},
         {"Jiangling", 0},              {"horsesoul", 0},                 {"conquerUse_Jiangling", 1},
         {"cehui", 0},
+        // the conquest's state reward: its statuses and its claim's toasts
+        {"conquerReward_CanReceive", 0}, {"conquerReward_received", 0}, {"conquerReward_Locked", 0},
+        {"conquerReward_GetAwardAll", 0}, {"conquerReward_Passall", 0}, {"conquerReward_CurLocked", 0},
+        // the automatic fight series' start and cancel
+        {"hosting", 0}, {"stop", 0},
     };
     for (const char* language : {"en", "zh-hans"})
     {

@@ -11,6 +11,7 @@
 #include "devserver/legion/legion_member_handlers.h"
 #include "devserver/legion/legion_war_handlers.h"
 #include "devserver/modes/king_handlers.h"
+#include "devserver/modes/melee_match_handlers.h"
 #include "devserver/modes/pvp_handlers.h"
 #include "devserver/nationwar/escort_handlers.h"
 #include "devserver/server/handler_testing.h"
@@ -30,6 +31,7 @@
 #include "protocol/messages/legion_war.h"
 #include "protocol/messages/mail.h"
 #include "protocol/messages/mail_records.h"
+#include "protocol/messages/melee_pvp.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/nation_war_escort.h"
 #include "protocol/messages/player_info.h"
@@ -71,6 +73,7 @@ protected:
         RegisterKingHandlers(table);
         RegisterLegionMemberHandlers(table, levels.path(), std::make_shared<LegionStatuses>());
         RegisterPolledChatHandlers(table, {});
+        RegisterMeleeMatchHandlers(table);
     }
 
     ScopedTempDir levels{"zev-devstate-levels"};
@@ -456,6 +459,43 @@ TEST_F(DevStateHandlersTest, ArenaFightsSpentLeaveTheRestOfTheDay)
     EXPECT_EQ(Ask<ZevPVPInfo>("GetPVPInfo", ZevPVPReq{}).leaveCount, 3);
     EXPECT_EQ(Said(Set(R"({"arenaFightsSpent": 5})")), "0 of the day's arena fights left");
     EXPECT_EQ(Ask<ZevPVPInfo>("GetPVPInfo", ZevPVPReq{}).leaveCount, 0);
+}
+
+TEST_F(DevStateHandlersTest, AMeleeGradeDueRisesWithTheNextWinUpToTheHighestGrade)
+{
+    Play("liubei");
+    const auto win = [this]
+    {
+        ASSERT_EQ(Ask<ZevMeleePVPJoinResp>("MeleePVPJoin", ServerAccept{}).status, 2);
+        ZevMeleeStartBattleReq start;
+        start.wuJiangs.Add(Text("wujiang_guanyu"));
+        ASSERT_EQ(Ask<ZevMeleeStartBattleResp>("MeleeStartBattle", start).status, 0);
+        ZevMeleePvpBattleEndReq end;
+        end.isWin = true;
+        ASSERT_EQ(Ask<ZevMeleePvpBattleEndResp>("MeleePvpBattleEnd", end).status, 0);
+    };
+    // Before any visit: the mode is entered with the state.
+    EXPECT_EQ(Said(Set(R"({"meleeGradeDue": true})")), "the next melee win raises the grade from 1 to 2");
+    const ZevMeleePvpInfo due = *Ask<ZevInitMeleePvpInfo>("InitMeleePvp", ServerAccept{}).meleePvpInfo;
+    EXPECT_EQ(due.grade, 1);
+    EXPECT_LT(due.score, due.nextGradeScore);
+    for (int32_t grade = 2; grade <= 5; ++grade)
+    {
+        SCOPED_TRACE(grade);
+        if (grade > 2)
+        {
+            EXPECT_EQ(Said(Set(R"({"meleeGradeDue": true})")),
+                      "the next melee win raises the grade from " + std::to_string(grade - 1) + " to " +
+                          std::to_string(grade));
+        }
+        win();
+        const auto risen = Ask<ZevMeleePvpInfo>("RefreshMeleePVP", ServerAccept{});
+        EXPECT_EQ(risen.grade, grade);
+        EXPECT_TRUE(risen.isGradeUp);
+    }
+    const auto top = Set(R"({"meleeGradeDue": true})");
+    EXPECT_EQ(top.code, 923) << "no grade above the highest";
+    EXPECT_EQ(Ask<ZevMeleePvpInfo>("RefreshMeleePVP", ServerAccept{}).grade, 5) << "nothing changed";
 }
 
 TEST_F(DevStateHandlersTest, AnArenaAttackerOfTheStateIsALostDefenceInTheRecordsWithHisTeamToSee)
@@ -848,6 +888,8 @@ TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
         {R"({"arenaFightsSpent": 6})", "the day's arena fights spent from 1 to 5"},
         {R"({"arenaFightsSpent": "5"})", "the day's arena fights spent from 1 to 5"},
         {R"({"alwaysAttackRun": false})", "\"alwaysAttackRun\" takes true"},
+        {R"({"meleeGradeDue": false})", "\"meleeGradeDue\" takes true"},
+        {R"({"meleeGradeDue": 1})", "\"meleeGradeDue\" takes true"},
         {R"({"goalWeekEnded": 7})", "\"goalWeekEnded\" takes true"},
         {R"({"arenaAttacker": ""})", "a sample player's name of 1 to 32 bytes"},
         {R"({"arenaAttacker": 3})", "a sample player's name of 1 to 32 bytes"},

@@ -645,6 +645,22 @@ ReplyOf<ZevMeleeRankResp> MeleeRank(const MatchSettings& settings, ServerAccept&
 }
 } // namespace
 
+Result<std::string> SetMeleeGradeOneWinAway(Database& database, const PlayerScope& player, int64_t now)
+{
+    // A role that never visited enters the mode now, as his first visit would on a server without a delay.
+    auto melee = LoadMeleeOf(MatchSettings{}, database, player.accountId, player.zone, now);
+    if (!melee)
+        return melee.error();
+    if (melee->grade >= MaxGrade)
+        return Error{0, "the melee grade is already the highest"};
+    melee->score = melee->grade * GradeScore - MeleeWinScore;
+    melee->stored = true;
+    if (auto saved = SaveMelee(database, player, *melee); !saved)
+        return saved.error();
+    return "the next melee win raises the grade from " + std::to_string(melee->grade) + " to " +
+           std::to_string(melee->grade + 1);
+}
+
 void RegisterMeleeMatchHandlers(HandlerTable& table, MeleeOptions options, std::filesystem::path levelFolder)
 {
     // The server's own settings, kept by its handlers: two servers in one process do not share them.

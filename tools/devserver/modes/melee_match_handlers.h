@@ -13,6 +13,7 @@
 namespace zev::devserver
 {
 class HandlerTable;
+struct PlayerScope;
 
 /// The melee match on one development server, per account and zone in the server's database: five joins that
 /// come back one an hour, a join that matches another player of the mode (or a stand-in of zone "2" with the
@@ -34,5 +35,9 @@ struct MeleeOptions
 /// caller's, by stand-in number (1 first; a stand-in past the list, or an empty list, fights as the caller's generals
 /// do), and the last season that "InitMeleePvp" answers to every player (none: the reply's result is absent and its
 /// ranking empty).
+/// Puts the player's melee score one win short of his next grade (the sample state "meleeGradeDue"), the mode entered
+/// when he never visited it; refused at the highest grade. Says what it set.
+[[nodiscard]] Result<std::string> SetMeleeGradeOneWinAway(Database& database, const PlayerScope& player, int64_t now);
+
 void RegisterMeleeMatchHandlers(HandlerTable& table, MeleeOptions options = {}, std::filesystem::path levelFolder = {});
 } // namespace zev::devserver

@@ -4,6 +4,7 @@
 #include "devserver/devstate/sample_neighbour.h"
 #include "devserver/modes/bazhentu_handlers.h"
 #include "devserver/modes/campaign_handlers.h"
+#include "devserver/modes/melee_match_handlers.h"
 #include "devserver/modes/pvp_handlers.h"
 #include "devserver/modes/pvp_sample_state.h"
 #include "devserver/modes/run_mode_handlers.h"
@@ -41,6 +42,12 @@ void RegisterModesSampleStates(SampleStates& states)
         "baZhenTuLayer", RefusedUnlessNumber("baZhenTuLayer", "the eight-array's layer", 2, MaxSampleBaZhenTuLayer),
         [](RequestContext& context, PlayerScope& player, int32_t layer)
         { return SetSampleBaZhenTuLayer(context.database, player, layer); }));
+    states.Add(PlayerStateKey<bool>(
+        "meleeGradeDue",
+        RefusedUnless([](const nlohmann::json& v) { return v.is_boolean() && v.get<bool>(); },
+                      "\"meleeGradeDue\" takes true"),
+        [](RequestContext& context, PlayerScope& player, bool)
+        { return SetMeleeGradeOneWinAway(context.database, player, context.now); }));
     states.Add(SampleNeighbourKey("arenaAttacker", &RecordArenaAttack));
     states.Add(SampleNeighbourKey("kingAttacker", &RecordKingDefenceLost));
 }

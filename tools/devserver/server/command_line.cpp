@@ -166,23 +166,50 @@ std::string MatchingCommandLine(const CommandLine& line)
     return text;
 }
 
-Result<CommandLine> AskStartOptions(std::string_view url)
+namespace
 {
-    // The client's server address may carry a path: the options sit beside it, at the host's root.
+/// The text the server at `url` answers a GET of `path` with; the client's server address may carry a path: the
+/// answers sit beside it, at the host's root.
+Result<std::string> AskDevServer(std::string_view url, std::string_view path, std::string& host)
+{
     const auto scheme = url.find("://");
     const auto pathAt = url.find('/', scheme == std::string_view::npos ? 0 : scheme + 3);
-    const std::string host(url.substr(0, pathAt));
+    host = std::string(url.substr(0, pathAt));
     httplib::Client client(host);
     client.set_connection_timeout(2);
     client.set_read_timeout(5);
-    const auto reply = client.Get(std::string(StartOptionsPath));
+    const auto reply = client.Get(std::string(path));
     if (!reply)
-        return MakeError("the server at " + host + " did not answer " + std::string(StartOptionsPath) + ": " +
+        return MakeError("the server at " + host + " did not answer " + std::string(path) + ": " +
                          httplib::to_string(reply.error()));
     if (reply->status != 200)
-        return MakeError("the server at " + host + " answered " + std::string(StartOptionsPath) + " with status " +
+        return MakeError("the server at " + host + " answered " + std::string(path) + " with status " +
                          std::to_string(reply->status));
-    std::istringstream words(reply->body);
+    return reply->body;
+}
+} // namespace
+
+Result<int> AskChatBridgePort(std::string_view url)
+{
+    std::string host;
+    const auto body = AskDevServer(url, ChatBridgePath, host);
+    if (!body)
+        return body.error();
+    int port = -1;
+    const char* end = body->data() + body->size();
+    const auto [at, failed] = std::from_chars(body->data(), end, port);
+    if (failed != std::errc() || at != end || port < 0 || port > 65535)
+        return MakeError("the server at " + host + " answered " + std::string(ChatBridgePath) + " with no port");
+    return port;
+}
+
+Result<CommandLine> AskStartOptions(std::string_view url)
+{
+    std::string host;
+    const auto body = AskDevServer(url, StartOptionsPath, host);
+    if (!body)
+        return body.error();
+    std::istringstream words(*body);
     std::vector<std::string> given;
     for (std::string word; words >> word;)
         given.push_back(word);

@@ -46,6 +46,14 @@ inline constexpr std::string_view StartOptionsPath = "/start-options";
 /// when nothing answers there or the answer is not such a line (not a development server of this kind).
 [[nodiscard]] Result<CommandLine> AskStartOptions(std::string_view url);
 
+/// The path a running server answers the port of its chat bridge at (a GET): the port in decimal, 0 when the bridge
+/// is off.
+inline constexpr std::string_view ChatBridgePath = "/chat-bridge";
+
+/// The port of the chat bridge beside the development server at `url`, as it answers it (0: the bridge is off); an
+/// error when nothing answers there or the answer is not a port (not a development server of this kind).
+[[nodiscard]] Result<int> AskChatBridgePort(std::string_view url);
+
 /// The line that starts a server with these start options: "zev_devserver --new-role-level N ..." (the review tag
 /// only when not 0, "--prologue" and "--test-mode" only when asked).
 [[nodiscard]] std::string MatchingCommandLine(const CommandLine& line);

@@ -536,6 +536,9 @@ Result<int> DevServer::Start()
     // this server checks its "server" section with it before it plays.
     server->Get(std::string(StartOptionsPath), [self](const httplib::Request&, httplib::Response& res)
                 { res.set_content(StartOptionsLine(self->options), "text/plain"); });
+    // Where a client of this server finds the chat bridge: a standalone server's clients are not told otherwise.
+    server->Get(std::string(ChatBridgePath), [self](const httplib::Request&, httplib::Response& res)
+                { res.set_content(std::to_string(self->chat->Port()), "text/plain"); });
     server->set_exception_handler(
         [](const httplib::Request&, httplib::Response& res, std::exception_ptr)
         {

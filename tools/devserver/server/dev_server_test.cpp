@@ -3,6 +3,7 @@
 #include "core/crypto/session_keys_testing.h"
 #include "core/crypto/xxtea.h"
 #include "core/utf8_lossy.h"
+#include "devserver/server/command_line.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/server/session_table.h"
 #include "devserver/server/wire.h"
@@ -704,6 +705,28 @@ TEST(ServerWireTest, ErrorRepliesCarryCodeMinus899AndCodesThatCannotTravelBecome
         EXPECT_EQ(std::string(reply.begin() + 1, reply.end()), "why");
     }
     EXPECT_EQ(Wire::MessageReply({}, std::vector<uint8_t>(16, 1)), std::vector<uint8_t>{0});
+}
+
+TEST(DevServerLifecycleTest, TheServerSaysItsChatBridgesPortWhereAClientOfItsOwnFindsIt)
+{
+    DevServerOptions options;
+    options.constants = testing::FixtureSessionConstants();
+    DevServer server(options);
+    auto port = server.Start();
+    ASSERT_TRUE(port) << port.error().message;
+    ASSERT_GT(server.ChatPort(), 0);
+    for (const std::string& url : {server.Url(), "http://127.0.0.1:" + std::to_string(*port) + "/some/path"})
+    {
+        SCOPED_TRACE(url);
+        const auto chat = AskChatBridgePort(url);
+        ASSERT_TRUE(chat) << chat.error().message;
+        EXPECT_EQ(*chat, server.ChatPort());
+    }
+    server.Stop();
+    const auto stopped = AskChatBridgePort("http://127.0.0.1:" + std::to_string(*port) + "/");
+    ASSERT_FALSE(stopped) << "nothing answers a stopped server's address";
+    EXPECT_NE(stopped.error().message.find("did not answer /chat-bridge"), std::string::npos)
+        << stopped.error().message;
 }
 
 TEST(DevServerLifecycleTest, AccountsOutliveTheServerInItsDataFolder)
