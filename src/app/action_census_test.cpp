@@ -537,7 +537,6 @@ TEST(ActionCensusTest, EveryShadeActionIsPressedByAShippedSessionOverItsWindowAn
 // The reasons the list gives most.
 constexpr const char* LeftByCloseStep = "not pressed yet: the sessions leave the window by the close step, which goes "
                                         "back as the window manager does, not by this button";
-constexpr const char* NotPressed = "not pressed yet: a session opens the window and does not press this button";
 constexpr const char* NoRuleCloseWidget = "not pressed yet: no widget of the window's template bears its name; the "
                                           "rule view it would hide closes by its own button";
 constexpr const char* RuleViewClosesItself =
