@@ -3,8 +3,11 @@
 #include "battle/ai/soldier_targeting.h"
 #include "battle/units/battle_field.h"
 #include "battle/units/soldier.h"
+#include "engine/base/quaternion.h"
 #include "engine/time.h"
+#include "engine/transform.h"
 
+#include <bit>
 #include <cmath>
 
 namespace zev
@@ -267,5 +270,21 @@ void SoldierSteer::FinalCatchUp(float targetY)
     const Vector2 a = RoadForward(*entity);
     if (Vector2::Dot(Vector2{0, targetY} - entity->Pos(), a) > CATCH_UP_DIS)
         entity->vel = {entity->vel.x, entity->vel.y * CATCH_UP_SPEED_FACTOR};
+}
+void SoldierSteer::TurnTo(Vector2 heading)
+{
+    Transform& t = entity->transform();
+    const auto key = [heading](Quaternion q)
+    {
+        return std::array<uint32_t, 6>{std::bit_cast<uint32_t>(heading.x), std::bit_cast<uint32_t>(heading.y),
+                                       std::bit_cast<uint32_t>(q.x),       std::bit_cast<uint32_t>(q.y),
+                                       std::bit_cast<uint32_t>(q.z),       std::bit_cast<uint32_t>(q.w)};
+    };
+    // Under a parent the same turn sets another local rotation once the parent turned.
+    if (hasTurned && !t.parent() && key(t.localRotation()) == turned)
+        return;
+    t.SetRotation(Quaternion::LookRotation({heading.x, 0, heading.y}));
+    turned = key(t.localRotation());
+    hasTurned = true;
 }
 } // namespace zev
