@@ -274,14 +274,17 @@ void SoldierSteer::FinalCatchUp(float targetY)
 void SoldierSteer::TurnTo(Vector2 heading)
 {
     Transform& t = entity->transform();
-    const auto key = [heading](Quaternion q)
+    // Under a parent the same turn sets another local rotation once the parent turned: its turn is part of the key.
+    const Quaternion above = t.parent() ? t.parent()->rotation() : Quaternion{};
+    const uint32_t under = t.parent() ? 1 : 0;
+    const auto key = [heading, above, under](Quaternion q)
     {
-        return std::array<uint32_t, 6>{std::bit_cast<uint32_t>(heading.x), std::bit_cast<uint32_t>(heading.y),
-                                       std::bit_cast<uint32_t>(q.x),       std::bit_cast<uint32_t>(q.y),
-                                       std::bit_cast<uint32_t>(q.z),       std::bit_cast<uint32_t>(q.w)};
+        const auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+        return std::array<uint32_t, 11>{bits(heading.x), bits(heading.y), under,     bits(above.x),
+                                        bits(above.y),   bits(above.z),   bits(above.w), bits(q.x),
+                                        bits(q.y),       bits(q.z),       bits(q.w)};
     };
-    // Under a parent the same turn sets another local rotation once the parent turned.
-    if (hasTurned && !t.parent() && key(t.localRotation()) == turned)
+    if (hasTurned && key(t.localRotation()) == turned)
         return;
     t.SetRotation(Quaternion::LookRotation({heading.x, 0, heading.y}));
     turned = key(t.localRotation());
