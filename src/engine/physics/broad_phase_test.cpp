@@ -641,6 +641,30 @@ TEST(BroadPhaseTest, ACrowdThatFillsEveryQuerysBoxIsFoundExactlyWhileTheIndexLap
     EXPECT_GT(found, 1200u);
 }
 
+TEST(BroadPhaseTest, ABallThatGrewAndMovedSinceTheStepIsFoundByItsNewReachInTheCellsBesideTheQuery)
+{
+    // Enough small balls that queries read the cells; the grown ball stands in the cell after the query's.
+    Engine engine;
+    SeededUniform uniform(41);
+    for (int32_t i = 0; i < 700; ++i)
+    {
+        GameObject& object = engine.CreateObject("b" + std::to_string(i));
+        object.transform().SetPosition({uniform(-60, 0), 0, uniform(-30, 30)});
+        object.AddComponent<SphereCollider>().radius = 0.4f;
+    }
+    GameObject& grower = engine.CreateObject("grower");
+    grower.transform().SetPosition({20.5f, 0, 0});
+    auto& ball = grower.AddComponent<SphereCollider>();
+    ball.radius = 0.4f;
+    engine.Step(Engine::DefaultStep);
+    ball.radius = 3;
+    grower.transform().SetPosition({20.6f, 0, 0});
+    const Vector3 at{17.9f, 0, 0};
+    const std::vector<Collider*> found = Physics::OverlapSphere(at, 0.2f);
+    EXPECT_EQ(found, OverlapsByEveryCollider(detail::WorldShape::Capsule(at, at, 0.2f)));
+    EXPECT_EQ(found, std::vector<Collider*>{&ball});
+}
+
 /// Where walkers end that step into solid walls, among as many triggers as asked (wide boxes and small balls, in
 /// the walls' cells), before and after the last wall stopped being a trigger.
 std::vector<Vector3> WalkersAmongTriggers(int32_t triggers)
