@@ -280,7 +280,7 @@ void SoldierSteer::TurnTo(Vector2 heading)
     const auto key = [heading, above, under](Quaternion q)
     {
         const auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
-        return std::array<uint32_t, 11>{bits(heading.x), bits(heading.y), under,     bits(above.x),
+        return std::array<uint32_t, 11>{bits(heading.x), bits(heading.y), under,         bits(above.x),
                                         bits(above.y),   bits(above.z),   bits(above.w), bits(q.x),
                                         bits(q.y),       bits(q.z),       bits(q.w)};
     };

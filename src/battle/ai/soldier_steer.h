@@ -124,7 +124,7 @@ private:
     Vector2 goDir;
     Vector2 forward;
     Vector2 seekDir;
-    std::array<uint32_t, 11> turned{}; // the bits of the last turn's heading, its parent's turn and the rotation it left
+    std::array<uint32_t, 11> turned{}; // the last turn's bits: heading, parent's turn, rotation left
     bool hasTurned = false;
 };
 } // namespace zev

@@ -148,8 +148,7 @@ TEST_F(SoldierSteerTest, ATurnToTheSameHeadingLeavesTheBodyAsATurnMadeAgainWould
     Transform& body = unit.transform();
     const Quaternion east = Quaternion::LookRotation({1, 0, 0});
     const Quaternion north = Quaternion::LookRotation({0, 0, 1});
-    const auto same = [](Quaternion a, Quaternion b)
-    { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; };
+    const auto same = [](Quaternion a, Quaternion b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; };
     steer.TurnTo({1, 0});
     EXPECT_TRUE(same(body.rotation(), east));
     steer.TurnTo({1, 0});

@@ -284,11 +284,11 @@ TEST_F(SoldierBuffsTest, ControlReadsFollowTheirBuffsRecordsFromFirstToLastAndTh
     };
     const auto cannotBeLocked = [](const Soldier& s) { return !buffs::CanBeLocked(s); };
     const Case cases[] = {
-        {B::stun, false, buffs::IsStunned, true},      {B::pull, false, buffs::IsStunned, true},
-        {B::flee, false, buffs::IsStunned, true},      {B::freeze, false, buffs::IsStunned, true},
-        {B::enchant, false, buffs::IsStunned, true},   {B::enchant, true, buffs::IsStunned, false},
-        {B::silence, false, buffs::IsSilenced, true},  {B::hide, false, cannotBeLocked, true},
-        {B::incAtk, false, buffs::IsStunned, false},   {B::frost, false, buffs::IsStunned, false},
+        {B::stun, false, buffs::IsStunned, true},     {B::pull, false, buffs::IsStunned, true},
+        {B::flee, false, buffs::IsStunned, true},     {B::freeze, false, buffs::IsStunned, true},
+        {B::enchant, false, buffs::IsStunned, true},  {B::enchant, true, buffs::IsStunned, false},
+        {B::silence, false, buffs::IsSilenced, true}, {B::hide, false, cannotBeLocked, true},
+        {B::incAtk, false, buffs::IsStunned, false},  {B::frost, false, buffs::IsStunned, false},
     };
     for (const Case& c : cases)
     {

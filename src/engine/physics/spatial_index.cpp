@@ -364,7 +364,7 @@ void SpatialIndex::TakeChanges()
 }
 
 bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out, uint32_t layerMask,
-                       bool solidOnly)
+                        bool solidOnly)
 {
     if (!(minX <= maxX && minZ <= maxZ) || !OnPlane(minX) || !OnPlane(minZ) || !OnPlane(maxX) || !OnPlane(maxZ))
         return false;

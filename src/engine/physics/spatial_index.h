@@ -126,7 +126,7 @@ private:
     std::vector<Placed> byId;               // the entries in id order
     std::vector<std::vector<Held>> buckets; // the last one: offered always
     std::vector<const Transform*> changes;
-    float reachBound = 0; // no collider in the cells reaches farther from its place
+    float reachBound = 0;               // no collider in the cells reaches farther from its place
     std::array<float, 32> layerReach{}; // the same by the layer of its object
     float solidReach = 0;               // the same for those not triggers
     uint32_t refreshes = 0;
