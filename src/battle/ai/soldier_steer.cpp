@@ -3,8 +3,11 @@
 #include "battle/ai/soldier_targeting.h"
 #include "battle/units/battle_field.h"
 #include "battle/units/soldier.h"
+#include "engine/base/quaternion.h"
 #include "engine/time.h"
+#include "engine/transform.h"
 
+#include <bit>
 #include <cmath>
 
 namespace zev
@@ -267,5 +270,24 @@ void SoldierSteer::FinalCatchUp(float targetY)
     const Vector2 a = RoadForward(*entity);
     if (Vector2::Dot(Vector2{0, targetY} - entity->Pos(), a) > CATCH_UP_DIS)
         entity->vel = {entity->vel.x, entity->vel.y * CATCH_UP_SPEED_FACTOR};
+}
+void SoldierSteer::TurnTo(Vector2 heading)
+{
+    Transform& t = entity->transform();
+    // Under a parent the same turn sets another local rotation once the parent turned: its turn is part of the key.
+    const Quaternion above = t.parent() ? t.parent()->rotation() : Quaternion{};
+    const uint32_t under = t.parent() ? 1 : 0;
+    const auto key = [heading, above, under](Quaternion q)
+    {
+        const auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+        return std::array<uint32_t, 11>{bits(heading.x), bits(heading.y), under,         bits(above.x),
+                                        bits(above.y),   bits(above.z),   bits(above.w), bits(q.x),
+                                        bits(q.y),       bits(q.z),       bits(q.w)};
+    };
+    if (hasTurned && key(t.localRotation()) == turned)
+        return;
+    t.SetRotation(Quaternion::LookRotation({heading.x, 0, heading.y}));
+    turned = key(t.localRotation());
+    hasTurned = true;
 }
 } // namespace zev

@@ -3,6 +3,7 @@
 #include "core/math/mean_filter.h"
 #include "engine/base/vector.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -99,6 +100,10 @@ public:
     /// Adds newForce under the budget, which sums the lengths of the added forces; true once it is full.
     static bool AccumForce(Vector2 newForce, Vector2& accForce, float& accForceLen);
 
+    /// Turns the unit's body to look along heading (not zero) over the ground. Most units keep their heading from
+    /// frame to frame: a turn to the heading of the last one, which left the body as it still is, is not made again.
+    void TurnTo(Vector2 heading);
+
 private:
     Vector2 force;
     int32_t state = 0;
@@ -119,5 +124,7 @@ private:
     Vector2 goDir;
     Vector2 forward;
     Vector2 seekDir;
+    std::array<uint32_t, 11> turned{}; // the last turn's bits: heading, parent's turn, rotation left
+    bool hasTurned = false;
 };
 } // namespace zev

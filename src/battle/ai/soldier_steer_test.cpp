@@ -142,5 +142,31 @@ TEST_F(SoldierSteerTest, UpdateMovesTheUnitThroughItsController)
     EXPECT_NEAR(unit.transform().position().z, 3 * Engine::DefaultStep, 1e-5f);
     EXPECT_EQ(unit.Pos(), Vector2()); // the state takes the position over afterwards
 }
+
+TEST_F(SoldierSteerTest, ATurnToTheSameHeadingLeavesTheBodyAsATurnMadeAgainWouldWhoeverTurnedItMeanwhile)
+{
+    Transform& body = unit.transform();
+    const Quaternion east = Quaternion::LookRotation({1, 0, 0});
+    const Quaternion north = Quaternion::LookRotation({0, 0, 1});
+    const auto same = [](Quaternion a, Quaternion b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; };
+    steer.TurnTo({1, 0});
+    EXPECT_TRUE(same(body.rotation(), east));
+    steer.TurnTo({1, 0});
+    EXPECT_TRUE(same(body.rotation(), east));
+    // Turned by another hand between two turns to one heading.
+    body.SetRotation(north);
+    steer.TurnTo({1, 0});
+    EXPECT_TRUE(same(body.rotation(), east));
+    steer.TurnTo({0, 1});
+    EXPECT_TRUE(same(body.rotation(), north));
+    // Under a parent that turns, the same heading needs another local rotation.
+    GameObject& holder = engine.CreateObject("holder");
+    body.SetParent(&holder.transform());
+    steer.TurnTo({1, 0});
+    holder.transform().SetRotation(Quaternion::Euler(0, 90, 0));
+    steer.TurnTo({1, 0});
+    const Quaternion now = body.rotation();
+    EXPECT_NEAR(Quaternion::Dot(now, east) * Quaternion::Dot(now, east), 1, 1e-5f);
+}
 } // namespace
 } // namespace zev

@@ -344,9 +344,10 @@ Vector2 ai::AjustMove(Soldier& unit)
     const float dt = Time::deltaTime();
     unit.isMoveSlow = d.sqrMagnitude() < dt * dt * unit.vel.sqrMagnitude() * 0.0625f;
     unit.MoveTo(p);
-    const Vector2 head = SmoothedHead(unit);
+    SoldierSteer& steer = Steer(unit);
+    const Vector2 head = steer.SmoothedHead();
     if (head.sqrMagnitude() > 0)
-        unit.transform().SetRotation(Quaternion::LookRotation({head.x, 0, head.y}));
+        steer.TurnTo(head);
     return d;
 }
 

@@ -20,6 +20,7 @@ namespace
 Routine DoAdd(Buff* buff, RecPtr rec)
 {
     buff->recs.push_back(rec);
+    buff->Container().RecordsChanged(*buff);
     if (rec->leftSec < 0)
         rec->leftSec = FLT_MAX;
     Soldier& owner = buff->Owner();
@@ -113,6 +114,7 @@ void Buff::Add(const RecPtr& rec)
     if (std::find(recs.begin(), recs.end(), rec) == recs.end())
     {
         recs.push_back(rec);
+        container->RecordsChanged(*this);
         if (rec->leftSec < 0)
             rec->leftSec = FLT_MAX;
     }
@@ -134,6 +136,7 @@ void Buff::DisableAt(size_t i)
         return;
     RecPtr rec = recs[i];
     recs.erase(recs.begin() + static_cast<std::ptrdiff_t>(i));
+    container->RecordsChanged(*this);
     DoDisable(rec);
 }
 

@@ -10,6 +10,17 @@
 
 namespace zev::buffs
 {
+namespace
+{
+constexpr uint64_t Bit(int32_t buffId)
+{
+    return uint64_t{1} << buffId;
+}
+
+using B = SkillData::BuffIds;
+constexpr uint64_t Stunning = Bit(B::stun) | Bit(B::pull) | Bit(B::flee) | Bit(B::freeze);
+} // namespace
+
 void Terminate(Soldier& unit)
 {
     unit.buff->Terminate();
@@ -17,15 +28,13 @@ void Terminate(Soldier& unit)
 
 bool IsStunned(const Soldier& unit)
 {
-    using B = SkillData::BuffIds;
     using HitState = Soldier::HitBySkillState;
     if (unit.hitBySkillState == HitState::Push || unit.hitBySkillState == HitState::Bounce)
         return true;
     const Soldier::Buffs* buff = unit.buff.get();
     if (!buff)
         return false;
-    return buff->IsEnabled(B::stun) || buff->IsEnabled(B::pull) || buff->IsEnabled(B::flee) ||
-           buff->IsEnabled(B::freeze) || buff->BeEnchanted();
+    return buff->AnyEnabled(Stunning) || (buff->AnyEnabled(Bit(B::enchant)) && buff->BeEnchanted());
 }
 
 bool CanNotMove(const Soldier& unit)
@@ -35,12 +44,12 @@ bool CanNotMove(const Soldier& unit)
 
 bool IsSilenced(const Soldier& unit)
 {
-    return unit.buff && unit.buff->IsEnabled(SkillData::BuffIds::silence);
+    return unit.buff && unit.buff->AnyEnabled(Bit(B::silence));
 }
 
 bool CanBeLocked(const Soldier& unit)
 {
-    return !(unit.buff && unit.buff->IsEnabled(SkillData::BuffIds::hide)) && !unit.IsTherion();
+    return !(unit.buff && unit.buff->AnyEnabled(Bit(B::hide))) && !unit.IsTherion();
 }
 
 bool CanPlayNormalHitAni(const Soldier& unit)

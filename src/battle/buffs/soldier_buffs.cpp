@@ -197,6 +197,15 @@ bool SoldierBuffs::IsEnabled(int32_t buffId) const
     return buff && buff->IsEnabled();
 }
 
+void SoldierBuffs::RecordsChanged(const buffs::Buff& buff)
+{
+    // A buff made outside the pool (a test's own) names an id it does not hold.
+    if (GetBuff(buff.Id) != &buff)
+        return;
+    const uint64_t bit = uint64_t{1} << buff.Id;
+    enabledIds = buff.IsEnabled() ? enabledIds | bit : enabledIds & ~bit;
+}
+
 bool SoldierBuffs::BeEnchanted() const
 {
     return As<buffs::Enchant>(B::enchant).BeEnchanted();

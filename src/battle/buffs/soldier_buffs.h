@@ -46,6 +46,11 @@ public:
     /// Null outside 0 to 51.
     [[nodiscard]] buffs::Buff* GetBuff(int32_t buffId) const;
     [[nodiscard]] bool IsEnabled(int32_t buffId) const;
+    /// Whether a buff of any id in ids (bit id) holds a record: a unit's control questions, asked by most units every
+    /// frame, read one word instead of each buff.
+    [[nodiscard]] bool AnyEnabled(uint64_t ids) const { return (enabledIds & ids) != 0; }
+    /// From a buff of this container whenever its records were added to or taken from.
+    void RecordsChanged(const buffs::Buff& buff);
     [[nodiscard]] bool BeEnchanted() const;
 
     [[nodiscard]] buffs::ImmuneBuff& immune() const;
@@ -92,5 +97,6 @@ private:
     std::unique_ptr<std::byte[]> arena;
     size_t arenaSize = 0;
     std::array<buffs::Buff*, totalCnt> buffPool{};
+    uint64_t enabledIds = 0; // bit id: that pool buff holds a record
 };
 } // namespace zev

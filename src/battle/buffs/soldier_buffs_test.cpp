@@ -272,5 +272,70 @@ TEST_F(BuffReplayTest, TheSameSeedGivesTheSameFightWhateverTheGlobalGeneratorDid
     EXPECT_EQ(Trace(77), first);
     EXPECT_NE(Trace(78), first);
 }
+
+TEST_F(SoldierBuffsTest, ControlReadsFollowTheirBuffsRecordsFromFirstToLastAndThroughTermination)
+{
+    struct Case
+    {
+        int32_t id;
+        bool girl;
+        bool (*read)(const Soldier&);
+        bool expected; // while a record holds
+    };
+    const auto cannotBeLocked = [](const Soldier& s) { return !buffs::CanBeLocked(s); };
+    const Case cases[] = {
+        {B::stun, false, buffs::IsStunned, true},     {B::pull, false, buffs::IsStunned, true},
+        {B::flee, false, buffs::IsStunned, true},     {B::freeze, false, buffs::IsStunned, true},
+        {B::enchant, false, buffs::IsStunned, true},  {B::enchant, true, buffs::IsStunned, false},
+        {B::silence, false, buffs::IsSilenced, true}, {B::hide, false, cannotBeLocked, true},
+        {B::incAtk, false, buffs::IsStunned, false},  {B::frost, false, buffs::IsStunned, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        Soldier& unit = Fighter(CampType::Red, 1000);
+        Soldier& a = Fighter(CampType::Black, 1000);
+        Soldier& b = Fighter(CampType::Black, 1000);
+        unit.isGirl = c.girl;
+        EXPECT_FALSE(c.read(unit));
+        // Two records that end apart: the read holds until the last one ends.
+        Apply(unit, c.id, &a, nullptr, 1000, 300);
+        Apply(unit, c.id, &b, nullptr, 1000, 600);
+        const bool held = unit.buff->IsEnabled(c.id);
+        EXPECT_TRUE(held);
+        EXPECT_EQ(c.read(unit), c.expected && held);
+        Step(12); // 0.4 s
+        EXPECT_EQ(unit.buff->IsEnabled(c.id), held);
+        EXPECT_EQ(c.read(unit), c.expected && held);
+        Step(12);
+        EXPECT_FALSE(unit.buff->IsEnabled(c.id));
+        EXPECT_FALSE(c.read(unit));
+        Apply(unit, c.id, &a, nullptr, 1000, 5000);
+        EXPECT_EQ(c.read(unit), c.expected);
+        unit.buff->Terminate(c.id);
+        EXPECT_FALSE(c.read(unit));
+        Apply(unit, c.id, &a, nullptr, 1000, 5000);
+        unit.buff->Terminate();
+        EXPECT_FALSE(c.read(unit));
+    }
+}
+
+TEST_F(SoldierBuffsTest, ABuffMadeOutsideTheContainerChangesNoneOfItsReads)
+{
+    Soldier& unit = Fighter(CampType::Red, 1000);
+    Soldier& a = Fighter(CampType::Black, 1000);
+    buffs::Buff loose(*unit.buff, unit);
+    loose.Id = B::stun;
+    auto rec = std::make_shared<buffs::BuffRec>();
+    rec->sender = Handle<Soldier>(a);
+    rec->leftSec = 5;
+    rec->sec = 5;
+    loose.Add(rec);
+    EXPECT_TRUE(loose.IsEnabled());
+    EXPECT_FALSE(buffs::IsStunned(unit));
+    loose.Terminate();
+    Apply(unit, B::stun, &a, nullptr, 1000, 5000);
+    EXPECT_TRUE(buffs::IsStunned(unit));
+}
 } // namespace
 } // namespace zev

@@ -641,6 +641,112 @@ TEST(BroadPhaseTest, ACrowdThatFillsEveryQuerysBoxIsFoundExactlyWhileTheIndexLap
     EXPECT_GT(found, 1200u);
 }
 
+TEST(BroadPhaseTest, ABallThatGrewAndMovedSinceTheStepIsFoundByItsNewReachInTheCellsBesideTheQuery)
+{
+    // Enough small balls that queries read the cells; the grown ball stands in the cell after the query's.
+    Engine engine;
+    SeededUniform uniform(41);
+    for (int32_t i = 0; i < 700; ++i)
+    {
+        GameObject& object = engine.CreateObject("b" + std::to_string(i));
+        object.transform().SetPosition({uniform(-60, 0), 0, uniform(-30, 30)});
+        object.AddComponent<SphereCollider>().radius = 0.4f;
+    }
+    GameObject& grower = engine.CreateObject("grower");
+    grower.transform().SetPosition({20.5f, 0, 0});
+    auto& ball = grower.AddComponent<SphereCollider>();
+    ball.radius = 0.4f;
+    engine.Step(Engine::DefaultStep);
+    ball.radius = 3;
+    grower.transform().SetPosition({20.6f, 0, 0});
+    const Vector3 at{17.9f, 0, 0};
+    const std::vector<Collider*> found = Physics::OverlapSphere(at, 0.2f);
+    EXPECT_EQ(found, OverlapsByEveryCollider(detail::WorldShape::Capsule(at, at, 0.2f)));
+    EXPECT_EQ(found, std::vector<Collider*>{&ball});
+}
+
+/// Where walkers end that step into solid walls, among as many triggers as asked (wide boxes and small balls, in
+/// the walls' cells), before and after the last wall stopped being a trigger.
+std::vector<Vector3> WalkersAmongTriggers(int32_t triggers)
+{
+    Engine engine;
+    SeededUniform uniform(31);
+    for (int32_t i = 0; i < triggers; ++i)
+    {
+        GameObject& object = engine.CreateObject("t" + std::to_string(i));
+        object.transform().SetPosition({uniform(-30, 30), 0, uniform(-30, 30)});
+        Collider* c = nullptr;
+        if (i % 2 == 0)
+        {
+            auto& box = object.AddComponent<BoxCollider>();
+            box.size = {uniform(1, 5), 1, uniform(1, 5)};
+            c = &box;
+        }
+        else
+        {
+            auto& ball = object.AddComponent<SphereCollider>();
+            ball.radius = uniform(0.2f, 1);
+            c = &ball;
+        }
+        c->isTrigger = true;
+    }
+    // Walls wider than a unit reaches; the last one is a trigger until the walkers have walked once.
+    std::vector<BoxCollider*> walls;
+    for (int32_t i = 0; i < 4; ++i)
+    {
+        GameObject& object = engine.CreateObject("wall" + std::to_string(i));
+        object.transform().SetPosition({-15.0f + 10.0f * static_cast<float>(i), 0, 0});
+        object.transform().SetRotation(Quaternion::Euler(0, 20.0f * static_cast<float>(i % 3), 0));
+        auto& wall = object.AddComponent<BoxCollider>();
+        wall.size = {6, 1, 1};
+        wall.isTrigger = i == 3;
+        walls.push_back(&wall);
+    }
+    std::vector<CharacterController*> walkers;
+    for (int32_t i = 0; i < 8; ++i)
+    {
+        GameObject& object = engine.CreateObject("w" + std::to_string(i));
+        object.transform().SetPosition(
+            {-16.0f + 10.0f * static_cast<float>(i / 2) + 2.0f * static_cast<float>(i % 2), 0, -2});
+        auto& cc = object.AddComponent<CharacterController>();
+        cc.center = {0, 1, 0};
+        cc.radius = 0.5f;
+        walkers.push_back(&cc);
+    }
+    engine.Step(Engine::DefaultStep);
+    std::vector<Vector3> ends;
+    const auto walk = [&](Vector3 motion)
+    {
+        for (CharacterController* cc : walkers)
+        {
+            (void)cc->Move(motion);
+            ends.push_back(cc->transform().position());
+        }
+    };
+    walk({0, 0, 1.6f});
+    walls[3]->isTrigger = false;
+    walls[3]->transform().SetPosition(walls[3]->transform().position() + Vector3{0.1f, 0, 0});
+    walk({0, 0, 0.2f});
+    engine.Step(Engine::DefaultStep);
+    walk({0.3f, 0, 0.2f});
+    return ends;
+}
+
+TEST(BroadPhaseTest, WalkersMeetTheSameSolidsWhateverTheTriggersAroundThem)
+{
+    const std::vector<Vector3> alone = WalkersAmongTriggers(0);
+    // The walls stop the first walkers and, once solid, the last wall stops its own.
+    EXPECT_LT(alone[0].z, -0.9f);
+    EXPECT_GT(alone[6].z, -0.5f);
+    EXPECT_LT(alone[8 + 6].z, -0.9f);
+    // Few colliders (read in id order) and many (read by cells).
+    for (const int32_t triggers : {60, 900})
+    {
+        SCOPED_TRACE(triggers);
+        EXPECT_EQ(WalkersAmongTriggers(triggers), alone);
+    }
+}
+
 TEST(BroadPhaseTest, CastsMeetVolumesFarFromTheirObjectsScaledUpOrAtTheEndOfALongSweep)
 {
     Engine engine;

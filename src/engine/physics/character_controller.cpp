@@ -181,10 +181,12 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
         return q.minX - p.maxX > margin || p.minX - q.maxX > margin || q.minZ - p.maxZ > margin ||
                p.minZ - q.maxZ > margin;
     };
-    // Only the colliders near where the controller stands, in id order, taken once with a little room to spare:
-    // pushes that keep it within the room leave the list good; one beyond takes the list again around where it is.
-    // The room is small, since every collider it adds is walked at every pass, and most moves push little or not at
-    // all; which colliders the walk meets, and in what order, does not depend on it.
+    // Only the colliders whose volumes may reach the capsule's box over the ground, in id order, taken once with a
+    // little room to spare: pushes that keep it within the room leave the list good; one beyond takes the list again
+    // around where it is. The box is the capsule's own, not its reach around its object: an upright capsule reaches
+    // far up but little aside. The room is small, since every collider it adds is walked at every pass, and most
+    // moves push little or not at all; which colliders the walk meets, and in what order, does not depend on it.
+    // The triggers (a unit's weapon and hit boxes among them, which reach farther than its body) never push.
     const float room = 0.25f;
     Vector3 takenAt = t.position();
     // Kept between moves (every unit moves every frame); a move starts no other.
@@ -193,8 +195,8 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
     const auto take = [&]
     {
         takenAt = t.position();
-        const float r = myReach + room;
-        if (!detail::CollidersNear(takenAt.x - r, takenAt.z - r, takenAt.x + r, takenAt.z + r, walk, ~ignored))
+        if (!detail::CollidersNear(me.minX - room, me.minZ - room, me.maxX + room, me.maxZ + room, walk, ~ignored,
+                                   true))
             walk = detail::PhysicsRegistry::Colliders();
     };
     const auto drifted = [&]

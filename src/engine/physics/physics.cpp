@@ -570,9 +570,9 @@ void detail::PhysicsRegistry::Remove(Collider& collider)
 }
 
 bool detail::CollidersNear(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out,
-                           uint32_t layerMask)
+                           uint32_t layerMask, bool solidOnly)
 {
-    return ThePhysicsState().index.Near(minX, minZ, maxX, maxZ, out, layerMask);
+    return ThePhysicsState().index.Near(minX, minZ, maxX, maxZ, out, layerMask, solidOnly);
 }
 
 void detail::PhysicsRegistry::Add(Rigidbody& body)

@@ -106,7 +106,7 @@ void SpatialIndex::Add(Collider& collider)
     const auto at = std::upper_bound(byId.begin(), byId.end(), e.id,
                                      [this](int32_t id, const Placed& other) { return id < entries[other.entry].id; });
     const auto from = static_cast<size_t>(at - byId.begin());
-    byId.insert(at, Placed{e.x, e.z, 0, index, e.layerBit, true});
+    byId.insert(at, Placed{e.x, e.z, 0, index, e.layerBit, true, false});
     Renumber(from);
 }
 
@@ -199,7 +199,7 @@ void SpatialIndex::Refresh()
     }
     // Places follow the changes; only the reaches, which sizes set on a collider change, are read again, and with
     // them their bound.
-    reachBound = 0;
+    ClearBounds();
     ++refreshes;
     TakeChanges();
     // Those the changes moved were read just now. The colliders and their transforms lie all over the heap: asked for
@@ -219,10 +219,10 @@ void SpatialIndex::Refresh()
         {
             // Most reaches hold from step to step: then the entry stays where it is.
             const float reach = WorldReach(*e.collider);
-            if (std::bit_cast<uint32_t>(reach) == std::bit_cast<uint32_t>(e.reach))
+            if (std::bit_cast<uint32_t>(reach) == std::bit_cast<uint32_t>(e.reach) && e.solid == !e.collider->isTrigger)
             {
                 e.readAt = refreshes;
-                reachBound = std::max(reachBound, reach);
+                Bound(e);
                 continue;
             }
         }
@@ -233,7 +233,7 @@ void SpatialIndex::Refresh()
 
 void SpatialIndex::RefreshAll()
 {
-    reachBound = 0;
+    ClearBounds();
     for (uint32_t i = 0; i < entries.size(); ++i)
         if (entries[i].collider)
             Replace(i, true);
@@ -242,6 +242,7 @@ void SpatialIndex::RefreshAll()
 uint32_t SpatialIndex::BucketFor(Entry& e)
 {
     e.reach = WorldReach(*e.collider);
+    e.solid = !e.collider->isTrigger;
     if (e.fresh || !(e.reach <= Cell) || !OnPlane(e.x) || !OnPlane(e.z))
         return Always;
     return BucketOf(CellOf(e.x), CellOf(e.z));
@@ -264,10 +265,10 @@ void SpatialIndex::Replace(uint32_t index, bool moved)
         Place(index, bucket);
     }
     else
-        buckets[e.bucket][e.slot] = {e.x, e.z, e.reach, index, e.layerBit, e.order};
+        buckets[e.bucket][e.slot] = {e.x, e.z, e.reach, index, e.layerBit, e.order, e.solid};
     if (e.bucket != Always)
-        reachBound = std::max(reachBound, e.reach);
-    byId[e.order] = {e.x, e.z, e.reach, index, e.layerBit, e.bucket == Always};
+        Bound(e);
+    byId[e.order] = {e.x, e.z, e.reach, index, e.layerBit, e.bucket == Always, e.solid};
 }
 
 void SpatialIndex::Renumber(size_t from)
@@ -286,7 +287,7 @@ void SpatialIndex::Place(uint32_t index, uint32_t bucket)
     e.bucket = bucket;
     std::vector<Held>& list = buckets[bucket];
     e.slot = static_cast<uint32_t>(list.size());
-    list.push_back({e.x, e.z, e.reach, index, e.layerBit, e.order});
+    list.push_back({e.x, e.z, e.reach, index, e.layerBit, e.order, e.solid});
 }
 
 void SpatialIndex::Unplace(uint32_t index)
@@ -305,13 +306,44 @@ void SpatialIndex::TakeLayers()
     if (now == layersAt)
         return;
     layersAt = now;
+    // The layers' bounds follow their entries; the bound of them all holds as it is.
+    layerReach.fill(0);
     for (Entry& e : entries)
         if (e.collider)
         {
             e.layerBit = uint32_t{1} << (e.object->layer() & 31);
             buckets[e.bucket][e.slot].layerBit = e.layerBit;
             byId[e.order].layerBit = e.layerBit;
+            if (e.bucket != Always)
+                layerReach[static_cast<size_t>(std::countr_zero(e.layerBit))] =
+                    std::max(layerReach[static_cast<size_t>(std::countr_zero(e.layerBit))], e.reach);
         }
+}
+
+void SpatialIndex::ClearBounds()
+{
+    reachBound = 0;
+    solidReach = 0;
+    layerReach.fill(0);
+}
+
+void SpatialIndex::Bound(const Entry& e)
+{
+    reachBound = std::max(reachBound, e.reach);
+    if (e.solid)
+        solidReach = std::max(solidReach, e.reach);
+    float& layer = layerReach[static_cast<size_t>(std::countr_zero(e.layerBit))];
+    layer = std::max(layer, e.reach);
+}
+
+float SpatialIndex::BoundOf(uint32_t layerMask) const
+{
+    if (layerMask == ~0u)
+        return reachBound;
+    float bound = 0;
+    for (uint32_t m = layerMask; m != 0; m &= m - 1)
+        bound = std::max(bound, layerReach[static_cast<size_t>(std::countr_zero(m))]);
+    return bound;
 }
 
 void SpatialIndex::TakeChanges()
@@ -331,12 +363,12 @@ void SpatialIndex::TakeChanges()
     }
 }
 
-bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out, uint32_t layerMask)
+bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out, uint32_t layerMask,
+                        bool solidOnly)
 {
     if (!(minX <= maxX && minZ <= maxZ) || !OnPlane(minX) || !OnPlane(minZ) || !OnPlane(maxX) || !OnPlane(maxZ))
         return false;
-    // A place is offered when its reach meets the box; a little more keeps rounding on the safe side. The cells read
-    // are those within the largest reach in the grid.
+    // A place is offered when its reach meets the box; a little more keeps rounding on the safe side.
     const auto slack = [](float a, float b) { return 1e-3f + 1e-5f * std::max(std::fabs(a), std::fabs(b)); };
     const float sx = slack(minX, maxX);
     const float sz = slack(minZ, maxZ);
@@ -344,12 +376,6 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
     maxX += sx;
     minZ -= sz;
     maxZ += sz;
-    const float mx = reachBound + sx;
-    const float mz = reachBound + sz;
-    const int64_t x0 = CellOf(minX - mx);
-    const int64_t x1 = CellOf(maxX + mx);
-    const int64_t z0 = CellOf(minZ - mz);
-    const int64_t z1 = CellOf(maxZ + mz);
     const bool few = byCollider.size() < WorthIndexing;
     if (lapseLeft > 0)
     {
@@ -364,9 +390,18 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
     }
     TakeChanges();
     TakeLayers();
+    // The cells read are those within the largest reach in the grid on the layers asked for, as the changes just
+    // taken left it.
+    const float bound = solidOnly ? std::min(solidReach, BoundOf(layerMask)) : BoundOf(layerMask);
+    const float mx = bound + sx;
+    const float mz = bound + sz;
+    const int64_t x0 = CellOf(minX - mx);
+    const int64_t x1 = CellOf(maxX + mx);
+    const int64_t z0 = CellOf(minZ - mz);
+    const int64_t z1 = CellOf(maxZ + mz);
     if (few || (x1 - x0 + 1) * (z1 - z0 + 1) > static_cast<int64_t>(BucketCount / 4))
     {
-        inBoxes += Scan(minX, minZ, maxX, maxZ, layerMask, out);
+        inBoxes += Scan(minX, minZ, maxX, maxZ, layerMask, solidOnly, out);
         listed += byId.size();
         if (++judged == QueriesJudged)
         {
@@ -394,7 +429,7 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
         for (int64_t x = x0; x <= x1; ++x)
             for (const Held& h : buckets[BucketOf(x, z)])
                 if (h.x + h.reach >= minX && h.x - h.reach <= maxX && h.z + h.reach >= minZ && h.z - h.reach <= maxZ &&
-                    (layerMask & h.layerBit) != 0)
+                    (layerMask & h.layerBit) != 0 && (h.solid || !solidOnly))
                     mark(h.order);
     for (const Held& h : buckets[Always])
         if ((layerMask & h.layerBit) != 0)
@@ -409,14 +444,14 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
     return true;
 }
 
-size_t SpatialIndex::Scan(float minX, float minZ, float maxX, float maxZ, uint32_t layerMask,
+size_t SpatialIndex::Scan(float minX, float minZ, float maxX, float maxZ, uint32_t layerMask, bool solidOnly,
                           std::vector<Collider*>& out) const
 {
     out.clear();
     size_t inBox = 0;
     for (const Placed& p : byId)
-        if (p.always ||
-            (p.x + p.reach >= minX && p.x - p.reach <= maxX && p.z + p.reach >= minZ && p.z - p.reach <= maxZ))
+        if (p.always || ((p.solid || !solidOnly) && p.x + p.reach >= minX && p.x - p.reach <= maxX &&
+                         p.z + p.reach >= minZ && p.z - p.reach <= maxZ))
         {
             ++inBox;
             if ((layerMask & p.layerBit) != 0)

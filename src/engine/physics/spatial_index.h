@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -13,16 +14,16 @@ class Transform;
 
 namespace detail
 {
-/// The listed colliders by where their objects stand on the ground (x, z), in square cells, so that a query reads
-/// only the colliders near it. A collider's place is worked out again when its transform reports a change, and
-/// every collider's at Refresh (each physics step); one listed since the last Refresh, one whose volume reaches
-/// farther than a cell from its object, and one off the finite plane are always offered. Each kept place carries
-/// its collider's reach and layer: a query offers only the colliders whose reach meets its box, reading the cells
-/// within the largest reach kept, and reads the layers again when any object's layer changed. Sizes changed on a
+/// The listed colliders by where their objects stand on the ground (x, z), in square cells, so that a query reads only
+/// the colliders near it. A collider's place is worked out again when its transform reports a change, and every
+/// collider's at Refresh (each physics step); one listed since the last Refresh, one whose volume reaches farther than
+/// a cell from its object, and one off the finite plane are always offered. Each kept place carries its collider's
+/// reach and layer: a query offers only the colliders whose reach meets its box, reading the cells within the largest
+/// reach kept on the layers it asks for, and reads the layers again when any object's layer changed. Sizes changed on a
 /// collider are seen at the next Refresh, or at once when it moves (a grown volume is found by its new reach only
-/// then). With few colliders listed, or a box over many cells, a query reads every collider's kept place in id
-/// order instead of the cells; and with few listed whose places the queries' boxes mostly held, the index lapses
-/// for a while and its callers walk every collider.
+/// then). With few colliders listed, or a box over many cells, a query reads every collider's kept place in id order
+/// instead of the cells; and with few listed whose places the queries' boxes mostly held, the index lapses for a while
+/// and its callers walk every collider.
 class SpatialIndex final
 {
 public:
@@ -34,9 +35,11 @@ public:
     void Refresh();
     /// Into out, by id: every listed collider on a layer in layerMask whose volume may come within the ground box
     /// (min x, min z) to (max x, max z); false (out untouched) for a box not on the finite plane, and then the caller
-    /// walks every collider.
+    /// walks every collider. With solidOnly, the triggers in the cells are left out (and the cells read are those
+    /// the others reach): whether a collider is a trigger is read with its reach, and one that stopped being a trigger
+    /// since is seen at the next Refresh or when it moves. The caller tests the flag of those offered again.
     [[nodiscard]] bool Near(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out,
-                            uint32_t layerMask = ~0u);
+                            uint32_t layerMask = ~0u, bool solidOnly = false);
 
 private:
     struct Entry
@@ -49,6 +52,7 @@ private:
         float x = 0;
         float z = 0;
         float reach = 0;
+        bool solid = false; // not a trigger, as read with its reach
         uint32_t bucket = 0;
         uint32_t slot = 0;
         uint32_t order = 0;  // where it stands in byId
@@ -64,6 +68,7 @@ private:
         uint32_t entry;
         uint32_t layerBit;
         bool always;
+        bool solid;
     };
 
     /// An entry in its bucket, with its place and its rank by id beside it: a query's box test reads the bucket
@@ -76,6 +81,7 @@ private:
         uint32_t entry;
         uint32_t layerBit;
         uint32_t order;
+        bool solid;
     };
     /// Its reach read anew, and the bucket its place and reach give.
     [[nodiscard]] uint32_t BucketFor(Entry& e);
@@ -89,8 +95,14 @@ private:
     void RefreshAll();
     /// Every entry's layer read anew when some object's layer changed since they were read.
     void TakeLayers();
+    void ClearBounds();
+    /// An entry of the grid with its layer and reach into the bounds.
+    void Bound(const Entry& e);
+    /// No collider in the cells on a layer of layerMask reaches farther from its place.
+    [[nodiscard]] float BoundOf(uint32_t layerMask) const;
     /// Near by reading every entry in id order; how many reached into the box, whatever their layer.
-    size_t Scan(float minX, float minZ, float maxX, float maxZ, uint32_t layerMask, std::vector<Collider*>& out) const;
+    size_t Scan(float minX, float minZ, float maxX, float maxZ, uint32_t layerMask, bool solidOnly,
+                std::vector<Collider*>& out) const;
     [[nodiscard]] bool MayHold(const Transform* t) const;
     /// The entries of a transform: an open table by address (no division, no node per entry), since each move's
     /// changes are looked up in it.
@@ -114,7 +126,9 @@ private:
     std::vector<Placed> byId;               // the entries in id order
     std::vector<std::vector<Held>> buckets; // the last one: offered always
     std::vector<const Transform*> changes;
-    float reachBound = 0; // no collider in the cells reaches farther from its place
+    float reachBound = 0;               // no collider in the cells reaches farther from its place
+    std::array<float, 32> layerReach{}; // the same by the layer of its object
+    float solidReach = 0;               // the same for those not triggers
     uint32_t refreshes = 0;
     uint64_t layersAt = 0;       // the count of layer changes when the entries' layers were read
     std::vector<uint64_t> found; // a query's answers by their rank in byId, a bit each; all clear between queries
@@ -126,6 +140,6 @@ private:
 
 /// SpatialIndex::Near of the current Engine's physics.
 [[nodiscard]] bool CollidersNear(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out,
-                                 uint32_t layerMask = ~0u);
+                                 uint32_t layerMask = ~0u, bool solidOnly = false);
 } // namespace detail
 } // namespace zev
