@@ -225,16 +225,16 @@ struct QuietLog
 
 /// Steps until done holds; bounded in real time, since the unpacking runs on worker threads. The steps are empty,
 /// so that however long the workers take the battle starts at the same clock value. Between steps that leave it
-/// undone the thread sleeps briefly instead of spinning: only the workers have anything to do then.
+/// undone the thread only yields: a sleep, however short, costs a timer's slack (about 50 us) each time, and most
+/// of these waits are a frame or two of a routine's, not the workers'.
 template <class Done> bool StepUntilDone(Engine& engine, Done done, double seconds)
 {
-    constexpr auto Pause = std::chrono::microseconds(20);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!done() && std::chrono::steady_clock::now() < deadline)
     {
         engine.Step(0);
         if (!done())
-            std::this_thread::sleep_for(Pause);
+            std::this_thread::yield();
     }
     return done();
 }
@@ -343,8 +343,11 @@ Result<void> LoadTables(const std::filesystem::path& folder, const std::filesyst
     const UnpackedPacksStore store(temporary);
     const std::optional<std::string> key = store.usable() ? UnpackedPacksStore::TablesKeyOf(folder) : std::nullopt;
     Ref<ResTableContainer::ResRoot> root;
-    if (const auto kept = key ? store.KeptTables(*key) : std::nullopt)
-        if (auto read = ResTableContainer::ReadRoot(*kept, false))
+    // Read as a load reads it: the record's bytes kept, each table filled from them once. An empty record reads as
+    // a root of no tables, which no sources build: it is built again like a damaged one.
+    if (auto kept = key ? store.KeptTables(*key) : std::nullopt)
+        if (auto read = ResTableContainer::ReadRootToLoad(std::move(*kept), false);
+            read && *read && !(*read)->fileNames.IsNullOrEmpty())
             root = std::move(*read);
     if (!root)
     {
