@@ -5,7 +5,6 @@
 #include "app/simulate.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,13 +28,6 @@ int main(int argc, char** argv)
         return 0;
     }
     if (arguments->command == AppArguments::Command::Simulate)
-    {
-        // The run has removed its folders and written its result by now; what static destructors would free
-        // (the script bindings, the registries, the tables' class-wide state) the process's end frees at once.
-        const int exit = RunSimulation(*arguments, stdout, stderr);
-        std::fflush(stdout);
-        std::fflush(stderr);
-        std::_Exit(exit);
-    }
+        RunSimulationAndEnd(*arguments, stdout, stderr);
     return RunProgram(*arguments, stdout, stderr).exitCode;
 }
