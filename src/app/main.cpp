@@ -28,6 +28,6 @@ int main(int argc, char** argv)
         return 0;
     }
     if (arguments->command == AppArguments::Command::Simulate)
-        return RunSimulation(*arguments, stdout, stderr);
+        RunSimulationAndEnd(*arguments, stdout, stderr);
     return RunProgram(*arguments, stdout, stderr).exitCode;
 }

@@ -195,8 +195,14 @@ struct ScopedSimulationFolders
     {
         Paths::SetRoots(kept);
         Settings::Reload();
+        HandBackAndRemove();
+    }
+    /// The run's linked packs back to the store for the next run, and its folder gone. Once.
+    void HandBackAndRemove()
+    {
         if (placedKey)
             UnpackedPacksStore(temporary).HandBack(*placedKey, root / "persistent");
+        placedKey.reset();
         std::error_code ec;
         std::filesystem::remove_all(root, ec);
     }
@@ -225,16 +231,16 @@ struct QuietLog
 
 /// Steps until done holds; bounded in real time, since the unpacking runs on worker threads. The steps are empty,
 /// so that however long the workers take the battle starts at the same clock value. Between steps that leave it
-/// undone the thread sleeps briefly instead of spinning: only the workers have anything to do then.
+/// undone the thread only yields: a sleep, however short, costs a timer's slack (about 50 us) each time, and most
+/// of these waits are a frame or two of a routine's, not the workers'.
 template <class Done> bool StepUntilDone(Engine& engine, Done done, double seconds)
 {
-    constexpr auto Pause = std::chrono::microseconds(20);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!done() && std::chrono::steady_clock::now() < deadline)
     {
         engine.Step(0);
         if (!done())
-            std::this_thread::sleep_for(Pause);
+            std::this_thread::yield();
     }
     return done();
 }
@@ -343,8 +349,11 @@ Result<void> LoadTables(const std::filesystem::path& folder, const std::filesyst
     const UnpackedPacksStore store(temporary);
     const std::optional<std::string> key = store.usable() ? UnpackedPacksStore::TablesKeyOf(folder) : std::nullopt;
     Ref<ResTableContainer::ResRoot> root;
-    if (const auto kept = key ? store.KeptTables(*key) : std::nullopt)
-        if (auto read = ResTableContainer::ReadRoot(*kept, false))
+    // Read as a load reads it: the record's bytes kept, each table filled from them once. An empty record reads as
+    // a root of no tables, which no sources build: it is built again like a damaged one.
+    if (auto kept = key ? store.KeptTables(*key) : std::nullopt)
+        if (auto read = ResTableContainer::ReadRootToLoad(std::move(*kept), false);
+            read && *read && !(*read)->fileNames.IsNullOrEmpty())
             root = std::move(*read);
     if (!root)
     {
@@ -411,7 +420,10 @@ int Fail(std::FILE* err, const std::string& why)
     std::fprintf(err, "zev: simulate: %s\n", EscapedText(why).c_str());
     return ExitFailure;
 }
-int RunSimulationInto(SimulationReport& report, const AppArguments& arguments, std::FILE* out, std::FILE* err)
+/// With endProcess, the process ends with the run's status once its result is written and its folders are handed
+/// back, without the engine's teardown or anything after it.
+int RunSimulationInto(SimulationReport& report, const AppArguments& arguments, std::FILE* out, std::FILE* err,
+                      bool endProcess)
 {
     std::error_code missing;
     if (!std::filesystem::is_regular_file(arguments.res / Settings::FileName, missing))
@@ -451,6 +463,33 @@ int RunSimulationInto(SimulationReport& report, const AppArguments& arguments, s
     std::string result;
     BattleSimulation::Outcome outcome;
     std::string digest;
+    const auto writeResult = [&]() -> int
+    {
+        result = std::string("{\"finished\":") + (outcome.finished ? "true" : "false") + ",\"gameOver\":" +
+                 (outcome.finished
+                      ? "\"" + std::string(outcome.prologueEnd ? "PrologueEnd" : GameOverName(outcome.type)) + "\""
+                      : std::string("null")) +
+                 ",\"frames\":" + std::to_string(outcome.frames) + ",\"seed\":" + std::to_string((*level)->randomSeed) +
+                 ",\"digest\":\"" + digest +
+                 "\",\"result\":" + (outcome.end ? BattleEndJson(*outcome.end) : std::string("null")) + "}\n";
+        if (!arguments.out.empty())
+        {
+            if (auto written = Fs::WriteAllText(arguments.out, result); !written)
+                return Fail(err, "cannot write \"" + arguments.out.string() + "\": " + written.error().message);
+        }
+        else
+            std::fwrite(result.data(), 1, result.size(), out);
+        // Apart from the result, which stays the same bytes run after run.
+        std::fprintf(err, "zev: battle: %d frames (%.1f s of play) in %.2f ms of CPU, %.0fx real time\n", report.frames,
+                     report.playSeconds, report.battleCpuSeconds * 1e3,
+                     report.battleCpuSeconds > 0 ? report.playSeconds / report.battleCpuSeconds : 0.0);
+        if (!outcome.finished)
+        {
+            std::fprintf(err, "zev: simulate: the battle did not end within %d frames\n", outcome.frames);
+            return ExitUnfinished;
+        }
+        return 0;
+    };
     {
         Engine engine(ClockMode::Virtual);
         engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
@@ -489,33 +528,18 @@ int RunSimulationInto(SimulationReport& report, const AppArguments& arguments, s
         report.frames = outcome.frames;
         report.playSeconds = outcome.frames * static_cast<double>(Engine::DefaultStep);
         digest = trace.Digest();
+        if (endProcess)
+        {
+            const int status = writeResult();
+            std::fflush(out);
+            std::fflush(err);
+            folders.HandBackAndRemove();
+            std::_Exit(status);
+        }
         engine.RequestQuit();
         engine.Step(Engine::DefaultStep);
     }
-    result =
-        std::string("{\"finished\":") + (outcome.finished ? "true" : "false") + ",\"gameOver\":" +
-        (outcome.finished ? "\"" + std::string(outcome.prologueEnd ? "PrologueEnd" : GameOverName(outcome.type)) + "\""
-                          : std::string("null")) +
-        ",\"frames\":" + std::to_string(outcome.frames) + ",\"seed\":" + std::to_string((*level)->randomSeed) +
-        ",\"digest\":\"" + digest +
-        "\",\"result\":" + (outcome.end ? BattleEndJson(*outcome.end) : std::string("null")) + "}\n";
-    if (!arguments.out.empty())
-    {
-        if (auto written = Fs::WriteAllText(arguments.out, result); !written)
-            return Fail(err, "cannot write \"" + arguments.out.string() + "\": " + written.error().message);
-    }
-    else
-        std::fwrite(result.data(), 1, result.size(), out);
-    // Apart from the result, which stays the same bytes run after run.
-    std::fprintf(err, "zev: battle: %d frames (%.1f s of play) in %.2f ms of CPU, %.0fx real time\n", report.frames,
-                 report.playSeconds, report.battleCpuSeconds * 1e3,
-                 report.battleCpuSeconds > 0 ? report.playSeconds / report.battleCpuSeconds : 0.0);
-    if (!outcome.finished)
-    {
-        std::fprintf(err, "zev: simulate: the battle did not end within %d frames\n", outcome.frames);
-        return ExitUnfinished;
-    }
-    return 0;
+    return writeResult();
 }
 } // namespace
 
@@ -527,7 +551,16 @@ int RunSimulation(const AppArguments& arguments, std::FILE* out, std::FILE* err)
 SimulationReport RunSimulationReport(const AppArguments& arguments, std::FILE* out, std::FILE* err)
 {
     SimulationReport report;
-    report.exit = RunSimulationInto(report, arguments, out, err);
+    report.exit = RunSimulationInto(report, arguments, out, err, false);
     return report;
+}
+
+void RunSimulationAndEnd(const AppArguments& arguments, std::FILE* out, std::FILE* err)
+{
+    SimulationReport report;
+    const int status = RunSimulationInto(report, arguments, out, err, true);
+    std::fflush(out);
+    std::fflush(err);
+    std::_Exit(status);
 }
 } // namespace zev

@@ -28,4 +28,8 @@ struct SimulationReport
 [[nodiscard]] int RunSimulation(const AppArguments& arguments, std::FILE* out, std::FILE* err);
 /// The same, with what it measured.
 [[nodiscard]] SimulationReport RunSimulationReport(const AppArguments& arguments, std::FILE* out, std::FILE* err);
+/// RunSimulation for the program: the process ends with its exit status as soon as the result is written and the run's
+/// folders are handed back, without the engine's teardown or the static destructors, which a run that ends has no
+/// use for.
+[[noreturn]] void RunSimulationAndEnd(const AppArguments& arguments, std::FILE* out, std::FILE* err);
 } // namespace zev

@@ -244,6 +244,41 @@ TEST_F(SimulateTest, TheTableRootBuiltForARunIsKeptUntilASourceChanges)
     EXPECT_FALSE(UnpackedPacksStore::TablesKeyOf(folder));
 }
 
+TEST_F(SimulateTest, ADamagedKeptTableRootIsBuiltAgainFromTheSourcesAndTheBattleStaysTheSame)
+{
+    const ScopedTemporaryFolder temporary(dataRoot.Root() / "tmp");
+    const Run first = Simulate(Level("res/levels/level_1_2.json"));
+    ASSERT_EQ(first.exit, 0) << first.err;
+    const UnpackedPacksStore store(dataRoot.Root() / "tmp");
+    const auto key = UnpackedPacksStore::TablesKeyOf("res/tables");
+    ASSERT_TRUE(key);
+    const auto whole = store.KeptTables(*key);
+    ASSERT_TRUE(whole);
+    const auto kept = dataRoot.Root() / "tmp" / ("zev-unpacked-packs-" + std::to_string(::getuid())) / *key;
+    ASSERT_TRUE(std::filesystem::is_regular_file(kept));
+    struct Case
+    {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"cut in half",
+         std::vector<uint8_t>(whole->begin(), whole->begin() + static_cast<std::ptrdiff_t>(whole->size() / 2))},
+        {"its last byte gone", std::vector<uint8_t>(whole->begin(), whole->end() - 1)},
+        {"empty", {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(kept);
+        ASSERT_TRUE(Fs::WriteAllBytes(kept, c.bytes));
+        const Run again = Simulate(Level("res/levels/level_1_2.json"));
+        ASSERT_EQ(again.exit, 0) << again.err;
+        EXPECT_EQ(again.out, first.out);
+        EXPECT_EQ(store.KeptTables(*key), whole) << "the damaged root was not replaced by the one the sources build";
+    }
+}
+
 TEST_F(SimulateTest, AHandedBackRunFolderIsTakenByTheNextRunOnlyWhileItHoldsTheEntrysFilesAlone)
 {
     namespace fs = std::filesystem;

@@ -215,7 +215,7 @@ LuaRef Records(const MessageInfo& info, const std::vector<std::shared_ptr<void>>
 }
 
 // Every part of the script face in one registration block, the wrapper slices as their tables.
-const auto httpAdapterBinding = []
+void BindHttpAdapter()
 {
     lua::Class<HttpAdapter> cls("HttpAdapter");
     cls.Static("instance", [] { return HttpAdapter::instance(); })
@@ -259,8 +259,10 @@ const auto httpAdapterBinding = []
     for (const auto& slice : WrapperSlices())
         BindWrappers(cls, slice);
     BindScriptChecks(cls);
-    return cls;
-}();
+}
+// Deferred: its hundreds of wrappers were a tenth of the start of a run that opens no script (`zev --help`,
+// `zev simulate`).
+const bool httpAdapterBinding = lua::DeferBinding(&BindHttpAdapter);
 } // namespace
 
 ZEV_REGISTER_TYPE(HttpAdapter);

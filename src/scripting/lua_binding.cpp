@@ -290,22 +290,55 @@ void AddSharedPusher(SharedPusher pusher)
         SharedPushers().push_back(pusher);
 }
 
+namespace
+{
+std::vector<BindingBlock>& DeferredBlocks()
+{
+    static std::vector<BindingBlock> blocks;
+    return blocks;
+}
+
+// By index: a block may defer another, which then runs in its turn.
+void RunDeferredBlocks()
+{
+    static std::size_t next = 0;
+    auto& blocks = DeferredBlocks();
+    while (next < blocks.size())
+        blocks[next++]();
+}
+} // namespace
+
+bool DeferBinding(BindingBlock block)
+{
+    if (block)
+        DeferredBlocks().push_back(block);
+    return true;
+}
+
 bool PushRegisteredShared(lua_State* L, const Variant& value)
 {
+    RunDeferredBlocks();
     for (SharedPusher pusher : SharedPushers())
         if (pusher(L, value))
             return true;
     return false;
 }
 
-const ClassBinding* FindBinding(std::type_index type)
+const ClassBinding* FindBindingAsRegistered(std::type_index type)
 {
     const auto it = ByType().find(type);
     return it == ByType().end() ? nullptr : it->second;
 }
 
+const ClassBinding* FindBinding(std::type_index type)
+{
+    RunDeferredBlocks();
+    return FindBindingAsRegistered(type);
+}
+
 const ClassBinding* FindBinding(std::string_view name)
 {
+    RunDeferredBlocks();
     const auto it = ByName().find(name);
     return it == ByName().end() ? nullptr : it->second.get();
 }
@@ -324,6 +357,7 @@ ClassBinding& AddBinding(std::string name, std::type_index type)
 
 void OpenBindings(lua_State* L)
 {
+    RunDeferredBlocks();
     lua_newtable(L);
     lua_createtable(L, 0, 1);
     lua_pushstring(L, "v");

@@ -72,9 +72,17 @@ void AddSharedPusher(SharedPusher pusher);
 /// The registered pushers in turn; false when none took the value.
 bool PushRegisteredShared(lua_State* L, const Variant& value);
 
+/// Both run the deferred registration blocks first.
 [[nodiscard]] const ClassBinding* FindBinding(std::type_index type);
 [[nodiscard]] const ClassBinding* FindBinding(std::string_view name);
 ClassBinding& AddBinding(std::string name, std::type_index type);
+/// FindBinding without running the deferred blocks, for a registration block itself.
+[[nodiscard]] const ClassBinding* FindBindingAsRegistered(std::type_index type);
+/// A registration block run when the bindings are first read (a class looked up, a state opened, a shared object
+/// pushed) instead of at the program's start, for a block whose cost a run without scripts should not pay. Blocks
+/// run once, in the order they were deferred. Returns true, for the static beside the class.
+using BindingBlock = void (*)();
+bool DeferBinding(BindingBlock block);
 
 /// Makes every bound class's table a global of the state (its static functions), and the tables
 /// that the binding keeps (the weak object cache).
@@ -437,7 +445,7 @@ public:
     template <class B> Class& Base()
     {
         static_assert(std::is_base_of_v<B, T>);
-        binding->base = FindBinding(detail::TypeOf<B>());
+        binding->base = FindBindingAsRegistered(detail::TypeOf<B>()); // a block running now runs no other
         binding->upcast = [](void* self) -> void* { return static_cast<B*>(static_cast<T*>(self)); };
         return *this;
     }

@@ -78,6 +78,28 @@ const auto bagBinding = lua::Class<Bag>("Bag")
                             .Method("Drop", &Bag::Drop)
                             .Field("requests", &Bag::requests);
 
+// Registered by blocks deferred in the test itself: the program's own deferred blocks may have run before it.
+struct Lantern final
+{
+    int32_t wick = 0;
+};
+struct Wick final
+{
+    int32_t length = 0;
+};
+std::vector<std::string> deferredRuns;
+void BindWick()
+{
+    deferredRuns.emplace_back("Wick");
+    lua::Class<Wick>("Wick").Field("length", &Wick::length);
+}
+void BindLantern()
+{
+    deferredRuns.emplace_back("Lantern");
+    lua::Class<Lantern>("Lantern").Field("wick", &Lantern::wick);
+    (void)lua::DeferBinding(&BindWick);
+}
+
 class Lamp final : public Behaviour
 {
 public:
@@ -235,6 +257,20 @@ protected:
     int Done() { return std::stoi(Eval("return done")); }
     Client::Library::CoroutineMediator* mediator = nullptr;
 };
+
+TEST(LuaDeferredBindingTest, ADeferredBlockRunsOnceWhenABindingIsFirstReadAndTheBlocksItDefersWithIt)
+{
+    (void)lua::DeferBinding(&BindLantern);
+    EXPECT_TRUE(deferredRuns.empty());
+    EXPECT_EQ(lua::FindBindingAsRegistered(lua::detail::TypeOf<Lantern>()), nullptr);
+    const lua::ClassBinding* lantern = lua::FindBinding("Lantern");
+    ASSERT_NE(lantern, nullptr);
+    EXPECT_TRUE(lantern->properties.contains("wick"));
+    EXPECT_NE(lua::FindBinding(lua::detail::TypeOf<Wick>()), nullptr);
+    EXPECT_EQ(deferredRuns, (std::vector<std::string>{"Lantern", "Wick"}));
+    EXPECT_EQ(lua::FindBinding("Lantern"), lantern);
+    EXPECT_EQ(deferredRuns.size(), 2u) << "a deferred block ran twice";
+}
 
 TEST_F(MediatorTest, EachWaitKindDecidesWhenTheCallbackRuns)
 {
