@@ -1,7 +1,7 @@
 // The shipped 90 s-class battle as `zev simulate` plays it: special level 1 with automatic release from the first
 // frame, which fights until the screen's 90 s time-out (2,778 frames). Each iteration is one whole `zev simulate`
 // run in this process (packs linked from the store of unpacked packs, tables built, the battle); the figure is the
-// process's CPU time over the battle alone, as the run reports it. Goal: 20 ms (at least 4,500x real time).
+// process's CPU time over the battle alone, as the run reports it. Goal: 5 ms (at least 18,000x real time).
 #include "app/app_arguments.h"
 #include "app/simulate.h"
 #include "bench_goal.h"
@@ -62,4 +62,4 @@ BENCHMARK(BM_ShippedBattleSimulated)->UseManualTime()->Unit(benchmark::kMillisec
 } // namespace
 
 // Each figure beside its goal (bench_goal.h); bench_main.cpp writes them.
-const zev::bench::Goals goals{{"BM_ShippedBattleSimulated", zev::bench::Ms(20)}};
+const zev::bench::Goals goals{{"BM_ShippedBattleSimulated", zev::bench::Ms(5)}};
