@@ -48,6 +48,8 @@ struct Entry
     int8_t moves; // -1 until asked
     bool oversize;
     bool still; // nothing the pair test reads of it changed since the last pass
+    uint8_t kind;   // a Kind: which of its pairs the cells test
+    uint32_t group; // where the cells hold it: by kind, then layer (tied ones: by where they start)
     uint32_t layerBit;
     uint32_t meets; // the layers whose colliders this one meets
     Vector3 min;
@@ -120,6 +122,7 @@ public:
     {
         Handle<Component> component;
         TriggerReceiver* receiver;
+        uint8_t hears; // as it said when taken
     };
     struct Span
     {
@@ -195,7 +198,10 @@ public:
             if (!object)
                 continue;
             for (Component* c : object->CollectComponents(&IsReceiver))
-                out.push_back({Handle<Component>(*c), ReceiverOf(*c)});
+            {
+                TriggerReceiver* receiver = ReceiverOf(*c);
+                out.push_back({Handle<Component>(*c), receiver, receiver->Hears()});
+            }
         }
     }
 
@@ -289,6 +295,7 @@ struct Record
     bool receiversKept = false;
     uint32_t receiversRead = 0; // the chain's read they were taken with
     uint32_t receiversPass = 0; // the pass that last took them
+    uint8_t hears = 0;          // what any of them hears
     std::vector<Receivers::Receiver> receivers;
 };
 
@@ -386,9 +393,18 @@ const std::vector<Receivers::Receiver>& ReceiversOf(Record& r, uint32_t pass)
     r.receiversRead = r.chainReads;
     r.receivers.clear();
     Receivers::Collect(*r.collider, r.receivers);
+    r.hears = 0;
+    for (const Receivers::Receiver& receiver : r.receivers)
+        r.hears |= receiver.hears;
     // A chain too long to check is read again at every pass.
     r.receiversKept = r.chainLength != 0;
     return r.receivers;
+}
+
+/// Whether the receivers of the record's collider were taken in this pass and none of them hears Stay.
+bool Deaf(const Record& r, uint32_t pass)
+{
+    return r.receiversPass == pass && (r.hears & TriggerReceiver::HearsStay) == 0;
 }
 
 /// The event to each receiver while the other side lives, as the pair's handle to it tells.
@@ -396,9 +412,12 @@ template <class List> void Deliver(const List& receivers, const Handle<Collider>
 {
     if (receivers.begin() == receivers.end())
         return;
+    const uint8_t bit = event == TriggerEvent::Enter  ? TriggerReceiver::HearsEnter
+                        : event == TriggerEvent::Stay ? TriggerReceiver::HearsStay
+                                                      : TriggerReceiver::HearsExit;
     for (const Receivers::Receiver& r : receivers)
     {
-        if (!r.component || !otherHandle)
+        if ((r.hears & bit) == 0 || !r.component || !otherHandle)
             continue;
         switch (event)
         {
@@ -444,9 +463,25 @@ struct CellEntry
     int32_t cellZ0;
     bool trigger;
     bool still;
+    uint32_t group;
     Vector3 min;
     Vector3 max;
 };
+
+/// A box that changed is tested with every box in its cells; a still one only with the still ones that start
+/// where it starts along the sweep axis (their order is worked out anew), and one that starts where no other
+/// still one does with none: its pairs with still boxes carry over.
+enum Kind : uint8_t
+{
+    KindActive,
+    KindTied,
+    KindSettled,
+};
+
+uint32_t StartBits(float v)
+{
+    return v == 0 ? 0u : std::bit_cast<uint32_t>(v); // -0 starts where 0 does
+}
 } // namespace
 
 struct TriggerPass::Scratch
@@ -464,8 +499,26 @@ struct TriggerPass::Scratch
     std::vector<uint32_t> oversize;
     std::vector<uint32_t> rank;
     std::vector<uint32_t> fill;
-    std::vector<uint32_t> order;   // entries by layer
+    std::vector<uint32_t> order;   // entries by group
+    std::vector<uint32_t> groupStart;
     std::vector<uint32_t> entryOf; // by record: its entry this pass, or none
+    struct Start
+    {
+        uint32_t bits;
+        uint32_t count; // 0: empty
+        uint32_t tie;   // its tied boxes' group, when more than one starts there
+    };
+    std::vector<Start> starts; // still boxes' starts along the axis, an open table
+    struct Run
+    {
+        uint32_t begin;
+        uint32_t end;
+        uint32_t group;
+        uint32_t layerBit;
+        uint32_t meets;
+        bool trigger; // one of its boxes is a trigger's
+    };
+    std::vector<Run> runs;
     std::vector<Found> found;
     std::vector<Found> sorted;
     std::vector<std::pair<const Pair*, TriggerEvent>> events;
@@ -750,7 +803,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
         r.meets = meets;
         s.entryOf[k] = static_cast<uint32_t>(entries.size());
         entries.push_back(
-            {c, r.id, layer, trigger, moves, false, still, 1u << layer, meets, r.min, r.max, &r.shape, k, 0, 0, 0, 0});
+            {c, r.id, layer, trigger, moves, false, still, 0, 0, 1u << layer, meets, r.min, r.max, &r.shape, k, 0, 0, 0, 0});
     }
     // The exact shape test takes the two shapes in the order a sweep along the axis the boxes spread most on
     // meets them (the road's length, in a battle), as it always has; that order is only worked out in full
@@ -843,6 +896,43 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
         const int64_t key = (static_cast<int64_t>(entries[low].id) << 32) | static_cast<uint32_t>(entries[high].id);
         found.push_back({key, low, high});
     };
+    // Still boxes that start at one place along the axis are tied: their pairs are tested again, each group of them
+    // in its own runs of the cells.
+    uint32_t ties = 0;
+    {
+        size_t stillCount = 0;
+        for (const Entry& e : entries)
+            stillCount += e.still && !e.oversize ? 1 : 0;
+        size_t size = 16;
+        while (size < stillCount * 2)
+            size *= 2;
+        s.starts.assign(size, Scratch::Start{0, 0, 0});
+        const auto slotOf = [&s, size](uint32_t bits) -> Scratch::Start&
+        {
+            for (size_t i = (bits * 2654435761u) & (size - 1);; i = (i + 1) & (size - 1))
+                if (s.starts[i].count == 0 || s.starts[i].bits == bits)
+                    return s.starts[i];
+        };
+        for (const Entry& e : entries)
+            if (e.still && !e.oversize)
+            {
+                const uint32_t bits = StartBits(PassComp(e.min, axis));
+                Scratch::Start& slot = slotOf(bits);
+                slot.bits = bits;
+                if (++slot.count == 2)
+                    slot.tie = ties++;
+            }
+        for (Entry& e : entries)
+        {
+            const Scratch::Start* tied =
+                e.still && !e.oversize ? &slotOf(StartBits(PassComp(e.min, axis))) : nullptr;
+            if (tied && tied->count < 2)
+                tied = nullptr;
+            e.kind = !e.still ? KindActive : tied ? KindTied : KindSettled;
+            const auto layer = static_cast<uint32_t>(e.layer);
+            e.group = e.kind == KindActive ? layer : tied ? 32 + tied->tie : 32 + ties + layer;
+        }
+    }
     // Boxes into the cells they cover (counted, then placed).
     const size_t cells = static_cast<size_t>(grid.nx) * static_cast<size_t>(grid.nz);
     s.cellStart.assign(cells + 1, 0);
@@ -865,15 +955,18 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
     {
         std::vector<uint32_t>& fill = s.fill;
         fill.assign(s.cellStart.begin(), s.cellStart.end() - 1);
-        // In layer order, so that each cell holds its boxes by layer and the pair loop skips layers that never meet.
-        std::array<uint32_t, 33> layerStart{};
+        // By kind, then layer, so that each cell holds its boxes in runs and the pair loop skips runs whose pairs
+        // carry over and layers that never meet.
+        std::vector<uint32_t>& layerStart = s.groupStart;
+        layerStart.assign(64 + ties + 1, 0);
+        const auto group = [](const Entry& e) { return e.group; };
         for (const Entry& e : entries)
-            ++layerStart[static_cast<size_t>(e.layer) + 1];
-        for (size_t l = 0; l < 32; ++l)
+            ++layerStart[group(e) + 1];
+        for (size_t l = 0; l + 1 < layerStart.size(); ++l)
             layerStart[l + 1] += layerStart[l];
         s.order.resize(entries.size());
         for (uint32_t i = 0; i < entries.size(); ++i)
-            s.order[layerStart[static_cast<size_t>(entries[i].layer)]++] = i;
+            s.order[layerStart[group(entries[i])]++] = i;
         for (const uint32_t i : s.order)
         {
             const Entry& e = entries[i];
@@ -882,8 +975,8 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
             for (int32_t z = e.cellZ0; z <= e.cellZ1; ++z)
                 for (int32_t x = e.cellX0; x <= e.cellX1; ++x)
                     s.cellEntries[fill[static_cast<size_t>(z) * static_cast<size_t>(grid.nx) +
-                                       static_cast<size_t>(x)]++] = {i,         e.layerBit, e.meets, e.cellX0, e.cellZ0,
-                                                                     e.trigger, e.still,    e.min,   e.max};
+                                       static_cast<size_t>(x)]++] = {i,       e.layerBit, e.meets, e.cellX0, e.cellZ0,
+                                                                     e.trigger, e.still,    e.group, e.min,    e.max};
         }
     }
     // A pair is taken in the first cell both boxes cover, so once.
@@ -895,27 +988,22 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
             const uint32_t end = s.cellStart[c + 1];
             if (end - begin < 2)
                 continue;
-            struct Run
-            {
-                uint32_t begin;
-                uint32_t end;
-                uint32_t layerBit;
-                uint32_t meets;
-                bool trigger; // one of its boxes is a trigger's
-            };
-            std::array<Run, 32> runs;
-            size_t runCount = 0;
+            std::vector<Scratch::Run>& runs = s.runs;
+            runs.clear();
             for (uint32_t p = begin; p < end; ++p)
             {
                 const CellEntry& e = s.cellEntries[p];
-                if (runCount == 0 || runs[runCount - 1].layerBit != e.layerBit)
-                    runs[runCount++] = {p, p + 1, e.layerBit, e.meets, e.trigger};
+                if (runs.empty() || runs.back().group != e.group)
+                    runs.push_back({p, p + 1, e.group, e.layerBit, e.meets, e.trigger});
                 else
                 {
-                    runs[runCount - 1].end = p + 1;
-                    runs[runCount - 1].trigger = runs[runCount - 1].trigger || e.trigger;
+                    runs.back().end = p + 1;
+                    runs.back().layerBit |= e.layerBit; // a tied run's layers differ
+                    runs.back().meets |= e.meets;
+                    runs.back().trigger = runs.back().trigger || e.trigger;
                 }
             }
+            const size_t runCount = runs.size();
             const auto test = [&](const CellEntry& p, const CellEntry& q)
             {
                 // Taken in the order of the entries, as the pass has always compared them.
@@ -934,8 +1022,12 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
             for (size_t r = 0; r < runCount; ++r)
                 for (size_t t = r; t < runCount; ++t)
                 {
-                    const Run& u = runs[r];
-                    const Run& v = runs[t];
+                    const Scratch::Run& u = runs[r];
+                    const Scratch::Run& v = runs[t];
+                    // Runs lie by kind: a still box is tested again only with a box that changed or one tied with
+                    // it; its other pairs carry over.
+                    if (u.group >= 32 && (r != t || u.group >= 32 + ties))
+                        break;
                     // A pair needs a trigger: two runs without one (the controllers of a camp) give none.
                     if ((!u.trigger && !v.trigger) || ((u.meets & v.layerBit) == 0 && (v.meets & u.layerBit) == 0))
                         continue;
@@ -1018,7 +1110,12 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
         if (record == NoRecord || record >= colliders.size() || colliders[record] != &self)
             record = RecordOf(s, self);
         if (record != NoRecord)
-            Deliver(ReceiversOf(s.records[record], s.pass), other, event);
+        {
+            Record& r = s.records[record];
+            const std::vector<Receivers::Receiver>& list = ReceiversOf(r, s.pass);
+            if (event != TriggerEvent::Stay || (r.hears & TriggerReceiver::HearsStay) != 0)
+                Deliver(list, other, event);
+        }
         else
             Deliver(SpanList{s.receivers, s.receivers.Of(self)}, other, event);
     };
@@ -1031,6 +1128,11 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
             __builtin_prefetch(events[k + 8].first->high.Life());
         }
         const auto& [pair, event] = events[k];
+        // A Stay between two colliders whose receivers this pass took and none of which hears it is passed over
+        // without reading either side: sent, it would do nothing.
+        if (event == TriggerEvent::Stay && Deaf(s.records[pair->lowRecord], s.pass) &&
+            Deaf(s.records[pair->highRecord], s.pass))
+            continue;
         if (!pair->low || !pair->high)
             continue;
         // An ended pair's records are the last pass's: looked up again.
