@@ -814,11 +814,14 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
         float lo[3] = {entries[0].min.x, entries[0].min.y, entries[0].min.z};
         float hi[3] = {lo[0], lo[1], lo[2]};
         for (const Entry& e : entries)
-            for (int32_t k = 0; k < 3; ++k)
-            {
-                lo[k] = std::min(lo[k], PassComp(e.min, k));
-                hi[k] = std::max(hi[k], PassComp(e.min, k));
-            }
+        {
+            lo[0] = std::min(lo[0], e.min.x);
+            lo[1] = std::min(lo[1], e.min.y);
+            lo[2] = std::min(lo[2], e.min.z);
+            hi[0] = std::max(hi[0], e.min.x);
+            hi[1] = std::max(hi[1], e.min.y);
+            hi[2] = std::max(hi[2], e.min.z);
+        }
         for (int32_t k = 1; k < 3; ++k)
             if (hi[k] - lo[k] > hi[axis] - lo[axis])
                 axis = k;
@@ -909,7 +912,13 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
         s.starts.assign(size, Scratch::Start{0, 0, 0});
         const auto slotOf = [&s, size](uint32_t bits) -> Scratch::Start&
         {
-            for (size_t i = (bits * 2654435761u) & (size - 1);; i = (i + 1) & (size - 1))
+            // Mixed first: the starts of boxes of round sizes at round places differ in their high bits only.
+            uint32_t h = bits ^ (bits >> 16);
+            h *= 0x85ebca6bu;
+            h ^= h >> 13;
+            h *= 0xc2b2ae35u;
+            h ^= h >> 16;
+            for (size_t i = h & (size - 1);; i = (i + 1) & (size - 1))
                 if (s.starts[i].count == 0 || s.starts[i].bits == bits)
                     return s.starts[i];
         };
@@ -933,6 +942,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
             e.group = e.kind == KindActive ? layer : tied ? 32 + tied->tie : 32 + ties + layer;
         }
     }
+    const uint32_t settledFrom = 32 + ties; // the first group of settled boxes
     // Boxes into the cells they cover (counted, then placed).
     const size_t cells = static_cast<size_t>(grid.nx) * static_cast<size_t>(grid.nz);
     s.cellStart.assign(cells + 1, 0);
@@ -958,7 +968,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
         // By kind, then layer, so that each cell holds its boxes in runs and the pair loop skips runs whose pairs
         // carry over and layers that never meet.
         std::vector<uint32_t>& layerStart = s.groupStart;
-        layerStart.assign(64 + ties + 1, 0);
+        layerStart.assign(64 + static_cast<size_t>(ties) + 1, 0);
         const auto group = [](const Entry& e) { return e.group; };
         for (const Entry& e : entries)
             ++layerStart[group(e) + 1];
@@ -986,7 +996,8 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
             const size_t c = static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x);
             const uint32_t begin = s.cellStart[c];
             const uint32_t end = s.cellStart[c + 1];
-            if (end - begin < 2)
+            // A cell of settled boxes only (they come last) holds no pair to test.
+            if (end - begin < 2 || s.cellEntries[begin].group >= settledFrom)
                 continue;
             std::vector<Scratch::Run>& runs = s.runs;
             runs.clear();
@@ -1026,7 +1037,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
                     const Scratch::Run& v = runs[t];
                     // Runs lie by kind: a still box is tested again only with a box that changed or one tied with
                     // it; its other pairs carry over.
-                    if (u.group >= 32 && (r != t || u.group >= 32 + ties))
+                    if (u.group >= 32 && (r != t || u.group >= settledFrom))
                         break;
                     // A pair needs a trigger: two runs without one (the controllers of a camp) give none.
                     if ((!u.trigger && !v.trigger) || ((u.meets & v.layerBit) == 0 && (v.meets & u.layerBit) == 0))
@@ -1043,24 +1054,25 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
             if (i != o && (!entries[i].oversize || i > o) && !carried(entries[o], entries[i]))
                 consider(o, i);
     }
-    if (carry)
-        for (const Pair& p : pairs)
+    // The last pass's pair of two still colliders stands as it was: it is not looked for again, only walked past
+    // in the old list.
+    const auto carriedOf = [&entries, &s, sameList, carry, &carried](const Pair& p, uint32_t& low, uint32_t& high)
+    {
+        if (!carry)
+            return false;
+        // Where the last pass kept each side, followed to where KeepRecords moved it when the list changed.
+        const auto entryOf = [&entries, &s, sameList](int32_t id, uint32_t record)
         {
-            // Where the last pass kept each side, followed to where KeepRecords moved it when the list changed.
-            const auto entryOf = [&entries, &s, sameList](int32_t id, uint32_t record)
-            {
-                if (!sameList)
-                    record = record < s.movedTo.size() ? s.movedTo[record] : NoRecord;
-                const uint32_t at = record < s.entryOf.size() ? s.entryOf[record] : NoRecord;
-                return at != NoRecord && entries[at].id == id ? at : NoRecord;
-            };
-            const uint32_t low = entryOf(p.lowId, p.lowRecord);
-            const uint32_t high = low == NoRecord ? NoRecord : entryOf(p.highId, p.highRecord);
-            if (high == NoRecord || !carried(entries[low], entries[high]) ||
-                (entries[low].moves == 0 && entries[high].moves == 0))
-                continue;
-            found.push_back({(static_cast<int64_t>(p.lowId) << 32) | static_cast<uint32_t>(p.highId), low, high});
-        }
+            if (!sameList)
+                record = record < s.movedTo.size() ? s.movedTo[record] : NoRecord;
+            const uint32_t at = record < s.entryOf.size() ? s.entryOf[record] : NoRecord;
+            return at != NoRecord && entries[at].id == id ? at : NoRecord;
+        };
+        low = entryOf(p.lowId, p.lowRecord);
+        high = low == NoRecord ? NoRecord : entryOf(p.highId, p.highRecord);
+        return high != NoRecord && carried(entries[low], entries[high]) &&
+               (entries[low].moves != 0 || entries[high].moves != 0);
+    };
     if (byId)
         SortByKey(found, entries.size(), s.sorted, s.fill);
     else
@@ -1068,7 +1080,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
     std::vector<Pair>& old = s.old;
     old.swap(pairs);
     pairs.clear();
-    pairs.reserve(found.size()); // the events point into it
+    pairs.reserve(old.size() + found.size()); // the events point into it
     const auto key = [](const Pair& p)
     { return (static_cast<int64_t>(p.lowId) << 32) | static_cast<uint32_t>(p.highId); };
     // Events in pair order: walk the old and new lists together. A pair that stays keeps its handles.
@@ -1081,8 +1093,16 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
     {
         if (n == found.size() || (o < old.size() && key(old[o]) < found[n].key))
         {
-            const Pair& gone = old[o++];
-            if (Live(gone.low) && Live(gone.high))
+            Pair& gone = old[o++];
+            uint32_t low = NoRecord;
+            uint32_t high = NoRecord;
+            if (carriedOf(gone, low, high))
+            {
+                pairs.push_back({gone.lowId, gone.highId, std::move(gone.low), std::move(gone.high), entries[low].record,
+                                 entries[high].record});
+                events.emplace_back(&pairs.back(), TriggerEvent::Stay);
+            }
+            else if (Live(gone.low) && Live(gone.high))
                 events.emplace_back(&gone, TriggerEvent::Exit);
             continue;
         }
