@@ -401,12 +401,6 @@ const std::vector<Receivers::Receiver>& ReceiversOf(Record& r, uint32_t pass)
     return r.receivers;
 }
 
-/// Whether the receivers of the record's collider were taken in this pass and none of them hears Stay.
-bool Deaf(const Record& r, uint32_t pass)
-{
-    return r.receiversPass == pass && (r.hears & TriggerReceiver::HearsStay) == 0;
-}
-
 /// The event to each receiver while the other side lives, as the pair's handle to it tells.
 template <class List> void Deliver(const List& receivers, const Handle<Collider>& otherHandle, TriggerEvent event)
 {
@@ -523,7 +517,8 @@ struct TriggerPass::Scratch
     std::vector<Found> sorted;
     std::vector<std::pair<const Pair*, TriggerEvent>> events;
     std::vector<Pair> old;
-    Receivers receivers; // for a collider without a record
+    std::vector<uint32_t> deafAt; // by record: the pass that took its receivers, none of which hears Stay
+    Receivers receivers;          // for a collider without a record
 };
 
 TriggerPass::TriggerPass() : scratch(std::make_unique<Scratch>()) {}
@@ -1124,6 +1119,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
     }
     // The lists stay as they are while receivers run: nothing they do reaches this pass.
     s.receivers.Reset(0);
+    s.deafAt.resize(s.records.size()); // stamps of earlier passes never match
     const auto send =
         [&s, &colliders](Collider& self, uint32_t record, const Handle<Collider>& other, TriggerEvent event)
     {
@@ -1133,7 +1129,9 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
         {
             Record& r = s.records[record];
             const std::vector<Receivers::Receiver>& list = ReceiversOf(r, s.pass);
-            if (event != TriggerEvent::Stay || (r.hears & TriggerReceiver::HearsStay) != 0)
+            const bool hearsStay = (r.hears & TriggerReceiver::HearsStay) != 0;
+            s.deafAt[record] = hearsStay ? 0 : s.pass;
+            if (event != TriggerEvent::Stay || hearsStay)
                 Deliver(list, other, event);
         }
         else
@@ -1150,8 +1148,8 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
         const auto& [pair, event] = events[k];
         // A Stay between two colliders whose receivers this pass took and none of which hears it is passed over
         // without reading either side: sent, it would do nothing.
-        if (event == TriggerEvent::Stay && Deaf(s.records[pair->lowRecord], s.pass) &&
-            Deaf(s.records[pair->highRecord], s.pass))
+        if (event == TriggerEvent::Stay && s.deafAt[pair->lowRecord] == s.pass &&
+            s.deafAt[pair->highRecord] == s.pass)
             continue;
         if (!pair->low || !pair->high)
             continue;
