@@ -49,7 +49,8 @@ struct Entry
     bool oversize;
     bool still; // nothing the pair test reads of it changed since the last pass
     uint8_t kind;   // a Kind: which of its pairs the cells test
-    uint32_t group; // where the cells hold it: by kind, then layer (tied ones: by where they start)
+    uint32_t group; // where the cells hold it: the changed ones by layer, then the still ones by layer
+    uint32_t tie;   // a tied one's group of boxes that start where it starts
     uint32_t layerBit;
     uint32_t meets; // the layers whose colliders this one meets
     Vector3 min;
@@ -495,6 +496,7 @@ struct TriggerPass::Scratch
     std::vector<uint32_t> fill;
     std::vector<uint32_t> order;   // entries by group
     std::vector<uint32_t> groupStart;
+    std::vector<uint32_t> tied; // tied entries by their group
     std::vector<uint32_t> entryOf; // by record: its entry this pass, or none
     struct Start
     {
@@ -798,7 +800,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
         r.meets = meets;
         s.entryOf[k] = static_cast<uint32_t>(entries.size());
         entries.push_back(
-            {c, r.id, layer, trigger, moves, false, still, 0, 0, 1u << layer, meets, r.min, r.max, &r.shape, k, 0, 0, 0, 0});
+            {c, r.id, layer, trigger, moves, false, still, 0, 0, 0, 1u << layer, meets, r.min, r.max, &r.shape, k, 0, 0, 0, 0});
     }
     // The exact shape test takes the two shapes in the order a sweep along the axis the boxes spread most on
     // meets them (the road's length, in a battle), as it always has; that order is only worked out in full
@@ -934,10 +936,10 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
                 tied = nullptr;
             e.kind = !e.still ? KindActive : tied ? KindTied : KindSettled;
             const auto layer = static_cast<uint32_t>(e.layer);
-            e.group = e.kind == KindActive ? layer : tied ? 32 + tied->tie : 32 + ties + layer;
+            e.group = e.kind == KindActive ? layer : 32 + layer;
+            e.tie = tied ? tied->tie : 0;
         }
     }
-    const uint32_t settledFrom = 32 + ties; // the first group of settled boxes
     // Boxes into the cells they cover (counted, then placed).
     const size_t cells = static_cast<size_t>(grid.nx) * static_cast<size_t>(grid.nz);
     s.cellStart.assign(cells + 1, 0);
@@ -963,7 +965,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
         // By kind, then layer, so that each cell holds its boxes in runs and the pair loop skips runs whose pairs
         // carry over and layers that never meet.
         std::vector<uint32_t>& layerStart = s.groupStart;
-        layerStart.assign(64 + static_cast<size_t>(ties) + 1, 0);
+        layerStart.assign(64 + 1, 0);
         const auto group = [](const Entry& e) { return e.group; };
         for (const Entry& e : entries)
             ++layerStart[group(e) + 1];
@@ -991,8 +993,8 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
             const size_t c = static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x);
             const uint32_t begin = s.cellStart[c];
             const uint32_t end = s.cellStart[c + 1];
-            // A cell of settled boxes only (they come last) holds no pair to test.
-            if (end - begin < 2 || s.cellEntries[begin].group >= settledFrom)
+            // A cell of still boxes only (they come last) holds no pair to test here.
+            if (end - begin < 2 || s.cellEntries[begin].group >= 32)
                 continue;
             std::vector<Scratch::Run>& runs = s.runs;
             runs.clear();
@@ -1004,8 +1006,6 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
                 else
                 {
                     runs.back().end = p + 1;
-                    runs.back().layerBit |= e.layerBit; // a tied run's layers differ
-                    runs.back().meets |= e.meets;
                     runs.back().trigger = runs.back().trigger || e.trigger;
                 }
             }
@@ -1030,9 +1030,8 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
                 {
                     const Scratch::Run& u = runs[r];
                     const Scratch::Run& v = runs[t];
-                    // Runs lie by kind: a still box is tested again only with a box that changed or one tied with
-                    // it; its other pairs carry over.
-                    if (u.group >= 32 && (r != t || u.group >= settledFrom))
+                    // The still boxes come last: two of them meet here only in a pair that carries over.
+                    if (u.group >= 32)
                         break;
                     // A pair needs a trigger: two runs without one (the controllers of a camp) give none.
                     if ((!u.trigger && !v.trigger) || ((u.meets & v.layerBit) == 0 && (v.meets & u.layerBit) == 0))
@@ -1042,6 +1041,32 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
                             test(s.cellEntries[p], s.cellEntries[q]);
                 }
         }
+    // Tied boxes with each other, each group swept along x.
+    if (ties > 0)
+    {
+        std::vector<uint32_t>& start = s.groupStart;
+        start.assign(static_cast<size_t>(ties) + 1, 0);
+        for (const Entry& e : entries)
+            if (e.kind == KindTied)
+                ++start[e.tie + 1];
+        for (size_t t = 0; t < ties; ++t)
+            start[t + 1] += start[t];
+        s.tied.resize(start[ties]);
+        s.fill.assign(start.begin(), start.end() - 1);
+        for (uint32_t i = 0; i < entries.size(); ++i)
+            if (entries[i].kind == KindTied)
+                s.tied[s.fill[entries[i].tie]++] = i;
+        for (size_t t = 0; t < ties; ++t)
+        {
+            const auto begin = s.tied.begin() + start[t];
+            const auto end = s.tied.begin() + start[t + 1];
+            std::sort(begin, end, [&entries](uint32_t a, uint32_t b)
+                      { return entries[a].min.x < entries[b].min.x || (entries[a].min.x == entries[b].min.x && a < b); });
+            for (auto p = begin; p != end; ++p)
+                for (auto q = p + 1; q != end && entries[*q].min.x <= entries[*p].max.x; ++q)
+                    consider(std::min(*p, *q), std::max(*p, *q));
+        }
+    }
     for (size_t k = 0; k < s.oversize.size(); ++k)
     {
         const uint32_t o = s.oversize[k];
