@@ -514,7 +514,6 @@ struct TriggerPass::Scratch
         uint32_t meets;
         bool trigger; // one of its boxes is a trigger's
     };
-    std::vector<Run> runs;
     std::vector<Found> found;
     std::vector<Found> sorted;
     std::vector<std::pair<const Pair*, TriggerEvent>> events;
@@ -996,20 +995,20 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
             // A cell of still boxes only (they come last) holds no pair to test here.
             if (end - begin < 2 || s.cellEntries[begin].group >= 32)
                 continue;
-            std::vector<Scratch::Run>& runs = s.runs;
-            runs.clear();
+            // One run a group: the changed boxes' layers, then the still ones'.
+            std::array<Scratch::Run, 64> runs;
+            size_t runCount = 0;
             for (uint32_t p = begin; p < end; ++p)
             {
                 const CellEntry& e = s.cellEntries[p];
-                if (runs.empty() || runs.back().group != e.group)
-                    runs.push_back({p, p + 1, e.group, e.layerBit, e.meets, e.trigger});
+                if (runCount == 0 || runs[runCount - 1].group != e.group)
+                    runs[runCount++] = {p, p + 1, e.group, e.layerBit, e.meets, e.trigger};
                 else
                 {
-                    runs.back().end = p + 1;
-                    runs.back().trigger = runs.back().trigger || e.trigger;
+                    runs[runCount - 1].end = p + 1;
+                    runs[runCount - 1].trigger = runs[runCount - 1].trigger || e.trigger;
                 }
             }
-            const size_t runCount = runs.size();
             const auto test = [&](const CellEntry& p, const CellEntry& q)
             {
                 // Taken in the order of the entries, as the pass has always compared them.
