@@ -26,6 +26,7 @@ namespace
 class HitCounter final : public Behaviour, public TriggerReceiver
 {
 public:
+    HitCounter() : TriggerReceiver(HearsEnter) {}
     void OnTriggerEnter(Collider&) override { ++entered; }
     int64_t entered = 0;
 };

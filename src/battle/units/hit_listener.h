@@ -23,6 +23,8 @@ class HitListener final : public DecorateBehaviour, public TriggerReceiver
 public:
     static constexpr const char* ObjectName = "hitListener";
 
+    HitListener() : TriggerReceiver(HearsEnter) {}
+
     static HitListener& DecorateWithBoxCollider(Soldier& soldier, float mass, Vector3 center, Vector3 size);
     static HitListener& DecorateWithCapsuleCollider(Soldier& soldier, float mass, float height, float bodyRadius);
     static void SetBoxCollider(GameObject& obj, Vector3 center, Vector3 size);

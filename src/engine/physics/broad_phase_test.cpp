@@ -36,11 +36,12 @@ struct SeededUniform
 };
 
 /// Colliders of every kind strewn over a wide field, many of them crowded together, some scaled, turned, far
-/// from their object's position or under a parent that carries the body; one box spans the whole field.
+/// from their object's position or under a parent that carries the body; one box spans the whole field. On a
+/// lattice, places and sizes are whole steps of it and nothing is turned, so that many boxes start where others do.
 class Field
 {
 public:
-    explicit Field(uint32_t seed) : random(seed)
+    explicit Field(uint32_t seed, float lattice = 0) : random(seed), lattice(lattice)
     {
         Physics::IgnoreLayerCollision(9, 10);
         for (int32_t i = 0; i < 160; ++i)
@@ -53,8 +54,12 @@ public:
         floor.AddComponent<TriggerLog>().log = &log;
     }
 
-    float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); }
-    bool Chance(float p) { return Uniform(0, 1) < p; }
+    float Uniform(float lo, float hi)
+    {
+        const float v = std::uniform_real_distribution<float>(lo, hi)(random);
+        return lattice > 0 ? std::max(lo, std::round(v / lattice) * lattice) : v;
+    }
+    bool Chance(float p) { return std::uniform_real_distribution<float>(0, 1)(random) < p; }
 
     void Add(int32_t i)
     {
@@ -69,7 +74,8 @@ public:
             body.isKinematic = true;
             body.useGravity = false;
             holder->transform().SetPosition({offX + Uniform(-spread, spread), 0, Uniform(-spread, spread)});
-            holder->transform().SetRotation(Quaternion::Euler(0, Uniform(0, 360), 0));
+            if (lattice == 0)
+                holder->transform().SetRotation(Quaternion::Euler(0, Uniform(0, 360), 0));
         }
         GameObject& object = engine.CreateObject("c" + std::to_string(i));
         if (holder)
@@ -79,7 +85,8 @@ public:
         }
         else
             object.transform().SetPosition({offX + Uniform(-spread, spread), Uniform(-1, 1), Uniform(-spread, spread)});
-        object.transform().SetRotation(Quaternion::Euler(Uniform(0, 40), Uniform(0, 360), Uniform(0, 40)));
+        if (lattice == 0)
+            object.transform().SetRotation(Quaternion::Euler(Uniform(0, 40), Uniform(0, 360), Uniform(0, 40)));
         if (Chance(0.2f))
             object.transform().SetLocalScale({Uniform(0.5f, 3), Uniform(0.5f, 3), Uniform(0.5f, 3)});
         object.SetLayer(8 + i % 3);
@@ -214,16 +221,18 @@ public:
 
     Engine engine;
     std::mt19937 random;
+    float lattice;
     std::vector<std::string> log;
     detail::TriggerPass pass;
 };
 
 TEST(BroadPhaseTest, TheTriggerPassFindsThePairsThatComparingEveryColliderWithEveryOtherFinds)
 {
-    for (uint32_t seed : {1u, 2u, 3u})
+    // On a lattice most boxes that stay put start where others start, and the pass must test those pairs anew.
+    for (const auto& [seed, lattice] : {std::pair{1u, 0.0f}, {2u, 0.0f}, {3u, 0.0f}, {4u, 0.5f}, {5u, 1.0f}})
     {
         SCOPED_TRACE(seed);
-        Field field(seed);
+        Field field(seed, lattice);
         std::vector<std::pair<int32_t, int32_t>> pairs;
         size_t events = 0;
         for (int32_t step = 0; step < 6; ++step)

@@ -48,6 +48,9 @@ struct Entry
     int8_t moves; // -1 until asked
     bool oversize;
     bool still; // nothing the pair test reads of it changed since the last pass
+    uint8_t kind;   // a Kind: which of its pairs the cells test
+    uint32_t group; // where the cells hold it: the changed ones by layer, then the still ones by layer
+    uint32_t tie;   // a tied one's group of boxes that start where it starts
     uint32_t layerBit;
     uint32_t meets; // the layers whose colliders this one meets
     Vector3 min;
@@ -120,6 +123,7 @@ public:
     {
         Handle<Component> component;
         TriggerReceiver* receiver;
+        uint8_t hears; // as it said when taken
     };
     struct Span
     {
@@ -195,7 +199,10 @@ public:
             if (!object)
                 continue;
             for (Component* c : object->CollectComponents(&IsReceiver))
-                out.push_back({Handle<Component>(*c), ReceiverOf(*c)});
+            {
+                TriggerReceiver* receiver = ReceiverOf(*c);
+                out.push_back({Handle<Component>(*c), receiver, receiver->Hears()});
+            }
         }
     }
 
@@ -289,6 +296,7 @@ struct Record
     bool receiversKept = false;
     uint32_t receiversRead = 0; // the chain's read they were taken with
     uint32_t receiversPass = 0; // the pass that last took them
+    uint8_t hears = 0;          // what any of them hears
     std::vector<Receivers::Receiver> receivers;
 };
 
@@ -386,6 +394,9 @@ const std::vector<Receivers::Receiver>& ReceiversOf(Record& r, uint32_t pass)
     r.receiversRead = r.chainReads;
     r.receivers.clear();
     Receivers::Collect(*r.collider, r.receivers);
+    r.hears = 0;
+    for (const Receivers::Receiver& receiver : r.receivers)
+        r.hears |= receiver.hears;
     // A chain too long to check is read again at every pass.
     r.receiversKept = r.chainLength != 0;
     return r.receivers;
@@ -396,9 +407,12 @@ template <class List> void Deliver(const List& receivers, const Handle<Collider>
 {
     if (receivers.begin() == receivers.end())
         return;
+    const uint8_t bit = event == TriggerEvent::Enter  ? TriggerReceiver::HearsEnter
+                        : event == TriggerEvent::Stay ? TriggerReceiver::HearsStay
+                                                      : TriggerReceiver::HearsExit;
     for (const Receivers::Receiver& r : receivers)
     {
-        if (!r.component || !otherHandle)
+        if ((r.hears & bit) == 0 || !r.component || !otherHandle)
             continue;
         switch (event)
         {
@@ -444,9 +458,25 @@ struct CellEntry
     int32_t cellZ0;
     bool trigger;
     bool still;
+    uint32_t group;
     Vector3 min;
     Vector3 max;
 };
+
+/// A box that changed is tested with every box in its cells; a still one only with the still ones that start
+/// where it starts along the sweep axis (their order is worked out anew), and one that starts where no other
+/// still one does with none: its pairs with still boxes carry over.
+enum Kind : uint8_t
+{
+    KindActive,
+    KindTied,
+    KindSettled,
+};
+
+uint32_t StartBits(float v)
+{
+    return v == 0 ? 0u : std::bit_cast<uint32_t>(v); // -0 starts where 0 does
+}
 } // namespace
 
 struct TriggerPass::Scratch
@@ -464,13 +494,32 @@ struct TriggerPass::Scratch
     std::vector<uint32_t> oversize;
     std::vector<uint32_t> rank;
     std::vector<uint32_t> fill;
-    std::vector<uint32_t> order;   // entries by layer
+    std::vector<uint32_t> order;   // entries by group
+    std::vector<uint32_t> groupStart;
+    std::vector<uint32_t> tied; // tied entries by their group
     std::vector<uint32_t> entryOf; // by record: its entry this pass, or none
+    struct Start
+    {
+        uint32_t bits;
+        uint32_t count; // 0: empty
+        uint32_t tie;   // its tied boxes' group, when more than one starts there
+    };
+    std::vector<Start> starts; // still boxes' starts along the axis, an open table
+    struct Run
+    {
+        uint32_t begin;
+        uint32_t end;
+        uint32_t group;
+        uint32_t layerBit;
+        uint32_t meets;
+        bool trigger; // one of its boxes is a trigger's
+    };
     std::vector<Found> found;
     std::vector<Found> sorted;
     std::vector<std::pair<const Pair*, TriggerEvent>> events;
     std::vector<Pair> old;
-    Receivers receivers; // for a collider without a record
+    std::vector<uint32_t> deafAt; // by record: the pass that took its receivers, none of which hears Stay
+    Receivers receivers;          // for a collider without a record
 };
 
 TriggerPass::TriggerPass() : scratch(std::make_unique<Scratch>()) {}
@@ -750,7 +799,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
         r.meets = meets;
         s.entryOf[k] = static_cast<uint32_t>(entries.size());
         entries.push_back(
-            {c, r.id, layer, trigger, moves, false, still, 1u << layer, meets, r.min, r.max, &r.shape, k, 0, 0, 0, 0});
+            {c, r.id, layer, trigger, moves, false, still, 0, 0, 0, 1u << layer, meets, r.min, r.max, &r.shape, k, 0, 0, 0, 0});
     }
     // The exact shape test takes the two shapes in the order a sweep along the axis the boxes spread most on
     // meets them (the road's length, in a battle), as it always has; that order is only worked out in full
@@ -761,11 +810,14 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
         float lo[3] = {entries[0].min.x, entries[0].min.y, entries[0].min.z};
         float hi[3] = {lo[0], lo[1], lo[2]};
         for (const Entry& e : entries)
-            for (int32_t k = 0; k < 3; ++k)
-            {
-                lo[k] = std::min(lo[k], PassComp(e.min, k));
-                hi[k] = std::max(hi[k], PassComp(e.min, k));
-            }
+        {
+            lo[0] = std::min(lo[0], e.min.x);
+            lo[1] = std::min(lo[1], e.min.y);
+            lo[2] = std::min(lo[2], e.min.z);
+            hi[0] = std::max(hi[0], e.min.x);
+            hi[1] = std::max(hi[1], e.min.y);
+            hi[2] = std::max(hi[2], e.min.z);
+        }
         for (int32_t k = 1; k < 3; ++k)
             if (hi[k] - lo[k] > hi[axis] - lo[axis])
                 axis = k;
@@ -843,6 +895,50 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
         const int64_t key = (static_cast<int64_t>(entries[low].id) << 32) | static_cast<uint32_t>(entries[high].id);
         found.push_back({key, low, high});
     };
+    // Still boxes that start at one place along the axis are tied: their pairs are tested again, each group of them
+    // in its own runs of the cells.
+    uint32_t ties = 0;
+    {
+        size_t stillCount = 0;
+        for (const Entry& e : entries)
+            stillCount += e.still && !e.oversize ? 1 : 0;
+        size_t size = 16;
+        while (size < stillCount * 2)
+            size *= 2;
+        s.starts.assign(size, Scratch::Start{0, 0, 0});
+        const auto slotOf = [&s, size](uint32_t bits) -> Scratch::Start&
+        {
+            // Mixed first: the starts of boxes of round sizes at round places differ in their high bits only.
+            uint32_t h = bits ^ (bits >> 16);
+            h *= 0x85ebca6bu;
+            h ^= h >> 13;
+            h *= 0xc2b2ae35u;
+            h ^= h >> 16;
+            for (size_t i = h & (size - 1);; i = (i + 1) & (size - 1))
+                if (s.starts[i].count == 0 || s.starts[i].bits == bits)
+                    return s.starts[i];
+        };
+        for (const Entry& e : entries)
+            if (e.still && !e.oversize)
+            {
+                const uint32_t bits = StartBits(PassComp(e.min, axis));
+                Scratch::Start& slot = slotOf(bits);
+                slot.bits = bits;
+                if (++slot.count == 2)
+                    slot.tie = ties++;
+            }
+        for (Entry& e : entries)
+        {
+            const Scratch::Start* tied =
+                e.still && !e.oversize ? &slotOf(StartBits(PassComp(e.min, axis))) : nullptr;
+            if (tied && tied->count < 2)
+                tied = nullptr;
+            e.kind = !e.still ? KindActive : tied ? KindTied : KindSettled;
+            const auto layer = static_cast<uint32_t>(e.layer);
+            e.group = e.kind == KindActive ? layer : 32 + layer;
+            e.tie = tied ? tied->tie : 0;
+        }
+    }
     // Boxes into the cells they cover (counted, then placed).
     const size_t cells = static_cast<size_t>(grid.nx) * static_cast<size_t>(grid.nz);
     s.cellStart.assign(cells + 1, 0);
@@ -865,15 +961,18 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
     {
         std::vector<uint32_t>& fill = s.fill;
         fill.assign(s.cellStart.begin(), s.cellStart.end() - 1);
-        // In layer order, so that each cell holds its boxes by layer and the pair loop skips layers that never meet.
-        std::array<uint32_t, 33> layerStart{};
+        // By kind, then layer, so that each cell holds its boxes in runs and the pair loop skips runs whose pairs
+        // carry over and layers that never meet.
+        std::vector<uint32_t>& layerStart = s.groupStart;
+        layerStart.assign(64 + 1, 0);
+        const auto group = [](const Entry& e) { return e.group; };
         for (const Entry& e : entries)
-            ++layerStart[static_cast<size_t>(e.layer) + 1];
-        for (size_t l = 0; l < 32; ++l)
+            ++layerStart[group(e) + 1];
+        for (size_t l = 0; l + 1 < layerStart.size(); ++l)
             layerStart[l + 1] += layerStart[l];
         s.order.resize(entries.size());
         for (uint32_t i = 0; i < entries.size(); ++i)
-            s.order[layerStart[static_cast<size_t>(entries[i].layer)]++] = i;
+            s.order[layerStart[group(entries[i])]++] = i;
         for (const uint32_t i : s.order)
         {
             const Entry& e = entries[i];
@@ -882,8 +981,8 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
             for (int32_t z = e.cellZ0; z <= e.cellZ1; ++z)
                 for (int32_t x = e.cellX0; x <= e.cellX1; ++x)
                     s.cellEntries[fill[static_cast<size_t>(z) * static_cast<size_t>(grid.nx) +
-                                       static_cast<size_t>(x)]++] = {i,         e.layerBit, e.meets, e.cellX0, e.cellZ0,
-                                                                     e.trigger, e.still,    e.min,   e.max};
+                                       static_cast<size_t>(x)]++] = {i,       e.layerBit, e.meets, e.cellX0, e.cellZ0,
+                                                                     e.trigger, e.still,    e.group, e.min,    e.max};
         }
     }
     // A pair is taken in the first cell both boxes cover, so once.
@@ -893,23 +992,17 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
             const size_t c = static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x);
             const uint32_t begin = s.cellStart[c];
             const uint32_t end = s.cellStart[c + 1];
-            if (end - begin < 2)
+            // A cell of still boxes only (they come last) holds no pair to test here.
+            if (end - begin < 2 || s.cellEntries[begin].group >= 32)
                 continue;
-            struct Run
-            {
-                uint32_t begin;
-                uint32_t end;
-                uint32_t layerBit;
-                uint32_t meets;
-                bool trigger; // one of its boxes is a trigger's
-            };
-            std::array<Run, 32> runs;
+            // One run a group: the changed boxes' layers, then the still ones'.
+            std::array<Scratch::Run, 64> runs;
             size_t runCount = 0;
             for (uint32_t p = begin; p < end; ++p)
             {
                 const CellEntry& e = s.cellEntries[p];
-                if (runCount == 0 || runs[runCount - 1].layerBit != e.layerBit)
-                    runs[runCount++] = {p, p + 1, e.layerBit, e.meets, e.trigger};
+                if (runCount == 0 || runs[runCount - 1].group != e.group)
+                    runs[runCount++] = {p, p + 1, e.group, e.layerBit, e.meets, e.trigger};
                 else
                 {
                     runs[runCount - 1].end = p + 1;
@@ -934,8 +1027,11 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
             for (size_t r = 0; r < runCount; ++r)
                 for (size_t t = r; t < runCount; ++t)
                 {
-                    const Run& u = runs[r];
-                    const Run& v = runs[t];
+                    const Scratch::Run& u = runs[r];
+                    const Scratch::Run& v = runs[t];
+                    // The still boxes come last: two of them meet here only in a pair that carries over.
+                    if (u.group >= 32)
+                        break;
                     // A pair needs a trigger: two runs without one (the controllers of a camp) give none.
                     if ((!u.trigger && !v.trigger) || ((u.meets & v.layerBit) == 0 && (v.meets & u.layerBit) == 0))
                         continue;
@@ -944,6 +1040,32 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
                             test(s.cellEntries[p], s.cellEntries[q]);
                 }
         }
+    // Tied boxes with each other, each group swept along x.
+    if (ties > 0)
+    {
+        std::vector<uint32_t>& start = s.groupStart;
+        start.assign(static_cast<size_t>(ties) + 1, 0);
+        for (const Entry& e : entries)
+            if (e.kind == KindTied)
+                ++start[e.tie + 1];
+        for (size_t t = 0; t < ties; ++t)
+            start[t + 1] += start[t];
+        s.tied.resize(start[ties]);
+        s.fill.assign(start.begin(), start.end() - 1);
+        for (uint32_t i = 0; i < entries.size(); ++i)
+            if (entries[i].kind == KindTied)
+                s.tied[s.fill[entries[i].tie]++] = i;
+        for (size_t t = 0; t < ties; ++t)
+        {
+            const auto begin = s.tied.begin() + start[t];
+            const auto end = s.tied.begin() + start[t + 1];
+            std::sort(begin, end, [&entries](uint32_t a, uint32_t b)
+                      { return entries[a].min.x < entries[b].min.x || (entries[a].min.x == entries[b].min.x && a < b); });
+            for (auto p = begin; p != end; ++p)
+                for (auto q = p + 1; q != end && entries[*q].min.x <= entries[*p].max.x; ++q)
+                    consider(std::min(*p, *q), std::max(*p, *q));
+        }
+    }
     for (size_t k = 0; k < s.oversize.size(); ++k)
     {
         const uint32_t o = s.oversize[k];
@@ -951,24 +1073,25 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
             if (i != o && (!entries[i].oversize || i > o) && !carried(entries[o], entries[i]))
                 consider(o, i);
     }
-    if (carry)
-        for (const Pair& p : pairs)
+    // The last pass's pair of two still colliders stands as it was: it is not looked for again, only walked past
+    // in the old list.
+    const auto carriedOf = [&entries, &s, sameList, carry, &carried](const Pair& p, uint32_t& low, uint32_t& high)
+    {
+        if (!carry)
+            return false;
+        // Where the last pass kept each side, followed to where KeepRecords moved it when the list changed.
+        const auto entryOf = [&entries, &s, sameList](int32_t id, uint32_t record)
         {
-            // Where the last pass kept each side, followed to where KeepRecords moved it when the list changed.
-            const auto entryOf = [&entries, &s, sameList](int32_t id, uint32_t record)
-            {
-                if (!sameList)
-                    record = record < s.movedTo.size() ? s.movedTo[record] : NoRecord;
-                const uint32_t at = record < s.entryOf.size() ? s.entryOf[record] : NoRecord;
-                return at != NoRecord && entries[at].id == id ? at : NoRecord;
-            };
-            const uint32_t low = entryOf(p.lowId, p.lowRecord);
-            const uint32_t high = low == NoRecord ? NoRecord : entryOf(p.highId, p.highRecord);
-            if (high == NoRecord || !carried(entries[low], entries[high]) ||
-                (entries[low].moves == 0 && entries[high].moves == 0))
-                continue;
-            found.push_back({(static_cast<int64_t>(p.lowId) << 32) | static_cast<uint32_t>(p.highId), low, high});
-        }
+            if (!sameList)
+                record = record < s.movedTo.size() ? s.movedTo[record] : NoRecord;
+            const uint32_t at = record < s.entryOf.size() ? s.entryOf[record] : NoRecord;
+            return at != NoRecord && entries[at].id == id ? at : NoRecord;
+        };
+        low = entryOf(p.lowId, p.lowRecord);
+        high = low == NoRecord ? NoRecord : entryOf(p.highId, p.highRecord);
+        return high != NoRecord && carried(entries[low], entries[high]) &&
+               (entries[low].moves != 0 || entries[high].moves != 0);
+    };
     if (byId)
         SortByKey(found, entries.size(), s.sorted, s.fill);
     else
@@ -976,7 +1099,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
     std::vector<Pair>& old = s.old;
     old.swap(pairs);
     pairs.clear();
-    pairs.reserve(found.size()); // the events point into it
+    pairs.reserve(old.size() + found.size()); // the events point into it
     const auto key = [](const Pair& p)
     { return (static_cast<int64_t>(p.lowId) << 32) | static_cast<uint32_t>(p.highId); };
     // Events in pair order: walk the old and new lists together. A pair that stays keeps its handles.
@@ -989,8 +1112,16 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
     {
         if (n == found.size() || (o < old.size() && key(old[o]) < found[n].key))
         {
-            const Pair& gone = old[o++];
-            if (Live(gone.low) && Live(gone.high))
+            Pair& gone = old[o++];
+            uint32_t low = NoRecord;
+            uint32_t high = NoRecord;
+            if (carriedOf(gone, low, high))
+            {
+                pairs.push_back({gone.lowId, gone.highId, std::move(gone.low), std::move(gone.high), entries[low].record,
+                                 entries[high].record});
+                events.emplace_back(&pairs.back(), TriggerEvent::Stay);
+            }
+            else if (Live(gone.low) && Live(gone.high))
                 events.emplace_back(&gone, TriggerEvent::Exit);
             continue;
         }
@@ -1012,13 +1143,21 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
     }
     // The lists stay as they are while receivers run: nothing they do reaches this pass.
     s.receivers.Reset(0);
+    s.deafAt.resize(s.records.size()); // stamps of earlier passes never match
     const auto send =
         [&s, &colliders](Collider& self, uint32_t record, const Handle<Collider>& other, TriggerEvent event)
     {
         if (record == NoRecord || record >= colliders.size() || colliders[record] != &self)
             record = RecordOf(s, self);
         if (record != NoRecord)
-            Deliver(ReceiversOf(s.records[record], s.pass), other, event);
+        {
+            Record& r = s.records[record];
+            const std::vector<Receivers::Receiver>& list = ReceiversOf(r, s.pass);
+            const bool hearsStay = (r.hears & TriggerReceiver::HearsStay) != 0;
+            s.deafAt[record] = hearsStay ? 0 : s.pass;
+            if (event != TriggerEvent::Stay || hearsStay)
+                Deliver(list, other, event);
+        }
         else
             Deliver(SpanList{s.receivers, s.receivers.Of(self)}, other, event);
     };
@@ -1031,6 +1170,11 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
             __builtin_prefetch(events[k + 8].first->high.Life());
         }
         const auto& [pair, event] = events[k];
+        // A Stay between two colliders whose receivers this pass took and none of which hears it is passed over
+        // without reading either side: sent, it would do nothing.
+        if (event == TriggerEvent::Stay && s.deafAt[pair->lowRecord] == s.pass &&
+            s.deafAt[pair->highRecord] == s.pass)
+            continue;
         if (!pair->low || !pair->high)
             continue;
         // An ended pair's records are the last pass's: looked up again.

@@ -227,4 +227,78 @@ TEST_F(TriggerPassTest, ABodyFollowsAChangeOfParentHigherUpWhileTheColliderStays
     mid.transform().SetParent(nullptr, false);
     EXPECT_EQ(Step(), (std::vector<std::string>{"blade:exit unit", "unit:exit blade"}));
 }
+namespace
+{
+/// Logs what it is sent as "<tag>:<event>", having said which events it hears.
+template <uint8_t Events> class PickyReceiver final : public Behaviour, public TriggerReceiver
+{
+public:
+    PickyReceiver() : TriggerReceiver(Events) {}
+    std::vector<std::string>* log = nullptr;
+    std::string tag;
+    void OnTriggerEnter(Collider&) override { log->push_back(tag + ":enter"); }
+    void OnTriggerStay(Collider&) override { log->push_back(tag + ":stay"); }
+    void OnTriggerExit(Collider&) override { log->push_back(tag + ":exit"); }
+};
+
+template <uint8_t Events> void AddPicky(GameObject& object, std::vector<std::string>& log, const std::string& tag)
+{
+    auto& receiver = object.AddComponent<PickyReceiver<Events>>();
+    receiver.log = &log;
+    receiver.tag = tag;
+}
+} // namespace
+
+TEST_F(TriggerPassTest, AReceiverIsSentOnlyTheEventsItSaidItHearsBesideOneThatHearsAll)
+{
+    using R = TriggerReceiver;
+    struct Case
+    {
+        void (*add)(GameObject&, std::vector<std::string>&, const std::string&);
+        std::vector<std::string> got; // over an enter, two stays and an exit
+    };
+    const std::vector<Case> cases{
+        {&AddPicky<R::HearsEnter>, {"picky:enter"}},
+        {&AddPicky<R::HearsStay>, {"picky:stay", "picky:stay"}},
+        {&AddPicky<R::HearsExit>, {"picky:exit"}},
+        {&AddPicky<R::HearsEnter | R::HearsExit>, {"picky:enter", "picky:exit"}},
+        {&AddPicky<0>, {}},
+    };
+    struct Weapon
+    {
+        GameObject* object;
+        std::vector<std::string> picky;
+        std::vector<std::string> all;
+    };
+    std::vector<Weapon> weapons(cases.size());
+    for (size_t i = 0; i < cases.size(); ++i)
+    {
+        // Each case its own pair, far from the others.
+        const float x = 100.0f * static_cast<float>(i);
+        Weapon& w = weapons[i];
+        w.object = &engine.CreateObject("weapon");
+        w.object->transform().SetPosition({x + 4.5f, 0, 0});
+        w.object->AddComponent<SphereCollider>().isTrigger = true;
+        auto& body = w.object->AddComponent<Rigidbody>();
+        body.isKinematic = true;
+        body.useGravity = false;
+        // The picky one first on the object: the one that hears everything must still be sent everything.
+        cases[i].add(*w.object, w.picky, "picky");
+        AddPicky<R::HearsAll>(*w.object, w.all, "all");
+        GameObject& unit = engine.CreateObject("unit");
+        unit.transform().SetPosition({x + 5, 0, 0});
+        unit.AddComponent<SphereCollider>();
+    }
+    for (int32_t step = 0; step < 3; ++step)
+        Step();
+    for (size_t i = 0; i < cases.size(); ++i)
+        weapons[i].object->transform().SetPosition({100.0f * static_cast<float>(i), 0, 0});
+    Step();
+    for (size_t i = 0; i < cases.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(weapons[i].picky, cases[i].got);
+        EXPECT_EQ(weapons[i].all, (std::vector<std::string>{"all:enter", "all:stay", "all:stay", "all:exit"}));
+    }
+}
 } // namespace zev

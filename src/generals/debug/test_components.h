@@ -29,6 +29,7 @@ public:
 class TestCollider final : public Behaviour, public TriggerReceiver
 {
 public:
+    TestCollider() : TriggerReceiver(HearsEnter) {}
     void OnTriggerEnter(Collider& other) override;
 };
 
