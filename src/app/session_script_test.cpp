@@ -997,14 +997,14 @@ TEST_F(SessionRunTest, AGeneralIsPlacedIntoTheFormationByTheRowThatShowsHisName)
 {
     // The sample team fills three slots; a tap on a placed general's row takes him out, a second puts him in the
     // first free slot.
-    const std::string row = "ui_win_pveformation/Window/list/view/grid/ui_item_formationwujiang[=\u8d75\u4e91]/detail";
+    const std::string row = "ui_win_pveformation/Window/list/view/grid/ui_item_formationwujiang[=Zhao Yun]/detail";
     const CapturedRun run = RunWith(Script(R"({"server": {"newRoleLevel": 40, "stagesPassed": 5}, "steps": [
         {"tap": "ui_win_main/bottomwindow/Formation"}, {"expect": "ui_win_pveformation", "within": 150},
         {"place": ")" + row + R"(", "slot": "ui_win_pveformation/Window/slots/slot2"},
         {"tap": ")" + row + R"("}, {"waitSeconds": 1, "note": "a second tap within a tenth of a second is dropped"},
         {"place": ")" + row + R"(", "slot": "ui_win_pveformation/Window/slots/slot2"},
         {"tap": "ui_win_pveformation/Window/list/view/grid/ui_item_formationwujiang[=Nobody]/detail"}]})"));
-    const std::string zhaoYun = "\xe8\xb5\xb5\xe4\xba\x91";
+    const std::string zhaoYun = "Zhao Yun";
     EXPECT_NE(run.out.find("zev: session: step 3: \"" + zhaoYun +
                            "\" is in \"ui_win_pveformation/Window/slots/slot2\" already"),
               std::string::npos)

@@ -1,9 +1,12 @@
+#include "gamedata/tables/localization_helper.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "gamedata/tables/table_readers.h"
 #include "gamedata/tables/table_testing.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
+#include <string>
 
 namespace zev
 {
@@ -97,6 +100,54 @@ TEST_F(TableReadersTest, EverySampleGeneralHasItsRowsAcrossTheTables)
             EXPECT_TRUE(skill->HasKey(skills->Get(name, Text(column)))) << column;
     }
     EXPECT_GE(generals, 30);
+}
+
+bool HasCjk(const std::string& text)
+{
+    // Every CJK ideograph and full-width punctuation mark starts with a lead byte from 0xE3 to 0xEF.
+    for (const char c : text)
+        if (const auto byte = static_cast<unsigned char>(c); byte >= 0xE3 && byte <= 0xEF)
+            return true;
+    return false;
+}
+
+TEST_F(TableReadersTest, TheSampleGeneralsTextsReadInEachLanguageAndTheEnglishNamesTheirPinyin)
+{
+    UseSampleRoot();
+    const auto actor = ResTableContainer::GetTable(Text("actor"));
+    ASSERT_TRUE(actor);
+    const std::map<std::string, std::string> known = {
+        {"wujiang_guanyu", "Guan Yu"}, {"wujiang_zhaoyun", "Zhao Yun"}, {"wujiang_zhugeliang", "Zhuge Liang"},
+        {"wujiang_lvbu", "Lu Bu"},     {"wujiang_diaochan", "Diao Chan"}, {"wujiang_dummy", "Training Dummy"}};
+    std::map<std::string, std::string> english;
+    int rows = 0;
+    for (const Text& name : actor->GetCol(Text("actorName")))
+    {
+        if (!name.str().starts_with("wujiang_"))
+            continue;
+        SCOPED_TRACE(name.str());
+        ++rows;
+        for (const char* column : {"title", "desp", "Zi", "Biography", "orientation", "biographies"})
+        {
+            SCOPED_TRACE(column);
+            LocalizationHelper::resetLanguage(Text("zh-hans"));
+            const std::string zh = actor->Get(name, Text(column)).str();
+            LocalizationHelper::resetLanguage(Text("en"));
+            const std::string en = actor->Get(name, Text(column)).str();
+            if (zh.empty() && en.empty())
+                continue;
+            EXPECT_FALSE(zh.starts_with("local_")) << zh;
+            EXPECT_FALSE(en.starts_with("local_")) << en;
+            EXPECT_FALSE(en.empty());
+            EXPECT_TRUE(HasCjk(zh)) << zh;
+            EXPECT_FALSE(HasCjk(en)) << en;
+            if (std::string(column) == "title")
+                english[name.str()] = en;
+        }
+    }
+    EXPECT_GE(rows, 30);
+    for (const auto& [name, title] : known)
+        EXPECT_EQ(english[name], title) << name;
 }
 } // namespace
 } // namespace zev

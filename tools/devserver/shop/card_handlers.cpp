@@ -41,7 +41,6 @@ constexpr int32_t VipLevels = VipRules::MaxLevel;                               
 constexpr int64_t GiftMayBuy = 1;
 constexpr int64_t GiftClaimable = 2;
 constexpr int64_t GiftClaimed = 3;
-constexpr int32_t LifeTimeGiftType = 5;
 
 struct Card
 {
@@ -118,7 +117,7 @@ Result<Ref<ZevMonthCardResp>> MonthCardOf(Database& db, int64_t accountId, const
     resp->remainDays = static_cast<int32_t>(DaysLeft(*card, today));
     resp->received = card->claimedDay == today;
     resp->rewardItemList.Add(CardGold(DailyGold));
-    resp->monthCardGiftStatus = static_cast<int32_t>(card->giftStatus);
+    resp->monthCardGiftStatus = card->giftStatus == GiftClaimed ? 0 : static_cast<int32_t>(card->giftStatus);
     resp->buyItemList.Add(CardGold(300));
     resp->count = static_cast<int32_t>(card->count);
     return resp;
@@ -275,10 +274,10 @@ Result<void> Grant(Database& db, int64_t accountId, const std::string& zone, int
     else if (!card->bought)
         card->boughtDay = today;
     card->count += 1;
-    // The card's purchase offers its pack; the lifetime card's pack is bought through the card's own entry.
+    // The card's purchase offers its pack, which is bought through the card's own entry.
     if (card->giftStatus == 0 && giftType != 2)
         card->giftStatus = GiftMayBuy;
-    else if (card->giftStatus == GiftMayBuy && giftType == LifeTimeGiftType)
+    else if (card->giftStatus == GiftMayBuy && giftType != 2)
         card->giftStatus = GiftClaimable;
     return SaveCard(db, accountId, zone, kind, *card);
 }
@@ -395,56 +394,89 @@ ReplyOf<RewardLifeTimeCardResp> GetLifeTimeCard(ServerAccept&, RequestContext& c
         });
 }
 
-// The lifetime card's pack, once bought: what it holds goes to the player (its gold to his purse, the rest to his
-// stock), and the pack is offered no more. Refused (success false, nothing changed) while it is not claimable.
+// A card's pack, once bought: what it holds goes to the player (its gold to his purse, the rest to his stock), and
+// the pack is offered no more. Refused (false, nothing changed) while it is not claimable.
+Result<bool> ClaimPack(RequestContext& context, PlayerScope& p, const char* kind,
+                       const List<Ref<ZevRewardItem>>& holds, List<Ref<ZevPackageItemInfo>>& stocked)
+{
+    auto card = LoadCard(context.database, p.accountId, p.zone, kind);
+    if (!card)
+        return card.error();
+    if (card->giftStatus != GiftClaimable)
+        return false;
+    auto granted = InSavepoint(context.database, std::string(kind) + "_gift",
+                               [&]() -> Result<void>
+                               {
+                                   card->giftStatus = GiftClaimed;
+                                   if (auto saved = SaveCard(context.database, p.accountId, p.zone, kind, *card);
+                                       !saved)
+                                       return saved;
+                                   for (const Ref<ZevRewardItem>& item : holds)
+                                   {
+                                       if (item->itemName == Text("money_gold"))
+                                       {
+                                           p.state.gold += item->count;
+                                           continue;
+                                       }
+                                       auto stack = StockItemOrEmpty(context.database, p, item->itemName);
+                                       if (!stack)
+                                           return stack.error();
+                                       (*stack)->count += item->count;
+                                       if (auto put = PutStockCount(context.database, p, *stack); !put)
+                                           return put;
+                                       stocked.Add(*stack);
+                                   }
+                                   return p.Save(context);
+                               });
+    if (!granted)
+        return granted.error();
+    return true;
+}
+
 ReplyOf<RewardLifeTimeCardGiftResp> GetLifeTimeCardGift(ServerAccept&, RequestContext& context)
 {
     auto p = LoadStockPlayer(context);
     if (!p)
         return ServerFailure(context.name, p.error());
     const int64_t today = ServerDayOf(context.now);
-    auto card = LoadCard(context.database, p->accountId, p->zone, "life");
-    if (!card)
-        return ServerFailure(context.name, card.error());
     auto pack = LifeTimeCardOf(context.database, p->accountId, p->zone, today);
     if (!pack)
         return ServerFailure(context.name, pack.error());
     RewardLifeTimeCardGiftResp reply;
-    reply.success = card->giftStatus == GiftClaimable;
+    auto claimed = ClaimPack(context, *p, "life", (*pack)->buyItemList, reply.packageItems);
+    if (!claimed)
+        return ServerFailure(context.name, claimed.error());
+    reply.success = *claimed;
     if (reply.success)
-    {
-        auto granted =
-            InSavepoint(context.database, "lifetime_gift",
-                        [&]() -> Result<void>
-                        {
-                            card->giftStatus = GiftClaimed;
-                            if (auto saved = SaveCard(context.database, p->accountId, p->zone, "life", *card); !saved)
-                                return saved;
-                            for (const Ref<ZevRewardItem>& item : (*pack)->buyItemList)
-                            {
-                                if (item->itemName == Text("money_gold"))
-                                {
-                                    p->state.gold += item->count;
-                                    continue;
-                                }
-                                auto stack = StockItemOrEmpty(context.database, *p, item->itemName);
-                                if (!stack)
-                                    return stack.error();
-                                (*stack)->count += item->count;
-                                if (auto put = PutStockCount(context.database, *p, *stack); !put)
-                                    return put;
-                                reply.packageItems.Add(*stack);
-                            }
-                            return p->Save(context);
-                        });
-        if (!granted)
-            return ServerFailure(context.name, granted.error());
         reply.rewardItemList = (*pack)->buyItemList;
-    }
     auto state = LifeTimeCardOf(context.database, p->accountId, p->zone, today);
     if (!state)
         return ServerFailure(context.name, state.error());
     reply.lifeTimeCardResp = *state;
+    reply.playerInfo = PlayerRecordOf(*p);
+    return ReplyOf(reply);
+}
+
+ReplyOf<ZevRewardMonthCardGiftResp> GetMonthCardGift(ServerAccept&, RequestContext& context)
+{
+    auto p = LoadStockPlayer(context);
+    if (!p)
+        return ServerFailure(context.name, p.error());
+    const int64_t today = ServerDayOf(context.now);
+    auto pack = MonthCardOf(context.database, p->accountId, p->zone, today);
+    if (!pack)
+        return ServerFailure(context.name, pack.error());
+    ZevRewardMonthCardGiftResp reply;
+    auto claimed = ClaimPack(context, *p, "month", (*pack)->buyItemList, reply.packageItems);
+    if (!claimed)
+        return ServerFailure(context.name, claimed.error());
+    reply.success = *claimed;
+    if (reply.success)
+        reply.rewardItemList = (*pack)->buyItemList;
+    auto state = MonthCardOf(context.database, p->accountId, p->zone, today);
+    if (!state)
+        return ServerFailure(context.name, state.error());
+    reply.monthCardResp = *state;
     reply.playerInfo = PlayerRecordOf(*p);
     return ReplyOf(reply);
 }
@@ -552,6 +584,7 @@ void RegisterCardHandlers(HandlerTable& table)
     table.RegisterTyped(Requests::GetMonthCard, &GetMonthCard);
     table.RegisterTyped(Requests::GetLifeTimeCard, &GetLifeTimeCard);
     table.RegisterTyped<ServerAccept>(Requests::GetLifeTimeCardGift, &GetLifeTimeCardGift);
+    table.RegisterTyped<ServerAccept>(Requests::GetMonthCardGift, &GetMonthCardGift);
     // A fund level pays once, and only from a bought fund at the player's level.
     table.RegisterTyped(Requests::RewardGrowthFund, &RewardGrowthFund);
     // The order checks grant what the credited items buy and answer the new states.

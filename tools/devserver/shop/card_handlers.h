@@ -9,12 +9,13 @@
 namespace zev::devserver
 {
 /// The paid cards and the growth fund on table player_cards, kept by the server day of the request's clock (days
-/// counted in UTC). A paid recharge item of gift type 1 grants a month card (30 days more,
-/// its gift pack offered), type 5 the lifetime card (its gift pack offered; bought again while the pack is offered,
-/// it buys the pack), type 2 marks the growth fund bought; the order checks answer the new states. "InitMonthCard",
-/// "GetMonthCard" (once a server day while days are left), "InitLifeTimeCard" and "GetLifeTimeCard" (once a server
-/// day once bought) answer the stored states, "GetLifeTimeCardGift" grants the bought pack once (its gold and the
-/// stock it holds), and "RewardGrowthFund" pays a level's gold once from a bought fund at the player's level.
+/// counted in UTC). A paid recharge item of gift type 1 grants a month card (30 days more), type 5 the lifetime
+/// card, each offering its gift pack (a card bought again while its pack is offered buys the pack); type 2 marks
+/// the growth fund bought; the order checks answer the new states. "InitMonthCard", "GetMonthCard" (once a server
+/// day while days are left), "InitLifeTimeCard" and "GetLifeTimeCard" (once a server day once bought) answer the
+/// stored states, "GetMonthCardGift" and "GetLifeTimeCardGift" grant a bought pack once (its gold and the stock it
+/// holds; refused with success false otherwise), and "RewardGrowthFund" pays a level's gold once from a bought
+/// fund at the player's level.
 void RegisterCardHandlers(HandlerTable& table);
 
 /// Grants what a paid recharge item of that gift type grants (1 a month card, 5 the lifetime card, 2 the growth fund)

@@ -261,6 +261,51 @@ TEST_F(CardHandlersTest, TheLifetimeCardsPackIsBoughtThroughTheCardAndGrantsWhat
     EXPECT_EQ(later.lifeTimeCardResp->lifeTimeCardGiftStatus, 0) << "a later purchase offers no second pack";
 }
 
+TEST_F(CardHandlersTest, TheMonthCardsPackIsRefusedUntilBoughtThroughTheCardAndThenGrantsItsGoldOnce)
+{
+    const auto claim = [&] { return Ask<ZevRewardMonthCardGiftResp>("GetMonthCardGift", ServerAccept{}); };
+    int32_t gold = Gold();
+    const auto none = claim();
+    EXPECT_FALSE(none.success) << "no card, no pack";
+    EXPECT_EQ(none.rewardItemList.Count(), 0u);
+    EXPECT_EQ(Gold(), gold);
+
+    const auto card = Buy(3);
+    ASSERT_TRUE(card.monthCard);
+    EXPECT_EQ(card.monthCard->monthCardGiftStatus, 1) << "the card offers its pack";
+    gold = Gold();
+    EXPECT_FALSE(claim().success) << "offered, not bought";
+    EXPECT_EQ(Gold(), gold);
+
+    const auto pack = Buy(3);
+    ASSERT_TRUE(pack.monthCard);
+    EXPECT_EQ(pack.monthCard->monthCardGiftStatus, 2) << "bought through the card's entry";
+    const List<Ref<ZevRewardItem>> holds = pack.monthCard->buyItemList;
+    ASSERT_EQ(holds.Count(), 1u);
+    ASSERT_EQ(holds[0]->itemName, Text("money_gold"));
+    gold = Gold();
+
+    const auto granted = claim();
+    EXPECT_TRUE(granted.success);
+    ASSERT_TRUE(granted.playerInfo && granted.monthCardResp);
+    ASSERT_EQ(granted.rewardItemList.Count(), 1u);
+    EXPECT_EQ(granted.rewardItemList[0]->itemName, Text("money_gold"));
+    EXPECT_EQ(granted.rewardItemList[0]->count, holds[0]->count);
+    EXPECT_EQ(Gold(), gold + holds[0]->count);
+    EXPECT_EQ(granted.playerInfo->gold, gold + holds[0]->count);
+    EXPECT_EQ(granted.monthCardResp->monthCardGiftStatus, 0) << "claimed: offered no more";
+    EXPECT_EQ(granted.monthCardResp->remainDays, 60) << "the card itself runs on";
+
+    const auto again = claim();
+    EXPECT_FALSE(again.success);
+    EXPECT_EQ(again.rewardItemList.Count(), 0u);
+    EXPECT_EQ(Gold(), gold + holds[0]->count);
+    const auto later = Buy(3);
+    ASSERT_TRUE(later.monthCard);
+    EXPECT_EQ(later.monthCard->monthCardGiftStatus, 0) << "a later purchase offers no second pack";
+    EXPECT_EQ(Ask<ZevMonthCardResp>("InitMonthCard", ServerAccept{}).monthCardGiftStatus, 0);
+}
+
 TEST_F(CardHandlersTest, AFundLevelPaysOnceAndOnlyFromABoughtFundAtThePlayersLevel)
 {
     auto state = PlayerStore(*database).Load(*session.accountId, "zone1");

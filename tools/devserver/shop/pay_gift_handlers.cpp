@@ -72,24 +72,11 @@ ReplyOf<ZevGetHuoDongGiftResp> ActivityClaim(ZevGetHuoDongGiftReq& request, Requ
                                             });
 }
 
-Ref<ZevMonthCardResp> MonthCard(bool received)
+Ref<ZevMonthCardResp> MonthCard()
 {
     auto card = MakeRef<ZevMonthCardResp>();
     card->id = Text("monthcard");
-    card->received = received;
-    card->monthCardGiftStatus = received ? Received : 0;
     return card;
-}
-
-ReplyOf<ZevRewardMonthCardGiftResp> GetMonthCardGift(ServerAccept&, RequestContext& context)
-{
-    return ClaimOnce<ZevRewardMonthCardGiftResp>(context, "",
-                                                 [](ZevRewardMonthCardGiftResp& r, Ref<ZevPlayerInfo> player, bool ok)
-                                                 {
-                                                     r.success = ok;
-                                                     r.monthCardResp = MonthCard(true);
-                                                     r.playerInfo = std::move(player);
-                                                 });
 }
 
 ReplyOf<ZevRewardWelfareResp> RewardMonthCardWelfare(RewardWelfareReq& request, RequestContext& context)
@@ -98,7 +85,7 @@ ReplyOf<ZevRewardWelfareResp> RewardMonthCardWelfare(RewardWelfareReq& request, 
                                            [&](ZevRewardWelfareResp& r, Ref<ZevPlayerInfo> player, bool ok)
                                            {
                                                r.status = ok;
-                                               r.monthCard = MonthCard(false);
+                                               r.monthCard = MonthCard();
                                                auto item = MakeRef<ZevWelfareItem>();
                                                item->id = request.id;
                                                item->status = Received;
@@ -160,7 +147,6 @@ void RegisterPayGiftHandlers(HandlerTable& table)
     table.RegisterTyped(Requests::GetPayGift, &ActivityClaim);
     table.RegisterTyped(Requests::GetPayDayGift, &ActivityClaim);
     table.RegisterTyped(Requests::GetDailyPayGift, &ActivityClaim);
-    table.RegisterTyped<ServerAccept>(Requests::GetMonthCardGift, &GetMonthCardGift);
     table.RegisterTyped<RewardWelfareReq>(Requests::RewardMonthCardWelfare, &RewardMonthCardWelfare);
     table.RegisterTyped<ServerAccept>(Requests::RewardVIPGift, &RewardVIPGift);
     table.RegisterTyped<ZevRewardVIPLevelGiftReq>(Requests::RewardVIPLevelGift, &RewardVIPLevelGift);

@@ -46,10 +46,8 @@ TEST_F(PayGiftHandlersTest, EachClaimSucceedsOncePerKindAndKey)
     }
 }
 
-TEST_F(PayGiftHandlersTest, AMonthCardGiftIsClaimedOnceAndAVipLevelGiftNamesItsLevel)
+TEST_F(PayGiftHandlersTest, AVipLevelGiftNamesItsLevel)
 {
-    EXPECT_TRUE(Ask<ZevRewardMonthCardGiftResp>("GetMonthCardGift", ServerAccept{}).success);
-    EXPECT_FALSE(Ask<ZevRewardMonthCardGiftResp>("GetMonthCardGift", ServerAccept{}).success);
     ZevRewardVIPLevelGiftReq vip;
     vip.vipLevel = 3;
     const auto level = Ask<ZevRewardVIPLevelGiftResp>("RewardVIPLevelGift", vip);
