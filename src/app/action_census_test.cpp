@@ -328,8 +328,9 @@ std::map<Binding, bool> PressedBindings()
 /// Why a registered click handler is pressed by no shipped session, or by none with a check after it.
 enum class Unpressed
 {
-    NotYet, ///< a player presses it, and no session does yet: its reason starts "not pressed yet: " or "not
-            ///< checked yet: "
+    NotYet,   ///< a player presses it, and no session does yet: its reason starts "not pressed yet: " or "not
+              ///< checked yet: "
+    ByDesign, ///< nothing may press it, or nothing a press does may be checked: its reason says why, "by design"
     Debug,  ///< a debug button or screen: nothing a player may press
     Alias,  ///< a second name the class registers for the handler of another, whose press is checked: its reason
             ///< starts "another name of \"HANDLER\""
@@ -417,17 +418,20 @@ TEST(ActionCensusTest, EveryClickAWindowClassBindsIsPressedAndCheckedOrListedWit
     const std::set<Binding> registered = RegisteredClicks();
     ASSERT_FALSE(registered.empty());
     std::set<Binding> listed;
-    std::map<std::string_view, std::size_t> byReason;
+    std::map<Unpressed, std::size_t> byKind;
+    std::size_t unopened = 0;
     for (const UnpressedActions& group : UnpressedList())
     {
         SCOPED_TRACE(group.windowClass);
-        byReason[group.why == Unpressed::Debug   ? "debug"
-                 : group.why == Unpressed::Alias ? "alias"
-                                                 : group.reason] += group.handlers.size();
+        byKind[group.why] += group.handlers.size();
         const std::string_view reason = group.reason;
-        EXPECT_TRUE(group.why != Unpressed::NotYet || reason.starts_with("not pressed yet: ") ||
-                    reason.starts_with("not checked yet: "))
-            << reason;
+        if (reason.starts_with("not pressed yet: no shipped session opens a window"))
+            unopened += group.handlers.size();
+        const bool pending = reason.starts_with("not pressed yet: ") || reason.starts_with("not checked yet: ");
+        const bool byDesign = reason.find("by design") != std::string_view::npos;
+        // A row is pending work or left by design, never both: the figures count the two apart.
+        EXPECT_TRUE(group.why != Unpressed::NotYet || (pending && !byDesign)) << reason;
+        EXPECT_TRUE(group.why != Unpressed::ByDesign || (pending && byDesign)) << reason;
         EXPECT_FALSE(reason.empty());
         if (group.why == Unpressed::Alias)
         {
@@ -465,23 +469,11 @@ TEST(ActionCensusTest, EveryClickAWindowClassBindsIsPressedAndCheckedOrListedWit
     for (const Binding& binding : registered)
         if (const auto found = pressed.find(binding); found != pressed.end() && found->second)
             ++checked;
-    std::size_t notYet = 0;
-    std::size_t closeStep = 0;
-    std::size_t unopened = 0;
-    for (const auto& [reason, count] : byReason)
-    {
-        if (reason == "debug" || reason == "alias")
-            continue;
-        notYet += count;
-        if (reason.starts_with("not pressed yet: the sessions leave the window by the close step"))
-            closeStep += count;
-        if (reason.starts_with("not pressed yet: no shipped session opens a window"))
-            unopened += count;
-    }
     std::printf("action census: %zu click handlers, %zu pressed with a check after; %zu listed as not pressed or "
-                "checked yet (%zu close buttons the close step stands for, %zu of windows no session opens), %zu "
-                "debug, %zu second names of pressed handlers\n",
-                registered.size(), checked, notYet, closeStep, unopened, byReason["debug"], byReason["alias"]);
+                "checked yet, %zu as what nothing may press or check by design (%zu of them of windows no session "
+                "opens), %zu debug, %zu second names of pressed handlers\n",
+                registered.size(), checked, byKind[Unpressed::NotYet], byKind[Unpressed::ByDesign], unopened,
+                byKind[Unpressed::Debug], byKind[Unpressed::Alias]);
 }
 
 TEST(ActionCensusTest, EveryCellActionIsPressedByAShippedSessionAndChecked)
@@ -535,15 +527,12 @@ TEST(ActionCensusTest, EveryShadeActionIsPressedByAShippedSessionOverItsWindowAn
 }
 
 // The reasons the list gives most.
-constexpr const char* LeftByCloseStep = "not pressed yet: the sessions leave the window by the close step, which goes "
-                                        "back as the window manager does, not by this button";
 constexpr const char* NoRuleCloseWidget = "not pressed yet: no widget of the window's template bears its name; the "
                                           "rule view it would hide closes by its own button";
 constexpr const char* RuleViewClosesItself =
     "not pressed yet: nothing may press it, by design: the rule view it would hide is the rule window "
     "\"ui_win_rule\" under it, whose close and shade wrappers hide the view themselves, and no widget of this "
     "window's template bears the handler's name";
-constexpr const char* NotChecked = "not checked yet: a session presses it, and no step after it checks what it did";
 constexpr const char* LegionByName =
     "not pressed yet: no shipped session opens a window of this class, by design: it opens by name only, and no "
     "shipped script names it (the legion's mail and declaration change on the home's own pages)";
@@ -560,23 +549,23 @@ const std::vector<UnpressedActions>& UnpressedList()
     using enum Unpressed;
     static const std::vector<UnpressedActions> list = {
         {"ActivityPvebattleendZevUIManager",
-         NotYet,
+         ByDesign,
          "not pressed yet: nothing may press it, by design: the activity stage's end window keeps its refight button "
          "hidden (an activity stage starts again from its detail)",
          {"OnreFightZevClick"}},
         {"BaseZevUIManager",
-         NotYet,
-         "not pressed yet: no widget of the templates of windows built on the base bears its name (\"ExclusiveForge\", "
-         "\"Home\"); the forge opens from a general's detail by the detail's own button",
+         ByDesign,
+         "not pressed yet: nothing may press it, by design: no widget of the templates of windows built on the base bears "
+         "its name (\"ExclusiveForge\", \"Home\"); the forge opens from a general's detail by the detail's own button",
          {"OnExclusiveForgeZevClick", "OnHomeZevClick"}},
-        {"BattleEndManager", NotYet, ToStrengthen, {"OnToStrongZevClick"}},
+        {"BattleEndManager", ByDesign, ToStrengthen, {"OnToStrongZevClick"}},
         {"ChangeLanguageZevUIManager",
-         NotYet,
+         ByDesign,
          "not pressed yet: no shipped session opens a window of this class, by design: its only opener, the start "
          "window's language button, is hidden at the window's set-up and stays hidden",
          {"OnBtnCloseZevClick"}},
         {"ChooseFirstWujiang",
-         NotYet,
+         ByDesign,
          "not pressed yet: no shipped session opens a window of this class, by design: no window opens the first "
          "general's choice by name, and neither the shipped window name map nor a shipped script names it (a new role "
          "names itself and goes to the main city)",
@@ -614,10 +603,10 @@ const std::vector<UnpressedActions>& UnpressedList()
          "another name of \"OnstateAwardBtnZevClick\", which the map's \"stateAwardBtn\" raises; no widget bears this "
          "name",
          {"OnStateRewardBtnZevClick"}},
-        {"CountryWarBattleEndZevUIManager", NotYet, ToStrengthen, {"OnToStrongZevClick"}},
-        {"ExclusiveForgeZevUIManager", NotYet, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
+        {"CountryWarBattleEndZevUIManager", ByDesign, ToStrengthen, {"OnToStrongZevClick"}},
+        {"ExclusiveForgeZevUIManager", ByDesign, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
         {"MeleePvpRankZevUIManager",
-         NotYet,
+         ByDesign,
          "not pressed yet: nothing may press it, by design: it hides the ranking's generals panel, which the "
          "template keeps hidden and nothing of the window shows (a row's detail opens the player's detail window "
          "instead)",
@@ -627,12 +616,12 @@ const std::vector<UnpressedActions>& UnpressedList()
          "the debug screen that fights a chosen test level: nothing in the program opens it, by design",
          {"OnBeginFhtZevClick", "OnCloseBtnZevClick", "OnPveCheckZevClick"}},
         {"WuJiangInheritZevUIManager",
-         NotYet,
+         ByDesign,
          "not pressed yet: nothing may press it, by design: the window's only opener, the general detail's inherit "
          "button, hands it the detail's chosen general for the left slot, whose filling hides the left add button "
          "(the left general's own button opens the same choice)",
          {"OnLeftAddBtnZevClick"}},
-        {"WuJiangInheritZevUIManager", NotYet, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
+        {"WuJiangInheritZevUIManager", ByDesign, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
         {"WuJiangTalentSkillZevUIManager",
          NotYet,
          "not pressed yet: it answers a tap on the shared shade around the window, which no widget of its template "
@@ -640,44 +629,44 @@ const std::vector<UnpressedActions>& UnpressedList()
          "it; the sessions leave the window by the close step",
          {"OnCloseBtnZevClick"}},
         {"alwaysattackZevUIManager",
-         NotYet,
+         ByDesign,
          RuleViewClosesItself,
          {"OnRulerCloseBtnZevClick", "OnRulerStretchZevClick"}},
         {"choosePayWayZevUIManager",
-         NotYet,
+         ByDesign,
          "not pressed yet: no shipped session opens a window of this class, by design: the payment hand-over opens it "
          "only behind its two web order switches, which are off in this configuration",
          {"OnCloseBtnZevClick", "OnapBtnZevClick", "OnwcBtnZevClick"}},
-        {"exploreZevUIManager", NotYet, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
+        {"exploreZevUIManager", ByDesign, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
         {"guajiZevUIManager",
          Debug,
          "the idle battle's debug button: it asks the server for a debug fight of fixed generals",
          {"OngmBtnZevClick"}},
-        {"hengsaoZevUIManager", NotYet, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
+        {"hengsaoZevUIManager", ByDesign, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
         {"horsepackageZevUIManager",
-         NotYet,
+         ByDesign,
          "not pressed yet: no shipped session opens a window of this class, by design: its only opener is the horse "
          "tab of the inventory's bottom bar, which only the horse bag itself shows",
          {"OnCloseDecomposeBtnZevClick", "OnSureDecomposeBtnZevClick", "OncompoundZevClick", "OndecomposeZevClick"}},
-        {"hubaoZevUIManager", NotYet, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
+        {"hubaoZevUIManager", ByDesign, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
         {"huodongZevUIManager",
-         NotYet,
+         ByDesign,
          "not pressed yet: by design its handler does nothing (the window leaves the pay gift to its other entries), "
          "so a press shows nothing a step could check",
          {"OnpaygiftBtnZevClick"}},
         {"legionMailZevUIManager",
-         NotYet,
+         ByDesign,
          LegionByName,
          {"OnClearMailZevClick", "OnCloseZevClick", "OnSendMailZevClick"}},
-        {"legiondecZevUIManager", NotYet, LegionByName, {"OnCloseZevClick", "OnSureBtnZevClick"}},
-        {"legionwarbattleendZevUIManager", NotYet, ToStrengthen, {"OnToStrongZevClick"}},
+        {"legiondecZevUIManager", ByDesign, LegionByName, {"OnCloseZevClick", "OnSureBtnZevClick"}},
+        {"legionwarbattleendZevUIManager", ByDesign, ToStrengthen, {"OnToStrongZevClick"}},
         {"mainZevUIManager",
-         NotYet,
+         ByDesign,
          "not pressed yet: nothing may press it, by design: the main city screen holds no dialogue box (none of its "
          "widgets is one), so no widget bears the names of the box's confirm and shade",
          {"OndialogstretchZevClick", "OndialogsureZevClick"}},
         {"mainZevUIManager",
-         NotYet,
+         ByDesign,
          "not pressed yet: nothing may press it, by design: it answers a pick of Zhang Fei's model in the city's "
          "scene, which nothing in the program puts there (its loader has no caller, and no shipped script names it), "
          "and its handler does nothing a step could check",
@@ -688,22 +677,22 @@ const std::vector<UnpressedActions>& UnpressedList()
          "and without touch targets while in), which no step sees",
          {"OnShrinkZevClick"}},
         {"mainplayerinfoZevUIManager",
-         NotYet,
+         ByDesign,
          "not pressed yet: by design nothing shows the name panel it hides: the window hides it on opening, and its "
          "name button opens the renaming window",
          {"OncancelBtnZevClick", "OnnickNameCloseBtnZevClick", "OnnickNameStretchZevClick"}},
         {"mainplayerinfoZevUIManager",
-         NotYet,
-         "not pressed yet: it hands the player id to the platform's clipboard, which the desktop bridge answers with "
-         "nothing the game shows",
+         ByDesign,
+         "not pressed yet: nothing a press does may be checked, by design: it hands the player id to the platform's "
+         "clipboard, which the desktop bridge answers with nothing the game shows",
          {"OnCopyBtnZevClick"}},
         {"mainplayerinfoZevUIManager",
-         NotYet,
-         "not pressed yet: it forgets the login and opens the platform's user centre, which the desktop bridge "
-         "answers with nothing the game shows",
+         ByDesign,
+         "not pressed yet: nothing a press does may be checked, by design: it forgets the login and opens the "
+         "platform's user centre, which the desktop bridge answers with nothing the game shows",
          {"onUserBtnZevClick"}},
         {"playerlevelupunlockZevUIManager",
-         NotYet,
+         ByDesign,
          "not pressed yet: nothing may press it, by design: no window opens the unlock popup (the level-up popup "
          "shows the level's first unlock in its own line)",
          {"OnGotoZevClick", "OnStretchZevClick"}},
@@ -712,16 +701,17 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: the end panel it leaves shows once the prologue's battle is played through, which waits on "
          "a skill's tap on the battle field, and the session skips the battle",
          {"Onbackground1ZevClick"}},
-        {"qunxiongZevUIManager", NotYet, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
+        {"qunxiongZevUIManager", ByDesign, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
         {"startZevUIManager",
-         NotYet,
+         ByDesign,
          "not pressed yet: nothing may press it, by design: the template hides the Facebook login, which the desktop "
          "bridge does not offer",
          {"OnFacebookLoginGameZevClick"}},
         {"startZevUIManager",
-         NotYet,
-         "not pressed yet: the platform's login panel shows only when the login goes through the platform's bridge, "
-         "and the sessions log in by the game's own account panel",
+         ByDesign,
+         "not pressed yet: nothing may press it, by design: the platform's login panel shows only when the login goes "
+         "through the platform's bridge, which the desktop has none of (the sessions log in by the game's own account "
+         "panel)",
          {"OnLoginGameZevClick"}},
         {"startZevUIManager",
          NotYet,
@@ -729,28 +719,28 @@ const std::vector<UnpressedActions>& UnpressedList()
          "a session's server does not",
          {"OnRealNameBtnZevClick", "OnRealNameCloseBtnZevClick"}},
         {"startZevUIManager",
-         NotYet,
+         ByDesign,
          "not pressed yet: nothing may press it, by design: the start window hides its language button, as the "
          "language window it opens is hidden",
          {"OnLanguageBtnZevClick"}},
         {"startZevUIManager",
-         NotYet,
-         "not pressed yet: it opens the record page in the platform's browser, which the desktop bridge answers with "
-         "nothing the game shows",
+         ByDesign,
+         "not pressed yet: nothing a press does may be checked, by design: it opens the record page in the platform's "
+         "browser, which the desktop bridge answers with nothing the game shows",
          {"OnrecordBtnZevClick"}},
         {"summonZevUIManager",
-         NotYet,
+         ByDesign,
          "not pressed yet: nothing may press it, by design: the window keeps the backdrop it answers hidden, and the "
          "result view it would put away is never shown",
          {"OnBackgroundZevClick"}},
-        {"tongtianZevUIManager", NotYet, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
+        {"tongtianZevUIManager", ByDesign, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
         {"unhunterZevUIManager",
-         NotYet,
+         ByDesign,
          "not pressed yet: nothing may press it, by design: nothing in the program opens the in-game page frame (the "
          "record and the payment pages open in the external browser)",
          {"OnCloseZevClick"}},
         {"wujiangdetailZevUIManager",
-         NotYet,
+         ByDesign,
          "not pressed yet: by design its handler does nothing, so a press shows nothing a step could check, and the "
          "detail's background takes no tap",
          {"OnBackgroundZevClick"}},
@@ -760,13 +750,13 @@ const std::vector<UnpressedActions>& UnpressedList()
          "sample general's kill rank is already the highest (a toast says so); its close and shade are not laid out",
          {"OnKillCloseZevClick", "OnKillStretchZevClick"}},
         {"wujiangdetailZevUIManager",
-         NotYet,
+         ByDesign,
          "not pressed yet: nothing may press it with a check after, by design: it opens \"ui_win_MagicWeapon\", and "
          "nothing gives the window (no behaviour, widgets or template of its own), so the press ends on \"the window "
          "template is missing\"",
          {"OnMagicWeaponBtnZevClick"}},
         {"xianrenZevUIManager",
-         NotYet,
+         ByDesign,
          "not pressed yet: nothing a press does may be checked, by design: the immortal's attack and life buff "
          "buttons have empty handlers (the window uses neither the mode state's buffs nor their request)",
          {"OnAttackZevClick", "OnLifeZevClick"}},
