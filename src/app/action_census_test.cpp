@@ -61,13 +61,13 @@ const TypeInfo* WindowClass(std::string_view window)
 }
 
 /// Whether a step checks what the tap before it did: a window or a page that must open, a toast or an alert that
-/// must show, a widget that must go, a toggle's mark that must show or not, or a button of the alert the tap raised
+/// must show, a widget that must go or stand elsewhere, a toggle's mark that must show or not, or a button of the alert the tap raised
 /// (a tap lands only on an alert that is shown).
 bool Checks(const SessionStep& step)
 {
     using enum SessionStep::Kind;
     return step.kind == Expect || step.kind == Page || step.kind == NewNameIfTaken || step.kind == Toast ||
-           step.kind == Alert || step.kind == Gone || step.kind == Toggled ||
+           step.kind == Alert || step.kind == Gone || step.kind == Toggled || step.kind == Moved ||
            (step.kind == Tap && step.target.starts_with("alertview/"));
 }
 
@@ -570,14 +570,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "general's choice by name, and neither the shipped window name map nor a shipped script names it (a new role "
          "names itself and goes to the main city)",
          {"OnConfirmNickNameZevClick", "Onwujiang1ZevClick", "Onwujiang2ZevClick", "Onwujiang3ZevClick"}},
-        {"ConditionGiftZevUIManager",
-         NotYet,
-         "not checked yet: the detail slides out and back by its position alone, which no step sees",
-         {"OnDetailBtnZevClick"}},
-        {"ConquerCenterDetailZevUIManager",
-         NotYet,
-         "not checked yet: it slides the governors' bonuses up or down by their position alone, which no step sees",
-         {"OnwujiangTeamDetailZevClick"}},
         {"ConquerZevUIManager",
          Alias,
          "another name of \"OnGetAllAwardBtnZevClick\", which the detail's \"GetAllAwardBtn\" raises; no widget bears "

@@ -156,6 +156,8 @@ std::string_view AppUsage()
            "                    step it checks began, no longer shown within FRAMES frames\n"
            "                  {\"toggled\": PATH, \"on\": BOOL, \"within\": FRAMES}  the toggle at PATH shows its\n"
            "                    mark (true) or none (false) within FRAMES frames\n"
+           "                  {\"moved\": PATH, \"within\": FRAMES}  the widget at PATH, shown when the step it\n"
+           "                    checks began, stands at another point of the screen within FRAMES frames\n"
            "                  {\"close\": WINDOW}  closes the window, which must be the current one\n"
            "                  {\"battle\": {\"daguan\": N, \"xiaoguan\": N}, \"within\": FRAMES}  plays that\n"
            "                    campaign stage as a player starts it: the chapter map opened on the stage,\n"

@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -132,7 +133,7 @@ bool IsCheck(const SessionStep& step)
 {
     using enum SessionStep::Kind;
     return step.kind == Expect || step.kind == Page || step.kind == Show || step.kind == Toast ||
-           step.kind == Alert || step.kind == Gone || step.kind == Toggled;
+           step.kind == Alert || step.kind == Gone || step.kind == Toggled || step.kind == Moved;
 }
 
 /// Whether the step only lets time pass, so that a check after it still checks the step before it.
@@ -389,6 +390,8 @@ const char* ActionName(SessionStep::Kind kind)
         return "gone";
     case SessionStep::Kind::Toggled:
         return "toggled";
+    case SessionStep::Kind::Moved:
+        return "moved";
     }
     return "unknown";
 }
@@ -496,6 +499,8 @@ private:
             return Gone(step.target, step.frames > 0 ? step.frames : maxFrames);
         case SessionStep::Kind::Toggled:
             return Toggled(step.target, step.on, step.frames > 0 ? step.frames : maxFrames);
+        case SessionStep::Kind::Moved:
+            return Moved(step.target, step.frames > 0 ? step.frames : maxFrames);
         }
         return MakeError("an unknown step");
     }
@@ -506,12 +511,20 @@ private:
     {
         popupMark = popups.Mark();
         shownBefore.clear();
+        placedBefore.clear();
         for (const SessionStep& next : following)
         {
             if (!IsCheck(next) && !OnlyWaits(next))
                 break;
             if (next.kind == SessionStep::Kind::Gone)
                 shownBefore[next.target] = IsShown(engine, next.target);
+            if (next.kind == SessionStep::Kind::Moved)
+            {
+                if (IsShown(engine, next.target))
+                    placedBefore[next.target] = PointOf(next.target);
+                else
+                    placedBefore.erase(next.target);
+            }
         }
     }
 
@@ -557,6 +570,54 @@ private:
                              " frames (current window \"" + EscapedText(CurrentWindow()) + "\")");
         return "\"" + EscapedText(path) + "\" no longer shown after " + std::to_string(frames) +
                " frames; current window \"" + EscapedText(CurrentWindow()) + "\"";
+    }
+
+    /// Where a finger would land on the widget at the path now.
+    Vector2 PointOf(const std::string& path)
+    {
+        const GameObject* widget = FindWidget(engine, path);
+        return widget ? ui::UiSystem::For(engine).events().ScreenPointOf(*widget) : Vector2{};
+    }
+
+    static std::string PointText(const Vector2& point)
+    {
+        return "(" + std::to_string(std::lround(point.x)) + ", " + std::to_string(std::lround(point.y)) + ")";
+    }
+
+    Result<std::string> Moved(const std::string& path, int32_t within)
+    {
+        const auto before = placedBefore.find(path);
+        if (before == placedBefore.end())
+            return MakeError("\"" + EscapedText(path) +
+                             "\" was not shown when the step it checks began, so where it stands says nothing "
+                             "(current window \"" +
+                             EscapedText(CurrentWindow()) + "\")");
+        const Vector2 from = before->second;
+        // A pixel of the screen: less is a rounding of the layout, not a slide. A slide under way is not yet where it
+        // goes, so the widget must also stand still from one frame to the next.
+        std::optional<Vector2> last;     // where it stood at the end of the frame before this one
+        std::optional<Vector2> thisFrame; // and at this frame's end, as far as it has been read
+        int32_t readAt = Time::frameCount();
+        const auto moved = [&]
+        {
+            const Vector2 now = PointOf(path);
+            if (Time::frameCount() != readAt)
+            {
+                last = thisFrame;
+                readAt = Time::frameCount();
+            }
+            thisFrame = now;
+            const bool still = last && std::abs(now.x - last->x) < 1 && std::abs(now.y - last->y) < 1;
+            return IsShown(engine, path) && (std::abs(now.x - from.x) >= 1 || std::abs(now.y - from.y) >= 1) &&
+                   still && Settled();
+        };
+        const int32_t frames = StepUntil(engine, moved, within);
+        if (!moved())
+            return MakeError("\"" + EscapedText(path) + "\" still stands at " + PointText(from) + " after " +
+                             std::to_string(frames) + " frames (current window \"" + EscapedText(CurrentWindow()) +
+                             "\")");
+        return "\"" + EscapedText(path) + "\" moved from " + PointText(from) + " to " + PointText(PointOf(path)) +
+               " after " + std::to_string(frames) + " frames; current window \"" + EscapedText(CurrentWindow()) + "\"";
     }
 
     Result<std::string> Toggled(const std::string& path, bool on, int32_t within)
@@ -1044,6 +1105,7 @@ private:
     std::string runMark;                     // what "{run}" in a typed text becomes
     std::size_t popupMark = 0;               // the toasts and alerts shown before the step the checks check
     std::map<std::string, bool> shownBefore; // of each path a "gone" after it names: shown as the step began
+    std::map<std::string, Vector2> placedBefore; // of each shown path a "moved" after it names: its point then
 };
 } // namespace
 

@@ -22,7 +22,8 @@ constexpr int32_t MaxWaitSeconds = 3600;
 constexpr std::string_view ActionKeys[] = {"tap",      "waitFrames", "waitSeconds", "expect", "close",
                                            "battle",   "page",       "show",        "type",   "place",
                                            "devState", "scrollTo",   "focus",       "newNameIfTaken",
-                                           "toast",    "alert",      "gone",        "toggled"};
+                                           "toast",    "alert",      "gone",        "toggled",
+                                           "moved"};
 constexpr std::string_view StepKeys[] = {"within", "note", "text", "slot", "on", "refused"};
 constexpr std::string_view ScriptKeys[] = {"steps", "note", "server", "start"};
 constexpr std::pair<std::string_view, SessionStart> Starts[] = {
@@ -133,9 +134,9 @@ Result<SessionStep> ParseAction(const nlohmann::json& step)
     if (step.contains("within"))
     {
         if (kind != "expect" && kind != "battle" && kind != "page" && kind != "toast" && kind != "alert" &&
-            kind != "gone" && kind != "toggled")
+            kind != "gone" && kind != "toggled" && kind != "moved")
             return MakeError("\"within\" bounds only \"expect\", \"page\", \"toast\", \"alert\", \"gone\", "
-                             "\"toggled\" and \"battle\"");
+                             "\"toggled\", \"moved\" and \"battle\"");
         auto within = Count(step.at("within"), "within", 1, MaxSessionFrames);
         if (!within)
             return within.error();
@@ -226,14 +227,14 @@ Result<SessionStep> ParseAction(const nlohmann::json& step)
         parsed.on = step.at("on").get<bool>();
         return parsed;
     }
-    if (kind == "gone")
+    if (kind == "gone" || kind == "moved")
     {
         auto path = Name(value, action);
         if (!path)
             return path.error();
         if (auto split = SplitPath(*path); !split)
             return split.error();
-        parsed.kind = SessionStep::Kind::Gone;
+        parsed.kind = kind == "gone" ? SessionStep::Kind::Gone : SessionStep::Kind::Moved;
         parsed.target = std::move(*path);
         return parsed;
     }

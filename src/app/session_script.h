@@ -50,6 +50,8 @@ struct SessionStep
                         ///< is no longer shown within "within" frames
         Toggled,        ///< "toggled": the toggle at the path shows its mark ("on": true) or not ("on": false)
                         ///< within "within" frames
+        Moved,          ///< "moved": the widget at the path, shown when the step it checks began, stands at another
+                        ///< point of the screen within "within" frames (a panel slid out or in)
     };
     Kind kind = Kind::WaitFrames;
     std::string target; ///< the path or the window's name; of Page, the window's name; of Toast and Alert, the text

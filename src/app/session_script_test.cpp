@@ -73,7 +73,10 @@ TEST(SessionScriptTest, AMalformedScriptNamesTheStepAndWhatIsWrongWithIt)
         {R"({"steps": [{"expect": ""}]})", "step 1 ({\"expect\":\"\"}): \"expect\" takes a non-empty text"},
         {R"({"steps": [{"expect": "w", "within": 0}]})", "\"within\" takes a whole number from 1"},
         {R"({"steps": [{"close": "w", "within": 3}]})",
-         "\"within\" bounds only \"expect\", \"page\", \"toast\", \"alert\", \"gone\", \"toggled\" and \"battle\""},
+         "\"within\" bounds only \"expect\", \"page\", \"toast\", \"alert\", \"gone\", \"toggled\", \"moved\" and "
+         "\"battle\""},
+        {R"({"steps": [{"moved": ""}]})", "\"moved\" takes a non-empty text"},
+        {R"({"steps": [{"moved": "w//panel"}]})", "a path has no empty names"},
         {R"({"steps": [{"toggled": "w/select/toggle"}]})", "\"toggled\" takes its \"on\""},
         {R"({"steps": [{"toggled": "w/select/toggle", "on": 1}]})", "\"on\" takes true (the toggle shows its mark)"},
         {R"({"steps": [{"toggled": "", "on": true}]})", "\"toggled\" takes a non-empty text"},
@@ -955,6 +958,44 @@ TEST_F(SessionRunTest, AToggledCheckPassesOnTheMarkItNamesAndFailsOnTheOther)
         testing::PlaceShippedPacks();
         const CapturedRun run = RunWith(Script(R"({"server": {"newRoleLevel": 40, "stagesPassed": 5}, "steps": [)" +
                                                toSwitch + c.steps + "]}"));
+        EXPECT_EQ(run.outcome.exitCode, c.passes ? 0 : 1) << run.out << run.err;
+        const std::string& said = c.passes ? run.out : run.err;
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    }
+}
+
+TEST_F(SessionRunTest, AMovedCheckPassesOnASlideAndFailsOnAWidgetThatStaysOrWasNotThere)
+{
+    // The conquest centre's bonuses panel slides up and down by its button.
+    const std::string toCentre = R"({"devState": {"conquered": 1}},
+        {"tap": "ui_win_main/bottomwindow/second/buttons/ZhuLu"}, {"expect": "ui_win_conquer", "within": 300},
+        {"tap": "ui_win_conquer/windows/ManagerCenter"}, {"expect": "ui_win_ConquerCenterDetail", "within": 300},)";
+    const std::string panel = "ui_win_ConquerCenterDetail/Window/attributeDetail";
+    struct Case
+    {
+        std::string steps; // after those that open the centre (steps 1 to 5)
+        const char* said;  // on the output when the run passes, on the error stream when it fails
+        bool passes;
+    };
+    const Case cases[] = {
+        {R"({"tap": ")" + panel + R"(/wujiangTeamDetail"}, {"moved": ")" + panel + R"(", "within": 30})",
+         "zev: session: step 7: \"ui_win_ConquerCenterDetail/Window/attributeDetail\" moved from (", true},
+        // A step that moves nothing: the panel stays where it stood.
+        {R"({"devState": {"trumpets": 1}}, {"moved": ")" + panel + R"(", "within": 10})",
+         "step 7 ({\"moved\":\"ui_win_ConquerCenterDetail/Window/attributeDetail\",\"within\":10}) failed: "
+         "\"ui_win_ConquerCenterDetail/Window/attributeDetail\" still stands at (",
+         false},
+        {R"({"tap": ")" + panel + R"(/wujiangTeamDetail"}, {"moved": ")" + panel + R"(s", "within": 10})",
+         "failed: \"ui_win_ConquerCenterDetail/Window/attributeDetails\" was not shown when the step it checks began",
+         false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.steps);
+        const ScopedDataRoot caseRoot{"zev-session-case"};
+        testing::PlaceShippedPacks();
+        const CapturedRun run = RunWith(Script(R"({"server": {"newRoleLevel": 40, "stagesPassed": 5}, "steps": [)" +
+                                               toCentre + c.steps + "]}"));
         EXPECT_EQ(run.outcome.exitCode, c.passes ? 0 : 1) << run.out << run.err;
         const std::string& said = c.passes ? run.out : run.err;
         EXPECT_NE(said.find(c.said), std::string::npos) << said;
