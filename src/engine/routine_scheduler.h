@@ -109,6 +109,8 @@ private:
     using TimerQueue = std::vector<Entry>; // a min-heap by LaterDue
 
     void Resume(RoutineState& state);
+    /// A pass's step of a routine that waited for a frame.
+    void ResumeFrameWait(RoutineState& state, int64_t frame);
     void SuspendNextFrame(RoutineState& state);
     void LogStepError(RoutineState& state);
     void Finish(RoutineState& state);

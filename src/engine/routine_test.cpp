@@ -2,6 +2,7 @@
 #include "engine/engine.h"
 #include "engine/routine.h"
 #include "engine/routine_scheduler.h"
+#include "engine/time.h"
 #include "engine/world.h"
 
 #include <gtest/gtest.h>
@@ -382,5 +383,55 @@ TEST(RoutineTest, AStepThatStopsItsOwnRoutineAndAwaitsTheNextFrameIsItsLast)
         EXPECT_EQ(steps, 2);
         EXPECT_EQ(engine.routines().Count(), 0);
     }
+}
+} // namespace zev
+
+namespace zev
+{
+namespace
+{
+Routine OneFrame(std::vector<int64_t>* frames)
+{
+    co_await NextFrame();
+    frames->push_back(-Time::frameCount()); // the child's end, negated
+}
+
+// Leaves a frame wait for every other kind and comes back to it, marking the frame of each step.
+Routine Switches(std::vector<int64_t>* frames, Behaviour* host)
+{
+    const auto mark = [frames] { frames->push_back(Time::frameCount()); };
+    mark();
+    co_await NextFrame();
+    mark();
+    co_await WaitSeconds(0.1f);
+    mark();
+    co_await NextFrame();
+    mark();
+    co_await WaitFrames(2);
+    mark();
+    co_await NextFrame();
+    mark();
+    co_await Child(*host, OneFrame(frames));
+    mark();
+    const int64_t until = Time::frameCount() + 2;
+    auto ready = [until] { return Time::frameCount() >= until; };
+    co_await WaitUntil(ready);
+    mark();
+    co_await NextFrame();
+    mark();
+}
+} // namespace
+
+TEST(RoutineTest, AFrameWaitLeftForAnyOtherWaitAndTakenAgainKeepsEveryStepOnItsFrame)
+{
+    Engine engine;
+    RoutineHost& host = engine.CreateObject("host").AddComponent<RoutineHost>();
+    std::vector<int64_t> frames;
+    engine.Step(Engine::DefaultStep);
+    const RoutineHandle handle = host.StartRoutine(Switches(&frames, &host));
+    engine.RunFrames(20);
+    EXPECT_TRUE(handle.IsDone());
+    EXPECT_EQ(frames, (std::vector<int64_t>{1, 2, 5, 6, 8, 9, -10, 10, 12, 13}));
+    EXPECT_EQ(engine.routines().Count(), 0);
 }
 } // namespace zev
