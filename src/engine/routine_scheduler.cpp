@@ -249,7 +249,18 @@ inline void RoutineScheduler::SuspendNextFrame(RoutineState& s)
     // The common wait skips the heap, and its test needs no start.
     SetWait(s, WaitState::Frames);
     s.targetFrame = engine.clock().frameCount() + 1;
-    nextFrame.push_back({static_cast<double>(s.targetFrame), s.seq, s.waitToken, s.id});
+    QueueNextFrame({static_cast<double>(s.targetFrame), s.seq, s.waitToken, s.id});
+}
+
+void RoutineScheduler::GrowLane()
+{
+    lane.resize(lane.size() * 2 + 64);
+}
+
+void RoutineScheduler::FlushLane()
+{
+    nextFrame.insert(nextFrame.end(), lane.begin(), lane.begin() + static_cast<std::ptrdiff_t>(laneCount));
+    laneCount = 0;
 }
 
 void RoutineScheduler::Suspend(RoutineState& s, const Wait& wait)
@@ -410,7 +421,7 @@ void RoutineScheduler::ResumeFrameWait(RoutineState& s, int64_t frame)
         if (unchanged)
         {
             s.targetFrame = frame + 1;
-            nextFrame.push_back({static_cast<double>(s.targetFrame), s.seq, token, s.id});
+            QueueNextFrame({static_cast<double>(s.targetFrame), s.seq, token, s.id});
         }
         else
             SuspendNextFrame(s);
@@ -523,6 +534,7 @@ void RoutineScheduler::StopEverything()
             Finish(*s);
     ready.clear();
     nextFrame.clear();
+    laneCount = 0;
     frameQueue.clear();
     timeQueue.clear();
     realQueue.clear();
@@ -604,6 +616,7 @@ void RoutineScheduler::RunPass(PassKind kind)
     World& world = engine.world();
     world.EnterCall();
     RunList(visiting, kind);
+    FlushLane();
     world.LeaveCall();
     visiting.clear();
     pass.swap(visiting); // keeps the capacity for the next pass
