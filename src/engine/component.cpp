@@ -66,6 +66,15 @@ void Behaviour::SetEnabled(bool value)
     world.LeaveCall();
 }
 
+void Behaviour::WantLateUpdate(bool want)
+{
+    if (lateIdle != want)
+        return;
+    lateIdle = !want;
+    if (listed && (steps & detail::StepLateUpdate) && !IsDestroyed())
+        gameObject().world().SignLateUpdate(*this, want);
+}
+
 RoutineHandle Behaviour::StartRoutine(Routine body)
 {
     return gameObject().world().engine().routines().Start(*this, {}, std::move(body), false);

@@ -89,7 +89,7 @@ private:
 ///   2. OnEnable   each time it becomes enabled on an active object
 ///   3. Start      once, at the first Start phase after its first enabling
 ///   4. FixedUpdate, Update, LateUpdate  every frame while enabled and active, from the frame after
-///                 it was created; only to types that override them
+///                 it was created; only to types that override them (LateUpdate only while wanted)
 ///   5. OnDisable  each time it stops being enabled or active (routines stop on deactivation only)
 ///   6. OnDestroy  once, when destroyed after having woken
 class Behaviour : public Component
@@ -130,6 +130,12 @@ public:
     void CancelInvoke(std::string_view method);
     [[nodiscard]] int32_t RunningRoutineCount() const { return static_cast<int32_t>(routines.size()); }
 
+protected:
+    /// A type that needs its LateUpdate only now and then signs off, and up again when it needs it: a crowd
+    /// then pays nothing for it in the frames between. Signing up within the late-update walk still gets the
+    /// step there, in the place it would have had.
+    void WantLateUpdate(bool want);
+
 private:
     friend class GameObject;
     friend class World;
@@ -141,6 +147,7 @@ private:
     bool started = false;
     bool startPending = false;
     bool listed = false; // in the per-frame step lists
+    bool lateIdle = false; // signed off its LateUpdate
     uint8_t steps = 0;
     int32_t executionOrder = 0;
     uint64_t enableSeq = 0; // order of first enabling

@@ -249,7 +249,18 @@ inline void RoutineScheduler::SuspendNextFrame(RoutineState& s)
     // The common wait skips the heap, and its test needs no start.
     SetWait(s, WaitState::Frames);
     s.targetFrame = engine.clock().frameCount() + 1;
-    nextFrame.push_back({static_cast<double>(s.targetFrame), s.seq, s.waitToken, s.id});
+    QueueNextFrame({static_cast<double>(s.targetFrame), s.seq, s.waitToken, s.id});
+}
+
+void RoutineScheduler::GrowLane()
+{
+    lane.resize(lane.size() * 2 + 64);
+}
+
+void RoutineScheduler::FlushLane()
+{
+    nextFrame.insert(nextFrame.end(), lane.begin(), lane.begin() + static_cast<std::ptrdiff_t>(laneCount));
+    laneCount = 0;
 }
 
 void RoutineScheduler::Suspend(RoutineState& s, const Wait& wait)
@@ -394,6 +405,35 @@ void RoutineScheduler::Resume(RoutineState& s)
         world.LeaveCall();
 }
 
+void RoutineScheduler::ResumeFrameWait(RoutineState& s, int64_t frame)
+{
+    // The entry that brought it here was its wait's only one, so the wait may keep its token across the
+    // step; a step that waits a frame again is queued with it, past the general suspend and resume.
+    const uint64_t token = s.waitToken;
+    s.running = true;
+    s.coro.resume();
+    s.running = false;
+    Routine::promise_type& promise = s.coro.promise();
+    const bool unchanged = s.waitToken == token;
+    if (promise.nextFrame)
+    {
+        promise.nextFrame = false;
+        if (unchanged)
+        {
+            s.targetFrame = frame + 1;
+            QueueNextFrame({static_cast<double>(s.targetFrame), s.seq, token, s.id});
+        }
+        else
+            SuspendNextFrame(s);
+    }
+    else if (unchanged)
+        SetWait(s, WaitState::None);
+    if (promise.error) [[unlikely]]
+        LogStepError(s);
+    if (s.coro.done() || s.stopRequested) [[unlikely]]
+        Finish(s);
+}
+
 void RoutineScheduler::LogStepError(RoutineState& s)
 {
     const std::exception_ptr error = std::exchange(s.coro.promise().error, nullptr);
@@ -494,6 +534,7 @@ void RoutineScheduler::StopEverything()
             Finish(*s);
     ready.clear();
     nextFrame.clear();
+    laneCount = 0;
     frameQueue.clear();
     timeQueue.clear();
     realQueue.clear();
@@ -528,7 +569,12 @@ void RoutineScheduler::RunList(std::vector<Entry>& list, PassKind kind)
         if (RoutineState* s = Current(entry))
         {
             if (!s->running && Due(*s, kind, frame))
-                Resume(*s);
+            {
+                if (kind == PassKind::Normal && s->wait == WaitState::Frames && s->coro)
+                    ResumeFrameWait(*s, frame);
+                else
+                    Resume(*s);
+            }
             else if ((s = Current(entry)) != nullptr)
             {
                 // Still waiting: back where it came from (polled entries never left).
@@ -570,6 +616,7 @@ void RoutineScheduler::RunPass(PassKind kind)
     World& world = engine.world();
     world.EnterCall();
     RunList(visiting, kind);
+    FlushLane();
     world.LeaveCall();
     visiting.clear();
     pass.swap(visiting); // keeps the capacity for the next pass

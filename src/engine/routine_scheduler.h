@@ -109,7 +109,24 @@ private:
     using TimerQueue = std::vector<Entry>; // a min-heap by LaterDue
 
     void Resume(RoutineState& state);
+    /// A pass's step of a routine that waited for a frame.
+    void ResumeFrameWait(RoutineState& state, int64_t frame);
     void SuspendNextFrame(RoutineState& state);
+    // Within a pass, frame waits gather in a lane of kept size, joined to the next frame's list at the pass's end
+    // in the order they came: the append of every step then costs a store, not a call.
+    void QueueNextFrame(const Entry& entry)
+    {
+        if (currentPass == 0)
+        {
+            nextFrame.push_back(entry);
+            return;
+        }
+        if (laneCount == lane.size()) [[unlikely]]
+            GrowLane();
+        lane[laneCount++] = entry;
+    }
+    void GrowLane();
+    void FlushLane();
     void LogStepError(RoutineState& state);
     void Finish(RoutineState& state);
     bool Due(RoutineState& state, PassKind kind, int64_t frame);
@@ -139,6 +156,8 @@ private:
     std::vector<RoutineState*> table;                    // by id; null once ended
     std::vector<uint32_t> freeIds;
     std::vector<Entry> nextFrame; // frame waits of one frame; due: the frame number
+    std::vector<Entry> lane;      // frame waits made in the pass under way, the first laneCount
+    size_t laneCount = 0;
     TimerQueue frameQueue;        // due: the frame number
     TimerQueue timeQueue;         // due: scaled time
     TimerQueue realQueue;         // due: real time

@@ -2,10 +2,14 @@
 #include "engine/engine.h"
 #include "engine/routine.h"
 #include "engine/routine_scheduler.h"
+#include "engine/time.h"
 #include "engine/world.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace zev
 {
@@ -382,5 +386,85 @@ TEST(RoutineTest, AStepThatStopsItsOwnRoutineAndAwaitsTheNextFrameIsItsLast)
         EXPECT_EQ(steps, 2);
         EXPECT_EQ(engine.routines().Count(), 0);
     }
+}
+} // namespace zev
+
+namespace zev
+{
+namespace
+{
+Routine OneFrame(std::vector<int64_t>* frames)
+{
+    co_await NextFrame();
+    frames->push_back(-Time::frameCount()); // the child's end, negated
+}
+
+// Leaves a frame wait for every other kind and comes back to it, marking the frame of each step.
+Routine Switches(std::vector<int64_t>* frames, Behaviour* host)
+{
+    const auto mark = [frames] { frames->push_back(Time::frameCount()); };
+    mark();
+    co_await NextFrame();
+    mark();
+    co_await WaitSeconds(0.1f);
+    mark();
+    co_await NextFrame();
+    mark();
+    co_await WaitFrames(2);
+    mark();
+    co_await NextFrame();
+    mark();
+    co_await Child(*host, OneFrame(frames));
+    mark();
+    const int64_t until = Time::frameCount() + 2;
+    auto ready = [until] { return Time::frameCount() >= until; };
+    co_await WaitUntil(ready);
+    mark();
+    co_await NextFrame();
+    mark();
+}
+} // namespace
+
+TEST(RoutineTest, AFrameWaitLeftForAnyOtherWaitAndTakenAgainKeepsEveryStepOnItsFrame)
+{
+    Engine engine;
+    RoutineHost& host = engine.CreateObject("host").AddComponent<RoutineHost>();
+    std::vector<int64_t> frames;
+    engine.Step(Engine::DefaultStep);
+    const RoutineHandle handle = host.StartRoutine(Switches(&frames, &host));
+    engine.RunFrames(20);
+    EXPECT_TRUE(handle.IsDone());
+    EXPECT_EQ(frames, (std::vector<int64_t>{1, 2, 5, 6, 8, 9, -10, 10, 12, 13}));
+    EXPECT_EQ(engine.routines().Count(), 0);
+}
+} // namespace zev
+
+namespace zev
+{
+namespace
+{
+Routine Marks(std::string mark, int32_t steps, std::vector<std::string>* log, std::function<void()> atSecond)
+{
+    for (int32_t i = 0; i < steps; ++i)
+    {
+        log->push_back(mark + std::to_string(Time::frameCount()));
+        if (i == 1 && atSecond)
+            atSecond();
+        co_await NextFrame();
+    }
+}
+} // namespace
+
+TEST(RoutineTest, FrameWaitsMadeWithinAPassResumeNextFrameInStartOrder)
+{
+    Engine engine;
+    RoutineHost& host = engine.CreateObject("host").AddComponent<RoutineHost>();
+    std::vector<std::string> log;
+    const std::function<void()> startC = [&] { host.StartRoutine(Marks("c", 2, &log, nullptr)); };
+    host.StartRoutine(Marks("a", 4, &log, startC));
+    host.StartRoutine(Marks("b", 4, &log, nullptr));
+    engine.RunFrames(4);
+    EXPECT_EQ(log, (std::vector<std::string>{"a0", "b0", "a1", "c1", "b1", "a2", "b2", "c2", "a3", "b3"}));
+    EXPECT_EQ(engine.routines().Count(), 0);
 }
 } // namespace zev

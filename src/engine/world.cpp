@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace zev
 {
@@ -406,7 +407,7 @@ void World::AddToStepLists(Behaviour& b)
     b.listed = true;
     if (b.steps & detail::StepUpdate)
         updates->Insert(b, b.executionOrder, b.enableSeq);
-    if (b.steps & detail::StepLateUpdate)
+    if ((b.steps & detail::StepLateUpdate) && !b.lateIdle)
         lateUpdates->Insert(b, b.executionOrder, b.enableSeq);
     if (b.steps & detail::StepFixedUpdate)
         fixedUpdates->Insert(b, b.executionOrder, b.enableSeq);
@@ -419,7 +420,7 @@ void World::RemoveFromStepLists(Behaviour& b)
     b.listed = false;
     if (b.steps & detail::StepUpdate)
         updates->Remove(b.executionOrder, b.enableSeq);
-    if (b.steps & detail::StepLateUpdate)
+    if ((b.steps & detail::StepLateUpdate) && !b.lateIdle)
         lateUpdates->Remove(b.executionOrder, b.enableSeq);
     if (b.steps & detail::StepFixedUpdate)
         fixedUpdates->Remove(b.executionOrder, b.enableSeq);
@@ -487,9 +488,77 @@ void World::RunUpdates()
     RunSteps(*updates, &Behaviour::Update, "Update");
 }
 
+bool World::StepsBefore(const Behaviour& a, const Behaviour& b)
+{
+    const int32_t oa = a.executionOrder, ob = b.executionOrder;
+    return oa != ob ? oa < ob : a.enableSeq < b.enableSeq;
+}
+
+void World::SignLateUpdate(Behaviour& b, bool want)
+{
+    if (!want)
+    {
+        lateUpdates->Remove(b.executionOrder, b.enableSeq);
+        return;
+    }
+    lateUpdates->Insert(b, b.executionOrder, b.enableSeq);
+    // Had it stayed signed up, a walk under way would still reach it.
+    LateWalk* walk = lateWalk;
+    if (!walk || (walk->at && !StepsBefore(*walk->at, b)))
+        return;
+    const auto& rest = *walk->snapshot;
+    const auto from = rest.begin() + static_cast<std::ptrdiff_t>(walk->next);
+    const auto in = std::lower_bound(from, rest.end(), &b,
+                                     [](const Behaviour* x, const Behaviour* y) { return StepsBefore(*x, *y); });
+    if (in != rest.end() && *in == &b)
+        return;
+    auto& joiners = walk->joiners;
+    const auto at = std::lower_bound(joiners.begin(), joiners.end(), &b,
+                                     [](const Behaviour* x, const Behaviour* y) { return StepsBefore(*x, *y); });
+    if (at == joiners.end() || *at != &b)
+        joiners.insert(at, &b);
+}
+
 void World::RunLateUpdates()
 {
-    RunSteps(*lateUpdates, &Behaviour::LateUpdate, "LateUpdate");
+    lateUpdates->Snapshot(scratch);
+    if (scratch.empty())
+        return;
+    std::vector<Behaviour*> snapshot;
+    snapshot.swap(scratch);
+    LateWalk walk;
+    walk.snapshot = &snapshot;
+    LateWalk* outer = std::exchange(lateWalk, &walk);
+    EnterCall();
+    constexpr size_t Ahead = 12;
+    const size_t count = snapshot.size();
+    while (walk.next < count || !walk.joiners.empty())
+    {
+        Behaviour* b;
+        if (!walk.joiners.empty() && (walk.next == count || StepsBefore(*walk.joiners.front(), *snapshot[walk.next])))
+        {
+            b = walk.joiners.front();
+            walk.joiners.erase(walk.joiners.begin());
+        }
+        else
+        {
+            const size_t i = walk.next++;
+            if (i + Ahead < count)
+            {
+                const char* ahead = reinterpret_cast<const char*>(snapshot[i + Ahead]);
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(ahead + 64);
+            }
+            b = snapshot[i];
+        }
+        walk.at = b;
+        if (!b->listed || b->destroyed || b->lateIdle)
+            continue;
+        Guarded(*b, "LateUpdate", [&] { b->LateUpdate(); });
+    }
+    LeaveCall();
+    lateWalk = outer;
+    snapshot.swap(scratch);
 }
 
 bool World::RunsNoSteps() const

@@ -125,6 +125,8 @@ private:
     void AddToStepLists(Behaviour& b);
     void RemoveFromStepLists(Behaviour& b);
     void RunSteps(detail::StepList& list, void (Behaviour::*step)(), const char* stepName);
+    void SignLateUpdate(Behaviour& b, bool want);
+    static bool StepsBefore(const Behaviour& a, const Behaviour& b);
     void DestroyObjectNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void Bury(GameObject& object);
@@ -149,6 +151,15 @@ private:
     std::unique_ptr<detail::StepList> fixedUpdates;
     std::vector<Behaviour*> scratch;
     uint64_t enableCounter = 0;
+    // The late-update walk under way: its snapshot, how far it got and who signed up behind it.
+    struct LateWalk
+    {
+        const std::vector<Behaviour*>* snapshot = nullptr;
+        size_t next = 0;
+        const Behaviour* at = nullptr;
+        std::vector<Behaviour*> joiners;
+    };
+    LateWalk* lateWalk = nullptr;
 
     std::vector<Timer> timers;
     std::vector<ObjectHandle> teardown;

@@ -3,6 +3,7 @@
 #include "engine/type_registry.h"
 #include "engine/world.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <unordered_set>
@@ -426,6 +427,98 @@ TEST(WorldTest, StepsRunByExecutionOrderThenFirstEnabling)
                   (std::vector<std::string>{"pause:1", "pause:2", "early:3", "late:1", "late:2", "quit:1", "quit:2"}));
     }
     updateOrder = nullptr;
+}
+
+namespace
+{
+std::vector<std::string>* lateOrder = nullptr;
+
+// Starts signed off its late step; the scenario signs it up and off.
+class Sometimes final : public Behaviour
+{
+public:
+    std::function<void(Sometimes&)> onLate;
+    Sometimes() { WantLateUpdate(false); }
+    void Want(bool want) { WantLateUpdate(want); }
+    void LateUpdate() override
+    {
+        lateOrder->push_back(name());
+        if (onLate)
+            onLate(*this);
+    }
+};
+} // namespace
+
+TEST(WorldTest, ALateStepRunsOnlyWhileWantedAndInItsPlace)
+{
+    std::vector<std::string> order;
+    lateOrder = &order;
+    {
+        Engine engine;
+        Sometimes& a = engine.CreateObject("a").AddComponent<Sometimes>();
+        Sometimes& b = engine.CreateObject("b").AddComponent<Sometimes>();
+        Sometimes& c = engine.CreateObject("c").AddComponent<Sometimes>();
+        engine.Step(0.1f);
+        EXPECT_TRUE(order.empty());
+
+        c.Want(true);
+        a.Want(true);
+        engine.Step(0.1f);
+        EXPECT_EQ(order, (std::vector<std::string>{"a", "c"})) << "by first enabling, not by signing up";
+
+        order.clear();
+        a.Want(false);
+        c.SetEnabled(false);
+        c.SetEnabled(true);
+        engine.Step(0.1f);
+        EXPECT_EQ(order, (std::vector<std::string>{"c"})) << "the wish outlives a disabling";
+
+        order.clear();
+        c.Want(false);
+        b.Want(true);
+        b.onLate = [&](Sometimes& self) { self.Want(false); };
+        engine.Step(0.1f);
+        engine.Step(0.1f);
+        EXPECT_EQ(order, (std::vector<std::string>{"b"})) << "signing off in its own step";
+    }
+    lateOrder = nullptr;
+}
+
+TEST(WorldTest, SigningUpWithinTheLateWalkRunsWhereTheStepWouldHaveBeen)
+{
+    std::vector<std::string> order;
+    lateOrder = &order;
+    {
+        Engine engine;
+        Sometimes& a = engine.CreateObject("a").AddComponent<Sometimes>();
+        Sometimes& caller = engine.CreateObject("caller").AddComponent<Sometimes>();
+        Sometimes& b = engine.CreateObject("b").AddComponent<Sometimes>();
+        Sometimes& d = engine.CreateObject("d").AddComponent<Sometimes>();
+        Sometimes& e = engine.CreateObject("e").AddComponent<Sometimes>();
+        engine.Step(0.1f);
+        e.Want(true);
+        caller.Want(true);
+        caller.onLate = [&](Sometimes&)
+        {
+            a.Want(true); // behind the walk: next frame
+            b.Want(true); // ahead of it: this frame
+            e.Want(false);
+            e.Want(true); // still once
+        };
+        b.onLate = [&](Sometimes& self)
+        {
+            d.Want(true); // a joiner's own sign-up
+            self.Want(false);
+        };
+        engine.Step(0.1f);
+        EXPECT_EQ(order, (std::vector<std::string>{"caller", "b", "d", "e"}));
+
+        order.clear();
+        caller.onLate = nullptr;
+        engine.Step(0.1f);
+        EXPECT_EQ(order, (std::vector<std::string>{"a", "caller", "d", "e"}));
+    }
+    lateOrder = nullptr;
 }
 
 TEST(WorldTest, DataObjectsWakeAtCreationAndEndWithTheEngine)

@@ -143,6 +143,11 @@ void AnimationBehaviour::PrintAniDict() const
     LogInfo("----------EndAniDict----------");
 }
 
+AnimationBehaviour::AnimationBehaviour()
+{
+    WantLateUpdate(false);
+}
+
 void AnimationBehaviour::Play(int32_t id, bool randomStart, bool fade)
 {
     if (playing && playing->id == id && playing->state)
@@ -174,6 +179,8 @@ void AnimationBehaviour::Play(const Ref<AniInfo>& info, bool randomStart, bool f
             return;
     }
     playing = info;
+    // Only a sequence hands over to its next clip; every other entry leaves the late step alone.
+    WantLateUpdate(info->type == ActionType::SeqLoop);
     ChooseClip(*info);
     if (info->type == ActionType::SeqLoop)
         fadeSeqLoop = fade;
@@ -384,6 +391,7 @@ void AnimationBehaviour::LateUpdate()
 void AnimationBehaviour::OnDisable()
 {
     playing = nullptr;
+    WantLateUpdate(false);
     CoroutineBehaviour::OnDisable();
 }
 } // namespace zev

@@ -28,6 +28,8 @@ public:
     static constexpr float DEF_ANI_SPEED = 0.5f;
     static constexpr float CrossFadeSeconds = 0.2f;
 
+    AnimationBehaviour();
+
     struct AniInfo
     {
         int32_t id = 0;
@@ -100,7 +102,8 @@ public:
     void SetIntensity(float localIntensity);
 
     /// Hands a SeqLoop entry on to its next clip once the current one has played through (after the animation
-    /// systems advanced this frame). The hand-over is no new play request: playingId stays.
+    /// systems advanced this frame). The hand-over is no new play request: playingId stays. It is wanted only while
+    /// a SeqLoop entry plays: a type built on this one that needs its own late step signs up for it.
     void LateUpdate() override;
     void OnDisable() override;
 
