@@ -283,6 +283,28 @@ bool BesideLevelSweep(const detail::WorldShape& shape, Vector3 a, Vector3 b, flo
     return (side0 > clear && side1 > clear) || (side0 < -clear && side1 < -clear);
 }
 
+/// Where, along the level dir, the upright capsule a-b of radius can first touch the upright capsule shape: before
+/// it the two stand farther apart on the ground than both radii with room for rounding (BesideLevelSweep's), and
+/// so no step can touch. The balls' window opens earlier by about both capsules' half lengths; lo for any other
+/// pair of shapes.
+float LevelContactFrom(const detail::WorldShape& shape, Vector3 a, Vector3 b, float radius, Vector3 dir, float lo)
+{
+    if (shape.isBox || dir.y != 0 || a.x != b.x || a.z != b.z || shape.a.x != shape.b.x || shape.a.z != shape.b.z ||
+        !(shape.radius >= 0))
+        return lo;
+    const float wx = shape.a.x - a.x;
+    const float wz = shape.a.z - a.z;
+    const float along = wx * dir.x + wz * dir.z;
+    const float aside = wx * dir.z - wz * dir.x;
+    const float scale = std::max({std::fabs(a.x), std::fabs(a.z), std::fabs(shape.a.x), std::fabs(shape.a.z)});
+    const float clear = (radius + shape.radius) * 1.001f + 1e-3f + 1e-5f * scale;
+    const float room = clear * clear - aside * aside;
+    if (!(room >= 0) || !std::isfinite(along))
+        return lo;
+    const float spare = 1e-3f * (1 + std::fabs(along) + clear);
+    return std::max(lo, along - std::sqrt(room) - spare);
+}
+
 /// How far along dir the capsule first touches shape, searched by steps of half the radius (consecutive capsules
 /// overlap, so nothing thicker than the scallops between them is stepped over) and then halved down to a
 /// thousandth of the radius; false when it never does within maxDistance, or not before giveUpAt. Steps outside
@@ -291,6 +313,7 @@ bool BesideLevelSweep(const detail::WorldShape& shape, Vector3 a, Vector3 b, flo
 bool SweepHitsIn(const detail::WorldShape& shape, Vector3 a, Vector3 b, float radius, Vector3 dir, float maxDistance,
                  float lo, float hi, float& distance, float giveUpAt, bool onlyWhether)
 {
+    lo = LevelContactFrom(shape, a, b, radius, dir, lo);
     const float step = std::max(radius * 0.5f, 1e-3f);
     const float reach = SweepLength(maxDistance);
     const float rr = radius * radius;

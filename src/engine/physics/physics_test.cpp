@@ -375,6 +375,48 @@ TEST(CapsuleCastTest, WhetherAnyIsHitAnswersAsTheNearestHitDoesInACrowd)
     EXPECT_GT(misses, 100);
 }
 
+TEST(CapsuleCastTest, AnUprightCapsuleIsMetWhereTheGroundGapCloses)
+{
+    // An upright capsule passed at every side offset from dead ahead to just clear of it, head on and askew, near
+    // the origin and far out: the cast meets it as the gap between the two on the ground closes, to within its
+    // search's thousandth of the radius, and not at all once the offset clears both radii.
+    for (const float far : {0.0f, 3000.0f})
+        for (const float angle : {0.0f, 0.7f, 2.3f})
+            for (const float bodyRadius : {0.3f, 0.45f})
+            {
+                Engine engine;
+                GameObject& unit = engine.CreateObject("unit");
+                const Vector3 centre{far + 2, 0, far - 1};
+                unit.transform().SetPosition(centre);
+                auto& capsule = unit.AddComponent<CapsuleCollider>();
+                capsule.radius = bodyRadius;
+                capsule.center = {0, 1, 0};
+                const float radius = 0.5f;
+                const float both = radius + bodyRadius;
+                const Vector3 dir{std::sin(angle), 0, std::cos(angle)};
+                const Vector3 side{dir.z, 0, -dir.x};
+                for (int32_t k = 0; k <= 40; ++k)
+                {
+                    const float offset = both * static_cast<float>(k) / 36.0f;
+                    const float back = 6.5f;
+                    const Vector3 p = centre - dir * back + side * offset;
+                    SCOPED_TRACE(std::to_string(far) + " " + std::to_string(angle) + " " + std::to_string(offset));
+                    RaycastHit hit;
+                    const bool met = Physics::CapsuleCast(p, p + Vector3{0, 2, 0}, radius, dir, hit, 14);
+                    EXPECT_EQ(Physics::CapsuleCastHitsAny(p, p + Vector3{0, 2, 0}, radius, dir, 14), met);
+                    // Grazing passes may slip between the search's steps either way.
+                    if (offset > both * 0.98f && offset < both * 1.001f)
+                        continue;
+                    ASSERT_EQ(met, offset < both);
+                    if (!met)
+                        continue;
+                    const float contact = back - std::sqrt(both * both - offset * offset);
+                    EXPECT_GE(hit.distance, contact - 2e-3f);
+                    EXPECT_LE(hit.distance, contact + radius * 1e-3f + 2e-3f);
+                }
+            }
+}
+
 TEST(CapsuleCastTest, TheBlockersTriedFirstChangeNoAnswerEvenWhenTheyWentAwayOrOff)
 {
     // One caller's blockers kept over every cast of a walk through a crowd, while blockers it holds are disabled,
