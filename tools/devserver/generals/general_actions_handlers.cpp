@@ -59,7 +59,7 @@ ReplyOf<SwornResp> Sworn(ZevWuJiangReq& req, RequestContext& context)
     if (auto refused = LoadOwnGeneral(context, req.wuJiangName, player, general))
         return *refused;
     // Kept, so that the detail, the main data and the sworn screen see him sworn from now on; the favour is spent.
-    auto row = LoadSworn(context.database, *player, general->name);
+    auto row = LoadSworn(context.database, *player, general->name, context.now);
     if (!row)
         return ServerFailure(context.name, row.error());
     if (!row->sworn)

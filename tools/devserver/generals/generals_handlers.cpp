@@ -251,7 +251,7 @@ ReplyOf<ZevWuJiang> Detail(ZevWuJiangReq& req, RequestContext& context)
         detail->favorInfo = MakeRef<ZevFavorInfo>();
     detail->favorInfo->isSworn = *sworn;
     // A courtship under way shows its favour and gifts; without one the favour reads as full, the oath offered.
-    auto courtship = StoredCourtship(context.database, *player, general->name);
+    auto courtship = StoredCourtship(context.database, *player, general->name, context.now);
     if (!courtship)
         return ServerFailure(context.name, courtship.error());
     if (*courtship)

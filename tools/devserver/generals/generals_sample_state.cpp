@@ -53,7 +53,7 @@ Result<std::string> MarkSampleSworn(RequestContext& context, PlayerScope& player
             return MakeError("the player has no general " + name);
     for (const std::string& name : names)
     {
-        auto row = LoadSworn(context.database, player, name);
+        auto row = LoadSworn(context.database, player, name, context.now);
         if (!row)
             return row.error();
         row->sworn = true;
@@ -98,7 +98,7 @@ Result<std::string> SetSampleSwornLevel(RequestContext& context, PlayerScope& pl
             return sworn.error();
         if (!*sworn)
             continue;
-        auto row = LoadSworn(context.database, player, general.name);
+        auto row = LoadSworn(context.database, player, general.name, context.now);
         if (!row)
             return row.error();
         row->level = level;
