@@ -713,11 +713,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnBackgroundZevClick"}},
         {"wujiangdetailZevUIManager",
          NotYet,
-         "not pressed yet: the kill rank's success panel these put away shows once a kill rank is risen, and the "
-         "sample general's kill rank is already the highest (a toast says so); its close and shade are not laid out",
-         {"OnKillCloseZevClick", "OnKillStretchZevClick"}},
-        {"wujiangdetailZevUIManager",
-         NotYet,
          "not pressed yet: it opens \"ui_win_MagicWeapon\", a window not built yet (no template answers to the name)",
          {"OnMagicWeaponBtnZevClick"}},
         {"xianrenZevUIManager",

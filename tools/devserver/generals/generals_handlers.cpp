@@ -280,7 +280,6 @@ void RegisterGeneralsHandlers(HandlerTable& table, std::shared_ptr<LevelupStatus
                                                   { return AutoLevel(req, c, statuses, GeneralRules::MaxLevel); });
     table.RegisterTyped<ZevWuJiangBreakupReq>(Requests::WuJiangBreakup, &Starup);
     // The growth, horse, forge, fight-soul and strategist requests have handlers of their own.
-    Fixed(table, Requests::UpgradeWuJiangKillLevel);
     table.Register(Requests::WuJiangDetailAddAttribute,
                    [](RequestContext&) -> ReplyOf<WuJiangDetailAddAttribute>
                    {
