@@ -184,6 +184,12 @@ TEST_F(GeneralActionsHandlersTest, AKillRankRisesOnceItsPointsAreReachedAndAnswe
         EXPECT_EQ(up.life, step.life);
         EXPECT_EQ(up.hurt, step.hurt);
     }
+    ZevWuJiangReq ask;
+    ask.wuJiangName = Text("wujiang_guanyu");
+    const auto own = Ask<ZevWuJiang>("WuJiangDetail", ask);
+    EXPECT_EQ(own.killLevel, 2) << "the general's own detail, which the client folds over the cache, agrees";
+    EXPECT_EQ(own.killNum, 45);
+    EXPECT_EQ(own.killDetails.Count(), 15u);
     const auto main = Ask<ZevMainPBRespExt>("syncMainInfo", ZevMainPBReq{});
     ASSERT_TRUE(main.sysInfo);
     EXPECT_EQ(main.sysInfo->maxKillLevel, 15);
