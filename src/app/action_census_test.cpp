@@ -737,11 +737,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "detail's background takes no tap",
          {"OnBackgroundZevClick"}},
         {"wujiangdetailZevUIManager",
-         NotYet,
-         "not pressed yet: the kill rank's success panel these put away shows once a kill rank is risen, and the "
-         "sample general's kill rank is already the highest (a toast says so); its close and shade are not laid out",
-         {"OnKillCloseZevClick", "OnKillStretchZevClick"}},
-        {"wujiangdetailZevUIManager",
          ByDesign,
          "not pressed yet: nothing may press it with a check after, by design: it opens \"ui_win_MagicWeapon\", and "
          "nothing gives the window (no behaviour, widgets or template of its own), so the press ends on \"the window "

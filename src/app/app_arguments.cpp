@@ -92,6 +92,8 @@ std::string_view AppUsage()
            "                    {\"courting\": [NAME, ...]} has the role court those generals, no gift given yet;\n"
            "                    {\"swornLevel\": N} puts each sworn general of the role at relation level N\n"
            "                    (1 to 50);\n"
+           "                    {\"killPoints\": N} gives each general of the role N kill points (0 to\n"
+           "                    100000), his kill rank kept;\n"
            "                    {\"descendants\": [STAGE, ...]} gives the role one descendant at each stage (0 a\n"
            "                    newborn, 1 grown up, 2 in training, 3 trained, 4 married; 1 to 5 of them);\n"
            "                    {\"mainGeneral\": NAME} has the main city show general NAME's preview at its start\n"

@@ -1,5 +1,7 @@
 #include "devserver/city/main_city_handlers.h"
 
+#include "devserver/generals/growth_store.h"
+
 #include "protocol/messages/sys_info.h"
 
 namespace zev::devserver
@@ -7,6 +9,7 @@ namespace zev::devserver
 void AddMainCityRules(ZevSysInfo& rules)
 {
     rules.maxWuJiangLevel = 100;
+    rules.maxKillLevel = GrowthRules::MaxKillLevel;
     rules.otherLevel = 10;
     rules.otherLevelId = 5;
     rules.lookForLevel = 5;

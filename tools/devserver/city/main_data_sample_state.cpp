@@ -146,13 +146,18 @@ Result<void> AddSampleStateMainData(Database& database, int64_t accountId, const
                     detail->favorInfo = MakeRef<ZevFavorInfo>();
                 detail->favorInfo->isSworn = true;
             }
-    // A courtship under way shows its favour and gifts there too, as the general's own detail does.
+    return AddGeneralsSampleMainData(database, accountId, zone, state, ext);
+}
+
+Result<void> AddCourtshipMainData(Database& database, int64_t accountId, const std::string& zone,
+                                  const PlayerState& state, ZevMainPBRespExt& ext, int64_t now)
+{
     PlayerScope player;
     player.accountId = accountId;
     player.zone = zone;
     for (const GeneralRecord& general : state.generals)
     {
-        auto courtship = StoredCourtship(database, player, general.name);
+        auto courtship = StoredCourtship(database, player, general.name, now);
         if (!courtship)
             return courtship.error();
         if (!*courtship)
@@ -161,6 +166,6 @@ Result<void> AddSampleStateMainData(Database& database, int64_t accountId, const
             if (detail && detail->name.str() == general.name)
                 detail->favorInfo = SwornDetailOf(general, **courtship)->favorInfo;
     }
-    return AddGeneralsSampleMainData(database, accountId, zone, state, ext);
+    return {};
 }
 } // namespace zev::devserver

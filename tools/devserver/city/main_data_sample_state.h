@@ -44,4 +44,7 @@ inline constexpr int32_t MaxSampleRechargeOnLoss = 100;
 /// bond of a sample state.
 [[nodiscard]] Result<void> AddSampleStateMainData(Database& database, int64_t accountId, const std::string& zone,
                                                   const PlayerState& state, ZevMainPBRespExt& ext);
+/// A courtship under way shows its favour and the day's gifts in the general's detail, as his own detail does.
+[[nodiscard]] Result<void> AddCourtshipMainData(Database& database, int64_t accountId, const std::string& zone,
+                                                const PlayerState& state, ZevMainPBRespExt& ext, int64_t now);
 } // namespace zev::devserver

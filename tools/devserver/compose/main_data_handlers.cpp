@@ -137,7 +137,8 @@ ReplyOf<ZevMainPBRespExt> SyncMainInfo(ZevMainPBReq&, RequestContext& context)
     // The parts that run on time read the request's.
     for (const auto add : {&AddRecruitMainData, &AddExploreMainData, &AddEscortMainData,
                            &AddQuickBuyMainData, &AddStoreMainData, &AddBaZhenTuMainData,
-                           &AddArenaMainData, &AddKingMainData, &AddHuntMainData, &AddLegionTechMainData})
+                           &AddArenaMainData, &AddKingMainData, &AddHuntMainData, &AddLegionTechMainData,
+                           &AddCourtshipMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext, context.now); !added)
             LogError("devserver: " + std::string(Requests::SyncMainInfo.name) + ": " + added.error().message);
     if (auto added = AddEventMainData(context.Service<GiftChainOptions>(), context.database, accountId, *zone, *state,

@@ -629,7 +629,7 @@ TEST_F(DevStateHandlersTest, ACourtedGeneralOfTheStateShowsHisFavourBelowFullAnd
     ext.wuJiangDetails.Add(detail);
     PlayerState state;
     state.generals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
-    ASSERT_TRUE(AddSampleStateMainData(*database, *session.accountId, "zone1", state, ext));
+    ASSERT_TRUE(AddCourtshipMainData(*database, *session.accountId, "zone1", state, ext, now));
     ASSERT_TRUE(ext.wuJiangDetails[0]->favorInfo);
     EXPECT_EQ(ext.wuJiangDetails[0]->favorInfo->maxDegree, 100);
     EXPECT_EQ(ext.wuJiangDetails[0]->favorInfo->curDegree, 0);

@@ -1,6 +1,7 @@
 #include "devserver/gamedata/sworn_state.h"
 
 #include "devserver/gamedata/develop_state.h"
+#include "devserver/server/handler_limits.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/store/database.h"
 #include "protocol/messages/bonds.h"
@@ -54,6 +55,11 @@ std::vector<std::string> SwornSplit(const std::string& text)
     return out;
 }
 
+int64_t ServerDay(int64_t ms)
+{
+    return ms >= 0 ? ms / DayMs : (ms - DayMs + 1) / DayMs;
+}
+
 template <class T> std::string Join(const std::vector<T>& parts)
 {
     std::ostringstream out;
@@ -83,9 +89,12 @@ int32_t SwornRow::BiographyStatus(int32_t id) const
     return level >= id * 10 ? 1 : 0;
 }
 
-Result<SwornRow> LoadSworn(Database& db, const PlayerScope& p, const std::string& general)
+namespace
 {
-    auto rows = db.Query("SELECT sworn, level, exp, talks, actions, gifts_given, received, revealed FROM player_sworn "
+// As stored: the counts of the day they were last kept.
+Result<SwornRow> LoadStored(Database& db, const PlayerScope& p, const std::string& general)
+{
+    auto rows = db.Query("SELECT sworn, level, exp, talks, actions, gifts_given, received, revealed, day FROM player_sworn "
                          "WHERE account_id = ? AND zone = ? AND general = ?",
                          {p.accountId, p.zone, general});
     if (!rows)
@@ -104,15 +113,32 @@ Result<SwornRow> LoadSworn(Database& db, const PlayerScope& p, const std::string
     for (const std::string& id : SwornSplit(SqlText(r[6])))
         row.received.push_back(std::stoi(id));
     row.revealed = SwornSplit(SqlText(r[7]));
+    row.day = SqlInt(r[8]);
+    return row;
+}
+} // namespace
+
+Result<SwornRow> LoadSworn(Database& db, const PlayerScope& p, const std::string& general, int64_t nowMs)
+{
+    auto row = LoadStored(db, p, general);
+    if (!row)
+        return row.error();
+    if (const int64_t today = ServerDay(nowMs); row->day != today)
+    {
+        row->talks = 0;
+        row->actions = 0;
+        row->giftsGiven = 0;
+        row->day = today;
+    }
     return row;
 }
 
 Result<void> SaveSworn(Database& db, const PlayerScope& p, const SwornRow& row)
 {
-    return db.Execute("INSERT OR REPLACE INTO player_sworn VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+    return db.Execute("INSERT OR REPLACE INTO player_sworn VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                       {p.accountId, p.zone, row.general, int64_t{row.sworn ? 1 : 0}, int64_t{row.level},
                        int64_t{row.exp}, int64_t{row.talks}, int64_t{row.actions}, int64_t{row.giftsGiven},
-                       Join(row.received), Join(row.revealed)});
+                       Join(row.received), Join(row.revealed), row.day});
 }
 
 Result<bool> StoredSworn(Database& db, const PlayerScope& p, const std::string& general)
@@ -124,7 +150,8 @@ Result<bool> StoredSworn(Database& db, const PlayerScope& p, const std::string& 
     return !rows->empty() && SqlInt(rows->front()[0]) != 0;
 }
 
-Result<std::optional<SwornRow>> StoredCourtship(Database& db, const PlayerScope& p, const std::string& general)
+Result<std::optional<SwornRow>> StoredCourtship(Database& db, const PlayerScope& p, const std::string& general,
+                                                int64_t nowMs)
 {
     auto rows = db.Query("SELECT sworn FROM player_sworn WHERE account_id = ? AND zone = ? AND general = ?",
                          {p.accountId, p.zone, general});
@@ -132,7 +159,7 @@ Result<std::optional<SwornRow>> StoredCourtship(Database& db, const PlayerScope&
         return rows.error();
     if (rows->empty() || SqlInt(rows->front()[0]) != 0)
         return std::optional<SwornRow>();
-    auto row = LoadSworn(db, p, general);
+    auto row = LoadSworn(db, p, general, nowMs);
     if (!row)
         return row.error();
     return std::optional<SwornRow>(std::move(*row));
@@ -171,7 +198,7 @@ Result<int32_t> LevelSum(Database& db, PlayerScope& p)
     int32_t sum = 0;
     for (const GeneralRecord& g : p.state.generals)
     {
-        auto row = LoadSworn(db, p, g.name);
+        auto row = LoadStored(db, p, g.name);
         if (!row)
             return row.error();
         sum += row->sworn ? row->level : 0;

@@ -58,9 +58,10 @@ struct SwornRow
     bool sworn = true;
     int32_t level = 1;
     int32_t exp = 0; // the relation's experience; before the oath, the favour the gifts gave (at most MaxFavour)
-    int32_t talks = 0;   // today
-    int32_t actions = 0; // drinks or sleeps today
-    int32_t giftsGiven = 0;
+    int32_t talks = 0;      // today
+    int32_t actions = 0;    // drinks or sleeps today
+    int32_t giftsGiven = 0; // today, before the oath
+    int64_t day = -1;       // the server day (UTC) the three counts are of
     std::vector<int32_t> received;     // biography ids
     std::vector<std::string> revealed; // gift ids whose preference the player knows
 
@@ -76,14 +77,16 @@ struct BondsRow
     std::map<std::string, int32_t> gifts;
 };
 
-[[nodiscard]] Result<SwornRow> LoadSworn(Database& db, const PlayerScope& p, const std::string& general);
+/// The general's relation at `nowMs`: the day's counts start over at the daily refresh, midnight UTC.
+[[nodiscard]] Result<SwornRow> LoadSworn(Database& db, const PlayerScope& p, const std::string& general,
+                                         int64_t nowMs);
 [[nodiscard]] Result<void> SaveSworn(Database& db, const PlayerScope& p, const SwornRow& row);
 /// Whether a stored relation marks the general sworn; false for one without a stored relation.
 [[nodiscard]] Result<bool> StoredSworn(Database& db, const PlayerScope& p, const std::string& general);
 /// The stored relation of a general not sworn yet (his courtship, with the gifts given), or none: one sworn, or one
 /// of no stored relation, whom the bond requests take as sworn.
 [[nodiscard]] Result<std::optional<SwornRow>> StoredCourtship(Database& db, const PlayerScope& p,
-                                                              const std::string& general);
+                                                              const std::string& general, int64_t nowMs);
 [[nodiscard]] Result<BondsRow> LoadBonds(Database& db, const PlayerScope& p);
 [[nodiscard]] Result<void> SaveBonds(Database& db, const PlayerScope& p, const BondsRow& row);
 /// The sum of the levels of the player's owned generals.

@@ -357,7 +357,7 @@ TEST_F(DevelopHandlersTest, EveryOtherDevelopingRequestAnswersAnEmptyReplyOfItsK
 {
     // The rest of these screens' requests have handlers of their own, tested beside them.
     for (const char* name :
-         {"UpgradeWuJiangKillLevel", "WuJiangDetailAddAttribute", "BookTechResearch", "UpdateHorses", "SummonWuJiang"})
+         {"WuJiangDetailAddAttribute", "BookTechResearch", "UpdateHorses", "SummonWuJiang"})
     {
         const HandlerReply answer = Answer(name, {});
         EXPECT_FALSE(answer.IsError()) << name;

@@ -52,6 +52,36 @@ ReplyOf<ZevUseWuJiangKillItemResp> UseKillItem(ZevUseWuJiangKillItemReq& req, Re
     return ReplyOf(reply);
 }
 
+// A rank rises once its points are reached; the reply's gains are what the new rank adds to the one before.
+ReplyOf<ZevUpgradeWuJiangKillResp> UpgradeKill(ZevUpgradeWuJiangKillReq& req, RequestContext& context)
+{
+    return ActOnGrowth(context, req.name.str(),
+                       [&](Growth& g) -> Result<ReplyOf<ZevUpgradeWuJiangKillResp>>
+                       {
+                           ZevUpgradeWuJiangKillResp reply;
+                           const auto level = static_cast<int32_t>(g.Get(GrowthRules::KillLevelKey));
+                           if (level < GrowthRules::MaxKillLevel &&
+                               g.Get(GrowthRules::KillPointsKey) >= KillStep(level + 1)->killNum)
+                           {
+                               g.Set(GrowthRules::KillLevelKey, level + 1);
+                               if (auto saved = g.Save(context); !saved)
+                                   return ReplyOf<ZevUpgradeWuJiangKillResp>(ServerFailure(context.name, saved.error()));
+                               const Ref<ZevKillDetail> next = KillStep(level + 1);
+                               const Ref<ZevKillDetail> before = level > 0 ? KillStep(level) : MakeRef<ZevKillDetail>();
+                               reply.success = true;
+                               reply.life = next->life - before->life;
+                               reply.hurt = next->hurt - before->hurt;
+                               reply.normalDefense = next->normalDefense - before->normalDefense;
+                               reply.magicDefense = next->magicDefense - before->magicDefense;
+                               reply.hitRate = next->hitRate - before->hitRate;
+                               reply.dodge = next->dodge - before->dodge;
+                               reply.crit = next->crit - before->crit;
+                           }
+                           reply.wuJiang = g.Detail();
+                           return ReplyOf(reply);
+                       });
+}
+
 ReplyOf<SwornResp> Sworn(ZevWuJiangReq& req, RequestContext& context)
 {
     std::optional<PlayerScope> player;
@@ -59,7 +89,7 @@ ReplyOf<SwornResp> Sworn(ZevWuJiangReq& req, RequestContext& context)
     if (auto refused = LoadOwnGeneral(context, req.wuJiangName, player, general))
         return *refused;
     // Kept, so that the detail, the main data and the sworn screen see him sworn from now on; the favour is spent.
-    auto row = LoadSworn(context.database, *player, general->name);
+    auto row = LoadSworn(context.database, *player, general->name, context.now);
     if (!row)
         return ServerFailure(context.name, row.error());
     if (!row->sworn)
@@ -167,6 +197,7 @@ void RegisterGeneralActionsHandlers(HandlerTable& table, std::shared_ptr<KillIte
     table.RegisterTyped<ZevUseWuJiangKillItemReq>(Requests::UseWuJiangKillItem,
                                                   [statuses](ZevUseWuJiangKillItemReq& req, RequestContext& c) -> ReplyOf<ZevUseWuJiangKillItemResp>
                                                   { return UseKillItem(req, c, statuses); });
+    table.RegisterTyped<ZevUpgradeWuJiangKillReq>(Requests::UpgradeWuJiangKillLevel, &UpgradeKill);
     table.RegisterTyped<ZevWuJiangReq>(Requests::JieYi, &Sworn);
     table.RegisterTyped<ZevWuJiangReq>(Requests::Lockoptimize, &Lock);
     table.RegisterTyped<ZevDestinyUpReq>(Requests::AddwujiangDestiny, &Destiny);

@@ -152,6 +152,63 @@ TEST_F(GeneralActionsHandlersTest, TheLockIsStoredTurnedOverByEachRequestAndCarr
     EXPECT_FALSE(lockedOf("wujiang_zhangfei"));
 }
 
+TEST_F(GeneralActionsHandlersTest, AKillRankRisesOnceItsPointsAreReachedAndAnswersWhatItAdds)
+{
+    ZevUpgradeWuJiangKillReq req;
+    req.name = Text("wujiang_guanyu");
+    const auto none = Ask<ZevUpgradeWuJiangKillResp>("UpgradeWuJiangKillLevel", req);
+    EXPECT_FALSE(none.success) << "no points";
+    ASSERT_TRUE(none.wuJiang);
+    EXPECT_EQ(none.wuJiang->killLevel, 0);
+    ASSERT_EQ(none.wuJiang->killDetails.Count(), 15u);
+    EXPECT_EQ(none.wuJiang->killDetails[0]->level, 1);
+    EXPECT_EQ(none.wuJiang->killDetails[0]->killNum, 20);
+    EXPECT_EQ(none.wuJiang->killDetails[14]->killNum, 300);
+
+    ASSERT_TRUE(database->Execute("INSERT INTO general_growth VALUES (?, ?, 'wujiang_guanyu', 'kill.num', 45)",
+                                  {*session.accountId, Zone()}));
+    struct Step
+    {
+        bool success;
+        int32_t level, life, hurt;
+    };
+    // 45 points reach rank 2 (40), not rank 3 (60).
+    for (const Step& step : {Step{true, 1, 100, 20}, Step{true, 2, 100, 20}, Step{false, 2, 0, 0}})
+    {
+        SCOPED_TRACE(step.level);
+        const auto up = Ask<ZevUpgradeWuJiangKillResp>("UpgradeWuJiangKillLevel", req);
+        EXPECT_EQ(up.success, step.success);
+        ASSERT_TRUE(up.wuJiang);
+        EXPECT_EQ(up.wuJiang->killLevel, step.level);
+        EXPECT_EQ(up.wuJiang->killNum, 45) << "points are counted, not spent";
+        EXPECT_EQ(up.life, step.life);
+        EXPECT_EQ(up.hurt, step.hurt);
+    }
+    ZevWuJiangReq ask;
+    ask.wuJiangName = Text("wujiang_guanyu");
+    const auto own = Ask<ZevWuJiang>("WuJiangDetail", ask);
+    EXPECT_EQ(own.killLevel, 2) << "the general's own detail, which the client folds over the cache, agrees";
+    EXPECT_EQ(own.killNum, 45);
+    EXPECT_EQ(own.killDetails.Count(), 15u);
+    const auto main = Ask<ZevMainPBRespExt>("syncMainInfo", ZevMainPBReq{});
+    ASSERT_TRUE(main.sysInfo);
+    EXPECT_EQ(main.sysInfo->maxKillLevel, 15);
+    bool seen = false;
+    for (const auto& detail : main.wuJiangDetails)
+        if (detail->name.view() == "wujiang_guanyu")
+        {
+            seen = true;
+            EXPECT_EQ(detail->killLevel, 2);
+            EXPECT_EQ(detail->killDetails.Count(), 15u);
+        }
+    EXPECT_TRUE(seen);
+    EXPECT_NE(Refused("UpgradeWuJiangKillLevel", [] {
+        ZevUpgradeWuJiangKillReq other;
+        other.name = Text("wujiang_caocao");
+        return other;
+    }()), 0);
+}
+
 TEST_F(GeneralActionsHandlersTest, TheDestinyRisesWhileItsGeneralsHaveTheStarsAndTheMainDataCarriesItsLevel)
 {
     namespace D = DestinyRules;

@@ -4,6 +4,7 @@
 #include "devserver/gamedata/develop_state.h"
 #include "devserver/gamedata/inventory_stock.h"
 #include "devserver/gamedata/sworn_state.h"
+#include "devserver/generals/growth_store.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/wire.h"
 #include "protocol/messages/battle.h"
@@ -241,6 +242,16 @@ ReplyOf<ZevWuJiang> Detail(ZevWuJiangReq& req, RequestContext& context)
     if (!general)
         return HandlerReply::Error(ServerCode::unkownError, "no general " + req.wuJiangName.str());
     Ref<ZevWuJiang> detail = DetailOf(*general);
+    // The client copies the kill ranks over the general's too: they are the main data's.
+    auto growth = Growth::Of(*player, context);
+    if (!growth)
+        return ServerFailure(context.name, growth.error());
+    if (auto selected = growth->Select(context.database, general->name); !selected)
+        return ServerFailure(context.name, selected.error());
+    const Ref<ZevWuJiang> grown = growth->Detail();
+    detail->killLevel = grown->killLevel;
+    detail->killNum = grown->killNum;
+    detail->killDetails = grown->killDetails;
     // The client copies the detail's master record over the general's: it carries the apprentices.
     if (auto filled = FillMentor(context.database, *player, nullptr, detail.get(), context.now); !filled)
         return ServerFailure(context.name, filled.error());
@@ -251,7 +262,7 @@ ReplyOf<ZevWuJiang> Detail(ZevWuJiangReq& req, RequestContext& context)
         detail->favorInfo = MakeRef<ZevFavorInfo>();
     detail->favorInfo->isSworn = *sworn;
     // A courtship under way shows its favour and gifts; without one the favour reads as full, the oath offered.
-    auto courtship = StoredCourtship(context.database, *player, general->name);
+    auto courtship = StoredCourtship(context.database, *player, general->name, context.now);
     if (!courtship)
         return ServerFailure(context.name, courtship.error());
     if (*courtship)
@@ -280,7 +291,6 @@ void RegisterGeneralsHandlers(HandlerTable& table, std::shared_ptr<LevelupStatus
                                                   { return AutoLevel(req, c, statuses, GeneralRules::MaxLevel); });
     table.RegisterTyped<ZevWuJiangBreakupReq>(Requests::WuJiangBreakup, &Starup);
     // The growth, horse, forge, fight-soul and strategist requests have handlers of their own.
-    Fixed(table, Requests::UpgradeWuJiangKillLevel);
     table.Register(Requests::WuJiangDetailAddAttribute,
                    [](RequestContext&) -> ReplyOf<WuJiangDetailAddAttribute>
                    {

@@ -33,6 +33,9 @@ void RegisterGeneralsSampleStates(SampleStates& states)
     states.Add(PlayerStateKey<int32_t>("swornLevel",
                                        RefusedUnlessNumber("swornLevel", "a relation level", 1, sworn_rules::MaxLevel),
                                        &SetSampleSwornLevel));
+    states.Add(PlayerStateKey<int32_t>(
+        "killPoints", RefusedUnlessNumber("killPoints", "a count of kill points", 0, MaxSampleKillPoints),
+        &SetSampleKillPoints, SampleStage::OfGenerals));
     states.Add(PlayerStateKey<std::string>(
         "horse",
         RefusedUnless([](const nlohmann::json& v)

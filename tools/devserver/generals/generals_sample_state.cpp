@@ -1,6 +1,7 @@
 #include "devserver/generals/generals_sample_state.h"
 
 #include "devserver/gamedata/sworn_state.h"
+#include "devserver/generals/growth_store.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/player_scope.h"
 #include "devserver/store/player_store.h"
@@ -53,7 +54,7 @@ Result<std::string> MarkSampleSworn(RequestContext& context, PlayerScope& player
             return MakeError("the player has no general " + name);
     for (const std::string& name : names)
     {
-        auto row = LoadSworn(context.database, player, name);
+        auto row = LoadSworn(context.database, player, name, context.now);
         if (!row)
             return row.error();
         row->sworn = true;
@@ -98,7 +99,7 @@ Result<std::string> SetSampleSwornLevel(RequestContext& context, PlayerScope& pl
             return sworn.error();
         if (!*sworn)
             continue;
-        auto row = LoadSworn(context.database, player, general.name);
+        auto row = LoadSworn(context.database, player, general.name, context.now);
         if (!row)
             return row.error();
         row->level = level;
@@ -113,5 +114,24 @@ Result<std::string> SetSampleSwornLevel(RequestContext& context, PlayerScope& pl
     for (std::size_t i = 0; i < raised.size(); ++i)
         said += (i == 0 ? ": " : ", ") + raised[i];
     return said;
+}
+
+Result<std::string> SetSampleKillPoints(RequestContext& context, PlayerScope& player, int32_t points)
+{
+    if (points < 0 || points > MaxSampleKillPoints)
+        return MakeError("no kill points " + std::to_string(points));
+    auto growth = Growth::Of(player, context);
+    if (!growth)
+        return growth.error();
+    for (const GeneralRecord& general : player.state.generals)
+    {
+        if (auto selected = growth->Select(context.database, general.name); !selected)
+            return selected.error();
+        growth->Set(GrowthRules::KillPointsKey, points);
+        if (auto saved = growth->Save(context); !saved)
+            return saved.error();
+    }
+    return std::to_string(points) + " kill points for each of " + std::to_string(player.state.generals.size()) +
+           " generals";
 }
 } // namespace zev::devserver

@@ -28,6 +28,11 @@ inline constexpr std::size_t MaxSampleGenerals = 10;
 /// {"swornLevel": N}: each general the player has sworn stands at relation level N (1 to the relation's last) with no
 /// experience towards the next; refused when none is sworn.
 [[nodiscard]] Result<std::string> SetSampleSwornLevel(RequestContext& context, PlayerScope& player, int32_t level);
+/// The most kill points a sample state gives a general: enough for every rank.
+inline constexpr int32_t MaxSampleKillPoints = 100000;
+/// {"killPoints": N}: each general the player owns has N kill points (0 to MaxSampleKillPoints), his rank kept, so
+/// that the ranks the points reach can be raised.
+[[nodiscard]] Result<std::string> SetSampleKillPoints(RequestContext& context, PlayerScope& player, int32_t points);
 /// Whether the text names a general as `GrantSampleGenerals` takes it.
 [[nodiscard]] bool IsSampleGeneralName(const std::string& name);
 } // namespace zev::devserver

@@ -290,6 +290,19 @@ void FillTalent(const Growth& g, const Ref<ZevWuJiang>& w)
 }
 } // namespace
 
+Ref<ZevKillDetail> KillStep(int32_t level)
+{
+    auto step = MakeRef<ZevKillDetail>();
+    step->level = level;
+    step->killNum = G::KillNeedPerLevel * level;
+    step->life = 100 * level;
+    step->hurt = 20 * level;
+    step->normalDefense = 10 * level;
+    step->magicDefense = 10 * level;
+    step->crit = level / 5; // every fifth rank
+    return step;
+}
+
 Ref<ZevWuJiang> Growth::Detail() const
 {
     Ref<ZevWuJiang> w = DetailOf(*general);
@@ -298,6 +311,11 @@ Ref<ZevWuJiang> Growth::Detail() const
     FillAwakening(*this, w);
     FillSkills(*this, w);
     FillTalent(*this, w);
+    w->killLevel = static_cast<int32_t>(Get(G::KillLevelKey));
+    w->killNum = static_cast<int32_t>(Get(G::KillPointsKey));
+    w->killDetails = List<Ref<ZevKillDetail>>::New();
+    for (int32_t level = 1; level <= G::MaxKillLevel; ++level)
+        w->killDetails.Add(KillStep(level));
     return w;
 }
 

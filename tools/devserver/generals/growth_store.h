@@ -16,6 +16,7 @@
 
 namespace zev
 {
+struct ZevKillDetail;
 struct ZevPackageItemInfo;
 struct ZevWuJiang;
 } // namespace zev
@@ -74,7 +75,14 @@ constexpr int32_t ResetSkillGold = 50;
 constexpr int32_t TalentMaxLevel = 5;
 constexpr int32_t TalentSilver = 1000;    // silver per talent level, for the next one
 constexpr const char* LockKey = "locked"; // a general's lock: 1 locked
+constexpr int32_t MaxKillLevel = 15;         // the kill ranks, 1 to 15; a new general has none
+constexpr int32_t KillNeedPerLevel = 20;     // rank r needs 20 r kill points, counted since the start
+constexpr const char* KillLevelKey = "kill.level";
+constexpr const char* KillPointsKey = "kill.num";
 } // namespace GrowthRules
+
+/// Kill rank `level` (1 to MaxKillLevel) with its need and the bonuses it gives in all.
+[[nodiscard]] Ref<ZevKillDetail> KillStep(int32_t level);
 
 /// The growth key of an equipment piece's value ("level", "break"): "equip<piece>.<what>".
 [[nodiscard]] std::string PieceKey(int32_t piece, const char* what);

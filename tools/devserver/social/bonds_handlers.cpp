@@ -59,7 +59,7 @@ Result<ReplyOf<Resp>> SwornAct(Database& db, PlayerScope& p, const Text& name, R
     const GeneralRecord* general = p.Find(name.str());
     if (!general)
         return ReplyOf<Resp>(NotOwned(c));
-    auto row = LoadSworn(db, p, general->name);
+    auto row = LoadSworn(db, p, general->name, c.now);
     if (!row)
         return row.error();
     auto bonds = LoadBonds(db, p);
@@ -89,7 +89,7 @@ Result<ReplyOf<InitSwornResp>> EnterHongYanJieYi(ZevWuJiangReq& r, PlayerScope& 
     const GeneralRecord* general = p.Find(r.wuJiangName.str());
     if (!general)
         return ReplyOf<InitSwornResp>(NotOwned(c));
-    auto row = LoadSworn(db, p, general->name);
+    auto row = LoadSworn(db, p, general->name, c.now);
     if (!row)
         return row.error();
     InitSwornResp reply;
@@ -142,7 +142,7 @@ Result<ReplyOf<InitGiftResp>> InitPackageInfo(ZevWuJiangReq& r, PlayerScope& p, 
 {
     if (!p.Find(r.wuJiangName.str()))
         return ReplyOf<InitGiftResp>(NotOwned(c));
-    auto row = LoadSworn(db, p, r.wuJiangName.str());
+    auto row = LoadSworn(db, p, r.wuJiangName.str(), c.now);
     auto bonds = LoadBonds(db, p);
     if (!row)
         return row.error();
@@ -277,7 +277,7 @@ Result<ReplyOf<BiographyResp>> BiographyRewards(BiographyReq& r, PlayerScope& p,
     const GeneralRecord* general = p.Find(r.wuJiangName.str());
     if (!general)
         return ReplyOf<BiographyResp>(NotOwned(c));
-    auto row = LoadSworn(db, p, general->name);
+    auto row = LoadSworn(db, p, general->name, c.now);
     if (!row)
         return row.error();
     if (row->BiographyStatus(r.id) != 1)

@@ -1,4 +1,5 @@
 #include "devserver/gamedata/sworn_state.h"
+#include "devserver/server/handler_limits.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/social/bonds_handlers.h"
 #include "devserver/store/player_store.h"
@@ -175,7 +176,7 @@ TEST_F(SwornStateTest, BiographiesOpenByRelationStepAndPrestigeNeedsTheLevels)
     auto zone = players.CurrentZone(*session.accountId);
     ASSERT_TRUE(zone);
     ASSERT_TRUE(database->Execute("INSERT OR REPLACE INTO player_sworn VALUES (?, ?, 'wujiang_guanyu', 1, 10, 0, 0, 0, "
-                                  "0, '', '')",
+                                  "0, '', '', -1)",
                                   {*session.accountId, *zone}));
     const auto opened = Ask<InitSwornResp>("enterHongYanJieYi", Of("wujiang_guanyu"));
     EXPECT_TRUE(opened.canLevelUpPrestige);
@@ -200,7 +201,7 @@ TEST_F(SwornStateTest, GiftsBeforeTheOathRaiseTheFavourByTheGeneralsLikingUpToTh
     auto zone = players.CurrentZone(*session.accountId);
     ASSERT_TRUE(zone);
     ASSERT_TRUE(database->Execute("INSERT OR REPLACE INTO player_sworn VALUES (?, ?, 'wujiang_guanyu', 0, 1, 0, 0, 0, "
-                                  "0, '', '')",
+                                  "0, '', '', -1)",
                                   {*session.accountId, *zone}));
     const auto give = [this](const char* gift, int32_t count)
     {
@@ -244,8 +245,68 @@ TEST_F(SwornStateTest, AGeneralNotSwornOpensNothing)
     auto zone = players.CurrentZone(*session.accountId);
     ASSERT_TRUE(zone);
     ASSERT_TRUE(database->Execute("INSERT OR REPLACE INTO player_sworn VALUES (?, ?, 'wujiang_guanyu', 0, 1, 0, 0, 0, "
-                                  "0, '', '')",
+                                  "0, '', '', -1)",
                                   {*session.accountId, *zone}));
     EXPECT_FALSE(Ask<InitSwornResp>("enterHongYanJieYi", Of("wujiang_guanyu")).success);
+}
+TEST_F(SwornStateTest, TheDaysTalksAndDrinksStartOverAtMidnightUtcNotBefore)
+{
+    const auto talk = [this] { return Ask<SwornTalkResp>("jieYiTalk", Of("wujiang_guanyu")); };
+    for (int32_t i = 1; i <= 3; ++i)
+        EXPECT_EQ(talk().curDailyTalkCount, i);
+    EXPECT_NE(Refused("jieYiTalk", Of("wujiang_guanyu")), 0) << "the day's three are spoken";
+    const auto drunk = Drink("wujiang_guanyu", 2);
+    ASSERT_TRUE(drunk.detail && drunk.detail->favorInfo);
+    EXPECT_EQ(drunk.detail->favorInfo->swornInfo->curDailyDrinkOrSleepCount, 2);
+    const int32_t levelBefore = drunk.detail->favorInfo->swornInfo->curSwornLevel;
+    const int32_t expBefore = drunk.detail->favorInfo->swornInfo->curSwornExp;
+
+    const int64_t midnight = (now / DayMs + 1) * DayMs;
+    now = midnight - 1;
+    EXPECT_EQ(Ask<InitSwornResp>("enterHongYanJieYi", Of("wujiang_guanyu")).curDailyTalkCount, 3);
+    EXPECT_NE(Refused("jieYiTalk", Of("wujiang_guanyu")), 0) << "a millisecond before the refresh";
+
+    now = midnight;
+    const auto opened = Ask<InitSwornResp>("enterHongYanJieYi", Of("wujiang_guanyu"));
+    ASSERT_TRUE(opened.success);
+    EXPECT_EQ(opened.curDailyTalkCount, 0);
+    EXPECT_EQ(opened.maxDailyTalkCount, 3);
+    const AfterSwornInfo& fresh = *opened.detail->favorInfo->swornInfo;
+    EXPECT_EQ(fresh.curDailyDrinkOrSleepCount, 0);
+    EXPECT_EQ(fresh.curSwornLevel, levelBefore) << "the relation itself is kept";
+    EXPECT_EQ(fresh.curSwornExp, expBefore);
+    EXPECT_EQ(talk().curDailyTalkCount, 1);
+    EXPECT_EQ(Drink("wujiang_guanyu", 1).detail->favorInfo->swornInfo->curDailyDrinkOrSleepCount, 1);
+}
+
+TEST_F(SwornStateTest, TheDaysFiveGiftsBeforeTheOathStartOverTheNextDayAndTheFavourStays)
+{
+    PlayerStore players(*database);
+    auto zone = players.CurrentZone(*session.accountId);
+    ASSERT_TRUE(zone);
+    ASSERT_TRUE(database->Execute("INSERT OR REPLACE INTO player_sworn VALUES (?, ?, 'wujiang_guanyu', 0, 1, 0, 0, 0, "
+                                  "0, '', '', -1)",
+                                  {*session.accountId, *zone}));
+    const auto give = [](const char* gift, int32_t count)
+    {
+        UseGiftReq req;
+        req.wujName = Text("wujiang_guanyu");
+        req.itemId = Text(gift);
+        req.count = count;
+        return req;
+    };
+    const auto five = Ask<UseGiftResp>("useJieYiGift", give("gift_wine", 5));
+    ASSERT_EQ(five.useCount, 5);
+    EXPECT_EQ(five.detail->favorInfo->curGiftCount, 5);
+    EXPECT_EQ(five.detail->favorInfo->curDegree, 75); // liked: 15 a gift
+    EXPECT_NE(Refused("useJieYiGift", give("gift_silk", 1)), 0) << "the day's five are given";
+
+    now = (now / DayMs + 1) * DayMs;
+    const auto next = Ask<UseGiftResp>("useJieYiGift", give("gift_silk", 1));
+    ASSERT_TRUE(next.success);
+    EXPECT_EQ(next.useCount, 1);
+    EXPECT_EQ(next.detail->favorInfo->curGiftCount, 1) << "a new day's count";
+    EXPECT_EQ(next.detail->favorInfo->curDegree, 95) << "the favour given before is kept";
+    EXPECT_FALSE(next.detail->favorInfo->isSworn);
 }
 } // namespace zev::devserver

@@ -446,7 +446,7 @@ CREATE TABLE conquest_battles (
 CREATE TABLE player_sworn (
     account_id INTEGER NOT NULL, zone TEXT NOT NULL, general TEXT NOT NULL, sworn INTEGER NOT NULL,
     level INTEGER NOT NULL, exp INTEGER NOT NULL, talks INTEGER NOT NULL, actions INTEGER NOT NULL,
-    gifts_given INTEGER NOT NULL, received TEXT NOT NULL, revealed TEXT NOT NULL,
+    gifts_given INTEGER NOT NULL, received TEXT NOT NULL, revealed TEXT NOT NULL, day INTEGER NOT NULL DEFAULT -1,
     PRIMARY KEY (account_id, zone, general));
 CREATE TABLE player_bonds (
     account_id INTEGER NOT NULL, zone TEXT NOT NULL, prestige INTEGER NOT NULL, gifts TEXT NOT NULL,

@@ -956,6 +956,12 @@ ALTER TABLE player_descendants ADD COLUMN mother TEXT NOT NULL DEFAULT '';
 )sql");
 }
 
+// Version 50: the server day of each sworn relation's daily counts, so that they start over the next day.
+Result<void> AddSwornDays(Database& database)
+{
+    return database.ExecuteScript("ALTER TABLE player_sworn ADD COLUMN day INTEGER NOT NULL DEFAULT -1;");
+}
+
 constexpr Migration Migrations[] = {
     {1, &MakeTables},
     {2, &AddTokenMoves},
@@ -1006,6 +1012,7 @@ constexpr Migration Migrations[] = {
     {47, &AddConquestStateShows},
     {48, &AddConquestMoney},
     {49, &AddDescendantMothers},
+    {50, &AddSwornDays},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

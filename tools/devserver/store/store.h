@@ -9,7 +9,7 @@ namespace zev::devserver
 class Database;
 
 /// The version of the tables this server writes, kept in the database's `user_version`.
-inline constexpr int64_t SchemaVersion = 49;
+inline constexpr int64_t SchemaVersion = 50;
 
 /// Brings the database's tables to `SchemaVersion`, once when the server opens it: each migration past
 /// the stored version runs in order under a savepoint, with the version it reaches. A database of a newer

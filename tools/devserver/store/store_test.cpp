@@ -201,6 +201,23 @@ TEST(StoreTest, ADescendantStoredBeforeMothersWereKeptKeepsItsRowWithNoMother)
     EXPECT_EQ(SqlText(rows->at(0).at(3)), "") << "a mother nobody wrote down";
 }
 
+TEST(StoreTest, ASwornRelationStoredBeforeItsDayWasKeptKeepsItsLevelAndReadsAsOfNoDay)
+{
+    auto db = Database::OpenInMemory();
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(MigrateSchema(**db, 49));
+    ASSERT_TRUE((*db)->Execute("INSERT INTO player_sworn VALUES (7, 's1', 'wujiang_guanyu', 1, 12, 30, 3, 2, 0, '', "
+                               "'')"));
+    ASSERT_TRUE(MigrateSchema(**db));
+    const auto rows = (*db)->Query("SELECT level, exp, talks, day FROM player_sworn WHERE general = 'wujiang_guanyu'");
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 1u);
+    EXPECT_EQ(SqlInt(rows->at(0).at(0)), 12);
+    EXPECT_EQ(SqlInt(rows->at(0).at(1)), 30);
+    EXPECT_EQ(SqlInt(rows->at(0).at(2)), 3);
+    EXPECT_EQ(SqlInt(rows->at(0).at(3)), -1) << "no day: its counts start over when next read";
+}
+
 TEST(StoreTest, ADatabaseOfANewerServerIsRefusedUntouched)
 {
     auto db = Database::OpenInMemory();

@@ -361,7 +361,9 @@ void BaZhenTuZevUIManager::ZevLoadLayerInfo()
     const int32_t left = myResp ? myResp->leaveCount : 0;
     SetText(countLabel,
             Format(kit::Loc("bazhentu_fightCount"), {FormatArg(left), FormatArg(myResp ? myResp->totalCount : 0)}));
-    SetText(curFloorLabel, kit::Loc("bazhentu_layer") + std::to_string(layerResp ? layerResp->layerId : 0));
+    // The server's layer id is the layer's index (its last layer is 7, its chest request sends the index); a
+    // player counts layers from 1.
+    SetText(curFloorLabel, kit::Loc("bazhentu_layer") + std::to_string(layerResp ? layerResp->layerId + 1 : 1));
     if (left <= 0 && !isShowd)
     {
         ZevShowWarning(kit::Loc("tip"), kit::Loc("bazhentu_noFightCount"), kit::Loc("sure"), nullptr, false);

@@ -186,6 +186,22 @@ TEST_F(BaZhenTuWindowTest, OpeningAtLayerFiveTurnsTheLabelsThreeBackAndTheBackgr
     EXPECT_TRUE(mode->arrayProps[0]->gameObject().activeSelf());
 }
 
+TEST_F(BaZhenTuWindowTest, TheLayerTitleCountsTheServersLayerIndexFromOne)
+{
+    BaZhenTuWindowMode* mode = OpenWith(Reply(8, 8, 1, 1));
+    ASSERT_NE(mode, nullptr);
+    ASSERT_TRUE(mode->curFloorLabel);
+    EXPECT_EQ(mode->curFloorLabel->text(), "bazhentu_layer2");
+    mode->OnLastStoreyBtnZevClick(Variant());
+    EXPECT_EQ(mode->curFloorLabel->text(), "bazhentu_layer1");
+    mode->curLayerIndex = 6;
+    mode->layerResp = mode->myResp->baZhenTuLayers[6];
+    mode->layerResp->isPassLayer = true;
+    mode->layerResp->status = 2;
+    mode->OnNextStoreyBtnZevClick(Variant());
+    EXPECT_EQ(mode->curFloorLabel->text(), "bazhentu_layer8");
+}
+
 TEST_F(BaZhenTuWindowTest, ATurnCutShortByACoveringWindowLiftsTheBlockerAndShowsTheSlots)
 {
     BaZhenTuWindowMode* mode = OpenWith(Reply(8, 8, 0, 0));
