@@ -85,7 +85,7 @@ namespace zev
 {
 bool Engine::IdleAtClock(int32_t fixedSteps) const
 {
-    if (!worldPart->NoTimerDueAt(clockPart.time()) || routinePart->AnyDue())
+    if (!worldPart->NoTimerDueAt(clockPart.time()) || !worldPart->RunsNoSteps() || routinePart->AnyDue())
         return false;
     for (int phase = 1; phase <= PhaseCount; ++phase)
     {
@@ -104,7 +104,7 @@ int32_t Engine::SkipIdleFrames(int32_t most, const std::function<bool()>& stop)
 {
     // What only a frame's own work can change is asked once.
     if (clockPart.mode() != ClockMode::Virtual || stepping || quitDone || quitRequested || !tracked.empty() ||
-        scenePart->HasPendingLoad() || !worldPart->RunsNoSteps() || !IsMainThread())
+        scenePart->HasPendingLoad() || !IsMainThread())
         return 0;
     int32_t passed = 0;
     while (passed < most)

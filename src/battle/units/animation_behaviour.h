@@ -102,6 +102,8 @@ public:
     /// Hands a SeqLoop entry on to its next clip once the current one has played through (after the animation
     /// systems advanced this frame). The hand-over is no new play request: playingId stays.
     void LateUpdate() override;
+    /// Nothing to hand over: no SeqLoop of clips plays, or its clip stands still short of its end.
+    [[nodiscard]] bool LateUpdateIdle() const override;
     void OnDisable() override;
 
     std::map<int32_t, Ref<AniInfo>> aniDict;
