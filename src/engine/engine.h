@@ -118,7 +118,7 @@ private:
         std::function<void()> call;
         std::function<bool()> idle;
     };
-    [[nodiscard]] bool IdleAtClock(int32_t fixedSteps) const;
+    [[nodiscard]] bool IdleAtClock(int32_t fixedSteps, bool askSteps) const;
 
     Clock clockPart;
     std::unique_ptr<World> worldPart;

@@ -499,6 +499,12 @@ void World::RunLateUpdates()
 
 bool World::RunsNoSteps() const
 {
+    return pendingStarts->Empty() && updates->Empty() && lateUpdates->Empty() && fixedUpdates->Empty() &&
+           teardown.empty();
+}
+
+bool World::StepsIdle() const
+{
     return pendingStarts->Empty() && teardown.empty() && updates->AllIdle(&Behaviour::UpdateIdle) &&
            lateUpdates->AllIdle(&Behaviour::LateUpdateIdle) && fixedUpdates->AllIdle(&Behaviour::FixedUpdateIdle);
 }
