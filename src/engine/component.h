@@ -110,6 +110,12 @@ public:
     virtual void OnQuit() {}
     virtual void OnFocus(bool hasFocus) { (void)hasFocus; }
     virtual void OnPause(bool paused) { (void)paused; }
+    /// Whether that step in the frame the clock is at would change nothing: asked by Engine::SkipIdleFrames with
+    /// no phase running. Each answers for its own step only: a subclass that adds a step is due every frame for
+    /// it until it answers; one that overrides an answered step answers again.
+    [[nodiscard]] virtual bool FixedUpdateIdle() const { return false; }
+    [[nodiscard]] virtual bool UpdateIdle() const { return false; }
+    [[nodiscard]] virtual bool LateUpdateIdle() const { return false; }
 
     /// Runs the body's first step now, up to its first co_await. An inactive or dying host refuses:
     /// it logs an error and returns a done handle.

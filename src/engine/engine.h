@@ -54,9 +54,9 @@ public:
     /// On the virtual clock, frames of DefaultStep in which nothing is due, passed without running a phase: the
     /// clock (frame count, times, fixed-step sum) ends where that many Steps would have left it, and the scene as
     /// they would have left it, since none of them would have changed it. Due is anything that cannot say
-    /// otherwise: a behaviour with a per-frame step, a Start, a tracked operation, a destruction or a scene load
-    /// to run, a quit, a routine whose wait is over or is checked every frame, a hook without an idle answer or
-    /// whose answer is no. Stops before the first frame in which something is due, after `most` frames, or after
+    /// otherwise: a behaviour's per-frame step unless it answers that it is idle, a Start, a tracked operation, a
+    /// destruction or a scene load to run, a quit, a routine whose wait is over or is checked every frame, a hook
+    /// without an idle answer or whose answer is no. Stops before the first frame in which something is due, after `most` frames, or after
     /// the first frame passed at which `stop` holds. The frames passed; none on the real clock or inside a frame.
     int32_t SkipIdleFrames(int32_t most, const std::function<bool()>& stop);
     int32_t targetFrameRate = 30;
@@ -118,7 +118,7 @@ private:
         std::function<void()> call;
         std::function<bool()> idle;
     };
-    [[nodiscard]] bool IdleAtClock(int32_t fixedSteps) const;
+    [[nodiscard]] bool IdleAtClock(int32_t fixedSteps, bool askSteps) const;
 
     Clock clockPart;
     std::unique_ptr<World> worldPart;

@@ -83,9 +83,9 @@ void Engine::Step(float dt)
 
 namespace zev
 {
-bool Engine::IdleAtClock(int32_t fixedSteps) const
+bool Engine::IdleAtClock(int32_t fixedSteps, bool askSteps) const
 {
-    if (!worldPart->NoTimerDueAt(clockPart.time()) || routinePart->AnyDue())
+    if (!worldPart->NoTimerDueAt(clockPart.time()) || (askSteps && !worldPart->StepsIdle()) || routinePart->AnyDue())
         return false;
     for (int phase = 1; phase <= PhaseCount; ++phase)
     {
@@ -104,8 +104,10 @@ int32_t Engine::SkipIdleFrames(int32_t most, const std::function<bool()>& stop)
 {
     // What only a frame's own work can change is asked once.
     if (clockPart.mode() != ClockMode::Virtual || stepping || quitDone || quitRequested || !tracked.empty() ||
-        scenePart->HasPendingLoad() || !worldPart->RunsNoSteps() || !IsMainThread())
+        scenePart->HasPendingLoad() || !IsMainThread())
         return 0;
+    // A world without steps has none to ask at each frame.
+    const bool askSteps = !worldPart->RunsNoSteps();
     int32_t passed = 0;
     while (passed < most)
     {
@@ -113,7 +115,7 @@ int32_t Engine::SkipIdleFrames(int32_t most, const std::function<bool()>& stop)
         // clock goes back when something is due there, for Step to run that frame.
         const Clock before = clockPart;
         clockPart.BeginFrame(DefaultStep);
-        if (!IdleAtClock(clockPart.TakeFixedSteps()))
+        if (!IdleAtClock(clockPart.TakeFixedSteps(), askSteps))
         {
             clockPart = before;
             break;

@@ -1,3 +1,4 @@
+#include "engine/base/handle.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
@@ -32,6 +33,42 @@ public:
     float x = 0;
     void Update() override { x += Time::deltaTime(); }
 };
+
+// A behaviour whose step does nothing until something flags it, as an effect waiting for a play does.
+class Flagged : public Behaviour
+{
+public:
+    bool flagged = false;
+    void Update() override
+    {
+        if (!flagged)
+            return;
+        flagged = false;
+        Note("flag taken");
+    }
+    [[nodiscard]] bool UpdateIdle() const override { return !flagged; }
+};
+
+// Its own late step has no answer, so the answered update does not make it idle.
+class FlaggedWithALateStep final : public Flagged
+{
+public:
+    int32_t lateSteps = 0;
+    void LateUpdate() override { ++lateSteps; }
+};
+
+Routine FlagsAfter(Handle<Flagged> target, float seconds)
+{
+    co_await WaitSeconds(seconds);
+    if (Flagged* f = target.Get())
+        f->flagged = true;
+    co_await WaitSeconds(1000);
+}
+
+void FlagMidWay(Engine& e, Flagged& target)
+{
+    e.CreateObject("host").AddComponent<Host>().StartRoutine(FlagsAfter(Handle<Flagged>(target), 2.5f));
+}
 
 Routine SleepsThenNotes(float seconds)
 {
@@ -122,6 +159,8 @@ Outcome Play(const Case& c, bool skip)
             out.trace.emplace_back("doomed still alive");
         for (const Tween* tween : engine.world().FindAllOfType<Tween>())
             out.trace.push_back("tween at " + std::to_string(tween->x));
+        for (const FlaggedWithALateStep* late : engine.world().FindAllOfType<FlaggedWithALateStep>())
+            out.trace.push_back("late steps " + std::to_string(late->lateSteps));
     }
     trace = nullptr;
     return out;
@@ -154,6 +193,13 @@ const std::vector<Case>& Cases()
         {"a routine waiting for a condition", [](Engine& e)
          { e.CreateObject("host").AddComponent<Host>().StartRoutine(WaitsForACondition()); },
          100}, // checked on every pass up to frame 100, and the pass after, which drops its ended entry
+        {"a behaviour idle until flagged mid-way",
+         [](Engine& e) { FlagMidWay(e, e.CreateObject("fx").AddComponent<Flagged>()); },
+         2}, // the routine's wake, then the step that takes the flag
+        {"a behaviour flagged from the start",
+         [](Engine& e) { e.CreateObject("fx").AddComponent<Flagged>().flagged = true; }, 0},
+        {"an answered step beside one that cannot say",
+         [](Engine& e) { FlagMidWay(e, e.CreateObject("fx").AddComponent<FlaggedWithALateStep>()); }, 300},
         {"a hook that cannot say", [](Engine& e) { e.AddFrameHook(Phase::LateUpdate, [] {}); }, 300},
         {"a hook that is idle", [](Engine& e) { e.AddFrameHook(Phase::LateUpdate, 0, [] {}, [] { return true; }); },
          0},

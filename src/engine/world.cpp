@@ -74,6 +74,11 @@ public:
     }
 
     [[nodiscard]] bool Empty() const { return entries.size() == holes; }
+    [[nodiscard]] bool AllIdle(bool (Behaviour::*idle)() const) const
+    {
+        return std::all_of(entries.begin(), entries.end(),
+                           [idle](const Entry& e) { return !e.behaviour || (e.behaviour->*idle)(); });
+    }
 
 private:
     static bool Less(const Entry& a, const Entry& b) { return a.order != b.order ? a.order < b.order : a.seq < b.seq; }
@@ -565,6 +570,12 @@ bool World::RunsNoSteps() const
 {
     return pendingStarts->Empty() && updates->Empty() && lateUpdates->Empty() && fixedUpdates->Empty() &&
            teardown.empty();
+}
+
+bool World::StepsIdle() const
+{
+    return pendingStarts->Empty() && teardown.empty() && updates->AllIdle(&Behaviour::UpdateIdle) &&
+           lateUpdates->AllIdle(&Behaviour::LateUpdateIdle) && fixedUpdates->AllIdle(&Behaviour::FixedUpdateIdle);
 }
 
 bool World::NoTimerDueAt(double time) const

@@ -93,6 +93,9 @@ public:
     void FlushDestroyed();
     /// Whether a frame would run no Start, no per-frame step and no deferred destruction of this world.
     [[nodiscard]] bool RunsNoSteps() const;
+    /// Whether a frame at the clock would run no Start, no deferred destruction and no per-frame step that could
+    /// change something (each listed behaviour answers that its step is idle).
+    [[nodiscard]] bool StepsIdle() const;
     /// Whether a frame at scaled time `time` would find no Destroy(x, t) timer due.
     [[nodiscard]] bool NoTimerDueAt(double time) const;
 

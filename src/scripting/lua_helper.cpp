@@ -86,6 +86,11 @@ void LuaHelper::Awake()
     lua::FillScriptValueHooks();
 }
 
+bool LuaHelper::UpdateIdle() const
+{
+    return !(Time::time() - lastGCTime > GCInterval);
+}
+
 void LuaHelper::Update()
 {
     const float t = Time::time();

@@ -58,6 +58,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    /// Due once a collection interval has passed.
+    [[nodiscard]] bool UpdateIdle() const override;
     void OnDestroy() override;
 
     [[nodiscard]] lua_State* state() const;

@@ -229,6 +229,32 @@ TEST_F(LuaHelperTest, TicksOncePerSecondOfGameTimeAndCollectsFullyEvery120thTick
     EXPECT_EQ(Host().fullCollections, 2);
 }
 
+TEST_F(LuaHelperTest, AWaitPassesTheFramesBetweenTicksAndTicksAsSteppingDoes)
+{
+    for (const float scale : {1.0f, 2.0f})
+    {
+        Engine fresh;
+        auto& helper = fresh.CreateObject("LuaHelper").AddComponent<Client::Library::LuaHelper>();
+        fresh.clock().SetTimeScale(scale);
+        fresh.Step(Engine::DefaultStep);
+        int32_t frames = 1;
+        int32_t stepped = 0;
+        while (frames < 300)
+        {
+            const int32_t passed = fresh.SkipIdleFrames(300 - frames, {});
+            frames += passed;
+            if (passed > 0)
+                continue;
+            fresh.Step(Engine::DefaultStep);
+            ++frames;
+            ++stepped;
+        }
+        const int64_t ticks = scale == 1.0f ? 9 : 18; // as stepping each frame counts them above
+        EXPECT_EQ(helper.ticks, ticks) << "scale " << scale;
+        EXPECT_EQ(stepped, ticks) << "only the frames that tick run, scale " << scale;
+    }
+}
+
 class MainDataTest : public ScriptingTest
 {
 protected:

@@ -139,6 +139,16 @@ void ZevLoading::Update()
     }
 }
 
+bool ZevLoading::UpdateIdle() const
+{
+    return !(auditShowLoading && xunhuan);
+}
+
+bool ZevLoading::LateUpdateIdle() const
+{
+    return !(count < 1 && shadow && shadow->activeSelf()) && !(!auditShowLoading && xunhuan && xunhuan->activeSelf());
+}
+
 void ZevLoading::LateUpdate()
 {
     if (count < 1 && shadow && shadow->activeSelf())

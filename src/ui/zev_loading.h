@@ -39,6 +39,9 @@ public:
     void AfterAwake() override;
     void Update() override;
     void LateUpdate() override;
+    /// The spinner turns only while shown; the late step only hides what is left showing.
+    [[nodiscard]] bool UpdateIdle() const override;
+    [[nodiscard]] bool LateUpdateIdle() const override;
 
     void ShowLoading();
     void HideLoading();

@@ -363,6 +363,16 @@ void AnimationBehaviour::SetIntensity(float localIntensity)
     SetIntensityOn(transform(), localIntensity);
 }
 
+bool AnimationBehaviour::LateUpdateIdle() const
+{
+    if (!playing || playing->type != ActionType::SeqLoop || playing->clips.size() < 2 || !playing->state)
+        return true;
+    // The animation systems advance the clip in the same frame, before this step: only a clip that stands still
+    // cannot reach its end.
+    const AnimationState& current = *playing->state;
+    return current.enabled && current.speed == 0.0f && current.time < current.length();
+}
+
 void AnimationBehaviour::LateUpdate()
 {
     if (!playing || playing->type != ActionType::SeqLoop || playing->clips.size() < 2 || !playing->state)

@@ -105,6 +105,8 @@ public:
     /// systems advanced this frame). The hand-over is no new play request: playingId stays. It is wanted only while
     /// a SeqLoop entry plays: a type built on this one that needs its own late step signs up for it.
     void LateUpdate() override;
+    /// Nothing to hand over: no SeqLoop of clips plays, or its clip stands still short of its end.
+    [[nodiscard]] bool LateUpdateIdle() const override;
     void OnDisable() override;
 
     std::map<int32_t, Ref<AniInfo>> aniDict;

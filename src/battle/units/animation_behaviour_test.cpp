@@ -195,6 +195,33 @@ TEST_F(AnimationBehaviourTest, IntensityReachesTheOwnMaterialOfEveryRendererOfTh
     EXPECT_EQ(renderer.material().floats.at("_LocalIntensity"), 0.25f);
 }
 
+// A headless wait passes the frames in which the late step is idle: a SeqLoop that can reach its clip's end is due.
+TEST_F(AnimationBehaviourTest, TheLateStepIsIdleUnlessAMovingSeqLoopPlays)
+{
+    constexpr int32_t Loop = 6;
+    ani->BindAni(Loop, "idle'run", 0.1f);
+    EXPECT_TRUE(ani->LateUpdateIdle());
+    ani->Play(Idle);
+    Step(3);
+    EXPECT_TRUE(ani->LateUpdateIdle());
+    ani->Play(Loop);
+    EXPECT_FALSE(ani->LateUpdateIdle());
+    ani->PauseAni();
+    const float at = ani->playing->state->time;
+    EXPECT_TRUE(ani->LateUpdateIdle());
+    Step(200); // far past the clip's length of game time
+    EXPECT_EQ(ani->playing->state->name(), "idle");
+    EXPECT_EQ(ani->playing->state->time, at);
+    EXPECT_TRUE(ani->LateUpdateIdle());
+    ani->ResumeAni();
+    EXPECT_FALSE(ani->LateUpdateIdle());
+    const int64_t start = engine.clock().frameCount();
+    // 1 s of clip at half speed, then the hand-over.
+    ASSERT_TRUE(engine.RunUntil([&] { return ani->playing->state->name() == "run"; }, 70));
+    EXPECT_GE(engine.clock().frameCount() - start, 60);
+    EXPECT_FALSE(ani->LateUpdateIdle());
+}
+
 TEST_F(AnimationBehaviourTest, DisablingClearsThePlayingEntry)
 {
     ani->Play(Idle);

@@ -54,6 +54,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    /// Its step only starts a flagged play.
+    [[nodiscard]] bool UpdateIdle() const override { return !toPlay; }
     void OnDestroy() override;
 
 private:

@@ -85,6 +85,24 @@ TEST_F(UI3DFXTest, ASecondPlayInTheSameFrameIsDroppedWithItsCallback)
     EXPECT_EQ(Instance(*fx), nullptr);
 }
 
+// A headless wait passes the frames in which its step is idle: it must be due exactly while a play waits to start.
+TEST_F(UI3DFXTest, ItsStepIsDueOnlyFromAPlayToTheFrameThatStartsIt)
+{
+    ASSERT_TRUE(engine.RunUntil([&] { return fx->isInitialized; }, testing::DefaultFrameBound));
+    EXPECT_TRUE(fx->UpdateIdle());
+    Step(5);
+    EXPECT_EQ(Instance(*fx), nullptr);
+    EXPECT_TRUE(player->asked.empty());
+    fx->Play();
+    EXPECT_FALSE(fx->UpdateIdle());
+    Step();
+    EXPECT_TRUE(fx->UpdateIdle());
+    EXPECT_TRUE(fx->IsPlaying());
+    ASSERT_TRUE(engine.RunUntil([&] { return !fx->IsPlaying(); }, testing::DefaultFrameBound));
+    EXPECT_EQ(player->asked, std::vector<std::string>{"fx_once"});
+    EXPECT_TRUE(fx->UpdateIdle());
+}
+
 TEST_F(UI3DFXTest, StopEndsARunningEffectOneFrameLaterAndCallsBack)
 {
     int32_t called = 0;

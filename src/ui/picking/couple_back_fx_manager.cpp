@@ -54,6 +54,11 @@ Vector3 CoupleBackFxManager::ZevGetWorldPos() const
     return {};
 }
 
+bool CoupleBackFxManager::UpdateIdle() const
+{
+    return TouchInput::touchCount() == 0 || TouchInput::GetTouch(0).phase != TouchPhase::Began;
+}
+
 void CoupleBackFxManager::Update()
 {
     if (TouchInput::touchCount() == 0 || TouchInput::GetTouch(0).phase != TouchPhase::Began)

@@ -32,5 +32,7 @@ public:
     void AfterAwake() override;
     void Start() override;
     void Update() override;
+    /// Its step acts only on a touch that begins.
+    [[nodiscard]] bool UpdateIdle() const override;
 };
 } // namespace zev

@@ -45,6 +45,8 @@ public:
     void AfterAwake() override;
     /// The background follows the description's height, after all updates of the frame.
     void LateUpdate() override;
+    /// Its late step only follows a new label height.
+    [[nodiscard]] bool LateUpdateIdle() const override { return newLbHeight == oldLbHeight; }
 
     /// Press (isDown) fills and shows the popup near trans at that panel depth; release hides it.
     void ShowDetail(Transform* trans, const Text& itemName, bool isDown, int32_t depth, bool isBiographies = false);
