@@ -715,8 +715,9 @@ std::vector<Vector3> WalkersAmongTriggers(int32_t triggers)
     for (int32_t i = 0; i < 8; ++i)
     {
         GameObject& object = engine.CreateObject("w" + std::to_string(i));
+        const int32_t pair = i / 2; // two walkers before each wall
         object.transform().SetPosition(
-            {-16.0f + 10.0f * static_cast<float>(i / 2) + 2.0f * static_cast<float>(i % 2), 0, -2});
+            {-16.0f + 10.0f * static_cast<float>(pair) + 2.0f * static_cast<float>(i % 2), 0, -2});
         auto& cc = object.AddComponent<CharacterController>();
         cc.center = {0, 1, 0};
         cc.radius = 0.5f;
