@@ -665,8 +665,9 @@ const std::vector<UnpressedActions>& UnpressedList()
          {"OnZhangfeiZevClick"}},
         {"mainZevUIManager",
          NotYet,
-         "not checked yet: the bottom bar's buttons slide into its first one and out again, staying shown (faded "
-         "and without touch targets while in), which no step sees",
+         "not checked yet: the bottom bar's buttons should slide into its first one and out again, but a \"moved\" "
+         "step finds them at the point they stood (faded and without touch targets while in), so no step sees the "
+         "slide",
          {"OnShrinkZevClick"}},
         {"mainplayerinfoZevUIManager",
          ByDesign,
