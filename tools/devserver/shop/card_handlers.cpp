@@ -433,52 +433,42 @@ Result<bool> ClaimPack(RequestContext& context, PlayerScope& p, const char* kind
     return true;
 }
 
-ReplyOf<RewardLifeTimeCardGiftResp> GetLifeTimeCardGift(ServerAccept&, RequestContext& context)
+// Both cards' packs are claimed the same way; their replies differ only in the card state's field.
+template <class Reply, class State>
+ReplyOf<Reply> ClaimCardPack(RequestContext& context, const char* kind,
+                             Result<Ref<State>> (*cardOf)(Database&, int64_t, const std::string&, int64_t),
+                             Ref<State> Reply::*stateField)
 {
     auto p = LoadStockPlayer(context);
     if (!p)
         return ServerFailure(context.name, p.error());
     const int64_t today = ServerDayOf(context.now);
-    auto pack = LifeTimeCardOf(context.database, p->accountId, p->zone, today);
+    auto pack = cardOf(context.database, p->accountId, p->zone, today);
     if (!pack)
         return ServerFailure(context.name, pack.error());
-    RewardLifeTimeCardGiftResp reply;
-    auto claimed = ClaimPack(context, *p, "life", (*pack)->buyItemList, reply.packageItems);
+    Reply reply;
+    auto claimed = ClaimPack(context, *p, kind, (*pack)->buyItemList, reply.packageItems);
     if (!claimed)
         return ServerFailure(context.name, claimed.error());
     reply.success = *claimed;
     if (reply.success)
         reply.rewardItemList = (*pack)->buyItemList;
-    auto state = LifeTimeCardOf(context.database, p->accountId, p->zone, today);
+    auto state = cardOf(context.database, p->accountId, p->zone, today);
     if (!state)
         return ServerFailure(context.name, state.error());
-    reply.lifeTimeCardResp = *state;
+    reply.*stateField = *state;
     reply.playerInfo = PlayerRecordOf(*p);
     return ReplyOf(reply);
 }
 
+ReplyOf<RewardLifeTimeCardGiftResp> GetLifeTimeCardGift(ServerAccept&, RequestContext& context)
+{
+    return ClaimCardPack(context, "life", &LifeTimeCardOf, &RewardLifeTimeCardGiftResp::lifeTimeCardResp);
+}
+
 ReplyOf<ZevRewardMonthCardGiftResp> GetMonthCardGift(ServerAccept&, RequestContext& context)
 {
-    auto p = LoadStockPlayer(context);
-    if (!p)
-        return ServerFailure(context.name, p.error());
-    const int64_t today = ServerDayOf(context.now);
-    auto pack = MonthCardOf(context.database, p->accountId, p->zone, today);
-    if (!pack)
-        return ServerFailure(context.name, pack.error());
-    ZevRewardMonthCardGiftResp reply;
-    auto claimed = ClaimPack(context, *p, "month", (*pack)->buyItemList, reply.packageItems);
-    if (!claimed)
-        return ServerFailure(context.name, claimed.error());
-    reply.success = *claimed;
-    if (reply.success)
-        reply.rewardItemList = (*pack)->buyItemList;
-    auto state = MonthCardOf(context.database, p->accountId, p->zone, today);
-    if (!state)
-        return ServerFailure(context.name, state.error());
-    reply.monthCardResp = *state;
-    reply.playerInfo = PlayerRecordOf(*p);
-    return ReplyOf(reply);
+    return ClaimCardPack(context, "month", &MonthCardOf, &ZevRewardMonthCardGiftResp::monthCardResp);
 }
 
 ReplyOf<ZevRewardGrowthFundResp> RewardGrowthFund(ZevRewardGrowthFundReq& request, RequestContext& context)
