@@ -36,12 +36,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
 #include <span>
 #include <string>
@@ -132,8 +132,8 @@ bool IsShown(Engine& engine, std::string_view path)
 bool IsCheck(const SessionStep& step)
 {
     using enum SessionStep::Kind;
-    return step.kind == Expect || step.kind == Page || step.kind == Show || step.kind == Toast ||
-           step.kind == Alert || step.kind == Gone || step.kind == Toggled || step.kind == Moved;
+    return step.kind == Expect || step.kind == Page || step.kind == Show || step.kind == Toast || step.kind == Alert ||
+           step.kind == Gone || step.kind == Toggled || step.kind == Moved;
 }
 
 /// Whether the step only lets time pass, so that a check after it still checks the step before it.
@@ -450,8 +450,8 @@ public:
                              [&](const RequestLog::Refusal& refusal)
                              { return refusal.name == expected.first && refusal.code == expected.second; }))
                 return MakeError("the step expects \"" + EscapedText(expected.first) + "\" refused with " +
-                                 std::to_string(expected.second) + ", and it was not (requests: " +
-                                 requests.StatusSince(mark) + ")");
+                                 std::to_string(expected.second) +
+                                 ", and it was not (requests: " + requests.StatusSince(mark) + ")");
         return *done + "; requests: " + requests.StatusSince(mark);
     }
 
@@ -534,7 +534,8 @@ private:
         {
             const auto since = popups.ShownSince(popupMark);
             return std::any_of(since.begin(), since.end(),
-                               [&](const PopupLines::Shown& popup) { return popup.kind == kind && popup.text == text; });
+                               [&](const PopupLines::Shown& popup)
+                               { return popup.kind == kind && popup.text == text; });
         };
         const char* what = kind == PopupWatch::Kind::Toast ? "toast" : "alert";
         const int32_t frames = StepUntil(engine, came, within);
@@ -595,7 +596,7 @@ private:
         const Vector2 from = before->second;
         // A pixel of the screen: less is a rounding of the layout, not a slide. A slide under way is not yet where it
         // goes, so the widget must also stand still from one frame to the next.
-        std::optional<Vector2> last;     // where it stood at the end of the frame before this one
+        std::optional<Vector2> last;      // where it stood at the end of the frame before this one
         std::optional<Vector2> thisFrame; // and at this frame's end, as far as it has been read
         int32_t readAt = Time::frameCount();
         const auto moved = [&]
@@ -608,14 +609,20 @@ private:
             }
             thisFrame = now;
             const bool still = last && std::abs(now.x - last->x) < 1 && std::abs(now.y - last->y) < 1;
-            return IsShown(engine, path) && (std::abs(now.x - from.x) >= 1 || std::abs(now.y - from.y) >= 1) &&
-                   still && Settled();
+            return IsShown(engine, path) && (std::abs(now.x - from.x) >= 1 || std::abs(now.y - from.y) >= 1) && still &&
+                   Settled();
         };
         const int32_t frames = StepUntil(engine, moved, within);
         if (!moved())
-            return MakeError("\"" + EscapedText(path) + "\" still stands at " + PointText(from) + " after " +
-                             std::to_string(frames) + " frames (current window \"" + EscapedText(CurrentWindow()) +
-                             "\")");
+        {
+            const Vector2 now = PointOf(path);
+            const bool left = std::abs(now.x - from.x) >= 1 || std::abs(now.y - from.y) >= 1;
+            return MakeError("\"" + EscapedText(path) + "\" " +
+                             (left ? "left " + PointText(from) + " and has not come to rest (at " + PointText(now) + ")"
+                                   : "still stands at " + PointText(from)) +
+                             " after " + std::to_string(frames) + " frames (current window \"" +
+                             EscapedText(CurrentWindow()) + "\")");
+        }
         return "\"" + EscapedText(path) + "\" moved from " + PointText(from) + " to " + PointText(PointOf(path)) +
                " after " + std::to_string(frames) + " frames; current window \"" + EscapedText(CurrentWindow()) + "\"";
     }
@@ -967,7 +974,8 @@ private:
                 return MakeError("the naming window stays open with no alert over it");
             if (drawn == Draws)
                 return MakeError("the " + std::to_string(Draws + 1) + " names proposed were all taken");
-            for (const std::string& path : {alertSure, naming + "/window/RandomNickName", naming + "/window/ConfirmNickName"})
+            for (const std::string& path :
+                 {alertSure, naming + "/window/RandomNickName", naming + "/window/ConfirmNickName"})
                 if (auto tapped = Tap(path); !tapped)
                     return tapped.error();
         }
@@ -1102,9 +1110,9 @@ private:
     RequestLog& requests;
     const PopupLines& popups;
     int32_t maxFrames;
-    std::string runMark;                     // what "{run}" in a typed text becomes
-    std::size_t popupMark = 0;               // the toasts and alerts shown before the step the checks check
-    std::map<std::string, bool> shownBefore; // of each path a "gone" after it names: shown as the step began
+    std::string runMark;                         // what "{run}" in a typed text becomes
+    std::size_t popupMark = 0;                   // the toasts and alerts shown before the step the checks check
+    std::map<std::string, bool> shownBefore;     // of each path a "gone" after it names: shown as the step began
     std::map<std::string, Vector2> placedBefore; // of each shown path a "moved" after it names: its point then
 };
 } // namespace

@@ -396,38 +396,38 @@ ReplyOf<RewardLifeTimeCardResp> GetLifeTimeCard(ServerAccept&, RequestContext& c
 
 // A card's pack, once bought: what it holds goes to the player (its gold to his purse, the rest to his stock), and
 // the pack is offered no more. Refused (false, nothing changed) while it is not claimable.
-Result<bool> ClaimPack(RequestContext& context, PlayerScope& p, const char* kind,
-                       const List<Ref<ZevRewardItem>>& holds, List<Ref<ZevPackageItemInfo>>& stocked)
+Result<bool> ClaimPack(RequestContext& context, PlayerScope& p, const char* kind, const List<Ref<ZevRewardItem>>& holds,
+                       List<Ref<ZevPackageItemInfo>>& stocked)
 {
     auto card = LoadCard(context.database, p.accountId, p.zone, kind);
     if (!card)
         return card.error();
     if (card->giftStatus != GiftClaimable)
         return false;
-    auto granted = InSavepoint(context.database, std::string(kind) + "_gift",
-                               [&]() -> Result<void>
-                               {
-                                   card->giftStatus = GiftClaimed;
-                                   if (auto saved = SaveCard(context.database, p.accountId, p.zone, kind, *card);
-                                       !saved)
-                                       return saved;
-                                   for (const Ref<ZevRewardItem>& item : holds)
-                                   {
-                                       if (item->itemName == Text("money_gold"))
-                                       {
-                                           p.state.gold += item->count;
-                                           continue;
-                                       }
-                                       auto stack = StockItemOrEmpty(context.database, p, item->itemName);
-                                       if (!stack)
-                                           return stack.error();
-                                       (*stack)->count += item->count;
-                                       if (auto put = PutStockCount(context.database, p, *stack); !put)
-                                           return put;
-                                       stocked.Add(*stack);
-                                   }
-                                   return p.Save(context);
-                               });
+    auto granted =
+        InSavepoint(context.database, std::string(kind) + "_gift",
+                    [&]() -> Result<void>
+                    {
+                        card->giftStatus = GiftClaimed;
+                        if (auto saved = SaveCard(context.database, p.accountId, p.zone, kind, *card); !saved)
+                            return saved;
+                        for (const Ref<ZevRewardItem>& item : holds)
+                        {
+                            if (item->itemName == Text("money_gold"))
+                            {
+                                p.state.gold += item->count;
+                                continue;
+                            }
+                            auto stack = StockItemOrEmpty(context.database, p, item->itemName);
+                            if (!stack)
+                                return stack.error();
+                            (*stack)->count += item->count;
+                            if (auto put = PutStockCount(context.database, p, *stack); !put)
+                                return put;
+                            stocked.Add(*stack);
+                        }
+                        return p.Save(context);
+                    });
     if (!granted)
         return granted.error();
     return true;
