@@ -422,6 +422,30 @@ protected:
         return testing::RunCaptured(arguments);
     }
 
+    /// A case of a check step: the steps after the opening ones, and what the run says.
+    struct CheckCase
+    {
+        std::string steps;
+        const char* said; // on the output when the run passes, on the error stream when it fails
+        bool passes;
+    };
+
+    /// Plays each case after the opening steps, each in a data folder of its own, as a developed role.
+    void PlayCheckCases(const std::string& opening, std::span<const CheckCase> cases)
+    {
+        for (const CheckCase& c : cases)
+        {
+            SCOPED_TRACE(c.steps);
+            const ScopedDataRoot caseRoot{"zev-session-case"};
+            testing::PlaceShippedPacks();
+            const CapturedRun run = RunWith(
+                Script(R"({"server": {"newRoleLevel": 40, "stagesPassed": 5}, "steps": [)" + opening + c.steps + "]}"));
+            EXPECT_EQ(run.outcome.exitCode, c.passes ? 0 : 1) << run.out << run.err;
+            const std::string& said = c.passes ? run.out : run.err;
+            EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        }
+    }
+
     /// The options `zev_devserver WORDS` starts with, over the tree's own settings.
     static Result<devserver::DevServerOptions> StandaloneOptions(std::span<const char* const> words)
     {
@@ -873,13 +897,7 @@ TEST_F(SessionRunTest, AToastAnAlertOrAWidgetGoneIsCheckedAgainstTheStepBeforeIt
         {"expect": "ui_win_mainplayerinfo", "within": 150},
         {"tap": "ui_win_mainplayerinfo/panel/Anchor/content/BugBtn"}, {"expect": "ui_win_updatebug", "within": 150},)";
     const std::string hint = "Write both a subject and a message first.";
-    struct Case
-    {
-        std::string steps;   // after those that open the bug report (steps 1 to 4)
-        const char* said;    // on the output when the run passes, on the error stream when it fails
-        bool passes;
-    };
-    const Case cases[] = {
+    const CheckCase cases[] = {
         {R"({"tap": "ui_win_updatebug/window/Send"}, {"toast": ")" + hint + R"("})",
          "zev: session: step 6: toast \"Write both a subject and a message first.\" shown; current window "
          "\"ui_win_updatebug\"",
@@ -912,17 +930,7 @@ TEST_F(SessionRunTest, AToastAnAlertOrAWidgetGoneIsCheckedAgainstTheStepBeforeIt
         {R"({"gone": "ui_win_updatebug/window/Send"})",
          "failed: \"ui_win_updatebug/window/Send\" was not shown when the step it checks began", false},
     };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.steps);
-        const ScopedDataRoot caseRoot{"zev-session-case"};
-        testing::PlaceShippedPacks();
-        const CapturedRun run = RunWith(Script(R"({"server": {"newRoleLevel": 40, "stagesPassed": 5}, "steps": [)" +
-                                               toBugReport + c.steps + "]}"));
-        EXPECT_EQ(run.outcome.exitCode, c.passes ? 0 : 1) << run.out << run.err;
-        const std::string& said = c.passes ? run.out : run.err;
-        EXPECT_NE(said.find(c.said), std::string::npos) << said;
-    }
+    PlayCheckCases(toBugReport, cases); // each case's steps after the bug report opened by steps 1 to 4
 }
 
 TEST_F(SessionRunTest, AToggledCheckPassesOnTheMarkItNamesAndFailsOnTheOther)
@@ -931,13 +939,7 @@ TEST_F(SessionRunTest, AToggledCheckPassesOnTheMarkItNamesAndFailsOnTheOther)
     const std::string toSwitch = R"({"tap": "ui_win_main/panel/nickname"},
         {"expect": "ui_win_mainplayerinfo", "within": 150},)";
     const std::string music = "ui_win_mainplayerinfo/panel/Anchor/content/musicToggle";
-    struct Case
-    {
-        std::string steps; // after those that open the player panel (steps 1 and 2)
-        const char* said;  // on the output when the run passes, on the error stream when it fails
-        bool passes;
-    };
-    const Case cases[] = {
+    const CheckCase cases[] = {
         {R"({"toggled": ")" + music + R"(", "on": true}, {"tap": ")" + music + R"(/MusicBtn"},
             {"toggled": ")" + music + R"(", "on": false})",
          "zev: session: step 5: the toggle \"ui_win_mainplayerinfo/panel/Anchor/content/musicToggle\" shows no mark "
@@ -951,17 +953,7 @@ TEST_F(SessionRunTest, AToggledCheckPassesOnTheMarkItNamesAndFailsOnTheOther)
         {R"({"toggled": ")" + music + R"(/MusicBtn", "on": true, "within": 5})",
          "failed: no toggle \"ui_win_mainplayerinfo/panel/Anchor/content/musicToggle/MusicBtn\" is shown", false},
     };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.steps);
-        const ScopedDataRoot caseRoot{"zev-session-case"};
-        testing::PlaceShippedPacks();
-        const CapturedRun run = RunWith(Script(R"({"server": {"newRoleLevel": 40, "stagesPassed": 5}, "steps": [)" +
-                                               toSwitch + c.steps + "]}"));
-        EXPECT_EQ(run.outcome.exitCode, c.passes ? 0 : 1) << run.out << run.err;
-        const std::string& said = c.passes ? run.out : run.err;
-        EXPECT_NE(said.find(c.said), std::string::npos) << said;
-    }
+    PlayCheckCases(toSwitch, cases); // each case's steps after the player panel opened by steps 1 and 2
 }
 
 TEST_F(SessionRunTest, AMovedCheckPassesOnASlideAndFailsOnAWidgetThatStaysOrWasNotThere)
@@ -971,13 +963,7 @@ TEST_F(SessionRunTest, AMovedCheckPassesOnASlideAndFailsOnAWidgetThatStaysOrWasN
         {"tap": "ui_win_main/bottomwindow/second/buttons/ZhuLu"}, {"expect": "ui_win_conquer", "within": 300},
         {"tap": "ui_win_conquer/windows/ManagerCenter"}, {"expect": "ui_win_ConquerCenterDetail", "within": 300},)";
     const std::string panel = "ui_win_ConquerCenterDetail/Window/attributeDetail";
-    struct Case
-    {
-        std::string steps; // after those that open the centre (steps 1 to 5)
-        const char* said;  // on the output when the run passes, on the error stream when it fails
-        bool passes;
-    };
-    const Case cases[] = {
+    const CheckCase cases[] = {
         {R"({"tap": ")" + panel + R"(/wujiangTeamDetail"}, {"moved": ")" + panel + R"(", "within": 30})",
          "zev: session: step 7: \"ui_win_ConquerCenterDetail/Window/attributeDetail\" moved from (", true},
         // A step that moves nothing: the panel stays where it stood.
@@ -989,17 +975,7 @@ TEST_F(SessionRunTest, AMovedCheckPassesOnASlideAndFailsOnAWidgetThatStaysOrWasN
          "failed: \"ui_win_ConquerCenterDetail/Window/attributeDetails\" was not shown when the step it checks began",
          false},
     };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.steps);
-        const ScopedDataRoot caseRoot{"zev-session-case"};
-        testing::PlaceShippedPacks();
-        const CapturedRun run = RunWith(Script(R"({"server": {"newRoleLevel": 40, "stagesPassed": 5}, "steps": [)" +
-                                               toCentre + c.steps + "]}"));
-        EXPECT_EQ(run.outcome.exitCode, c.passes ? 0 : 1) << run.out << run.err;
-        const std::string& said = c.passes ? run.out : run.err;
-        EXPECT_NE(said.find(c.said), std::string::npos) << said;
-    }
+    PlayCheckCases(toCentre, cases); // each case's steps after the centre opened by steps 1 to 5
 }
 
 TEST_F(SessionRunTest, ANameTypedIntoTheCreateWindowFoundsALegionAndOpensItsHome)
