@@ -663,12 +663,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "scene, which nothing in the program puts there (its loader has no caller, and no shipped script names it), "
          "and its handler does nothing a step could check",
          {"OnZhangfeiZevClick"}},
-        {"mainZevUIManager",
-         NotYet,
-         "not checked yet: the bottom bar's buttons should slide into its first one and out again, but a \"moved\" "
-         "step finds them at the point they stood (faded and without touch targets while in), so no step sees the "
-         "slide",
-         {"OnShrinkZevClick"}},
         {"mainplayerinfoZevUIManager",
          ByDesign,
          "not pressed yet: by design nothing shows the name panel it hides: the window hides it on opening, and its "

@@ -1,5 +1,7 @@
 #include "city/main/main_city_testing.h"
 #include "engine/transform.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_system.h"
 #include "gamedata/tables/localization.h"
 #include "protocol/messages/sys_info.h"
 
@@ -205,6 +207,38 @@ TEST_F(MainCityUnlockTest, TheCollapseButtonEndsExactlyOnItsAngleAndTheFlagFollo
         StepFrames(int32_t(main->bottomList->slideTime / Engine::DefaultStep) + 2);
         const float z = shrink.localEulerAngles().z;
         EXPECT_NEAR(std::fmod(z + 360.0f, 360.0f), collapsed ? 90.0f : 0.0f, 1e-3f) << collapsed;
+    }
+}
+
+TEST_F(MainCityUnlockTest, ATapOnTheCollapseButtonSlidesTheBottomBarOntoItsFirstButtonAndBack)
+{
+    SetPlayer(40, 40);
+    OpenMain();
+    mainZevUIManager* main = Main();
+    ButtonList* bar = main->bottomList.Get();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_GE(bar->buttons.size(), 3u);
+    std::vector<Vector3> slots;
+    for (const Handle<GameObject>& button : bar->buttons)
+        slots.push_back(button->transform().position());
+    ui::EventSystem& events = ui::UiSystem::For(engine).events();
+    const int32_t slide = static_cast<int32_t>(bar->slideTime / Engine::DefaultStep) + 2;
+    for (const bool collapsing : {true, false})
+    {
+        StepFrames(10); // past the click debounce
+        ASSERT_TRUE(events.Tap(*main->shrinkObj)) << collapsing;
+        StepFrames(slide);
+        EXPECT_EQ(mainZevUIManager::statics().shrinked, collapsing);
+        for (std::size_t i = 1; i < bar->buttons.size(); ++i)
+        {
+            const Vector3 at = bar->buttons[i]->transform().position();
+            const Vector3 want = collapsing ? slots[0] : slots[i];
+            EXPECT_NEAR(at.x, want.x, 1e-3f) << collapsing << " " << bar->buttons[i]->name;
+            EXPECT_NEAR(at.y, want.y, 1e-3f) << collapsing << " " << bar->buttons[i]->name;
+            // Collapsed, a finger on a folded button's point reaches the first one, which stays tappable.
+            EXPECT_EQ(events.IsOnTop(*bar->buttons[i]), !collapsing) << collapsing << " " << bar->buttons[i]->name;
+        }
+        EXPECT_TRUE(events.IsOnTop(*bar->buttons[0])) << collapsing;
     }
 }
 
