@@ -273,9 +273,10 @@ struct ShadeAction
 };
 
 // The shades the shipped sessions must keep tapping, each with the step after it checking what it did: the level-up
-// popup's, by the popup gone before its own timed close.
+// popup's, by the popup gone before its own timed close, and the talent skill's, by its window gone.
 const ShadeAction ShadeActions[] = {
     {"ui_win_playerlevelup", Binding{"playerlevelupZevUIManager", "OncloseZevClick"}},
+    {"ui_win_wuJiangTalentSkill", Binding{"WuJiangTalentSkillZevUIManager", "OnCloseBtnZevClick"}},
 };
 
 /// The handler a tap on the shade raises: the one the window the steps last expected binds to it, if listed.
@@ -614,12 +615,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "(the left general's own button opens the same choice)",
          {"OnLeftAddBtnZevClick"}},
         {"WuJiangInheritZevUIManager", ByDesign, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
-        {"WuJiangTalentSkillZevUIManager",
-         NotYet,
-         "not pressed yet: it answers a tap on the shared shade around the window, which no widget of its template "
-         "names, and a tap at the shade's own point, the screen's centre, lands on the window's level-up button over "
-         "it; the sessions leave the window by the close step",
-         {"OnCloseBtnZevClick"}},
         {"alwaysattackZevUIManager",
          ByDesign,
          RuleViewClosesItself,

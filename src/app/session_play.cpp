@@ -687,24 +687,32 @@ private:
                              ") lands outside its list's view, where it is not shown: a step scrolls to it first "
                              "(current window \"" +
                              EscapedText(CurrentWindow()) + "\")");
-        if (!events.IsOnTop(*widget))
-        {
-            const GameObject* hit = events.Raycast(at);
+        // Where something covers its centre, a finger goes to a part of it that shows (a shade around a popup).
+        const std::optional<Vector2> reached = events.ReachablePointOf(*widget);
+        const GameObject* overCentre = events.Raycast(at);
+        if (!reached)
             return MakeError("the tap on \"" + EscapedText(path) + "\" at (" + std::to_string(std::lround(at.x)) +
                              ", " + std::to_string(std::lround(at.y)) + ") lands " +
-                             (hit ? "on \"" + EscapedText(HierarchyPath(*hit)) + "\", which covers it"
-                                  : std::string("on nothing: no widget there takes a tap")) +
+                             (overCentre ? "on \"" + EscapedText(HierarchyPath(*overCentre)) + "\", which covers it"
+                                         : std::string("on nothing: no widget there takes a tap")) +
                              " (current window \"" + EscapedText(CurrentWindow()) + "\")");
-        }
+        const Vector2 point = *reached;
+        const std::string beside =
+            overCentre == widget
+                ? std::string()
+                : " at " + PointText(point) + ", beside its centre " + PointText(at) +
+                      (overCentre ? ", which \"" + EscapedText(HierarchyPath(*overCentre)) + "\" covers"
+                                  : std::string(", where nothing takes a tap"));
         // Down and up in the next frame's input phase, where the UI takes press, release and click as from a player.
-        InputDriver::PressTouch(SessionFinger, at);
-        InputDriver::ReleaseTouch(SessionFinger, at);
+        InputDriver::PressTouch(SessionFinger, point);
+        InputDriver::ReleaseTouch(SessionFinger, point);
         StepUntil(
             engine, [] { return false; }, 1);
         StepUntil(
             engine, [] { return false; }, SettleFramesAfterTap);
         StepUntil(engine, Settled, maxFrames);
-        return "tapped \"" + EscapedText(path) + "\"; current window \"" + EscapedText(CurrentWindow()) + "\"";
+        return "tapped \"" + EscapedText(path) + "\"" + beside + "; current window \"" + EscapedText(CurrentWindow()) +
+               "\"";
     }
 
     Result<std::string> WaitSeconds(double seconds)

@@ -1328,6 +1328,27 @@ TEST_F(SessionRunTest, ATapThatAFingerWouldNotLandOnTheWidgetFailsItsStepAndPres
     }
 }
 
+// The shared shade lies under the whole of a popup; a finger taps it where it shows, beside the popup.
+TEST_F(SessionRunTest, ATapOnAWidgetWhoseCentreIsCoveredLandsWhereItShowsAndSaysThePoint)
+{
+    const CapturedRun run = RunWith(Script(R"({"server": {"newRoleLevel": 40, "stagesPassed": 5}, "steps": [
+        {"tap": "ui_win_main/panel/nickname"}, {"expect": "ui_win_mainplayerinfo", "within": 150},
+        {"tap": "ui_win_mainplayerinfo/panel/Anchor/content/BugBtn"}, {"expect": "ui_win_updatebug", "within": 150},
+        {"tap": "shadow/bg"}, {"gone": "ui_win_updatebug", "within": 30}]})"));
+    ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
+    // The first cell of the shade's grid from the top left: a fourteenth of the screen in from its corner.
+    EXPECT_NE(run.out.find("zev: session: step 5: tapped \"shadow/bg\" at (91, 669), beside its centre (640, 360), "
+                           "which \"root/ui_win_updatebug/window/input_text\" covers; current window "
+                           "\"ui_win_mainplayerinfo\""),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("zev: session: step 6: \"ui_win_updatebug\" no longer shown"), std::string::npos) << run.out;
+    // Where the centre takes the tap, the line names no point.
+    EXPECT_NE(run.out.find("zev: session: step 1: tapped \"ui_win_main/panel/nickname\"; current window"),
+              std::string::npos)
+        << run.out;
+}
+
 // A tap whose finger would land on another widget fails its step: the general detail's and the horse page's own
 // buttons must take the generals session's taps themselves.
 TEST_F(SessionRunTest, TheGeneralDetailsAndTheHorsePagesButtonsTakeTheirTapsUncovered)
@@ -1351,6 +1372,7 @@ TEST_F(SessionRunTest, TheGeneralDetailsAndTheHorsePagesButtonsTakeTheirTapsUnco
             continue;
         ++taps;
         EXPECT_EQ(line.find("which covers it"), std::string::npos) << line;
+        EXPECT_EQ(line.find("beside its centre"), std::string::npos) << line;
     }
     EXPECT_GT(taps, 5) << "the session taps through the detail and the horse page";
 }

@@ -429,22 +429,27 @@ void EventSystem::TapAt(Vector2 pixel)
 
 namespace
 {
+// The world rect of the object's collider, else its widget; none for a bare object.
+std::optional<Rect> WorldRectOf(const GameObject& object)
+{
+    if (const auto* box = object.GetComponent<BoxCollider>())
+        return box->worldRect();
+    if (const auto* w = object.GetComponent<Widget>())
+        return w->worldRect();
+    return std::nullopt;
+}
+
 // The centre of the object's collider, else its widget, else its position.
 Vector3 WorldCentreOf(const GameObject& object)
 {
     Vector3 world = object.transform().position();
-    if (const auto* box = object.GetComponent<BoxCollider>())
-    {
-        const Rect r = box->worldRect();
-        world = {(r.xMin + r.xMax) / 2.0f, (r.yMin + r.yMax) / 2.0f, world.z};
-    }
-    else if (const auto* w = object.GetComponent<Widget>())
-    {
-        const Rect r = w->worldRect();
-        world = {(r.xMin + r.xMax) / 2.0f, (r.yMin + r.yMax) / 2.0f, world.z};
-    }
+    if (const std::optional<Rect> r = WorldRectOf(object))
+        world = {(r->xMin + r->xMax) / 2.0f, (r->yMin + r->yMax) / 2.0f, world.z};
     return world;
 }
+
+// Points per side of the grid a covered object is tried at; odd, so that the grid holds the centre's row and column.
+constexpr int32_t ReachGrid = 7;
 } // namespace
 
 bool EventSystem::IsClippedAway(const GameObject& object) const
@@ -455,12 +460,38 @@ bool EventSystem::IsClippedAway(const GameObject& object) const
 
 Vector2 EventSystem::ScreenPointOf(const GameObject& object) const
 {
-    const Vector3 world = WorldCentreOf(object);
+    return ScreenPointOf(object, WorldCentreOf(object));
+}
+
+Vector2 EventSystem::ScreenPointOf(const GameObject& object, Vector3 world) const
+{
     for (const UiCamera* camera : system->CamerasByDepth())
         if (camera->HandlesLayer(object.layer()))
             return camera->WorldToScreenPoint(world);
     return {world.x + static_cast<float>(system->screenWidth()) / 2.0f,
             world.y + static_cast<float>(system->screenHeight()) / 2.0f};
+}
+
+std::optional<Vector2> EventSystem::ReachablePointOf(const GameObject& object) const
+{
+    if (const Vector2 centre = ScreenPointOf(object); Raycast(centre) == &object)
+        return centre;
+    const std::optional<Rect> rect = WorldRectOf(object);
+    if (!rect)
+        return std::nullopt;
+    const float z = object.transform().position().z;
+    // Cell centres, so that no point lies on the rect's edge, where a neighbour may take the tap as well.
+    for (int32_t row = 0; row < ReachGrid; ++row)
+        for (int32_t column = 0; column < ReachGrid; ++column)
+        {
+            const float fx = (static_cast<float>(column) + 0.5f) / ReachGrid;
+            const float fy = (static_cast<float>(row) + 0.5f) / ReachGrid;
+            const Vector3 world{rect->xMin + fx * (rect->xMax - rect->xMin), rect->yMax - fy * (rect->yMax - rect->yMin),
+                                z};
+            if (const Vector2 pixel = ScreenPointOf(object, world); Raycast(pixel) == &object)
+                return pixel;
+        }
+    return std::nullopt;
 }
 
 Vector3 EventSystem::WorldPointOf(Vector2 pixel, int32_t layer) const

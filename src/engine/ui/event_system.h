@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace zev
@@ -105,6 +106,9 @@ public:
     [[nodiscard]] Vector3 WorldPointOf(Vector2 pixel, int32_t layer) const;
     /// Whether a tap at the object's centre would reach it.
     [[nodiscard]] bool IsOnTop(const GameObject& object) const;
+    /// The first pixel where a tap would reach the object: its centre, else the first of a fixed grid over its
+    /// collider's (else its widget's) rect, row by row from the top left; none when something covers all of them.
+    [[nodiscard]] std::optional<Vector2> ReachablePointOf(const GameObject& object) const;
     /// Whether a clip region the object lies in hides its centre, as a list hides a row scrolled out of its view.
     [[nodiscard]] bool IsClippedAway(const GameObject& object) const;
     /// The visible widgets of the world, by id.
@@ -116,6 +120,8 @@ public:
     void Dispatch();
 
 private:
+    /// The pixel of a world point, through the first UI camera that handles the object's layer.
+    [[nodiscard]] Vector2 ScreenPointOf(const GameObject& object, Vector3 world) const;
     [[nodiscard]] GameObject* BestCollider(const UiCamera* camera, Vector3 world, uint32_t layerMask) const;
     static constexpr int32_t MouseId = -1;
     static constexpr int32_t TapId = -100;

@@ -12,6 +12,9 @@
 #include "engine/world.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -142,6 +145,61 @@ TEST_F(EventSystemTest, RowsOutsideTheirListsClipRegionTakeNoTapAndLetItThrough)
     EXPECT_EQ(events.Raycast(Pixel(0, 40)), nullptr);
     outer.clipping = Clipping::ConstrainOnly;
     EXPECT_EQ(events.Raycast(Pixel(0, 40)), &second);
+}
+
+TEST_F(EventSystemTest, ACoveredTargetIsReachedAtTheFirstUncoveredPointOfItsGridFromTheTopLeft)
+{
+    // The target spans -50..50 each way; a cover on a higher panel lies over part of it. The grid's cells are a
+    // seventh of its side, their centres 50/7 in from its edges.
+    struct Case
+    {
+        const char* what;
+        float coverX, coverY; ///< the 100 x 100 cover's centre; none when NaN
+        std::optional<Vector2> reached;
+    };
+    constexpr float Edge = 50 - 50.0f / 7; // the outer cells' centres
+    constexpr float Step = 100.0f / 7;
+    const float none = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {"uncovered: its centre", none, none, Pixel(0, 0)},
+        {"covered from x -20 on: the top left cell", 30, 0, Pixel(-Edge, Edge)},
+        {"covered up to x 20 and from y -20 up: the top row's first cell right of it", -30, 30,
+         Pixel(-Edge + 5 * Step, Edge)},
+        {"covered from y -30 up: the bottom row, from its left", 0, 20, Pixel(-Edge, -Edge)},
+        {"covered whole: none", 0, 0, std::nullopt},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        GameObject& page = engine.CreateObject("page");
+        page.transform().SetParent(&root.transform(), false);
+        page.AddComponent<Panel>().depth = 1;
+        GameObject& target = MakeTarget("target", page.transform(), 0, 0);
+        if (!std::isnan(c.coverX))
+        {
+            Panel& popup = MakePanel("popup", 2);
+            popup.transform().SetParent(&page.transform(), false);
+            MakeTarget("cover", popup.transform(), c.coverX, c.coverY);
+        }
+        const std::optional<Vector2> at = events.ReachablePointOf(target);
+        ASSERT_EQ(at.has_value(), c.reached.has_value());
+        if (at)
+        {
+            EXPECT_NEAR(at->x, c.reached->x, 1e-3f);
+            EXPECT_NEAR(at->y, c.reached->y, 1e-3f);
+            log.clear();
+            events.TapAt(*at);
+            EXPECT_EQ(log, (std::vector<std::string>{"target:press", "target:select", "target:release",
+                                                      "target:click"}));
+        }
+        engine.world().DestroyImmediate(page);
+    }
+
+    // What takes no tap is reached nowhere, uncovered as it is.
+    GameObject& label = engine.CreateObject("label");
+    label.transform().SetParent(&root.transform(), false);
+    label.AddComponent<Widget>();
+    EXPECT_FALSE(events.ReachablePointOf(label));
 }
 
 TEST_F(EventSystemTest, TapSendsPressSelectReleaseAndClick)
