@@ -222,6 +222,8 @@ TEST_F(MainCityUnlockTest, ATapOnTheCollapseButtonSlidesTheBottomBarOntoItsFirst
     for (const Handle<GameObject>& button : bar->buttons)
         slots.push_back(button->transform().position());
     ui::EventSystem& events = ui::UiSystem::For(engine).events();
+    // Expanded, the button stands at the angle its expanding turn ends on.
+    EXPECT_NEAR(main->shrinkObj->transform().localEulerAngles().z, 90.0f, 1e-3f);
     const int32_t slide = static_cast<int32_t>(bar->slideTime / Engine::DefaultStep) + 2;
     for (const bool collapsing : {true, false})
     {
