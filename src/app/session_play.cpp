@@ -277,7 +277,8 @@ nlohmann::json DescribeWidget(const GameObject& object, const std::string& path)
         kinds.push_back("bar");
         widget["value"] = bar->value();
     }
-    if (kinds.empty() && object.GetComponent<ui::BoxCollider>())
+    // A touch target switched off takes no tap (a bar's button folded into its first one).
+    if (const auto* box = object.GetComponent<ui::BoxCollider>(); kinds.empty() && box && box->enabled())
         kinds.push_back("tappable");
     if (kinds.empty())
         return nullptr;

@@ -747,6 +747,30 @@ TEST_F(SessionRunTest, AShowStepListsTheWindowsShownWidgetsWithTheirTextsAndStat
         << run.err;
 }
 
+// Folded into its first button, the main city's bottom bar keeps its buttons shown but takes taps on the first only.
+TEST_F(SessionRunTest, AShowStepListsAWidgetAsTappableOnlyWhileItsTouchTargetIsOn)
+{
+    const CapturedRun run = RunWith(Script(R"({"server": {"newRoleLevel": 40, "stagesPassed": 5}, "steps": [
+        {"tap": "ui_win_main/marks/shrink"}, {"moved": "ui_win_main/bottomwindow/bottom/buttons/Package", "within": 60},
+        {"show": "ui_win_main"}, {"tap": "ui_win_main/marks/shrink"},
+        {"moved": "ui_win_main/bottomwindow/bottom/buttons/Package", "within": 60}, {"waitFrames": 5},
+        {"show": "ui_win_main"}]})"));
+    ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
+    // The slide out eases in and the slide in eases out: its last frame moves the buttons less than a pixel, after
+    // the check saw them come to rest.
+    const std::size_t folded = run.out.find("zev: session: step 3: ");
+    const std::size_t unfolded = run.out.find("zev: session: step 7: ");
+    ASSERT_NE(folded, std::string::npos) << run.out;
+    ASSERT_NE(unfolded, std::string::npos) << run.out;
+    const std::string first = "zev: session:   ui_win_main/bottomwindow/bottom/buttons/Chuzheng tappable\n";
+    const std::string other = "zev: session:   ui_win_main/bottomwindow/bottom/buttons/Package tappable\n";
+    const std::string whileFolded = run.out.substr(folded, unfolded - folded);
+    EXPECT_NE(whileFolded.find(first), std::string::npos) << whileFolded;
+    EXPECT_EQ(whileFolded.find(other), std::string::npos) << whileFolded;
+    EXPECT_NE(run.out.find(first, unfolded), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(other, unfolded), std::string::npos) << run.out;
+}
+
 TEST_F(SessionRunTest, WithJsonEachStepIsOneObjectAndAShowStepCarriesTheWidgets)
 {
     AppArguments arguments;
