@@ -707,11 +707,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "panel)",
          {"OnLoginGameZevClick"}},
         {"startZevUIManager",
-         NotYet,
-         "not pressed yet: the real-name window shows only when the server asks for a real-name registration, which "
-         "a session's server does not",
-         {"OnRealNameBtnZevClick", "OnRealNameCloseBtnZevClick"}},
-        {"startZevUIManager",
          ByDesign,
          "not pressed yet: nothing may press it, by design: the start window hides its language button, as the "
          "language window it opens is hidden",
