@@ -689,11 +689,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: nothing may press it, by design: no window opens the unlock popup (the level-up popup "
          "shows the level's first unlock in its own line)",
          {"OnGotoZevClick", "OnStretchZevClick"}},
-        {"prologueZevUIManager",
-         NotYet,
-         "not pressed yet: the end panel it leaves shows once the prologue's battle is played through, which waits on "
-         "a skill's tap on the battle field, and the session skips the battle",
-         {"Onbackground1ZevClick"}},
         {"qunxiongZevUIManager", ByDesign, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
         {"startZevUIManager",
          ByDesign,
