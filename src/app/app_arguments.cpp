@@ -73,7 +73,7 @@ std::string_view AppUsage()
            "                  {\"type\": PATH, \"text\": TEXT}  clears the input at PATH and types TEXT as a player does\n"
            "                    (\"{run}\" in TEXT: eight hex digits of the run's own, for a name no earlier run took)\n"
            "                    with \"private\": true, TEXT is personal (a real name, an identity number): the\n"
-           "                    step's line and messages give only its length\n"
+           "                    step's line and messages give only its length, as for a password field\n"
            "                  {\"place\": ROW_PATH, \"slot\": SLOT_PATH}  taps a general's row (a path with\n"
            "                    \"name[=TEXT]\", its list scrolled to it when out of view) into the formation;\n"
            "                    the slot must then show TEXT\n"

@@ -827,9 +827,11 @@ private:
         StepUntil(
             engine, [] { return false; }, SettleFramesAfterTap);
         StepUntil(engine, Settled, maxFrames);
-        const auto said = [isPrivate](const std::string& text)
+        // A password field hides what it holds from the screen: the line does too.
+        const bool hidden = isPrivate || input->inputType == ui::InputType::Password;
+        const auto said = [hidden](const std::string& text)
         {
-            return isPrivate ? std::to_string(Utf16Length(text)) + " private characters"
+            return hidden ? std::to_string(Utf16Length(text)) + " private characters"
                              : "\"" + EscapedText(text) + "\"";
         };
         if (!field)

@@ -1301,6 +1301,21 @@ TEST_F(SessionRunTest, TheRealNameFormIsAnsweredWithoutItsNameOrNumberOnAnyLine)
     EXPECT_NE(run.out.find("window \"ui_win_nickname\" open after"), std::string::npos) << run.out;
 }
 
+TEST_F(SessionRunTest, APasswordTypedIntoItsFieldIsNotRepeatedOnTheStepsLine)
+{
+    const CapturedRun run = RunWith(Script(R"({"start": "startWindow", "steps": [
+        {"expect": "ui_win_start", "within": 600}, {"expect": "ui_win_notice", "within": 600},
+        {"close": "ui_win_notice"}, {"type": "ui_win_start/login/loginPanel/account", "text": "guest7"},
+        {"type": "ui_win_start/login/loginPanel/password", "text": "hunter22"}]})"));
+    ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("typed \"guest7\" into \"ui_win_start/login/loginPanel/account\""), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("typed 8 private characters into \"ui_win_start/login/loginPanel/password\""),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ((run.out + run.err).find("hunter22"), std::string::npos) << run.out << run.err;
+}
+
 TEST_F(SessionRunTest, ASessionStartsWhereItsStartSaysAndTheRunEndsWithItsSteps)
 {
     struct Case
