@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -117,10 +118,7 @@ public:
 private:
     decltype(AlertHooks::showWarning) windows;
 };
-} // namespace
 
-namespace
-{
 // Only a player may give his real name: the program's own road stops at the form.
 constexpr std::string_view RealNameAsked =
     "the server asks for the account's real-name registration, which only a player fills in (a session whose "
