@@ -678,11 +678,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "not pressed yet: nothing may press it, by design: no window opens the unlock popup (the level-up popup "
          "shows the level's first unlock in its own line)",
          {"OnGotoZevClick", "OnStretchZevClick"}},
-        {"prologueZevUIManager",
-         NotYet,
-         "not pressed yet: the end panel it leaves shows once the prologue's battle is played through, which waits on "
-         "a skill's tap on the battle field, and the session skips the battle",
-         {"Onbackground1ZevClick"}},
         {"qunxiongZevUIManager", ByDesign, RuleViewClosesItself, {"OnRuleCloseZevClick"}},
         {"startZevUIManager",
          ByDesign,
@@ -695,11 +690,6 @@ const std::vector<UnpressedActions>& UnpressedList()
          "through the platform's bridge, which the desktop has none of (the sessions log in by the game's own account "
          "panel)",
          {"OnLoginGameZevClick"}},
-        {"startZevUIManager",
-         NotYet,
-         "not pressed yet: the real-name window shows only when the server asks for a real-name registration, which "
-         "a session's server does not",
-         {"OnRealNameBtnZevClick", "OnRealNameCloseBtnZevClick"}},
         {"startZevUIManager",
          ByDesign,
          "not pressed yet: nothing may press it, by design: the start window hides its language button, as the "

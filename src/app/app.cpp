@@ -557,6 +557,10 @@ std::string DifferingStartOptions(const devserver::CommandLine& given, const dev
             text += std::string(text.empty() ? "" : ", ") + (wanted.testMode
                                                                  ? "no --test-mode (the session starts in test mode)"
                                                                  : "--test-mode (the session: none)");
+        if (given.realName != wanted.realName)
+            text += std::string(text.empty() ? "" : ", ") +
+                    (wanted.realName ? "no --real-name (the session's logins ask for the real-name registration)"
+                                     : "--real-name (the session: none)");
     }
     if (wanted.prologue && !given.prologue)
         text += std::string(text.empty() ? "" : ", ") + "no --prologue (the session starts at the prologue)";
@@ -750,6 +754,7 @@ RunOutcome RunProgram(const AppArguments& arguments, std::FILE* out, std::FILE* 
             wanted.stagesPassed = session->server->stagesPassed;
             wanted.reviewTag = session->server->reviewTag;
             wanted.testMode = session->server->testMode;
+            wanted.realName = session->server->realName;
         }
         wanted.prologue = asksPrologue;
         const std::string asking = !session->server ? "its \"start\""
@@ -800,6 +805,7 @@ RunOutcome RunProgram(const AppArguments& arguments, std::FILE* out, std::FILE* 
             options->features.Of<devserver::PlayerStart>().newRole.stagesPassed = session->server->stagesPassed;
             options->switches.submitTag = session->server->reviewTag;
             options->switches.isTest = session->server->testMode;
+            devserver::AskForRealNames(*options, session->server->realName);
         }
         if (session && session->start == SessionStart::Prologue)
             options->switches.hasPrologue = true;

@@ -10,6 +10,7 @@
 #include "devserver/city/main_data_sample.h"
 #include "devserver/compose/every_sample_state.h"
 #include "devserver/resources/resource_handlers.h"
+#include "devserver/server/command_line.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/server/session_table.h"
 #include "devserver/store/player_store.h"
@@ -723,6 +724,46 @@ TEST_F(AppAgainstServerTest, AnEarlierAccountOfTheDataFolderLogsInAgainEvenAfter
     const CapturedRun otherAgain = RunWith(elsewhere);
     EXPECT_EQ(otherAgain.outcome.exitCode, 0) << otherAgain.err;
     EXPECT_NE(otherAgain.out.find("zev: logged in as " + otherAccount), std::string::npos) << otherAgain.out;
+}
+
+// The program's own road cannot give a real name: against a server that asks for one, the registration and the login
+// of a remembered account stop at the form and say so, instead of waiting for an answer that never comes.
+TEST_F(AppAgainstServerTest, AServerAskingForTheRealNameStopsTheProgramsOwnLoginAtTheForm)
+{
+    const ScopedTempDir database{"zev-real-name-database"};
+    StartServer([&](devserver::DevServerOptions& options) { options.dataFolder = database.path(); });
+    const ScopedTempDir data{"zev-data-real-name"};
+    AppArguments arguments;
+    arguments.server = server->Url();
+    arguments.data = data.path();
+    const CapturedRun registered = RunWith(arguments);
+    ASSERT_EQ(registered.outcome.exitCode, 0) << registered.err;
+    const std::string account = RegisteredAccount(registered);
+    ASSERT_FALSE(account.empty()) << registered.out;
+    const int port = server->Port();
+    server->Stop();
+
+    // The same server, asking now: on its port, as the data folder remembers the account by the server's address.
+    StartServer(
+        [&](devserver::DevServerOptions& options)
+        {
+            options.dataFolder = database.path();
+            options.port = port;
+            devserver::AskForRealNames(options, true);
+        });
+    ASSERT_EQ(server->Url(), arguments.server);
+    const std::string asked = "failed: the server asks for the account's real-name registration, which only a player "
+                              "fills in";
+    const CapturedRun fresh = Run();
+    EXPECT_EQ(fresh.outcome.exitCode, 1);
+    EXPECT_NE(fresh.err.find("zev: registering "), std::string::npos) << fresh.err;
+    EXPECT_NE(fresh.err.find(asked), std::string::npos) << fresh.err;
+    arguments.account = account;
+    const CapturedRun remembered = RunWith(arguments);
+    EXPECT_EQ(remembered.outcome.exitCode, 1);
+    EXPECT_NE(remembered.err.find("zev: logging in as " + account + " " + asked), std::string::npos)
+        << remembered.out << remembered.err;
+    EXPECT_EQ(remembered.out.find("main city"), std::string::npos) << remembered.out;
 }
 
 TEST_F(AppAgainstServerTest, AFailedMainDataAfterTheNamingIsSaidAsTheMainDataRequestsFailure)

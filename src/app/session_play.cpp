@@ -9,6 +9,7 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/log.h"
+#include "engine/base/utf16.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/input/input_driver.h"
@@ -481,7 +482,7 @@ private:
         case SessionStep::Kind::Show:
             return Show(step.target);
         case SessionStep::Kind::Type:
-            return Type(step.target, step.page);
+            return Type(step.target, step.page, step.isPrivate);
         case SessionStep::Kind::Place:
             return Place(step.target, step.page);
         case SessionStep::Kind::DevState:
@@ -814,7 +815,7 @@ private:
         return text;
     }
 
-    Result<std::string> Type(const std::string& path, const std::string& asTyped)
+    Result<std::string> Type(const std::string& path, const std::string& asTyped, bool isPrivate)
     {
         const std::string typed = WithRunMark(asTyped);
         StepUntil(engine, Settled, maxFrames);
@@ -835,13 +836,20 @@ private:
         StepUntil(
             engine, [] { return false; }, SettleFramesAfterTap);
         StepUntil(engine, Settled, maxFrames);
+        // A password field hides what it holds from the screen: the line does too.
+        const bool hidden = isPrivate || input->inputType == ui::InputType::Password;
+        const auto said = [hidden](const std::string& text)
+        {
+            return hidden ? std::to_string(Utf16Length(text)) + " private characters"
+                             : "\"" + EscapedText(text) + "\"";
+        };
         if (!field)
-            return "typed \"" + EscapedText(typed) + "\" into \"" + EscapedText(path) +
-                   "\", which went away; current window \"" + EscapedText(CurrentWindow()) + "\"";
+            return "typed " + said(typed) + " into \"" + EscapedText(path) + "\", which went away; current window \"" +
+                   EscapedText(CurrentWindow()) + "\"";
         const std::string& reads = field->value();
-        return "typed \"" + EscapedText(typed) + "\" into \"" + EscapedText(path) + "\"" +
-               (reads == typed ? std::string() : ", which the field cut to \"" + EscapedText(reads) + "\"") +
-               "; current window \"" + EscapedText(CurrentWindow()) + "\"";
+        return "typed " + said(typed) + " into \"" + EscapedText(path) + "\"" +
+               (reads == typed ? std::string() : ", which the field cut to " + said(reads)) + "; current window \"" +
+               EscapedText(CurrentWindow()) + "\"";
     }
 
     Result<std::string> Place(const std::string& row, const std::string& slot)

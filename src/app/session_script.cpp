@@ -24,7 +24,7 @@ constexpr std::string_view ActionKeys[] = {"tap",      "waitFrames", "waitSecond
                                            "devState", "scrollTo",   "focus",       "newNameIfTaken",
                                            "toast",    "alert",      "gone",        "toggled",
                                            "moved"};
-constexpr std::string_view StepKeys[] = {"within", "note", "text", "slot", "on", "refused"};
+constexpr std::string_view StepKeys[] = {"within", "note", "text", "slot", "on", "refused", "private"};
 constexpr std::string_view ScriptKeys[] = {"steps", "note", "server", "start"};
 constexpr std::pair<std::string_view, SessionStart> Starts[] = {
     {"mainCity", SessionStart::MainCity},
@@ -40,7 +40,7 @@ constexpr bool StartsAreNamed()
     return std::size(Starts) == std::size(StartNames);
 }
 static_assert(StartsAreNamed(), "each start has its name, in the same order");
-constexpr std::string_view ServerKeys[] = {"newRoleLevel", "stagesPassed", "reviewTag", "testMode"};
+constexpr std::string_view ServerKeys[] = {"newRoleLevel", "stagesPassed", "reviewTag", "testMode", "realName"};
 
 bool IsOneOf(std::span<const std::string_view> names, std::string_view name)
 {
@@ -150,6 +150,9 @@ Result<SessionStep> ParseAction(const nlohmann::json& step)
     if (step.contains("slot") != (kind == "place"))
         return MakeError(kind == "place" ? "\"place\" takes its \"slot\": the path of the slot the general goes into"
                                          : "\"slot\" goes only with \"place\"");
+    if (step.contains("private") && (kind != "type" || !step.at("private").is_boolean()))
+        return MakeError("\"private\" goes only with \"type\", as true or false");
+    parsed.isPrivate = step.value("private", false);
     if (step.contains("on") != (kind == "toggled"))
         return MakeError(kind == "toggled" ? "\"toggled\" takes its \"on\": whether the toggle shows its mark"
                                            : "\"on\" goes only with \"toggled\"");
@@ -305,21 +308,21 @@ Result<SessionServer> ParseServer(const nlohmann::json& server)
 {
     if (!server.is_object())
         return MakeError("\"server\" takes an object {\"newRoleLevel\": N, \"stagesPassed\": N, \"reviewTag\": N, "
-                         "\"testMode\": true}");
+                         "\"testMode\": true, \"realName\": true}");
     SessionServer parsed;
     for (const auto& [key, value] : server.items())
     {
         int32_t* const fields[] = {&parsed.newRoleLevel, &parsed.stagesPassed, &parsed.reviewTag};
-        static_assert(std::size(fields) + 1 == std::size(ServerKeys), "the last key is the test mode's flag");
+        static_assert(std::size(fields) + 2 == std::size(ServerKeys), "the last two keys are flags");
         const auto named = std::find(std::begin(ServerKeys), std::end(ServerKeys), key);
         if (named == std::end(ServerKeys))
             return MakeError("\"server\": unknown key \"" + EscapedText(key) + "\" (it takes " +
                              Listed(ServerKeys, "and") + ")");
-        if (key == "testMode")
+        if (key == "testMode" || key == "realName")
         {
             if (!value.is_boolean())
-                return MakeError("\"server\": \"testMode\" takes true or false");
-            parsed.testMode = value.get<bool>();
+                return MakeError("\"server\": \"" + key + "\" takes true or false");
+            (key == "testMode" ? parsed.testMode : parsed.realName) = value.get<bool>();
             continue;
         }
         int32_t* field = fields[named - std::begin(ServerKeys)];
@@ -508,10 +511,20 @@ Result<SessionScript> ParseSessionScript(std::string_view json)
             return start.error();
         script.start = *start;
     }
+    if (script.server && script.server->realName && script.start != SessionStart::StartWindow)
+    {
+        return MakeError("\"server\": \"realName\" goes with \"start\": \"startWindow\": the steps fill in the "
+                         "real-name form, which the program's own login does not");
+    }
     const auto& steps = parsed.at("steps");
     for (std::size_t i = 0; i < steps.size(); ++i)
     {
-        const std::string text = EscapedText(steps[i].dump());
+        nlohmann::json written = steps[i];
+        // What a private step types is personal: no message that names the step repeats it.
+        if (written.is_object() && written.contains("private") && written.at("private") == true &&
+            written.contains("text"))
+            written["text"] = "(private)";
+        const std::string text = EscapedText(written.dump());
         auto step = ParseStep(steps[i]);
         if (!step)
             return MakeError(StepName(i, text) + ": " + step.error().message);

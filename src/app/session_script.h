@@ -64,6 +64,7 @@ struct SessionStep
     std::string state; ///< of DevState: the object as JSON text, as the request carries it
     bool hasFocus = true; ///< of Focus
     bool on = false;      ///< of Toggled: the mark it must show
+    bool isPrivate = false; ///< of Type: the text is personal (a real name, an identity number): no line shows it
     /// The requests the step expects the server to refuse, each with its code; any other refusal fails the step.
     std::vector<std::pair<std::string, int32_t>> refused;
 };
@@ -76,6 +77,7 @@ struct SessionServer
     int32_t stagesPassed = 0; ///< campaign stages counted as passed, in campaign order
     int32_t reviewTag = 0;    ///< the first connect's review tag; not 0: the review-mode first window
     bool testMode = false;    ///< the first connect says the build is in test mode (the audit language)
+    bool realName = false;    ///< each login asks the account for its real-name registration
 };
 
 /// Where the script's "start" puts its first step. Past the main city the program stops where the steps begin: the

@@ -112,6 +112,15 @@ TEST(SessionScriptTest, AMalformedScriptNamesTheStepAndWhatIsWrongWithIt)
         {R"({"server": {"stagesPassed": 31}, "steps": []})", "\"server\": a new role's stages passed are 0 to 30"},
         {R"({"server": {"reviewTag": -1}, "steps": []})", "\"server\": \"reviewTag\" takes a whole number from 0"},
         {R"({"server": {"testMode": 1}, "steps": []})", "\"server\": \"testMode\" takes true or false"},
+        {R"({"server": {"realName": "yes"}, "steps": []})", "\"server\": \"realName\" takes true or false"},
+        {R"({"server": {"realName": true}, "start": "prologue", "steps": []})",
+         "\"server\": \"realName\" goes with \"start\": \"startWindow\""},
+        {R"({"server": {"realName": true}, "steps": []})", "\"server\": \"realName\" goes with \"start\""},
+        {R"({"steps": [{"tap": "w/b", "private": true}]})", "\"private\" goes only with \"type\", as true or false"},
+        {R"({"steps": [{"type": "w/n", "text": "x", "private": 1}]})", "\"private\" goes only with \"type\""},
+        // What a private step types stays out of the message that names the step.
+        {R"({"steps": [{"type": "", "text": "Zhang San", "private": true}]})",
+         "step 1 ({\"private\":true,\"text\":\"(private)\",\"type\":\"\"}): \"type\" takes a non-empty text"},
         {R"({"start": "login", "steps": []})", "\"start\" takes \"mainCity\", \"startWindow\" or \"prologue\""},
         {R"({"start": 1, "steps": []})", "\"start\" takes \"mainCity\", \"startWindow\" or \"prologue\""},
         {R"({"steps": [{"battle": {"daguan": 1}}]})", "\"battle\" takes {\"daguan\": N, \"xiaoguan\": N}"},
@@ -626,6 +635,14 @@ TEST_F(SessionRunTest, AServerSectionTheGivenServerDoesNotMatchStopsTheRunBefore
         {{"--stages-passed", "3"}, R"({"server": {"reviewTag": 2, "stagesPassed": 3}, "steps": []})",
          "does not match its \"server\" section: --review-tag 0 (the session: 2); a server that matches: "
          "zev_devserver --new-role-level 1 --stages-passed 3 --review-tag 2\n"},
+        {{"--real-name"}, R"({"server": {"realName": true}, "start": "startWindow", "steps": []})",
+         "its \"server\" section (zev_devserver --new-role-level 1 --stages-passed 0 --real-name)\n"},
+        {{}, R"({"server": {"realName": true}, "start": "startWindow", "steps": []})",
+         "does not match its \"server\" section: no --real-name (the session's logins ask for the real-name "
+         "registration); a server that matches: zev_devserver --new-role-level 1 --stages-passed 0 --real-name\n"},
+        {{"--real-name"}, R"({"server": {"newRoleLevel": 1}, "steps": []})",
+         "does not match its \"server\" section: --real-name (the session: none); a server that matches: "
+         "zev_devserver --new-role-level 1 --stages-passed 0\n"},
         {{"--new-role-level", "5"}, R"({"start": "prologue", "steps": []})",
          "does not match its \"start\": no --prologue (the session starts at the prologue); a server that matches: "
          "zev_devserver --new-role-level 1 --stages-passed 0 --prologue\n"},
@@ -1285,6 +1302,44 @@ TEST_F(SessionRunTest, TheTourOpensAndClosesEveryWindowItNamesWithoutAnUnknownFa
     EXPECT_EQ(testing::StaleFaults(run.out + run.err, testing::TourRoad), "");
 }
 
+// The real-name form takes personal data: the run says how much was typed and what the server answered, never the
+// name or the number.
+TEST_F(SessionRunTest, TheRealNameFormIsAnsweredWithoutItsNameOrNumberOnAnyLine)
+{
+    const std::filesystem::path session = "res/sessions/start_real_name.json";
+    const CapturedRun run = RunWith(session);
+    ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
+    const std::string all = run.out + run.err;
+    for (const char* personal : {"Sample Person", "110101200001011234", "\"12345\""})
+        EXPECT_EQ(all.find(personal), std::string::npos) << personal << "\n" << all;
+    EXPECT_NE(run.out.find("typed 18 private characters into \"ui_win_start/realNameWindow/idNum\""), std::string::npos)
+        << run.out;
+    // The close starts the login again; the refused number counts one failure; the accepted one leads to the zones.
+    EXPECT_NE(run.out.find("RealNameCloseBtn\"; current window \"ui_win_start\"; requests: \"firstConnect\" ok"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("zev: alert: Error: The name and the number were not accepted (1 failed attempts).\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\"ui_win_start/realNameWindow\" no longer shown"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("window \"ui_win_nickname\" open after"), std::string::npos) << run.out;
+}
+
+TEST_F(SessionRunTest, APasswordTypedIntoItsFieldIsNotRepeatedOnTheStepsLine)
+{
+    const CapturedRun run = RunWith(Script(R"({"start": "startWindow", "steps": [
+        {"expect": "ui_win_start", "within": 600}, {"expect": "ui_win_notice", "within": 600},
+        {"close": "ui_win_notice"}, {"type": "ui_win_start/login/loginPanel/account", "text": "guest7"},
+        {"type": "ui_win_start/login/loginPanel/password", "text": "hunter22"}]})"));
+    ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("typed \"guest7\" into \"ui_win_start/login/loginPanel/account\""), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("typed 8 private characters into \"ui_win_start/login/loginPanel/password\""),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ((run.out + run.err).find("hunter22"), std::string::npos) << run.out << run.err;
+}
+
 TEST_F(SessionRunTest, ASessionStartsWhereItsStartSaysAndTheRunEndsWithItsSteps)
 {
     struct Case
@@ -1513,6 +1568,8 @@ TEST_F(SessionRunTest, TheStandaloneServersOptionsPlayEveryShippedSessionAsTheIn
             arguments.push_back("--prologue");
         if (server.testMode)
             arguments.push_back("--test-mode");
+        if (server.realName)
+            arguments.push_back("--real-name");
         for (const std::string& argument : given)
             arguments.push_back(argument.c_str());
         auto options = StandaloneOptions(arguments); // over the tree's settings: the last run's end put them back
@@ -1582,6 +1639,8 @@ TEST_F(SessionRunTest, EveryShippedSessionPlaysInAShuffledOrderAgainstOneKeptDat
             given.emplace_back("--prologue");
         if (server.testMode)
             given.emplace_back("--test-mode");
+        if (server.realName)
+            given.emplace_back("--real-name");
         std::string line;
         for (const std::string& word : given)
             line += word + " ";

@@ -22,8 +22,10 @@
 #include "resources/object_cache.h"
 #include "ui/ui_controller.h"
 
+#include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -81,6 +83,11 @@ bool Shown(const Handle<ui::Panel>& panel)
     return panel && panel->gameObject().activeInHierarchy();
 }
 
+bool Shown(const Handle<GameObject>& object)
+{
+    return object && object->activeInHierarchy();
+}
+
 void Type(const Handle<ui::Input>& input, const std::string& text)
 {
     if (ui::Input* field = input.Get())
@@ -111,6 +118,11 @@ public:
 private:
     decltype(AlertHooks::showWarning) windows;
 };
+
+// Only a player may give his real name: the program's own road stops at the form.
+constexpr std::string_view RealNameAsked =
+    "the server asks for the account's real-name registration, which only a player fills in (a session whose "
+    "\"start\" is \"startWindow\" does it by its steps)";
 } // namespace
 
 startZevUIManager* ShownStartWindow(Engine& engine)
@@ -143,11 +155,12 @@ Ref<UserLoginResponse> LogInThroughStartWindow(Engine& engine, const RequestLog&
     const auto answered = [&]
     {
         return !handle || !warning.empty() || !refused().empty() || Shown(handle->loginPanel) ||
+               Shown(handle->realNameWindow) ||
                (handle->_x && handle->zone && handle->zone->activeInHierarchy() &&
                 !HttpBehaviour::instance()->IsRequestInFlight());
     };
     const bool ended = StepBooted(engine, answered, 3 * maxFrames);
-    if (ended && handle && handle->_x && warning.empty() && refused().empty())
+    if (ended && handle && handle->_x && warning.empty() && refused().empty() && !Shown(handle->realNameWindow))
     {
         std::fprintf(out, "zev: start window: logged in by itself with the remembered account %s\n",
                      EscapedText(account).c_str());
@@ -156,6 +169,7 @@ Ref<UserLoginResponse> LogInThroughStartWindow(Engine& engine, const RequestLog&
     const std::string why = !refused().empty() ? refused()
                             : !warning.empty() ? EscapedText(warning)
                             : !ended           ? std::string("no answer")
+                            : handle && Shown(handle->realNameWindow) ? std::string(RealNameAsked)
                             : handle && Shown(handle->loginPanel)
                                 ? std::string("the start window asked for the account and password: the remembered "
                                               "credentials did not log in")
@@ -200,15 +214,17 @@ Ref<UserLoginResponse> RegisterThroughStartWindow(Engine& engine, const RequestL
     handle->Invoke(Variant(Handle<GameObject>()), Text("OnRegBtnZevClick"));
     const auto answered = [&]
     {
-        return !handle || !warning.empty() || !refused().empty() ||
+        return !handle || !warning.empty() || !refused().empty() || Shown(handle->realNameWindow) ||
                (handle->_x && handle->zone && handle->zone->activeInHierarchy() &&
                 !HttpBehaviour::instance()->IsRequestInFlight());
     };
-    if (!StepBooted(engine, answered, 3 * maxFrames) || !handle || !warning.empty() || !refused().empty())
+    if (!StepBooted(engine, answered, 3 * maxFrames) || !handle || !warning.empty() || !refused().empty() ||
+        Shown(handle->realNameWindow))
     {
         const std::string why = !refused().empty() ? refused()
                                 : !warning.empty() ? EscapedText(warning)
-                                                   : std::string("no answer");
+                                : handle && Shown(handle->realNameWindow) ? std::string(RealNameAsked)
+                                                                          : std::string("no answer");
         std::fprintf(err, "zev: registering %s failed: %s\n", account.c_str(), why.c_str());
         return nullptr;
     }

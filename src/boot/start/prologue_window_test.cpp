@@ -4,9 +4,12 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/transform.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_system.h"
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace zev::testing
 {
@@ -119,6 +122,30 @@ TEST_F(PrologueWindowTest, RedBossesOfTheLeadGetCardsLinedUpLeftwardAndFollowThe
     EXPECT_TRUE(window->hintObj->activeSelf());
     Broadcast(MsgDef::Notify_PrologueSkillReleased);
     EXPECT_FALSE(window->hintObj->activeSelf());
+}
+
+// The window shows in front of the 3D layer, on that camera's layer; a card made on the template's own layers would
+// sit under no camera that takes its taps.
+TEST_F(PrologueWindowTest, ACardTakesTheWindowsLayerSoAFingerOnItsTapTargetReachesIt)
+{
+    Broadcast(MsgDef::Notify_SoldierCreate, Variant(std::string("lead")));
+    ASSERT_TRUE(RunUntil([this] { return !bound.empty(); }));
+    Steps(2);
+    GameObject& card = *bound[0].first;
+    const int32_t layer = Prologue()->gameObject().layer();
+    std::vector<Transform*> open{&card.transform()};
+    GameObject* tap = nullptr;
+    while (!open.empty())
+    {
+        Transform* at = open.back();
+        open.pop_back();
+        EXPECT_EQ(at->gameObject().layer(), layer) << at->gameObject().name;
+        if (at->gameObject().name == "tap")
+            tap = &at->gameObject();
+        open.insert(open.end(), at->children().begin(), at->children().end());
+    }
+    ASSERT_NE(tap, nullptr);
+    EXPECT_TRUE(ui::UiSystem::For(*engine).events().IsOnTop(*tap));
 }
 
 TEST_F(PrologueWindowTest, TheEndScreenScrollsTheStoryOverTenSecondsAndItsClickOpensTheNamingWindow)

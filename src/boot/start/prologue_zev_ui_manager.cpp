@@ -4,6 +4,7 @@
 #include "boot/zev_battle_loading.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "core/util/utils.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
@@ -169,6 +170,9 @@ void prologueZevUIManager::AddCard(const Variant& soldier, const Text& wujiangId
         cache ? cache->CreateObject(CardTemplate, true, parent ? &parent->transform() : nullptr) : nullptr;
     if (!card)
         return;
+    // The window's own layer, whichever camera draws it: a card on another layer takes no finger's tap.
+    if (parent)
+        LocalUtils::Utils::SetLayer(Handle<GameObject>(*card), parent->layer());
     card->SetActive(true);
     card->transform().SetLocalPosition(Vector3{startX + static_cast<float>(cnt) * CardSpacing, 0, 0});
     ++cnt;

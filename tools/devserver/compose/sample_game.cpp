@@ -1,5 +1,6 @@
 // The sample game the program's own server plays: its features' sample records, so it lives with the
 // composition.
+#include "devserver/boot/login_handlers.h"
 #include "devserver/city/main_data_sample.h"
 #include "devserver/events/carnival_handlers.h"
 #include "devserver/server/command_line.h"
@@ -24,5 +25,15 @@ void UseSampleGame(DevServerOptions& options)
     start.newRole.horses = {{"horse_dilu", 4}};
     options.features.Of<CarnivalOptions>().activities = SampleCarnival();
     options.features.Of<TomorrowGiftOptions>().delayMs = 24LL * 3600 * 1000;
+}
+
+void AskForRealNames(DevServerOptions& options, bool ask)
+{
+    options.features.Of<LoginOptions>().realNameCheck = ask;
+}
+
+bool AsksForRealNames(const DevServerOptions& options)
+{
+    return options.features.Get<LoginOptions>().realNameCheck;
 }
 } // namespace zev::devserver

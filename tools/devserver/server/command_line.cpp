@@ -14,7 +14,7 @@ namespace zev::devserver
 std::string_view CommandLineUsage()
 {
     return "usage: zev_devserver [--port N] [--data DIR] [--res DIR] [--review-tag N] [--new-role-level N] "
-           "[--stages-passed N] [--prologue] [--test-mode]\n"
+           "[--stages-passed N] [--prologue] [--test-mode] [--real-name]\n"
            "  --port N    the port on 127.0.0.1 (0 to 65535; 0 or absent: any free port); a port in use is an error\n"
            "  --data DIR  the folder of the database devserver.sqlite (absent: everything stays in memory)\n"
            "  --res DIR   the folder holding config/localconfig.json (default \"res\", the source tree's)\n"
@@ -28,6 +28,9 @@ std::string_view CommandLineUsage()
            "              asks for res/sessions/start_prologue.json\n"
            "  --test-mode  the first connect says the build is in test mode, where the client chooses the audit\n"
            "              language, as the in-process server does for res/sessions/start_test.json\n"
+           "  --real-name  each login asks the account for its real-name registration until a name and an\n"
+           "              18-digit identity number are sent, as the in-process server does for\n"
+           "              res/sessions/start_real_name.json; neither is kept\n"
            "  -h, --help  this text\n"
            "A new player starts with the sample team, and a role named with 20000 gold, 2000000 silver, horse\n"
            "refine stones, power potions, iron, a book and a horse, as zev's in-process server gives them; the "
@@ -46,6 +49,7 @@ void ApplyCommandLine(const CommandLine& line, DevServerOptions& options)
     newRole.stagesPassed = line.stagesPassed;
     options.switches.hasPrologue = line.prologue;
     options.switches.isTest = line.testMode;
+    AskForRealNames(options, line.realName);
 }
 
 namespace
@@ -95,6 +99,11 @@ Result<CommandLine> ParseCommandLine(std::span<const char* const> arguments)
         if (arg == "--test-mode")
         {
             line.testMode = true;
+            continue;
+        }
+        if (arg == "--real-name")
+        {
+            line.realName = true;
             continue;
         }
         if (arg != "--port" && arg != "--data" && arg != "--res" && arg != "--review-tag" &&
@@ -150,7 +159,8 @@ std::string StartOptionsLine(const DevServerOptions& options)
     const NewRoleStart& newRole = options.features.Get<PlayerStart>().newRole;
     return "--review-tag " + std::to_string(options.switches.submitTag) + " --new-role-level " +
            std::to_string(newRole.level) + " --stages-passed " + std::to_string(newRole.stagesPassed) +
-           (options.switches.hasPrologue ? " --prologue" : "") + (options.switches.isTest ? " --test-mode" : "");
+           (options.switches.hasPrologue ? " --prologue" : "") + (options.switches.isTest ? " --test-mode" : "") +
+           (AsksForRealNames(options) ? " --real-name" : "");
 }
 
 std::string MatchingCommandLine(const CommandLine& line)
@@ -163,6 +173,8 @@ std::string MatchingCommandLine(const CommandLine& line)
         text += " --prologue";
     if (line.testMode)
         text += " --test-mode";
+    if (line.realName)
+        text += " --real-name";
     return text;
 }
 

@@ -22,6 +22,7 @@ struct CommandLine
     int32_t stagesPassed = 0;          ///< the campaign stages a new role counts as passed, in campaign order
     bool prologue = false;             ///< a new role is asked to play the prologue before it is named
     bool testMode = false;             ///< the first connect's test flag: the client's test mode
+    bool realName = false;             ///< the logins ask each account for its real-name registration
 };
 
 struct DevServerOptions;
@@ -30,16 +31,21 @@ struct DevServerOptions;
 /// team, the carnival runs and the tomorrow gift is due a day on.
 void UseSampleGame(DevServerOptions& options); // defined with the composition, which knows the features
 
+/// Whether each login asks the account for its real-name registration (by default every account counts as a
+/// verified adult); both defined with the composition, which knows the login's options.
+void AskForRealNames(DevServerOptions& options, bool ask);
+[[nodiscard]] bool AsksForRealNames(const DevServerOptions& options);
+
 /// The options of the command line on top of the sample game: the port, the database's folder, the review tag,
-/// the new role's start and its prologue.
+/// the new role's start and its prologue, the real-name registration.
 void ApplyCommandLine(const CommandLine& line, DevServerOptions& options);
 
 /// The path a running server answers its start options at (a GET), as StartOptionsLine writes them.
 inline constexpr std::string_view StartOptionsPath = "/start-options";
 
 /// The options that shape a new role and the first connect, as the command line that sets them:
-/// "--review-tag N --new-role-level N --stages-passed N", "--prologue" when a new role is asked for it and
-/// "--test-mode" in test mode.
+/// "--review-tag N --new-role-level N --stages-passed N", "--prologue" when a new role is asked for it,
+/// "--test-mode" in test mode and "--real-name" when the logins ask for the real-name registration.
 [[nodiscard]] std::string StartOptionsLine(const DevServerOptions& options);
 
 /// The start options of the development server at `url` (its scheme, host and port), as it answers them; an error
@@ -55,7 +61,7 @@ inline constexpr std::string_view ChatBridgePath = "/chat-bridge";
 [[nodiscard]] Result<int> AskChatBridgePort(std::string_view url);
 
 /// The line that starts a server with these start options: "zev_devserver --new-role-level N ..." (the review tag
-/// only when not 0, "--prologue" and "--test-mode" only when asked).
+/// only when not 0, "--prologue", "--test-mode" and "--real-name" only when asked).
 [[nodiscard]] std::string MatchingCommandLine(const CommandLine& line);
 
 /// "usage: zev_devserver ..." and what each option does, one text ending in a newline.

@@ -109,6 +109,8 @@ TEST(CommandLineTest, TheStartOptionsAServerSaysAreTheOnesItWasGiven)
          "zev_devserver --new-role-level 1 --stages-passed 0 --review-tag 3 --prologue"},
         {{"--test-mode"}, "--review-tag 0 --new-role-level 1 --stages-passed 0 --test-mode",
          "zev_devserver --new-role-level 1 --stages-passed 0 --test-mode"},
+        {{"--real-name", "--test-mode"}, "--review-tag 0 --new-role-level 1 --stages-passed 0 --test-mode --real-name",
+         "zev_devserver --new-role-level 1 --stages-passed 0 --test-mode --real-name"},
     };
     for (const Case& c : cases)
     {
@@ -119,6 +121,7 @@ TEST(CommandLineTest, TheStartOptionsAServerSaysAreTheOnesItWasGiven)
         ApplyCommandLine(*line, options);
         EXPECT_EQ(options.switches.hasPrologue, line->prologue);
         EXPECT_EQ(options.switches.isTest, line->testMode);
+        EXPECT_EQ(AsksForRealNames(options), line->realName);
         const std::string said = StartOptionsLine(options);
         EXPECT_EQ(said, c.said);
         EXPECT_EQ(MatchingCommandLine(*line), c.matching);
@@ -138,6 +141,7 @@ TEST(CommandLineTest, TheStartOptionsAServerSaysAreTheOnesItWasGiven)
         EXPECT_EQ(read->stagesPassed, line->stagesPassed);
         EXPECT_EQ(read->prologue, line->prologue);
         EXPECT_EQ(read->testMode, line->testMode);
+        EXPECT_EQ(read->realName, line->realName);
     }
     EXPECT_NE(CommandLineUsage().find("[--prologue]"), std::string_view::npos);
 }

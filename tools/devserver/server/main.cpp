@@ -62,10 +62,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "zev_devserver: %s\n", started.error().message.c_str());
         return 1;
     }
-    std::printf("zev_devserver: listening on %s (%s; a new role starts at level %d with %d stages passed%s)\n",
+    std::printf("zev_devserver: listening on %s (%s; a new role starts at level %d with %d stages passed%s%s)\n",
                 server.Url().c_str(),
                 line->data.empty() ? "data in memory" : ("data in " + line->data.string()).c_str(), line->newRoleLevel,
-                line->stagesPassed, line->prologue ? ", at the prologue" : "");
+                line->stagesPassed, line->prologue ? ", at the prologue" : "",
+                line->realName ? "; each login asks for the real-name registration" : "");
     std::fflush(stdout);
 
     int received = 0;
