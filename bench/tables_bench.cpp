@@ -95,7 +95,8 @@ const Fixture& Root()
     return fixture;
 }
 
-// The file as read, which the load deciphers where it lies as the program's loader does.
+// The file as read, which the load deciphers where it lies as the program's loader does; every table then asked for
+// once, since a table is filled when first asked for.
 void LoadFrom(std::vector<uint8_t> file)
 {
     ResTableContainer::SetRootLoader(
@@ -106,6 +107,9 @@ void LoadFrom(std::vector<uint8_t> file)
         });
     ResTableContainer::UnloadAll();
     ResTableContainer::LoadTables();
+    if (const auto& root = ResTableContainer::resRoot())
+        for (const zev::Text& name : *root->fileNames)
+            benchmark::DoNotOptimize(ResTableContainer::GetTable(name));
 }
 
 void ClearTables()

@@ -305,8 +305,10 @@ Result<void> LoadPacks(Engine& engine, ScopedSimulationFolders& folders)
         return MakeError(std::to_string(update._unzipLocalRes->failed()) + " of the shipped packs of \"" +
                          shipped.string() + "\" could not be unpacked (damaged?)");
     // The check stamped the linked files it found sound; the entry keeps the stamps for the runs after this one.
+    // A record the check left as it was placed (every stamp held) needs neither to be read nor kept again.
     if (placed)
         if (const std::string checked = Prefs::GetString(placed->first);
+            checked != placed->second &&
             SameFilesApartFromStamps(FileInfosFromJson(placed->second), FileInfosFromJson(checked)))
             store.Restamp(*key, placed->first, checked);
     if (key && !placed && update._unzipLocalRes)

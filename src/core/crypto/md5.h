@@ -9,7 +9,7 @@
 
 namespace zev
 {
-/// The MD5 digest (OpenSSL) of raw bytes.
+/// The MD5 digest of raw bytes.
 [[nodiscard]] std::array<uint8_t, 16> Md5Digest(std::span<const uint8_t> bytes);
 /// The MD5 digest of the text's UTF-8 bytes as 32 lower-case hexadecimal digits.
 [[nodiscard]] std::string Md5Hex(std::string_view text);
@@ -30,7 +30,7 @@ public:
     [[nodiscard]] std::array<uint8_t, 16> Finish();
 
 private:
-    struct Impl; // keeps OpenSSL out of every includer
+    struct Impl; // keeps the state out of every includer
     std::unique_ptr<Impl> impl;
 };
 } // namespace zev

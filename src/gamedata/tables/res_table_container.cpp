@@ -322,7 +322,11 @@ void ResTableContainer::LoadRoot()
     {
         const Text& name = names[i];
         auto rec = MakeRef<TableRec>(name);
-        if (!(read->record ? rec->FillFromRecord(records[i], recordChars[i]) : FillFromFile(*rec, (*read->files)[i])))
+        // A record's table is filled when first asked for; one with no column is said at once, as a parsed one is.
+        if (read->record && !records[i].empty())
+            rec->FillLater(read->record, records[i], recordChars[i]);
+        else if (!(read->record ? rec->FillFromRecord(records[i], recordChars[i])
+                                : FillFromFile(*rec, (*read->files)[i])))
             LogError("table " + name.str() + " has no column");
         if (!tables.emplace(name.str(), rec).second)
         {
@@ -347,6 +351,7 @@ Ref<IResTable> ResTableContainer::GetTable(const Text& tableName)
         LogError("no table named by " + tableName.str());
         return nullptr;
     }
+    (void)it->second->FillNow();
     return it->second;
 }
 
@@ -468,6 +473,28 @@ bool ResTableContainer::TableRec::FillFromRecord(std::span<const uint8_t> file, 
     return true;
 }
 
+void ResTableContainer::TableRec::FillLater(std::shared_ptr<const std::vector<uint8_t>> record,
+                                           std::span<const uint8_t> file, std::size_t cellChars)
+{
+    laterRecord = std::move(record);
+    laterFile = file;
+    laterChars = cellChars;
+}
+
+bool ResTableContainer::TableRec::FillNow()
+{
+    if (!laterRecord)
+        return true;
+    // Taken first: a fill that logs and is asked again from a log sink must not start over.
+    const auto record = std::move(laterRecord);
+    laterRecord = nullptr;
+    const bool filled = FillFromRecord(laterFile, laterChars);
+    laterFile = {};
+    if (!filled)
+        LogError("table " + tblName.str() + " has no column");
+    return filled;
+}
+
 void ResTableContainer::TableRec::PlaceCol(Column column)
 {
     // A replaced column's characters stay unused in the block: a file repeats a column name rarely.
@@ -533,6 +560,8 @@ void ResTableContainer::TableRec::Clear()
     isLocalMap.clear();
     indexName = Text();
     isLocalizeTbl = false;
+    laterRecord = nullptr;
+    laterFile = {};
 }
 
 int32_t ResTableContainer::TableRec::FindRow(std::string_view key) const

@@ -127,6 +127,12 @@ public:
     /// Reads the columns of a checked file record in the table builder's shape whose cells hold cellChars
     /// characters, the cells copied from where they lie; false when it has no column.
     bool FillFromRecord(std::span<const uint8_t> file, std::size_t cellChars);
+    /// FillFromRecord put off until the table is first asked for: most runs read a few of the tables. The record
+    /// stays alive with the table until then.
+    void FillLater(std::shared_ptr<const std::vector<uint8_t>> record, std::span<const uint8_t> file,
+                   std::size_t cellChars);
+    /// Fills a table whose fill was put off; false (logged) when its record has no column.
+    bool FillNow();
     /// Makes that column the row keys. A repeated key leaves the table without a row index: every
     /// row query answers as for a missing key, column queries still work (the key is logged).
     void SetIndexCol(const Text& colName);
@@ -168,5 +174,8 @@ private:
     std::unordered_map<std::string, bool> isLocalMap;
     Text tblName;
     bool isLocalizeTbl = false;
+    std::shared_ptr<const std::vector<uint8_t>> laterRecord; // set while the fill is put off
+    std::span<const uint8_t> laterFile;
+    std::size_t laterChars = 0;
 };
 } // namespace zev

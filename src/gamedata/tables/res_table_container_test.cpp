@@ -375,6 +375,50 @@ TEST_F(ResTableContainerTest, ARootReadToLoadAnswersAndFailsAsTheParsedRoot)
         }
 }
 
+TEST_F(ResTableContainerTest, ARecordsTablesFillWhenFirstAskedForOnceAndOutliveTheRecordRead)
+{
+    const auto bytes = Serialize(*testing::MakeRoot({
+        {"dup", {{"id", {"a", "b", "a"}}, {"name", {"x", "y", "z"}}}},
+        {"t", {{"id", {"1", "2"}}, {"name", {"one", "two"}}}},
+        {"empty", {}},
+    }));
+    LogCapture log;
+    // Read afresh at each load, as from the data-file layer: the tables alone keep the record's bytes.
+    ResTableContainer::SetRootLoader(
+        [bytes](std::string_view, bool decode) -> Ref<ResTableContainer::ResRoot>
+        {
+            auto read = ResTableContainer::ReadRootToLoad(MyPBFileHelper::Encipher(bytes), decode);
+            return read && (*read)->record ? *read : nullptr;
+        });
+    ResTableContainer::UnloadAll();
+    ResTableContainer::LoadTables();
+    FirstLoadOfThisTest();
+    ASSERT_TRUE(ResTableContainer::resRoot());
+    const auto said = [&](std::string_view text)
+    {
+        return std::count_if(log.entries.begin(), log.entries.end(),
+                             [&](const auto& e) { return e.second.find(text) != std::string::npos; });
+    };
+    // A table without columns is said at the load, as a parsed root's; a fault found by the fill when it is asked for.
+    EXPECT_EQ(said("table empty has no column"), 1);
+    EXPECT_EQ(said("appears twice"), 0);
+    for (int ask = 0; ask < 2; ++ask)
+    {
+        const auto dup = ResTableContainer::GetTable("dup");
+        ASSERT_TRUE(dup);
+        EXPECT_EQ(Items(dup->GetCol("name")), Texts({"x", "y", "z"}));
+        EXPECT_FALSE(dup->HasKey("a"));
+        const auto t = ResTableContainer::GetTable("t");
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->Get("2", "name").str(), "two");
+        EXPECT_EQ(Items(t->GetCol("id")), Texts({"1", "2"}));
+    }
+    EXPECT_EQ(said("appears twice"), 1);
+    EXPECT_EQ(said("table empty has no column"), 1);
+    EXPECT_FALSE(ResTableContainer::GetTable("empty")->HasKey("1"));
+    EXPECT_EQ(said("has no column"), 1);
+}
+
 TEST_F(ResTableContainerTest, MismatchedNamesAndTablesWithoutColumnsAreLoggedNotFatal)
 {
     auto root = testing::MakeRoot({{"t", {{"id", {"1"}}}}, {"empty", {}}});
