@@ -265,16 +265,16 @@ bool SizesOf(const Collider& c, Sizes& out)
 /// What the pass keeps of a collider from pass to pass: its world shape and box while its pose and sizes hold, and
 /// the objects from its own up to its body's (or the root), which with their components unchanged decide both
 /// whether it has a body and who hears its events.
-struct Record
+struct alignas(64) Record
 {
     static constexpr size_t MaxChain = 8;
 
+    // What every pass reads comes first, a few cache lines together; the rest is read when something changed.
     Collider* collider = nullptr;
     int32_t id = 0;
     bool shapeKept = false;
     Pose pose{};
     Sizes sizes{};
-    WorldShape shape;
     Vector3 min;
     Vector3 max;
     // What the pair test read of it at the pass it was last an entry of, and whether it moves, when asked then.
@@ -288,8 +288,6 @@ struct Record
     uint32_t chainLength = 0; // 0: not known
     uint32_t chainReads = 0;
     bool bodyFound = false;
-    std::array<const GameObject*, MaxChain> chain{};
-    std::array<uint64_t, MaxChain> stamps{}; // each chain object's components stamp when the chain was read
     // The counts of component and parent changes anywhere when the chain last held: while both stay, it holds.
     uint64_t heldComponents = ~uint64_t{0};
     uint64_t heldParents = ~uint64_t{0};
@@ -297,6 +295,10 @@ struct Record
     uint32_t receiversRead = 0; // the chain's read they were taken with
     uint32_t receiversPass = 0; // the pass that last took them
     uint8_t hears = 0;          // what any of them hears
+
+    WorldShape shape;
+    std::array<const GameObject*, MaxChain> chain{};
+    std::array<uint64_t, MaxChain> stamps{}; // each chain object's components stamp when the chain was read
     std::vector<Receivers::Receiver> receivers;
 };
 
