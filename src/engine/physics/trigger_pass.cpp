@@ -280,6 +280,7 @@ struct alignas(64) Record
     // What the pair test read of it at the pass it was last an entry of, and whether it moves, when asked then.
     uint32_t entryPass = 0;
     uint32_t movesPass = 0;
+    uint32_t movedPass = 0; // the pass whose list of moved colliders named it
     int32_t layer = 0;
     uint32_t meets = 0;
     bool trigger = false;
@@ -303,12 +304,14 @@ struct alignas(64) Record
 };
 
 /// The shape and box of the record's collider now, worked out again only when its pose or sizes changed; true when
-/// they were kept.
-bool Reshape(Record& r)
+/// they were kept. A pose known not to have moved is not read.
+bool Reshape(Record& r, bool mayHaveMoved)
 {
     Collider& c = *r.collider;
     Sizes sizes{};
     const bool said = SizesOf(c, sizes);
+    if (!mayHaveMoved && r.shapeKept && said && sizes == r.sizes)
+        return true;
     const Transform& t = c.transform();
     const Pose pose{t.position(), t.rotation(), t.lossyScale()};
     if (r.shapeKept && said && sizes == r.sizes && std::memcmp(&pose, &r.pose, sizeof pose) == 0)
@@ -766,7 +769,7 @@ uint32_t RecordOf(const TriggerPass::Scratch& s, const Collider& c)
 }
 } // namespace
 
-void TriggerPass::Run(const std::vector<Collider*>& colliders)
+void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector<const Collider*>* moved)
 {
     // Each collider's shape and box once; then only boxes that share a grid cell are compared, and the pairs
     // found are put in (lower id, higher id) order.
@@ -777,6 +780,10 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
     entries.clear();
     ++s.pass;
     const bool sameList = KeepRecords(s, colliders);
+    if (moved)
+        for (const Collider* c : *moved)
+            if (const uint32_t at = RecordOf(s, *c); at != NoRecord)
+                s.pool[s.records[at]].movedPass = s.pass;
     std::array<uint32_t, 32> layerMeets{};
     std::array<bool, 32> knownLayers{};
     entries.reserve(colliders.size());
@@ -797,7 +804,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
             layerMeets[static_cast<size_t>(layer)] = ~Physics::IgnoredLayersOf(layer);
             knownLayers[static_cast<size_t>(layer)] = true;
         }
-        const bool kept = Reshape(r);
+        const bool kept = Reshape(r, !moved || r.movedPass == s.pass);
         // A box with a NaN edge overlaps nothing, as Bounds::Intersects answers.
         if (HasNaN(r.min) || HasNaN(r.max))
             continue;

@@ -30,7 +30,9 @@ public:
     TriggerPass(TriggerPass&&) noexcept;
     TriggerPass& operator=(TriggerPass&&) noexcept;
 
-    void Run(const std::vector<Collider*>& colliders);
+    /// moved: the colliders whose transforms may have changed since the last pass, as the physics index followed
+    /// them; null when any may have. The others' poses are not read again.
+    void Run(const std::vector<Collider*>& colliders, const std::vector<const Collider*>* moved = nullptr);
     [[nodiscard]] size_t PairCount() const { return pairs.size(); }
 
     struct Pair
@@ -45,7 +47,7 @@ public:
     struct Scratch;
 
 private:
-    std::vector<Pair> pairs; // by (lowId, highId)
+    std::vector<Pair> pairs;          // by (lowId, highId)
     std::unique_ptr<Scratch> scratch; // buffers and caches kept from pass to pass
 };
 } // namespace detail
