@@ -159,12 +159,15 @@ void BM_TriggerPass(benchmark::State& state)
     {
         if (moving)
             Move(battle, step++);
-        // The index's refresh, which the step runs anyway, names what moved; timed apart from the pass.
+        // The index's refresh, which the step runs anyway, names what moved; timed apart from the pass and left out
+        // of the iteration's time, as before the pass followed it.
+        state.PauseTiming();
         const double refreshed = CpuSeconds();
         moved.clear();
         const bool followed = detail::RefreshPhysicsIndex(moved);
         const double start = CpuSeconds();
         indexSeconds += start - refreshed;
+        state.ResumeTiming();
         // A copy, as the physics step makes: receivers may change the list.
         const std::vector<Collider*> colliders = detail::PhysicsRegistry::Colliders();
         pass.Run(colliders, followed ? &moved : nullptr);

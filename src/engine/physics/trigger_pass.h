@@ -17,7 +17,8 @@ namespace detail
 /// (kinematic counts) or is a character controller. Enter fires when a qualifying pair overlaps now and
 /// did not at the last pass, Stay while it goes on, Exit when the overlap ends; a pair ended by disabling,
 /// deactivation or destruction is dropped without an Exit. Pairs go by (lower id, higher id), the lower
-/// side first. A collider's shape and box are kept from pass to pass while its transform and sizes hold, and only
+/// side first. A collider's shape and box are kept from pass to pass while its transform and sizes hold (of the
+/// transforms, only those the physics index names as moved are read again), and only
 /// boxes that share a cell of a grid over the ground are compared: a pair of two colliders that stayed as they were
 /// stands as it was without a test, unless the two start at one place along the sweep axis. A collider's receivers
 /// are taken when the pass first sends to it, so one added by a callback hears from the next pass on, and kept while
