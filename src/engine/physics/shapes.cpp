@@ -159,6 +159,12 @@ bool BoxBox(const WorldShape& a, const WorldShape& b)
     const float t[3] = {Vector3::Dot(d, a.axis[0]), Vector3::Dot(d, a.axis[1]), Vector3::Dot(d, a.axis[2])};
     const float ea[3] = {a.half.x, a.half.y, a.half.z};
     const float eb[3] = {b.half.x, b.half.y, b.half.z};
+    // With b's centre well inside a no axis below can separate them (the gap's projection on any stays within a's
+    // reach there), so a crowd's deep overlaps need none of the tests.
+    const float margin =
+        1e-4f * (1 + std::max({std::fabs(t[0]), std::fabs(t[1]), std::fabs(t[2]), ea[0], ea[1], ea[2]}));
+    if (std::fabs(t[0]) <= ea[0] - margin && std::fabs(t[1]) <= ea[1] - margin && std::fabs(t[2]) <= ea[2] - margin)
+        return true;
     for (int i = 0; i < 3; ++i)
     {
         const float rb = eb[0] * absR[i][0] + eb[1] * absR[i][1] + eb[2] * absR[i][2];
@@ -281,6 +287,20 @@ float SegmentBoxDistanceSqUpTo(Vector3 p0, Vector3 p1, const WorldShape& box, fl
     const float po[3] = {o.x, o.y, o.z};
     const float pd[3] = {e.x - o.x, e.y - o.y, e.z - o.z};
     const float h[3] = {box.half.x, box.half.y, box.half.z};
+    const auto at = [&](float t)
+    {
+        float sum = 0;
+        for (int i = 0; i < 3; ++i)
+        {
+            const float excess = std::fabs(po[i] + pd[i] * t) - h[i];
+            if (excess > 0)
+                sum += excess * excess;
+        }
+        return sum;
+    };
+    float best = std::min(at(0), at(1));
+    if (best <= enough)
+        return best;
     std::array<float, 8> cuts{};
     int n = 0;
     cuts[n++] = 0;
@@ -297,20 +317,6 @@ float SegmentBoxDistanceSqUpTo(Vector3 p0, Vector3 p1, const WorldShape& box, fl
         }
     }
     std::sort(cuts.begin(), cuts.begin() + n);
-    const auto at = [&](float t)
-    {
-        float sum = 0;
-        for (int i = 0; i < 3; ++i)
-        {
-            const float excess = std::fabs(po[i] + pd[i] * t) - h[i];
-            if (excess > 0)
-                sum += excess * excess;
-        }
-        return sum;
-    };
-    float best = std::min(at(0), at(1));
-    if (best <= enough)
-        return best;
     for (int k = 0; k + 1 < n; ++k)
     {
         const float lo = cuts[k];

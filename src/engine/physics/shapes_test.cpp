@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
+#include <vector>
 
 namespace zev::detail
 {
@@ -67,6 +68,77 @@ TEST(ShapesTest, OverlapsAnswerAsTheClosestPointsDoDeepInsideOnTheEdgeAndFarOut)
     // Both answers were asked for often enough to mean something.
     EXPECT_GT(overlapping, 2000);
     EXPECT_GT(apart, 2000);
+}
+
+/// How far two boxes are from touching along their most separating axis, in double precision: above zero apart,
+/// below zero overlapping.
+double BoxesGap(const WorldShape& a, const WorldShape& b)
+{
+    const auto dot = [](const Vector3& u, const Vector3& v)
+    { return double{u.x} * v.x + double{u.y} * v.y + double{u.z} * v.z; };
+    const auto cross = [](const Vector3& u, const Vector3& v) {
+        return Vector3{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
+    };
+    std::vector<Vector3> axes;
+    for (int i = 0; i < 3; ++i)
+    {
+        axes.push_back(a.axis[i]);
+        axes.push_back(b.axis[i]);
+        for (int j = 0; j < 3; ++j)
+            axes.push_back(cross(a.axis[i], b.axis[j]));
+    }
+    const float ha[3] = {a.half.x, a.half.y, a.half.z};
+    const float hb[3] = {b.half.x, b.half.y, b.half.z};
+    const Vector3 d = b.center - a.center;
+    double gap = -1e30;
+    for (const Vector3& axis : axes)
+    {
+        const double length = std::sqrt(dot(axis, axis));
+        if (length < 1e-3)
+            continue; // near-parallel edges: the face axes decide
+        double reach = 0;
+        for (int i = 0; i < 3; ++i)
+            reach += ha[i] * std::fabs(dot(a.axis[i], axis)) + hb[i] * std::fabs(dot(b.axis[i], axis));
+        gap = std::max(gap, (std::fabs(dot(d, axis)) - reach) / length);
+    }
+    return gap;
+}
+
+TEST(ShapesTest, BoxesOverlapAsTheirSeparatingAxesSayWhereverTheyAreNotAboutToTouch)
+{
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> unit(0, 1);
+    int32_t inside = 0;
+    int32_t apart = 0;
+    for (int32_t k = 0; k < 20000; ++k)
+    {
+        const float far = k % 4 == 0 ? 4000.0f * unit(random) : 0.0f;
+        const auto boxAt = [&](Vector3 at)
+        {
+            const Quaternion q = Quaternion::Euler(360 * unit(random), 360 * unit(random), 360 * unit(random));
+            const Vector3 axes[3] = {q * Vector3::right(), q * Vector3::up(), q * Vector3::forward()};
+            return WorldShape::Box(at, axes, {0.05f + unit(random), 0.05f + unit(random), 0.05f + 2 * unit(random)});
+        };
+        const WorldShape s = boxAt({far, 0, -far});
+        const float reach = 3 * unit(random);
+        const WorldShape t =
+            boxAt({far + reach * (unit(random) - 0.5f), unit(random) - 0.5f, -far + reach * (unit(random) - 0.5f)});
+        const double gap = BoxesGap(s, t);
+        if (std::fabs(gap) < 1e-3)
+            continue; // touching, where float and double may part
+        SCOPED_TRACE(k);
+        EXPECT_EQ(ShapesOverlap(s, t), gap < 0);
+        EXPECT_EQ(ShapesOverlap(t, s), gap < 0);
+        // Centres inside the other box are where a short cut could answer.
+        const Vector3 d = t.center - s.center;
+        const bool centreInside = std::fabs(Vector3::Dot(d, s.axis[0])) < s.half.x &&
+                                  std::fabs(Vector3::Dot(d, s.axis[1])) < s.half.y &&
+                                  std::fabs(Vector3::Dot(d, s.axis[2])) < s.half.z;
+        inside += centreInside ? 1 : 0;
+        apart += gap > 0 ? 1 : 0;
+    }
+    EXPECT_GT(inside, 1000);
+    EXPECT_GT(apart, 1000);
 }
 
 TEST(ShapesTest, CapsulesAtOnePlaceWithNoRoomOrBadNumbersGiveTheClosestPointsAnswer)
