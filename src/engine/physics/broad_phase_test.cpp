@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/shapes.h"
+#include "engine/physics/spatial_index.h"
 #include "engine/physics/trigger_log_testing.h"
 #include "engine/physics/trigger_pass.h"
 #include "engine/physics/trigger_receiver.h"
@@ -219,6 +220,52 @@ public:
         return log;
     }
 
+    /// Pass, reading again only the poses the physics index names as moved, as the physics step does.
+    std::vector<std::string> PassFollowingTheIndex()
+    {
+        log.clear();
+        std::vector<const Collider*> moved;
+        const bool followed = detail::RefreshPhysicsIndex(moved);
+        const std::vector<Collider*> colliders = detail::PhysicsRegistry::Colliders();
+        pass.Run(colliders, followed ? &moved : nullptr);
+        return log;
+    }
+
+    /// Changes a pose without setting the collider's own position: holders turned and scaled, objects put under
+    /// another parent, and objects moved while switched off and switched on again before the pass.
+    void Turn()
+    {
+        const std::vector<Collider*> all = detail::PhysicsRegistry::Colliders();
+        for (size_t k = 0; k < all.size(); ++k)
+        {
+            Transform& t = all[k]->transform();
+            if (all[k]->name() == "floor" || !Chance(0.15f))
+                continue;
+            if (Transform* holder = t.parent())
+            {
+                if (Chance(0.5f))
+                    holder->SetRotation(Quaternion::Euler(0, Uniform(0, 360), 0));
+                else
+                    holder->SetLocalScale(Vector3{1, 1, 1} * Uniform(0.5f, 2));
+            }
+            else if (Chance(0.5f))
+            {
+                // Under a new parent without a body, turned away from the world's axes, which later stirs move.
+                GameObject& holder = engine.CreateObject("holder");
+                holder.transform().SetPosition(t.position() + Vector3{Uniform(-1, 1), 0, Uniform(-1, 1)});
+                holder.transform().SetRotation(Quaternion::Euler(0, Uniform(0, 360), 0));
+                t.SetParent(&holder.transform(), true);
+            }
+            else
+            {
+                GameObject& object = all[k]->gameObject();
+                object.SetActive(false);
+                t.SetPosition(t.position() + Vector3{Uniform(-2, 2), 0, Uniform(-2, 2)});
+                object.SetActive(true);
+            }
+        }
+    }
+
     Engine engine;
     std::mt19937 random;
     float lattice;
@@ -244,6 +291,34 @@ TEST(BroadPhaseTest, TheTriggerPassFindsThePairsThatComparingEveryColliderWithEv
         }
         EXPECT_GT(pairs.size(), 20u); // the field is crowded enough to say something
         EXPECT_GT(events, 200u);
+    }
+}
+
+TEST(BroadPhaseTest, APassThatFollowsTheIndexsChangesFindsWhatComparingEveryColliderFinds)
+{
+    for (const auto& [seed, lattice] : {std::pair{11u, 0.0f}, {12u, 0.0f}, {13u, 1.0f}})
+    {
+        SCOPED_TRACE(seed);
+        Field field(seed, lattice);
+        std::vector<std::pair<int32_t, int32_t>> pairs;
+        size_t events = 0;
+        for (int32_t step = 0; step < 10; ++step)
+        {
+            const std::vector<std::string> expected = field.Expected(pairs);
+            ASSERT_EQ(field.PassFollowingTheIndex(), expected) << "step " << step;
+            events += expected.size();
+            field.Stir();
+            field.Turn();
+            // Queries whose boxes hold every collider make the index lapse for a while, and stop following.
+            if (step % 4 == 1)
+                for (int32_t q = 0; q < 80; ++q)
+                {
+                    std::vector<Collider*> near;
+                    (void)detail::CollidersNear(-400, -400, 400, 400, near);
+                }
+        }
+        EXPECT_GT(pairs.size(), 20u);
+        EXPECT_GT(events, 300u);
     }
 }
 

@@ -30,6 +30,7 @@ struct PhysicsState
     Vector3 gravity{0, -9.81f, 0};
     detail::TriggerPass triggers;
     detail::SpatialIndex index;
+    std::vector<const Collider*> moved; // since the last trigger pass, as the index followed them
 };
 
 void Step();
@@ -48,10 +49,11 @@ void Step()
     const std::vector<Rigidbody*> bodies = state.bodies;
     for (Rigidbody* body : bodies)
         body->Integrate(dt, state.gravity);
-    state.index.Refresh();
+    state.moved.clear();
+    const bool followed = detail::RefreshPhysicsIndex(state.moved);
     // A copy again: receivers may enable, disable or destroy colliders.
     const std::vector<Collider*> colliders = state.colliders;
-    state.triggers.Run(colliders);
+    state.triggers.Run(colliders, followed ? &state.moved : nullptr);
 }
 
 template <class T> void InsertById(std::vector<T*>& list, T& item)
@@ -590,6 +592,13 @@ void detail::PhysicsRegistry::Remove(Collider& collider)
     PhysicsState& state = ThePhysicsState();
     EraseItem(state.colliders, collider);
     state.index.Remove(collider);
+}
+
+bool detail::RefreshPhysicsIndex(std::vector<const Collider*>& moved)
+{
+    PhysicsState& state = ThePhysicsState();
+    state.index.Refresh();
+    return state.index.TakeMoved(moved);
 }
 
 bool detail::CollidersNear(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out,

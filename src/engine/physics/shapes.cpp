@@ -159,6 +159,12 @@ bool BoxBox(const WorldShape& a, const WorldShape& b)
     const float t[3] = {Vector3::Dot(d, a.axis[0]), Vector3::Dot(d, a.axis[1]), Vector3::Dot(d, a.axis[2])};
     const float ea[3] = {a.half.x, a.half.y, a.half.z};
     const float eb[3] = {b.half.x, b.half.y, b.half.z};
+    // With b's centre well inside a no axis below can separate them (the gap's projection on any stays within a's
+    // reach there), so a crowd's deep overlaps need none of the tests.
+    const float margin =
+        1e-4f * (1 + std::max({std::fabs(t[0]), std::fabs(t[1]), std::fabs(t[2]), ea[0], ea[1], ea[2]}));
+    if (std::fabs(t[0]) <= ea[0] - margin && std::fabs(t[1]) <= ea[1] - margin && std::fabs(t[2]) <= ea[2] - margin)
+        return true;
     for (int i = 0; i < 3; ++i)
     {
         const float rb = eb[0] * absR[i][0] + eb[1] * absR[i][1] + eb[2] * absR[i][2];
@@ -266,7 +272,12 @@ float SegmentSegmentDistanceSq(Vector3 p0, Vector3 p1, Vector3 q0, Vector3 q1)
     return Vector3::Dot(diff, diff);
 }
 
-float SegmentBoxDistanceSq(Vector3 p0, Vector3 p1, const WorldShape& box)
+namespace
+{
+/// SegmentBoxDistanceSq, but as soon as an end of the segment lies within sqrt(enough) that end's distance is
+/// returned: the full answer is the least of values that include both ends', so whether it is within enough is the
+/// same either way, to the bit.
+float SegmentBoxDistanceSqUpTo(Vector3 p0, Vector3 p1, const WorldShape& box, float enough)
 {
     // In the box's frame the squared distance is a sum of per-axis terms max(0, |p_i(t)| - h_i)², a convex
     // piecewise quadratic in t; its pieces break where a coordinate crosses a face. Each piece is minimised
@@ -276,6 +287,20 @@ float SegmentBoxDistanceSq(Vector3 p0, Vector3 p1, const WorldShape& box)
     const float po[3] = {o.x, o.y, o.z};
     const float pd[3] = {e.x - o.x, e.y - o.y, e.z - o.z};
     const float h[3] = {box.half.x, box.half.y, box.half.z};
+    const auto at = [&](float t)
+    {
+        float sum = 0;
+        for (int i = 0; i < 3; ++i)
+        {
+            const float excess = std::fabs(po[i] + pd[i] * t) - h[i];
+            if (excess > 0)
+                sum += excess * excess;
+        }
+        return sum;
+    };
+    float best = std::min(at(0), at(1));
+    if (best <= enough)
+        return best;
     std::array<float, 8> cuts{};
     int n = 0;
     cuts[n++] = 0;
@@ -292,18 +317,6 @@ float SegmentBoxDistanceSq(Vector3 p0, Vector3 p1, const WorldShape& box)
         }
     }
     std::sort(cuts.begin(), cuts.begin() + n);
-    const auto at = [&](float t)
-    {
-        float sum = 0;
-        for (int i = 0; i < 3; ++i)
-        {
-            const float excess = std::fabs(po[i] + pd[i] * t) - h[i];
-            if (excess > 0)
-                sum += excess * excess;
-        }
-        return sum;
-    };
-    float best = std::min(at(0), at(1));
     for (int k = 0; k + 1 < n; ++k)
     {
         const float lo = cuts[k];
@@ -335,6 +348,24 @@ float SegmentBoxDistanceSq(Vector3 p0, Vector3 p1, const WorldShape& box)
     return best;
 }
 
+/// Whether two spheres or capsules overlap beyond doubt, from their centres alone: the centres are points of the
+/// segments, so their distance bounds the segments' from above. The margin is far wider than the rounding of the
+/// segments' closed form, so the full test would say the same.
+bool CentresDeepInside(const WorldShape& s, const WorldShape& t, float r)
+{
+    const Vector3 d = s.center - t.center;
+    const float scale = std::max({std::fabs(s.center.x), std::fabs(s.center.y), std::fabs(s.center.z),
+                                  std::fabs(t.center.x), std::fabs(t.center.y), std::fabs(t.center.z), r});
+    const float within = r - 1e-4f * (1 + scale);
+    return within > 0 && Vector3::Dot(d, d) <= within * within; // false for a NaN or an infinity anywhere
+}
+} // namespace
+
+float SegmentBoxDistanceSq(Vector3 p0, Vector3 p1, const WorldShape& box)
+{
+    return SegmentBoxDistanceSqUpTo(p0, p1, box, -1);
+}
+
 bool ShapesOverlap(const WorldShape& s, const WorldShape& t)
 {
     if (s.isBox && t.isBox)
@@ -342,11 +373,15 @@ bool ShapesOverlap(const WorldShape& s, const WorldShape& t)
     if (!s.isBox && !t.isBox)
     {
         const float r = s.radius + t.radius;
+        // Crowds overlap deeply (a unit's volumes on its own body): those need no closest points.
+        if (CentresDeepInside(s, t, r))
+            return true;
         return SegmentSegmentDistanceSq(s.a, s.b, t.a, t.b) <= r * r;
     }
     const WorldShape& box = s.isBox ? s : t;
     const WorldShape& cap = s.isBox ? t : s;
-    return SegmentBoxDistanceSq(cap.a, cap.b, box) <= cap.radius * cap.radius;
+    const float rr = cap.radius * cap.radius;
+    return SegmentBoxDistanceSqUpTo(cap.a, cap.b, box, rr) <= rr;
 }
 
 Bounds BoundsOfShape(const WorldShape& shape)

@@ -95,6 +95,7 @@ void SpatialIndex::Add(Collider& collider)
     e.layerBit = uint32_t{1} << (e.object->layer() & 31);
     // Sizes are often set just after the collider was added: offered always until the next Refresh reads them.
     e.fresh = true;
+    NoteMoved(index);
     byCollider.emplace(&collider, index);
     AddByTransform(e.transform, index);
     const size_t bit = TransformBit(e.transform);
@@ -189,10 +190,36 @@ bool SpatialIndex::MayHold(const Transform* t) const
     return (transformBits[bit / 64] >> (bit % 64) & 1u) != 0;
 }
 
+void SpatialIndex::NoteMoved(uint32_t index)
+{
+    Entry& e = entries[index];
+    if (e.moved)
+        return;
+    e.moved = true;
+    movedEntries.push_back(index);
+}
+
+bool SpatialIndex::TakeMoved(std::vector<const Collider*>& out)
+{
+    for (const uint32_t index : movedEntries)
+    {
+        Entry& e = entries[index];
+        if (e.collider && e.moved)
+            out.push_back(e.collider);
+        e.moved = false;
+    }
+    movedEntries.clear();
+    const bool complete = movedComplete && lapseLeft == 0;
+    movedComplete = true;
+    return complete;
+}
+
 void SpatialIndex::Refresh()
 {
     if (lapseLeft > 0)
     {
+        // The changes are not followed meanwhile.
+        movedComplete = false;
         for (Entry& e : entries)
             e.fresh = false;
         return;
@@ -233,6 +260,7 @@ void SpatialIndex::Refresh()
 
 void SpatialIndex::RefreshAll()
 {
+    movedComplete = false;
     ClearBounds();
     for (uint32_t i = 0; i < entries.size(); ++i)
         if (entries[i].collider)
@@ -359,7 +387,12 @@ void SpatialIndex::TakeChanges()
     {
         if (!MayHold(t))
             continue;
-        ForTransform(t, [this](uint32_t entry) { Replace(entry, true); });
+        ForTransform(t,
+                     [this](uint32_t entry)
+                     {
+                         Replace(entry, true);
+                         NoteMoved(entry);
+                     });
     }
 }
 
@@ -406,7 +439,10 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
         if (++judged == QueriesJudged)
         {
             if (few && inBoxes * 4 > listed * 3)
+            {
                 lapseLeft = QueriesLapsed;
+                movedComplete = false;
+            }
             judged = 0;
             inBoxes = 0;
             listed = 0;

@@ -40,6 +40,10 @@ public:
     /// since is seen at the next Refresh or when it moves. The caller tests the flag of those offered again.
     [[nodiscard]] bool Near(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out,
                             uint32_t layerMask = ~0u, bool solidOnly = false);
+    /// Appends to out the listed colliders whose transforms the changes named, or that were listed, since the last
+    /// call, as the index has taken the changes so far (Refresh first for all of them). False when the changes were
+    /// not followed all along (a lapse, an overflowing change list): then any collider may have moved.
+    [[nodiscard]] bool TakeMoved(std::vector<const Collider*>& out);
 
 private:
     struct Entry
@@ -58,6 +62,7 @@ private:
         uint32_t order = 0;  // where it stands in byId
         uint32_t readAt = 0; // the Refresh its place or reach was last read in
         bool fresh = false;
+        bool moved = false; // in movedEntries
     };
     /// An entry's place as the scan reads it, beside the others in id order.
     struct Placed
@@ -126,6 +131,9 @@ private:
     std::vector<Placed> byId;               // the entries in id order
     std::vector<std::vector<Held>> buckets; // the last one: offered always
     std::vector<const Transform*> changes;
+    std::vector<uint32_t> movedEntries; // since the last TakeMoved; an entry removed since may stand in it
+    bool movedComplete = false;         // no change went unfollowed since the last TakeMoved
+    void NoteMoved(uint32_t index);
     float reachBound = 0;               // no collider in the cells reaches farther from its place
     std::array<float, 32> layerReach{}; // the same by the layer of its object
     float solidReach = 0;               // the same for those not triggers
@@ -137,6 +145,10 @@ private:
     size_t inBoxes = 0;
     size_t listed = 0;
 };
+
+/// The current Engine's physics index brought up to date, as each physics step does before its trigger pass, and
+/// SpatialIndex::TakeMoved of it.
+[[nodiscard]] bool RefreshPhysicsIndex(std::vector<const Collider*>& moved);
 
 /// SpatialIndex::Near of the current Engine's physics.
 [[nodiscard]] bool CollidersNear(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out,

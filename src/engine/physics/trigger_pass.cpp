@@ -265,21 +265,22 @@ bool SizesOf(const Collider& c, Sizes& out)
 /// What the pass keeps of a collider from pass to pass: its world shape and box while its pose and sizes hold, and
 /// the objects from its own up to its body's (or the root), which with their components unchanged decide both
 /// whether it has a body and who hears its events.
-struct Record
+struct alignas(64) Record
 {
     static constexpr size_t MaxChain = 8;
 
+    // What every pass reads comes first, a few cache lines together; the rest is read when something changed.
     Collider* collider = nullptr;
     int32_t id = 0;
     bool shapeKept = false;
     Pose pose{};
     Sizes sizes{};
-    WorldShape shape;
     Vector3 min;
     Vector3 max;
     // What the pair test read of it at the pass it was last an entry of, and whether it moves, when asked then.
     uint32_t entryPass = 0;
     uint32_t movesPass = 0;
+    uint32_t movedPass = 0; // the pass whose list of moved colliders named it
     int32_t layer = 0;
     uint32_t meets = 0;
     bool trigger = false;
@@ -288,8 +289,6 @@ struct Record
     uint32_t chainLength = 0; // 0: not known
     uint32_t chainReads = 0;
     bool bodyFound = false;
-    std::array<const GameObject*, MaxChain> chain{};
-    std::array<uint64_t, MaxChain> stamps{}; // each chain object's components stamp when the chain was read
     // The counts of component and parent changes anywhere when the chain last held: while both stay, it holds.
     uint64_t heldComponents = ~uint64_t{0};
     uint64_t heldParents = ~uint64_t{0};
@@ -297,16 +296,22 @@ struct Record
     uint32_t receiversRead = 0; // the chain's read they were taken with
     uint32_t receiversPass = 0; // the pass that last took them
     uint8_t hears = 0;          // what any of them hears
+
+    WorldShape shape;
+    std::array<const GameObject*, MaxChain> chain{};
+    std::array<uint64_t, MaxChain> stamps{}; // each chain object's components stamp when the chain was read
     std::vector<Receivers::Receiver> receivers;
 };
 
 /// The shape and box of the record's collider now, worked out again only when its pose or sizes changed; true when
-/// they were kept.
-bool Reshape(Record& r)
+/// they were kept. A pose known not to have moved is not read.
+bool Reshape(Record& r, bool mayHaveMoved)
 {
     Collider& c = *r.collider;
     Sizes sizes{};
     const bool said = SizesOf(c, sizes);
+    if (!mayHaveMoved && r.shapeKept && said && sizes == r.sizes)
+        return true;
     const Transform& t = c.transform();
     const Pose pose{t.position(), t.rotation(), t.lossyScale()};
     if (r.shapeKept && said && sizes == r.sizes && std::memcmp(&pose, &r.pose, sizeof pose) == 0)
@@ -481,8 +486,11 @@ uint32_t StartBits(float v)
 
 struct TriggerPass::Scratch
 {
-    std::vector<Record> records;       // as the last pass's list of colliders
-    std::vector<Record> spareRecords;  // the list before that, its room kept
+    // The records stay where they are made: a change of the list moves only their places in it.
+    std::vector<Record> pool;
+    std::vector<uint32_t> freeRecords;
+    std::vector<uint32_t> records;      // into pool, as the last pass's list of colliders
+    std::vector<uint32_t> spareRecords; // the list before that, its room kept
     std::vector<uint32_t> recordSlots; // open table by id into records, for the pairs that end
     std::vector<uint32_t> movedTo;     // by the last pass's record: where KeepRecords put it, when the list changed
     uint32_t pass = 0;
@@ -664,20 +672,21 @@ namespace
 {
 bool KeepRecords(TriggerPass::Scratch& s, const std::vector<Collider*>& colliders)
 {
-    std::vector<Record>& records = s.records;
+    std::vector<uint32_t>& records = s.records;
+    std::vector<Record>& pool = s.pool;
     bool same = records.size() == colliders.size();
     for (size_t k = 0; same && k < colliders.size(); ++k)
-        same = records[k].collider == colliders[k] && records[k].id == colliders[k]->InstanceId();
+        same = pool[records[k]].collider == colliders[k] && pool[records[k]].id == colliders[k]->InstanceId();
     if (same)
         return true;
-    std::vector<Record>& next = s.spareRecords;
+    std::vector<uint32_t>& next = s.spareRecords;
     next.resize(colliders.size());
     s.movedTo.assign(records.size(), NoRecord);
     // With both lists in id order (as the physics lists them) a collider's record is found walking the last list
     // along with this one.
     bool ordered = true;
     for (size_t k = 1; ordered && k < records.size(); ++k)
-        ordered = records[k - 1].id < records[k].id;
+        ordered = pool[records[k - 1]].id < pool[records[k]].id;
     size_t walked = 0;
     for (size_t k = 0; k < colliders.size(); ++k)
     {
@@ -687,38 +696,54 @@ bool KeepRecords(TriggerPass::Scratch& s, const std::vector<Collider*>& collider
         uint32_t at = NoRecord;
         if (ordered)
         {
-            while (walked < records.size() && records[walked].id < id)
+            while (walked < records.size() && (records[walked] == NoRecord || pool[records[walked]].id < id))
                 ++walked;
-            if (walked < records.size() && records[walked].id == id && records[walked].collider == &c)
+            if (walked < records.size() && pool[records[walked]].id == id && pool[records[walked]].collider == &c)
                 at = static_cast<uint32_t>(walked);
         }
         else
             at = RecordOf(s, c);
         if (at != NoRecord)
         {
-            next[k] = std::move(records[at]);
-            records[at].collider = nullptr; // taken
+            next[k] = records[at];
+            records[at] = NoRecord; // taken
             s.movedTo[at] = static_cast<uint32_t>(k);
         }
         else
         {
-            next[k] = Record{};
-            next[k].collider = &c;
-            next[k].id = id;
+            uint32_t slot = 0;
+            if (s.freeRecords.empty())
+            {
+                slot = static_cast<uint32_t>(pool.size());
+                pool.emplace_back();
+            }
+            else
+            {
+                slot = s.freeRecords.back();
+                s.freeRecords.pop_back();
+                pool[slot] = Record{};
+            }
+            pool[slot].collider = &c;
+            pool[slot].id = id;
+            next[k] = slot;
         }
     }
     records.swap(next);
     // The records not taken let go of their receivers' handles now, not when their room is next used.
-    for (Record& r : next)
-        if (r.collider)
-            r.receivers.clear();
+    for (const uint32_t slot : next)
+        if (slot != NoRecord)
+        {
+            pool[slot].collider = nullptr;
+            pool[slot].receivers.clear();
+            s.freeRecords.push_back(slot);
+        }
     size_t size = 16;
     while (size < records.size() * 2)
         size *= 2;
     s.recordSlots.assign(size, NoRecord);
     for (uint32_t k = 0; k < records.size(); ++k)
     {
-        size_t i = SlotHash(records[k].id, size - 1);
+        size_t i = SlotHash(pool[records[k]].id, size - 1);
         while (s.recordSlots[i] != NoRecord)
             i = (i + 1) & (size - 1);
         s.recordSlots[i] = k;
@@ -737,13 +762,14 @@ uint32_t RecordOf(const TriggerPass::Scratch& s, const Collider& c)
         const uint32_t at = s.recordSlots[i];
         if (at == NoRecord)
             return NoRecord;
-        if (s.records[at].id == id && s.records[at].collider == &c)
+        const uint32_t slot = s.records[at];
+        if (slot != NoRecord && s.pool[slot].id == id && s.pool[slot].collider == &c)
             return at;
     }
 }
 } // namespace
 
-void TriggerPass::Run(const std::vector<Collider*>& colliders)
+void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector<const Collider*>* moved)
 {
     // Each collider's shape and box once; then only boxes that share a grid cell are compared, and the pairs
     // found are put in (lower id, higher id) order.
@@ -754,6 +780,10 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
     entries.clear();
     ++s.pass;
     const bool sameList = KeepRecords(s, colliders);
+    if (moved)
+        for (const Collider* c : *moved)
+            if (const uint32_t at = RecordOf(s, *c); at != NoRecord)
+                s.pool[s.records[at]].movedPass = s.pass;
     std::array<uint32_t, 32> layerMeets{};
     std::array<bool, 32> knownLayers{};
     entries.reserve(colliders.size());
@@ -767,14 +797,14 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
         if (k + 4 < colliders.size())
             __builtin_prefetch(&colliders[k + 4]->gameObject());
         Collider* c = colliders[k];
-        Record& r = s.records[k];
+        Record& r = s.pool[s.records[k]];
         const int32_t layer = c->gameObject().layer() & 31; // objects keep their layer in 0-31
         if (!knownLayers[static_cast<size_t>(layer)])
         {
             layerMeets[static_cast<size_t>(layer)] = ~Physics::IgnoredLayersOf(layer);
             knownLayers[static_cast<size_t>(layer)] = true;
         }
-        const bool kept = Reshape(r);
+        const bool kept = Reshape(r, !moved || r.movedPass == s.pass);
         // A box with a NaN edge overlaps nothing, as Bounds::Intersects answers.
         if (HasNaN(r.min) || HasNaN(r.max))
             continue;
@@ -860,7 +890,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
     const auto moves = [&s](Entry& e)
     {
         if (e.moves < 0)
-            e.moves = FactsOf(*e.collider).controller || HasBody(s.records[e.record]) ? 1 : 0;
+            e.moves = FactsOf(*e.collider).controller || HasBody(s.pool[s.records[e.record]]) ? 1 : 0;
         return e.moves != 0;
     };
     const auto consider = [&](uint32_t i, uint32_t j)
@@ -1151,7 +1181,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
             record = RecordOf(s, self);
         if (record != NoRecord)
         {
-            Record& r = s.records[record];
+            Record& r = s.pool[s.records[record]];
             const std::vector<Receivers::Receiver>& list = ReceiversOf(r, s.pass);
             const bool hearsStay = (r.hears & TriggerReceiver::HearsStay) != 0;
             s.deafAt[record] = hearsStay ? 0 : s.pass;

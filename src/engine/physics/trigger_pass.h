@@ -17,7 +17,8 @@ namespace detail
 /// (kinematic counts) or is a character controller. Enter fires when a qualifying pair overlaps now and
 /// did not at the last pass, Stay while it goes on, Exit when the overlap ends; a pair ended by disabling,
 /// deactivation or destruction is dropped without an Exit. Pairs go by (lower id, higher id), the lower
-/// side first. A collider's shape and box are kept from pass to pass while its transform and sizes hold, and only
+/// side first. A collider's shape and box are kept from pass to pass while its transform and sizes hold (of the
+/// transforms, only those the physics index names as moved are read again), and only
 /// boxes that share a cell of a grid over the ground are compared: a pair of two colliders that stayed as they were
 /// stands as it was without a test, unless the two start at one place along the sweep axis. A collider's receivers
 /// are taken when the pass first sends to it, so one added by a callback hears from the next pass on, and kept while
@@ -30,7 +31,9 @@ public:
     TriggerPass(TriggerPass&&) noexcept;
     TriggerPass& operator=(TriggerPass&&) noexcept;
 
-    void Run(const std::vector<Collider*>& colliders);
+    /// moved: the colliders whose transforms may have changed since the last pass, as the physics index followed
+    /// them; null when any may have. The others' poses are not read again.
+    void Run(const std::vector<Collider*>& colliders, const std::vector<const Collider*>* moved = nullptr);
     [[nodiscard]] size_t PairCount() const { return pairs.size(); }
 
     struct Pair
@@ -45,7 +48,7 @@ public:
     struct Scratch;
 
 private:
-    std::vector<Pair> pairs; // by (lowId, highId)
+    std::vector<Pair> pairs;          // by (lowId, highId)
     std::unique_ptr<Scratch> scratch; // buffers and caches kept from pass to pass
 };
 } // namespace detail
