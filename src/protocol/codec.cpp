@@ -84,6 +84,24 @@ static_assert(std::is_standard_layout_v<Text> && sizeof(Text) == sizeof(std::opt
     return *reinterpret_cast<const std::optional<std::string>*>(&t);
 }
 
+// A text read into a record: most are short and their record's text still null, so the characters go straight into
+// the string's own storage by a copy of fixed length (no call, no copy of a variable length), the length then cut to
+// theirs. The fixed copy reads past the characters only within the record's own bytes.
+constexpr std::size_t ShortText = 15; // what a string holds in its own storage in libstdc++ and libc++ alike
+
+[[gnu::always_inline]] inline void ReadText(Text& t, const uint8_t* data, std::size_t n, const uint8_t* limit)
+{
+    auto& chars = *reinterpret_cast<std::optional<std::string>*>(&t);
+    const char* from = reinterpret_cast<const char*>(data);
+    if (n <= ShortText && !chars && static_cast<std::size_t>(limit - data) >= ShortText) [[likely]]
+    {
+        std::string& s = chars.emplace(from, from + ShortText); // the range form compiles here, the copy inline
+        s.erase(s.begin() + static_cast<std::ptrdiff_t>(n), s.end());
+        return;
+    }
+    t.Assign(std::string_view(from, n));
+}
+
 // Fills a buffer from its end towards its start: a nested message is written before its length,
 // so every length is known when it is written, no byte moves afterwards and nothing is walked twice.
 // The buffer is kept per thread between calls, so a steady stream of replies allocates only its
@@ -1046,7 +1064,7 @@ bool Reader::Skip(const MessageInfo& info, uint32_t tag, WireType type, const ui
             list->emplace_back(chars);
         }
         else
-            static_cast<Text*>(slot)->Assign(chars);
+            ReadText(*static_cast<Text*>(slot), data, len, limit);
         return p;
     }
     case WireKind::Bytes:
@@ -1119,7 +1137,7 @@ bool Reader::Skip(const MessageInfo& info, uint32_t tag, WireType type, const ui
         p += v;
         if (f.write == FieldInfo::Write::Text)
         {
-            At<Text>(msg, f).Assign(std::string_view(reinterpret_cast<const char*>(data), v));
+            ReadText(At<Text>(msg, f), data, v, limit);
             return p;
         }
         if (depth >= MaxNesting)
