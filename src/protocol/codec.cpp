@@ -84,6 +84,24 @@ static_assert(std::is_standard_layout_v<Text> && sizeof(Text) == sizeof(std::opt
     return *reinterpret_cast<const std::optional<std::string>*>(&t);
 }
 
+// A text read into a record: most are short and their record's text still null, so the characters go straight into
+// the string's own storage by a copy of fixed length (no call, no copy of a variable length), the length then cut to
+// theirs. The fixed copy reads past the characters only within the record's own bytes.
+constexpr std::size_t ShortText = 15; // what a string holds in its own storage in libstdc++ and libc++ alike
+
+[[gnu::always_inline]] inline void ReadText(Text& t, const uint8_t* data, std::size_t n, const uint8_t* limit)
+{
+    auto& chars = *reinterpret_cast<std::optional<std::string>*>(&t);
+    const char* from = reinterpret_cast<const char*>(data);
+    if (n <= ShortText && !chars && static_cast<std::size_t>(limit - data) >= ShortText) [[likely]]
+    {
+        std::string& s = chars.emplace(from, from + ShortText); // the range form compiles here, the copy inline
+        s.erase(s.begin() + static_cast<std::ptrdiff_t>(n), s.end());
+        return;
+    }
+    t.Assign(std::string_view(from, n));
+}
+
 // Fills a buffer from its end towards its start: a nested message is written before its length,
 // so every length is known when it is written, no byte moves afterwards and nothing is walked twice.
 // The buffer is kept per thread between calls, so a steady stream of replies allocates only its
@@ -850,10 +868,22 @@ public:
     std::string error;
 
 private:
-    bool ParseExpected(void* msg, const MessageInfo& info, const FieldInfo& f, const uint8_t*& p, const uint8_t* limit,
-                       int32_t depth);
-    bool ParseField(void* msg, const MessageInfo& info, const FieldInfo& f, WireType type, const uint8_t*& p,
-                    const uint8_t* limit, int32_t depth);
+    // These return where the field ends, or null on a fault: a position passed by reference would live in memory,
+    // and every field's read would wait on its store and load.
+    const uint8_t* ParseExpected(void* msg, const MessageInfo& info, const FieldInfo& f, const uint8_t* p,
+                                 const uint8_t* limit, int32_t depth);
+    const uint8_t* ParseField(void* msg, const MessageInfo& info, const FieldInfo& f, WireType type, const uint8_t* p,
+                              const uint8_t* limit, int32_t depth);
+    const uint8_t* SkipField(const MessageInfo& info, uint32_t tag, WireType type, const uint8_t* p,
+                             const uint8_t* limit, int32_t depth)
+    {
+        return Skip(info, tag, type, p, limit, depth) ? p : nullptr;
+    }
+    const uint8_t* FailAt(const MessageInfo& info, const uint8_t* at, uint32_t tag, const char* what)
+    {
+        Fail(info, at, tag, what);
+        return nullptr;
+    }
     bool ReadScalar(const MessageInfo& info, const FieldInfo& f, const uint8_t*& p, const uint8_t* limit, void* slot);
     bool Skip(const MessageInfo& info, uint32_t tag, WireType type, const uint8_t*& p, const uint8_t* limit,
               int32_t depth);
@@ -989,8 +1019,9 @@ bool Reader::Skip(const MessageInfo& info, uint32_t tag, WireType type, const ui
     }
 }
 
-bool Reader::ParseField(void* msg, const MessageInfo& info, const FieldInfo& f, WireType type, const uint8_t*& p,
-                        const uint8_t* limit, int32_t depth)
+[[gnu::noinline]] const uint8_t* Reader::ParseField(void* msg, const MessageInfo& info, const FieldInfo& f,
+                                                    WireType type, const uint8_t* p, const uint8_t* limit,
+                                                    int32_t depth)
 {
     void* slot = static_cast<char*>(msg) + f.offset;
     const WireType expected = WireTypeOf(f.kind);
@@ -1001,23 +1032,23 @@ bool Reader::ParseField(void* msg, const MessageInfo& info, const FieldInfo& f, 
         // mismatch is kept as an unknown field by the caller.
         uint64_t len = 0;
         if (!ReadVarint(p, limit, len))
-            return Fail(info, at, f.tag, "truncated length");
+            return FailAt(info, at, f.tag, "truncated length");
         if (len > static_cast<uint64_t>(limit - p))
-            return Fail(info, at, f.tag, "length past the end");
+            return FailAt(info, at, f.tag, "length past the end");
         const uint8_t* packedEnd = p + len;
         while (p < packedEnd)
             if (!ReadScalar(info, f, p, packedEnd, slot))
-                return false;
-        return true;
+                return nullptr;
+        return p;
     }
     if (expected != Delimited)
-        return ReadScalar(info, f, p, limit, slot);
+        return ReadScalar(info, f, p, limit, slot) ? p : nullptr;
 
     uint64_t len = 0;
     if (!ReadVarint(p, limit, len))
-        return Fail(info, at, f.tag, "truncated length");
+        return FailAt(info, at, f.tag, "truncated length");
     if (len > static_cast<uint64_t>(limit - p))
-        return Fail(info, at, f.tag, "length past the end");
+        return FailAt(info, at, f.tag, "length past the end");
     const uint8_t* data = p;
     p += len;
     switch (f.kind)
@@ -1033,8 +1064,8 @@ bool Reader::ParseField(void* msg, const MessageInfo& info, const FieldInfo& f, 
             list->emplace_back(chars);
         }
         else
-            static_cast<Text*>(slot)->Assign(chars);
-        return true;
+            ReadText(*static_cast<Text*>(slot), data, len, limit);
+        return p;
     }
     case WireKind::Bytes:
     {
@@ -1043,25 +1074,26 @@ bool Reader::ParseField(void* msg, const MessageInfo& info, const FieldInfo& f, 
             static_cast<List<ByteArray>*>(slot)->Add(std::move(bytes));
         else
             *static_cast<ByteArray*>(slot) = std::move(bytes);
-        return true;
+        return p;
     }
     case WireKind::Message:
     {
         const MessageInfo& child = NestedOf(f);
         if (depth >= MaxNesting)
-            return Fail(info, at, f.tag, "records nested too deeply");
+            return FailAt(info, at, f.tag, "records nested too deeply");
         // A second occurrence of a single record merges into the first, as the constructor's
         // record does: members the data lacks keep their values.
         void* target = f.isList ? f.listOps->append(slot) : child.ops.getOrNew(slot);
-        return ParseMessage(target, child, data, p, depth + 1);
+        return ParseMessage(target, child, data, p, depth + 1) ? p : nullptr;
     }
     default:
-        return true;
+        return p;
     }
 }
 
-[[gnu::always_inline]] inline bool Reader::ParseExpected(void* msg, const MessageInfo& info, const FieldInfo& f,
-                                                         const uint8_t*& p, const uint8_t* limit, int32_t depth)
+[[gnu::always_inline]] inline const uint8_t* Reader::ParseExpected(void* msg, const MessageInfo& info,
+                                                                   const FieldInfo& f, const uint8_t* p,
+                                                                   const uint8_t* limit, int32_t depth)
 {
     const uint8_t* at = p;
     uint64_t v = 0;
@@ -1069,53 +1101,53 @@ bool Reader::ParseField(void* msg, const MessageInfo& info, const FieldInfo& f, 
     if (f.write <= FieldInfo::Write::OptionalInt32)
     {
         if (!ReadVarint(p, limit, v))
-            return Fail(info, at, f.tag, p >= limit ? "truncated varint" : "varint longer than ten bytes");
+            return FailAt(info, at, f.tag, p >= limit ? "truncated varint" : "varint longer than ten bytes");
         At<int32_t>(msg, f) = static_cast<int32_t>(v);
-        return true;
+        return p;
     }
     switch (f.write)
     {
     case FieldInfo::Write::Int32:
     case FieldInfo::Write::OptionalInt32:
         if (!ReadVarint(p, limit, v))
-            return Fail(info, at, f.tag, p >= limit ? "truncated varint" : "varint longer than ten bytes");
+            return FailAt(info, at, f.tag, p >= limit ? "truncated varint" : "varint longer than ten bytes");
         At<int32_t>(msg, f) = static_cast<int32_t>(v);
-        return true;
+        return p;
     case FieldInfo::Write::Int64:
     case FieldInfo::Write::OptionalInt64:
         if (!ReadVarint(p, limit, v))
-            return Fail(info, at, f.tag, p >= limit ? "truncated varint" : "varint longer than ten bytes");
+            return FailAt(info, at, f.tag, p >= limit ? "truncated varint" : "varint longer than ten bytes");
         At<int64_t>(msg, f) = static_cast<int64_t>(v);
-        return true;
+        return p;
     case FieldInfo::Write::Bool:
     case FieldInfo::Write::OptionalBool:
         if (!ReadVarint(p, limit, v))
-            return Fail(info, at, f.tag, p >= limit ? "truncated varint" : "varint longer than ten bytes");
+            return FailAt(info, at, f.tag, p >= limit ? "truncated varint" : "varint longer than ten bytes");
         At<bool>(msg, f) = v != 0;
-        return true;
+        return p;
     case FieldInfo::Write::Text:
     case FieldInfo::Write::Message:
     case FieldInfo::Write::MessageList:
     {
         if (!ReadVarint(p, limit, v))
-            return Fail(info, at, f.tag, "truncated length");
+            return FailAt(info, at, f.tag, "truncated length");
         if (v > static_cast<uint64_t>(limit - p))
-            return Fail(info, at, f.tag, "length past the end");
+            return FailAt(info, at, f.tag, "length past the end");
         const uint8_t* data = p;
         p += v;
         if (f.write == FieldInfo::Write::Text)
         {
-            At<Text>(msg, f).Assign(std::string_view(reinterpret_cast<const char*>(data), v));
-            return true;
+            ReadText(At<Text>(msg, f), data, v, limit);
+            return p;
         }
         if (depth >= MaxNesting)
-            return Fail(info, at, f.tag, "records nested too deeply");
+            return FailAt(info, at, f.tag, "records nested too deeply");
         void* slot = static_cast<char*>(msg) + f.offset;
         // A second occurrence of a single record merges into the first, as the constructor's
         // record does: members the data lacks keep their values.
         const MessageInfo& child = NestedOf(f);
         void* target = f.write == FieldInfo::Write::MessageList ? f.listOps->append(slot) : child.ops.getOrNew(slot);
-        return ParseMessage(target, child, data, p, depth + 1);
+        return ParseMessage(target, child, data, p, depth + 1) ? p : nullptr;
     }
     default:
         return ParseField(msg, info, f, static_cast<WireType>(f.key & 7), p, limit, depth);
@@ -1152,20 +1184,23 @@ bool Reader::ParseMessage(void* msg, const MessageInfo& info, const uint8_t* p, 
         {
             // The field as the writer writes it: read straight into its member, one branch a field.
             hint = f;
-            if (!ParseExpected(msg, info, *f, p, limit, depth))
+            p = ParseExpected(msg, info, *f, p, limit, depth);
+            if (!p)
                 return false;
             continue;
         }
         if (f && (type == WireTypeOf(f->kind) || (f->isList && type == Delimited && f->kind < WireKind::Text)))
         {
-            if (!ParseField(msg, info, *f, type, p, limit, depth))
+            p = ParseField(msg, info, *f, type, p, limit, depth);
+            if (!p)
                 return false;
             continue;
         }
         if (f && !info.wireTypeMismatchLogged.exchange(true))
             LogOutsideTheParse(std::string(info.name) + ": field " + std::to_string(tag) + " arrived with wire type " +
                                std::to_string(type) + "; kept as an unknown field (logged once per message type)");
-        if (!Skip(info, tag, type, p, limit, depth))
+        p = SkipField(info, tag, type, p, limit, depth);
+        if (!p)
             return false;
         if (UnknownFields* unknown = info.UnknownOf(msg))
             unknown->Append(std::span<const uint8_t>(keyAt, p));

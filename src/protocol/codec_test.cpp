@@ -381,6 +381,40 @@ TEST(CodecTest, KeepsAKnownFieldOfAnotherWireTypeAsUnknownAndLogsItOncePerMessag
     EXPECT_TRUE(capture.Contains(LogType::Warning, "kept as an unknown field"));
 }
 
+TEST(CodecTest, ReadsTextsOfEveryShortLengthExactlyWithBytesAfterThemAndTheLastOccurrenceWins)
+{
+    // Texts followed by other fields within their record, and one that the record's end follows: each its own
+    // characters, no more (the bytes after it are not zero), and an empty one is empty, not null.
+    for (std::size_t n = 0; n <= 17; ++n)
+    {
+        SCOPED_TRACE(n);
+        std::string chars;
+        for (std::size_t i = 0; i < n; ++i)
+            chars += i == 2 ? '\0' : static_cast<char>('A' + i);
+        Probe probe;
+        probe.text = chars;
+        probe.big = -1;
+        probe.wide = 0.5;
+        auto read = Parse<Probe>(Serialize(probe));
+        ASSERT_TRUE(read) << read.error().message;
+        EXPECT_FALSE((*read)->text.IsNull());
+        EXPECT_EQ((*read)->text.str(), chars);
+        EXPECT_EQ((*read)->big, -1);
+
+        ByteVec last{0x22, static_cast<uint8_t>(n)};
+        last.insert(last.end(), chars.begin(), chars.end());
+        auto atEnd = Parse<Probe>(last);
+        ASSERT_TRUE(atEnd) << atEnd.error().message;
+        EXPECT_EQ((*atEnd)->text.str(), chars);
+    }
+    // A second occurrence replaces the first, longer or shorter.
+    auto twice = Parse<Probe>(ByteVec{0x22, 0x03, 'a', 'b', 'c', 0x22, 0x01, 'x', 0x38, 0x05, 0x22, 0x02, 'y', 'z',
+                                      0x38, 0x06, 0x38, 0x07, 0x38, 0x08, 0x38, 0x09, 0x38, 0x0A, 0x38, 0x0B});
+    ASSERT_TRUE(twice) << twice.error().message;
+    EXPECT_EQ((*twice)->text.str(), "yz");
+    EXPECT_EQ((*twice)->big, 11);
+}
+
 TEST(CodecTest, AcceptsPackedNumbersForAList)
 {
     auto read = Parse<Probe>(ByteVec{0x1A, 0x03, 0x01, 0x96, 0x01, 0x18, 0x04});

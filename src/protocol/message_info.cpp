@@ -82,7 +82,16 @@ std::shared_ptr<void> NewMessageRecord(const MessageInfo& info)
 FieldInfo detail::MakeField(uint32_t tag, WireKind kind, bool isList, uint8_t flags, uint32_t offset,
                             const MessageInfo& (*nested)(), const ListOps* listOps, std::string_view name)
 {
-    return FieldInfo{tag, kind, isList, flags, offset, nested, listOps, 0, name};
+    FieldInfo f;
+    f.tag = tag;
+    f.kind = kind;
+    f.isList = isList;
+    f.flags = flags;
+    f.offset = offset;
+    f.nested = nested;
+    f.listOps = listOps;
+    f.name = name;
+    return f;
 }
 
 MessageInfo::MessageInfo(std::string_view name, std::vector<FieldInfo> fields, MessageOps ops, uint32_t unknownOffset)
@@ -126,19 +135,10 @@ detail::ParseArena*& detail::ParseArena::Current()
     return current;
 }
 
+constinit thread_local detail::ReleaseBatch detail::releaseBatch;
+
 namespace
 {
-// This thread's released records of one arena, not yet given to its count. Trivially destructible, so
-// that records released after the thread's own objects are gone (statics at exit) still find it.
-struct ReleaseBatch
-{
-    detail::ParseArena* arena = nullptr;
-    std::size_t count = 0;
-    bool closed = false; // the thread is ending: each release goes straight to its arena
-};
-
-thread_local ReleaseBatch releaseBatch;
-
 // Gives the batch back when the thread ends.
 struct ReleaseBatchCloser
 {
@@ -148,7 +148,7 @@ struct ReleaseBatchCloser
     ~ReleaseBatchCloser()
     {
         detail::ParseArena::FlushReleases();
-        releaseBatch.closed = true;
+        detail::releaseBatch.closed = true;
     }
 };
 } // namespace

@@ -43,18 +43,13 @@ enum Flags : uint8_t
 
 struct ListOps;
 
-/// One member of a message: where it lives in the object and how it travels.
+/// One member of a message: where it lives in the object and how it travels. What the reader takes for each field
+/// it reads (the key, the offset, the write code, the records' tables) comes first, so that an entry's reading
+/// touches one line.
 struct FieldInfo
 {
-    uint32_t tag = 0;
-    WireKind kind = WireKind::Int32;
-    bool isList = false;
-    uint8_t flags = field::Required;
-    uint32_t offset = 0;                      // byte offset of the member in its class
-    const MessageInfo& (*nested)() = nullptr; // element type of a Message field
-    const ListOps* listOps = nullptr;         // for a list of records
-    uint32_t key = 0;                         // tag and wire type as written; set by MessageInfo
-    std::string_view name;                    // the member's name, as the server names the field
+    uint32_t key = 0;    // tag and wire type as written; set by MessageInfo
+    uint32_t offset = 0; // byte offset of the member in its class
 
     /// How the writer writes the member: the kind, the list flag and, for a number, the optional flag
     /// in one code, so that the writer takes one branch a field.
@@ -85,14 +80,22 @@ struct FieldInfo
     };
     // Set by MessageInfo with the key.
     Write write = Write::Int32;
-    uint8_t keyLength = 0; // bytes of the key as written
-    uint64_t keyWord = 0;  // those bytes in the top of a little-endian word, for one store
+    WireKind kind = WireKind::Int32;
+    bool isList = false;
+    uint8_t flags = field::Required;
+    uint32_t tag = 0;
     // nested(), kept by the codec at its first use (the table's function checks its guard at every call).
     mutable const MessageInfo* nestedInfo = nullptr;
+    const ListOps* listOps = nullptr;         // for a list of records
+    const MessageInfo& (*nested)() = nullptr; // element type of a Message field
+    uint64_t keyWord = 0;                     // the key's bytes in the top of a little-endian word, for one store
+    uint8_t keyLength = 0;                    // bytes of the key as written
+    std::string_view name;                    // the member's name, as the server names the field
 
     [[nodiscard]] bool IsOptional() const { return (flags & field::Optional) != 0; }
     [[nodiscard]] bool IsAbsentList() const { return (flags & field::Absent) != 0; }
 };
+static_assert(sizeof(FieldInfo) == 72);
 
 /// One field as the writer takes it, in the order it writes them (the last tag first): only what it reads,
 /// packed in 24 bytes, so that a record's steps are a few lines rather than one a field.
@@ -235,6 +238,19 @@ template <class M> constexpr const MessageInfo& (*NestedOf())()
         return nullptr;
 }
 
+class ParseArena;
+
+/// This thread's released records of one arena, not yet given to its count. Trivially destructible, so that records
+/// released after the thread's own objects are gone (statics at exit) still find it.
+struct ReleaseBatch
+{
+    ParseArena* arena = nullptr;
+    std::size_t count = 0;
+    bool closed = false; // the thread is ending: each release goes straight to its arena
+};
+
+extern constinit thread_local ReleaseBatch releaseBatch;
+
 /// The memory that the records of one parse come from: records are carved from a few large
 /// blocks instead of one allocation each, and the blocks live until the last of those records ends.
 ///
@@ -270,6 +286,14 @@ public:
         if (parsing) // only the parse's thread can hold a record yet
         {
             --parsed;
+            return;
+        }
+        // A reply dropped whole releases its records one after another into this thread's batch: counted here, the
+        // batch's first and last release out of line.
+        ReleaseBatch& batch = releaseBatch;
+        if (batch.arena == this && batch.count + 1 < records) [[likely]]
+        {
+            ++batch.count;
             return;
         }
         ReleaseAfterParse();
