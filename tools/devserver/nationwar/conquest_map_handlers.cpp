@@ -21,6 +21,9 @@ namespace
 // The state names of the sample table "ConquerPve_State", by id.
 constexpr std::array<const char*, ConquestStates> StateNames = {"益州", "荆州", "扬州", "交州", "豫州", "徐州", "兖州",
                                                                 "青州", "冀州", "并州", "幽州", "凉州", "司隶"};
+// A city's barriers by place, written as the server names them to the player.
+constexpr std::array<const char*, ConquestBarriersPerCity> BarrierNames = {"Outer Wall", "Gatehouse", "Barracks",
+                                                                          "Keep"};
 constexpr int32_t FirstStateVip = 3;
 constexpr int32_t Difficulty = 1;
 
@@ -253,7 +256,7 @@ void RegisterConquestMapHandlers(HandlerTable& table)
                                       reply.barriersStatus.Add(BarrierOf(*progress, id));
                                       auto barrier = MakeRef<ZevBarrier>();
                                       barrier->id = id;
-                                      barrier->name = Text("barrier_" + std::to_string(id));
+                                      barrier->name = Text(BarrierNames[static_cast<std::size_t>(b - 1)]);
                                       barrier->begin = b == 1;
                                       barrier->citySid = req.cityID;
                                       barrier->difficulty = Difficulty;
