@@ -91,8 +91,6 @@ inline constexpr const char* NoEnglishYet =
     "sample table content written in Chinese only; its English is still to come";
 inline constexpr const char* ScriptInChinese = "a scripted window's own texts, written in Chinese only";
 inline constexpr const char* TemplateInChinese = "a template's own label texts, written in Chinese only";
-inline constexpr const char* ServerInChinese =
-    "the development server's sample activity texts, written in Chinese only";
 
 // The one list of what an English run may show Chinese from. An entry whose Chinese no English run shows any more
 // fails the sweep. The columns keyed to table "location" (the actors' names, the skills' titles, the biographies')
@@ -157,7 +155,6 @@ inline constexpr ChineseSource ListedChineseSources[] = {
     {"res/packs/lua/activity26.lua", "", ScriptInChinese},
     {"res/packs/ui_idle/ui_win_dropguide.json", "", TemplateInChinese},
     {"res/packs/ui_idle/ui_win_guajibossbattleend.json", "", TemplateInChinese},
-    {"tools/devserver/events/carnival_handlers.cpp", "", ServerInChinese},
 };
 
 /// Chinese that the program writes itself around a number, the same in every language.

@@ -18,12 +18,13 @@ namespace zev::devserver
 {
 namespace
 {
-// The state names of the sample table "ConquerPve_State", by id.
-constexpr std::array<const char*, ConquestStates> StateNames = {"益州", "荆州", "扬州", "交州", "豫州", "徐州", "兖州",
-                                                                "青州", "冀州", "并州", "幽州", "凉州", "司隶"};
+// The states of the sample table "ConquerPve_State", by id, as the server names them to the player.
+constexpr std::array<const char*, ConquestStates> StateNames = {
+    "Yizhou",   "Jingzhou", "Yangzhou", "Jiaozhou", "Yuzhou",    "Xuzhou", "Yanzhou",
+    "Qingzhou", "Jizhou",   "Bingzhou", "Youzhou",  "Liangzhou", "Sili"};
 // A city's barriers by place, written as the server names them to the player.
 constexpr std::array<const char*, ConquestBarriersPerCity> BarrierNames = {"Outer Wall", "Gatehouse", "Barracks",
-                                                                          "Keep"};
+                                                                           "Keep"};
 constexpr int32_t FirstStateVip = 3;
 constexpr int32_t Difficulty = 1;
 
@@ -164,7 +165,7 @@ ZevConquerConfigInfo Config()
         {
             auto city = MakeRef<ZevCity>();
             city->id = ConquestCityId(s, c);
-            city->name = Text(std::string(StateNames[static_cast<std::size_t>(s - 1)]) + std::to_string(c) + "城");
+            city->name = Text(std::string(StateNames[static_cast<std::size_t>(s - 1)]) + " City " + std::to_string(c));
             city->begin = c == 1;
             city->stateSid = s;
             city->nextSid = c < ConquestCitiesPerState ? city->id + 1 : 0;
