@@ -93,17 +93,15 @@ inline constexpr const char* ScriptInChinese = "a scripted window's own texts, w
 inline constexpr const char* TemplateInChinese = "a template's own label texts, written in Chinese only";
 
 // The one list of what an English run may show Chinese from. An entry whose Chinese no English run shows any more
-// fails the sweep. The columns keyed to table "location" (the actors' names, the skills' titles, the biographies')
-// are not here: their Chinese in an English run is a fault.
+// fails the sweep. The columns keyed to table "location" (the actors' names, the skills' titles, the biographies',
+// the items' and horses' names, the conquest's and the country war's places) are not here: their Chinese in an
+// English run is a fault.
 inline constexpr ChineseSource ListedChineseSources[] = {
     {"res/tables/alwaysAttack.csv", "desp title", NoEnglishYet},
     {"res/tables/bmjs.csv", "description", NoEnglishYet},
-    {"res/tables/ConquerPve.csv", "CityName", NoEnglishYet},
-    {"res/tables/ConquerPve_State.csv", "stateName", NoEnglishYet},
     {"res/tables/ConquerPve_Team.csv", "des des1", NoEnglishYet},
     {"res/tables/ConquerPve_wuJiang.csv", "des titleName", NoEnglishYet},
     {"res/tables/ConquerRandomQuestion.csv", "answerID_1 answerID_2 answerID_3 answerID_4 questionDes", NoEnglishYet},
-    {"res/tables/CountryWarCityTable.csv", "cityName", NoEnglishYet},
     {"res/tables/CountryWarRank.csv", "rankTitle", NoEnglishYet},
     {"res/tables/DailyTask.csv", "desc", NoEnglishYet},
     {"res/tables/descendant_addValue.csv", "add1 add2 name", NoEnglishYet},
@@ -115,11 +113,11 @@ inline constexpr ChineseSource ListedChineseSources[] = {
     {"res/tables/growthfund.csv", "desp", NoEnglishYet},
     {"res/tables/guanqiadialog.csv", "content", NoEnglishYet},
     {"res/tables/hengsao.csv", "desp title titlelock", NoEnglishYet},
-    {"res/tables/horse.csv", "desc1 desc2 desc3 horseChName posdesp", NoEnglishYet},
+    {"res/tables/horse.csv", "desc1 desc2 desc3 posdesp", NoEnglishYet},
     {"res/tables/horseTalent.csv", "format talentName", NoEnglishYet},
     {"res/tables/hubao.csv", "desp name", NoEnglishYet},
     {"res/tables/huodongguide.csv", "detailed title", NoEnglishYet},
-    {"res/tables/item.csv", "desc1 name", NoEnglishYet},
+    {"res/tables/item.csv", "desc1", NoEnglishYet},
     {"res/tables/jiangli.csv", "title", NoEnglishYet},
     {"res/tables/legiontech.csv", "desc techname", NoEnglishYet},
     {"res/tables/localization.csv", "value", NoEnglishYet},
@@ -127,7 +125,6 @@ inline constexpr ChineseSource ListedChineseSources[] = {
     {"res/tables/playerCourse.csv", "desp", NoEnglishYet},
     {"res/tables/PlayerLevelUpInfo.csv", "desc", NoEnglishYet},
     {"res/tables/pve_daguan.csv", "name title", NoEnglishYet},
-    {"res/tables/pve_daguanjiangli.csv", "desc1 desc2", NoEnglishYet},
     {"res/tables/pve_xiaoguan.csv", "desc title unlock", NoEnglishYet},
     {"res/tables/qunxiong.csv", "daguandesp1 daguandesp2 desp title titlelock", NoEnglishYet},
     {"res/tables/rank.csv", "title", NoEnglishYet},
