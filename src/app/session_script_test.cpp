@@ -1043,8 +1043,8 @@ TEST_F(SessionRunTest, ARowPastTheRowsARecyclingListLaysOutIsScrolledIntoViewAnd
 {
     // The reward centre's tab list lays out ten rows and brings the others in as it is dragged.
     const std::string list = "ui_win_jiangli/Window/tabs/view/grid/";
-    const std::string lifetime = list + "ui_item_jiangli[=\u7ec8\u8eab\u5361]";
-    const std::string fund = list + "ui_item_jiangli[=\u6210\u957f\u57fa\u91d1]";
+    const std::string lifetime = list + "ui_item_jiangli[=Lifetime Card]";
+    const std::string fund = list + "ui_item_jiangli[=Growth Fund]";
     const CapturedRun run = RunWith(Script(R"({"server": {"newRoleLevel": 40, "stagesPassed": 5}, "steps": [
         {"tap": "ui_win_main/topwindow/topRight/bar/Jiangli"}, {"expect": "ui_win_jiangli", "within": 300},
         {"waitFrames": 30},
@@ -1366,6 +1366,9 @@ TEST(ShownChineseTest, AnEnglishRunPassesOnlyChineseThatListedTextsMakeUp)
     const std::vector<std::string_view> runs = {"主技", "天赋"};
     EXPECT_EQ(testing::ChineseRuns("Lu Bu: 主技 and 【Normal】 天赋x"), runs);
     EXPECT_TRUE(testing::ChineseRuns("\xe4\xb8").empty()) << "a cut sequence is no Chinese";
+    const auto records = testing::CsvRecords("id,title\n1,\"黄巾，\n\"\"主力\"\"\"\n2,宛\n");
+    const std::vector<std::vector<std::string>> wanted = {{"id", "title"}, {"1", "黄巾，\n\"主力\""}, {"2", "宛"}};
+    EXPECT_EQ(records, wanted) << "a quoted cell holds its comma, line break and doubled quotes";
     const std::set<std::string> known = {"刺史", "二阶", "消耗"};
     const struct
     {

@@ -94,8 +94,9 @@ inline constexpr const char* TemplateInChinese = "a template's own label texts, 
 
 // The one list of what an English run may show Chinese from. An entry whose Chinese no English run shows any more
 // fails the sweep. The columns keyed to table "location" (the actors' names, the skills' titles, the biographies',
-// the items' and horses' names, the conquest's and the country war's places) are not here: their Chinese in an
-// English run is a fault.
+// the items', horses', strategist skills' and destinies' names, the campaign's chapters and stages, the reward
+// centre's tabs, the conquest's and the country war's places …) are not here: their Chinese in an English run is a
+// fault.
 inline constexpr ChineseSource ListedChineseSources[] = {
     {"res/tables/alwaysAttack.csv", "desp title", NoEnglishYet},
     {"res/tables/bmjs.csv", "description", NoEnglishYet},
@@ -105,29 +106,22 @@ inline constexpr ChineseSource ListedChineseSources[] = {
     {"res/tables/CountryWarRank.csv", "rankTitle", NoEnglishYet},
     {"res/tables/DailyTask.csv", "desc", NoEnglishYet},
     {"res/tables/descendant_addValue.csv", "add1 add2 name", NoEnglishYet},
-    {"res/tables/destiny.csv", "name", NoEnglishYet},
-    {"res/tables/dialog.csv", "content", NoEnglishYet},
     {"res/tables/equip.csv", "desp title", NoEnglishYet},
-    {"res/tables/exploregrade.csv", "title", NoEnglishYet},
     {"res/tables/giftItem.csv", "desp desp2 name", NoEnglishYet},
     {"res/tables/growthfund.csv", "desp", NoEnglishYet},
-    {"res/tables/guanqiadialog.csv", "content", NoEnglishYet},
     {"res/tables/hengsao.csv", "desp title titlelock", NoEnglishYet},
     {"res/tables/horse.csv", "desc1 desc2 desc3 posdesp", NoEnglishYet},
     {"res/tables/horseTalent.csv", "format talentName", NoEnglishYet},
     {"res/tables/hubao.csv", "desp name", NoEnglishYet},
     {"res/tables/huodongguide.csv", "detailed title", NoEnglishYet},
     {"res/tables/item.csv", "desc1", NoEnglishYet},
-    {"res/tables/jiangli.csv", "title", NoEnglishYet},
     {"res/tables/legiontech.csv", "desc techname", NoEnglishYet},
     {"res/tables/localization.csv", "value", NoEnglishYet},
     {"res/tables/payItem.csv", "desc1 desc2 desc4 name", NoEnglishYet},
     {"res/tables/playerCourse.csv", "desp", NoEnglishYet},
     {"res/tables/PlayerLevelUpInfo.csv", "desc", NoEnglishYet},
-    {"res/tables/pve_daguan.csv", "name title", NoEnglishYet},
-    {"res/tables/pve_xiaoguan.csv", "desc title unlock", NoEnglishYet},
+    {"res/tables/pve_xiaoguan.csv", "desc unlock", NoEnglishYet},
     {"res/tables/qunxiong.csv", "daguandesp1 daguandesp2 desp title titlelock", NoEnglishYet},
-    {"res/tables/rank.csv", "title", NoEnglishYet},
     {"res/tables/Rule.csv", "content title", NoEnglishYet},
     {"res/tables/RuleDialog.csv", "content title", NoEnglishYet},
     {"res/tables/skill.csv", "desp1 effect", NoEnglishYet},
@@ -137,7 +131,7 @@ inline constexpr ChineseSource ListedChineseSources[] = {
     {"res/tables/target_task.csv", "desc name", NoEnglishYet},
     {"res/tables/Tavern.csv", "content", NoEnglishYet},
     {"res/tables/VipRight.csv", "right", NoEnglishYet},
-    {"res/tables/WiseSkill.csv", "inactiveDes name trigger", NoEnglishYet},
+    {"res/tables/WiseSkill.csv", "inactiveDes trigger", NoEnglishYet},
     {"res/tables/wiseSkillAttribute.csv", "attributeDesc", NoEnglishYet},
     {"res/tables/wiseskillupgrade.csv", "effect", NoEnglishYet},
     {"res/tables/wujiangkill.csv", "title", NoEnglishYet},
@@ -160,24 +154,33 @@ inline constexpr ListedRawText ListedChineseWords[] = {
     {"名", "the city defence's place suffix, the program's own word after the player's rank"},
 };
 
-/// One CSV record's cells: commas split them, double quotes hold commas and doubled quotes.
-inline std::vector<std::string> CsvCells(std::string_view line)
+/// A CSV table's records, each its cells: commas split them, line breaks end a record, and double quotes hold
+/// commas, line breaks and doubled quotes.
+inline std::vector<std::vector<std::string>> CsvRecords(std::string_view text)
 {
+    std::vector<std::vector<std::string>> records;
     std::vector<std::string> cells(1);
     bool quoted = false;
-    for (std::size_t at = 0; at < line.size(); ++at)
+    for (std::size_t at = 0; at < text.size(); ++at)
     {
-        const char c = line[at];
-        if (quoted && c == '"' && at + 1 < line.size() && line[at + 1] == '"')
-            cells.back() += line[++at];
+        const char c = text[at];
+        if (quoted && c == '"' && at + 1 < text.size() && text[at + 1] == '"')
+            cells.back() += text[++at];
         else if (c == '"')
             quoted = !quoted;
         else if (c == ',' && !quoted)
             cells.emplace_back();
-        else if (c != '\r')
+        else if (c == '\n' && !quoted)
+        {
+            records.push_back(std::move(cells));
+            cells.assign(1, std::string());
+        }
+        else if (c != '\r' || quoted)
             cells.back() += c;
     }
-    return cells;
+    if (cells.size() > 1 || !cells.front().empty())
+        records.push_back(std::move(cells));
+    return records;
 }
 
 /// The Chinese runs of the source, read from below the root; empty when it has none or is missing.
@@ -185,30 +188,27 @@ inline std::set<std::string> ChineseRunsOf(const ChineseSource& source, const st
 {
     std::set<std::string> runs;
     std::ifstream file(root / source.file, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     if (*source.columns == '\0')
     {
-        const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
         for (const std::string_view run : ChineseRuns(text))
             runs.emplace(run);
         return runs;
     }
-    std::string line;
-    if (!std::getline(file, line))
+    const std::vector<std::vector<std::string>> records = CsvRecords(text);
+    if (records.empty())
         return runs;
-    const std::vector<std::string> header = CsvCells(line);
+    const std::vector<std::string>& header = records.front();
     std::vector<std::size_t> wanted;
     std::istringstream names{std::string(source.columns)};
     for (std::string name; names >> name;)
         if (const auto at = std::find(header.begin(), header.end(), name); at != header.end())
             wanted.push_back(static_cast<std::size_t>(at - header.begin()));
-    while (std::getline(file, line))
-    {
-        const std::vector<std::string> cells = CsvCells(line);
+    for (std::size_t r = 1; r < records.size(); ++r)
         for (const std::size_t column : wanted)
-            if (column < cells.size())
-                for (const std::string_view run : ChineseRuns(cells[column]))
+            if (column < records[r].size())
+                for (const std::string_view run : ChineseRuns(records[r][column]))
                     runs.emplace(run);
-    }
     return runs;
 }
 
