@@ -94,11 +94,11 @@ inline constexpr const char* TemplateInChinese = "a template's own label texts, 
 
 // The one list of what an English run may show Chinese from. An entry whose Chinese no English run shows any more
 // fails the sweep. The columns keyed to table "location" (the actors' names, the skills' titles, the biographies',
-// the items', horses', strategist skills' and destinies' names, the campaign's chapters and stages, the reward
-// centre's tabs, the conquest's and the country war's places …) are not here: their Chinese in an English run is a
-// fault.
+// the items', horses', equipment's, strategist skills', destinies', carts' and legion techs' names, the campaign's and
+// the challenge modes' chapters and stages, the reward centre's tabs, the conquest's and the country war's places …)
+// are not here: their Chinese in an English run is a fault.
 inline constexpr ChineseSource ListedChineseSources[] = {
-    {"res/tables/alwaysAttack.csv", "desp title", NoEnglishYet},
+    {"res/tables/alwaysAttack.csv", "desp", NoEnglishYet},
     {"res/tables/bmjs.csv", "description", NoEnglishYet},
     {"res/tables/ConquerPve_Team.csv", "des des1", NoEnglishYet},
     {"res/tables/ConquerPve_wuJiang.csv", "des titleName", NoEnglishYet},
@@ -106,22 +106,22 @@ inline constexpr ChineseSource ListedChineseSources[] = {
     {"res/tables/CountryWarRank.csv", "rankTitle", NoEnglishYet},
     {"res/tables/DailyTask.csv", "desc", NoEnglishYet},
     {"res/tables/descendant_addValue.csv", "add1 add2 name", NoEnglishYet},
-    {"res/tables/equip.csv", "desp title", NoEnglishYet},
+    {"res/tables/equip.csv", "desp", NoEnglishYet},
     {"res/tables/giftItem.csv", "desp desp2 name", NoEnglishYet},
     {"res/tables/growthfund.csv", "desp", NoEnglishYet},
-    {"res/tables/hengsao.csv", "desp title titlelock", NoEnglishYet},
+    {"res/tables/hengsao.csv", "desp titlelock", NoEnglishYet},
     {"res/tables/horse.csv", "desc1 desc2 desc3 posdesp", NoEnglishYet},
     {"res/tables/horseTalent.csv", "format talentName", NoEnglishYet},
-    {"res/tables/hubao.csv", "desp name", NoEnglishYet},
+    {"res/tables/hubao.csv", "desp", NoEnglishYet},
     {"res/tables/huodongguide.csv", "detailed title", NoEnglishYet},
     {"res/tables/item.csv", "desc1", NoEnglishYet},
-    {"res/tables/legiontech.csv", "desc techname", NoEnglishYet},
+    {"res/tables/legiontech.csv", "desc", NoEnglishYet},
     {"res/tables/localization.csv", "value", NoEnglishYet},
     {"res/tables/payItem.csv", "desc1 desc2 desc4 name", NoEnglishYet},
     {"res/tables/playerCourse.csv", "desp", NoEnglishYet},
     {"res/tables/PlayerLevelUpInfo.csv", "desc", NoEnglishYet},
     {"res/tables/pve_xiaoguan.csv", "desc unlock", NoEnglishYet},
-    {"res/tables/qunxiong.csv", "daguandesp1 daguandesp2 desp title titlelock", NoEnglishYet},
+    {"res/tables/qunxiong.csv", "daguandesp1 daguandesp2 desp titlelock", NoEnglishYet},
     {"res/tables/Rule.csv", "content title", NoEnglishYet},
     {"res/tables/RuleDialog.csv", "content title", NoEnglishYet},
     {"res/tables/skill.csv", "desp1 effect", NoEnglishYet},
