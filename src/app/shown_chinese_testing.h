@@ -95,15 +95,14 @@ inline constexpr const char* TemplateInChinese = "a template's own label texts, 
 // The one list of what an English run may show Chinese from. An entry whose Chinese no English run shows any more
 // fails the sweep. The columns keyed to table "location" (the actors' names, the skills' titles, the biographies',
 // the items', horses', equipment's, strategist skills', destinies', carts' and legion techs' names, the campaign's and
-// the challenge modes' chapters and stages, the reward centre's tabs, the conquest's and the country war's places …)
-// are not here: their Chinese in an English run is a fault.
+// the challenge modes' chapters and stages, the rules' and rankings' titles, the reward centre's tabs, the conquest's
+// and the country war's places …) are not here: their Chinese in an English run is a fault.
 inline constexpr ChineseSource ListedChineseSources[] = {
     {"res/tables/alwaysAttack.csv", "desp", NoEnglishYet},
     {"res/tables/bmjs.csv", "description", NoEnglishYet},
     {"res/tables/ConquerPve_Team.csv", "des des1", NoEnglishYet},
     {"res/tables/ConquerPve_wuJiang.csv", "des titleName", NoEnglishYet},
     {"res/tables/ConquerRandomQuestion.csv", "answerID_1 answerID_2 answerID_3 answerID_4 questionDes", NoEnglishYet},
-    {"res/tables/CountryWarRank.csv", "rankTitle", NoEnglishYet},
     {"res/tables/DailyTask.csv", "desc", NoEnglishYet},
     {"res/tables/descendant_addValue.csv", "add1 add2 name", NoEnglishYet},
     {"res/tables/equip.csv", "desp", NoEnglishYet},
@@ -113,7 +112,7 @@ inline constexpr ChineseSource ListedChineseSources[] = {
     {"res/tables/horse.csv", "desc1 desc2 desc3 posdesp", NoEnglishYet},
     {"res/tables/horseTalent.csv", "format talentName", NoEnglishYet},
     {"res/tables/hubao.csv", "desp", NoEnglishYet},
-    {"res/tables/huodongguide.csv", "detailed title", NoEnglishYet},
+    {"res/tables/huodongguide.csv", "detailed", NoEnglishYet},
     {"res/tables/item.csv", "desc1", NoEnglishYet},
     {"res/tables/legiontech.csv", "desc", NoEnglishYet},
     {"res/tables/localization.csv", "value", NoEnglishYet},
@@ -122,8 +121,8 @@ inline constexpr ChineseSource ListedChineseSources[] = {
     {"res/tables/PlayerLevelUpInfo.csv", "desc", NoEnglishYet},
     {"res/tables/pve_xiaoguan.csv", "desc unlock", NoEnglishYet},
     {"res/tables/qunxiong.csv", "daguandesp1 daguandesp2 desp titlelock", NoEnglishYet},
-    {"res/tables/Rule.csv", "content title", NoEnglishYet},
-    {"res/tables/RuleDialog.csv", "content title", NoEnglishYet},
+    {"res/tables/Rule.csv", "content", NoEnglishYet},
+    {"res/tables/RuleDialog.csv", "content", NoEnglishYet},
     {"res/tables/skill.csv", "desp1 effect", NoEnglishYet},
     {"res/tables/skillupgrade.csv", "effect", NoEnglishYet},
     {"res/tables/specialChange.csv", "desc title", NoEnglishYet},
@@ -134,8 +133,7 @@ inline constexpr ChineseSource ListedChineseSources[] = {
     {"res/tables/WiseSkill.csv", "inactiveDes trigger", NoEnglishYet},
     {"res/tables/wiseSkillAttribute.csv", "attributeDesc", NoEnglishYet},
     {"res/tables/wiseskillupgrade.csv", "effect", NoEnglishYet},
-    {"res/tables/wujiangkill.csv", "title", NoEnglishYet},
-    {"res/tables/yybagua.csv", "attributeName content name", NoEnglishYet},
+    {"res/tables/yybagua.csv", "attributeName content", NoEnglishYet},
     {"res/packs/lua/LuaUIAccumulate.lua", "", ScriptInChinese},
     {"res/packs/lua/LuaUILegionDesc.lua", "", ScriptInChinese},
     {"res/packs/lua/LuaUILegionHunting.lua", "", ScriptInChinese},
