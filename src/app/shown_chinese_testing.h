@@ -94,9 +94,10 @@ inline constexpr const char* TemplateInChinese = "a template's own label texts, 
 
 // The one list of what an English run may show Chinese from. An entry whose Chinese no English run shows any more
 // fails the sweep. The columns keyed to table "location" (the actors' names, the skills' titles, the biographies',
-// the items', horses', equipment's, strategist skills', destinies', carts' and legion techs' names, the campaign's and
-// the challenge modes' chapters and stages, the rules' and rankings' titles, the reward centre's tabs, the conquest's
-// and the country war's places …) are not here: their Chinese in an English run is a fault.
+// the items', gifts', horses', equipment's, strategist skills', destinies', carts', legion techs' and goal tasks'
+// names, the campaign's and the challenge modes' chapters and stages, the rules' and rankings' titles, the reward
+// centre's tabs, the conquest's and the country war's places …) are not here: their Chinese in an English run is a
+// fault.
 inline constexpr ChineseSource ListedChineseSources[] = {
     {"res/tables/alwaysAttack.csv", "desp", NoEnglishYet},
     {"res/tables/bmjs.csv", "description", NoEnglishYet},
@@ -106,7 +107,7 @@ inline constexpr ChineseSource ListedChineseSources[] = {
     {"res/tables/DailyTask.csv", "desc", NoEnglishYet},
     {"res/tables/descendant_addValue.csv", "add1 add2 name", NoEnglishYet},
     {"res/tables/equip.csv", "desp", NoEnglishYet},
-    {"res/tables/giftItem.csv", "desp desp2 name", NoEnglishYet},
+    {"res/tables/giftItem.csv", "desp desp2", NoEnglishYet},
     {"res/tables/growthfund.csv", "desp", NoEnglishYet},
     {"res/tables/hengsao.csv", "desp titlelock", NoEnglishYet},
     {"res/tables/horse.csv", "desc1 desc2 desc3 posdesp", NoEnglishYet},
@@ -127,7 +128,7 @@ inline constexpr ChineseSource ListedChineseSources[] = {
     {"res/tables/skillupgrade.csv", "effect", NoEnglishYet},
     {"res/tables/specialChange.csv", "desc title", NoEnglishYet},
     {"res/tables/SwornTalk.csv", "content", NoEnglishYet},
-    {"res/tables/target_task.csv", "desc name", NoEnglishYet},
+    {"res/tables/target_task.csv", "desc", NoEnglishYet},
     {"res/tables/Tavern.csv", "content", NoEnglishYet},
     {"res/tables/VipRight.csv", "right", NoEnglishYet},
     {"res/tables/WiseSkill.csv", "inactiveDes trigger", NoEnglishYet},
