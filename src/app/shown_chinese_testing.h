@@ -95,9 +95,9 @@ inline constexpr const char* TemplateInChinese = "a template's own label texts, 
 // The one list of what an English run may show Chinese from. An entry whose Chinese no English run shows any more
 // fails the sweep. The columns keyed to table "location" (the actors' names, the skills' titles, the biographies',
 // the items', gifts', horses', equipment's, strategist skills', destinies', carts', legion techs' and goal tasks'
-// names, the campaign's and the challenge modes' chapters and stages, the rules' and rankings' titles, the reward
-// centre's tabs, the conquest's and the country war's places …) are not here: their Chinese in an English run is a
-// fault.
+// names, the campaign's and the challenge modes' chapters and stages and their locks, the rules' and rankings'
+// titles, the reward centre's tabs, the conquest's and the country war's places …) are not here: their Chinese in an
+// English run is a fault.
 inline constexpr ChineseSource ListedChineseSources[] = {
     {"res/tables/alwaysAttack.csv", "desp", NoEnglishYet},
     {"res/tables/bmjs.csv", "description", NoEnglishYet},
@@ -109,7 +109,7 @@ inline constexpr ChineseSource ListedChineseSources[] = {
     {"res/tables/equip.csv", "desp", NoEnglishYet},
     {"res/tables/giftItem.csv", "desp desp2", NoEnglishYet},
     {"res/tables/growthfund.csv", "desp", NoEnglishYet},
-    {"res/tables/hengsao.csv", "desp titlelock", NoEnglishYet},
+    {"res/tables/hengsao.csv", "desp", NoEnglishYet},
     {"res/tables/horse.csv", "desc1 desc2 desc3 posdesp", NoEnglishYet},
     {"res/tables/horseTalent.csv", "format talentName", NoEnglishYet},
     {"res/tables/hubao.csv", "desp", NoEnglishYet},
@@ -120,8 +120,8 @@ inline constexpr ChineseSource ListedChineseSources[] = {
     {"res/tables/payItem.csv", "desc1 desc2 desc4 name", NoEnglishYet},
     {"res/tables/playerCourse.csv", "desp", NoEnglishYet},
     {"res/tables/PlayerLevelUpInfo.csv", "desc", NoEnglishYet},
-    {"res/tables/pve_xiaoguan.csv", "desc unlock", NoEnglishYet},
-    {"res/tables/qunxiong.csv", "daguandesp1 daguandesp2 desp titlelock", NoEnglishYet},
+    {"res/tables/pve_xiaoguan.csv", "desc", NoEnglishYet},
+    {"res/tables/qunxiong.csv", "daguandesp1 daguandesp2 desp", NoEnglishYet},
     {"res/tables/Rule.csv", "content", NoEnglishYet},
     {"res/tables/RuleDialog.csv", "content", NoEnglishYet},
     {"res/tables/skill.csv", "desp1 effect", NoEnglishYet},
