@@ -109,23 +109,6 @@ struct ListedRawText
 // plays them all.
 inline constexpr ListedRawText ListedRawTexts[] = {
     {"day", "the English text of \"day\", the unit the countdowns put after a number of days"},
-    {"bandits", "the development server's sample event title, which a real server writes in the player's words"},
-    {"plague", "the development server's sample event title, which a real server writes in the player's words"},
-    {"harvest", "the development server's sample event title, which a real server writes in the player's words"},
-    {"wj_guard_a", "a development server's sample guard: the server names enemy generals the actor table lacks"},
-    {"wj_guard_b", "a development server's sample guard: the server names enemy generals the actor table lacks"},
-    {"barrier_111", "the development server's sample conquest barriers carry their ids for names"},
-    {"barrier_112", "the development server's sample conquest barriers carry their ids for names"},
-    {"barrier_113", "the development server's sample conquest barriers carry their ids for names"},
-    {"barrier_114", "the development server's sample conquest barriers carry their ids for names"},
-    {"barrier_121", "the development server's sample conquest barriers carry their ids for names"},
-    {"barrier_122", "the development server's sample conquest barriers carry their ids for names"},
-    {"barrier_123", "the development server's sample conquest barriers carry their ids for names"},
-    {"barrier_124", "the development server's sample conquest barriers carry their ids for names"},
-    {"legionActivity_boss", "the sample table \"legionActivities\" names its activities by id, shown as they are"},
-    {"legionActivity_war", "the sample table \"legionActivities\" names its activities by id, shown as they are"},
-    {"legionActivity_hunting", "the sample table \"legionActivities\" names its activities by id, shown as they are"},
-    {"wujiang_dongzhuo", "the sample table \"legionboss\" names its boss's title by the general's id"},
 };
 
 inline bool IsListedRawText(std::string_view text)

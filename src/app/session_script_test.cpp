@@ -6,6 +6,7 @@
 #include "app/session_script.h"
 #include "app/shipped_packs_testing.h"
 #include "app/shipped_sessions_testing.h"
+#include "app/shown_chinese_testing.h"
 #include "devserver/city/main_data_sample.h"
 #include "devserver/server/command_line.h"
 #include "devserver/server/dev_server.h"
@@ -25,6 +26,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <set>
 #include <span>
 #include <sstream>
 #include <string>
@@ -1082,8 +1084,8 @@ TEST_F(SessionRunTest, ARowPastTheRowsARecyclingListLaysOutIsScrolledIntoViewAnd
 {
     // The reward centre's tab list lays out ten rows and brings the others in as it is dragged.
     const std::string list = "ui_win_jiangli/Window/tabs/view/grid/";
-    const std::string lifetime = list + "ui_item_jiangli[=\u7ec8\u8eab\u5361]";
-    const std::string fund = list + "ui_item_jiangli[=\u6210\u957f\u57fa\u91d1]";
+    const std::string lifetime = list + "ui_item_jiangli[=Lifetime Card]";
+    const std::string fund = list + "ui_item_jiangli[=Growth Fund]";
     const CapturedRun run = RunWith(Script(R"({"server": {"newRoleLevel": 40, "stagesPassed": 5}, "steps": [
         {"tap": "ui_win_main/topwindow/topRight/bar/Jiangli"}, {"expect": "ui_win_jiangli", "within": 300},
         {"waitFrames": 30},
@@ -1458,12 +1460,53 @@ TEST_F(SessionRunTest, TheGeneralDetailsAndTheHorsePagesButtonsTakeTheirTapsUnco
 
 // Every shipped session is played with a show step after each of its expect and page steps, so that the texts of
 // every window it reaches are on the output for the raw-key check; a show step only prints.
+// The English run's rule: a shown text's Chinese must be made of listed Chinese, whole or joined; the run is English
+// by its first connect.
+TEST(ShownChineseTest, AnEnglishRunPassesOnlyChineseThatListedTextsMakeUp)
+{
+    const std::vector<std::string_view> runs = {"主技", "天赋"};
+    EXPECT_EQ(testing::ChineseRuns("Lu Bu: 主技 and 【Normal】 天赋x"), runs);
+    EXPECT_TRUE(testing::ChineseRuns("\xe4\xb8").empty()) << "a cut sequence is no Chinese";
+    const auto records = testing::CsvRecords("id,title\n1,\"黄巾，\n\"\"主力\"\"\"\n2,宛\n");
+    const std::vector<std::vector<std::string>> wanted = {{"id", "title"}, {"1", "黄巾，\n\"主力\""}, {"2", "宛"}};
+    EXPECT_EQ(records, wanted) << "a quoted cell holds its comma, line break and doubled quotes";
+    const std::set<std::string> known = {"刺史", "二阶", "消耗"};
+    const struct
+    {
+        const char* line;
+        bool passes;
+    } cases[] = {
+        {"zev: session:   ui_win_a/name label \"(unlocked at 刺史二阶)\"", true},
+        {"zev: session:   ui_win_a/price label \"消耗2.8K\"", true},
+        {"zev: toast: Chapter 1 (张宝授首) unlocks", false},
+        {"zev: alert: Hint: 刺史二阶三阶", false},
+        {"zev: session:   ui_win_a/name label \"Guan Yu\\x0a关羽\"", false},
+        {"zev: session: step 3: tapped \"ui_win_a/关羽\"", true}, // a step's own line shows no text
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(testing::UnlistedChinese(std::string(c.line) + "\n", known).empty(), c.passes);
+    }
+    EXPECT_TRUE(testing::IsEnglishRun(
+        "zev: server switches: test mode off, prologue off, review tag 0, default language \"en\"\n"));
+    EXPECT_FALSE(testing::IsEnglishRun(
+        "zev: server switches: test mode on, prologue off, review tag 0, default language \"en\"\n"));
+    EXPECT_FALSE(testing::IsEnglishRun(
+        "zev: server switches: test mode off, prologue off, review tag 0, default language \"zh-hans\"\n"));
+    EXPECT_FALSE(testing::IsEnglishRun("zev: logged in as guest\n"));
+}
+
 TEST_F(SessionRunTest, EveryOtherShippedSessionPlaysToItsEndWithoutAnUnknownFaultOrARawTextKey)
 {
     std::vector<std::filesystem::path> sessions = testing::ShippedSessions();
     std::erase_if(sessions, [](const std::filesystem::path& session) { return session.filename() == "tour.json"; });
     ASSERT_FALSE(sessions.empty());
+    const std::filesystem::path sources = std::filesystem::current_path();
+    const std::set<std::string> chinese = testing::KnownChineseRuns(sources);
     std::string everything;
+    std::string english;
+    bool anyChineseRun = false;
     for (const auto& session : sessions)
     {
         SCOPED_TRACE(session.string());
@@ -1478,9 +1521,22 @@ TEST_F(SessionRunTest, EveryOtherShippedSessionPlaysToItsEndWithoutAnUnknownFaul
         EXPECT_EQ(testing::UnlistedFaults(run.out + run.err, testing::TourRoad), "");
         EXPECT_EQ(testing::RawTextKeys(run.out), "") << "a text key the language files do not resolve";
         everything += run.out;
+        if (testing::IsEnglishRun(run.out))
+        {
+            EXPECT_EQ(testing::UnlistedChinese(run.out, chinese), "") << "Chinese shown in an English run";
+            english += run.out;
+        }
+        else
+        {
+            // The audit language's run keeps its Chinese: the rule above is the English run's alone.
+            anyChineseRun = true;
+            EXPECT_TRUE(testing::HoldsChinese(run.out)) << "a run in the audit language shows no Chinese";
+        }
     }
     // A listed text no session shows any more goes, so the list names only what still shows.
     EXPECT_EQ(testing::StaleRawTexts(everything), "");
+    EXPECT_EQ(testing::StaleChinese(english, sources), "");
+    EXPECT_TRUE(anyChineseRun) << "no shipped session runs in the audit language";
 }
 // The legion session founds its legion under a name of the run's own: played twice on one kept database, the second
 // founding is not refused a name the first took.

@@ -97,8 +97,9 @@ protected:
             on.push_back("on_" + std::to_string(id));
             off.push_back("off_" + std::to_string(id));
         }
-        const auto root = MakeRoot(
-            {{"guoguanzhanjiang", {{"id", ids}, {"title", titles}, {"enableicon", on}, {"disableicon", off}}}});
+        const auto root =
+            MakeRoot({{"guoguanzhanjiang", {{"id", ids}, {"title", titles}, {"enableicon", on}, {"disableicon", off}}},
+                      {"actor", {{"actorName", {"enemy_a", "enemy_b"}}, {"title", {"Captain A", "Soldier B"}}}}});
         UseTableRoot(root);
 
         auto state = MakeRef<ZevGuoGuanInitInfo>();
@@ -438,6 +439,9 @@ TEST_F(GuoGuanWindowTest, TheDetailOfAStageWarnsOffAnythingButTheCurrentOne)
         for (const auto& button : {detail->tiaozhanBtn, detail->resetBtn})
             EXPECT_EQ(button->GetComponent<ui::Sprite>()->spriteName, c.look);
         EXPECT_NEAR(detail->enemies[0]->blood->value(), 0.75f, 1e-5);
+        // The slot names the general by his actor row; his key stays the portrait's.
+        EXPECT_EQ(LabelOf(detail->enemies[1]->wuJName), "Soldier B");
+        EXPECT_EQ(detail->enemies[1]->logo->spriteName, "enemy_b");
         EXPECT_FALSE(detail->enemies[2]->gameObject().activeSelf());
         alerts.clear();
         requested.clear();

@@ -15,6 +15,7 @@
 #include "modes/close_on_shade_click.h"
 #include "protocol/messages/challenge.h"
 #include "ui/items/zev_button_helper.h"
+#include "ui/items/zev_drop_helper.h"
 #include "ui/template_containers.h"
 #include "ui/zev_loading.h"
 
@@ -62,7 +63,8 @@ void ZevGuoGuanEnemyInfo::ZevBindValue(const Ref<ZevGuoGuanEnemy>& en)
     gameObject().SetActive(static_cast<bool>(en));
     if (!en)
         return;
-    SetText(wuJName, en->name.str());
+    // The record names the general by his key, as the portrait does: the label reads his name in the player's words.
+    SetText(wuJName, ZevDropHelper::ZevGetWuJiangName(en->name, false).str());
     if (ui::Sprite* s = logo.Get())
         s->spriteName = en->name.str();
     if (ui::Slider* s = blood.Get())

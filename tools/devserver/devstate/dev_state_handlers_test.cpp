@@ -255,8 +255,8 @@ TEST_F(DevStateHandlersTest, TheCataloguesSpendingRankingShowsItsRulesAndTheSamp
     ASSERT_FALSE(own.empty());
     EXPECT_EQ(own, std::vector<std::string>(own.size(), "-")) << "the default carnival stays as it was";
     ASSERT_EQ(Said(Set(R"({"carnival": [21, 1]})")), "the carnival lists activities of the types 21, 1");
-    EXPECT_EQ(rules(), (std::vector<std::string>{"-", "\u6d3b\u52a8\u7ed3\u675f\u65f6\u6309\u5f53\u65e5\u6d88"
-                                                      "\u8d39\u5143\u5b9d\u6392\u540d\u53d1\u653e\u5956\u52b1\u3002"}))
+    const std::string ranking = "When the event ends, its rewards go by the day's gold spending ranking.";
+    EXPECT_EQ(rules(), (std::vector<std::string>{"-", ranking}))
         << "the daily recharge first, in the catalogue's order";
 }
 

@@ -62,7 +62,8 @@ Ref<ZevRewardItem> CarnivalGold(int32_t count)
 }
 
 // The catalogue's activities whose check button shows their rules (the sample's own show none).
-constexpr std::pair<int32_t, const char*> Rules[] = {{105, "活动结束时按当日消费元宝排名发放奖励。"}};
+constexpr std::pair<int32_t, const char*> Rules[] = {
+    {105, "When the event ends, its rewards go by the day's gold spending ranking."}};
 
 const char* RuleOf(int32_t activityId)
 {
@@ -363,12 +364,12 @@ std::vector<CarnivalActivity> CarnivalOfTitles(const std::vector<std::string>& t
 std::vector<CarnivalActivity> SampleCarnival()
 {
     std::vector<CarnivalActivity> activities(6);
-    activities[0] = {1, 6, "累计充值", 3 * 86400000LL, {{1, 1, 1, 30}, {2, 1, 10, 80}}, {}, {}};
-    activities[1] = {2, 18, "每日任务", 86400000LL, {{1, 1, 1, 20}, {2, 0, 3, 40}}, {}, {}};
-    activities[2] = {3, 10, "战力排行", 5 * 86400000LL, {}, {}, {}};
-    activities[3] = {4, 14, "限时抢购", 2 * 86400000LL, {}, {{1, 30, 500}, {2, 60, 1200}}, {}};
-    activities[4] = {5, 4, "元宵灯谜", 86400000LL, {}, {}, {}};
-    activities[5] = {6, 22, "活动公告", 7 * 86400000LL, {}, {}, "嘉年华期间每日登录即可参与各项活动。"};
+    activities[0] = {1, 6, "Total Top-up", 3 * 86400000LL, {{1, 1, 1, 30}, {2, 1, 10, 80}}, {}, {}};
+    activities[1] = {2, 18, "Daily Tasks", 86400000LL, {{1, 1, 1, 20}, {2, 0, 3, 40}}, {}, {}};
+    activities[2] = {3, 10, "Power Ranking", 5 * 86400000LL, {}, {}, {}};
+    activities[3] = {4, 14, "Flash Sale", 2 * 86400000LL, {}, {{1, 30, 500}, {2, 60, 1200}}, {}};
+    activities[4] = {5, 4, "Lantern Riddles", 86400000LL, {}, {}, {}};
+    activities[5] = {6, 22, "Notices", 7 * 86400000LL, {}, {}, "Log in on each day of the carnival to join its events."};
     return activities;
 }
 
@@ -378,23 +379,23 @@ std::vector<CarnivalActivity> SampleCarnivalCatalogue()
     const std::vector<CarnivalOffer> offers = {{1, 30, 500}, {2, 60, 1200}};
     std::vector<CarnivalActivity> catalogue = SampleCarnival();
     const std::vector<CarnivalActivity> further = {
-        {101, 1, "每日充值", 86400000LL, goals, {}, {}},
-        {102, 2, "每日消费", 86400000LL, goals, {}, {}},
-        {103, 7, "累计登录", 3 * 86400000LL, goals, {}, {}},
-        {104, 8, "连续充值", 3 * 86400000LL, goals, {}, {}},
-        {105, 21, "消费排行", 5 * 86400000LL, {}, {}, {}},
-        {106, 11, "限时兑换", 2 * 86400000LL, {}, offers, {}},
-        {107, 13, "累计兑换", 2 * 86400000LL, {}, offers, {}},
-        {108, 15, "每日限购", 86400000LL, {}, offers, {}},
-        {109, 16, "全服抢购", 86400000LL, {}, offers, {}},
-        {110, 17, "全服限购", 2 * 86400000LL, {}, offers, {}},
+        {101, 1, "Daily Top-up", 86400000LL, goals, {}, {}},
+        {102, 2, "Daily Spending", 86400000LL, goals, {}, {}},
+        {103, 7, "Total Logins", 3 * 86400000LL, goals, {}, {}},
+        {104, 8, "Top-up Streak", 3 * 86400000LL, goals, {}, {}},
+        {105, 21, "Spending Ranking", 5 * 86400000LL, {}, {}, {}},
+        {106, 11, "Timed Exchange", 2 * 86400000LL, {}, offers, {}},
+        {107, 13, "Total Exchange", 2 * 86400000LL, {}, offers, {}},
+        {108, 15, "Daily Offers", 86400000LL, {}, offers, {}},
+        {109, 16, "Server Rush", 86400000LL, {}, offers, {}},
+        {110, 17, "Server Offers", 2 * 86400000LL, {}, offers, {}},
         // Script panels: the exploration's entry and the event battle whose stage "initGeneralBattle" answers.
-        {111, 12, "探索之旅", 3 * 86400000LL, {}, {}, {}},
-        {112, 23, "群雄讨伐", 3 * 86400000LL, {}, {}, {}},
+        {111, 12, "Exploration Journey", 3 * 86400000LL, {}, {}, {}},
+        {112, 23, "Warlords' Campaign", 3 * 86400000LL, {}, {}, {}},
         // Script panels that open the online gifts, the reward general and the legion flag chooser.
-        {113, 24, "在线礼包", 3 * 86400000LL, {}, {}, {}},
-        {114, 25, "名将赠送", 7 * 86400000LL, {}, {}, {}},
-        {115, 26, "军团旗帜", 3 * 86400000LL, {}, {}, {}},
+        {113, 24, "Online Gifts", 3 * 86400000LL, {}, {}, {}},
+        {114, 25, "General's Gift", 7 * 86400000LL, {}, {}, {}},
+        {115, 26, "Legion Flags", 3 * 86400000LL, {}, {}, {}},
     };
     catalogue.insert(catalogue.end(), further.begin(), further.end());
     return catalogue;

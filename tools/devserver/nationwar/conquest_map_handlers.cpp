@@ -18,9 +18,13 @@ namespace zev::devserver
 {
 namespace
 {
-// The state names of the sample table "ConquerPve_State", by id.
-constexpr std::array<const char*, ConquestStates> StateNames = {"益州", "荆州", "扬州", "交州", "豫州", "徐州", "兖州",
-                                                                "青州", "冀州", "并州", "幽州", "凉州", "司隶"};
+// The states of the sample table "ConquerPve_State", by id, as the server names them to the player.
+constexpr std::array<const char*, ConquestStates> StateNames = {
+    "Yizhou",   "Jingzhou", "Yangzhou", "Jiaozhou", "Yuzhou",    "Xuzhou", "Yanzhou",
+    "Qingzhou", "Jizhou",   "Bingzhou", "Youzhou",  "Liangzhou", "Sili"};
+// A city's barriers by place, written as the server names them to the player.
+constexpr std::array<const char*, ConquestBarriersPerCity> BarrierNames = {"Outer Wall", "Gatehouse", "Barracks",
+                                                                           "Keep"};
 constexpr int32_t FirstStateVip = 3;
 constexpr int32_t Difficulty = 1;
 
@@ -161,7 +165,7 @@ ZevConquerConfigInfo Config()
         {
             auto city = MakeRef<ZevCity>();
             city->id = ConquestCityId(s, c);
-            city->name = Text(std::string(StateNames[static_cast<std::size_t>(s - 1)]) + std::to_string(c) + "城");
+            city->name = Text(std::string(StateNames[static_cast<std::size_t>(s - 1)]) + " City " + std::to_string(c));
             city->begin = c == 1;
             city->stateSid = s;
             city->nextSid = c < ConquestCitiesPerState ? city->id + 1 : 0;
@@ -253,7 +257,7 @@ void RegisterConquestMapHandlers(HandlerTable& table)
                                       reply.barriersStatus.Add(BarrierOf(*progress, id));
                                       auto barrier = MakeRef<ZevBarrier>();
                                       barrier->id = id;
-                                      barrier->name = Text("barrier_" + std::to_string(id));
+                                      barrier->name = Text(BarrierNames[static_cast<std::size_t>(b - 1)]);
                                       barrier->begin = b == 1;
                                       barrier->citySid = req.cityID;
                                       barrier->difficulty = Difficulty;

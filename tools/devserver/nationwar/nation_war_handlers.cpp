@@ -143,7 +143,7 @@ Ref<CountryWarPersonEvent> PersonEventOf(const WarPlayer& w, int64_t now)
     event->eventId = w.eventId;
     event->eventType = 1;
     event->leaveTime = w.eventEndsMs - now;
-    event->eventTitle = Text("bandits");
+    event->eventTitle = Text("Bandits on the Road");
     event->eventDesc = Text("bandits block the road");
     event->city1 = w.eventCity1;
     event->city2 = w.eventCity2;
@@ -163,7 +163,7 @@ List<Ref<CountryWarWorldEvent>> WorldEvents()
         e->eventType = at[i].second;
         e->cityId = at[i].first;
         e->leaveTime = 3'600'000;
-        e->eventTitle = Text(i == 0 ? "plague" : "harvest");
+        e->eventTitle = Text(i == 0 ? "Plague" : "Good Harvest");
         e->eventDesc = Text(i == 0 ? "the city's troops weaken" : "the city's granaries fill");
         e->startTime = static_cast<int64_t>(i + 1) * 1000;
         events.Add(e);
