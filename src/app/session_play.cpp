@@ -417,6 +417,7 @@ public:
     {
         shown = nullptr;
         shownMore = 0;
+        (void)TakeStalledExchange(); // the step answers only for its own waits
         // A tap waits for the screen to come to rest; what was sent or shown before it rested is not the tap's.
         if (step.kind == SessionStep::Kind::Tap)
             StepUntil(engine, Settled, maxFrames);
@@ -425,6 +426,9 @@ public:
         const std::size_t mark = requests.Mark();
         const LogCapture logged;
         auto done = Do(step);
+        // Frames stopped at a peer that did not answer: what the step then saw, or did not, is not the game's.
+        if (const std::string stalled = TakeStalledExchange(); !stalled.empty())
+            return MakeError(stalled + " (" + (done ? *done : done.error().message) + ")");
         if (!done)
         {
             // What the game said tells why (a missing template, a refused change): its last error about the step's

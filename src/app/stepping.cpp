@@ -1,17 +1,69 @@
 #include "app/stepping.h"
 
+#include "chat/net/vertx_behaviour.h"
 #include "engine/engine.h"
 #include "engine/net/http.h"
 
+#include <algorithm>
+#include <chrono>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace zev
 {
+namespace
+{
+struct ReplyWaits
+{
+    int32_t boundMs = 10000;
+    std::string stalled;
+};
+
+ReplyWaits& TheReplyWaits()
+{
+    static ReplyWaits waits;
+    return waits;
+}
+
+// Blocks until every exchange in flight has its answer where the next frame takes it, or the bound passes: then
+// it names what had none. A frame that ran without the answer would count against a step's frames however soon
+// the peer answered on the wall.
+std::string AwaitAnswers()
+{
+    using SteadyClock = std::chrono::steady_clock;
+    const auto deadline = SteadyClock::now() + std::chrono::milliseconds(TheReplyWaits().boundMs);
+    const auto left = [&deadline]
+    {
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
+        return std::max(ms, std::chrono::milliseconds(0));
+    };
+    HttpClient& http = Http::Client();
+    if (http.HasPending() && !http.SettlePending(static_cast<int32_t>(left().count())))
+        return "an HTTP reply";
+    // Copied: a bridge made or destroyed meanwhile is not one this frame waits on.
+    const std::vector<VertxBehaviour*> bridges = VertxBehaviour::Bridges();
+    for (const VertxBehaviour* bridge : bridges)
+    {
+        for (std::string awaited = bridge->AwaitedExchange(); !awaited.empty(); awaited = bridge->AwaitedExchange())
+            if (!bridge->WaitForPosted(left()))
+                return awaited;
+    }
+    return {};
+}
+} // namespace
+
 int32_t StepUntil(Engine& engine, const std::function<bool()>& done, int32_t maxFrames)
 {
     int32_t frames = 0;
     while (frames < maxFrames && !done())
     {
+        if (const std::string stalled = AwaitAnswers(); !stalled.empty())
+        {
+            TheReplyWaits().stalled = "waited " + std::to_string(TheReplyWaits().boundMs) + " ms of real time for " +
+                                      stalled + ", which did not come";
+            break;
+        }
         // Frames in which nothing is due go by at once, as many as stepping would have taken to the same state.
         const int32_t passed = engine.SkipIdleFrames(maxFrames - frames, done);
         frames += passed;
@@ -25,5 +77,15 @@ int32_t StepUntil(Engine& engine, const std::function<bool()>& done, int32_t max
             std::this_thread::yield();
     }
     return frames;
+}
+
+std::string TakeStalledExchange()
+{
+    return std::exchange(TheReplyWaits().stalled, std::string());
+}
+
+int32_t SetReplyBound(int32_t milliseconds)
+{
+    return std::exchange(TheReplyWaits().boundMs, std::max(milliseconds, 0));
 }
 } // namespace zev

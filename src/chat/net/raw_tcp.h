@@ -77,7 +77,7 @@ public:
     bool TryGet(Message& message);
     void CloseAsync();
 
-    /// Blocks until something is posted for the owner or the time passes (tests only).
+    /// Blocks until something is posted for the owner or the time passes (the headless frame loop, tests).
     bool WaitPosted(std::chrono::milliseconds timeout) const { return outMsg.WaitNonEmpty(timeout); }
     /// What is posted and not yet taken.
     [[nodiscard]] size_t PostedCount() const { return outMsg.Count(); }

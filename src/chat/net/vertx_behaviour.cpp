@@ -16,7 +16,7 @@ namespace
 // is built, so a frame costs the parse and the texts kept. Other keys and nesting are skipped.
 struct EnvelopeReader final : nlohmann::json_sax<nlohmann::json>
 {
-    Text type, address, msg, url;
+    Text type, address, msg, url, message;
     bool isObject = false;
 
     bool null() override { return Value(nullptr); }
@@ -43,6 +43,7 @@ struct EnvelopeReader final : nlohmann::json_sax<nlohmann::json>
                       : name == "address" ? Key::Address
                       : name == "body"    ? Key::Body
                       : name == "headers" ? Key::Headers
+                      : name == "message" ? Key::Message
                                           : Key::Other;
         else if (depth == 2 && path[1] == Key::Body && name == "msg")
             pending = Key::Msg;
@@ -81,6 +82,7 @@ private:
         Headers,
         Msg,
         Url,
+        Message,
     };
     // A string value lands in the field its key names; any other value there reads as none.
     bool Value(string_t* text)
@@ -100,6 +102,9 @@ private:
         case Key::Url:
             url = std::move(value);
             break;
+        case Key::Message:
+            message = std::move(value);
+            break;
         default:
             break;
         }
@@ -111,6 +116,12 @@ private:
     Key pending = Key::None;
     Key path[3] = {Key::None, Key::None, Key::None};
 };
+
+std::vector<VertxBehaviour*>& LiveBridges()
+{
+    static std::vector<VertxBehaviour*> bridges;
+    return bridges;
+}
 
 nlohmann::ordered_json TextOrNull(const Text& t)
 {
@@ -143,6 +154,40 @@ std::string VertxBehaviour::Encode(const std::string& type, const std::string& a
     else
         j["headers"] = nullptr;
     return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+VertxBehaviour::VertxBehaviour()
+{
+    LiveBridges().push_back(this);
+}
+
+VertxBehaviour::~VertxBehaviour()
+{
+    std::erase(LiveBridges(), this);
+}
+
+const std::vector<VertxBehaviour*>& VertxBehaviour::Bridges()
+{
+    return LiveBridges();
+}
+
+std::string VertxBehaviour::AwaitedExchange() const
+{
+    // A closed transport has posted its error, and what it had in flight is answered when Update takes it.
+    if (!tcp || tcp->closed() || tcp->PostedCount() > 0)
+        return {};
+    if (tcp->connecting())
+        return "the chat bridge's connect to " + host + ":" + std::to_string(port);
+    const auto awaited = std::find_if(replyHandlers.begin(), replyHandlers.end(),
+                                      [](const PendingReply& pending) { return pending.awaited; });
+    if (awaited == replyHandlers.end())
+        return {};
+    return "the chat bridge's answer to \"" + awaited->address + "\"";
+}
+
+bool VertxBehaviour::WaitForPosted(std::chrono::milliseconds timeout) const
+{
+    return tcp && tcp->WaitPosted(timeout);
 }
 
 std::shared_ptr<RawTCP> VertxBehaviour::NewTransport()
@@ -225,12 +270,18 @@ void VertxBehaviour::Publish(const std::string& address, const Headers* headers,
 
 void VertxBehaviour::Request(const std::string& address, const Headers* headers, const Text& body, ReplyHandler onReply)
 {
+    SendRequest(address, headers, body, std::move(onReply), true);
+}
+
+void VertxBehaviour::SendRequest(const std::string& address, const Headers* headers, const Text& body,
+                                 ReplyHandler onReply, bool awaited)
+{
     if (!tcp)
         return;
     if (!onReply)
         return Send(address, headers, body);
     std::string replyAddress = NewGuidText();
-    replyHandlers.emplace_back(replyAddress, std::move(onReply));
+    replyHandlers.push_back({replyAddress, address, std::move(onReply), awaited});
     const Headers none;
     SendEnvelope(Encode("send", address, Text(replyAddress), &body, headers ? headers : &none));
 }
@@ -267,13 +318,26 @@ void VertxBehaviour::OnMsg(const RawTCP::Message& message)
     EnvelopeReader envelope;
     if (!nlohmann::json::sax_parse(message.bytes->begin(), message.bytes->end(), &envelope) || !envelope.isObject)
         return;
+    const std::string address = envelope.address.IsNull() ? std::string() : envelope.address.str();
+    if (!envelope.type.IsNull() && envelope.type.str() == "err")
+    {
+        // A refusal names the request's own address, not its reply address: the oldest request there is the one
+        // refused, and it fails rather than waiting for good.
+        auto refused = std::find_if(replyHandlers.begin(), replyHandlers.end(),
+                                    [&](const PendingReply& pending) { return pending.address == address; });
+        if (address.empty() || refused == replyHandlers.end())
+            return;
+        auto onReply = std::move(refused->onReply);
+        replyHandlers.erase(refused);
+        onReply(envelope.message.IsNullOrEmpty() ? Text("refused") : envelope.message, Text());
+        return;
+    }
     if (envelope.type.IsNull() || envelope.type.str() != "message")
         return;
-    const std::string address = envelope.address.IsNull() ? std::string() : envelope.address.str();
     if (!envelope.url.IsNull() && envelope.url.str() == "p")
     {
         // The ping's own reply handler goes with its answer: one per ping would otherwise stay for good.
-        std::erase_if(replyHandlers, [&](const auto& e) { return e.first == address; });
+        std::erase_if(replyHandlers, [&](const PendingReply& e) { return e.replyAddress == address; });
         pinged = true;
         return;
     }
@@ -295,11 +359,11 @@ void VertxBehaviour::OnMsg(const RawTCP::Message& message)
                 (*handler)(payload);
         }
     }
-    auto reply =
-        std::find_if(replyHandlers.begin(), replyHandlers.end(), [&](const auto& e) { return e.first == address; });
+    auto reply = std::find_if(replyHandlers.begin(), replyHandlers.end(),
+                              [&](const PendingReply& e) { return e.replyAddress == address; });
     if (reply != replyHandlers.end())
     {
-        auto onReply = std::move(reply->second);
+        auto onReply = std::move(reply->onReply);
         replyHandlers.erase(reply);
         onReply(Text(), payload);
     }
@@ -320,7 +384,7 @@ Routine VertxBehaviour::PingRoutine()
         if (!isConnected())
             co_return;
         const Headers none;
-        Request("p", &none, Text("{}"), [](const Text&, const Text&) {});
+        SendRequest("p", &none, Text("{}"), [](const Text&, const Text&) {}, false);
         pinged = false;
         const double sentAt = pingWallClock();
         co_await WaitRealSeconds(period);
@@ -373,8 +437,8 @@ void VertxBehaviour::DoReconnect()
         onNewConnection();
     for (const auto& entry : handlers)
         SendEnvelope(Encode("register", entry.first, Text(), nullptr, nullptr));
-    for (auto& [address, onReply] : pending)
-        onReply(Text(ConnectionLost), Text());
+    for (auto& lost : pending)
+        lost.onReply(Text(ConnectionLost), Text());
 }
 
 double VertxBehaviour::SteadySeconds()

@@ -5,6 +5,7 @@
 #include "engine/component.h"
 #include "engine/routine.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -74,10 +75,32 @@ public:
     void SetMaxBodyLength(int32_t bytes) { maxBodyLength = bytes; }
     [[nodiscard]] const std::shared_ptr<RawTCP>& transport() const { return tcp; }
     [[nodiscard]] size_t PendingRequestCount() const { return replyHandlers.size(); }
+    /// What the game waits on from the bridge and has not been handed yet: a connect in progress, or a request
+    /// (not a ping) without its answer; empty when nothing is, or when an answer waits to be taken by Update.
+    [[nodiscard]] std::string AwaitedExchange() const;
+    /// Blocks up to `timeout` for the transport to post something for Update; false when nothing came.
+    bool WaitForPosted(std::chrono::milliseconds timeout) const;
+    /// The bridges that exist now, in the order they were made. Main thread only.
+    [[nodiscard]] static const std::vector<VertxBehaviour*>& Bridges();
+
+    VertxBehaviour();
+    ~VertxBehaviour() override;
+    VertxBehaviour(const VertxBehaviour&) = delete;
+    VertxBehaviour& operator=(const VertxBehaviour&) = delete;
     [[nodiscard]] int32_t retryCount() const { return retry; }
 
 private:
+    struct PendingReply
+    {
+        std::string replyAddress;
+        std::string address; // the request's own: a refusal names it
+        ReplyHandler onReply;
+        bool awaited = true; // a ping's answer is paced by its own clock, nobody waits for it
+    };
+
     void SendEnvelope(const std::string& json);
+    void SendRequest(const std::string& address, const Headers* headers, const Text& body, ReplyHandler onReply,
+                     bool awaited);
     void OnMsg(const RawTCP::Message& message);
     void BeginPing();
     Routine PingRoutine();
@@ -87,7 +110,7 @@ private:
 
     std::shared_ptr<RawTCP> tcp;
     std::vector<std::pair<std::string, std::vector<Handler>>> handlers;
-    std::vector<std::pair<std::string, ReplyHandler>> replyHandlers;
+    std::vector<PendingReply> replyHandlers;
     int32_t retryCnt = 3;
     int32_t retry = 0;
     int32_t totalRetry = 0;

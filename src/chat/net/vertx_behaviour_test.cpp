@@ -303,5 +303,43 @@ TEST(VertxBehaviourTest, IncomingEnvelopesAreReadByKeyWhateverElseTheyCarry)
         EXPECT_EQ(got, expected);
     }
 }
+// What the frame loop waits on: the connect, then a request without its answer; never the ping, which keeps its
+// own time. A refusal names the refused request's address: the oldest request there fails with its text, and is
+// no longer waited on.
+TEST(VertxBehaviourTest, ARefusalFailsTheOldestRequestToItsAddressAndOnlyRequestsAreAwaited)
+{
+    BridgeFixture f(BridgeFixture::Unlinked{});
+    EXPECT_EQ(f.bridge->AwaitedExchange(), "");
+    ASSERT_EQ(f.bridge->Connect("127.0.0.1", f.peer.port(), 4096, 10000, 100, 5, nullptr),
+              VertxBehaviour::ConnectResult::ok);
+    const std::string connect = f.bridge->AwaitedExchange();
+    EXPECT_TRUE(connect.empty() || connect == "the chat bridge's connect to 127.0.0.1:" + std::to_string(f.peer.port()))
+        << connect; // empty once the connect event is posted
+    ASSERT_TRUE(f.peer.Accept());
+    ASSERT_TRUE(f.Connected());
+    ASSERT_TRUE(f.peer.ReadFrame()); // the ping
+    EXPECT_EQ(f.bridge->PendingRequestCount(), 1u);
+    EXPECT_EQ(f.bridge->AwaitedExchange(), "") << "the ping is awaited";
+
+    std::vector<std::string> replies;
+    const auto record = [&](const char* who)
+    {
+        return [&replies, who](const Text& error, const Text& payload)
+        { replies.push_back(std::string(who) + (error.IsNull() ? " ok " + payload.str() : " failed " + error.str())); };
+    };
+    f.bridge->Request("chatPrivate", nullptr, Text("first"), record("first"));
+    f.bridge->Request("firstChat", nullptr, Text("backlog"), record("backlog"));
+    f.bridge->Request("chatPrivate", nullptr, Text("second"), record("second"));
+    EXPECT_EQ(f.bridge->AwaitedExchange(), "the chat bridge's answer to \"chatPrivate\"");
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(f.peer.ReadNonPing());
+    f.peer.WriteFrame(R"({"type":"err","address":"chatPrivate","failureCode":-1,"message":"a line over 256 bytes"})");
+    f.peer.WriteFrame(R"({"type":"err","address":"","failureCode":-1,"message":"the frame could not be answered"})");
+    f.peer.WriteFrame(R"({"type":"err","address":"firstChat","failureCode":-1})");
+    ASSERT_TRUE(PumpUntil(f.engine, *f.bridge, [&] { return replies.size() >= 2; }));
+    f.engine.RunFrames(2);
+    EXPECT_EQ(replies, (std::vector<std::string>{"first failed a line over 256 bytes", "backlog failed refused"}));
+    EXPECT_EQ(f.bridge->AwaitedExchange(), "the chat bridge's answer to \"chatPrivate\"") << "the second still is";
+}
 } // namespace
 } // namespace zev

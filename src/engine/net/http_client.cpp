@@ -201,6 +201,22 @@ void HttpClient::SettleFresh(int32_t milliseconds)
     }
 }
 
+bool HttpClient::SettlePending(int32_t milliseconds)
+{
+    if (!WaitsOnTheWall())
+        return true;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (HasExchanges())
+    {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
+        Wait(static_cast<int32_t>(left.count()));
+        Advance();
+    }
+    return true;
+}
+
 void HttpClient::SetProgress(HttpRequest& request, float value)
 {
     if (!request.done)

@@ -132,6 +132,10 @@ public:
     /// done, advancing them as it goes; returns at once when there are none, or when this client's
     /// waits are not real (a test double's).
     void SettleFresh(int32_t milliseconds);
+    /// Blocks up to `milliseconds` of real time until nothing is in flight, advancing the exchanges as it goes
+    /// (they finish in the next poll's place, before anything reads them); false when something still is. True at
+    /// once when this client's waits are not real: a test double's exchanges advance with the frames.
+    bool SettlePending(int32_t milliseconds);
 
     [[nodiscard]] const HttpLimits& limits() const { return currentLimits; }
     void SetLimits(const HttpLimits& value) { currentLimits = value; }

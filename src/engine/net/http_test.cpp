@@ -90,6 +90,37 @@ TEST(HttpTest, AVirtualFrameWaitsForANewExchangesReplyBeyondItsStep)
     EXPECT_EQ(wall.waits.size(), 3u) << "nothing in flight: no wait";
 }
 
+// Between frames the wait goes on past a frame's own second until the reply is in, and the exchange is done
+// before any frame reads it; a server that never answers is reported, not waited on for good.
+TEST(HttpTest, SettlingPendingExchangesWaitsForTheirRepliesOrSaysTheyStillRun)
+{
+    WallClient wall;
+    wall.repliesAfterWaits = 4;
+    const std::vector<uint8_t> body = {1};
+    const auto answered = wall.Post("http://127.0.0.1:9/x", body, {});
+    EXPECT_TRUE(wall.SettlePending(10000));
+    EXPECT_TRUE(answered->IsDone());
+    EXPECT_EQ(answered->Text(), "ok");
+    EXPECT_EQ(wall.waits.size(), 4u);
+
+    WallClient stalled;
+    stalled.repliesAfterWaits = 1000000;
+    const auto held = stalled.Post("http://127.0.0.1:9/x", body, {});
+    EXPECT_FALSE(stalled.SettlePending(0));
+    EXPECT_FALSE(held->IsDone());
+}
+
+// A double's exchanges advance with the frames (their latency is counted in frames): nothing blocks on them.
+TEST(HttpTest, SettlingPendingExchangesOfADoubleReturnsAtOnce)
+{
+    SilentClient silent;
+    const std::vector<uint8_t> body = {1};
+    const auto held = silent.Post("http://127.0.0.1:9/x", body, {});
+    EXPECT_TRUE(silent.SettlePending(10000));
+    EXPECT_TRUE(silent.waits.empty());
+    EXPECT_FALSE(held->IsDone());
+}
+
 TEST(HttpTest, AVirtualFrameWaitsForTheNetworkNoLongerThanItsStep)
 {
     Engine engine;
