@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -302,6 +303,32 @@ TEST(VertxBehaviourTest, IncomingEnvelopesAreReadByKeyWhateverElseTheyCarry)
         expected.push_back("after");
         EXPECT_EQ(got, expected);
     }
+}
+} // namespace
+} // namespace zev
+
+namespace zev
+{
+namespace
+{
+// Idle only while nothing the transport's threads posted waits and no connect is under way.
+TEST(VertxBehaviourTest, TheStepIsIdleOnlyWhileTheTransportHasNothingToHandOver)
+{
+    BridgeFixture unlinked{BridgeFixture::Unlinked{}};
+    EXPECT_TRUE(unlinked.bridge->UpdateIdle()); // no transport at all
+
+    BridgeFixture f;
+    std::vector<std::string> calls;
+    f.bridge->Register("a", VertxBehaviour::MakeHandler([&](const Text& p) { calls.push_back(p.str()); }));
+    ASSERT_TRUE(f.peer.ReadFrame());
+    ASSERT_TRUE(f.Connected());
+    ASSERT_TRUE(f.bridge->UpdateIdle());
+    f.peer.Deliver("a", "x");
+    ASSERT_TRUE(f.bridge->transport()->WaitPosted(std::chrono::seconds(10)));
+    EXPECT_FALSE(f.bridge->UpdateIdle());
+    f.engine.RunFrames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"x"}));
+    EXPECT_TRUE(f.bridge->UpdateIdle());
 }
 } // namespace
 } // namespace zev
