@@ -121,6 +121,7 @@ int32_t Engine::SkipIdleFrames(int32_t most, const std::function<bool()>& stop)
             clockPart = before;
             break;
         }
+        routinePart->PassIdleFrame();
         ++passed;
         if (stop && stop())
             break;

@@ -119,6 +119,14 @@ Wait WaitUntil(std::function<bool()> predicate)
     return w;
 }
 
+Wait WaitSum(float& sum, float limit)
+{
+    Wait w(Wait::Kind::Sum);
+    w.sum = &sum;
+    w.seconds = limit;
+    return w;
+}
+
 Wait WaitWhile(std::function<bool()> predicate)
 {
     Wait w(Wait::Kind::While);
