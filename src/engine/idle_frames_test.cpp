@@ -102,6 +102,7 @@ class Summer final : public Behaviour
 {
 public:
     float sum = 0;
+    float limit = 0;
 };
 
 std::string Bits(float value)
@@ -117,6 +118,36 @@ Routine SumsInRounds(Handle<Summer> self, float limit)
         Note("sum reached " + Bits(self->sum));
         self->sum = 0;
     }
+}
+
+// Tested before each frame's step is added, against a limit another routine lowers mid-way.
+Routine ChecksThenSums(Handle<Summer> self)
+{
+    for (;;)
+    {
+        while (self->sum >= self->limit)
+        {
+            Note("checked " + Bits(self->sum));
+            self->sum = 0;
+        }
+        self->sum += Time::deltaTime();
+        co_await WaitSumReached(self->sum, self->limit);
+    }
+}
+
+Routine LowersTheLimit(Handle<Summer> self)
+{
+    co_await WaitSeconds(5);
+    self->limit = 0.75f;
+    Note("lowered");
+}
+
+void StartCheckedSumming(Engine& e)
+{
+    Summer& summer = e.CreateObject("summer").AddComponent<Summer>();
+    summer.limit = 3;
+    summer.StartRoutine(ChecksThenSums(Handle<Summer>(summer)));
+    summer.StartRoutine(LowersTheLimit(Handle<Summer>(summer)));
 }
 
 void StartSumming(Engine& e, float limit)
@@ -230,6 +261,8 @@ const std::vector<Case>& Cases()
              StartSumming(e, 1.7f);
          },
          5, 600},
+        {"a countdown tested before its step, its limit lowered", [](Engine& e) { StartCheckedSumming(e); },
+         9}, // frames 92, 150 (lowered), 151, then every 23rd
         {"a summed countdown that never comes up", [](Engine& e) { StartSumming(e, 1e6f); }, 0},
         {"a routine waiting for a condition", [](Engine& e)
          { e.CreateObject("host").AddComponent<Host>().StartRoutine(WaitsForACondition()); },

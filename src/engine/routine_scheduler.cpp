@@ -52,6 +52,13 @@ void ClearCallbacks(RoutineState& s)
         s.operation = nullptr;
 }
 
+// Whether a summed wait's sum, with `step` added, has come to its limit.
+bool SumReached(const RoutineState& s, float step = 0)
+{
+    const double limit = s.sumLimit ? static_cast<double>(*s.sumLimit) : s.length;
+    return static_cast<double>(*s.sum + step) >= limit;
+}
+
 double DueOf(double start, double length)
 {
     const double due = start + length - WaitTolerance;
@@ -122,7 +129,10 @@ void RoutineScheduler::LeaveWait(RoutineState& s)
     if (HoldsCallbacks(s.wait))
         ClearCallbacks(s);
     if (s.wait == WaitState::Sum)
+    {
         s.sum = nullptr;
+        s.sumLimit = nullptr;
+    }
 }
 
 void RoutineScheduler::SetWait(RoutineState& s, WaitState wait)
@@ -312,6 +322,8 @@ void RoutineScheduler::Suspend(RoutineState& s, const Wait& wait)
     case Wait::Kind::Sum:
         SetWait(s, WaitState::Sum);
         s.sum = wait.sum;
+        s.sumLimit = wait.sumLimit;
+        s.sumChecksFirst = wait.sumChecksFirst;
         s.length = wait.seconds;
         break;
     }
@@ -384,8 +396,10 @@ bool RoutineScheduler::Eligible(RoutineState& s, PassKind kind)
     case WaitState::Sum:
         if (!laterFrame || !s.sum)
             return false;
+        if (s.sumChecksFirst && SumReached(s))
+            return true;
         *s.sum += static_cast<float>(clock.deltaTime());
-        return static_cast<double>(*s.sum) >= s.length;
+        return !s.sumChecksFirst && SumReached(s);
     case WaitState::Child:
         return s.childEnded;
     default:
@@ -667,6 +681,8 @@ bool RoutineScheduler::AnyDue() const
     if (comesUp(frameQueue, static_cast<double>(clock.frameCount())) || comesUp(timeQueue, clock.time()) ||
         comesUp(realQueue, clock.realTime()))
         return true;
+    if (summed.empty())
+        return false;
     const auto step = static_cast<float>(clock.deltaTime());
     return std::any_of(summed.begin(), summed.end(),
                        [&](const Entry& e)
@@ -674,12 +690,13 @@ bool RoutineScheduler::AnyDue() const
                            const RoutineState* s = Current(e);
                            if (!s || !s->sum)
                                return true; // a stale entry, dropped by the next pass
-                           return clock.frameCount() > s->createFrame &&
-                                  static_cast<double>(*s->sum + step) >= s->length;
+                           if (clock.frameCount() <= s->createFrame)
+                               return false;
+                           return s->sumChecksFirst ? SumReached(*s) : SumReached(*s, step);
                        });
 }
 
-void RoutineScheduler::PassIdleFrame()
+void RoutineScheduler::AddIdleStep()
 {
     const Clock& clock = engine.clock();
     const auto step = static_cast<float>(clock.deltaTime());

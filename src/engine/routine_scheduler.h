@@ -61,7 +61,9 @@ struct RoutineState
     std::string name;
     double start = 0;
     double length = 0;
-    float* sum = nullptr; // a summed wait's sum; its limit is length
+    float* sum = nullptr; // a summed wait's sum; its limit is sumLimit's, else length
+    const float* sumLimit = nullptr;
+    bool sumChecksFirst = false;
     std::vector<std::weak_ptr<RoutineState>> waiters; // parents waiting for this one
     size_t slot = 0;                                  // index in the scheduler's list of live routines
 };
@@ -93,7 +95,11 @@ public:
     [[nodiscard]] bool AnyDue() const;
     /// A frame at the clock's current values passed without a pass, nothing being due in it: the summed waits
     /// take its step as its pass would have.
-    void PassIdleFrame();
+    void PassIdleFrame()
+    {
+        if (!summed.empty())
+            AddIdleStep();
+    }
     [[nodiscard]] int32_t Count() const;
     /// How many times a pass has checked whether a routine's wait is over, since the start.
     [[nodiscard]] uint64_t ChecksMade() const { return checks; }
@@ -113,6 +119,7 @@ private:
     };
     using TimerQueue = std::vector<Entry>; // a min-heap by LaterDue
 
+    void AddIdleStep();
     void Resume(RoutineState& state);
     /// A pass's step of a routine that waited for a frame.
     void ResumeFrameWait(RoutineState& state, int64_t frame);
