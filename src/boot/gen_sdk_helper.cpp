@@ -77,6 +77,12 @@ void GenSDKHelper::Update()
         LogWarning("GenSDKHelper: \"" + msg.methodName + "\" is not a callback of the bridge; dropped");
 }
 
+bool GenSDKHelper::UpdateIdle() const
+{
+    return !Input::GetKeyUp(KeyCode::Escape) && !Input::GetKeyUp(KeyCode::K) && msgQueue.empty() &&
+           !HeldSpendDue();
+}
+
 void GenSDKHelper::OnDestroy()
 {
     msgQueue.clear();
@@ -354,13 +360,19 @@ void GenSDKHelper::ReportSpendOnceGoldFalls(int32_t amount, const Text& reason)
     sdk->heldSpendAmount = amount;
     sdk->heldSpendGoldBelow = static_cast<int64_t>(facade->State().playerInfo->gold) - amount;
 }
-void GenSDKHelper::SettleHeldSpend()
+bool GenSDKHelper::HeldSpendDue() const
 {
     if (heldSpendAmount <= 0)
+        return false;
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    return facade && facade->State().playerInfo && facade->State().playerInfo->gold <= heldSpendGoldBelow;
+}
+
+void GenSDKHelper::SettleHeldSpend()
+{
+    if (!HeldSpendDue())
         return;
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade || !facade->State().playerInfo || facade->State().playerInfo->gold > heldSpendGoldBelow)
-        return;
     const int32_t amount = heldSpendAmount;
     ReportSpend(amount, heldSpendReason, facade->State().playerInfo->gold);
 }

@@ -60,6 +60,8 @@ public:
     void AfterAwake() override;
     /// Escape released: "gameQuit"; K released: the logout; then at most one SendMsg entry delivered.
     void Update() override;
+    /// No key of the above released, no entry queued and no held spend to settle.
+    [[nodiscard]] bool UpdateIdle() const override;
     /// The queue is emptied.
     void OnDestroy() override;
 
@@ -278,6 +280,7 @@ public:
     int32_t heldSpendAmount = 0;
     int64_t heldSpendGoldBelow = 0;
     void SettleHeldSpend();
+    [[nodiscard]] bool HeldSpendDue() const;
     bool isInSubmit = false;
     bool isInWebSubmit = false;
     bool isPlatformSubmit = false;

@@ -9,6 +9,7 @@
 #include "engine/bridge/bridge_inbox.h"
 #include "engine/bridge/java_bridge.h"
 #include "engine/engine.h"
+#include "engine/frame.h"
 #include "engine/game_object.h"
 #include "engine/input/input_driver.h"
 #include "engine/input/key_input.h"
@@ -25,6 +26,7 @@
 #include "ui/ui_controller.h"
 #include "ui/ui_manager.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
@@ -329,6 +331,59 @@ TEST_F(GenSDKHelperTest, TheDesktopHostTakesEveryRoleReportWithoutAWarning)
     sdk->task(role, 1, Text("t1"), Text("First"), 2);
     sdk->useItem(role, Text(""), Text("JingYanYaoShui_1"), Text(""), 1);
     EXPECT_FALSE(log.Contains(LogType::Warning, "nothing answers")) << log.Count(LogType::Warning);
+}
+} // namespace
+} // namespace zev
+
+namespace zev
+{
+namespace
+{
+// A frame whose step was answered idle must have changed nothing; each cause must have woken one.
+TEST_F(GenSDKHelperTest, TheStepIsAnsweredIdleOnlyInFramesItWouldChangeNothing)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> cause;
+    };
+    const std::vector<Case> cases = {
+        {"posts queued", []
+         {
+             GenSDKHelper::SendMsg("CheckPos", Variant("north"));
+             GenSDKHelper::SendMsg("CheckPos", Variant("south"));
+         }},
+        {"escape tapped", [] { InputDriver::Tap(KeyCode::Escape); }},
+    };
+    const auto seen = [this]
+    {
+        return sdk->Position.str() + "|" + std::to_string(sdk->msgQueue.size()) + "|" +
+               std::to_string(BridgeRecorder::CallsOf("gameQuit").size());
+    };
+    // Asked as the frame's step would find it: after the devices took their input.
+    bool idle = false;
+    engine.AddFrameHook(Phase::Input, HookRank::InputDevices + 1, [&] { idle = sdk->UpdateIdle(); });
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        engine.Step(Engine::DefaultStep);
+        ASSERT_TRUE(sdk->UpdateIdle());
+        c.cause();
+        int32_t changed = 0;
+        for (int32_t frame = 0; frame < 6; ++frame)
+        {
+            const std::string before = seen();
+            engine.Step(Engine::DefaultStep);
+            if (seen() == before)
+                continue;
+            ++changed;
+            EXPECT_FALSE(idle) << "frame " << frame;
+        }
+        EXPECT_GT(changed, 0);
+        EXPECT_TRUE(sdk->UpdateIdle());
+    }
+    EXPECT_EQ(sdk->Position.str(), "south");
+    EXPECT_EQ(BridgeRecorder::CallsOf("gameQuit").size(), 1u);
 }
 } // namespace
 } // namespace zev

@@ -85,7 +85,8 @@ namespace zev
 {
 bool Engine::IdleAtClock(int32_t fixedSteps, bool askSteps) const
 {
-    if (!worldPart->NoTimerDueAt(clockPart.time()) || (askSteps && !worldPart->StepsIdle()) || routinePart->AnyDue())
+    // The routines' answer is the cheapest no: asked before every listed step's.
+    if (!worldPart->NoTimerDueAt(clockPart.time()) || routinePart->AnyDue() || (askSteps && !worldPart->StepsIdle()))
         return false;
     for (int phase = 1; phase <= PhaseCount; ++phase)
     {
@@ -120,6 +121,7 @@ int32_t Engine::SkipIdleFrames(int32_t most, const std::function<bool()>& stop)
             clockPart = before;
             break;
         }
+        routinePart->PassIdleFrame();
         ++passed;
         if (stop && stop())
             break;

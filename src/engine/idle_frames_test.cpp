@@ -5,7 +5,9 @@
 #include "engine/time.h"
 #include "engine/world.h"
 
+#include <bit>
 #include <cctype>
+#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -95,6 +97,65 @@ Routine PollsEveryFrame()
         co_await NextFrame();
 }
 
+// A countdown summed frame by frame, as a notice poll keeps it; the sum's bits show any step added twice or lost.
+class Summer final : public Behaviour
+{
+public:
+    float sum = 0;
+    float limit = 0;
+};
+
+std::string Bits(float value)
+{
+    return std::to_string(std::bit_cast<uint32_t>(value));
+}
+
+Routine SumsInRounds(Handle<Summer> self, float limit)
+{
+    for (;;)
+    {
+        co_await WaitSum(self->sum, limit);
+        Note("sum reached " + Bits(self->sum));
+        self->sum = 0;
+    }
+}
+
+// Tested before each frame's step is added, against a limit another routine lowers mid-way.
+Routine ChecksThenSums(Handle<Summer> self)
+{
+    for (;;)
+    {
+        while (self->sum >= self->limit)
+        {
+            Note("checked " + Bits(self->sum));
+            self->sum = 0;
+        }
+        self->sum += Time::deltaTime();
+        co_await WaitSumReached(self->sum, self->limit);
+    }
+}
+
+Routine LowersTheLimit(Handle<Summer> self)
+{
+    co_await WaitSeconds(5);
+    self->limit = 0.75f;
+    Note("lowered");
+}
+
+void StartCheckedSumming(Engine& e)
+{
+    Summer& summer = e.CreateObject("summer").AddComponent<Summer>();
+    summer.limit = 3;
+    summer.StartRoutine(ChecksThenSums(Handle<Summer>(summer)));
+    summer.StartRoutine(LowersTheLimit(Handle<Summer>(summer)));
+}
+
+void StartSumming(Engine& e, float limit)
+{
+    Summer& summer = e.CreateObject("summer").AddComponent<Summer>();
+    summer.StartRoutine(SumsInRounds(Handle<Summer>(summer), limit));
+}
+
 Routine WaitsForACondition()
 {
     auto late = [] { return Time::frameCount() >= 100; };
@@ -159,6 +220,8 @@ Outcome Play(const Case& c, bool skip)
             out.trace.emplace_back("doomed still alive");
         for (const Tween* tween : engine.world().FindAllOfType<Tween>())
             out.trace.push_back("tween at " + std::to_string(tween->x));
+        for (const Summer* summer : engine.world().FindAllOfType<Summer>())
+            out.trace.push_back("sum at " + Bits(summer->sum));
         for (const FlaggedWithALateStep* late : engine.world().FindAllOfType<FlaggedWithALateStep>())
             out.trace.push_back("late steps " + std::to_string(late->lateSteps));
     }
@@ -190,6 +253,17 @@ const std::vector<Case>& Cases()
         {"a running tween", [](Engine& e) { e.CreateObject("tween").AddComponent<Tween>(); }, 300},
         {"a routine polling every frame", [](Engine& e)
          { e.CreateObject("host").AddComponent<Host>().StartRoutine(PollsEveryFrame()); }, 300},
+        {"a summed countdown", [](Engine& e) { StartSumming(e, 2.5f); }, 3}, // frames 76, 152 and 228
+        {"a summed countdown at half speed",
+         [](Engine& e)
+         {
+             e.clock().SetTimeScale(0.5f);
+             StartSumming(e, 1.7f);
+         },
+         5, 600},
+        {"a countdown tested before its step, its limit lowered", [](Engine& e) { StartCheckedSumming(e); },
+         9}, // frames 92, 150 (lowered), 151, then every 23rd
+        {"a summed countdown that never comes up", [](Engine& e) { StartSumming(e, 1e6f); }, 0},
         {"a routine waiting for a condition", [](Engine& e)
          { e.CreateObject("host").AddComponent<Host>().StartRoutine(WaitsForACondition()); },
          100}, // checked on every pass up to frame 100, and the pass after, which drops its ended entry

@@ -119,6 +119,23 @@ Wait WaitUntil(std::function<bool()> predicate)
     return w;
 }
 
+Wait WaitSum(float& sum, float limit)
+{
+    Wait w(Wait::Kind::Sum);
+    w.sum = &sum;
+    w.seconds = limit;
+    return w;
+}
+
+Wait WaitSumReached(float& sum, const float& limit)
+{
+    Wait w(Wait::Kind::Sum);
+    w.sum = &sum;
+    w.sumLimit = &limit;
+    w.sumChecksFirst = true;
+    return w;
+}
+
 Wait WaitWhile(std::function<bool()> predicate)
 {
     Wait w(Wait::Kind::While);

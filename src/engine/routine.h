@@ -104,6 +104,7 @@ public:
         Until,
         While,
         Operation,
+        Sum,
     };
 
     Wait(Kind kind_) : kind(kind_) {}
@@ -117,6 +118,9 @@ public:
     double seconds = 0;
     std::function<bool()> predicate;
     std::shared_ptr<AsyncOperation> operation;
+    float* sum = nullptr;
+    const float* sumLimit = nullptr; // read at each check instead of seconds
+    bool sumChecksFirst = false;
 };
 
 /// The wait of NextFrame, the common one: the step only marks its frame and the scheduler queues it
@@ -147,6 +151,14 @@ Wait WaitFixedUpdate();
 Wait WaitUntil(std::function<bool()> predicate);
 Wait WaitWhile(std::function<bool()> predicate);
 Wait WaitFor(std::shared_ptr<AsyncOperation> operation);
+/// Adds each later frame's scaled step to `sum`, as a float, in that frame's routine pass, and resumes in the first
+/// pass at which it is at least `limit`: a countdown summed frame by frame that a wait of idle frames can pass.
+/// `sum` must outlive the wait (a local of the routine or a field of its host).
+Wait WaitSum(float& sum, float limit);
+/// The same for a countdown tested before its frame's step is added: resumes in the first later pass that finds
+/// `sum` at least `limit`, both read as they are then (another step may change them), and adds the frame's step
+/// to `sum` in each pass that does not. Both must outlive the wait.
+Wait WaitSumReached(float& sum, const float& limit);
 
 template <class T>
 requires std::is_base_of_v<AsyncOperation, T> Wait operator co_await(std::shared_ptr<T> operation)

@@ -52,6 +52,13 @@ void ClearCallbacks(RoutineState& s)
         s.operation = nullptr;
 }
 
+// Whether a summed wait's sum, with `step` added, has come to its limit.
+bool SumReached(const RoutineState& s, float step = 0)
+{
+    const double limit = s.sumLimit ? static_cast<double>(*s.sumLimit) : s.length;
+    return static_cast<double>(*s.sum + step) >= limit;
+}
+
 double DueOf(double start, double length)
 {
     const double due = start + length - WaitTolerance;
@@ -121,6 +128,11 @@ void RoutineScheduler::LeaveWait(RoutineState& s)
     }
     if (HoldsCallbacks(s.wait))
         ClearCallbacks(s);
+    if (s.wait == WaitState::Sum)
+    {
+        s.sum = nullptr;
+        s.sumLimit = nullptr;
+    }
 }
 
 void RoutineScheduler::SetWait(RoutineState& s, WaitState wait)
@@ -173,6 +185,9 @@ void RoutineScheduler::Enqueue(RoutineState& s)
     case WaitState::While:
     case WaitState::Operation:
         polled.push_back(entry);
+        return;
+    case WaitState::Sum:
+        summed.push_back(entry);
         return;
     default:
         return;
@@ -304,6 +319,13 @@ void RoutineScheduler::Suspend(RoutineState& s, const Wait& wait)
         SetWait(s, WaitState::Operation);
         s.operation = wait.operation;
         break;
+    case Wait::Kind::Sum:
+        SetWait(s, WaitState::Sum);
+        s.sum = wait.sum;
+        s.sumLimit = wait.sumLimit;
+        s.sumChecksFirst = wait.sumChecksFirst;
+        s.length = wait.seconds;
+        break;
     }
     Enqueue(s);
 }
@@ -371,6 +393,13 @@ bool RoutineScheduler::Eligible(RoutineState& s, PassKind kind)
     }
     case WaitState::Operation:
         return laterFrame && (!s.operation || s.operation->isDone());
+    case WaitState::Sum:
+        if (!laterFrame || !s.sum)
+            return false;
+        if (s.sumChecksFirst && SumReached(s))
+            return true;
+        *s.sum += static_cast<float>(clock.deltaTime());
+        return !s.sumChecksFirst && SumReached(s);
     case WaitState::Child:
         return s.childEnded;
     default:
@@ -540,6 +569,7 @@ void RoutineScheduler::StopEverything()
     realQueue.clear();
     staleQueued = 0;
     polled.clear();
+    summed.clear();
     fixedWaits.clear();
     endOfFrameWaits.clear();
     ended.clear();
@@ -610,6 +640,11 @@ void RoutineScheduler::RunPass(PassKind kind)
         TakeDue(realQueue, clock.realTime(), pass);
         std::erase_if(polled, [this](const Entry& e) { return !Current(e); });
         pass.insert(pass.end(), polled.begin(), polled.end());
+        if (!summed.empty())
+        {
+            std::erase_if(summed, [this](const Entry& e) { return !Current(e); });
+            pass.insert(pass.end(), summed.begin(), summed.end());
+        }
     }
     std::vector<Entry> visiting;
     visiting.swap(pass);
@@ -617,6 +652,9 @@ void RoutineScheduler::RunPass(PassKind kind)
     world.EnterCall();
     RunList(visiting, kind);
     FlushLane();
+    // A summed wait that ended leaves no entry behind to be taken for a due one by the next idle check.
+    if (kind == PassKind::Normal && !summed.empty())
+        std::erase_if(summed, [this](const Entry& e) { return !Current(e); });
     world.LeaveCall();
     visiting.clear();
     pass.swap(visiting); // keeps the capacity for the next pass
@@ -640,8 +678,31 @@ bool RoutineScheduler::AnyDue() const
     const auto comesUp = [](const TimerQueue& queue, double now)
     { return !queue.empty() && queue.front().due <= DueLimit(now); };
     const Clock& clock = engine.clock();
-    return comesUp(frameQueue, static_cast<double>(clock.frameCount())) || comesUp(timeQueue, clock.time()) ||
-           comesUp(realQueue, clock.realTime());
+    if (comesUp(frameQueue, static_cast<double>(clock.frameCount())) || comesUp(timeQueue, clock.time()) ||
+        comesUp(realQueue, clock.realTime()))
+        return true;
+    if (summed.empty())
+        return false;
+    const auto step = static_cast<float>(clock.deltaTime());
+    return std::any_of(summed.begin(), summed.end(),
+                       [&](const Entry& e)
+                       {
+                           const RoutineState* s = Current(e);
+                           if (!s || !s->sum)
+                               return true; // a stale entry, dropped by the next pass
+                           if (clock.frameCount() <= s->createFrame)
+                               return false;
+                           return s->sumChecksFirst ? SumReached(*s) : SumReached(*s, step);
+                       });
+}
+
+void RoutineScheduler::AddIdleStep()
+{
+    const Clock& clock = engine.clock();
+    const auto step = static_cast<float>(clock.deltaTime());
+    for (const Entry& e : summed)
+        if (RoutineState* s = Current(e); s && s->sum && clock.frameCount() > s->createFrame)
+            *s->sum += step;
 }
 
 int32_t RoutineScheduler::Count() const

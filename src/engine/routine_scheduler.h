@@ -32,6 +32,7 @@ enum class WaitState : uint8_t
     While,
     Operation,
     Child,
+    Sum,
 };
 
 /// One started routine; owned by the scheduler, weakly held by RoutineHandle. What a pass reads and
@@ -60,6 +61,9 @@ struct RoutineState
     std::string name;
     double start = 0;
     double length = 0;
+    float* sum = nullptr; // a summed wait's sum; its limit is sumLimit's, else length
+    const float* sumLimit = nullptr;
+    bool sumChecksFirst = false;
     std::vector<std::weak_ptr<RoutineState>> waiters; // parents waiting for this one
     size_t slot = 0;                                  // index in the scheduler's list of live routines
 };
@@ -89,6 +93,13 @@ public:
     /// Whether a pass of any kind in a frame at the clock's current values would visit a routine: one waiting for
     /// a frame, a time or a real time that has come, or one whose wait is checked on every pass.
     [[nodiscard]] bool AnyDue() const;
+    /// A frame at the clock's current values passed without a pass, nothing being due in it: the summed waits
+    /// take its step as its pass would have.
+    void PassIdleFrame()
+    {
+        if (!summed.empty())
+            AddIdleStep();
+    }
     [[nodiscard]] int32_t Count() const;
     /// How many times a pass has checked whether a routine's wait is over, since the start.
     [[nodiscard]] uint64_t ChecksMade() const { return checks; }
@@ -108,6 +119,7 @@ private:
     };
     using TimerQueue = std::vector<Entry>; // a min-heap by LaterDue
 
+    void AddIdleStep();
     void Resume(RoutineState& state);
     /// A pass's step of a routine that waited for a frame.
     void ResumeFrameWait(RoutineState& state, int64_t frame);
@@ -163,6 +175,7 @@ private:
     TimerQueue realQueue;         // due: real time
     size_t staleQueued = 0;       // queue entries of stopped or changed waits
     std::vector<Entry> polled;    // conditions, operations, woken children
+    std::vector<Entry> summed;    // summed waits: checked on every pass, but idle until their sum comes up
     std::vector<Entry> fixedWaits;
     std::vector<Entry> endOfFrameWaits;
     std::vector<Entry> pass; // the entries one pass visits, in start order

@@ -13,6 +13,7 @@
 #include "engine/base/weak.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/time.h"
 #include "engine/type_registry.h"
 #include "protocol/alert_hooks.h"
 #include "protocol/loading_hooks.h"
@@ -83,11 +84,36 @@ void UIController::OnDestroy()
 
 void UIController::LateUpdate()
 {
-    if (--ReShowCout > 0)
+    const int64_t frame = Time::frameCount();
+    CountLateFrames(lastLateFrame < 0 ? 1 : frame - lastLateFrame);
+    lastLateFrame = frame;
+    if (ReShowCout > 0)
         return;
     ReShowCout = 30;
     if (!_gaming)
         UIDelegate::Call(UIDelegate::Reshow, Handle<GameObject>(gameObject()));
+}
+
+bool UIController::LateUpdateIdle() const
+{
+    return lastLateFrame >= 0 && ReShowCout > Time::frameCount() - lastLateFrame;
+}
+
+void UIController::OnDisable()
+{
+    // The frames passed idle since the last LateUpdate count as run; inside a frame, that frame's has not run.
+    if (lastLateFrame >= 0)
+    {
+        const Engine* engine = Engine::Current();
+        const int64_t lastRun = Time::frameCount() - (engine && engine->IsStepping() ? 1 : 0);
+        CountLateFrames(std::max<int64_t>(lastRun - lastLateFrame, 0));
+    }
+    lastLateFrame = -1;
+}
+
+void UIController::CountLateFrames(int64_t frames)
+{
+    ReShowCout -= static_cast<int32_t>(std::min<int64_t>(frames, ReShowCout));
 }
 
 void UIController::RegisterEventHooks()

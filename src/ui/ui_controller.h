@@ -53,6 +53,7 @@ public:
     bool before3D = false;
     bool isShowingWindow = false;
     Handle<UIManager> changeWindow;
+    /// Frames until the next refresh hook, counted at each LateUpdate for the frames since the last one.
     int32_t ReShowCout = 30;
     /// Real seconds (while no request is in flight) a window may take to continue from InitShow;
     /// the setting "windowInitTimeout", held within 0.1 s and a day.
@@ -119,10 +120,17 @@ public:
     void AfterAwake() override;
     void Start() override;
     void LateUpdate() override;
+    [[nodiscard]] bool LateUpdateIdle() const override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
     struct Change;
+
+    // The frame of the last LateUpdate; frames passed idle in between count toward ReShowCout. -1: none since
+    // enabling, so the next one counts itself alone.
+    int64_t lastLateFrame = -1;
+    void CountLateFrames(int64_t frames);
 
     void TransToInternal(const Text& windowName, const Handle<GameObject>& sender, const Pars& pars, bool before3D,
                          bool destoryOld, Action onFinished, bool clear);

@@ -1,6 +1,10 @@
 #include "core/anim/my_tween.h"
 #include "core/msg_def.h"
 #include "core/settings.h"
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/time.h"
 #include "engine/type_registry.h"
 #include "engine/ui/panel.h"
 #include "protocol/alert_hooks.h"
@@ -8,10 +12,12 @@
 #include "ui/name_map_helper.h"
 #include "ui/player_cache_hooks.h"
 #include "ui/ui_controller.h"
+#include "ui/ui_delegate.h"
 #include "ui/ui_testing.h"
 #include "ui/window_hooks.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace zev::testing
 {
@@ -323,3 +329,57 @@ TEST(WindowLookupTest, FindsTheCarriedBehaviourTheNamedClassOrAPlainBase)
 }
 } // namespace
 } // namespace zev::testing
+
+namespace zev
+{
+namespace
+{
+struct ReshowRun
+{
+    std::vector<int64_t> reshowFrames;
+    int32_t steps = 0;
+};
+
+// 100 frames after the first, each stepped or, where nothing is due, passed.
+ReshowRun RunReshows(bool skip, int32_t disableAt)
+{
+    ReshowRun run;
+    Engine engine;
+    LogCapture log; // a controller without a home window says so
+    GameObject& root = engine.CreateObject("root");
+    UIController& controller = root.AddComponent<UIController>();
+    UIDelegate::Reshow = [&](const Handle<GameObject>&) { run.reshowFrames.push_back(Time::frameCount()); };
+    engine.Step(Engine::DefaultStep);
+    while (Time::frameCount() <= 100)
+    {
+        // Disabled for two frames: the countdown stands still meanwhile.
+        if (Time::frameCount() == disableAt)
+            controller.SetEnabled(false);
+        if (Time::frameCount() == disableAt + 2)
+            controller.SetEnabled(true);
+        const auto atSwitch = [disableAt]
+        { return Time::frameCount() == disableAt || Time::frameCount() == disableAt + 2; };
+        if (skip && engine.SkipIdleFrames(101 - Time::frameCount(), atSwitch) > 0)
+            continue;
+        engine.Step(Engine::DefaultStep);
+        ++run.steps;
+    }
+    return run;
+}
+
+TEST(ReshowCountdownTest, PassingIdleFramesKeepsTheRefreshOnTheFramesOfStepping)
+{
+    for (const int32_t disableAt : {-10, 1, 29, 45})
+    {
+        SCOPED_TRACE(disableAt);
+        const ReshowRun stepped = RunReshows(false, disableAt);
+        const ReshowRun skipped = RunReshows(true, disableAt);
+        EXPECT_EQ(skipped.reshowFrames, stepped.reshowFrames);
+        EXPECT_EQ(stepped.reshowFrames.size(), 3u);
+        EXPECT_LT(skipped.steps, stepped.steps / 4);
+    }
+    const ReshowRun plain = RunReshows(false, -10);
+    EXPECT_EQ(plain.reshowFrames, (std::vector<int64_t>{30, 60, 90}));
+}
+} // namespace
+} // namespace zev

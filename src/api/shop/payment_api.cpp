@@ -334,7 +334,9 @@ Routine CheckOrderLoop(Handle<ZevHttpWrapper> facade)
             FacadeSession(*wrapper).lastCheckTime = 0;
         }
         FacadeSession(*wrapper).lastCheckTime += Time::deltaTime();
-        co_await NextFrame();
+        // Tested and summed frame by frame as before, so the checks fall on the frames they did; the frames between
+        // can pass as idle. The facade hosts this routine, so its fields outlive the wait.
+        co_await WaitSumReached(FacadeSession(*wrapper).lastCheckTime, FacadeSession(*wrapper).checkWaitTime);
     }
 }
 } // namespace zev

@@ -112,12 +112,17 @@ public:
     void CreateFlocks(const LevelInfo& level, CampType camp) override;
     void Update() override;
     void LateUpdate() override;
+    /// Out of a fight with no command to drop.
+    [[nodiscard]] bool UpdateIdle() const override;
+    /// No event to hand on, and the count of generals moving forward as it was.
+    [[nodiscard]] bool LateUpdateIdle() const override;
     void OnIfCanUseMainSkill(const Variant& msg);
     void RegisterMsgCenter();
     void UnRegisterMsgCenter();
     void OnRecycleMessage(const Variant&);
     /// Reports this frame's taps on living generals, when the mode takes taps; every command is gone after it.
     void TakeCommands();
+    [[nodiscard]] int32_t ForwardGeneralCount() const;
     /// The unit of that id in the fight's lists (both camps, the wise too); null when none is.
     [[nodiscard]] Soldier* FindFighting(int32_t soldierId) const;
     void MoveEndlessRoad(float b) override;

@@ -119,15 +119,30 @@ void LevelBehaviour::Update()
             MoveEndlessRoad(cam->GetInvisibleBeginZ());
 }
 
-void LevelBehaviour::LateUpdate()
+bool LevelBehaviour::UpdateIdle() const
+{
+    return !gaming && commands.empty();
+}
+
+int32_t LevelBehaviour::ForwardGeneralCount() const
 {
     int32_t cnt = 0;
     for (const Handle<Soldier>& h : player)
         if (const Soldier* s = h.Get();
             Soldier::Alive(s) && s->IsWujiang() && s->StateOfMove() == Soldier::MoveState::Forward)
             ++cnt;
-    forwardBossPlayerCnt = cnt;
+    return cnt;
+}
+
+void LevelBehaviour::LateUpdate()
+{
+    forwardBossPlayerCnt = ForwardGeneralCount();
     events.Drain();
+}
+
+bool LevelBehaviour::LateUpdateIdle() const
+{
+    return events.Waiting() == 0 && forwardBossPlayerCnt == ForwardGeneralCount();
 }
 
 Soldier* LevelBehaviour::FindFighting(int32_t soldierId) const

@@ -10,6 +10,7 @@
 #include "engine/type_registry.h"
 #include "engine/world.h"
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -103,6 +104,22 @@ void PlaneShadow::Update()
         return;
     const Vector3 at = follow->position();
     plane->transform().SetPosition({at.x, height, at.z});
+}
+
+bool PlaneShadow::UpdateIdle() const
+{
+    if (!StageAssets::ActorShadow())
+        return hide;
+    const GameObject* plane = shadow.Get();
+    const Transform* follow = pivot.Get();
+    if (!plane || !follow)
+        return true;
+    const Vector3 at = follow->position();
+    const Vector3 target{at.x, height, at.z};
+    const Transform& own = plane->transform();
+    const Vector3 local = own.parent() ? own.parent()->InverseTransformPoint(target) : target;
+    const Vector3 now = own.localPosition();
+    return std::memcmp(&local, &now, sizeof(Vector3)) == 0;
 }
 
 void PlaneShadow::OnDestroy()

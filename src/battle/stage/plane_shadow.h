@@ -30,6 +30,8 @@ public:
     void SetShadowHeight(float value) { height = value; }
 
     void Update() override;
+    /// Hidden while shadows are off, or standing where the step would put it, to the bit.
+    [[nodiscard]] bool UpdateIdle() const override;
     void OnDestroy() override;
 
     Handle<GameObject> shadow;

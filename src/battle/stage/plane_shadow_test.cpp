@@ -4,7 +4,9 @@
 #include "engine/transform.h"
 #include "resources/quality_manager.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace zev
 {
@@ -82,6 +84,47 @@ TEST_F(PlaneShadowTest, DestroyingTheDecoratorFreesTheShadow)
     engine.world().Destroy(shadow);
     Step(2); // freed from the decorator's destroy step, at the end of the next frame
     EXPECT_FALSE(plane);
+}
+} // namespace
+} // namespace zev
+
+namespace zev
+{
+namespace
+{
+// Idle must mean that the step would leave the shadow as it is, and each change it follows must wake it.
+TEST_F(PlaneShadowTest, IdleOnlyWhileTheStepWouldLeaveTheShadowWhereItStands)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(PlaneShadow&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"the spine moved", [this](PlaneShadow&) { spine.transform().SetLocalPosition({1, 1, 1}); }},
+        {"the spine moved up only", [this](PlaneShadow&)
+         { spine.transform().SetLocalPosition({0.5f, 2, -0.25f}); }},
+        {"the model lifted", [this](PlaneShadow&) { model.transform().SetPosition({2, 1, 3}); }},
+        {"a new height", [](PlaneShadow& s) { s.SetShadowHeight(0.5f); }},
+        {"shadows switched off", [](PlaneShadow&) { QualityManager::ReloadQualityVars(0); }},
+    };
+    PlaneShadow& shadow = PlaneShadow::Decorate(model, PlaneShadow::DEF_HEIGHT);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        QualityManager::ReloadQualityVars(1);
+        shadow.Show();
+        Step(1);
+        ASSERT_TRUE(shadow.UpdateIdle());
+        c.change(shadow);
+        EXPECT_FALSE(shadow.UpdateIdle());
+        const Vector3 before = shadow.shadow->transform().position();
+        const bool shown = shadow.shadow->activeSelf();
+        Step(1);
+        EXPECT_TRUE(shadow.UpdateIdle());
+        // The step did change it: an answer of idle would have left it behind.
+        EXPECT_TRUE(shadow.shadow->transform().position() != before || shadow.shadow->activeSelf() != shown);
+    }
 }
 } // namespace
 } // namespace zev

@@ -307,6 +307,11 @@ void VertxBehaviour::Update()
     }
 }
 
+bool VertxBehaviour::UpdateIdle() const
+{
+    return !tcp || (!tcp->connecting() && tcp->PostedCount() == 0);
+}
+
 void VertxBehaviour::OnMsg(const RawTCP::Message& message)
 {
     if (message.connectFlag)

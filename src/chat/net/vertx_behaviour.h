@@ -59,6 +59,8 @@ public:
                               const Text* body, const Headers* headers);
 
     void Update() override;
+    /// Nothing posted by the transport's threads, and no connect under way whose outcome they will post.
+    [[nodiscard]] bool UpdateIdle() const override;
     void OnDestroy() override;
 
     /// Called on every reconnect with the new transport in place, before the addresses are registered

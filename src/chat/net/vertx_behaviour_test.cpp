@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -340,6 +341,32 @@ TEST(VertxBehaviourTest, ARefusalFailsTheOldestRequestToItsAddressAndOnlyRequest
     f.engine.RunFrames(2);
     EXPECT_EQ(replies, (std::vector<std::string>{"first failed a line over 256 bytes", "backlog failed refused"}));
     EXPECT_EQ(f.bridge->AwaitedExchange(), "the chat bridge's answer to \"chatPrivate\"") << "the second still is";
+}
+} // namespace
+} // namespace zev
+
+namespace zev
+{
+namespace
+{
+// Idle only while nothing the transport's threads posted waits and no connect is under way.
+TEST(VertxBehaviourTest, TheStepIsIdleOnlyWhileTheTransportHasNothingToHandOver)
+{
+    BridgeFixture unlinked{BridgeFixture::Unlinked{}};
+    EXPECT_TRUE(unlinked.bridge->UpdateIdle()); // no transport at all
+
+    BridgeFixture f;
+    std::vector<std::string> calls;
+    f.bridge->Register("a", VertxBehaviour::MakeHandler([&](const Text& p) { calls.push_back(p.str()); }));
+    ASSERT_TRUE(f.peer.ReadFrame());
+    ASSERT_TRUE(f.Connected());
+    ASSERT_TRUE(f.bridge->UpdateIdle());
+    f.peer.Deliver("a", "x");
+    ASSERT_TRUE(f.bridge->transport()->WaitPosted(std::chrono::seconds(10)));
+    EXPECT_FALSE(f.bridge->UpdateIdle());
+    f.engine.RunFrames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"x"}));
+    EXPECT_TRUE(f.bridge->UpdateIdle());
 }
 } // namespace
 } // namespace zev

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zev::testing
@@ -260,4 +261,61 @@ TEST_F(NoticeViewsTest, ACentreReplyDuringADisplayRunsOneDisplayOfTheNewList)
     EXPECT_FALSE(centreWindow->activeSelf());        // no old entry comes back
     EXPECT_EQ(centreView->RunningRoutineCount(), 1); // only the poll
 }
+} // namespace zev::testing
+
+namespace zev::testing
+{
+namespace
+{
+// The frames at which a poll of that period asks again after its first ask in frame `first`: each later frame's
+// step summed as a float, as the polls always summed them.
+std::vector<int64_t> AskFrames(int64_t first, int64_t last, float period)
+{
+    std::vector<int64_t> frames{first};
+    float sum = 0;
+    for (int64_t frame = first + 1; frame <= last; ++frame)
+    {
+        sum += Engine::DefaultStep;
+        if (sum >= period)
+        {
+            frames.push_back(frame);
+            sum = 0;
+        }
+    }
+    return frames;
+}
+
+TEST_F(NoticeViewsTest, BothPollsAskOnTheFramesOfTheirSummedPeriods)
+{
+    view->StartMove();
+    centreView->ZevShow();
+    // Counted where the server sees them, each answered at once.
+    std::vector<int64_t> sysAsks, centreAsks;
+    const int64_t last = Time::frameCount() + 250 * 30;
+    int32_t sys = 0, centre = 0;
+    while (Time::frameCount() < last)
+    {
+        StepFrames(1);
+        const int32_t sysNow = server->Count("syncSysInfo");
+        const int32_t centreNow = server->Count("getCenterNotice");
+        if (std::exchange(sys, sysNow) != sysNow)
+        {
+            sysAsks.push_back(Time::frameCount());
+            ReplyNotices({});
+        }
+        if (std::exchange(centre, centreNow) != centreNow)
+        {
+            centreAsks.push_back(Time::frameCount());
+            ReplyCentre({});
+        }
+    }
+    // The first ask's trip includes the transport's start; from the second on each trip takes as long.
+    ASSERT_GE(sysAsks.size(), 2u);
+    ASSERT_GE(centreAsks.size(), 2u);
+    EXPECT_EQ(std::vector<int64_t>(sysAsks.begin() + 1, sysAsks.end()), AskFrames(sysAsks[1], last, 60));
+    EXPECT_EQ(std::vector<int64_t>(centreAsks.begin() + 1, centreAsks.end()), AskFrames(centreAsks[1], last, 120));
+    EXPECT_EQ(sysAsks.size(), 5u);
+    EXPECT_EQ(centreAsks.size(), 3u);
+}
+} // namespace
 } // namespace zev::testing

@@ -68,15 +68,13 @@ Routine ZevCenterView::getCenterNotice(Handle<ZevCenterView> self)
     self->ZevDoGetNotice();
     while (self)
     {
-        co_await NextFrame();
+        // Summed frame by frame, so the asks fall on the frames they always did, while the frames between can pass
+        // as idle.
+        co_await WaitSum(self->lastTime, syncNoticeDeltaTime);
         if (!self)
             co_return;
-        self->lastTime += Time::deltaTime();
-        if (self->lastTime >= syncNoticeDeltaTime)
-        {
-            self->lastTime = 0;
-            self->ZevDoGetNotice();
-        }
+        self->lastTime = 0;
+        self->ZevDoGetNotice();
     }
 }
 

@@ -113,15 +113,13 @@ Routine ZevSysNoticeView::getSysNotice(Handle<ZevSysNoticeView> self)
     self->DoGetNotice();
     while (self)
     {
-        co_await NextFrame();
+        // Summed frame by frame, so the asks fall on the frames they always did, while the frames between can pass
+        // as idle.
+        co_await WaitSum(self->lastTime, syncNoticeDeltaTime);
         if (!self)
             co_return;
-        self->lastTime += Time::deltaTime();
-        if (self->lastTime >= syncNoticeDeltaTime)
-        {
-            self->lastTime = 0;
-            self->DoGetNotice();
-        }
+        self->lastTime = 0;
+        self->DoGetNotice();
     }
 }
 

@@ -28,6 +28,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zev
@@ -292,5 +293,44 @@ TEST_F(PickingTest, ThePointerMarksAWidgetOfTheCurrentWindowUntilAClick)
     ASSERT_TRUE(WindowHooks::HideGoToEffect);
     WindowHooks::HideGoToEffect(); // what every click does
     ASSERT_TRUE(engine.RunUntil([&] { return !pointer->_fx->IsPlaying(); }, testing::DefaultFrameBound));
+}
+} // namespace zev
+
+namespace zev
+{
+// A frame whose pick step was answered idle must leave the picks and the held press as they were.
+TEST_F(PickingTest, ThePickStepIsAnsweredIdleOnlyInFramesItWouldChangeNothing)
+{
+    bool idle = false;
+    engine.AddFrameHook(Phase::Input, HookRank::InputDevices + 1, [&] { idle = picker->UpdateIdle(); });
+    const Vector2 nothing{640, 700};
+    const std::vector<std::pair<Vector2, Vector2>> clicks = {
+        {PixelOf(*generalA), PixelOf(*generalB)}, // picks B
+        {nothing, PixelOf(*generalB)},            // a release after a press on nothing
+        {PixelOf(*generalA), nothing},            // a release on nothing clears the press
+        {nothing, nothing},
+    };
+    int32_t changed = 0;
+    const auto frame = [&]
+    {
+        const std::pair<size_t, bool> before{picks.size(), picker->isMouseDown};
+        engine.Step(Engine::DefaultStep);
+        if (std::pair<size_t, bool>{picks.size(), picker->isMouseDown} == before)
+            return;
+        ++changed;
+        EXPECT_FALSE(idle);
+    };
+    for (const auto& [down, up] : clicks)
+    {
+        InputDriver::MouseDown(0, down);
+        frame();
+        frame();
+        InputDriver::MouseUp(0, up);
+        frame();
+        frame();
+        EXPECT_TRUE(idle);
+    }
+    EXPECT_EQ(picks, (std::vector<std::string>{"B"}));
+    EXPECT_EQ(changed, 4); // two presses on A held, released twice
 }
 } // namespace zev

@@ -138,5 +138,12 @@ void ZevObjectPicker::Update()
     callback(&top->gameObject());
 }
 
+bool ZevObjectPicker::UpdateIdle() const
+{
+    Vector2 pixel;
+    const PointerEdge edge = ReadPointer(pixel);
+    return edge == PointerEdge::None || (edge == PointerEdge::Up && !isMouseDown);
+}
+
 ZEV_REGISTER_TYPE(ZevObjectPicker);
 } // namespace zev

@@ -46,6 +46,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    /// No press of the pointer, and no release that ends one over a model.
+    [[nodiscard]] bool UpdateIdle() const override;
 
 private:
     [[nodiscard]] bool OnWidgetInFront(Vector2 pixel);
