@@ -147,6 +147,8 @@ private:
     }
     [[nodiscard]] Entry EntryOf(const RoutineState& s) const { return {0, s.seq, s.waitToken, s.id}; }
     void RunList(std::vector<Entry>& list, PassKind kind);
+    /// Into start order.
+    void SortBySeq(std::vector<Entry>& list);
     void ResumeReadyParents();
 
     Engine& engine;
@@ -166,6 +168,9 @@ private:
     std::vector<Entry> fixedWaits;
     std::vector<Entry> endOfFrameWaits;
     std::vector<Entry> pass; // the entries one pass visits, in start order
+    std::vector<Entry> merged;  // SortBySeq's other half
+    std::vector<size_t> runs;   // where SortBySeq's runs start
+    static constexpr size_t MaxMergedRuns = 16;
     uint64_t nextSeq = 1;
     uint64_t nextToken = 1;
     uint64_t nextPass = 1;
