@@ -567,8 +567,6 @@ void RoutineScheduler::SortBySeq(std::vector<Entry>& list)
     for (size_t i = 1; i < list.size(); ++i)
         if (list[i].seq < list[i - 1].seq)
             runs.push_back(i);
-    if (runs.size() == 1)
-        return;
     if (runs.size() > MaxMergedRuns)
     {
         std::sort(list.begin(), list.end(), bySeq);
@@ -602,7 +600,8 @@ void RoutineScheduler::RunList(std::vector<Entry>& list, PassKind kind)
 {
     // Start order. Routines started or re-suspended during the pass are not in the list: they
     // take their next step in a later pass. The list mostly comes in that order already.
-    SortBySeq(list);
+    if (!std::is_sorted(list.begin(), list.end(), [](const Entry& a, const Entry& b) { return a.seq < b.seq; }))
+        SortBySeq(list);
     const int64_t frame = engine.clock().frameCount(); // no step moves it
     for (const Entry& entry : list)
     {

@@ -147,7 +147,7 @@ private:
     }
     [[nodiscard]] Entry EntryOf(const RoutineState& s) const { return {0, s.seq, s.waitToken, s.id}; }
     void RunList(std::vector<Entry>& list, PassKind kind);
-    /// Into start order.
+    /// Into start order, from a list not in it.
     void SortBySeq(std::vector<Entry>& list);
     void ResumeReadyParents();
 
