@@ -261,6 +261,8 @@ void RoutineScheduler::FlushLane()
 {
     nextFrame.insert(nextFrame.end(), lane.begin(), lane.begin() + static_cast<std::ptrdiff_t>(laneCount));
     laneCount = 0;
+    nextFrame.insert(nextFrame.end(), startedInPass.begin(), startedInPass.end());
+    startedInPass.clear();
 }
 
 void RoutineScheduler::Suspend(RoutineState& s, const Wait& wait)
@@ -535,6 +537,7 @@ void RoutineScheduler::StopEverything()
     ready.clear();
     nextFrame.clear();
     laneCount = 0;
+    startedInPass.clear();
     frameQueue.clear();
     timeQueue.clear();
     realQueue.clear();
@@ -635,6 +638,7 @@ void RoutineScheduler::RunPass(PassKind kind)
     if ((kind == PassKind::Fixed && waitingFixed == 0) || (kind == PassKind::EndOfFrame && waitingEndOfFrame == 0))
         return;
     currentPass = nextPass++;
+    passFirstSeq = nextSeq;
     pass.clear();
     if (kind == PassKind::Fixed)
         pass.swap(fixedWaits);

@@ -121,6 +121,13 @@ private:
             nextFrame.push_back(entry);
             return;
         }
+        // A routine started within the pass comes after every one the pass visits: kept apart, it joins the list
+        // after them, which leaves the next frame's list in start order for the common pass.
+        if (entry.seq >= passFirstSeq) [[unlikely]]
+        {
+            startedInPass.push_back(entry);
+            return;
+        }
         if (laneCount == lane.size()) [[unlikely]]
             GrowLane();
         lane[laneCount++] = entry;
@@ -160,6 +167,8 @@ private:
     std::vector<Entry> nextFrame; // frame waits of one frame; due: the frame number
     std::vector<Entry> lane;      // frame waits made in the pass under way, the first laneCount
     size_t laneCount = 0;
+    std::vector<Entry> startedInPass; // frame waits of routines started within the pass under way
+    uint64_t passFirstSeq = 0;        // the start order of the first routine started within it
     TimerQueue frameQueue;        // due: the frame number
     TimerQueue timeQueue;         // due: scaled time
     TimerQueue realQueue;         // due: real time
