@@ -33,7 +33,7 @@ public:
     [[nodiscard]] Vector3 lossyScale() const;
     /// Changes each time the world values are worked out again: while it holds, position, rotation and scale
     /// hold bit for bit, so a value derived from them may be kept and reused without reading them.
-    [[nodiscard]] uint64_t WorldStamp() const
+    [[nodiscard]] uint32_t WorldStamp() const
     {
         if (stale)
             Refresh();
@@ -90,6 +90,8 @@ private:
     mutable Vector3 worldPos;
     mutable Quaternion worldRot;
     mutable Vector3 worldScale;
-    mutable uint64_t worldStamp = 0;
+    // In the tail padding: a wider count would grow every object. It comes round only after 2^32 refreshes of one
+    // transform, far beyond the frames between two reads of a value kept by it.
+    mutable uint32_t worldStamp = 0;
 };
 } // namespace zev

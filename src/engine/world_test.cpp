@@ -268,9 +268,9 @@ TEST(WorldTest, AWorldStampHoldsExactlyWhileTheWorldValuesDo)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.change);
-        const uint64_t before = leaf.WorldStamp();
+        const uint32_t before = leaf.WorldStamp();
         c.apply();
-        const uint64_t after = leaf.WorldStamp();
+        const uint32_t after = leaf.WorldStamp();
         EXPECT_EQ(after != before, c.moves);
         EXPECT_EQ(leaf.WorldStamp(), after); // read again, nothing changed
     }

@@ -125,7 +125,7 @@ const CharacterController::Kept& CharacterController::KeptShape() const
     const Transform& t = transform();
     // Every unit's moves read each neighbour's: while its transform kept its world values and the sizes hold, the
     // kept shape does, and nothing else needs reading.
-    const uint64_t stamp = t.WorldStamp();
+    const uint32_t stamp = t.WorldStamp();
     const auto same = [this](float v, size_t i) { return std::bit_cast<uint32_t>(v) == kept.from[i]; };
     if (kept.valid && stamp == kept.stamp && same(center.x, 10) && same(center.y, 11) && same(center.z, 12) &&
         same(height, 13) && same(radius, 14))
