@@ -276,6 +276,8 @@ void RoutineScheduler::FlushLane()
 {
     nextFrame.insert(nextFrame.end(), lane.begin(), lane.begin() + static_cast<std::ptrdiff_t>(laneCount));
     laneCount = 0;
+    nextFrame.insert(nextFrame.end(), startedInPass.begin(), startedInPass.end());
+    startedInPass.clear();
 }
 
 void RoutineScheduler::Suspend(RoutineState& s, const Wait& wait)
@@ -564,6 +566,7 @@ void RoutineScheduler::StopEverything()
     ready.clear();
     nextFrame.clear();
     laneCount = 0;
+    startedInPass.clear();
     frameQueue.clear();
     timeQueue.clear();
     realQueue.clear();
@@ -586,13 +589,52 @@ void RoutineScheduler::ResumeReadyParents()
     }
 }
 
+void RoutineScheduler::SortBySeq(std::vector<Entry>& list)
+{
+    // The list comes as a few runs in order (the frame's list, the routines started within the last pass, those
+    // taken from the timed queues): merging the runs costs less than sorting the whole. Entries of one routine are
+    // alike but for a stale token, which the pass skips wherever it stands.
+    const auto bySeq = [](const Entry& a, const Entry& b) { return a.seq < b.seq; };
+    runs.clear();
+    runs.push_back(0);
+    for (size_t i = 1; i < list.size(); ++i)
+        if (list[i].seq < list[i - 1].seq)
+            runs.push_back(i);
+    if (runs.size() > MaxMergedRuns)
+    {
+        std::sort(list.begin(), list.end(), bySeq);
+        return;
+    }
+    runs.push_back(list.size());
+    merged.resize(list.size());
+    while (runs.size() > 2)
+    {
+        size_t kept = 1;
+        size_t r = 0;
+        for (; r + 2 < runs.size(); r += 2)
+        {
+            const auto at = [&list](size_t i) { return list.begin() + static_cast<std::ptrdiff_t>(i); };
+            std::merge(at(runs[r]), at(runs[r + 1]), at(runs[r + 1]), at(runs[r + 2]),
+                       merged.begin() + static_cast<std::ptrdiff_t>(runs[r]), bySeq);
+            runs[kept++] = runs[r + 2];
+        }
+        if (r + 2 == runs.size()) // an odd run left over
+        {
+            std::copy(list.begin() + static_cast<std::ptrdiff_t>(runs[r]), list.end(),
+                      merged.begin() + static_cast<std::ptrdiff_t>(runs[r]));
+            runs[kept++] = runs[r + 1];
+        }
+        runs.resize(kept);
+        list.swap(merged);
+    }
+}
+
 void RoutineScheduler::RunList(std::vector<Entry>& list, PassKind kind)
 {
     // Start order. Routines started or re-suspended during the pass are not in the list: they
     // take their next step in a later pass. The list mostly comes in that order already.
-    const auto bySeq = [](const Entry& a, const Entry& b) { return a.seq < b.seq; };
-    if (!std::is_sorted(list.begin(), list.end(), bySeq))
-        std::sort(list.begin(), list.end(), bySeq);
+    if (!std::is_sorted(list.begin(), list.end(), [](const Entry& a, const Entry& b) { return a.seq < b.seq; }))
+        SortBySeq(list);
     const int64_t frame = engine.clock().frameCount(); // no step moves it
     for (const Entry& entry : list)
     {
@@ -626,6 +668,7 @@ void RoutineScheduler::RunPass(PassKind kind)
     if ((kind == PassKind::Fixed && waitingFixed == 0) || (kind == PassKind::EndOfFrame && waitingEndOfFrame == 0))
         return;
     currentPass = nextPass++;
+    passFirstSeq = nextSeq;
     pass.clear();
     if (kind == PassKind::Fixed)
         pass.swap(fixedWaits);

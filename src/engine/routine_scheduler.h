@@ -133,6 +133,13 @@ private:
             nextFrame.push_back(entry);
             return;
         }
+        // A routine started within the pass comes after every one the pass visits: kept apart, it joins the list
+        // after them, which leaves the next frame's list in start order for the common pass.
+        if (entry.seq >= passFirstSeq) [[unlikely]]
+        {
+            startedInPass.push_back(entry);
+            return;
+        }
         if (laneCount == lane.size()) [[unlikely]]
             GrowLane();
         lane[laneCount++] = entry;
@@ -159,6 +166,8 @@ private:
     }
     [[nodiscard]] Entry EntryOf(const RoutineState& s) const { return {0, s.seq, s.waitToken, s.id}; }
     void RunList(std::vector<Entry>& list, PassKind kind);
+    /// Into start order, from a list not in it.
+    void SortBySeq(std::vector<Entry>& list);
     void ResumeReadyParents();
 
     Engine& engine;
@@ -170,6 +179,8 @@ private:
     std::vector<Entry> nextFrame; // frame waits of one frame; due: the frame number
     std::vector<Entry> lane;      // frame waits made in the pass under way, the first laneCount
     size_t laneCount = 0;
+    std::vector<Entry> startedInPass; // frame waits of routines started within the pass under way
+    uint64_t passFirstSeq = 0;        // the start order of the first routine started within it
     TimerQueue frameQueue;        // due: the frame number
     TimerQueue timeQueue;         // due: scaled time
     TimerQueue realQueue;         // due: real time
@@ -179,6 +190,9 @@ private:
     std::vector<Entry> fixedWaits;
     std::vector<Entry> endOfFrameWaits;
     std::vector<Entry> pass; // the entries one pass visits, in start order
+    std::vector<Entry> merged;  // SortBySeq's other half
+    std::vector<size_t> runs;   // where SortBySeq's runs start
+    static constexpr size_t MaxMergedRuns = 16;
     uint64_t nextSeq = 1;
     uint64_t nextToken = 1;
     uint64_t nextPass = 1;

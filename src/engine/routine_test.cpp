@@ -284,6 +284,36 @@ TEST(RoutineTest, WaitsOfEveryKindThatFallDueTogetherResumeInStartOrder)
     EXPECT_EQ(log, (std::vector<std::string>{"until", "real", "frames", "scaled"}));
 }
 
+TEST(RoutineTest, ManyWaitsOfEveryKindFallingDueTogetherResumeInStartOrder)
+{
+    // Each kind of wait comes from its own queue in its own order; started interleaved, they must be woken in the
+    // order they were started, however many of each there are.
+    Engine engine;
+    RoutineHost& host = engine.CreateObject("host").AddComponent<RoutineHost>();
+    std::vector<std::string> log;
+    std::vector<std::string> want;
+    bool flag = false;
+    auto raised = [&] { return flag; };
+    engine.AddFrameHook(Phase::Update, [&] { flag = engine.clock().frameCount() >= 15; });
+    for (int i = 0; i < 9; ++i)
+    {
+        const std::string n = std::to_string(i);
+        const Wait waits[] = {WaitSeconds(0.5f), WaitFrames(15), WaitRealSeconds(0.5f), WaitUntil(raised)};
+        const char* kinds[] = {"scaled", "frames", "real", "until"};
+        for (int k = 0; k < 4; ++k)
+        {
+            // Rotated, so that no kind always comes first within a round.
+            const int at = (k + i) % 4;
+            host.StartRoutine(SleepThenMark(waits[at], kinds[at] + n, &log));
+            want.push_back(kinds[at] + n);
+        }
+    }
+    engine.RunFrames(14);
+    EXPECT_TRUE(log.empty());
+    engine.RunFrames(1);
+    EXPECT_EQ(log, want);
+}
+
 TEST(RoutineTest, AScaledWaitFollowsTimeScaleChangesWhileARealWaitDoesNot)
 {
     Engine engine;

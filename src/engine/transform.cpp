@@ -99,6 +99,7 @@ void Transform::Refresh() const
         worldPos = localPos;
     }
     stale = false;
+    ++worldStamp;
     for (Transform* p = parentPtr; p && p->descendantsStale; p = p->parentPtr)
         p->descendantsStale = false;
 }

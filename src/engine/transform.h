@@ -31,6 +31,14 @@ public:
     void SetEulerAngles(Vector3 degrees);
     /// The world scale, ignoring skew from rotated parents.
     [[nodiscard]] Vector3 lossyScale() const;
+    /// Changes each time the world values are worked out again: while it holds, position, rotation and scale
+    /// hold bit for bit, so a value derived from them may be kept and reused without reading them.
+    [[nodiscard]] uint32_t WorldStamp() const
+    {
+        if (stale)
+            Refresh();
+        return worldStamp;
+    }
     [[nodiscard]] Vector3 forward() const { return rotation() * Vector3::forward(); }
     [[nodiscard]] Vector3 right() const { return rotation() * Vector3::right(); }
     [[nodiscard]] Vector3 up() const { return rotation() * Vector3::up(); }
@@ -82,5 +90,8 @@ private:
     mutable Vector3 worldPos;
     mutable Quaternion worldRot;
     mutable Vector3 worldScale;
+    // In the tail padding: a wider count would grow every object. It comes round only after 2^32 refreshes of one
+    // transform, far beyond the frames between two reads of a value kept by it.
+    mutable uint32_t worldStamp = 0;
 };
 } // namespace zev

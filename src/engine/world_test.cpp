@@ -243,6 +243,39 @@ TEST(WorldTest, AMoveReachesEveryDescendantWhateverWasReadBefore)
     ExpectWorldNear(leaf.position(), {42, 1, 5});
 }
 
+TEST(WorldTest, AWorldStampHoldsExactlyWhileTheWorldValuesDo)
+{
+    Engine engine;
+    Transform& root = engine.CreateObject("root").transform();
+    Transform& leaf = engine.CreateObject("leaf").transform();
+    leaf.SetParent(&root, false);
+    leaf.SetLocalPosition({1, 0, 0});
+    // Each change is made after the stamp was read, so that the leaf is fresh when it comes.
+    const struct
+    {
+        const char* change;
+        std::function<void()> apply;
+        bool moves;
+    } cases[] = {
+        {"nothing", [] {}, false},
+        {"its own place", [&] { leaf.SetLocalPosition({2, 0, 0}); }, true},
+        {"its parent's place", [&] { root.SetPosition({0, 0, 3}); }, true},
+        {"its parent's turn", [&] { root.SetLocalRotation(Quaternion::Euler(0, 90, 0)); }, true},
+        {"its parent's scale", [&] { root.SetLocalScale({2, 2, 2}); }, true},
+        {"its own scale", [&] { leaf.SetLocalScale({1, 3, 1}); }, true},
+        {"only reads", [&] { (void)root.position(); (void)leaf.rotation(); }, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.change);
+        const uint32_t before = leaf.WorldStamp();
+        c.apply();
+        const uint32_t after = leaf.WorldStamp();
+        EXPECT_EQ(after != before, c.moves);
+        EXPECT_EQ(leaf.WorldStamp(), after); // read again, nothing changed
+    }
+}
+
 TEST(WorldTest, MovingOrDestroyingAChildKeepsItsSiblingsInOrder)
 {
     Engine engine;

@@ -194,6 +194,10 @@ void AudioSource::AdvanceAll(double unscaledDelta)
     // Advancing runs no game code, so the list cannot change under the walk.
     for (AudioSource* source : state->sources)
     {
+        // Most sources of a crowd are silent: one with nothing playing and no play delayed has nothing to advance,
+        // and is told so from its own fields, before its object is asked whether it is active.
+        if (source->delayLeft < 0 && (!source->playing || !source->clip))
+            continue;
         if (source->isActiveAndEnabled())
             source->Advance(static_cast<float>(unscaledDelta));
     }

@@ -123,6 +123,14 @@ detail::WorldShape CharacterController::WorldShape() const
 const CharacterController::Kept& CharacterController::KeptShape() const
 {
     const Transform& t = transform();
+    // Every unit's moves read each neighbour's: while its transform kept its world values and the sizes hold, the
+    // kept shape does, and nothing else needs reading.
+    const uint32_t stamp = t.WorldStamp();
+    const auto same = [this](float v, size_t i) { return std::bit_cast<uint32_t>(v) == kept.from[i]; };
+    if (kept.valid && stamp == kept.stamp && same(center.x, 10) && same(center.y, 11) && same(center.z, 12) &&
+        same(height, 13) && same(radius, 14))
+        return kept;
+    kept.stamp = stamp;
     const Vector3 p = t.position();
     const Quaternion q = t.rotation();
     const Vector3 s = t.lossyScale();
@@ -181,6 +189,9 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
         return q.minX - p.maxX > margin || p.minX - q.maxX > margin || q.minZ - p.maxZ > margin ||
                p.minZ - q.maxZ > margin;
     };
+    // A kept shape was made at its transform's position, whose bits it keeps: read there, not from the transform.
+    const auto placeOf = [](const Kept& k)
+    { return Vector3{std::bit_cast<float>(k.from[0]), std::bit_cast<float>(k.from[1]), std::bit_cast<float>(k.from[2])}; };
     // Only the colliders whose volumes may reach the capsule's box over the ground, in id order, taken once with a
     // little room to spare: pushes that keep it within the room leave the list good; one beyond takes the list again
     // around where it is. The box is the capsule's own, not its reach around its object: an upright capsule reaches
@@ -223,7 +234,7 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
                                 ? &static_cast<const CharacterController*>(c)->KeptShape()
                                 : nullptr;
             const float reach = myReach + (o ? o->reach : Reach(*c));
-            if ((c->transform().position() - t.position()).sqrMagnitude() > reach * reach)
+            if (((o ? placeOf(*o) : c->transform().position()) - placeOf(me)).sqrMagnitude() > reach * reach)
                 continue;
             detail::WorldShape other;
             if (o)

@@ -41,6 +41,7 @@ private:
     {
         std::array<uint32_t, 15> from{}; // the bits of position, rotation, scale, center, height, radius
         bool valid = false;
+        uint32_t stamp = 0; // the transform's world stamp when from was last read
         detail::WorldShape shape;
         float reach = 0; // LocalReach in world units
         float minX = 0;

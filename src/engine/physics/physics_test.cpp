@@ -583,5 +583,15 @@ TEST(CharacterControllerTest, WorldShapeFollowsItsPoseItsParentAndItsSizes)
     other.transform().SetPosition({3, 0, 4.5f});
     auto& walker = AddWalker(engine, "walker2", {3, 0, 3});
     EXPECT_EQ(walker.Move({0, 0, 0.6f}), CharacterController::Sides);
+    // And one carried off by its holder, its own transform untouched: the walker passes where it stood.
+    GameObject& carrier = engine.CreateObject("carrier");
+    auto& carried = AddWalker(engine, "carried", {6, 0, 3});
+    carried.transform().SetParent(&carrier.transform());
+    walker.transform().SetPosition({3, 0, 3});
+    EXPECT_EQ(walker.Move({3, 0, 0}), CharacterController::Sides);
+    walker.transform().SetPosition({3, 0, 3});
+    carrier.transform().SetPosition({0, 0, 20});
+    EXPECT_EQ(walker.Move({3, 0, 0}), CharacterController::None);
+    EXPECT_EQ(walker.transform().position(), Vector3(6, 0, 3));
 }
 } // namespace zev
