@@ -117,7 +117,6 @@ inline constexpr ChineseSource ListedChineseSources[] = {
     {"res/tables/localization.csv", "value", NoEnglishYet},
     {"res/tables/payItem.csv", "desc1 desc2 desc4 name", NoEnglishYet},
     {"res/tables/playerCourse.csv", "desp", NoEnglishYet},
-    {"res/tables/PlayerLevelUpInfo.csv", "desc", NoEnglishYet},
     {"res/tables/pve_xiaoguan.csv", "desc", NoEnglishYet},
     {"res/tables/qunxiong.csv", "daguandesp1 daguandesp2 desp", NoEnglishYet},
     {"res/tables/Rule.csv", "content", NoEnglishYet},

@@ -53,7 +53,7 @@ TEST(ShippedScriptTexts, EveryKeyAScriptAsksHasATextInBothLanguagesWithTheSamePl
 {
     const auto en = Localization::ParseLanguage(*Fs::ReadAllBytes("res/lang/en.txt"));
     const auto zh = Localization::ParseLanguage(*Fs::ReadAllBytes("res/lang/zh-hans.txt"));
-    const std::regex asked(R"(Localization\.Get\("([^"]+)"\))");
+    const std::regex asked(R"re(Localization\.Get\("([^"]+)"\))re");
     const std::regex placeholder(R"(\{[0-9]+\})");
     auto placeholders = [&](const std::string& text)
     {
