@@ -89,8 +89,6 @@ struct ChineseSource
 
 inline constexpr const char* NoEnglishYet =
     "sample table content written in Chinese only; its English is still to come";
-inline constexpr const char* ScriptInChinese = "a scripted window's own texts, written in Chinese only";
-inline constexpr const char* TemplateInChinese = "a template's own label texts, written in Chinese only";
 
 // The one list of what an English run may show Chinese from. An entry whose Chinese no English run shows any more
 // fails the sweep. The columns keyed to table "location" (the actors' names, the skills' titles, the biographies',
@@ -119,7 +117,6 @@ inline constexpr ChineseSource ListedChineseSources[] = {
     {"res/tables/localization.csv", "value", NoEnglishYet},
     {"res/tables/payItem.csv", "desc1 desc2 desc4 name", NoEnglishYet},
     {"res/tables/playerCourse.csv", "desp", NoEnglishYet},
-    {"res/tables/PlayerLevelUpInfo.csv", "desc", NoEnglishYet},
     {"res/tables/pve_xiaoguan.csv", "desc", NoEnglishYet},
     {"res/tables/qunxiong.csv", "daguandesp1 daguandesp2 desp", NoEnglishYet},
     {"res/tables/Rule.csv", "content", NoEnglishYet},
@@ -135,16 +132,6 @@ inline constexpr ChineseSource ListedChineseSources[] = {
     {"res/tables/wiseSkillAttribute.csv", "attributeDesc", NoEnglishYet},
     {"res/tables/wiseskillupgrade.csv", "effect", NoEnglishYet},
     {"res/tables/yybagua.csv", "attributeName content", NoEnglishYet},
-    {"res/packs/lua/LuaUIAccumulate.lua", "", ScriptInChinese},
-    {"res/packs/lua/LuaUILegionDesc.lua", "", ScriptInChinese},
-    {"res/packs/lua/LuaUILegionHunting.lua", "", ScriptInChinese},
-    {"res/packs/lua/activity12.lua", "", ScriptInChinese},
-    {"res/packs/lua/activity23.lua", "", ScriptInChinese},
-    {"res/packs/lua/activity24.lua", "", ScriptInChinese},
-    {"res/packs/lua/activity25.lua", "", ScriptInChinese},
-    {"res/packs/lua/activity26.lua", "", ScriptInChinese},
-    {"res/packs/ui_idle/ui_win_dropguide.json", "", TemplateInChinese},
-    {"res/packs/ui_idle/ui_win_guajibossbattleend.json", "", TemplateInChinese},
 };
 
 /// Chinese that the program writes itself around a number, the same in every language.

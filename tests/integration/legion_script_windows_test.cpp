@@ -24,6 +24,7 @@ protected:
                      state.gold = 1000;
                      state.level = 20;
                  });
+        ShowShippedTexts("zh-hans");
     }
 
     bool OpenOver(const char* window, UIManager::Pars pars)

@@ -16,6 +16,7 @@ protected:
     {
         OpenHome("recharge-offer-device", "recharge-offer-player",
                  [](devserver::PlayerState& state) { state.level = 20; });
+        ShowShippedTexts("zh-hans");
     }
 };
 } // namespace

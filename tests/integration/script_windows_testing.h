@@ -6,11 +6,13 @@
 #include "city/main/main_zev_ui_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
 #include "engine/transform.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_system.h"
+#include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
 #include "loopback_testing.h"
@@ -27,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace zev::testing
 {
@@ -64,6 +67,17 @@ protected:
         DropTables();
         LoopbackTest::TearDown();
         UIDelegate::Clear();
+        Localization::SetLanguageSource({});
+    }
+
+    /// The windows show the texts of the shipped language file (res/lang), as a player who chose it reads them.
+    static void ShowShippedTexts(const char* language)
+    {
+        Localization::SetLanguageSource(
+            [](std::string_view name)
+            { return Fs::ReadAllBytes(std::filesystem::path("res/lang") / (std::string(name) + ".txt")); });
+        ASSERT_NE(Localization::instance(), nullptr);
+        Localization::instance()->LoadLanguage(Text(language));
     }
 
     bool Idle(const char* window, int frames = 300)

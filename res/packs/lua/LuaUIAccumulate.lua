@@ -4,11 +4,6 @@
 LuaUIAccumulate = {}
 LuaUIAccumulate.__index = LuaUIAccumulate
 
-LuaUIAccumulate.title = "累计充值"
-LuaUIAccumulate.afterLoss = "胜败乃兵家常事。充值即可累计，累计越多，礼包越丰厚，助主公重整旗鼓！"
-LuaUIAccumulate.plain = "充值即可累计，累计越多，礼包越丰厚。"
-LuaUIAccumulate.button = "前往充值"
-
 function LuaUIAccumulate.new()
     return setmetatable({fromBattle = false}, LuaUIAccumulate)
 end
@@ -16,14 +11,15 @@ end
 function LuaUIAccumulate:InitOther()
     self.titleLabel = self.transform:Find("title"):GetComponent("ui.Label")
     self.contentLabel = self.transform:Find("content"):GetComponent("ui.Label")
-    self.transform:Find("Go/label"):GetComponent("ui.Label").text = LuaUIAccumulate.button
+    self.transform:Find("Go/label"):GetComponent("ui.Label").text = Localization.Get("accumulate_go")
 end
 
 -- pars: whether a lost battle opened it.
 function LuaUIAccumulate:DoInitShow(pars, onFinished)
     self.fromBattle = (pars and pars[1]) == true
-    self.titleLabel.text = LuaUIAccumulate.title
-    self.contentLabel.text = self.fromBattle and LuaUIAccumulate.afterLoss or LuaUIAccumulate.plain
+    self.titleLabel.text = Localization.Get("accumulate_title")
+    self.contentLabel.text = self.fromBattle and Localization.Get("accumulate_afterLoss")
+        or Localization.Get("accumulate_plain")
     onFinished()
 end
 

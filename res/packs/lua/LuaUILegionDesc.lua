@@ -3,14 +3,6 @@
 LuaUILegionDesc = {}
 LuaUILegionDesc.__index = LuaUILegionDesc
 
-LuaUILegionDesc.title = "军团说明"
-LuaUILegionDesc.lines = {
-    "1. 达到等级后可申请加入军团，或花费元宝创建军团。",
-    "2. 每日捐献可提升军团经验与个人贡献，军团等级越高，可容纳的成员越多。",
-    "3. 军团成员可一同挑战军团副本、参加军团战与军团狩猎。",
-    "4. 退出军团后，需等待一段时间才能加入新的军团。",
-}
-
 function LuaUILegionDesc.new()
     return setmetatable({}, LuaUILegionDesc)
 end
@@ -21,8 +13,9 @@ function LuaUILegionDesc:InitOther()
 end
 
 function LuaUILegionDesc:DoInitShow(pars, onFinished)
-    self.titleLabel.text = LuaUILegionDesc.title
-    self.contentLabel.text = table.concat(LuaUILegionDesc.lines, "\n")
+    self.titleLabel.text = Localization.Get("legiondesc_title")
+    self.contentLabel.text = table.concat({Localization.Get("legiondesc_1"), Localization.Get("legiondesc_2"),
+        Localization.Get("legiondesc_3"), Localization.Get("legiondesc_4")}, "\n")
     onFinished()
 end
 

@@ -15,8 +15,10 @@ end
 -- pars: the legion's id.
 function LuaUILegionHunting:DoInitShow(pars, onFinished)
     self.legionId = (pars and pars[1]) or 0
-    self.titleLabel.text = "军团狩猎"
-    self.legionLabel.text = "军团 " .. tostring(self.legionId)
+    self.titleLabel.text = Localization.Get("legionhunting_title")
+    -- A function as the replacement, so that nothing in the id is read as a capture.
+    self.legionLabel.text = string.gsub(Localization.Get("legionhunting_legion"), "{0}",
+        function() return tostring(self.legionId) end)
     onFinished()
 end
 

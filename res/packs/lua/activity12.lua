@@ -3,17 +3,15 @@
 activity12 = {}
 activity12.__index = activity12
 
-activity12.intro = "派遣武将出城探索，沿途收获经验、银币与道具。"
-activity12.button = "前往探索"
 
 function activity12.new()
     return setmetatable({}, activity12)
 end
 
 function activity12:InitOther()
-    self.sceneObject:GetComponent("UILabelContainer").labels[1].text = activity12.intro
+    self.sceneObject:GetComponent("UILabelContainer").labels[1].text = Localization.Get("activity12_intro")
     local go = self.transform:Find("Window/Go")
-    go:Find("label"):GetComponent("ui.Label").text = activity12.button
+    go:Find("label"):GetComponent("ui.Label").text = Localization.Get("activity12_go")
     go:GetComponent("UIEventForLua").onClick = function(sender)
         FuncAdapter.new():ShowWindow(sender, "ui_win_explore", true, nil, {})
     end

@@ -5,17 +5,15 @@ activity23.__index = activity23
 
 -- The event this panel is written for (its id in the sample world's carnival).
 activity23.activityID = 112
-activity23.intro = "群雄讨伐：击败关卡守军，赢取银币。"
-activity23.button = "挑战关卡"
 
 function activity23.new()
     return setmetatable({}, activity23)
 end
 
 function activity23:InitOther()
-    self.sceneObject:GetComponent("UILabelContainer").labels[1].text = activity23.intro
+    self.sceneObject:GetComponent("UILabelContainer").labels[1].text = Localization.Get("activity23_intro")
     local go = self.transform:Find("Window/Go")
-    go:Find("label"):GetComponent("ui.Label").text = activity23.button
+    go:Find("label"):GetComponent("ui.Label").text = Localization.Get("activity23_go")
     go:GetComponent("UIEventForLua").onClick = function()
         HttpAdapter.instance():ReqGlobalPveInfo(activity23.activityID)
     end

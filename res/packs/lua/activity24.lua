@@ -3,17 +3,15 @@
 activity24 = {}
 activity24.__index = activity24
 
-activity24.intro = "在线越久，礼包越多：倒计时结束即可领取下一份礼包。"
-activity24.button = "领取在线礼包"
 
 function activity24.new()
     return setmetatable({}, activity24)
 end
 
 function activity24:InitOther()
-    self.sceneObject:GetComponent("UILabelContainer").labels[1].text = activity24.intro
+    self.sceneObject:GetComponent("UILabelContainer").labels[1].text = Localization.Get("activity24_intro")
     local go = self.transform:Find("Window/Go")
-    go:Find("label"):GetComponent("ui.Label").text = activity24.button
+    go:Find("label"):GetComponent("ui.Label").text = Localization.Get("activity24_go")
     go:GetComponent("UIEventForLua").onClick = function(sender)
         FuncAdapter.new():ShowWindow(sender, "ui_win_onlinegift", true, nil, {})
     end

@@ -8,17 +8,15 @@ activity25.soulName = "soul_wujiang_zhaoyun"
 activity25.totalDay = 7
 activity25.dailyCount = 5
 activity25.validity = 7
-activity25.intro = "活动期间每日可领取名将魂石，集齐即可招募。"
-activity25.button = "领取名将魂石"
 
 function activity25.new()
     return setmetatable({}, activity25)
 end
 
 function activity25:InitOther()
-    self.sceneObject:GetComponent("UILabelContainer").labels[1].text = activity25.intro
+    self.sceneObject:GetComponent("UILabelContainer").labels[1].text = Localization.Get("activity25_intro")
     local go = self.transform:Find("Window/Go")
-    go:Find("label"):GetComponent("ui.Label").text = activity25.button
+    go:Find("label"):GetComponent("ui.Label").text = Localization.Get("activity25_go")
     go:GetComponent("UIEventForLua").onClick = function(sender)
         HttpAdapter.instance():SetRewardWuJiangOffer(activity25.soulName, activity25.totalDay, activity25.dailyCount,
             activity25.validity)

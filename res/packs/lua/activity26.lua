@@ -3,17 +3,15 @@
 activity26 = {}
 activity26.__index = activity26
 
-activity26.intro = "军团旗帜一览：创建军团时可任选其一。"
-activity26.button = "查看军团旗帜"
 
 function activity26.new()
     return setmetatable({}, activity26)
 end
 
 function activity26:InitOther()
-    self.sceneObject:GetComponent("UILabelContainer").labels[1].text = activity26.intro
+    self.sceneObject:GetComponent("UILabelContainer").labels[1].text = Localization.Get("activity26_intro")
     local go = self.transform:Find("Window/Go")
-    go:Find("label"):GetComponent("ui.Label").text = activity26.button
+    go:Find("label"):GetComponent("ui.Label").text = Localization.Get("activity26_go")
     go:GetComponent("UIEventForLua").onClick = function(sender)
         FuncAdapter.new():ShowWindow(sender, "ui_win_ChooseLegionFlag", true, nil, {})
     end
