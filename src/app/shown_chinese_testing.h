@@ -119,7 +119,6 @@ inline constexpr ChineseSource ListedChineseSources[] = {
     {"res/tables/PlayerLevelUpInfo.csv", "desc", NoEnglishYet},
     {"res/tables/pve_xiaoguan.csv", "desc", NoEnglishYet},
     {"res/tables/qunxiong.csv", "daguandesp1 daguandesp2 desp", NoEnglishYet},
-    {"res/tables/skill.csv", "desp1 effect", NoEnglishYet},
     {"res/tables/skillupgrade.csv", "effect", NoEnglishYet},
     {"res/tables/specialChange.csv", "desc title", NoEnglishYet},
     {"res/tables/SwornTalk.csv", "content", NoEnglishYet},
