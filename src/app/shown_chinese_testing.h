@@ -108,7 +108,6 @@ inline constexpr ChineseSource ListedChineseSources[] = {
     {"res/tables/giftItem.csv", "desp desp2", NoEnglishYet},
     {"res/tables/growthfund.csv", "desp", NoEnglishYet},
     {"res/tables/hengsao.csv", "desp", NoEnglishYet},
-    {"res/tables/horse.csv", "desc1 desc2 desc3 posdesp", NoEnglishYet},
     {"res/tables/horseTalent.csv", "format talentName", NoEnglishYet},
     {"res/tables/hubao.csv", "desp", NoEnglishYet},
     {"res/tables/huodongguide.csv", "detailed", NoEnglishYet},
