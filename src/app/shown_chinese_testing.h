@@ -99,7 +99,6 @@ inline constexpr const char* TemplateInChinese = "a template's own label texts, 
 // titles, the reward centre's tabs, the conquest's and the country war's places …) are not here: their Chinese in an
 // English run is a fault.
 inline constexpr ChineseSource ListedChineseSources[] = {
-    {"res/tables/ConquerPve_wuJiang.csv", "des titleName", NoEnglishYet},
     {"res/tables/horseTalent.csv", "format talentName", NoEnglishYet},
     {"res/tables/localization.csv", "value", NoEnglishYet},
     {"res/packs/lua/LuaUIAccumulate.lua", "", ScriptInChinese},
