@@ -99,7 +99,7 @@ inline constexpr const char* TemplateInChinese = "a template's own label texts, 
 // titles, the reward centre's tabs, the conquest's and the country war's places …) are not here: their Chinese in an
 // English run is a fault.
 inline constexpr ChineseSource ListedChineseSources[] = {
-    {"res/tables/horseTalent.csv", "format talentName", NoEnglishYet},
+    {"res/tables/horseTalent.csv", "format kind talentName", NoEnglishYet},
     {"res/tables/localization.csv", "value", NoEnglishYet},
     {"res/packs/lua/LuaUIAccumulate.lua", "", ScriptInChinese},
     {"res/packs/lua/LuaUILegionDesc.lua", "", ScriptInChinese},
@@ -110,6 +110,7 @@ inline constexpr ChineseSource ListedChineseSources[] = {
     {"res/packs/lua/activity25.lua", "", ScriptInChinese},
     {"res/packs/lua/activity26.lua", "", ScriptInChinese},
     {"res/packs/ui_idle/ui_win_dropguide.json", "", TemplateInChinese},
+    {"res/packs/ui_idle/ui_win_guaji.json", "", TemplateInChinese},
     {"res/packs/ui_idle/ui_win_guajibossbattleend.json", "", TemplateInChinese},
 };
 
@@ -117,6 +118,9 @@ inline constexpr ChineseSource ListedChineseSources[] = {
 inline constexpr ListedRawText ListedChineseWords[] = {
     {"消耗", "the idle and city-defence rows' price prefix, the program's own word before a short number"},
     {"名", "the city defence's place suffix, the program's own word after the player's rank"},
+    {"第", "the idle and city-defence stage labels' prefix, the program's own word before the stage number"},
+    {"关", "the idle and city-defence stage labels' suffix, the program's own word after the stage number"},
+    {"活动关卡", "the development server's own name for an event level, sent as the level's data"},
 };
 
 /// A CSV table's records, each its cells: commas split them, line breaks end a record, and double quotes hold

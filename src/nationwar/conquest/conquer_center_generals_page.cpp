@@ -259,8 +259,7 @@ void ConquerCenterDetailWindow::ZevUpdateWujiangDetailInfo(const Ref<ZevWujiangT
     SetLabel(WujiangName, ZevDropHelper::ZevDropTitle(title.name));
     SetLabel(Manager, info->citySid < 1
                           ? kit::Loc("conquerWujiang_NoAppoint")
-                          : Text(Fill(kit::Loc("conquerWujiang_Appointed"),
-                                      FormatArg(Cell("ConquerPve", std::to_string(info->citySid), "CityName")))));
+                          : Text(Cell("ConquerPve", std::to_string(info->citySid), "CityName").str() + "太守"));
     SetLabel(WujiangLevel,
              Text(TitleCell(title.titleSid, "des").str() + "【" + TitleCell(title.titleSid, "titleName").str() + "】"));
     std::string text;
