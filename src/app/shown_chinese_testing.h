@@ -89,6 +89,7 @@ struct ChineseSource
 
 inline constexpr const char* NoEnglishYet =
     "sample table content written in Chinese only; its English is still to come";
+inline constexpr const char* TemplateInChinese = "a template's own label texts, written in Chinese only";
 
 // The one list of what an English run may show Chinese from. An entry whose Chinese no English run shows any more
 // fails the sweep. The columns keyed to table "location" (the actors' names, the skills' titles, the biographies',
@@ -97,47 +98,18 @@ inline constexpr const char* NoEnglishYet =
 // titles, the reward centre's tabs, the conquest's and the country war's places …) are not here: their Chinese in an
 // English run is a fault.
 inline constexpr ChineseSource ListedChineseSources[] = {
-    {"res/tables/alwaysAttack.csv", "desp", NoEnglishYet},
-    {"res/tables/bmjs.csv", "description", NoEnglishYet},
-    {"res/tables/ConquerPve_Team.csv", "des des1", NoEnglishYet},
-    {"res/tables/ConquerPve_wuJiang.csv", "des titleName", NoEnglishYet},
-    {"res/tables/ConquerRandomQuestion.csv", "answerID_1 answerID_2 answerID_3 answerID_4 questionDes", NoEnglishYet},
-    {"res/tables/DailyTask.csv", "desc", NoEnglishYet},
-    {"res/tables/descendant_addValue.csv", "add1 add2 name", NoEnglishYet},
-    {"res/tables/equip.csv", "desp", NoEnglishYet},
-    {"res/tables/giftItem.csv", "desp desp2", NoEnglishYet},
-    {"res/tables/growthfund.csv", "desp", NoEnglishYet},
-    {"res/tables/hengsao.csv", "desp", NoEnglishYet},
-    {"res/tables/horse.csv", "desc1 desc2 desc3 posdesp", NoEnglishYet},
-    {"res/tables/horseTalent.csv", "format talentName", NoEnglishYet},
-    {"res/tables/hubao.csv", "desp", NoEnglishYet},
-    {"res/tables/huodongguide.csv", "detailed", NoEnglishYet},
-    {"res/tables/item.csv", "desc1", NoEnglishYet},
-    {"res/tables/legiontech.csv", "desc", NoEnglishYet},
+    {"res/tables/horseTalent.csv", "format kind talentName", NoEnglishYet},
     {"res/tables/localization.csv", "value", NoEnglishYet},
-    {"res/tables/payItem.csv", "desc1 desc2 desc4 name", NoEnglishYet},
-    {"res/tables/playerCourse.csv", "desp", NoEnglishYet},
-    {"res/tables/pve_xiaoguan.csv", "desc", NoEnglishYet},
-    {"res/tables/qunxiong.csv", "daguandesp1 daguandesp2 desp", NoEnglishYet},
-    {"res/tables/Rule.csv", "content", NoEnglishYet},
-    {"res/tables/RuleDialog.csv", "content", NoEnglishYet},
-    {"res/tables/skill.csv", "desp1 effect", NoEnglishYet},
-    {"res/tables/skillupgrade.csv", "effect", NoEnglishYet},
-    {"res/tables/specialChange.csv", "desc title", NoEnglishYet},
-    {"res/tables/SwornTalk.csv", "content", NoEnglishYet},
-    {"res/tables/target_task.csv", "desc", NoEnglishYet},
-    {"res/tables/Tavern.csv", "content", NoEnglishYet},
-    {"res/tables/VipRight.csv", "right", NoEnglishYet},
-    {"res/tables/WiseSkill.csv", "inactiveDes trigger", NoEnglishYet},
-    {"res/tables/wiseSkillAttribute.csv", "attributeDesc", NoEnglishYet},
-    {"res/tables/wiseskillupgrade.csv", "effect", NoEnglishYet},
-    {"res/tables/yybagua.csv", "attributeName content", NoEnglishYet},
+    {"res/packs/ui_idle/ui_win_guaji.json", "", TemplateInChinese},
 };
 
 /// Chinese that the program writes itself around a number, the same in every language.
 inline constexpr ListedRawText ListedChineseWords[] = {
     {"消耗", "the idle and city-defence rows' price prefix, the program's own word before a short number"},
     {"名", "the city defence's place suffix, the program's own word after the player's rank"},
+    {"第", "the idle and city-defence stage labels' prefix, the program's own word before the stage number"},
+    {"关", "the idle and city-defence stage labels' suffix, the program's own word after the stage number"},
+    {"活动关卡", "the development server's own name for an event level, sent as the level's data"},
 };
 
 /// A CSV table's records, each its cells: commas split them, line breaks end a record, and double quotes hold

@@ -43,6 +43,7 @@ namespace zev
 using conquest_widgets::Cell;
 using conquest_widgets::Fill;
 using conquest_widgets::MaxTitle;
+using conquest_widgets::TitleWithTier;
 using conquest_widgets::NameOf;
 using conquest_widgets::TitleOf;
 using conquest_widgets::Trimmed;
@@ -268,8 +269,7 @@ void ConquerCenterDetailWindow::ZevUpdateWujiangDetailInfo(const Ref<ZevWujiangT
     if (const Ref<ZevWuJiangTeamAttribute>& next = info->nextWuJiangTeamAttribute)
     {
         const std::string note =
-            Fill(kit::Loc("conquerstate_unlockTitle"),
-                 FormatArg(TitleCell(next->titleSid, "titleName").str() + TitleCell(next->titleSid, "des").str()));
+            Fill(kit::Loc("conquerstate_unlockTitle"), FormatArg(TitleWithTier(next->titleSid)));
         for (const Named& b : std::span(TitleBonuses).subspan(6))
             if (next.get()->*b.member > 0)
                 text += Fill(Cell("ConquerPve_Team", b.name, "des1"), FormatArg(next.get()->*b.member)) + "\n" + note +

@@ -35,6 +35,7 @@ namespace zev
 using conquest_widgets::Cell;
 using conquest_widgets::Fill;
 using conquest_widgets::MaxTitle;
+using conquest_widgets::TitleWithTier;
 using conquest_widgets::Trimmed;
 
 using ConquerCenterDetailWindow = ConquerCenterDetailZevUIManager;
@@ -159,11 +160,8 @@ void ConquerCenterDetailWindow::ZevUpdateStateDetailInfo(const Ref<ZevStateItem>
         {
             if (!entry)
                 continue;
-            const std::string step = std::to_string(entry->titleSid);
-            const std::string note = Fill(kit::Loc("conquerstate_unlockTitle"),
-                                          FormatArg(Cell("ConquerPve_wuJiang", step, "titleName").str() +
-                                                    Cell("ConquerPve_wuJiang", step, "des").str())) +
-                                     "\n";
+            const std::string note =
+                Fill(kit::Loc("conquerstate_unlockTitle"), FormatArg(TitleWithTier(entry->titleSid))) + "\n";
             const bool isLocked = entry->titleSid > dso->stateArrtributeSid;
             for (std::size_t i = 0; i < StateBonuses.size(); ++i)
             {

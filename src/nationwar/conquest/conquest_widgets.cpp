@@ -61,6 +61,13 @@ std::string Fill(const Text& format, const FormatArg& arg)
     return Format(format, {arg});
 }
 
+std::string TitleWithTier(int32_t titleLevel)
+{
+    return Format(kit::Loc("conquer_titleWithTier"),
+                  {FormatArg(Cell("ConquerPve_wuJiang", titleLevel, "titleName")),
+                   FormatArg(Cell("ConquerPve_wuJiang", titleLevel, "des"))});
+}
+
 std::string Trimmed(const std::string& s)
 {
     return std::string(AsciiTrimmed(s));

@@ -32,6 +32,9 @@ namespace conquest_widgets
 /// The format with its {0} replaced by `arg`.
 [[nodiscard]] std::string Fill(const Text& format, const FormatArg& arg);
 
+/// A general's title with its tier ("刺史二阶"), as the language joins them.
+[[nodiscard]] std::string TitleWithTier(int32_t titleLevel);
+
 /// A table cell read as a decimal number; none for an empty or malformed cell.
 [[nodiscard]] std::optional<float> Decimal(const Text& cell);
 
