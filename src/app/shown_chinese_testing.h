@@ -99,7 +99,6 @@ inline constexpr const char* TemplateInChinese = "a template's own label texts, 
 // English run is a fault.
 inline constexpr ChineseSource ListedChineseSources[] = {
     {"res/tables/horseTalent.csv", "format kind talentName", NoEnglishYet},
-    {"res/tables/localization.csv", "value", NoEnglishYet},
     {"res/packs/ui_idle/ui_win_guaji.json", "", TemplateInChinese},
 };
 
