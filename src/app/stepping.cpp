@@ -8,7 +8,6 @@
 #include <chrono>
 #include <thread>
 #include <utility>
-#include <vector>
 
 namespace zev
 {
@@ -41,9 +40,9 @@ std::string AwaitAnswers()
     HttpClient& http = Http::Client();
     if (http.HasPending() && !http.SettlePending(static_cast<int32_t>(left().count())))
         return "an HTTP reply";
-    // Copied: a bridge made or destroyed meanwhile is not one this frame waits on.
-    const std::vector<VertxBehaviour*> bridges = VertxBehaviour::Bridges();
-    for (const VertxBehaviour* bridge : bridges)
+    // Waiting runs no game code, so no bridge is made or destroyed while the list is walked: it needs no copy each
+    // frame.
+    for (const VertxBehaviour* bridge : VertxBehaviour::Bridges())
     {
         for (std::string awaited = bridge->AwaitedExchange(); !awaited.empty(); awaited = bridge->AwaitedExchange())
             if (!bridge->WaitForPosted(left()))
