@@ -33,6 +33,7 @@
 #include "engine/platform/system_info.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/scene.h"
+#include "engine/threads/thread.h"
 #include "engine/world.h"
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/prefs/local_prefs.h"
@@ -374,7 +375,10 @@ void StepBoot(Engine& engine)
     while (booting() && std::chrono::steady_clock::now() < bootDeadline)
     {
         engine.Step(Engine::DefaultStep);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // Only the unpacking's workers need the core between frames; a frame that waits for anything else (an
+        // exchange settles inside its own frame) goes on at once, as a millisecond's sleep costs 1.1 ms each.
+        if (Thread::LiveCount() > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 

@@ -934,6 +934,10 @@ void SocketHttpClient::Wait(int32_t milliseconds)
     {
         if (exchange->request->IsDone())
             continue;
+        // An address at hand with no socket yet: its connect starts at the next advance, nothing to wait for (the
+        // look-up's slice below would hold every first exchange to a numeric host 2 ms).
+        if (exchange->stage == Stage::Connecting && exchange->fd < 0)
+            return;
         until = std::min(until, exchange->deadline);
         if (exchange->stage == Stage::Resolving || exchange->fd < 0)
         {

@@ -808,6 +808,9 @@ void ChatBridge::Stop()
     if (impl->listener < 0)
         return;
     impl->stopping = true;
+    // Shutting the listener down wakes the acceptor out of its poll at once: without it a stop waits out the
+    // rest of the poll's slice, up to 100 ms of every run that ends its server.
+    ::shutdown(impl->listener, SHUT_RDWR);
     if (impl->acceptor.joinable())
         impl->acceptor.join();
     std::vector<std::shared_ptr<Impl::Connection>> all;
