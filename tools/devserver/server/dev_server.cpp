@@ -163,6 +163,14 @@ struct DevServer::Impl final : ServerDoor
     std::optional<PreparedHash> PreparePassword(std::string_view name, const HeaderList& headers,
                                                 std::span<const uint8_t> body)
     {
+        {
+            // Most requests hash nothing: they learn it without the server's lock, whose every hand-over to a
+            // sleeping thread costs a wake-up under a hundred clients.
+            std::shared_lock shared(tableGuard);
+            const HandlerTable::Entry* entry = table.Find(name);
+            if (!entry || !entry->passwordOf)
+                return std::nullopt;
+        }
         const std::string_view sessionId = FindHeader(headers, "Session");
         PasswordUse use;
         std::vector<uint8_t> salt;
