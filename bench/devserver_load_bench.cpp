@@ -4,8 +4,8 @@
 // (res/sessions/tour.json: every window of a developed role's main city, in the order the tour sends them),
 // each on its own kept-alive connection as the client's transport does. Bounded in count (clients x rounds) and in time
 // (a deadline stops every client). Reported: the requests answered a second, the median and the 99th percentile of the
-// answers' latencies (all, and the battles alone), and what was lost (a request with no answer, or an answer that is
-// not the reply: both must stay at zero).
+// answers' latencies (all, the battles alone, and the main road's alone, which every client sends at once), and what
+// was lost (a request with no answer, or an answer that is not the reply: both must stay at zero).
 #include "bench_goal.h"
 #include "core/crypto/base64.h"
 #include "core/crypto/request_sign.h"
@@ -182,6 +182,7 @@ struct Latencies
 {
     std::vector<double> all;     // ms
     std::vector<double> battles; // ms, the campaign rounds only
+    std::vector<double> road;    // ms, the main road's (connect to the first main data), sent by all clients at once
     int64_t lost = 0;            // no answer at all
     int64_t refused = 0;         // an answer that is an error code
 };
@@ -217,6 +218,7 @@ public:
         nick.nickname = Text(name);
         Ask(Requests::ConfirmNickName.name, Serialize(nick), out, false);
         Ask(Requests::SyncMainInfo.name, Serialize(ZevMainPBReq{}), out, false);
+        onRoad = false;
         if (road == Road::Tour)
         {
             Tour(deadline, out);
@@ -282,6 +284,8 @@ private:
             http.Post("/", Headers(name), std::string(body.begin(), body.end()), "application/x-protobuf");
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
         out.all.push_back(ms);
+        if (onRoad)
+            out.road.push_back(ms);
         if (battle)
             out.battles.push_back(ms);
         if (!result || result->status != 200 || result->body.empty())
@@ -346,6 +350,7 @@ private:
     SessionConstants constants = testing::FixtureSessionConstants();
     std::string deviceId;
     std::string cookie = "null";
+    bool onRoad = true;
     Digest16 key{};
     Digest16 iv{};
 };
@@ -407,6 +412,7 @@ void RunLoad(benchmark::State& state, Road road)
         {
             total.all.insert(total.all.end(), c.all.begin(), c.all.end());
             total.battles.insert(total.battles.end(), c.battles.begin(), c.battles.end());
+            total.road.insert(total.road.end(), c.road.begin(), c.road.end());
             total.lost += c.lost;
             total.refused += c.refused;
         }
@@ -418,6 +424,8 @@ void RunLoad(benchmark::State& state, Road road)
         state.counters["max_ms"] = Percentile(total.all, 1.0);
         state.counters["battle_p50_ms"] = Percentile(total.battles, 0.50);
         state.counters["battle_p99_ms"] = Percentile(total.battles, 0.99);
+        state.counters["road_p50_ms"] = Percentile(total.road, 0.50);
+        state.counters["road_p99_ms"] = Percentile(total.road, 0.99);
         state.counters["lost"] = static_cast<double>(total.lost);
         state.counters["refused"] = static_cast<double>(total.refused);
         state.counters["on_readers"] = static_cast<double>(server.AnsweredOnReaders());

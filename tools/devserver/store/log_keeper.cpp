@@ -23,16 +23,28 @@ std::unique_ptr<Database> LogKeeper::TakeReader()
     std::filesystem::path opening;
     {
         std::unique_lock lock(mutex);
-        // More readers would only share the cores and the log's read marks.
-        returned.wait(lock, [this] { return lent < MaxReaders || holdingBack; });
         if (file.empty() || holdingBack)
             return nullptr;
-        ++lent;
-        if (!idle.empty())
+        // More readers would only share the cores and the log's read marks.
+        if (lent < MaxReaders && waiting.empty())
         {
-            std::unique_ptr<Database> reader = std::move(idle.back());
-            idle.pop_back();
-            return reader;
+            ++lent;
+            if (!idle.empty())
+            {
+                std::unique_ptr<Database> reader = std::move(idle.back());
+                idle.pop_back();
+                return reader;
+            }
+        }
+        else
+        {
+            Waiter self;
+            waiting.push_back(&self);
+            self.wake.wait(lock, [&self] { return self.granted || self.sentBack; });
+            if (self.sentBack)
+                return nullptr;
+            if (self.handed)
+                return std::move(self.handed);
         }
         opening = file;
     }
@@ -48,13 +60,26 @@ std::unique_ptr<Database> LogKeeper::TakeReader()
 
 void LogKeeper::GiveReader(std::unique_ptr<Database> reader)
 {
+    std::lock_guard lock(mutex);
+    if (!waiting.empty())
     {
-        std::lock_guard lock(mutex);
-        --lent;
-        if (reader)
-            idle.push_back(std::move(reader));
+        // Its place passes to the oldest waiter; null hands the place alone (that one opens a reader).
+        Waiter* next = waiting.front();
+        waiting.pop_front();
+        next->handed = std::move(reader);
+        next->granted = true;
+        next->wake.notify_one();
+        return;
     }
-    returned.notify_all();
+    --lent;
+    if (reader)
+        idle.push_back(std::move(reader));
+}
+
+std::size_t LogKeeper::Waiting()
+{
+    std::lock_guard lock(mutex);
+    return waiting.size();
 }
 
 void LogKeeper::AfterAnswer(const UnderServerLock& underLock)
@@ -77,9 +102,15 @@ void LogKeeper::AfterAnswer(const UnderServerLock& underLock)
     {
         std::lock_guard lock(mutex);
         holdingBack = true;
+        // A request waiting for a reader goes to the writer instead.
+        for (Waiter* sent : waiting)
+        {
+            sent->sentBack = true;
+            sent->wake.notify_one();
+        }
+        waiting.clear();
         noneLent = lent == 0;
     }
-    returned.notify_all(); // a request waiting for a reader goes to the writer instead
     if (!noneLent)
         return; // the answer that gives back the last reader tries again
     underLock(

@@ -5,6 +5,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -40,9 +41,12 @@ public:
     void GiveReader(std::unique_ptr<Database> reader);
     /// After an answer, outside the server's lock: copies or empties the log when it is due.
     void AfterAnswer(const UnderServerLock& underLock);
+    /// Answers waiting for a reader (for tests).
+    [[nodiscard]] std::size_t Waiting();
+
+    static constexpr std::size_t MaxReaders = 4;
 
 private:
-    static constexpr std::size_t MaxReaders = 4;
 
     LogLimits limits;
     Database* writer = nullptr;
@@ -50,10 +54,20 @@ private:
     std::mutex upkeep; // taken by one answer at a time; the others go on
     int copiedAt = 0;  // the log's pages when it was last copied
 
+    // An answer waiting for a reader: handed one (or a place to open one) in the order they came, as each wake of
+    // all of them let the luckiest take it and left the others' waits to chance.
+    struct Waiter
+    {
+        std::condition_variable wake;
+        std::unique_ptr<Database> handed;
+        bool granted = false;  // a place is its own; `handed` is null when it has to open a reader
+        bool sentBack = false; // held back: the writer answers it
+    };
+
     std::mutex mutex; // the readers below
-    std::condition_variable returned;
     std::filesystem::path file;
     std::vector<std::unique_ptr<Database>> idle;
+    std::deque<Waiter*> waiting;
     std::size_t lent = 0;
     bool holdingBack = false;
 };

@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace zev::devserver
 {
@@ -71,6 +74,64 @@ TEST(LogKeeperTest, ALogThatOverlappingReadersKeepFromRestartingIsEmptiedOnceThe
     auto reader = keeper.TakeReader();
     EXPECT_TRUE(reader);
     keeper.GiveReader(std::move(reader));
+}
+TEST(LogKeeperTest, AnswersWaitingForAReaderGetOneInTheOrderTheyAsked)
+{
+    const ScopedTempDir temp("zev-log-keeper");
+    const std::filesystem::path file = temp.path() / "log.sqlite";
+    auto writer = Database::Open(file);
+    ASSERT_TRUE(writer) << writer.error().message;
+    LogKeeper keeper;
+    ASSERT_TRUE(keeper.Open(file, **writer));
+    std::vector<std::unique_ptr<Database>> held;
+    for (std::size_t i = 0; i < LogKeeper::MaxReaders; ++i)
+    {
+        held.push_back(keeper.TakeReader());
+        ASSERT_TRUE(held.back());
+    }
+
+    // Each waiter notes its turn and passes its reader on: the next one can only have it from there.
+    constexpr int Waiters = 6;
+    std::mutex noting;
+    std::vector<int> order;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < Waiters; ++i)
+    {
+        threads.emplace_back(
+            [&, i]
+            {
+                std::unique_ptr<Database> reader = keeper.TakeReader();
+                {
+                    std::lock_guard lock(noting);
+                    order.push_back(reader ? i : -1);
+                }
+                keeper.GiveReader(std::move(reader));
+            });
+        while (keeper.Waiting() != static_cast<std::size_t>(i + 1)) // the next one asks only after this one waits
+            std::this_thread::yield();
+    }
+    keeper.GiveReader(std::move(held.back()));
+    held.pop_back();
+    for (auto& t : threads)
+        t.join();
+    std::vector<int> expected;
+    for (int i = 0; i < Waiters; ++i)
+        expected.push_back(i);
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(keeper.Waiting(), 0u);
+
+    // All given back, every place is free again.
+    for (auto& reader : held)
+        keeper.GiveReader(std::move(reader));
+    held.clear();
+    for (std::size_t i = 0; i < LogKeeper::MaxReaders; ++i)
+    {
+        held.push_back(keeper.TakeReader());
+        EXPECT_TRUE(held.back());
+    }
+    EXPECT_EQ(keeper.Waiting(), 0u);
+    for (auto& reader : held)
+        keeper.GiveReader(std::move(reader));
 }
 } // namespace
 } // namespace zev::devserver
