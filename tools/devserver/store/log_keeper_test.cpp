@@ -107,7 +107,7 @@ TEST(LogKeeperTest, AnswersWaitingForAReaderGetOneInTheOrderTheyAsked)
                 }
                 keeper.GiveReader(std::move(reader));
             });
-        while (keeper.Waiting() != static_cast<std::size_t>(i + 1)) // the next one asks only after this one waits
+        while (keeper.Waiting() != static_cast<std::size_t>(i) + 1) // the next one asks only after this one waits
             std::this_thread::yield();
     }
     keeper.GiveReader(std::move(held.back()));
