@@ -264,7 +264,7 @@ inline void RoutineScheduler::SuspendNextFrame(RoutineState& s)
     // The common wait skips the heap, and its test needs no start.
     SetWait(s, WaitState::Frames);
     s.targetFrame = engine.clock().frameCount() + 1;
-    QueueNextFrame({static_cast<double>(s.targetFrame), s.seq, s.waitToken, s.id});
+    QueueNextFrame(s.targetFrame, s, s.waitToken);
 }
 
 void RoutineScheduler::GrowLane()
@@ -414,6 +414,7 @@ void RoutineScheduler::Resume(RoutineState& s)
     if (s.done || s.running || !s.coro)
         return;
     SetWait(s, WaitState::None);
+    s.frameStep = nullptr;
     // A pass counts as one call for the world's deferred frees; a step outside one counts alone.
     World& world = engine.world();
     const bool alone = currentPass == 0;
@@ -441,6 +442,20 @@ void RoutineScheduler::ResumeFrameWait(RoutineState& s, int64_t frame)
     // The entry that brought it here was its wait's only one, so the wait may keep its token across the
     // step; a step that waits a frame again is queued with it, past the general suspend and resume.
     const uint64_t token = s.waitToken;
+    if (s.frameStep != nullptr)
+    {
+        if (CallFrameStep(s))
+        {
+            s.targetFrame = frame + 1;
+            QueueNextFrame(s.targetFrame, s, token);
+            return;
+        }
+        if (s.done || s.stopRequested) [[unlikely]]
+        {
+            Finish(s);
+            return;
+        }
+    }
     s.running = true;
     s.coro.resume();
     s.running = false;
@@ -452,7 +467,7 @@ void RoutineScheduler::ResumeFrameWait(RoutineState& s, int64_t frame)
         if (unchanged)
         {
             s.targetFrame = frame + 1;
-            QueueNextFrame({static_cast<double>(s.targetFrame), s.seq, token, s.id});
+            QueueNextFrame(s.targetFrame, s, token);
         }
         else
             SuspendNextFrame(s);
@@ -463,6 +478,32 @@ void RoutineScheduler::ResumeFrameWait(RoutineState& s, int64_t frame)
         LogStepError(s);
     if (s.coro.done() || s.stopRequested) [[unlikely]]
         Finish(s);
+}
+
+bool RoutineScheduler::CallFrameStep(RoutineState& s)
+{
+    s.running = true;
+    bool again = false;
+    try
+    {
+        again = s.frameStep(s.frameStepContext);
+    }
+    catch (const std::exception& e)
+    {
+        LogError("Exception in " + Describe(s) + ": " + e.what());
+        s.stopRequested = true;
+    }
+    catch (...)
+    {
+        LogError("Exception in " + Describe(s));
+        s.stopRequested = true;
+    }
+    s.running = false;
+    if (again && !s.stopRequested)
+        return true;
+    s.frameStep = nullptr;
+    s.frameStepContext = nullptr;
+    return false;
 }
 
 void RoutineScheduler::LogStepError(RoutineState& s)
@@ -489,6 +530,7 @@ void RoutineScheduler::Finish(RoutineState& s)
     s.done = true;
     SetWait(s, WaitState::None);
     ClearCallbacks(s);
+    s.frameStep = nullptr;
     if (s.coro)
     {
         auto coro = s.coro;
@@ -636,8 +678,18 @@ void RoutineScheduler::RunList(std::vector<Entry>& list, PassKind kind)
     if (!std::is_sorted(list.begin(), list.end(), [](const Entry& a, const Entry& b) { return a.seq < b.seq; }))
         SortBySeq(list);
     const int64_t frame = engine.clock().frameCount(); // no step moves it
-    for (const Entry& entry : list)
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i)
     {
+        // A pass walks routines scattered in memory one after the other: fetching the next ones' states and their
+        // frame steps' context ahead lets their loads overlap the step under way.
+        if (i + 2 < count)
+            if (const RoutineState* later = table[list[i + 2].id])
+                __builtin_prefetch(later);
+        if (i + 1 < count)
+            if (const RoutineState* next = table[list[i + 1].id]; next && next->frameStepContext)
+                __builtin_prefetch(next->frameStepContext);
+        const Entry& entry = list[i];
         if (RoutineState* s = Current(entry))
         {
             if (!s->running && Due(*s, kind, frame))
