@@ -442,19 +442,10 @@ void RoutineScheduler::ResumeFrameWait(RoutineState& s, int64_t frame)
     // The entry that brought it here was its wait's only one, so the wait may keep its token across the
     // step; a step that waits a frame again is queued with it, past the general suspend and resume.
     const uint64_t token = s.waitToken;
-    if (s.frameStep != nullptr)
+    if (s.stopRequested) [[unlikely]] // asked for by the frame step that answered false
     {
-        if (CallFrameStep(s))
-        {
-            s.targetFrame = frame + 1;
-            QueueNextFrame(s.targetFrame, s, token);
-            return;
-        }
-        if (s.done || s.stopRequested) [[unlikely]]
-        {
-            Finish(s);
-            return;
-        }
+        Finish(s);
+        return;
     }
     s.running = true;
     s.coro.resume();
@@ -480,26 +471,12 @@ void RoutineScheduler::ResumeFrameWait(RoutineState& s, int64_t frame)
         Finish(s);
 }
 
-bool RoutineScheduler::CallFrameStep(RoutineState& s)
+inline bool RoutineScheduler::CallFrameStep(RoutineState& s)
 {
     s.running = true;
-    bool again = false;
-    try
-    {
-        again = s.frameStep(s.frameStepContext);
-    }
-    catch (const std::exception& e)
-    {
-        LogError("Exception in " + Describe(s) + ": " + e.what());
-        s.stopRequested = true;
-    }
-    catch (...)
-    {
-        LogError("Exception in " + Describe(s));
-        s.stopRequested = true;
-    }
+    const bool again = s.frameStep(s.frameStepContext);
     s.running = false;
-    if (again && !s.stopRequested)
+    if (again && !s.stopRequested) [[likely]]
         return true;
     s.frameStep = nullptr;
     s.frameStepContext = nullptr;
@@ -678,21 +655,25 @@ void RoutineScheduler::RunList(std::vector<Entry>& list, PassKind kind)
     if (!std::is_sorted(list.begin(), list.end(), [](const Entry& a, const Entry& b) { return a.seq < b.seq; }))
         SortBySeq(list);
     const int64_t frame = engine.clock().frameCount(); // no step moves it
-    const size_t count = list.size();
-    for (size_t i = 0; i < count; ++i)
+    for (const Entry& entry : list)
     {
-        // A pass walks routines scattered in memory one after the other: fetching the next ones' states and their
-        // frame steps' context ahead lets their loads overlap the step under way.
-        if (i + 2 < count)
-            if (const RoutineState* later = table[list[i + 2].id])
-                __builtin_prefetch(later);
-        if (i + 1 < count)
-            if (const RoutineState* next = table[list[i + 1].id]; next && next->frameStepContext)
-                __builtin_prefetch(next->frameStepContext);
-        const Entry& entry = list[i];
         if (RoutineState* s = Current(entry))
         {
-            if (!s->running && Due(*s, kind, frame))
+            // A routine whose frames are calls: the call, and the entry again for the next frame, is the whole step.
+            if (s->frameStep != nullptr && kind == PassKind::Normal && s->wait == WaitState::Frames && !s->running &&
+                frame >= s->targetFrame && CallFrameStep(*s)) [[likely]]
+            {
+                ++checks;
+                s->targetFrame = frame + 1;
+                if (laneCount == lane.size()) [[unlikely]]
+                    GrowLane();
+                Entry& next = lane[laneCount++]; // started before the pass, so never one of those started within it
+                next.due = static_cast<double>(frame + 1);
+                next.seq = entry.seq;
+                next.token = entry.token;
+                next.id = entry.id;
+            }
+            else if (!s->running && Due(*s, kind, frame))
             {
                 if (kind == PassKind::Normal && s->wait == WaitState::Frames && s->coro)
                     ResumeFrameWait(*s, frame);

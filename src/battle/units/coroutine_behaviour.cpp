@@ -32,23 +32,40 @@ template <class Rec> Rec* ParentOrLog(Rec* rec, int32_t nowId)
     }
     return rec->from.get();
 }
-/// One step of a state's body; false once it has ended, by returning or by an exception, which is logged.
-bool StepBody(const CoroutineBehaviour::StateRec& rec, StateRoutine& routine)
+[[gnu::cold, gnu::noinline]] void LogStepFailure(const CoroutineBehaviour::StateRec& rec,
+                                                 std::exception_ptr error) noexcept
 {
-    // Out of the driver's coroutine: its frame and its resume stay small.
     try
     {
-        return routine.MoveNext();
+        try
+        {
+            std::rethrow_exception(std::move(error));
+        }
+        catch (const std::exception& e)
+        {
+            LogError("state " + std::to_string(rec.routineId) + " failed: " + e.what());
+        }
+        catch (...)
+        {
+            LogError("state " + std::to_string(rec.routineId) + " failed");
+        }
     }
-    catch (const std::exception& e)
+    catch (...) // the log itself failed: the state still ends
     {
-        LogError("state " + std::to_string(rec.routineId) + " failed: " + e.what());
     }
-    catch (...)
+}
+
+/// One step of a state's body; false once it has ended, by returning or by an exception, which is logged.
+bool StepBody(const CoroutineBehaviour::StateRec& rec, StateRoutine& routine) noexcept
+{
+    // No handler on the road of every step: a failure is taken from the body and logged aside.
+    const bool more = routine.ResumeBody();
+    if (routine.HasError()) [[unlikely]]
     {
-        LogError("state " + std::to_string(rec.routineId) + " failed");
+        LogStepFailure(rec, routine.TakeError());
+        return false;
     }
-    return false;
+    return more;
 }
 } // namespace
 
@@ -178,15 +195,18 @@ CoroutineBehaviour::DriveNext CoroutineBehaviour::StepRun(DriveRun& run)
     // A halt, or a halt and a new run, leaves this run's body behind for good.
     if (!rec.running || rec.runSerial != run.runSerial)
         return DriveNext::End;
-    bool more = false;
-    if (!rec.suspended)
-    {
-        more = StepBody(rec, run.routine);
-        if (more)
-            run.yielded = true;
-        else if (rec.runSerial == run.runSerial)
-            rec.Stop();
-    }
+    if (rec.suspended)
+        return AfterStep(run, false, false);
+    return AfterStep(run, true, StepBody(rec, run.routine));
+}
+
+CoroutineBehaviour::DriveNext CoroutineBehaviour::AfterStep(DriveRun& run, bool stepped, bool more)
+{
+    StateRec& rec = *run.rec;
+    if (more)
+        run.yielded = true;
+    else if (stepped && rec.runSerial == run.runSerial)
+        rec.Stop();
     if (!more && !(rec.running && rec.suspended && rec.runSerial == run.runSerial))
         return DriveNext::End;
     // Suspended, the last yield is waited on again without advancing the body.
@@ -199,10 +219,24 @@ CoroutineBehaviour::DriveNext CoroutineBehaviour::StepRun(DriveRun& run)
     return DriveNext::Frame;
 }
 
-bool CoroutineBehaviour::StepFrame(void* context)
+bool CoroutineBehaviour::StepFrame(void* context) noexcept
 {
+    // StepBody catches what the body throws; the rest throws nothing.
     auto& run = *static_cast<DriveRun*>(context);
-    run.next = StepRun(run);
+    StateRec& rec = *run.rec;
+    // The common step, a running body that waits a frame again, without the general answer's tests.
+    if (rec.running && !rec.suspended && rec.runSerial == run.runSerial) [[likely]]
+    {
+        const bool more = StepBody(rec, run.routine);
+        if (more && run.routine.Current().kind == StateYield::Kind::Frame) [[likely]]
+        {
+            run.yielded = true;
+            return true;
+        }
+        run.next = AfterStep(run, true, more);
+    }
+    else
+        run.next = StepRun(run);
     return run.next == DriveNext::Frame;
 }
 

@@ -150,7 +150,9 @@ private:
     };
     /// One step of the run past its delay: the body's step, unless halted or suspended, and what to wait for next.
     static DriveNext StepRun(DriveRun& run);
-    static bool StepFrame(void* context);
+    /// What to wait for after the body's step (more: it yielded), or without one (stepped false) while suspended.
+    static DriveNext AfterStep(DriveRun& run, bool stepped, bool more);
+    static bool StepFrame(void* context) noexcept;
     /// The driver handed to the scheduler, one per run; what it keeps lives in its own frame.
     static Routine Drive(std::shared_ptr<StateRec> rec, StateRoutine routine, std::shared_ptr<StateRec> fromRec,
                          uint32_t delayFrame, uint64_t runSerial);
