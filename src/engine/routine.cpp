@@ -81,6 +81,14 @@ void Wait::await_suspend(Routine::CoroutineHandle awaiting) const
     s->scheduler->Suspend(*s, *this);
 }
 
+void FrameSteps::await_suspend(Routine::CoroutineHandle awaiting) const noexcept
+{
+    Routine::promise_type& promise = awaiting.promise();
+    promise.nextFrame = true;
+    promise.state->frameStep = step;
+    promise.state->frameStepContext = context;
+}
+
 Wait WaitFrames(int32_t frames)
 {
     Wait w(Wait::Kind::Frames);

@@ -134,6 +134,26 @@ public:
     operator Wait() const { return Wait(Wait::Kind::Frames); }
 };
 
+/// A frame wait whose later steps are plain calls: from the next frame on, each routine pass that would resume the
+/// routine calls step(context) in its place, at the routine's place in start order, for as long as it answers true;
+/// the first false resumes the routine in that same pass. The call is the routine's step: a stop asked for in it
+/// ends the routine once it returns. It must not throw: nothing catches there, so that the call costs no more than
+/// the step it makes. For a routine that hands each frame to a body of its own, which saves a resume and a suspend
+/// per frame. The context lives in the routine's frame.
+class FrameSteps final
+{
+public:
+    using Step = bool (*)(void* context) noexcept;
+    FrameSteps(Step step_, void* context_) : step(step_), context(context_) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::CoroutineHandle awaiting) const noexcept;
+    void await_resume() const noexcept {}
+
+private:
+    Step step;
+    void* context;
+};
+
 /// Resume rules: no wait resumes in the pass that created it. Frame, time, condition and operation
 /// waits are checked in the routine phase of later frames; fixed-step and end-of-frame waits in
 /// their next pass (an end-of-frame wait made before phase 13 resumes the same frame).

@@ -264,7 +264,7 @@ inline void RoutineScheduler::SuspendNextFrame(RoutineState& s)
     // The common wait skips the heap, and its test needs no start.
     SetWait(s, WaitState::Frames);
     s.targetFrame = engine.clock().frameCount() + 1;
-    QueueNextFrame({static_cast<double>(s.targetFrame), s.seq, s.waitToken, s.id});
+    QueueNextFrame(s.targetFrame, s, s.waitToken);
 }
 
 void RoutineScheduler::GrowLane()
@@ -414,6 +414,7 @@ void RoutineScheduler::Resume(RoutineState& s)
     if (s.done || s.running || !s.coro)
         return;
     SetWait(s, WaitState::None);
+    s.frameStep = nullptr;
     // A pass counts as one call for the world's deferred frees; a step outside one counts alone.
     World& world = engine.world();
     const bool alone = currentPass == 0;
@@ -441,6 +442,11 @@ void RoutineScheduler::ResumeFrameWait(RoutineState& s, int64_t frame)
     // The entry that brought it here was its wait's only one, so the wait may keep its token across the
     // step; a step that waits a frame again is queued with it, past the general suspend and resume.
     const uint64_t token = s.waitToken;
+    if (s.stopRequested) [[unlikely]] // asked for by the frame step that answered false
+    {
+        Finish(s);
+        return;
+    }
     s.running = true;
     s.coro.resume();
     s.running = false;
@@ -452,7 +458,7 @@ void RoutineScheduler::ResumeFrameWait(RoutineState& s, int64_t frame)
         if (unchanged)
         {
             s.targetFrame = frame + 1;
-            QueueNextFrame({static_cast<double>(s.targetFrame), s.seq, token, s.id});
+            QueueNextFrame(s.targetFrame, s, token);
         }
         else
             SuspendNextFrame(s);
@@ -463,6 +469,18 @@ void RoutineScheduler::ResumeFrameWait(RoutineState& s, int64_t frame)
         LogStepError(s);
     if (s.coro.done() || s.stopRequested) [[unlikely]]
         Finish(s);
+}
+
+inline bool RoutineScheduler::CallFrameStep(RoutineState& s)
+{
+    s.running = true;
+    const bool again = s.frameStep(s.frameStepContext);
+    s.running = false;
+    if (again && !s.stopRequested) [[likely]]
+        return true;
+    s.frameStep = nullptr;
+    s.frameStepContext = nullptr;
+    return false;
 }
 
 void RoutineScheduler::LogStepError(RoutineState& s)
@@ -489,6 +507,7 @@ void RoutineScheduler::Finish(RoutineState& s)
     s.done = true;
     SetWait(s, WaitState::None);
     ClearCallbacks(s);
+    s.frameStep = nullptr;
     if (s.coro)
     {
         auto coro = s.coro;
@@ -640,7 +659,21 @@ void RoutineScheduler::RunList(std::vector<Entry>& list, PassKind kind)
     {
         if (RoutineState* s = Current(entry))
         {
-            if (!s->running && Due(*s, kind, frame))
+            // A routine whose frames are calls: the call, and the entry again for the next frame, is the whole step.
+            if (s->frameStep != nullptr && kind == PassKind::Normal && s->wait == WaitState::Frames && !s->running &&
+                frame >= s->targetFrame && CallFrameStep(*s)) [[likely]]
+            {
+                ++checks;
+                s->targetFrame = frame + 1;
+                if (laneCount == lane.size()) [[unlikely]]
+                    GrowLane();
+                Entry& next = lane[laneCount++]; // started before the pass, so never one of those started within it
+                next.due = static_cast<double>(frame + 1);
+                next.seq = entry.seq;
+                next.token = entry.token;
+                next.id = entry.id;
+            }
+            else if (!s->running && Due(*s, kind, frame))
             {
                 if (kind == PassKind::Normal && s->wait == WaitState::Frames && s->coro)
                     ResumeFrameWait(*s, frame);

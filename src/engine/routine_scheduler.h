@@ -36,7 +36,7 @@ enum class WaitState : uint8_t
 };
 
 /// One started routine; owned by the scheduler, weakly held by RoutineHandle. What a pass reads and
-/// a frame wait writes comes first, in 42 bytes: most states keep it in one cache line.
+/// a frame wait writes comes first, in 64 bytes.
 struct RoutineState
 {
     Routine::CoroutineHandle coro;
@@ -50,6 +50,9 @@ struct RoutineState
     bool running = false;
     bool stopRequested = false;
     bool childEnded = false;
+    // Set by FrameSteps: a frame pass calls it instead of resuming; cleared when the routine resumes.
+    FrameSteps::Step frameStep = nullptr;
+    void* frameStepContext = nullptr;
     // Where the current wait began; frame waits never read them.
     int64_t createFrame = 0;
     uint64_t createPass = 0;
@@ -123,26 +126,34 @@ private:
     void Resume(RoutineState& state);
     /// A pass's step of a routine that waited for a frame.
     void ResumeFrameWait(RoutineState& state, int64_t frame);
+    /// The frame step in place of a resume; true when the routine goes on waiting for frames.
+    bool CallFrameStep(RoutineState& state);
     void SuspendNextFrame(RoutineState& state);
     // Within a pass, frame waits gather in a lane of kept size, joined to the next frame's list at the pass's end
     // in the order they came: the append of every step then costs a store, not a call.
-    void QueueNextFrame(const Entry& entry)
+    // The entry is written field by field where it goes: built whole on the stack, its copy reads back stores that
+    // have not landed (a stalled load per step).
+    void QueueNextFrame(int64_t frame, const RoutineState& s, uint64_t token)
     {
         if (currentPass == 0)
         {
-            nextFrame.push_back(entry);
+            nextFrame.push_back({static_cast<double>(frame), s.seq, token, s.id});
             return;
         }
         // A routine started within the pass comes after every one the pass visits: kept apart, it joins the list
         // after them, which leaves the next frame's list in start order for the common pass.
-        if (entry.seq >= passFirstSeq) [[unlikely]]
+        if (s.seq >= passFirstSeq) [[unlikely]]
         {
-            startedInPass.push_back(entry);
+            startedInPass.push_back({static_cast<double>(frame), s.seq, token, s.id});
             return;
         }
         if (laneCount == lane.size()) [[unlikely]]
             GrowLane();
-        lane[laneCount++] = entry;
+        Entry& entry = lane[laneCount++];
+        entry.due = static_cast<double>(frame);
+        entry.seq = s.seq;
+        entry.token = token;
+        entry.id = s.id;
     }
     void GrowLane();
     void FlushLane();

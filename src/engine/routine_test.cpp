@@ -498,3 +498,78 @@ TEST(RoutineTest, FrameWaitsMadeWithinAPassResumeNextFrameInStartOrder)
     EXPECT_EQ(engine.routines().Count(), 0);
 }
 } // namespace zev
+
+namespace zev
+{
+namespace
+{
+// A routine whose frames are plain calls until `left` runs out: what a routine stepping a body of its own does.
+struct FrameCalls
+{
+    std::vector<std::string>* log = nullptr;
+    std::string mark;
+    int32_t left = 0;
+    std::function<void()> atCall; // run in each call, before it answers
+};
+
+bool CallFrame(void* context) noexcept
+{
+    auto& calls = *static_cast<FrameCalls*>(context);
+    calls.log->push_back(calls.mark + " call" + std::to_string(Time::frameCount()));
+    if (calls.atCall)
+        calls.atCall();
+    return --calls.left > 0;
+}
+
+Routine SteppedByCalls(FrameCalls calls)
+{
+    calls.log->push_back(calls.mark + " start" + std::to_string(Time::frameCount()));
+    co_await FrameSteps(&CallFrame, &calls);
+    calls.log->push_back(calls.mark + " resumed" + std::to_string(Time::frameCount()));
+    co_await NextFrame();
+    calls.log->push_back(calls.mark + " end" + std::to_string(Time::frameCount()));
+}
+} // namespace
+
+TEST(RoutineTest, FrameStepsAreCalledInStartOrderAndTheLastResumesTheRoutineInThatPass)
+{
+    Engine engine;
+    RoutineHost& host = engine.CreateObject("host").AddComponent<RoutineHost>();
+    std::vector<std::string> log;
+    host.StartRoutine(Marks("a", 4, &log, nullptr));
+    host.StartRoutine(SteppedByCalls({&log, "s", 2, nullptr}));
+    host.StartRoutine(Marks("b", 4, &log, nullptr));
+    engine.RunFrames(4);
+    EXPECT_EQ(log, (std::vector<std::string>{"a0", "s start0", "b0", "a1", "s call1", "b1", "a2", "s call2",
+                                             "s resumed2", "b2", "a3", "s end3", "b3"}));
+    EXPECT_EQ(engine.routines().Count(), 0);
+}
+
+TEST(RoutineTest, AFrameStepThatStopsItsOwnRoutineIsItsLastAndNoOtherRoutineStops)
+{
+    Engine engine;
+    RoutineHost& host = engine.CreateObject("host").AddComponent<RoutineHost>();
+    std::vector<std::string> log;
+    RoutineHandle self;
+    const std::function<void()> stopSelf = [&] { host.StopRoutine(self); };
+    self = host.StartRoutine(SteppedByCalls({&log, "s", 5, stopSelf}));
+    host.StartRoutine(Marks("b", 3, &log, nullptr));
+    engine.RunFrames(3);
+    EXPECT_TRUE(self.IsDone());
+    EXPECT_EQ(log, (std::vector<std::string>{"s start0", "b0", "s call1", "b1", "b2"}));
+    EXPECT_EQ(engine.routines().Count(), 0);
+}
+
+TEST(RoutineTest, ARoutineStoppedWhileItsFramesAreCallsIsCalledNoMore)
+{
+    Engine engine;
+    RoutineHost& host = engine.CreateObject("host").AddComponent<RoutineHost>();
+    std::vector<std::string> log;
+    const RoutineHandle stepped = host.StartRoutine(SteppedByCalls({&log, "s", 5, nullptr}));
+    engine.Step(Engine::DefaultStep);
+    stepped.Stop();
+    engine.RunFrames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"s start0", "s call1"}));
+    EXPECT_EQ(engine.routines().Count(), 0);
+}
+} // namespace zev

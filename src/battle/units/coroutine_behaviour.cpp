@@ -32,23 +32,40 @@ template <class Rec> Rec* ParentOrLog(Rec* rec, int32_t nowId)
     }
     return rec->from.get();
 }
-/// One step of a state's body; false once it has ended, by returning or by an exception, which is logged.
-bool StepBody(const CoroutineBehaviour::StateRec& rec, StateRoutine& routine)
+[[gnu::cold, gnu::noinline]] void LogStepFailure(const CoroutineBehaviour::StateRec& rec,
+                                                 std::exception_ptr error) noexcept
 {
-    // Out of the driver's coroutine: its frame and its resume stay small.
     try
     {
-        return routine.MoveNext();
+        try
+        {
+            std::rethrow_exception(std::move(error));
+        }
+        catch (const std::exception& e)
+        {
+            LogError("state " + std::to_string(rec.routineId) + " failed: " + e.what());
+        }
+        catch (...)
+        {
+            LogError("state " + std::to_string(rec.routineId) + " failed");
+        }
     }
-    catch (const std::exception& e)
+    catch (...) // the log itself failed: the state still ends
     {
-        LogError("state " + std::to_string(rec.routineId) + " failed: " + e.what());
     }
-    catch (...)
+}
+
+/// One step of a state's body; false once it has ended, by returning or by an exception, which is logged.
+bool StepBody(const CoroutineBehaviour::StateRec& rec, StateRoutine& routine) noexcept
+{
+    // No handler on the road of every step: a failure is taken from the body and logged aside.
+    const bool more = routine.ResumeBody();
+    if (routine.HasError()) [[unlikely]]
     {
-        LogError("state " + std::to_string(rec.routineId) + " failed");
+        LogStepFailure(rec, routine.TakeError());
+        return false;
     }
-    return false;
+    return more;
 }
 } // namespace
 
@@ -172,52 +189,85 @@ RoutineHandle CoroutineBehaviour::StartRun(const std::shared_ptr<StateRec>& rec,
                                  Drive(rec, std::move(body), std::move(fromRec), delayFrame, runSerial));
 }
 
+CoroutineBehaviour::DriveNext CoroutineBehaviour::StepRun(DriveRun& run)
+{
+    StateRec& rec = *run.rec;
+    // A halt, or a halt and a new run, leaves this run's body behind for good.
+    if (!rec.running || rec.runSerial != run.runSerial)
+        return DriveNext::End;
+    if (rec.suspended)
+        return AfterStep(run, false, false);
+    return AfterStep(run, true, StepBody(rec, run.routine));
+}
+
+CoroutineBehaviour::DriveNext CoroutineBehaviour::AfterStep(DriveRun& run, bool stepped, bool more)
+{
+    StateRec& rec = *run.rec;
+    if (more)
+        run.yielded = true;
+    else if (stepped && rec.runSerial == run.runSerial)
+        rec.Stop();
+    if (!more && !(rec.running && rec.suspended && rec.runSerial == run.runSerial))
+        return DriveNext::End;
+    // Suspended, the last yield is waited on again without advancing the body.
+    // Read in place: the body stays put until the next step, and a copy would count its handle.
+    const StateYield::Kind kind = run.yielded ? run.routine.Current().kind : StateYield::Kind::Frame;
+    if (kind == StateYield::Kind::Seconds)
+        return DriveNext::Seconds;
+    if (kind == StateYield::Kind::Routine && !run.routine.Current().routine.IsDone())
+        return DriveNext::Child;
+    return DriveNext::Frame;
+}
+
+bool CoroutineBehaviour::StepFrame(void* context) noexcept
+{
+    // StepBody catches what the body throws; the rest throws nothing.
+    auto& run = *static_cast<DriveRun*>(context);
+    StateRec& rec = *run.rec;
+    // The common step, a running body that waits a frame again, without the general answer's tests.
+    if (rec.running && !rec.suspended && rec.runSerial == run.runSerial) [[likely]]
+    {
+        const bool more = StepBody(rec, run.routine);
+        if (more && run.routine.Current().kind == StateYield::Kind::Frame) [[likely]]
+        {
+            run.yielded = true;
+            return true;
+        }
+        run.next = AfterStep(run, true, more);
+    }
+    else
+        run.next = StepRun(run);
+    return run.next == DriveNext::Frame;
+}
+
 Routine CoroutineBehaviour::Drive(std::shared_ptr<StateRec> recRef, StateRoutine routine,
                                   std::shared_ptr<StateRec> fromRec, uint32_t delayFrame, uint64_t runSerial)
 {
-    StateRec& rec = *recRef;
-    bool yielded = false;
-    for (;;)
+    DriveRun run{recRef.get(), std::move(routine), runSerial};
+    for (; delayFrame > 0; --delayFrame)
+        co_await NextFrame();
+    DriveNext next = StepRun(run);
+    while (next != DriveNext::End)
     {
-        if (delayFrame > 0)
+        if (next == DriveNext::Frame)
         {
-            --delayFrame;
-            co_await NextFrame();
+            // The scheduler steps the body itself from here, frame after frame, until the body asks for another
+            // wait or ends: then the step it made is in run.next.
+            co_await FrameSteps(&StepFrame, &run);
+            next = run.next;
             continue;
         }
-        // A halt, or a halt and a new run, leaves this run's body behind for good.
-        if (rec.running && rec.runSerial == runSerial)
+        if (next == DriveNext::Seconds)
+            co_await WaitSeconds(run.routine.Current().seconds);
+        else
         {
-            bool more = false;
-            if (!rec.suspended)
-            {
-                more = StepBody(rec, routine);
-                if (more)
-                    yielded = true;
-                else if (rec.runSerial == runSerial)
-                    rec.Stop();
-            }
-            if (more || (rec.running && rec.suspended && rec.runSerial == runSerial))
-            {
-                // Suspended, the last yield is waited on again without advancing the body.
-                // Read in place: the body stays put until the next step, and a copy would count its handle.
-                const StateYield::Kind kind = yielded ? routine.Current().kind : StateYield::Kind::Frame;
-                if (kind == StateYield::Kind::Seconds)
-                    co_await WaitSeconds(routine.Current().seconds);
-                else if (kind == StateYield::Kind::Routine && !routine.Current().routine.IsDone())
-                {
-                    RoutineHandle child = routine.Current().routine;
-                    co_await child;
-                }
-                else
-                    co_await NextFrame();
-                continue;
-            }
+            RoutineHandle child = run.routine.Current().routine;
+            co_await child;
         }
-        if (fromRec)
-            fromRec->suspended = false;
-        co_return;
+        next = StepRun(run);
     }
+    if (fromRec)
+        fromRec->suspended = false;
 }
 
 RoutineHandle CoroutineBehaviour::Run(int32_t routineId, uint32_t delayFrame, Param param)

@@ -132,6 +132,27 @@ private:
     bool TakeMessage(int32_t routineId, int32_t& msgId, Param& msgBody);
     RoutineHandle StartRun(const std::shared_ptr<StateRec>& rec, uint32_t delayFrame, Param param,
                            std::shared_ptr<StateRec> fromRec);
+    enum class DriveNext : uint8_t
+    {
+        Frame,
+        Seconds,
+        Child,
+        End,
+    };
+    /// What one run's driver keeps, in its frame; the scheduler's frame steps reach it there.
+    struct DriveRun
+    {
+        StateRec* rec = nullptr; ///< kept alive by the driver's own reference
+        StateRoutine routine;
+        uint64_t runSerial = 0;
+        bool yielded = false;
+        DriveNext next = DriveNext::End; ///< what the last frame step left to wait for
+    };
+    /// One step of the run past its delay: the body's step, unless halted or suspended, and what to wait for next.
+    static DriveNext StepRun(DriveRun& run);
+    /// What to wait for after the body's step (more: it yielded), or without one (stepped false) while suspended.
+    static DriveNext AfterStep(DriveRun& run, bool stepped, bool more);
+    static bool StepFrame(void* context) noexcept;
     /// The driver handed to the scheduler, one per run; what it keeps lives in its own frame.
     static Routine Drive(std::shared_ptr<StateRec> rec, StateRoutine routine, std::shared_ptr<StateRec> fromRec,
                          uint32_t delayFrame, uint64_t runSerial);

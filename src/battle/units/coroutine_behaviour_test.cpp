@@ -6,6 +6,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -389,4 +390,41 @@ TEST_F(CoroutineBehaviourTest, UnboundIdsAreLoggedAndChangeNothing)
     EXPECT_TRUE(trace.lines.empty());
 }
 } // namespace
+} // namespace zev
+
+namespace zev
+{
+namespace
+{
+/// Steps like Logger, and throws in step `failAt`.
+StateRoutine FailsAt(Trace* t, int32_t id, int32_t failAt)
+{
+    for (int32_t i = 0;; ++i)
+    {
+        if (i == failAt)
+            throw std::runtime_error("lost its target");
+        t->Add(std::to_string(id) + " step " + std::to_string(i));
+        co_yield StateYield::NextFrame();
+    }
+}
+} // namespace
+
+TEST_F(CoroutineBehaviourTest, ABodyThatThrowsInALaterFrameIsLoggedAndEndsAloneWithItsDriver)
+{
+    LogCapture log;
+    Trace* t = &trace;
+    runner.Bind(
+        6, [t](int32_t routineId, Param) { return FailsAt(t, routineId, 2); }, true);
+    BindLogger(4, 4);
+    const RoutineHandle failing = runner.RunImmediate(6);
+    const RoutineHandle going = runner.RunImmediate(4);
+    Step(3);
+    EXPECT_EQ(trace.lines, (Lines{"f0 6 step 0", "f0 4 step 0", "f1 6 step 1", "f1 4 step 1", "f2 4 step 2",
+                                  "f3 4 step 3"}));
+    EXPECT_TRUE(log.Contains(LogType::Error, "state 6 failed: lost its target"));
+    EXPECT_EQ(runner.GetState(6), CoroutineBehaviour::State::Ended);
+    EXPECT_EQ(runner.GetState(4), CoroutineBehaviour::State::Running);
+    EXPECT_TRUE(failing.IsDone());
+    EXPECT_FALSE(going.IsDone());
+}
 } // namespace zev

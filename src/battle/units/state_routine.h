@@ -24,9 +24,15 @@ struct StateYield
     float seconds = 0.0f;
     RoutineHandle routine;
 
+    /// The yield of a frame, the common one: no handle to build, move and drop at each step.
+    struct FrameTag
+    {
+    };
+
     StateYield() = default;
+    StateYield(FrameTag) {}
     StateYield(RoutineHandle handle) : kind(Kind::Routine), routine(std::move(handle)) {}
-    static StateYield NextFrame() { return {}; }
+    static FrameTag NextFrame() { return {}; }
     static StateYield Seconds(float s)
     {
         StateYield y;
@@ -53,6 +59,17 @@ public:
         }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
+        std::suspend_always yield_value(StateYield::FrameTag) noexcept
+        {
+            if (current.kind == StateYield::Kind::Routine)
+                current = StateYield();
+            else
+            {
+                current.kind = StateYield::Kind::Frame;
+                current.seconds = 0.0f;
+            }
+            return {};
+        }
         std::suspend_always yield_value(StateYield value)
         {
             // Every state yields every frame, mostly a frame or a span: no handle to move then.
@@ -91,13 +108,21 @@ public:
     /// rethrown here.
     bool MoveNext()
     {
+        const bool more = ResumeBody();
+        if (HasError())
+            std::rethrow_exception(TakeError());
+        return more;
+    }
+    /// The same step, leaving an escaping exception for TakeError: the runner's every-frame road throws nothing.
+    bool ResumeBody() noexcept
+    {
         if (IsDone())
             return false;
         coro.resume();
-        if (coro.promise().error)
-            std::rethrow_exception(std::exchange(coro.promise().error, {}));
         return !coro.done();
     }
+    [[nodiscard]] bool HasError() const noexcept { return coro && coro.promise().error; }
+    std::exception_ptr TakeError() noexcept { return coro ? std::exchange(coro.promise().error, {}) : nullptr; }
     /// The value of the last yield.
     [[nodiscard]] const StateYield& Current() const { return coro.promise().current; }
 

@@ -69,12 +69,14 @@ AnimationState& Animation::AddClip(std::shared_ptr<const AnimationClip> clip, st
     if (AnimationState* existing = State(name))
     {
         existing->clipAsset = std::move(clip);
+        existing->hasEvents = existing->clipAsset && !existing->clipAsset->events.empty();
         existing->wrapMode = ModeOf(existing->clipAsset.get());
         return *existing;
     }
     auto state = std::make_shared<AnimationState>();
     state->stateName = std::string(name);
     state->clipAsset = std::move(clip);
+    state->hasEvents = state->clipAsset && !state->clipAsset->events.empty();
     state->wrapMode = ModeOf(state->clipAsset.get());
     states.push_back(state);
     return *state;
@@ -245,7 +247,7 @@ inline void Animation::Advance(float deltaTime, std::vector<PendingEvent>& event
             continue;
         // Most states of a battle are loops without events and without a fade: time alone moves.
         const bool loops = state.wrapMode == WrapMode::Loop || state.wrapMode == WrapMode::PingPong;
-        if (loops && state.fadeRate <= 0.0f && (!state.clipAsset || state.clipAsset->events.empty()))
+        if (loops && state.fadeRate <= 0.0f && !state.hasEvents)
         {
             state.fresh = false;
             state.time += deltaTime * state.speed;

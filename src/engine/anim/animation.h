@@ -33,11 +33,13 @@ public:
 
 private:
     friend class Animation;
-    std::string stateName;
-    std::shared_ptr<const AnimationClip> clipAsset;
-    float fadeTarget = 0.0f; ///< the weight a cross-fade moves to
+    // What the frame's walk reads comes first, beside the public play values: one cache line per state.
     float fadeRate = 0.0f;   ///< weight per second of scaled time; 0 when not fading
     bool fresh = true;       ///< no update since it started: an event at its start time fires on the next one
+    bool hasEvents = false;  ///< the clip's, taken when it is set (clips do not change)
+    float fadeTarget = 0.0f; ///< the weight a cross-fade moves to
+    std::shared_ptr<const AnimationClip> clipAsset;
+    std::string stateName;
 };
 
 /// Stored only: headless, every state animates whatever the setting.
