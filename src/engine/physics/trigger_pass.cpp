@@ -539,6 +539,9 @@ struct TriggerPass::Scratch
     std::vector<uint32_t> freeEnds;
     std::vector<uint32_t> endedEnds;     // this pass's ended pairs', let go after the events
     std::vector<uint32_t> deafAt; // by record: the pass that took its receivers, none of which hears Stay
+    std::vector<uint8_t> quiet;
+    std::vector<uint32_t> quietPairs; // the Stays left out, where they stand in the pair list
+    std::vector<std::pair<const Pair*, TriggerEvent>> restEvents;
     Receivers receivers;          // for a collider without a record
 };
 
@@ -778,6 +781,44 @@ uint32_t RecordOf(const TriggerPass::Scratch& s, const Collider& c)
         if (slot != NoRecord && s.pool[slot].id == id && s.pool[slot].collider == &c)
             return at;
     }
+}
+} // namespace
+
+namespace
+{
+int64_t KeyOf(const TriggerPass::Pair& p)
+{
+    return (static_cast<int64_t>(p.lowId) << 32) | static_cast<uint32_t>(p.highId);
+}
+
+/// Once the receivers of the event before next changed components or parents: the quiet Stays before that event
+/// took their sides' receivers as they were (marked so now), and the ones after it go out among the events left,
+/// in pair order, each side's receivers taken at its first event as ever.
+void QuietAfter(TriggerPass::Scratch& s, const std::vector<TriggerPass::Pair>& pairs, size_t next)
+{
+    auto& events = s.events;
+    const int64_t changedAt = KeyOf(*events[next - 1].first);
+    auto& rest = s.restEvents;
+    rest.clear();
+    size_t q = 0;
+    for (; q < s.quietPairs.size() && KeyOf(pairs[s.quietPairs[q]]) < changedAt; ++q)
+        for (const uint32_t record : {pairs[s.quietPairs[q]].lowRecord, pairs[s.quietPairs[q]].highRecord})
+        {
+            Record& r = s.pool[s.records[record]];
+            if (r.receiversPass != s.pass)
+            {
+                r.receiversPass = s.pass;
+                s.deafAt[record] = s.pass;
+            }
+        }
+    for (size_t e = next; e < events.size() || q < s.quietPairs.size();)
+        if (q == s.quietPairs.size() ||
+            (e < events.size() && KeyOf(*events[e].first) < KeyOf(pairs[s.quietPairs[q]])))
+            rest.push_back(events[e++]);
+        else
+            rest.emplace_back(&pairs[s.quietPairs[q++]], TriggerEvent::Stay);
+    events.resize(next);
+    events.insert(events.end(), rest.begin(), rest.end());
 }
 } // namespace
 
@@ -1179,6 +1220,33 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     std::vector<std::pair<const Pair*, TriggerEvent>>& events = s.events;
     events.clear();
     events.reserve(old.size() + found.size());
+    // A Stay between two colliders whose kept receivers hear no Stay, and would be taken as they are (their chains
+    // hold), is left out of the events: sent, it would only take those receivers. Should a receiver change any
+    // object's components or parents, the ones after that are put back (QuietAfter).
+    std::vector<uint8_t>& quiet = s.quiet; // by record: 0 not asked, 1 quiet, 2 not
+    quiet.assign(colliders.size(), 0);
+    s.quietPairs.clear();
+    const auto quietSide = [&s, &quiet](uint32_t record)
+    {
+        uint8_t& q = quiet[record];
+        if (q == 0)
+        {
+            Record& r = s.pool[s.records[record]];
+            q = ChainHolds(r) && r.receiversKept && r.receiversRead == r.chainReads &&
+                        (r.hears & TriggerReceiver::HearsStay) == 0
+                    ? 1
+                    : 2;
+        }
+        return q == 1;
+    };
+    const auto stay = [&]()
+    {
+        const Pair& p = pairs.back();
+        if (quietSide(p.lowRecord) && quietSide(p.highRecord))
+            s.quietPairs.push_back(static_cast<uint32_t>(pairs.size() - 1));
+        else
+            events.emplace_back(&p, TriggerEvent::Stay);
+    };
     size_t o = 0;
     size_t n = 0;
     while (o < old.size() || n < found.size())
@@ -1191,7 +1259,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
             if (carriedOf(gone, low, high))
             {
                 pairs.push_back({gone.lowId, gone.highId, gone.ends, low, high});
-                events.emplace_back(&pairs.back(), TriggerEvent::Stay);
+                stay();
                 continue;
             }
             s.endedEnds.push_back(gone.ends);
@@ -1211,7 +1279,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         {
             Pair& kept = old[o++];
             pairs.push_back({low.id, high.id, kept.ends, low.record, high.record});
-            events.emplace_back(&pairs.back(), TriggerEvent::Stay);
+            stay();
         }
     }
     // The lists stay as they are while receivers run: nothing they do reaches this pass.
@@ -1234,6 +1302,9 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         else
             Deliver(SpanList{s.receivers, s.receivers.Of(self)}, other, event);
     };
+    const uint64_t components = ComponentChanges::Count();
+    const uint64_t parents = ParentChanges::Count();
+    bool quietLeft = !s.quietPairs.empty();
     for (size_t k = 0; k < events.size(); ++k)
     {
         // The sides' life blocks lie all over the heap: asked for a few events ahead.
@@ -1244,10 +1315,11 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
             __builtin_prefetch(s.ends[ahead + 1].Life());
         }
         const auto& [pair, event] = events[k];
-        // A Stay between two colliders whose receivers this pass took and none of which hears it is passed over
-        // without reading either side: sent, it would do nothing.
-        if (event == TriggerEvent::Stay && s.deafAt[pair->lowRecord] == s.pass &&
-            s.deafAt[pair->highRecord] == s.pass)
+        // A Stay to a collider whose receivers this pass took and none of which hears it is not sent: it would do
+        // nothing. With both sides so, neither is read.
+        const bool lowDeaf = event == TriggerEvent::Stay && s.deafAt[pair->lowRecord] == s.pass;
+        const bool highDeaf = event == TriggerEvent::Stay && s.deafAt[pair->highRecord] == s.pass;
+        if (lowDeaf && highDeaf)
             continue;
         // Nothing adds to the handles while receivers run.
         const Handle<Collider>& low = s.ends[2 * static_cast<size_t>(pair->ends)];
@@ -1256,9 +1328,16 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
             continue;
         // An ended pair's records are the last pass's: looked up again.
         const bool current = event != TriggerEvent::Exit;
-        send(*low, current ? pair->lowRecord : NoRecord, high, event);
-        if (low && high)
+        if (!lowDeaf)
+            send(*low, current ? pair->lowRecord : NoRecord, high, event);
+        if (!highDeaf && low && high)
             send(*high, current ? pair->highRecord : NoRecord, low, event);
+        if (quietLeft && (ComponentChanges::Count() != components || ParentChanges::Count() != parents))
+        {
+            // This event's receivers changed what the quiet Stays' sides are made of.
+            quietLeft = false;
+            QuietAfter(s, pairs, k + 1);
+        }
     }
     for (const uint32_t at : s.endedEnds)
     {
