@@ -1213,7 +1213,10 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         return at;
     };
     s.endedEnds.clear();
-    pairs.reserve(old.size() + found.size()); // the events point into it
+    // Room for every pair at once, written in place (the events point into it) and cut to what was written: the
+    // walk costs a pair no call.
+    pairs.resize(old.size() + found.size());
+    size_t written = 0;
     const auto key = [](const Pair& p)
     { return (static_cast<int64_t>(p.lowId) << 32) | static_cast<uint32_t>(p.highId); };
     // Events in pair order: walk the old and new lists together. A pair that stays keeps its handles.
@@ -1241,9 +1244,9 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     };
     const auto stay = [&]()
     {
-        const Pair& p = pairs.back();
+        const Pair& p = pairs[written - 1];
         if (quietSide(p.lowRecord) && quietSide(p.highRecord))
-            s.quietPairs.push_back(static_cast<uint32_t>(pairs.size() - 1));
+            s.quietPairs.push_back(static_cast<uint32_t>(written - 1));
         else
             events.emplace_back(&p, TriggerEvent::Stay);
     };
@@ -1258,7 +1261,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
             uint32_t high = NoRecord;
             if (carriedOf(gone, low, high))
             {
-                pairs.push_back({gone.lowId, gone.highId, gone.ends, low, high});
+                pairs[written++] = {gone.lowId, gone.highId, gone.ends, low, high};
                 stay();
                 continue;
             }
@@ -1272,16 +1275,17 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         const Entry& high = entries[f.high];
         if (o == old.size() || f.key < key(old[o]))
         {
-            pairs.push_back({low.id, high.id, keepEnds(*low.collider, *high.collider), low.record, high.record});
-            events.emplace_back(&pairs.back(), TriggerEvent::Enter);
+            pairs[written++] = {low.id, high.id, keepEnds(*low.collider, *high.collider), low.record, high.record};
+            events.emplace_back(&pairs[written - 1], TriggerEvent::Enter);
         }
         else
         {
             Pair& kept = old[o++];
-            pairs.push_back({low.id, high.id, kept.ends, low.record, high.record});
+            pairs[written++] = {low.id, high.id, kept.ends, low.record, high.record};
             stay();
         }
     }
+    pairs.resize(written); // keeps its room, so the events still point into it
     // The lists stay as they are while receivers run: nothing they do reaches this pass.
     s.receivers.Reset(0);
     s.deafAt.resize(s.records.size()); // stamps of earlier passes never match
