@@ -177,6 +177,9 @@ public:
         std::vector<std::string> out;
         size_t o = 0;
         size_t n = 0;
+        // A pair whose side was switched off or destroyed since ends without an Exit.
+        const auto listed = [&all](int32_t id)
+        { return std::any_of(all.begin(), all.end(), [id](const Collider* c) { return c->InstanceId() == id; }); };
         const auto name = [&all](int32_t id)
         {
             for (const Collider* c : all)
@@ -193,7 +196,8 @@ public:
         {
             if (n == now.size() || (o < pairs.size() && pairs[o] < now[n]))
             {
-                both(pairs[o].first, pairs[o].second, "exit");
+                if (listed(pairs[o].first) && listed(pairs[o].second))
+                    both(pairs[o].first, pairs[o].second, "exit");
                 ++o;
             }
             else if (o == pairs.size() || now[n] < pairs[o])
@@ -266,9 +270,54 @@ public:
         }
     }
 
+    /// Changes what a collider is rather than where: its layer, trigger flag and sizes, the collider switched off
+    /// (and on again at a later churn), its object destroyed, and new colliders added, all between passes.
+    void Churn()
+    {
+        for (Collider* c : switchedOff)
+            c->SetEnabled(true);
+        switchedOff.clear();
+        for (Collider* c : std::vector<Collider*>(detail::PhysicsRegistry::Colliders()))
+        {
+            if (c->name() == "floor" || !Chance(0.2f))
+                continue;
+            switch (static_cast<int32_t>(Uniform(0, 4.99f)))
+            {
+            case 0:
+                c->gameObject().SetLayer(8 + (c->gameObject().layer() - 7) % 3);
+                break;
+            case 1:
+                c->isTrigger = !c->isTrigger;
+                break;
+            case 2:
+                if (auto* box = dynamic_cast<BoxCollider*>(c))
+                    box->size = box->size * Uniform(0.5f, 2);
+                else if (auto* ball = dynamic_cast<SphereCollider*>(c))
+                    ball->radius *= Uniform(0.5f, 2);
+                else if (auto* capsule = dynamic_cast<CapsuleCollider*>(c))
+                    capsule->height *= Uniform(0.5f, 2);
+                else if (auto* cc = dynamic_cast<CharacterController*>(c))
+                    cc->radius *= Uniform(0.7f, 1.4f);
+                break;
+            case 3:
+                c->SetEnabled(false);
+                switchedOff.push_back(c);
+                break;
+            default:
+                if (c->transform().childCount() == 0)
+                    engine.world().DestroyImmediate(c->gameObject());
+                break;
+            }
+        }
+        for (int32_t k = 0; k < 4; ++k)
+            Add(added++);
+    }
+
     Engine engine;
     std::mt19937 random;
     float lattice;
+    std::vector<Collider*> switchedOff;
+    int32_t added = 160;
     std::vector<std::string> log;
     detail::TriggerPass pass;
 };
@@ -311,6 +360,39 @@ TEST(BroadPhaseTest, APassThatFollowsTheIndexsChangesFindsWhatComparingEveryColl
             field.Turn();
             // Queries whose boxes hold every collider make the index lapse for a while, and stop following.
             if (step % 4 == 1)
+                for (int32_t q = 0; q < 80; ++q)
+                {
+                    std::vector<Collider*> near;
+                    (void)detail::CollidersNear(-400, -400, 400, 400, near);
+                }
+        }
+        EXPECT_GT(pairs.size(), 20u);
+        EXPECT_GT(events, 300u);
+    }
+}
+
+TEST(BroadPhaseTest, APassThatFollowsTheIndexFindsWhatComparingEveryColliderFindsWhileCollidersChangeComeAndGo)
+{
+    // Moves, turns, scales, new parents, layers, trigger flags, sizes, colliders switched off and on, destroyed and
+    // added, and lapses of the index, in every mix: each pass's events, in their order, as comparing every pair gives.
+    for (const auto& [seed, lattice] : {std::pair{21u, 0.0f}, {22u, 0.0f}, {23u, 0.5f}, {24u, 1.0f}})
+    {
+        SCOPED_TRACE(seed);
+        Field field(seed, lattice);
+        std::vector<std::pair<int32_t, int32_t>> pairs;
+        size_t events = 0;
+        for (int32_t step = 0; step < 14; ++step)
+        {
+            const std::vector<std::string> expected = field.Expected(pairs);
+            ASSERT_EQ(field.PassFollowingTheIndex(), expected) << "step " << step;
+            events += expected.size();
+            if (step % 2 == 0)
+                field.Stir();
+            if (step % 3 == 1)
+                field.Turn();
+            if (step % 3 != 2)
+                field.Churn();
+            if (step % 5 == 3)
                 for (int32_t q = 0; q < 80; ++q)
                 {
                     std::vector<Collider*> near;

@@ -1,5 +1,6 @@
 #include "engine/physics/trigger_pass.h"
 
+#include "engine/base/handle.h"
 #include "engine/component_changes.h"
 #include "engine/game_object.h"
 #include "engine/physics/character_controller.h"
@@ -522,11 +523,25 @@ struct TriggerPass::Scratch
         uint32_t meets;
         bool trigger; // one of its boxes is a trigger's
     };
+    struct Side
+    {
+        int32_t id;
+        float start; // along the sweep axis
+        bool still;
+        bool moves;
+    };
+    std::vector<Side> sides; // by record: what a carried pair reads of it
     std::vector<Found> found;
     std::vector<Found> sorted;
     std::vector<std::pair<const Pair*, TriggerEvent>> events;
     std::vector<Pair> old;
+    std::vector<Handle<Collider>> ends;  // two a pair, where its ends field says: the pair lists copy no handle
+    std::vector<uint32_t> freeEnds;
+    std::vector<uint32_t> endedEnds;     // this pass's ended pairs', let go after the events
     std::vector<uint32_t> deafAt; // by record: the pass that took its receivers, none of which hears Stay
+    std::vector<uint8_t> quiet;
+    std::vector<uint32_t> quietPairs; // the Stays left out, where they stand in the pair list
+    std::vector<std::pair<const Pair*, TriggerEvent>> restEvents;
     Receivers receivers;          // for a collider without a record
 };
 
@@ -766,6 +781,44 @@ uint32_t RecordOf(const TriggerPass::Scratch& s, const Collider& c)
         if (slot != NoRecord && s.pool[slot].id == id && s.pool[slot].collider == &c)
             return at;
     }
+}
+} // namespace
+
+namespace
+{
+int64_t KeyOf(const TriggerPass::Pair& p)
+{
+    return (static_cast<int64_t>(p.lowId) << 32) | static_cast<uint32_t>(p.highId);
+}
+
+/// Once the receivers of the event before next changed components or parents: the quiet Stays before that event
+/// took their sides' receivers as they were (marked so now), and the ones after it go out among the events left,
+/// in pair order, each side's receivers taken at its first event as ever.
+void QuietAfter(TriggerPass::Scratch& s, const std::vector<TriggerPass::Pair>& pairs, size_t next)
+{
+    auto& events = s.events;
+    const int64_t changedAt = KeyOf(*events[next - 1].first);
+    auto& rest = s.restEvents;
+    rest.clear();
+    size_t q = 0;
+    for (; q < s.quietPairs.size() && KeyOf(pairs[s.quietPairs[q]]) < changedAt; ++q)
+        for (const uint32_t record : {pairs[s.quietPairs[q]].lowRecord, pairs[s.quietPairs[q]].highRecord})
+        {
+            Record& r = s.pool[s.records[record]];
+            if (r.receiversPass != s.pass)
+            {
+                r.receiversPass = s.pass;
+                s.deafAt[record] = s.pass;
+            }
+        }
+    for (size_t e = next; e < events.size() || q < s.quietPairs.size();)
+        if (q == s.quietPairs.size() ||
+            (e < events.size() && KeyOf(*events[e].first) < KeyOf(pairs[s.quietPairs[q]])))
+            rest.push_back(events[e++]);
+        else
+            rest.emplace_back(&pairs[s.quietPairs[q++]], TriggerEvent::Stay);
+    events.resize(next);
+    events.insert(events.end(), rest.begin(), rest.end());
 }
 } // namespace
 
@@ -1105,22 +1158,33 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     }
     // The last pass's pair of two still colliders stands as it was: it is not looked for again, only walked past
     // in the old list.
-    const auto carriedOf = [&entries, &s, sameList, carry, &carried](const Pair& p, uint32_t& low, uint32_t& high)
+    // What the walk reads of each side of an old pair, by this pass's record, in one small table rather than in
+    // the entries: most pairs carry, and the walk reads little else.
+    std::vector<Scratch::Side>& sides = s.sides;
+    if (carry)
+    {
+        sides.assign(colliders.size(), Scratch::Side{0, 0, false, false});
+        for (const Entry& e : entries)
+            if (e.still)
+                sides[e.record] = {e.id, PassComp(e.min, axis), true, e.moves != 0};
+    }
+    const auto carriedOf = [&s, &sides, sameList, carry](const Pair& p, uint32_t& low, uint32_t& high)
     {
         if (!carry)
             return false;
         // Where the last pass kept each side, followed to where KeepRecords moved it when the list changed.
-        const auto entryOf = [&entries, &s, sameList](int32_t id, uint32_t record)
+        low = p.lowRecord;
+        high = p.highRecord;
+        if (!sameList)
         {
-            if (!sameList)
-                record = record < s.movedTo.size() ? s.movedTo[record] : NoRecord;
-            const uint32_t at = record < s.entryOf.size() ? s.entryOf[record] : NoRecord;
-            return at != NoRecord && entries[at].id == id ? at : NoRecord;
-        };
-        low = entryOf(p.lowId, p.lowRecord);
-        high = low == NoRecord ? NoRecord : entryOf(p.highId, p.highRecord);
-        return high != NoRecord && carried(entries[low], entries[high]) &&
-               (entries[low].moves != 0 || entries[high].moves != 0);
+            low = low < s.movedTo.size() ? s.movedTo[low] : NoRecord;
+            high = high < s.movedTo.size() ? s.movedTo[high] : NoRecord;
+        }
+        if (low >= sides.size() || high >= sides.size())
+            return false;
+        const Scratch::Side& a = sides[low];
+        const Scratch::Side& b = sides[high];
+        return a.still && b.still && a.id == p.lowId && b.id == p.highId && a.start != b.start && (a.moves || b.moves);
     };
     if (byId)
         SortByKey(found, entries.size(), s.sorted, s.fill);
@@ -1129,13 +1193,63 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     std::vector<Pair>& old = s.old;
     old.swap(pairs);
     pairs.clear();
-    pairs.reserve(old.size() + found.size()); // the events point into it
+    // The handles of a pair that ends are let go after the events, which read them.
+    const auto keepEnds = [&s](Collider& low, Collider& high)
+    {
+        uint32_t at = 0;
+        if (s.freeEnds.empty())
+        {
+            at = static_cast<uint32_t>(s.ends.size() / 2);
+            s.ends.emplace_back(low);
+            s.ends.emplace_back(high);
+        }
+        else
+        {
+            at = s.freeEnds.back();
+            s.freeEnds.pop_back();
+            s.ends[2 * static_cast<size_t>(at)] = Handle<Collider>(low);
+            s.ends[2 * static_cast<size_t>(at) + 1] = Handle<Collider>(high);
+        }
+        return at;
+    };
+    s.endedEnds.clear();
+    // Room for every pair at once, written in place (the events point into it) and cut to what was written: the
+    // walk costs a pair no call.
+    pairs.resize(old.size() + found.size());
+    size_t written = 0;
     const auto key = [](const Pair& p)
     { return (static_cast<int64_t>(p.lowId) << 32) | static_cast<uint32_t>(p.highId); };
     // Events in pair order: walk the old and new lists together. A pair that stays keeps its handles.
     std::vector<std::pair<const Pair*, TriggerEvent>>& events = s.events;
     events.clear();
     events.reserve(old.size() + found.size());
+    // A Stay between two colliders whose kept receivers hear no Stay, and would be taken as they are (their chains
+    // hold), is left out of the events: sent, it would only take those receivers. Should a receiver change any
+    // object's components or parents, the ones after that are put back (QuietAfter).
+    std::vector<uint8_t>& quiet = s.quiet; // by record: 0 not asked, 1 quiet, 2 not
+    quiet.assign(colliders.size(), 0);
+    s.quietPairs.clear();
+    const auto quietSide = [&s, &quiet](uint32_t record)
+    {
+        uint8_t& q = quiet[record];
+        if (q == 0)
+        {
+            Record& r = s.pool[s.records[record]];
+            q = ChainHolds(r) && r.receiversKept && r.receiversRead == r.chainReads &&
+                        (r.hears & TriggerReceiver::HearsStay) == 0
+                    ? 1
+                    : 2;
+        }
+        return q == 1;
+    };
+    const auto stay = [&]()
+    {
+        const Pair& p = pairs[written - 1];
+        if (quietSide(p.lowRecord) && quietSide(p.highRecord))
+            s.quietPairs.push_back(static_cast<uint32_t>(written - 1));
+        else
+            events.emplace_back(&p, TriggerEvent::Stay);
+    };
     size_t o = 0;
     size_t n = 0;
     while (o < old.size() || n < found.size())
@@ -1147,11 +1261,12 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
             uint32_t high = NoRecord;
             if (carriedOf(gone, low, high))
             {
-                pairs.push_back({gone.lowId, gone.highId, std::move(gone.low), std::move(gone.high), entries[low].record,
-                                 entries[high].record});
-                events.emplace_back(&pairs.back(), TriggerEvent::Stay);
+                pairs[written++] = {gone.lowId, gone.highId, gone.ends, low, high};
+                stay();
+                continue;
             }
-            else if (Live(gone.low) && Live(gone.high))
+            s.endedEnds.push_back(gone.ends);
+            if (Live(s.ends[2 * static_cast<size_t>(gone.ends)]) && Live(s.ends[2 * static_cast<size_t>(gone.ends) + 1]))
                 events.emplace_back(&gone, TriggerEvent::Exit);
             continue;
         }
@@ -1160,17 +1275,17 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         const Entry& high = entries[f.high];
         if (o == old.size() || f.key < key(old[o]))
         {
-            pairs.push_back({low.id, high.id, Handle<Collider>(*low.collider), Handle<Collider>(*high.collider),
-                             low.record, high.record});
-            events.emplace_back(&pairs.back(), TriggerEvent::Enter);
+            pairs[written++] = {low.id, high.id, keepEnds(*low.collider, *high.collider), low.record, high.record};
+            events.emplace_back(&pairs[written - 1], TriggerEvent::Enter);
         }
         else
         {
             Pair& kept = old[o++];
-            pairs.push_back({low.id, high.id, std::move(kept.low), std::move(kept.high), low.record, high.record});
-            events.emplace_back(&pairs.back(), TriggerEvent::Stay);
+            pairs[written++] = {low.id, high.id, kept.ends, low.record, high.record};
+            stay();
         }
     }
+    pairs.resize(written); // keeps its room, so the events still point into it
     // The lists stay as they are while receivers run: nothing they do reaches this pass.
     s.receivers.Reset(0);
     s.deafAt.resize(s.records.size()); // stamps of earlier passes never match
@@ -1191,27 +1306,48 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         else
             Deliver(SpanList{s.receivers, s.receivers.Of(self)}, other, event);
     };
+    const uint64_t components = ComponentChanges::Count();
+    const uint64_t parents = ParentChanges::Count();
+    bool quietLeft = !s.quietPairs.empty();
     for (size_t k = 0; k < events.size(); ++k)
     {
         // The sides' life blocks lie all over the heap: asked for a few events ahead.
         if (k + 8 < events.size())
         {
-            __builtin_prefetch(events[k + 8].first->low.Life());
-            __builtin_prefetch(events[k + 8].first->high.Life());
+            const size_t ahead = 2 * static_cast<size_t>(events[k + 8].first->ends);
+            __builtin_prefetch(s.ends[ahead].Life());
+            __builtin_prefetch(s.ends[ahead + 1].Life());
         }
         const auto& [pair, event] = events[k];
-        // A Stay between two colliders whose receivers this pass took and none of which hears it is passed over
-        // without reading either side: sent, it would do nothing.
-        if (event == TriggerEvent::Stay && s.deafAt[pair->lowRecord] == s.pass &&
-            s.deafAt[pair->highRecord] == s.pass)
+        // A Stay to a collider whose receivers this pass took and none of which hears it is not sent: it would do
+        // nothing. With both sides so, neither is read.
+        const bool lowDeaf = event == TriggerEvent::Stay && s.deafAt[pair->lowRecord] == s.pass;
+        const bool highDeaf = event == TriggerEvent::Stay && s.deafAt[pair->highRecord] == s.pass;
+        if (lowDeaf && highDeaf)
             continue;
-        if (!pair->low || !pair->high)
+        // Nothing adds to the handles while receivers run.
+        const Handle<Collider>& low = s.ends[2 * static_cast<size_t>(pair->ends)];
+        const Handle<Collider>& high = s.ends[2 * static_cast<size_t>(pair->ends) + 1];
+        if (!low || !high)
             continue;
         // An ended pair's records are the last pass's: looked up again.
         const bool current = event != TriggerEvent::Exit;
-        send(*pair->low, current ? pair->lowRecord : NoRecord, pair->high, event);
-        if (pair->low && pair->high)
-            send(*pair->high, current ? pair->highRecord : NoRecord, pair->low, event);
+        if (!lowDeaf)
+            send(*low, current ? pair->lowRecord : NoRecord, high, event);
+        if (!highDeaf && low && high)
+            send(*high, current ? pair->highRecord : NoRecord, low, event);
+        if (quietLeft && (ComponentChanges::Count() != components || ParentChanges::Count() != parents))
+        {
+            // This event's receivers changed what the quiet Stays' sides are made of.
+            quietLeft = false;
+            QuietAfter(s, pairs, k + 1);
+        }
+    }
+    for (const uint32_t at : s.endedEnds)
+    {
+        s.ends[2 * static_cast<size_t>(at)] = nullptr;
+        s.ends[2 * static_cast<size_t>(at) + 1] = nullptr;
+        s.freeEnds.push_back(at);
     }
 }
 } // namespace zev::detail

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/base/handle.h"
-
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -40,8 +38,7 @@ public:
     {
         int32_t lowId;
         int32_t highId;
-        Handle<Collider> low;
-        Handle<Collider> high;
+        uint32_t ends;      // where the pass keeps the two sides' handles
         uint32_t lowRecord; // where the pass that found it kept each side
         uint32_t highRecord;
     };

@@ -302,3 +302,61 @@ TEST_F(TriggerPassTest, AReceiverIsSentOnlyTheEventsItSaidItHearsBesideOneThatHe
     }
 }
 } // namespace zev
+
+namespace zev
+{
+namespace
+{
+/// Hears its Enter only, and then gives each listed object a receiver that hears everything.
+class Giver final : public Behaviour, public TriggerReceiver
+{
+public:
+    Giver() : TriggerReceiver(HearsEnter) {}
+    void OnTriggerEnter(Collider& other) override
+    {
+        log->push_back("giver:enter " + other.name());
+        for (GameObject* o : to)
+            o->AddComponent<TriggerLog>().log = log;
+        to.clear();
+    }
+    std::vector<GameObject*> to;
+    std::vector<std::string>* log = nullptr;
+};
+
+TEST_F(TriggerPassTest, AReceiverAddedDuringAPassHearsTheStaysOfCollidersNotYetSentToInItAndTheRestFromTheNext)
+{
+    // In pair order: (before, held), the giver's pair, (after, held). No side of the Stays hears them at first.
+    const auto plain = [&](const char* name, Vector3 at) -> GameObject&
+    {
+        GameObject& o = engine.CreateObject(name);
+        o.transform().SetPosition(at);
+        o.AddComponent<SphereCollider>();
+        return o;
+    };
+    plain("before", {-0.5f, 0, 0});
+    GameObject& giver = engine.CreateObject("giver");
+    giver.transform().SetPosition({20, 0, 0});
+    giver.AddComponent<SphereCollider>().isTrigger = true;
+    auto& body = giver.AddComponent<Rigidbody>();
+    body.isKinematic = true;
+    body.useGravity = false;
+    auto& gives = giver.AddComponent<Giver>();
+    gives.log = &log;
+    plain("mate", {30, 0, 0});
+    GameObject& after = plain("after", {0.5f, 0, 0});
+    GameObject& held = engine.CreateObject("held");
+    held.AddComponent<SphereCollider>().isTrigger = true;
+    auto& heldBody = held.AddComponent<Rigidbody>();
+    heldBody.isKinematic = true;
+    heldBody.useGravity = false;
+    for (int32_t step = 0; step < 3; ++step)
+        EXPECT_EQ(Step(), std::vector<std::string>{});
+
+    // The giver's Enter comes after held was sent its Stay with before, and before after was sent anything.
+    gives.to = {&held, &after};
+    giver.transform().SetPosition({29.5f, 0, 0});
+    EXPECT_EQ(Step(), (std::vector<std::string>{"giver:enter mate", "after:stay held"}));
+    EXPECT_EQ(Step(), (std::vector<std::string>{"held:stay before", "after:stay held", "held:stay after"}));
+}
+} // namespace
+} // namespace zev
