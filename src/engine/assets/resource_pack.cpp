@@ -146,17 +146,22 @@ Result<void> ResourcePack::Impl::Index()
             return PackError(PackErrorCode::Corrupt, label, "entry \"" + entryName + "\" appears twice");
     }
 
-    const auto indexEntry = entries.find(std::string(PackIndexEntry));
+    // The binary index when the pack has one (a parse of the JSON was most of an open's cost), else the JSON.
+    auto indexEntry = entries.find(std::string(PackBinaryIndexEntry));
+    const bool binary = indexEntry != entries.end();
+    if (!binary)
+        indexEntry = entries.find(std::string(PackIndexEntry));
     if (indexEntry == entries.end())
         return PackError(PackErrorCode::Corrupt, label, "no " + std::string(PackIndexEntry) + " (not a resource pack)");
+    const std::string_view indexName = binary ? PackBinaryIndexEntry : PackIndexEntry;
     if (indexEntry->second.size > limits.maxIndexBytes)
         return PackError(PackErrorCode::TooLarge, label,
-                         std::string(PackIndexEntry) + " is larger than the limit of " +
+                         std::string(indexName) + " is larger than the limit of " +
                              std::to_string(limits.maxIndexBytes) + " bytes");
-    auto indexBytes = Read(indexEntry->second, PackIndexEntry);
+    auto indexBytes = Read(indexEntry->second, indexName);
     if (!indexBytes)
         return indexBytes.error();
-    auto decoded = DecodePackIndex(*indexBytes);
+    auto decoded = binary ? DecodeBinaryPackIndex(*indexBytes) : DecodePackIndex(*indexBytes);
     if (!decoded)
         return PackError(static_cast<PackErrorCode>(decoded.error().code), label, decoded.error().message);
     index = std::move(*decoded);

@@ -1,11 +1,13 @@
 #include "engine/assets/asset_codec.h"
 #include "engine/assets/manifest.h"
 #include "engine/assets/pack_error.h"
+#include "engine/assets/pack_index.h"
 #include "engine/assets/resource_pack.h"
 #include "engine/assets/resource_pack_writer.h"
 #include "engine/platform/fs.h"
 #include "testing/scoped_temp_dir.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -55,6 +57,42 @@ Bytes RawZip(const std::vector<std::pair<std::string, std::string>>& entries)
     zip_source_free(target);
     zip_error_fini(&error);
     return bytes;
+}
+
+// One entry of an archive, read with libzip alone; empty when it has none of that name.
+std::string EntryText(const Bytes& bytes, const char* name)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    zip_t* archive = zip_open_from_source(source, ZIP_RDONLY, &error);
+    zip_error_fini(&error);
+    std::string data;
+    if (archive == nullptr)
+    {
+        zip_source_free(source);
+        return data;
+    }
+    zip_stat_t stat;
+    if (zip_stat(archive, name, 0, &stat) == 0)
+        if (zip_file_t* file = zip_fopen(archive, name, 0); file != nullptr)
+        {
+            data.resize(static_cast<size_t>(stat.size));
+            data.resize(static_cast<size_t>(std::max<zip_int64_t>(0, zip_fread(file, data.data(), data.size()))));
+            zip_fclose(file);
+        }
+    zip_discard(archive);
+    return data;
+}
+
+std::string AsText(const Bytes& bytes)
+{
+    return {bytes.begin(), bytes.end()};
+}
+
+PackIndex SmallIndex()
+{
+    return {"hostile", {"sources/product/common"}, {{"x", AssetKind::Text, "assets/a"}}};
 }
 
 std::string IndexJson(std::string_view assets)
@@ -371,6 +409,92 @@ TEST_F(ResourcePackTest, RefusesHostileOrBrokenManifests)
     }
 }
 
+TEST_F(ResourcePackTest, WritesTheBinaryIndexBesideTheJsonAndBothListTheSame)
+{
+    const auto bytes = EveryKindWriter().ToBytes();
+    ASSERT_TRUE(bytes.ok()) << bytes.error().message;
+    const std::string json = EntryText(*bytes, "manifest.json");
+    const std::string binary = EntryText(*bytes, "manifest.bin");
+    const auto fromJson = DecodePackIndex(ToBytes(json));
+    const auto fromBinary = DecodeBinaryPackIndex(ToBytes(binary));
+    ASSERT_TRUE(fromJson.ok()) << fromJson.error().message;
+    ASSERT_TRUE(fromBinary.ok()) << fromBinary.error().message;
+    EXPECT_EQ(fromBinary->name, fromJson->name);
+    EXPECT_EQ(fromBinary->dependencies, fromJson->dependencies);
+    ASSERT_EQ(fromBinary->entries.size(), fromJson->entries.size());
+    for (size_t i = 0; i < fromJson->entries.size(); ++i)
+    {
+        EXPECT_EQ(fromBinary->entries[i].name, fromJson->entries[i].name);
+        EXPECT_EQ(fromBinary->entries[i].kind, fromJson->entries[i].kind);
+        EXPECT_EQ(fromBinary->entries[i].path, fromJson->entries[i].path);
+    }
+}
+
+TEST_F(ResourcePackTest, ReadsTheBinaryIndexWhenThePackHasOneAndTheJsonWhenNot)
+{
+    const PackIndex binary{"hostile", {}, {{"from_binary", AssetKind::Text, "assets/b"}}};
+    const std::string json = IndexJson(R"({"name":"from_json","kind":"text","path":"assets/a"})");
+    const auto both = OpenBytes(RawZip({{"manifest.json", json},
+                                        {"manifest.bin", AsText(EncodeBinaryPackIndex(binary))},
+                                        {"assets/a", "a"},
+                                        {"assets/b", "b"}}));
+    ASSERT_NE(both, nullptr);
+    EXPECT_EQ(both->AssetNames(), std::vector<std::string>{"from_binary"});
+    const auto jsonOnly = OpenBytes(RawZip({{"manifest.json", json}, {"assets/a", "a"}}));
+    ASSERT_NE(jsonOnly, nullptr);
+    EXPECT_EQ(jsonOnly->AssetNames(), std::vector<std::string>{"from_json"});
+}
+
+TEST_F(ResourcePackTest, RefusesHostileOrBrokenBinaryIndexes)
+{
+    const auto encoded = [](PackIndex index) { return AsText(EncodeBinaryPackIndex(index)); };
+    PackIndex unsafeAsset = SmallIndex();
+    unsafeAsset.entries[0].name = "../../x";
+    PackIndex unsafePath = SmallIndex();
+    unsafePath.entries[0].path = "/etc/passwd";
+    PackIndex unsafeDependency = SmallIndex();
+    unsafeDependency.dependencies[0] = "a/../../b";
+    std::string unknownKind = encoded(SmallIndex());
+    unknownKind[unknownKind.size() - std::string("assets/a").size() - 5] = static_cast<char>(200);
+    std::string newer = encoded(SmallIndex());
+    newer[4] = 9;
+    std::string hugeCount = encoded({"hostile", {}, {}});
+    hugeCount.replace(hugeCount.size() - 4, 4, "\xff\xff\xff\x7f");
+    struct Case
+    {
+        const char* label;
+        std::string index;
+        PackErrorCode code;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"unsafe asset name", encoded(unsafeAsset), PackErrorCode::UnsafeName, "asset name"},
+        {"unsafe payload path", encoded(unsafePath), PackErrorCode::UnsafeName, "payload entry"},
+        {"unsafe dependency", encoded(unsafeDependency), PackErrorCode::UnsafeName, "dependency name"},
+        {"unknown kind", unknownKind, PackErrorCode::Corrupt, "unknown kind 200"},
+        {"newer format", newer, PackErrorCode::Corrupt, "format 9"},
+        {"not binary", "{\"format\":1}", PackErrorCode::Corrupt, "not a binary pack index"},
+        {"bytes past the end", encoded(SmallIndex()) + "x", PackErrorCode::Corrupt, "1 bytes past the last asset"},
+        {"more assets than bytes", hugeCount, PackErrorCode::Corrupt, "cut short in the assets"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        const auto pack = ResourcePack::FromBytes(RawZip({{"manifest.bin", c.index}, {"assets/a", "x"}}));
+        ASSERT_FALSE(pack.ok());
+        EXPECT_EQ(pack.error().code, Code(c.code)) << pack.error().message;
+        EXPECT_NE(pack.error().message.find(c.want), std::string::npos) << pack.error().message;
+    }
+    const Bytes whole = EncodeBinaryPackIndex(SmallIndex());
+    ASSERT_TRUE(DecodeBinaryPackIndex(whole).ok());
+    for (size_t size = 0; size < whole.size(); ++size)
+    {
+        const auto cut = DecodeBinaryPackIndex(std::span(whole).first(size));
+        ASSERT_FALSE(cut.ok()) << size;
+        EXPECT_EQ(cut.error().code, Code(PackErrorCode::Corrupt)) << size << ": " << cut.error().message;
+    }
+}
+
 TEST_F(ResourcePackTest, ReportsABrokenPayloadWhenItIsLoaded)
 {
     struct Case
@@ -492,7 +616,8 @@ TEST_F(ResourcePackTest, RefusesZipBombsByDeclaredSizeBeforeReading)
     fewEntries.maxEntries = 1;
     refused = ResourcePack::FromBytes(*bytes, fewEntries);
     ASSERT_FALSE(refused.ok());
-    EXPECT_NE(refused.error().message.find("2 entries"), std::string::npos);
+    // The two indexes and the payload.
+    EXPECT_NE(refused.error().message.find("3 entries"), std::string::npos) << refused.error().message;
 
     EXPECT_TRUE(ResourcePack::FromBytes(*bytes).ok());
 }

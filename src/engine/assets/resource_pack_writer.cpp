@@ -117,6 +117,7 @@ Result<std::vector<uint8_t>> ResourcePackWriter::ToBytes() const
         index.entries.push_back({payload.name, payload.kind, payload.entry});
     const std::string indexText = EncodePackIndex(index);
     const std::vector<uint8_t> indexBytes(indexText.begin(), indexText.end());
+    const std::vector<uint8_t> binaryIndexBytes = EncodeBinaryPackIndex(index); // read by the archive until its close
 
     zip_error_t error;
     zip_error_init(&error);
@@ -139,6 +140,8 @@ Result<std::vector<uint8_t>> ResourcePackWriter::ToBytes() const
     zip_source_keep(target); // the archive's close must leave the written bytes for us to read
 
     auto added = AddEntry(archive, std::string(PackIndexEntry), indexBytes, packName);
+    if (added)
+        added = AddEntry(archive, std::string(PackBinaryIndexEntry), binaryIndexBytes, packName);
     for (size_t i = 0; added && i < payloads.size(); ++i)
         added = AddEntry(archive, payloads[i].entry, payloads[i].bytes, packName);
     if (!added)
