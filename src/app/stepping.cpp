@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <map>
 #include <thread>
 #include <utility>
 
@@ -50,6 +53,27 @@ std::string AwaitAnswers()
     }
     return {};
 }
+
+// A diagnostic for the idle waits: with ZEV_DUE_TALLY naming a file, what kept each stepped frame from being
+// passed, counted over the run and written there after each wait.
+struct DueTally
+{
+    const char* path = std::getenv("ZEV_DUE_TALLY");
+    std::map<std::string, int64_t> counts;
+
+    void Write() const
+    {
+        std::ofstream out(path, std::ios::trunc);
+        for (const auto& [what, frames] : counts)
+            out << frames << '\t' << what << '\n';
+    }
+};
+
+DueTally& TheDueTally()
+{
+    static DueTally tally;
+    return tally;
+}
 } // namespace
 
 int32_t StepUntil(Engine& engine, const std::function<bool()>& done, int32_t maxFrames)
@@ -68,6 +92,8 @@ int32_t StepUntil(Engine& engine, const std::function<bool()>& done, int32_t max
         frames += passed;
         if (passed > 0)
             continue;
+        if (DueTally& tally = TheDueTally(); tally.path) [[unlikely]]
+            ++tally.counts[engine.WhatIsDue()];
         engine.Step(Engine::DefaultStep);
         ++frames;
         // Only an exchange in flight has a thread to let run; a wait for game time alone does not give up the core
@@ -75,6 +101,8 @@ int32_t StepUntil(Engine& engine, const std::function<bool()>& done, int32_t max
         if (Http::Client().HasPending())
             std::this_thread::yield();
     }
+    if (const DueTally& tally = TheDueTally(); tally.path) [[unlikely]]
+        tally.Write();
     return frames;
 }
 

@@ -59,6 +59,9 @@ public:
     /// without an idle answer or whose answer is no. Stops before the first frame in which something is due, after `most` frames, or after
     /// the first frame passed at which `stop` holds. The frames passed; none on the real clock or inside a frame.
     int32_t SkipIdleFrames(int32_t most, const std::function<bool()>& stop);
+    /// What keeps SkipIdleFrames from passing the next frame, named ("the Update of city (UI3DFX)", "a hook of
+    /// phase 7 at rank 200"), or "" when it would pass it: a diagnostic, printed nowhere by the program itself.
+    [[nodiscard]] std::string WhatIsDue();
     int32_t targetFrameRate = 30;
 
     /// A hook runs inside the phase as frame.h says; returns an id for RemoveFrameHook. The Clock
@@ -119,6 +122,7 @@ private:
         std::function<bool()> idle;
     };
     [[nodiscard]] bool IdleAtClock(int32_t fixedSteps, bool askSteps) const;
+    [[nodiscard]] std::string DueAtClock(int32_t fixedSteps) const;
 
     Clock clockPart;
     std::unique_ptr<World> worldPart;

@@ -101,6 +101,44 @@ bool Engine::IdleAtClock(int32_t fixedSteps, bool askSteps) const
     return true;
 }
 
+std::string Engine::DueAtClock(int32_t fixedSteps) const
+{
+    if (!worldPart->NoTimerDueAt(clockPart.time()))
+        return "a Destroy(x, t) timer";
+    if (std::string routine = routinePart->FirstDue(); !routine.empty())
+        return routine;
+    if (std::string step = worldPart->FirstBusyStep(); !step.empty())
+        return step;
+    for (int phase = 1; phase <= PhaseCount; ++phase)
+    {
+        if ((phase == static_cast<int>(Phase::FixedSteps) && fixedSteps == 0) ||
+            phase == static_cast<int>(Phase::Teardown))
+            continue;
+        for (const Hook& h : hooks[static_cast<size_t>(phase)])
+            if (!h.idle || !h.idle())
+                return "a hook of phase " + std::to_string(phase) + " at rank " + std::to_string(h.rank) +
+                       (h.idle ? "" : " (no answer)");
+    }
+    return {};
+}
+
+std::string Engine::WhatIsDue()
+{
+    if (clockPart.mode() != ClockMode::Virtual || stepping || !IsMainThread())
+        return "a frame under way or a real clock";
+    if (quitDone || quitRequested)
+        return "a quit";
+    if (!tracked.empty())
+        return "a tracked operation";
+    if (scenePart->HasPendingLoad())
+        return "a scene load";
+    const Clock before = clockPart;
+    clockPart.BeginFrame(DefaultStep);
+    std::string due = DueAtClock(clockPart.TakeFixedSteps());
+    clockPart = before;
+    return due;
+}
+
 int32_t Engine::SkipIdleFrames(int32_t most, const std::function<bool()>& stop)
 {
     // What only a frame's own work can change is asked once.

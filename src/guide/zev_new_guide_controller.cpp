@@ -203,12 +203,17 @@ Routine ZevNewGuideController::RefreshGuide(Handle<ZevNewGuideController> self, 
     self->hasHint = false;
     if (!self->currentGuideItem)
         co_return;
+    // A search that only reads is asked again as a condition, which lets the frames without a target go by.
+    const auto searchFinds = [&self] { return !self || !self->TargetSearchOnlyReads() || self->FindTarget(); };
     while (true)
     {
         Handle<GameObject> target = self->FindTarget();
         if (!target)
         {
-            co_await NextFrame();
+            if (self->TargetSearchOnlyReads())
+                co_await WaitUntilReading(searchFinds);
+            else
+                co_await NextFrame();
             if (!self)
                 co_return;
             continue;

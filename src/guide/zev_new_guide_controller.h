@@ -115,6 +115,9 @@ private:
     void checkUnLock(const Text& windowName);
     Ref<GuideItem> checkItem(const Text& windowName, bool isChangeWindow);
     Handle<GameObject> FindTarget() const;
+    /// Whether FindTarget calls no window method: it then only reads, and a wait for its target may be asked by
+    /// an idle check.
+    [[nodiscard]] bool TargetSearchOnlyReads() const;
     /// Turns the found object into targets; false when a grid must first fill.
     bool TakeTargets(GameObject& target);
     void TakeGridTargets(GameObject& grid);
