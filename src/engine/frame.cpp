@@ -83,8 +83,9 @@ void Engine::Step(float dt)
 
 namespace zev
 {
-bool Engine::IdleAtClock(int32_t fixedSteps, bool askSteps) const
+bool Engine::IdleAtClock(int32_t fixedSteps, bool askSteps)
 {
+    quietCalls.clear();
     // The routines' answer is the cheapest no: asked before every listed step's.
     if (!worldPart->NoTimerDueAt(clockPart.time()) || routinePart->AnyDue() || (askSteps && !worldPart->StepsIdle()))
         return false;
@@ -94,32 +95,44 @@ bool Engine::IdleAtClock(int32_t fixedSteps, bool askSteps) const
         if ((phase == static_cast<int>(Phase::FixedSteps) && fixedSteps == 0) ||
             phase == static_cast<int>(Phase::Teardown))
             continue;
+        // A hook with the fixed steps would run once per step; it is never counted quiet.
+        const bool once = phase != static_cast<int>(Phase::FixedSteps);
         for (const Hook& h : hooks[static_cast<size_t>(phase)])
-            if (!h.idle || !h.idle())
+        {
+            if (h.idle && h.idle())
+                continue;
+            if (!once || !h.quiet || !h.quiet())
                 return false;
+            quietCalls.push_back(&h.call);
+        }
     }
     return true;
 }
 
 std::string Engine::DueAtClock(int32_t fixedSteps) const
 {
+    std::string due;
+    const auto add = [&due](const std::string& what)
+    {
+        if (!what.empty())
+            due += (due.empty() ? "" : "\n") + what;
+    };
     if (!worldPart->NoTimerDueAt(clockPart.time()))
-        return "a Destroy(x, t) timer";
-    if (std::string routine = routinePart->FirstDue(); !routine.empty())
-        return routine;
-    if (std::string step = worldPart->FirstBusyStep(); !step.empty())
-        return step;
+        add("a Destroy(x, t) timer");
+    add(routinePart->FirstDue());
+    add(worldPart->FirstBusyStep());
     for (int phase = 1; phase <= PhaseCount; ++phase)
     {
         if ((phase == static_cast<int>(Phase::FixedSteps) && fixedSteps == 0) ||
             phase == static_cast<int>(Phase::Teardown))
             continue;
         for (const Hook& h : hooks[static_cast<size_t>(phase)])
-            if (!h.idle || !h.idle())
-                return "a hook of phase " + std::to_string(phase) + " at rank " + std::to_string(h.rank) +
-                       (h.idle ? "" : " (no answer)");
+            if ((!h.idle || !h.idle()) &&
+                (phase == static_cast<int>(Phase::FixedSteps) || !h.quiet || !h.quiet()))
+                add("a hook of phase " + std::to_string(phase) + " at rank " + std::to_string(h.rank) +
+                    (h.idle ? "" : " (no answer)"));
     }
-    return {};
+    return due;
 }
 
 std::string Engine::WhatIsDue()
@@ -160,6 +173,24 @@ int32_t Engine::SkipIdleFrames(int32_t most, const std::function<bool()>& stop)
             break;
         }
         routinePart->PassIdleFrame();
+        for (const std::function<void()>* call : quietCalls)
+        {
+            // As RunHooks: an exception ends that call only. The flag keeps a Step from being run inside it.
+            stepping = true;
+            try
+            {
+                (*call)();
+            }
+            catch (const std::exception& e)
+            {
+                LogError(std::string("Exception in a quiet frame hook: ") + e.what());
+            }
+            catch (...)
+            {
+                LogError("Exception of an unknown type in a quiet frame hook");
+            }
+            stepping = false;
+        }
         ++passed;
         if (stop && stop())
             break;
