@@ -63,6 +63,9 @@ public:
     /// hook of phase 7 at rank 200"; of routines and of steps the first due), or "" when it would pass it: a
     /// diagnostic, printed nowhere by the program itself.
     [[nodiscard]] std::string WhatIsDue();
+    /// Inside SkipIdleFrames, the frames it has passed before the one asked about; else 0. Between two frames of
+    /// one skip only quiet calls run, so what follows from the scene alone stands as the last passed frame left it.
+    [[nodiscard]] int32_t FramesPassedInThisSkip() const { return passedInSkip; }
     int32_t targetFrameRate = 30;
 
     /// A hook runs inside the phase as frame.h says; returns an id for RemoveFrameHook. The Clock
@@ -146,6 +149,7 @@ private:
     std::vector<std::shared_ptr<AsyncOperation>> tracked;
     std::vector<std::function<void()>> resets;
     std::vector<std::shared_ptr<void>> foundHooks; // the registries' state when this Engine began
+    int32_t passedInSkip = 0;
     bool stepping = false;
     bool quitRequested = false;
     bool quitDone = false;

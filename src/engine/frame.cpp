@@ -161,8 +161,14 @@ int32_t Engine::SkipIdleFrames(int32_t most, const std::function<bool()>& stop)
     // A world without steps has none to ask at each frame.
     const bool askSteps = !worldPart->RunsNoSteps();
     int32_t passed = 0;
+    struct PassedGuard
+    {
+        int32_t& count;
+        ~PassedGuard() { count = 0; }
+    } guard{passedInSkip};
     while (passed < most)
     {
+        passedInSkip = passed;
         // The clock goes ahead as Step would take it; the answers are asked at the frame's own clock, and the
         // clock goes back when something is due there, for Step to run that frame.
         const Clock before = clockPart;

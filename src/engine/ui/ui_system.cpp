@@ -74,10 +74,11 @@ UiSystem::UiSystem(Engine& engine) : owner(&engine), eventPart(std::make_unique<
     hookIds.push_back(engine.AddFrameHook(
         Phase::Input, HookRank::UiEvents, [this] { eventPart->Dispatch(); }, [] { return InputDriver::NothingQueued(); }));
     // Render queues follow from the widgets as they stand, with no game code run: without a layout to run, a
-    // passed frame may assign them as its own refresh would.
+    // passed frame may assign them as its own refresh would, and a later frame of the same skip finds them assigned.
+    const auto noLayout = [this] { return pendingGrids.empty() && pendingTables.empty(); };
     hookIds.push_back(engine.AddFrameHook(
-        Phase::UiRefresh, HookRank::UiLayout, [this] { Refresh(); }, {},
-        [this] { return pendingGrids.empty() && pendingTables.empty(); }));
+        Phase::UiRefresh, HookRank::UiLayout, [this] { Refresh(); },
+        [this, noLayout] { return noLayout() && owner->FramesPassedInThisSkip() > 0; }, noLayout));
 }
 
 UiSystem::~UiSystem()
