@@ -85,7 +85,8 @@ namespace zev
 {
 bool Engine::IdleAtClock(int32_t fixedSteps, bool askSteps)
 {
-    quietCalls.clear();
+    if (!quietCalls.empty())
+        quietCalls.clear();
     // The routines' answer is the cheapest no: asked before every listed step's.
     if (!worldPart->NoTimerDueAt(clockPart.time()) || routinePart->AnyDue() || (askSteps && !worldPart->StepsIdle()))
         return false;

@@ -736,6 +736,8 @@ bool RoutineScheduler::AnyDue() const
     if (comesUp(frameQueue, static_cast<double>(clock.frameCount())) || comesUp(timeQueue, clock.time()) ||
         comesUp(realQueue, clock.realTime()))
         return true;
+    if (summed.empty() && reading.empty())
+        return false;
     return std::any_of(summed.begin(), summed.end(), [this](const Entry& e) { return SumDue(e); }) ||
            std::any_of(reading.begin(), reading.end(), [this](const Entry& e) { return ReadingDue(e); });
 }
