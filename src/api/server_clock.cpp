@@ -298,13 +298,20 @@ Routine ZevHttpWrapper::RefreshTime(ZevHttpWrapper* self)
 {
     self->clockStart = Time::realTimeAsDouble();
     self->startTime = static_cast<float>(self->clockStart);
+    // A pass before a whole second or a reload is due changes nothing, so the routine sleeps until one is.
+    const auto due = [self] { return self->RefreshTimeDue(); };
     for (;;)
     {
         // A pending time reload runs the next pass at once.
         if (!(self->reStart && self->state.isInited))
-            co_await NextFrame();
+            co_await WaitUntilReading(due);
         self->RefreshTimePass();
     }
+}
+
+bool ZevHttpWrapper::RefreshTimeDue() const
+{
+    return Time::realTimeAsDouble() - clockStart + 1e-6 >= 1.0 || (state.isInited && (refreshTime < 0 || reStart));
 }
 
 bool ZevHttpWrapper::RefreshTimePass()

@@ -11,6 +11,8 @@
 #include "protocol/messages/social_records.h"
 #include "protocol/messages/startup.h"
 
+#include <string>
+
 namespace zev::testing
 {
 namespace
@@ -161,6 +163,32 @@ TEST_F(ServerClockTest, FramesOfSixTenthsTickOnWholeSecondsAndTheFractionCarries
         engine.Step(0.6f);
         EXPECT_EQ(wrapper->ZevServerTime() - start, e);
     }
+}
+
+TEST_F(ServerClockTest, PassedFramesTickAsSteppedOnesAndTheClockIsDueOnlyAtWholeSeconds)
+{
+    Sync();
+    Frames(1);
+    const int64_t start = wrapper->ZevServerTime();
+    int32_t frames = 0;
+    int32_t clockDue = 0;
+    int32_t stepped = 0;
+    while (frames < 300)
+    {
+        if (engine.WhatIsDue().find("'RefreshTime'") != std::string::npos)
+            ++clockDue;
+        const int32_t passed = engine.SkipIdleFrames(300 - frames, {});
+        frames += passed;
+        if (passed > 0)
+            continue;
+        engine.Step(Engine::DefaultStep);
+        ++frames;
+        ++stepped;
+    }
+    EXPECT_EQ(wrapper->ZevServerTime() - start, 10000);
+    EXPECT_LE(stepped, 11) << "one frame a second, not every frame";
+    EXPECT_LE(clockDue, 11);
+    EXPECT_GE(clockDue, 9);
 }
 
 TEST_F(ServerClockTest, TheDailyRefreshSendsOneMainSync)

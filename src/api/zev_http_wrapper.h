@@ -359,8 +359,10 @@ public:
     // Server clock.
     void ZevLoadTime(Action onFinished);
     void ZevUpdateTimeInfo(const ZevLoadTimeResp& t);
-    /// One pass of the clock (its loop runs one a frame); true when the next pass is to run at once.
+    /// One pass of the clock (its loop runs one in each frame one is due); true when the next pass is to run at once.
     bool RefreshTimePass();
+    /// Whether a pass now would count a second off or start a reload.
+    [[nodiscard]] bool RefreshTimeDue() const;
     /// Subtracts `d` whole seconds from every countdown (the tick), then closes it.
     void ClockTick(int64_t d);
 

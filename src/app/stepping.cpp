@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <map>
 #include <thread>
 #include <utility>
 
@@ -50,6 +53,30 @@ std::string AwaitAnswers()
     }
     return {};
 }
+
+// A diagnostic for the idle waits: with ZEV_DUE_TALLY naming a file, what kept each stepped frame from being
+// passed, counted over the run and written there after each wait.
+struct DueTally
+{
+    const char* path = std::getenv("ZEV_DUE_TALLY");
+    std::map<std::string, int64_t> counts;
+    int64_t stepped = 0;
+    int64_t passed = 0;
+
+    void Write() const
+    {
+        std::ofstream out(path, std::ios::trunc);
+        out << stepped << "\tframes stepped\n" << passed << "\tframes passed\n";
+        for (const auto& [what, frames] : counts)
+            out << frames << '\t' << what << '\n';
+    }
+};
+
+DueTally& TheDueTally()
+{
+    static DueTally tally;
+    return tally;
+}
 } // namespace
 
 int32_t StepUntil(Engine& engine, const std::function<bool()>& done, int32_t maxFrames)
@@ -66,8 +93,21 @@ int32_t StepUntil(Engine& engine, const std::function<bool()>& done, int32_t max
         // Frames in which nothing is due go by at once, as many as stepping would have taken to the same state.
         const int32_t passed = engine.SkipIdleFrames(maxFrames - frames, done);
         frames += passed;
+        if (DueTally& tally = TheDueTally(); tally.path) [[unlikely]]
+            tally.passed += passed;
         if (passed > 0)
             continue;
+        if (DueTally& tally = TheDueTally(); tally.path) [[unlikely]]
+        {
+            ++tally.stepped;
+            const std::string due = engine.WhatIsDue();
+            for (size_t at = 0; at < due.size();)
+            {
+                const size_t end = std::min(due.find('\n', at), due.size());
+                ++tally.counts[due.substr(at, end - at)];
+                at = end + 1;
+            }
+        }
         engine.Step(Engine::DefaultStep);
         ++frames;
         // Only an exchange in flight has a thread to let run; a wait for game time alone does not give up the core
@@ -75,6 +115,8 @@ int32_t StepUntil(Engine& engine, const std::function<bool()>& done, int32_t max
         if (Http::Client().HasPending())
             std::this_thread::yield();
     }
+    if (const DueTally& tally = TheDueTally(); tally.path) [[unlikely]]
+        tally.Write();
     return frames;
 }
 

@@ -123,7 +123,8 @@ GameObject& Engine::CreateObject(std::string name)
     return worldPart->CreateObject(std::move(name));
 }
 
-int32_t Engine::AddFrameHook(Phase phase, int32_t rank, std::function<void()> hook, std::function<bool()> idle)
+int32_t Engine::AddFrameHook(Phase phase, int32_t rank, std::function<void()> hook, std::function<bool()> idle,
+                             std::function<bool()> quiet)
 {
     const auto index = static_cast<int>(phase);
     if (phase == Phase::Clock || phase == Phase::Start || index < 1 || index > PhaseCount)
@@ -140,7 +141,7 @@ int32_t Engine::AddFrameHook(Phase phase, int32_t rank, std::function<void()> ho
     const int32_t id = nextHookId++;
     auto& list = hooks[static_cast<size_t>(phase)];
     const auto at = std::upper_bound(list.begin(), list.end(), rank, [](int32_t r, const Hook& h) { return r < h.rank; });
-    list.insert(at, {id, rank, std::move(hook), std::move(idle)});
+    list.insert(at, {id, rank, std::move(hook), std::move(idle), std::move(quiet)});
     return id;
 }
 

@@ -59,6 +59,13 @@ public:
     /// without an idle answer or whose answer is no. Stops before the first frame in which something is due, after `most` frames, or after
     /// the first frame passed at which `stop` holds. The frames passed; none on the real clock or inside a frame.
     int32_t SkipIdleFrames(int32_t most, const std::function<bool()>& stop);
+    /// What keeps SkipIdleFrames from passing the next frame, one line each ("the Update of city (UI3DFX)", "a
+    /// hook of phase 7 at rank 200"; of routines and of steps the first due), or "" when it would pass it: a
+    /// diagnostic, printed nowhere by the program itself.
+    [[nodiscard]] std::string WhatIsDue();
+    /// Inside SkipIdleFrames, the frames it has passed before the one asked about; else 0. Between two frames of
+    /// one skip only quiet calls run, so what follows from the scene alone stands as the last passed frame left it.
+    [[nodiscard]] int32_t FramesPassedInThisSkip() const { return passedInSkip; }
     int32_t targetFrameRate = 30;
 
     /// A hook runs inside the phase as frame.h says; returns an id for RemoveFrameHook. The Clock
@@ -75,7 +82,16 @@ public:
     }
     /// The same with the hook's own answer to whether its call in the frame the clock is at would change nothing
     /// (SkipIdleFrames asks it, with no phase running). A hook without one is due every frame.
-    int32_t AddFrameHook(Phase phase, int32_t rank, std::function<void()> hook, std::function<bool()> idle);
+    int32_t AddFrameHook(Phase phase, int32_t rank, std::function<void()> hook, std::function<bool()> idle)
+    {
+        return AddFrameHook(phase, rank, std::move(hook), std::move(idle), {});
+    }
+    /// The same with a second answer, asked where the first is no: whether the call in that frame is quiet, running
+    /// no game code and changing nothing that any step or condition of the frames until the next due one reads
+    /// (a loop's clip time moving on). SkipIdleFrames then passes the frame with the quiet calls as its only work,
+    /// made in phase order at the frame's clock, so the state ends as stepping would leave it.
+    int32_t AddFrameHook(Phase phase, int32_t rank, std::function<void()> hook, std::function<bool()> idle,
+                         std::function<bool()> quiet);
     void RemoveFrameHook(int32_t id);
 
     /// Polled in the async-completions phase until done.
@@ -117,18 +133,23 @@ private:
         int32_t rank;
         std::function<void()> call;
         std::function<bool()> idle;
+        std::function<bool()> quiet;
     };
-    [[nodiscard]] bool IdleAtClock(int32_t fixedSteps, bool askSteps) const;
+    /// Whether nothing but quiet hook calls is due at the clock; those are left in quietCalls.
+    [[nodiscard]] bool IdleAtClock(int32_t fixedSteps, bool askSteps);
+    [[nodiscard]] std::string DueAtClock(int32_t fixedSteps) const;
 
     Clock clockPart;
     std::unique_ptr<World> worldPart;
     std::unique_ptr<detail::RoutineScheduler> routinePart;
     std::unique_ptr<SceneManager> scenePart;
     std::array<std::vector<Hook>, PhaseCount + 1> hooks;
+    std::vector<const std::function<void()>*> quietCalls; // of the frame SkipIdleFrames is passing
     int32_t nextHookId = 1;
     std::vector<std::shared_ptr<AsyncOperation>> tracked;
     std::vector<std::function<void()>> resets;
     std::vector<std::shared_ptr<void>> foundHooks; // the registries' state when this Engine began
+    int32_t passedInSkip = 0;
     bool stepping = false;
     bool quitRequested = false;
     bool quitDone = false;

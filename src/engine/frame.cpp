@@ -83,8 +83,10 @@ void Engine::Step(float dt)
 
 namespace zev
 {
-bool Engine::IdleAtClock(int32_t fixedSteps, bool askSteps) const
+bool Engine::IdleAtClock(int32_t fixedSteps, bool askSteps)
 {
+    if (!quietCalls.empty())
+        quietCalls.clear();
     // The routines' answer is the cheapest no: asked before every listed step's.
     if (!worldPart->NoTimerDueAt(clockPart.time()) || routinePart->AnyDue() || (askSteps && !worldPart->StepsIdle()))
         return false;
@@ -94,11 +96,61 @@ bool Engine::IdleAtClock(int32_t fixedSteps, bool askSteps) const
         if ((phase == static_cast<int>(Phase::FixedSteps) && fixedSteps == 0) ||
             phase == static_cast<int>(Phase::Teardown))
             continue;
+        // A hook with the fixed steps would run once per step; it is never counted quiet.
+        const bool once = phase != static_cast<int>(Phase::FixedSteps);
         for (const Hook& h : hooks[static_cast<size_t>(phase)])
-            if (!h.idle || !h.idle())
+        {
+            if (h.idle && h.idle())
+                continue;
+            if (!once || !h.quiet || !h.quiet())
                 return false;
+            quietCalls.push_back(&h.call);
+        }
     }
     return true;
+}
+
+std::string Engine::DueAtClock(int32_t fixedSteps) const
+{
+    std::string due;
+    const auto add = [&due](const std::string& what)
+    {
+        if (!what.empty())
+            due += (due.empty() ? "" : "\n") + what;
+    };
+    if (!worldPart->NoTimerDueAt(clockPart.time()))
+        add("a Destroy(x, t) timer");
+    add(routinePart->FirstDue());
+    add(worldPart->FirstBusyStep());
+    for (int phase = 1; phase <= PhaseCount; ++phase)
+    {
+        if ((phase == static_cast<int>(Phase::FixedSteps) && fixedSteps == 0) ||
+            phase == static_cast<int>(Phase::Teardown))
+            continue;
+        for (const Hook& h : hooks[static_cast<size_t>(phase)])
+            if ((!h.idle || !h.idle()) &&
+                (phase == static_cast<int>(Phase::FixedSteps) || !h.quiet || !h.quiet()))
+                add("a hook of phase " + std::to_string(phase) + " at rank " + std::to_string(h.rank) +
+                    (h.idle ? "" : " (no answer)"));
+    }
+    return due;
+}
+
+std::string Engine::WhatIsDue()
+{
+    if (clockPart.mode() != ClockMode::Virtual || stepping || !IsMainThread())
+        return "a frame under way or a real clock";
+    if (quitDone || quitRequested)
+        return "a quit";
+    if (!tracked.empty())
+        return "a tracked operation";
+    if (scenePart->HasPendingLoad())
+        return "a scene load";
+    const Clock before = clockPart;
+    clockPart.BeginFrame(DefaultStep);
+    std::string due = DueAtClock(clockPart.TakeFixedSteps());
+    clockPart = before;
+    return due;
 }
 
 int32_t Engine::SkipIdleFrames(int32_t most, const std::function<bool()>& stop)
@@ -110,8 +162,14 @@ int32_t Engine::SkipIdleFrames(int32_t most, const std::function<bool()>& stop)
     // A world without steps has none to ask at each frame.
     const bool askSteps = !worldPart->RunsNoSteps();
     int32_t passed = 0;
+    struct PassedGuard
+    {
+        int32_t& count;
+        ~PassedGuard() { count = 0; }
+    } guard{passedInSkip};
     while (passed < most)
     {
+        passedInSkip = passed;
         // The clock goes ahead as Step would take it; the answers are asked at the frame's own clock, and the
         // clock goes back when something is due there, for Step to run that frame.
         const Clock before = clockPart;
@@ -122,6 +180,24 @@ int32_t Engine::SkipIdleFrames(int32_t most, const std::function<bool()>& stop)
             break;
         }
         routinePart->PassIdleFrame();
+        for (const std::function<void()>* call : quietCalls)
+        {
+            // As RunHooks: an exception ends that call only. The flag keeps a Step from being run inside it.
+            stepping = true;
+            try
+            {
+                (*call)();
+            }
+            catch (const std::exception& e)
+            {
+                LogError(std::string("Exception in a quiet frame hook: ") + e.what());
+            }
+            catch (...)
+            {
+                LogError("Exception of an unknown type in a quiet frame hook");
+            }
+            stepping = false;
+        }
         ++passed;
         if (stop && stop())
             break;

@@ -1,5 +1,10 @@
+#include "engine/anim/animation.h"
+#include "engine/assets/asset.h"
+#include "engine/audio/audio.h"
 #include "engine/base/handle.h"
 #include "engine/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/time.h"
@@ -10,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -163,6 +169,42 @@ Routine WaitsForACondition()
     Note("condition held");
 }
 
+Routine WaitsForAReadingCondition()
+{
+    auto late = [] { return Time::frameCount() >= 100; };
+    co_await WaitUntilReading(late);
+    Note("reading condition held");
+}
+
+void PlayClip(Engine& e, float length, WrapMode mode, std::vector<AnimationEvent> events = {})
+{
+    auto clip = std::make_shared<AnimationClip>();
+    clip->length = length;
+    clip->wrapMode = mode;
+    clip->events = std::move(events);
+    Animation& animation = e.CreateObject("model").AddComponent<Animation>();
+    animation.AddClip(clip, "idle");
+    animation.Play("idle");
+}
+
+void PlaySound(Engine& e, float length, bool loop)
+{
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = "music";
+    clip->length = length;
+    AudioSource& source = e.CreateObject("speaker").AddComponent<AudioSource>();
+    source.clip = clip;
+    source.loop = loop;
+    source.Play();
+}
+
+// A hook whose work moves a sum on, quiet until 6 s.
+struct QuietSum
+{
+    float sum = 0;
+};
+QuietSum* quietSum = nullptr;
+
 struct Case
 {
     const char* name;
@@ -188,6 +230,8 @@ Outcome Play(const Case& c, bool skip)
 {
     Outcome out;
     trace = &out.trace;
+    QuietSum sum;
+    quietSum = &sum;
     {
         Engine engine;
         c.setUp(engine);
@@ -224,8 +268,16 @@ Outcome Play(const Case& c, bool skip)
             out.trace.push_back("sum at " + Bits(summer->sum));
         for (const FlaggedWithALateStep* late : engine.world().FindAllOfType<FlaggedWithALateStep>())
             out.trace.push_back("late steps " + std::to_string(late->lateSteps));
+        for (const Animation* animation : engine.world().FindAllOfType<Animation>())
+            if (const AnimationState* state = animation->State("idle"))
+                out.trace.push_back("clip at " + Bits(state->time) + (animation->isPlaying() ? " playing" : ""));
+        for (const AudioSource* source : engine.world().FindAllOfType<AudioSource>())
+            out.trace.push_back("sound at " + Bits(source->time) + (source->isPlaying() ? " playing" : ""));
+        if (quietSum)
+            out.trace.push_back("quiet sum at " + Bits(quietSum->sum));
     }
     trace = nullptr;
+    quietSum = nullptr;
     return out;
 }
 
@@ -284,6 +336,39 @@ const std::vector<Case>& Cases()
                  Phase::FixedSteps, 0, [] {}, [] { return Time::timeAsDouble() < 6; });
          },
          122}, // frames 180 (6 s) to 301
+        {"a routine waiting for a condition that only reads", [](Engine& e)
+         { e.CreateObject("host").AddComponent<Host>().StartRoutine(WaitsForAReadingCondition()); },
+         1}, // the frame it holds in
+        {"a hook quiet until a time",
+         [](Engine& e)
+         {
+             e.AddFrameHook(
+                 Phase::EngineSystems, 0, [] { quietSum->sum += Time::deltaTime(); }, [] { return false; },
+                 [] { return Time::timeAsDouble() < 6; });
+         },
+         122},
+        {"a looping clip", [](Engine& e) { PlayClip(e, 1.3f, WrapMode::Loop); }, 0},
+        {"a looping clip at half speed",
+         [](Engine& e)
+         {
+             e.clock().SetTimeScale(0.5f);
+             PlayClip(e, 1.3f, WrapMode::Loop);
+         },
+         0, 600},
+        {"a looping clip with an event", [](Engine& e) { PlayClip(e, 1.3f, WrapMode::Loop, {{0.5f, "OnHit", ""}}); },
+         300},
+        {"a clip played once", [](Engine& e) { PlayClip(e, 4, WrapMode::Once); }, 120}, // frames 2 to 121, which ends it
+        {"a looping sound", [](Engine& e) { PlaySound(e, 1.3f, true); }, 0},
+        {"a sound that ends mid-way", [](Engine& e) { PlaySound(e, 4, false); }, 1},
+        {"a collider without a body", [](Engine& e) { e.CreateObject("wall").AddComponent<BoxCollider>(); }, 0},
+        {"a collider with a body",
+         [](Engine& e)
+         {
+             GameObject& crate = e.CreateObject("crate");
+             crate.AddComponent<BoxCollider>();
+             crate.AddComponent<Rigidbody>().isKinematic = true;
+         },
+         300},
     };
     return cases;
 }

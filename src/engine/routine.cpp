@@ -127,6 +127,13 @@ Wait WaitUntil(std::function<bool()> predicate)
     return w;
 }
 
+Wait WaitUntilReading(std::function<bool()> predicate)
+{
+    Wait w = WaitUntil(std::move(predicate));
+    w.predicateOnlyReads = true;
+    return w;
+}
+
 Wait WaitSum(float& sum, float limit)
 {
     Wait w(Wait::Kind::Sum);

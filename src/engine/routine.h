@@ -121,6 +121,7 @@ public:
     float* sum = nullptr;
     const float* sumLimit = nullptr; // read at each check instead of seconds
     bool sumChecksFirst = false;
+    bool predicateOnlyReads = false;
 };
 
 /// The wait of NextFrame, the common one: the step only marks its frame and the scheduler queues it
@@ -170,6 +171,9 @@ Wait WaitFixedUpdate();
 /// Name the lambda before awaiting: `auto ready = [&] { ... }; co_await WaitUntil(ready);`.
 Wait WaitUntil(std::function<bool()> predicate);
 Wait WaitWhile(std::function<bool()> predicate);
+/// WaitUntil for a condition that only reads (no state changes, no logging): a wait of idle frames may ask it at
+/// each frame it would pass, and passes the frame while it is false. Name the lambda first, as for WaitUntil.
+Wait WaitUntilReading(std::function<bool()> predicate);
 Wait WaitFor(std::shared_ptr<AsyncOperation> operation);
 /// Adds each later frame's scaled step to `sum`, as a float, in that frame's routine pass, and resumes in the first
 /// pass at which it is at least `limit`: a countdown summed frame by frame that a wait of idle frames can pass.

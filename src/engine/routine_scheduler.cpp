@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 namespace zev::detail
@@ -182,6 +183,8 @@ void RoutineScheduler::Enqueue(RoutineState& s)
         endOfFrameWaits.push_back(entry);
         return;
     case WaitState::Until:
+        (s.predicateOnlyReads ? reading : polled).push_back(entry);
+        return;
     case WaitState::While:
     case WaitState::Operation:
         polled.push_back(entry);
@@ -316,6 +319,7 @@ void RoutineScheduler::Suspend(RoutineState& s, const Wait& wait)
     case Wait::Kind::While:
         SetWait(s, wait.kind == Wait::Kind::Until ? WaitState::Until : WaitState::While);
         s.predicate = wait.predicate;
+        s.predicateOnlyReads = wait.predicateOnlyReads;
         break;
     case Wait::Kind::Operation:
         SetWait(s, WaitState::Operation);
@@ -592,6 +596,7 @@ void RoutineScheduler::StopEverything()
     staleQueued = 0;
     polled.clear();
     summed.clear();
+    reading.clear();
     fixedWaits.clear();
     endOfFrameWaits.clear();
     ended.clear();
@@ -721,6 +726,11 @@ void RoutineScheduler::RunPass(PassKind kind)
             std::erase_if(summed, [this](const Entry& e) { return !Current(e); });
             pass.insert(pass.end(), summed.begin(), summed.end());
         }
+        if (!reading.empty())
+        {
+            std::erase_if(reading, [this](const Entry& e) { return !Current(e); });
+            pass.insert(pass.end(), reading.begin(), reading.end());
+        }
     }
     std::vector<Entry> visiting;
     visiting.swap(pass);
@@ -731,6 +741,8 @@ void RoutineScheduler::RunPass(PassKind kind)
     // A summed wait that ended leaves no entry behind to be taken for a due one by the next idle check.
     if (kind == PassKind::Normal && !summed.empty())
         std::erase_if(summed, [this](const Entry& e) { return !Current(e); });
+    if (kind == PassKind::Normal && !reading.empty())
+        std::erase_if(reading, [this](const Entry& e) { return !Current(e); });
     world.LeaveCall();
     visiting.clear();
     pass.swap(visiting); // keeps the capacity for the next pass
@@ -757,19 +769,85 @@ bool RoutineScheduler::AnyDue() const
     if (comesUp(frameQueue, static_cast<double>(clock.frameCount())) || comesUp(timeQueue, clock.time()) ||
         comesUp(realQueue, clock.realTime()))
         return true;
-    if (summed.empty())
+    if (summed.empty() && reading.empty())
         return false;
-    const auto step = static_cast<float>(clock.deltaTime());
-    return std::any_of(summed.begin(), summed.end(),
-                       [&](const Entry& e)
-                       {
-                           const RoutineState* s = Current(e);
-                           if (!s || !s->sum)
-                               return true; // a stale entry, dropped by the next pass
-                           if (clock.frameCount() <= s->createFrame)
-                               return false;
-                           return s->sumChecksFirst ? SumReached(*s) : SumReached(*s, step);
-                       });
+    return std::any_of(summed.begin(), summed.end(), [this](const Entry& e) { return SumDue(e); }) ||
+           std::any_of(reading.begin(), reading.end(), [this](const Entry& e) { return ReadingDue(e); });
+}
+
+bool RoutineScheduler::ReadingDue(const Entry& e) const
+{
+    const RoutineState* s = Current(e);
+    if (!s || !s->predicate)
+        return true; // a stale entry, dropped by the next pass
+    if (engine.clock().frameCount() <= s->createFrame)
+        return false;
+    // The pass logs and stops a condition that throws: that is its work to do.
+    try
+    {
+        return s->predicate();
+    }
+    catch (...)
+    {
+        return true;
+    }
+}
+
+bool RoutineScheduler::SumDue(const Entry& e) const
+{
+    const RoutineState* s = Current(e);
+    if (!s || !s->sum)
+        return true; // a stale entry, dropped by the next pass
+    const Clock& clock = engine.clock();
+    if (clock.frameCount() <= s->createFrame)
+        return false;
+    return s->sumChecksFirst ? SumReached(*s) : SumReached(*s, static_cast<float>(clock.deltaTime()));
+}
+
+std::string RoutineScheduler::FirstDue() const
+{
+    const auto named = [this](const std::vector<Entry>& list, const char* wait) -> std::string
+    {
+        for (const Entry& e : list)
+            if (const RoutineState* s = Current(e))
+                return Describe(*s) + ", " + wait;
+        return list.empty() ? std::string() : std::string("a stale entry, ") + wait;
+    };
+    for (const auto& [list, wait] : {std::pair{&nextFrame, "waiting for the next frame"},
+                                     std::pair{&polled, "a polled wait"},
+                                     std::pair{&fixedWaits, "waiting for a fixed step"},
+                                     std::pair{&endOfFrameWaits, "waiting for the end of the frame"}})
+        if (std::string text = named(*list, wait); !text.empty())
+            return text;
+    if (!ready.empty())
+        return "a parent whose child ended";
+    const Clock& clock = engine.clock();
+    const auto front = [&](const TimerQueue& queue, double now, const char* wait) -> std::string
+    {
+        if (queue.empty() || queue.front().due > DueLimit(now))
+            return {};
+        const RoutineState* s = Current(queue.front());
+        return (s ? Describe(*s) : std::string("a stale entry")) + ", " + wait;
+    };
+    for (const auto& [queue, now, wait] :
+         {std::tuple{&frameQueue, static_cast<double>(clock.frameCount()), "its frames counted"},
+          std::tuple{&timeQueue, clock.time(), "its seconds passed"},
+          std::tuple{&realQueue, clock.realTime(), "its real seconds passed"}})
+        if (std::string text = front(*queue, now, wait); !text.empty())
+            return text;
+    for (const Entry& e : summed)
+        if (SumDue(e))
+        {
+            const RoutineState* s = Current(e);
+            return (s ? Describe(*s) : std::string("a stale entry")) + ", a summed wait at its limit";
+        }
+    for (const Entry& e : reading)
+        if (ReadingDue(e))
+        {
+            const RoutineState* s = Current(e);
+            return (s ? Describe(*s) : std::string("a stale entry")) + ", a condition that holds";
+        }
+    return {};
 }
 
 void RoutineScheduler::AddIdleStep()

@@ -67,6 +67,7 @@ struct RoutineState
     float* sum = nullptr; // a summed wait's sum; its limit is sumLimit's, else length
     const float* sumLimit = nullptr;
     bool sumChecksFirst = false;
+    bool predicateOnlyReads = false; // an idle check may ask the condition too
     std::vector<std::weak_ptr<RoutineState>> waiters; // parents waiting for this one
     size_t slot = 0;                                  // index in the scheduler's list of live routines
 };
@@ -96,6 +97,8 @@ public:
     /// Whether a pass of any kind in a frame at the clock's current values would visit a routine: one waiting for
     /// a frame, a time or a real time that has come, or one whose wait is checked on every pass.
     [[nodiscard]] bool AnyDue() const;
+    /// The first routine AnyDue finds due, named with its host and wait, or "" when none is.
+    [[nodiscard]] std::string FirstDue() const;
     /// A frame at the clock's current values passed without a pass, nothing being due in it: the summed waits
     /// take its step as its pass would have.
     void PassIdleFrame()
@@ -123,6 +126,8 @@ private:
     using TimerQueue = std::vector<Entry>; // a min-heap by LaterDue
 
     void AddIdleStep();
+    [[nodiscard]] bool SumDue(const Entry& entry) const;
+    [[nodiscard]] bool ReadingDue(const Entry& entry) const;
     void Resume(RoutineState& state);
     /// A pass's step of a routine that waited for a frame.
     void ResumeFrameWait(RoutineState& state, int64_t frame);
@@ -198,6 +203,7 @@ private:
     size_t staleQueued = 0;       // queue entries of stopped or changed waits
     std::vector<Entry> polled;    // conditions, operations, woken children
     std::vector<Entry> summed;    // summed waits: checked on every pass, but idle until their sum comes up
+    std::vector<Entry> reading;   // conditions that only read: checked on every pass, idle while false
     std::vector<Entry> fixedWaits;
     std::vector<Entry> endOfFrameWaits;
     std::vector<Entry> pass; // the entries one pass visits, in start order

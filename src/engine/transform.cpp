@@ -63,6 +63,12 @@ bool detail::TransformChanges::Take(std::vector<const Transform*>& out)
     return complete;
 }
 
+bool detail::TransformChanges::Pending()
+{
+    const Changes& changes = ChangeList();
+    return !changes.list.empty() || changes.dropped;
+}
+
 Transform::Transform(GameObject& object, detail::LifeBlock* sharedLife) : Component(sharedLife)
 {
     owner = &object;

@@ -19,6 +19,8 @@ public:
     /// Appends the entries to out and empties the list. False when some were dropped because the list outgrew its
     /// bound: then any transform may have moved.
     [[nodiscard]] static bool Take(std::vector<const Transform*>& out);
+    /// Whether a Take now would give an entry or report a drop.
+    [[nodiscard]] static bool Pending();
 };
 } // namespace detail
 } // namespace zev

@@ -80,6 +80,14 @@ public:
                            [idle](const Entry& e) { return !e.behaviour || (e.behaviour->*idle)(); });
     }
 
+    [[nodiscard]] const Behaviour* FirstBusy(bool (Behaviour::*idle)() const) const
+    {
+        for (const Entry& e : entries)
+            if (e.behaviour && !(e.behaviour->*idle)())
+                return e.behaviour;
+        return nullptr;
+    }
+
 private:
     static bool Less(const Entry& a, const Entry& b) { return a.order != b.order ? a.order < b.order : a.seq < b.seq; }
 
@@ -576,6 +584,21 @@ bool World::StepsIdle() const
 {
     return pendingStarts->Empty() && teardown.empty() && updates->AllIdle(&Behaviour::UpdateIdle) &&
            lateUpdates->AllIdle(&Behaviour::LateUpdateIdle) && fixedUpdates->AllIdle(&Behaviour::FixedUpdateIdle);
+}
+
+std::string World::FirstBusyStep() const
+{
+    if (!pendingStarts->Empty())
+        return "a Start";
+    if (!teardown.empty())
+        return "a deferred destruction";
+    if (const Behaviour* b = updates->FirstBusy(&Behaviour::UpdateIdle))
+        return "the Update of " + b->DisplayName();
+    if (const Behaviour* b = lateUpdates->FirstBusy(&Behaviour::LateUpdateIdle))
+        return "the LateUpdate of " + b->DisplayName();
+    if (const Behaviour* b = fixedUpdates->FirstBusy(&Behaviour::FixedUpdateIdle))
+        return "the FixedUpdate of " + b->DisplayName();
+    return {};
 }
 
 bool World::NoTimerDueAt(double time) const

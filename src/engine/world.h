@@ -96,6 +96,8 @@ public:
     /// Whether a frame at the clock would run no Start, no deferred destruction and no per-frame step that could
     /// change something (each listed behaviour answers that its step is idle).
     [[nodiscard]] bool StepsIdle() const;
+    /// What keeps StepsIdle from holding ("a Start", "the Update of <name (type)>", …), or "" when it holds.
+    [[nodiscard]] std::string FirstBusyStep() const;
     /// Whether a frame at scaled time `time` would find no Destroy(x, t) timer due.
     [[nodiscard]] bool NoTimerDueAt(double time) const;
 

@@ -89,6 +89,14 @@ void ZevNewGuideController::InvokeAction(const Handle<GameObject>& sender, const
     }
 }
 
+bool ZevNewGuideController::TargetSearchOnlyReads() const
+{
+    if (!currentGuideItem)
+        return true;
+    const Text& path = currentGuideItem->objName;
+    return path.view().find('/') != std::string_view::npos || !WindowHandler(manager.Get(), path);
+}
+
 Handle<GameObject> ZevNewGuideController::CheckGameObj(const Text& eventName)
 {
     UIManager* window = manager.Get();

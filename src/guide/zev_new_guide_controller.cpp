@@ -184,6 +184,18 @@ void ZevNewGuideController::doRefresh(bool isChangeWindow)
 
 Handle<GameObject> ZevNewGuideController::FindTarget() const
 {
+    if (Handle<GameObject> found = FindTargetByPath())
+        return found;
+    if (!manager.Get() || !currentGuideItem)
+        return {};
+    const Text& path = currentGuideItem->objName;
+    if (path.view().find('/') != std::string_view::npos)
+        return {};
+    return const_cast<ZevNewGuideController*>(this)->CheckGameObj(path);
+}
+
+Handle<GameObject> ZevNewGuideController::FindTargetByPath() const
+{
     const UIManager* window = manager.Get();
     if (!window || !currentGuideItem)
         return {};
@@ -191,9 +203,7 @@ Handle<GameObject> ZevNewGuideController::FindTarget() const
     if (!path.IsNullOrEmpty())
         if (Transform* found = window->gameObject().transform().Find(path.view()))
             return Handle<GameObject>(found->gameObject());
-    if (path.view().find('/') != std::string_view::npos)
-        return {};
-    return const_cast<ZevNewGuideController*>(this)->CheckGameObj(path);
+    return {};
 }
 
 Routine ZevNewGuideController::RefreshGuide(Handle<ZevNewGuideController> self, bool isChangeWindow)
@@ -203,12 +213,25 @@ Routine ZevNewGuideController::RefreshGuide(Handle<ZevNewGuideController> self, 
     self->hasHint = false;
     if (!self->currentGuideItem)
         co_return;
+    // A search that calls no window method is its path's look-up alone: asked again as a condition, it lets the
+    // frames without a target go by. Another window or guide step ends the wait, for the search to be judged again.
+    const UIManager* searchedWindow = nullptr;
+    Ref<GuideItem> searchedItem;
+    const auto searchFinds = [&]
+    { return !self || self->manager.Get() != searchedWindow || self->currentGuideItem != searchedItem || self->FindTargetByPath(); };
     while (true)
     {
         Handle<GameObject> target = self->FindTarget();
         if (!target)
         {
-            co_await NextFrame();
+            if (self->TargetSearchOnlyReads())
+            {
+                searchedWindow = self->manager.Get();
+                searchedItem = self->currentGuideItem;
+                co_await WaitUntilReading(searchFinds);
+            }
+            else
+                co_await NextFrame();
             if (!self)
                 co_return;
             continue;

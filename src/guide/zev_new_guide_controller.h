@@ -115,6 +115,11 @@ private:
     void checkUnLock(const Text& windowName);
     Ref<GuideItem> checkItem(const Text& windowName, bool isChangeWindow);
     Handle<GameObject> FindTarget() const;
+    /// FindTarget's look-up of the path below the window, without the window method.
+    [[nodiscard]] Handle<GameObject> FindTargetByPath() const;
+    /// Whether FindTarget calls no window method: it then only reads, and a wait for its target may be asked by
+    /// an idle check.
+    [[nodiscard]] bool TargetSearchOnlyReads() const;
     /// Turns the found object into targets; false when a grid must first fill.
     bool TakeTargets(GameObject& target);
     void TakeGridTargets(GameObject& grid);

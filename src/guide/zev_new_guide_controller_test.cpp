@@ -173,6 +173,22 @@ TEST_F(GuideControllerTest, ATargetThatAppearsLaterIsFoundByTheSearchEachFrame)
     EXPECT_EQ(Hinted(), "Late");
 }
 
+TEST_F(GuideControllerTest, WhileATargetsPathFindsNothingTheFramesArePassedAndItsAppearanceIsDue)
+{
+    Steps({{"1", "ui_win_main", "Bar/Late"}});
+    GuideTestWindow& main = Window("ui_win_main");
+    GameObject& bar = Child(main.gameObject(), "Bar");
+    controller->ChangeWindow(&main);
+    engine.Step(Engine::DefaultStep);
+    engine.Step(Engine::DefaultStep);
+    EXPECT_EQ(engine.SkipIdleFrames(100, {}), 100) << engine.WhatIsDue();
+    Button(bar, "Late");
+    EXPECT_NE(engine.WhatIsDue().find("RefreshGuide"), std::string::npos) << engine.WhatIsDue();
+    EXPECT_EQ(engine.SkipIdleFrames(100, {}), 0);
+    Frames();
+    EXPECT_EQ(Hinted(), "Late");
+}
+
 TEST_F(GuideControllerTest, APathWithoutSlashFallsBackToTheRegisteredWindowMethodWithTheDataName)
 {
     struct Case

@@ -33,11 +33,18 @@ bool NonePlaying()
                         [](const Animation* a) { return a->isActiveAndEnabled() && a->isPlaying(); });
 }
 
+// Loops without a fade and without events only move their times: nothing is sent, nothing ends.
+bool OnlyTimesMove()
+{
+    const std::vector<Animation*>& all = Animations();
+    return std::all_of(all.begin(), all.end(), [](const Animation* a) { return !a->isActiveAndEnabled() || a->OnlyTimeMoves(); });
+}
+
 void AdvanceEachFrame(Engine& engine)
 {
     engine.AddFrameHook(
         Phase::EngineSystems, HookRank::Animation, [&engine] { Animation::AdvanceAll(engine.clock().deltaTime()); },
-        &NonePlaying);
+        &NonePlaying, &OnlyTimesMove);
 }
 
 std::vector<Animation*>& Animations()
@@ -255,6 +262,19 @@ inline void Animation::Advance(float deltaTime, std::vector<PendingEvent>& event
         }
         AdvanceFully(state, deltaTime, events);
     }
+}
+
+bool Animation::OnlyTimeMoves() const
+{
+    // As Advance takes its fast way.
+    return std::all_of(states.begin(), states.end(),
+                       [](const std::shared_ptr<AnimationState>& shared)
+                       {
+                           const AnimationState& state = *shared;
+                           const bool loops = state.wrapMode == WrapMode::Loop || state.wrapMode == WrapMode::PingPong;
+                           return !state.enabled || (loops && state.fadeRate <= 0.0f &&
+                                                     (!state.clipAsset || state.clipAsset->events.empty()));
+                       });
 }
 
 [[gnu::noinline]] void Animation::AdvanceFully(AnimationState& state, float deltaTime, std::vector<PendingEvent>& events) const

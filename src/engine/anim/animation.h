@@ -90,6 +90,8 @@ public:
 
     /// Advances every animation of the current Engine by one frame (the engine-systems phase).
     static void AdvanceAll(float deltaTime);
+    /// Whether advancing it would only move the times of its enabled states: loops without a fade or events.
+    [[nodiscard]] bool OnlyTimeMoves() const;
 
 private:
     struct PendingEvent

@@ -7,6 +7,7 @@
 #include "engine/per_engine.h"
 #include "engine/type_registry.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zev
@@ -23,8 +24,10 @@ struct AudioState
 
 void AdvanceAudioEachFrame(Engine& engine)
 {
-    engine.AddFrameHook(Phase::EngineSystems, HookRank::Audio,
-                        [&engine] { AudioSource::AdvanceAll(engine.clock().unscaledDeltaTime()); });
+    engine.AddFrameHook(
+        Phase::EngineSystems, HookRank::Audio,
+        [&engine] { AudioSource::AdvanceAll(engine.clock().unscaledDeltaTime()); }, &AudioSource::NoneToAdvance,
+        [&engine] { return AudioSource::OnlyTimesMove(engine.clock().unscaledDeltaTime()); });
 }
 
 // The state of the current Engine; null without an Engine.
@@ -201,6 +204,30 @@ void AudioSource::AdvanceAll(double unscaledDelta)
         if (source->isActiveAndEnabled())
             source->Advance(static_cast<float>(unscaledDelta));
     }
+}
+
+bool AudioSource::NoneToAdvance()
+{
+    const AudioState* state = TheAudioState();
+    return !state || state->listenerPause ||
+           std::none_of(state->sources.begin(), state->sources.end(),
+                        [](const AudioSource* s)
+                        { return (s->delayLeft >= 0 || (s->playing && s->clip)) && s->isActiveAndEnabled(); });
+}
+
+bool AudioSource::OnlyTimesMove(double unscaledDelta)
+{
+    const AudioState* state = TheAudioState();
+    if (!state || state->listenerPause)
+        return true;
+    const auto dt = static_cast<float>(unscaledDelta);
+    return std::all_of(state->sources.begin(), state->sources.end(),
+                       [dt](const AudioSource* s)
+                       {
+                           if ((s->delayLeft < 0 && (!s->playing || !s->clip)) || !s->isActiveAndEnabled())
+                               return true;
+                           return s->delayLeft < 0 && ((s->loop && s->clip->length > 0) || s->time + dt * s->pitch < s->clip->length);
+                       });
 }
 
 ZEV_REGISTER_TYPE(AudioListener);

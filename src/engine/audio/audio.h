@@ -78,6 +78,11 @@ public:
     void OnDestroy() override;
 
     static void AdvanceAll(double unscaledDelta);
+    /// Whether AdvanceAll would advance no source.
+    [[nodiscard]] static bool NoneToAdvance();
+    /// Whether AdvanceAll(unscaledDelta) would only move the times of the sources it advances: none starts, ends
+    /// or is recorded.
+    [[nodiscard]] static bool OnlyTimesMove(double unscaledDelta);
 
 private:
     void Record(AudioEvent event, const AudioClip* which) const;

@@ -281,6 +281,11 @@ void InputDriver::Tap(KeyCode key)
     EnqueueKey(InputEvent::Kind::KeyUp, key, 1);
 }
 
+bool InputDriver::NothingQueued()
+{
+    return !Engine::Current() || detail::CurrentInput().queued.empty();
+}
+
 std::span<const InputEvent> InputDriver::AppliedThisFrame()
 {
     if (!Engine::Current())

@@ -57,5 +57,7 @@ public:
 
     /// What the current frame's input phase applied, in order; empty outside an Engine.
     [[nodiscard]] static std::span<const InputEvent> AppliedThisFrame();
+    /// Whether the next frame's input phase would apply nothing: none is queued.
+    [[nodiscard]] static bool NothingQueued();
 };
 } // namespace zev

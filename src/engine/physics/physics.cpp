@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/per_engine.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/reach.h"
 #include "engine/physics/rigidbody.h"
@@ -11,6 +12,7 @@
 #include "engine/physics/trigger_pass.h"
 #include "engine/time.h"
 #include "engine/transform.h"
+#include "engine/transform_changes.h"
 
 #include <algorithm>
 #include <array>
@@ -31,14 +33,26 @@ struct PhysicsState
     detail::TriggerPass triggers;
     detail::SpatialIndex index;
     std::vector<const Collider*> moved; // since the last trigger pass, as the index followed them
+    int32_t controllers = 0;            // listed character controllers
 };
 
 void Step();
+bool StepIdle();
 
 PhysicsState& ThePhysicsState()
 {
     static detail::PerEngine<PhysicsState> state;
-    return state.Get([](Engine& engine) { engine.AddFrameHook(Phase::FixedSteps, &Step); });
+    return state.Get([](Engine& engine)
+                     { engine.AddFrameHook(Phase::FixedSteps, HookRank::Default, &Step, &StepIdle); });
+}
+
+// Without bodies and controllers no pair can qualify and nothing moves by itself; with no pair standing and no
+// transform changed since the last step's index refresh, a step would find everything where it left it.
+bool StepIdle()
+{
+    const PhysicsState& state = ThePhysicsState();
+    return state.bodies.empty() && state.controllers == 0 && state.triggers.PairCount() == 0 &&
+           !detail::TransformChanges::Pending();
 }
 
 void Step()
@@ -583,6 +597,9 @@ void Physics::SetGravity(Vector3 value)
 void detail::PhysicsRegistry::Add(Collider& collider)
 {
     PhysicsState& state = ThePhysicsState();
+    if (std::find(state.colliders.begin(), state.colliders.end(), &collider) == state.colliders.end() &&
+        dynamic_cast<const CharacterController*>(&collider))
+        ++state.controllers;
     InsertById(state.colliders, collider);
     state.index.Add(collider);
 }
@@ -590,6 +607,9 @@ void detail::PhysicsRegistry::Add(Collider& collider)
 void detail::PhysicsRegistry::Remove(Collider& collider)
 {
     PhysicsState& state = ThePhysicsState();
+    if (std::find(state.colliders.begin(), state.colliders.end(), &collider) != state.colliders.end() &&
+        dynamic_cast<const CharacterController*>(&collider))
+        --state.controllers;
     EraseItem(state.colliders, collider);
     state.index.Remove(collider);
 }

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/frame.h"
 #include "engine/game_object.h"
+#include "engine/input/input_driver.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/event_system.h"
@@ -69,8 +70,15 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b)
 
 UiSystem::UiSystem(Engine& engine) : owner(&engine), eventPart(std::make_unique<EventSystem>(*this))
 {
-    hookIds.push_back(engine.AddFrameHook(Phase::Input, HookRank::UiEvents, [this] { eventPart->Dispatch(); }));
-    hookIds.push_back(engine.AddFrameHook(Phase::UiRefresh, HookRank::UiLayout, [this] { Refresh(); }));
+    // The dispatch hands on only what the frame's input phase applied.
+    hookIds.push_back(engine.AddFrameHook(
+        Phase::Input, HookRank::UiEvents, [this] { eventPart->Dispatch(); }, [] { return InputDriver::NothingQueued(); }));
+    // Render queues follow from the widgets as they stand, with no game code run: without a layout to run, a
+    // passed frame may assign them as its own refresh would, and a later frame of the same skip finds them assigned.
+    const auto noLayout = [this] { return pendingGrids.empty() && pendingTables.empty(); };
+    hookIds.push_back(engine.AddFrameHook(
+        Phase::UiRefresh, HookRank::UiLayout, [this] { Refresh(); },
+        [this, noLayout] { return noLayout() && owner->FramesPassedInThisSkip() > 0; }, noLayout));
 }
 
 UiSystem::~UiSystem()

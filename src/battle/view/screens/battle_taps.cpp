@@ -46,6 +46,12 @@ void ReadBattleTaps(Engine& engine)
                             field->commands.clear(); // a frame's taps are that frame's
                             if (Soldier* tapped = UnitUnderFinger())
                                 field->commands.emplace_back(TapGeneral{tapped->soldierId});
+                        },
+                        []
+                        {
+                            // Without a held finger nothing is tapped, and there are no taps to clear.
+                            const BattleField* field = BattleField::Current();
+                            return !field || (field->commands.empty() && !Input::GetMouseButton(0));
                         });
 }
 } // namespace zev
