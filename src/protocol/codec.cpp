@@ -446,6 +446,12 @@ template <class M>
     }
 }
 
+[[gnu::always_inline]] inline void WriteTextField(ReverseWriter& w, Cursor& c, const char* base, const WriteStep& s)
+{
+    if (const auto& chars = CharsOf(At<Text>(base, s))) // null never written, empty always
+        WriteText(w, c, s, *chars);
+}
+
 // The fields kept unread go out last, after the described ones, as the library writes them: written
 // first, from the end.
 [[gnu::always_inline]] inline void PutUnknown(ReverseWriter& w, Cursor& c, const void* msg, const MessageInfo& info)
@@ -498,12 +504,8 @@ template <class M>
         WriteNumber<double, true>(w, c, base, s);
         break;
     case FieldInfo::Write::Text:
-    {
-        const auto& chars = CharsOf(At<Text>(base, s));
-        if (chars) // null never written, empty always
-            WriteText(w, c, s, *chars);
+        WriteTextField(w, c, base, s);
         break;
-    }
     case FieldInfo::Write::Bytes:
     {
         const ByteArray& b = At<ByteArray>(base, s);
@@ -549,6 +551,11 @@ template <class F>
             std::memcpy(&v, base + s.offset, sizeof v);
             w.Room(c, ReverseWriter::FieldRoom);
             PutInt32Field(c, s, v);
+            continue;
+        }
+        if (s.write == FieldInfo::Write::Text)
+        {
+            WriteTextField(w, c, base, s);
             continue;
         }
         WriteFlatField(w, c, base, s);
@@ -629,6 +636,11 @@ template <class F>
             std::memcpy(&v, base + s.offset, sizeof v);
             w.Room(c, ReverseWriter::FieldRoom);
             PutInt32Field(c, s, v);
+            continue;
+        }
+        if (s.write == FieldInfo::Write::Text)
+        {
+            WriteTextField(w, c, base, s);
             continue;
         }
         if (s.write == FieldInfo::Write::Message)
@@ -719,6 +731,12 @@ void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, in
             std::memcpy(&v, base + s.offset, sizeof v);
             w.Room(c, ReverseWriter::FieldRoom);
             PutInt32Field(c, s, v);
+            continue;
+        }
+        // Texts come next in number (names, keys): no look at the field's entry either.
+        if (s.write == FieldInfo::Write::Text)
+        {
+            WriteTextField(w, c, base, s);
             continue;
         }
         // A single record: its step is all that is read to write it.
