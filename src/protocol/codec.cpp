@@ -349,8 +349,10 @@ template <class F>
 }
 
 // Out of line, and so through the writer's own position: a cursor passed by reference would live in memory.
-void WriteNested(ReverseWriter& w, const MessageInfo& parent, const FieldInfo& f, const void* child,
-                 const MessageInfo& info, int32_t depth)
+// The writer's and the reader's loops start on a cache line (aligned), so that their speed does not move with
+// the size of the code before them (it moved by up to a tenth with unrelated edits).
+[[gnu::aligned(64)]] void WriteNested(ReverseWriter& w, const MessageInfo& parent, const FieldInfo& f,
+                                      const void* child, const MessageInfo& info, int32_t depth)
 {
     // The same bound as reading, so that what we write can always be read back. A record that
     // contains itself would never end; cutting it would send a different record as if sound.
@@ -672,8 +674,8 @@ template <class F>
         __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
 
-[[gnu::noinline]] void WriteMessageList(ReverseWriter& w, const MessageInfo& info, const void* msg, const FieldInfo& f,
-                                        int32_t depth)
+[[gnu::noinline, gnu::aligned(64)]] void WriteMessageList(ReverseWriter& w, const MessageInfo& info, const void* msg,
+                                                          const FieldInfo& f, int32_t depth)
 {
     const MessageInfo& child = NestedOf(f);
     const RecordSpan list = f.listOps->records(static_cast<const char*>(msg) + f.offset);
@@ -717,7 +719,7 @@ template <class F>
     w.Keep(c);
 }
 
-void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, int32_t depth)
+[[gnu::aligned(64)]] void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, int32_t depth)
 {
     Cursor c = w.Take();
     const char* const base = static_cast<const char*>(msg);
@@ -1037,9 +1039,10 @@ bool Reader::Skip(const MessageInfo& info, uint32_t tag, WireType type, const ui
     }
 }
 
-[[gnu::noinline]] const uint8_t* Reader::ParseField(void* msg, const MessageInfo& info, const FieldInfo& f,
-                                                    WireType type, const uint8_t* p, const uint8_t* limit,
-                                                    int32_t depth)
+[[gnu::noinline, gnu::aligned(64)]] const uint8_t* Reader::ParseField(void* msg, const MessageInfo& info,
+                                                                      const FieldInfo& f, WireType type,
+                                                                      const uint8_t* p, const uint8_t* limit,
+                                                                      int32_t depth)
 {
     void* slot = static_cast<char*>(msg) + f.offset;
     const WireType expected = WireTypeOf(f.kind);
@@ -1172,7 +1175,8 @@ bool Reader::Skip(const MessageInfo& info, uint32_t tag, WireType type, const ui
     }
 }
 
-bool Reader::ParseMessage(void* msg, const MessageInfo& info, const uint8_t* p, const uint8_t* limit, int32_t depth)
+[[gnu::aligned(64)]] bool Reader::ParseMessage(void* msg, const MessageInfo& info, const uint8_t* p,
+                                               const uint8_t* limit, int32_t depth)
 {
     // Fields mostly come in tag order, a list's entries one after another: the field read last, or the
     // one after it, is tried before the look-up.
