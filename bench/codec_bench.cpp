@@ -1,7 +1,8 @@
 // Encode and decode of a representative reply (the player record plus 200 inventory entries with
 // nested reward lists: about 14 KB; and the same a hundred times over: about 1.4 MB) by our
 // table-driven codec and by the Protocol Buffers library's generated code for the same schema,
-// with the library's default allocation and with its arena. Generals, whose records are large and
+// with the library's default allocation and with its arena; ours also writes the reply as parsed
+// (its records together in the parse's memory). Generals, whose records are large and
 // deeply nested, are measured by the main data benchmark over a schema written from the tables.
 #include "bench_goal.h"
 #include "codec_bench.pb.h"
@@ -174,6 +175,25 @@ void ZevEncode(benchmark::State& state)
     Processed(state);
 }
 
+// The same reply read back from its bytes: its records and lists lie together in the parse's memory, where the built
+// one's lie apart on the heap, as a reply's do when its records were kept from several sources. The two figures'
+// difference is what the records' placement costs the writer.
+void ZevEncodeParsed(benchmark::State& state)
+{
+    const auto reply = Parse<ZevGuideStepFinishResp>(ReplyBytes(Scale(state)));
+    if (!reply)
+    {
+        state.SkipWithError("parse failed");
+        return;
+    }
+    for (auto _ : state)
+    {
+        auto bytes = Serialize(**reply);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    Processed(state);
+}
+
 void GeneratedEncode(benchmark::State& state)
 {
     benchpb::GuideStepFinishResp reply;
@@ -244,6 +264,7 @@ void GeneratedArenaDecode(benchmark::State& state)
 // The references run first, so that our figures can be read against them.
 const bench::Goals goals{{"ZevEncode", bench::Against("GeneratedEncode")},
                          {"ZevDecode", bench::Against("GeneratedArenaDecode")},
+                         {"ZevEncodeParsed", bench::Against("GeneratedEncode")},
                          {"GeneratedEncode", bench::Reference()},
                          {"GeneratedArenaEncode", bench::Reference()},
                          {"GeneratedDecode", bench::Reference()},
@@ -253,6 +274,7 @@ const bench::Goals goals{{"ZevEncode", bench::Against("GeneratedEncode")},
 BENCHMARK(GeneratedEncode)->Arg(1)->Arg(100);
 BENCHMARK(GeneratedArenaEncode)->Arg(1)->Arg(100);
 BENCHMARK(ZevEncode)->Arg(1)->Arg(100);
+BENCHMARK(ZevEncodeParsed)->Arg(1)->Arg(100);
 BENCHMARK(GeneratedDecode)->Arg(1)->Arg(100);
 BENCHMARK(GeneratedArenaDecode)->Arg(1)->Arg(100);
 BENCHMARK(ZevDecode)->Arg(1)->Arg(100);

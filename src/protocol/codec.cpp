@@ -349,8 +349,10 @@ template <class F>
 }
 
 // Out of line, and so through the writer's own position: a cursor passed by reference would live in memory.
-void WriteNested(ReverseWriter& w, const MessageInfo& parent, const FieldInfo& f, const void* child,
-                 const MessageInfo& info, int32_t depth)
+// The writer's and the reader's loops start on a cache line (aligned), so that their speed does not move with
+// the size of the code before them (it moved by up to a tenth with unrelated edits).
+[[gnu::aligned(64)]] void WriteNested(ReverseWriter& w, const MessageInfo& parent, const FieldInfo& f,
+                                      const void* child, const MessageInfo& info, int32_t depth)
 {
     // The same bound as reading, so that what we write can always be read back. A record that
     // contains itself would never end; cutting it would send a different record as if sound.
@@ -446,6 +448,12 @@ template <class M>
     }
 }
 
+[[gnu::always_inline]] inline void WriteTextField(ReverseWriter& w, Cursor& c, const char* base, const WriteStep& s)
+{
+    if (const auto& chars = CharsOf(At<Text>(base, s))) // null never written, empty always
+        WriteText(w, c, s, *chars);
+}
+
 // The fields kept unread go out last, after the described ones, as the library writes them: written
 // first, from the end.
 [[gnu::always_inline]] inline void PutUnknown(ReverseWriter& w, Cursor& c, const void* msg, const MessageInfo& info)
@@ -498,12 +506,8 @@ template <class M>
         WriteNumber<double, true>(w, c, base, s);
         break;
     case FieldInfo::Write::Text:
-    {
-        const auto& chars = CharsOf(At<Text>(base, s));
-        if (chars) // null never written, empty always
-            WriteText(w, c, s, *chars);
+        WriteTextField(w, c, base, s);
         break;
-    }
     case FieldInfo::Write::Bytes:
     {
         const ByteArray& b = At<ByteArray>(base, s);
@@ -549,6 +553,11 @@ template <class F>
             std::memcpy(&v, base + s.offset, sizeof v);
             w.Room(c, ReverseWriter::FieldRoom);
             PutInt32Field(c, s, v);
+            continue;
+        }
+        if (s.write == FieldInfo::Write::Text)
+        {
+            WriteTextField(w, c, base, s);
             continue;
         }
         WriteFlatField(w, c, base, s);
@@ -631,6 +640,11 @@ template <class F>
             PutInt32Field(c, s, v);
             continue;
         }
+        if (s.write == FieldInfo::Write::Text)
+        {
+            WriteTextField(w, c, base, s);
+            continue;
+        }
         if (s.write == FieldInfo::Write::Message)
         {
             if (const void* value = RecordIn(base + s.offset))
@@ -660,8 +674,8 @@ template <class F>
         __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
 
-[[gnu::noinline]] void WriteMessageList(ReverseWriter& w, const MessageInfo& info, const void* msg, const FieldInfo& f,
-                                        int32_t depth)
+[[gnu::noinline, gnu::aligned(64)]] void WriteMessageList(ReverseWriter& w, const MessageInfo& info, const void* msg,
+                                                          const FieldInfo& f, int32_t depth)
 {
     const MessageInfo& child = NestedOf(f);
     const RecordSpan list = f.listOps->records(static_cast<const char*>(msg) + f.offset);
@@ -705,7 +719,7 @@ template <class F>
     w.Keep(c);
 }
 
-void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, int32_t depth)
+[[gnu::aligned(64)]] void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, int32_t depth)
 {
     Cursor c = w.Take();
     const char* const base = static_cast<const char*>(msg);
@@ -719,6 +733,12 @@ void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, in
             std::memcpy(&v, base + s.offset, sizeof v);
             w.Room(c, ReverseWriter::FieldRoom);
             PutInt32Field(c, s, v);
+            continue;
+        }
+        // Texts come next in number (names, keys): no look at the field's entry either.
+        if (s.write == FieldInfo::Write::Text)
+        {
+            WriteTextField(w, c, base, s);
             continue;
         }
         // A single record: its step is all that is read to write it.
@@ -1019,9 +1039,10 @@ bool Reader::Skip(const MessageInfo& info, uint32_t tag, WireType type, const ui
     }
 }
 
-[[gnu::noinline]] const uint8_t* Reader::ParseField(void* msg, const MessageInfo& info, const FieldInfo& f,
-                                                    WireType type, const uint8_t* p, const uint8_t* limit,
-                                                    int32_t depth)
+[[gnu::noinline, gnu::aligned(64)]] const uint8_t* Reader::ParseField(void* msg, const MessageInfo& info,
+                                                                      const FieldInfo& f, WireType type,
+                                                                      const uint8_t* p, const uint8_t* limit,
+                                                                      int32_t depth)
 {
     void* slot = static_cast<char*>(msg) + f.offset;
     const WireType expected = WireTypeOf(f.kind);
@@ -1154,7 +1175,8 @@ bool Reader::Skip(const MessageInfo& info, uint32_t tag, WireType type, const ui
     }
 }
 
-bool Reader::ParseMessage(void* msg, const MessageInfo& info, const uint8_t* p, const uint8_t* limit, int32_t depth)
+[[gnu::aligned(64)]] bool Reader::ParseMessage(void* msg, const MessageInfo& info, const uint8_t* p,
+                                               const uint8_t* limit, int32_t depth)
 {
     // Fields mostly come in tag order, a list's entries one after another: the field read last, or the
     // one after it, is tried before the look-up.
