@@ -296,7 +296,7 @@ std::vector<int32_t> CrowdIndex::NearOrInSight(Vector2 center, float radius, Vec
     return out;
 }
 
-void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, float sight, std::vector<int32_t>& out)
+void CrowdIndex::StartAnswer(std::vector<int32_t>& out)
 {
     // Units that became bounded since (their steering made, mostly) take their cell before the look-up.
     std::erase_if(unbounded,
@@ -312,6 +312,100 @@ void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, flo
                       return true;
                   });
     out.assign(unbounded.begin(), unbounded.end());
+}
+
+bool CrowdIndex::NearInSight(Vector2 center, float radius, Vector2 facing, float sight, std::vector<int32_t>& out)
+{
+    StartAnswer(out);
+    radius = std::fabs(radius) * 1.0001f + 0.01f;
+    const auto take = [&out](const Cell& cell) { out.insert(out.end(), cell.slots.begin(), cell.slots.end()); };
+    if (!Finite(center) || !std::isfinite(radius) || !Finite(facing))
+    {
+        for (const int32_t index : occupied)
+            take(cellList[static_cast<std::size_t>(index)]);
+        std::sort(out.begin(), out.end(), std::greater<>());
+        return true;
+    }
+    const int32_t x0 = CellOf(static_cast<double>(center.x) - radius);
+    const int32_t x1 = CellOf(static_cast<double>(center.x) + radius);
+    const int32_t z0 = CellOf(static_cast<double>(center.y) - radius);
+    const int32_t z1 = CellOf(static_cast<double>(center.y) + radius);
+    const double span = (static_cast<double>(x1) - x0 + 1) * (static_cast<double>(z1) - z0 + 1);
+    const double fx = facing.x;
+    const double fz = facing.y;
+    const double reach = static_cast<double>(sight) + (fx * center.x + fz * center.y);
+    const double margin = 0.01 + 1e-5 * (std::fabs(sight) + std::fabs(center.x) + std::fabs(center.y));
+    const auto inBox = [&](const Cell& cell) { return cell.cx >= x0 && cell.cx <= x1 && cell.cz >= z0 && cell.cz <= z1; };
+    // A NaN sight sees nothing, as the callers' own test does; the margin keeps every cell the callers' float test
+    // might find in sight.
+    const auto inSight = [&](const Cell& cell)
+    {
+        const double ax = cell.cx * static_cast<double>(CellSize);
+        const double az = cell.cz * static_cast<double>(CellSize);
+        const double least = std::min(fx * ax, fx * (ax + CellSize)) + std::min(fz * az, fz * (az + CellSize));
+        return least < reach + margin;
+    };
+    bool whole = true;
+    if (span > static_cast<double>(occupied.size()))
+    {
+        for (const int32_t index : occupied)
+        {
+            const Cell& cell = cellList[static_cast<std::size_t>(index)];
+            if (!inSight(cell))
+                continue;
+            if (inBox(cell))
+                take(cell);
+            else
+                whole = false;
+        }
+    }
+    else
+    {
+        std::size_t held = 0;
+        for (int32_t cx = x0; cx <= x1; ++cx)
+            for (int32_t cz = z0; cz <= z1; ++cz)
+            {
+                const int32_t index = FindCell(KeyOf(cx, cz));
+                if (index < 0)
+                    continue;
+                const Cell& cell = cellList[static_cast<std::size_t>(index)];
+                if (cell.slots.empty())
+                    continue;
+                ++held;
+                if (inSight(cell))
+                    take(cell);
+            }
+        if (held < occupied.size())
+        {
+            if (fx == 0)
+            {
+                // Along z the cells in sight are a run of rows from one end: the first one beyond the square ends
+                // the claim.
+                const auto outside = [&](auto first, auto last)
+                {
+                    for (; first != last; ++first)
+                    {
+                        const Cell& cell = cellList[static_cast<std::size_t>(*first)];
+                        if (!inSight(cell))
+                            return false;
+                        if (!inBox(cell))
+                            return true;
+                    }
+                    return false;
+                };
+                whole = !(fz >= 0 ? outside(rows.begin(), rows.end()) : outside(rows.rbegin(), rows.rend()));
+            }
+            else
+                whole = false;
+        }
+    }
+    std::sort(out.begin(), out.end(), std::greater<>());
+    return whole;
+}
+
+void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, float sight, std::vector<int32_t>& out)
+{
+    StartAnswer(out);
     // A margin for the rounding of the callers' own distance tests: one more unit visited costs nothing wrong.
     radius = std::fabs(radius) * 1.0001f + 0.01f;
     const bool everywhere = !Finite(center) || !std::isfinite(radius) || (facing && !Finite(*facing));

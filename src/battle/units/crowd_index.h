@@ -44,6 +44,12 @@ public:
     /// along facing is below sight: what a look ahead with a reach around the looker may find.
     [[nodiscard]] std::vector<int32_t> NearOrInSight(Vector2 center, float radius, Vector2 facing, float sight);
 
+    /// Positions in the synced list, last first, of every unit whose cell meets the square around the circle and
+    /// reaches into the side of the line where the distance from center along facing is below sight, and of the units
+    /// no radius bounds: what a search for the nearest in sight may find within radius. True when no unit beyond the
+    /// square stands in a cell in sight, so that a wider square would answer no more.
+    [[nodiscard]] bool NearInSight(Vector2 center, float radius, Vector2 facing, float sight, std::vector<int32_t>& out);
+
     /// Each listed unit's ground place by its position in the synced list, as MoveTo last set it: a scan of the
     /// camp reads them packed before it reads a unit. A gone unit's place is stale.
     [[nodiscard]] const std::vector<Vector2>& Places() const { return places; }
@@ -78,6 +84,8 @@ private:
         int32_t index = -1; // -1: empty
     };
     void Answer(Vector2 center, float radius, const Vector2* facing, float sight, std::vector<int32_t>& out);
+    /// Units that became bounded take their cell, and out starts with the unbounded ones.
+    void StartAnswer(std::vector<int32_t>& out);
     void Rebuild(const Units& list);
     void Unlink();
     void Place(int32_t slot, Vector2 ground);
