@@ -296,6 +296,11 @@ std::vector<int32_t> CrowdIndex::NearOrInSight(Vector2 center, float radius, Vec
     return out;
 }
 
+void CrowdIndex::NearOrInSight(Vector2 center, float radius, Vector2 facing, float sight, std::vector<int32_t>& out)
+{
+    Answer(center, radius, &facing, sight, out);
+}
+
 void CrowdIndex::StartAnswer(std::vector<int32_t>& out)
 {
     // Units that became bounded since (their steering made, mostly) take their cell before the look-up.
@@ -467,10 +472,29 @@ void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, flo
         }
     }
     else
+    {
+        // Only the cells the circle meets (no look ahead comes here): the square's corners hold nobody within the radius,
+        // and every unit they would add is one more to read and sort.
+        const double c = CellSize;
+        const double within = static_cast<double>(radius) * radius;
+        const auto gap = [c](double at, int32_t cell)
+        {
+            const double lo = cell * c;
+            return at < lo ? lo - at : (at > lo + c ? at - (lo + c) : 0.0);
+        };
         for (int32_t cx = x0; cx <= x1; ++cx)
+        {
+            const double dx = gap(center.x, cx);
             for (int32_t cz = z0; cz <= z1; ++cz)
+            {
+                const double dz = gap(center.y, cz);
+                if (dx * dx + dz * dz > within)
+                    continue;
                 if (const Cell* cell = cellAtKey(cx, cz))
                     take(*cell);
+            }
+        }
+    }
     std::sort(out.begin(), out.end(), std::greater<>());
 }
 } // namespace zev

@@ -35,14 +35,16 @@ public:
     /// At least every listed unit's body radius (its size; infinite for one that is not a number): a test of bodies
     /// against a shape is bounded by it.
     [[nodiscard]] float BodyReach() const { return bodyReach; }
-    /// Positions in the synced list, last first, of every unit whose cell meets the square around the circle, and
-    /// of the units no radius bounds (no steering yet, a range box that is not round, a place off the number line).
+    /// Positions in the synced list, last first, of every unit whose cell meets the circle, and of the units no
+    /// radius bounds (no steering yet, a range box that is not round, a place off the number line).
     [[nodiscard]] std::vector<int32_t> Near(Vector2 center, float radius);
     /// As Near, into out (its room kept from call to call).
     void Near(Vector2 center, float radius, std::vector<int32_t>& out);
     /// As Near, and also every unit whose cell reaches into the side of the line where the distance from center
     /// along facing is below sight: what a look ahead with a reach around the looker may find.
     [[nodiscard]] std::vector<int32_t> NearOrInSight(Vector2 center, float radius, Vector2 facing, float sight);
+    /// As NearOrInSight, into out (its room kept from call to call).
+    void NearOrInSight(Vector2 center, float radius, Vector2 facing, float sight, std::vector<int32_t>& out);
 
     /// Positions in the synced list, last first, of every unit whose cell meets the square around the circle and
     /// reaches into the side of the line where the distance from center along facing is below sight, and of the units
