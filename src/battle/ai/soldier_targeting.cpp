@@ -51,7 +51,8 @@ template <class Visit> void ForEachEnemyLastFirst(const BattleField& level, Camp
 }
 
 /// As ForEachEnemyLastFirst, but only the enemies the camp's index finds within radius of center (and those it
-/// cannot place): the same enemies in the same order wherever visit rules out whoever stands farther.
+/// cannot place): the same enemies in the same order wherever visit rules out whoever stands farther, which it
+/// does without reading them.
 template <class Visit>
 void ForEachEnemyNearLastFirst(BattleField& level, CampType camp, Vector2 center, float radius, Visit&& visit)
 {
@@ -61,7 +62,7 @@ void ForEachEnemyNearLastFirst(BattleField& level, CampType camp, Vector2 center
     const bool hiddenStayOut = level.SpecId() == 5;
     // Its room kept: a search runs for most units every frame. No visit asks the index again.
     static std::vector<int32_t> slots;
-    crowd.Near(center, radius, slots);
+    crowd.NearWithin(center, radius, slots);
     for (const int32_t slot : slots)
     {
         Soldier* s =

@@ -4,6 +4,7 @@
 #include "core/math/range_box_2d.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstring>
@@ -113,6 +114,7 @@ void CrowdIndex::Rebuild(const Units& list)
     Unlink();
     entries.clear();
     places.assign(list.size(), Vector2{});
+    marks.assign((list.size() + 63) / 64, 0);
     cellAt.assign(64, CellSlot{});
     cellList.clear();
     occupied.clear();
@@ -289,6 +291,26 @@ void CrowdIndex::Near(Vector2 center, float radius, std::vector<int32_t>& out)
     Answer(center, radius, nullptr, 0, out);
 }
 
+void CrowdIndex::NearWithin(Vector2 center, float radius, std::vector<int32_t>& out)
+{
+    Answer(center, radius, nullptr, 0, out);
+    const double r = static_cast<double>(std::fabs(radius)) * 1.0001 + 0.01;
+    if (!Finite(center) || !std::isfinite(r))
+        return;
+    const double within = r * r;
+    std::erase_if(out,
+                  [&](int32_t slot)
+                  {
+                      const Entry& e = entries[static_cast<std::size_t>(slot)];
+                      if (!e.placed)
+                          return false;
+                      const Vector2 p = places[static_cast<std::size_t>(slot)];
+                      const double dx = static_cast<double>(p.x) - center.x;
+                      const double dz = static_cast<double>(p.y) - center.y;
+                      return dx * dx + dz * dz > within;
+                  });
+}
+
 std::vector<int32_t> CrowdIndex::NearOrInSight(Vector2 center, float radius, Vector2 facing, float sight)
 {
     std::vector<int32_t> out;
@@ -316,19 +338,47 @@ void CrowdIndex::StartAnswer(std::vector<int32_t>& out)
                           Place(slot, s->GroundPos());
                       return true;
                   });
-    out.assign(unbounded.begin(), unbounded.end());
+    out.clear();
+    for (const int32_t slot : unbounded)
+        Mark(slot);
+}
+
+void CrowdIndex::Mark(int32_t slot)
+{
+    marks[static_cast<std::size_t>(slot) >> 6] |= uint64_t{1} << (slot & 63);
+}
+
+void CrowdIndex::Finish(std::vector<int32_t>& out)
+{
+    // Last first, straight from the marks (they are left clear): a sort of what a wide look takes cost more than the
+    // look.
+    for (std::size_t w = marks.size(); w-- > 0;)
+    {
+        uint64_t bits = marks[w];
+        marks[w] = 0;
+        while (bits != 0)
+        {
+            const int32_t bit = 63 - std::countl_zero(bits);
+            out.push_back(static_cast<int32_t>(w * 64) + bit);
+            bits &= ~(uint64_t{1} << bit);
+        }
+    }
 }
 
 bool CrowdIndex::NearInSight(Vector2 center, float radius, Vector2 facing, float sight, std::vector<int32_t>& out)
 {
     StartAnswer(out);
     radius = std::fabs(radius) * 1.0001f + 0.01f;
-    const auto take = [&out](const Cell& cell) { out.insert(out.end(), cell.slots.begin(), cell.slots.end()); };
+    const auto take = [this](const Cell& cell)
+    {
+        for (const int32_t slot : cell.slots)
+            Mark(slot);
+    };
     if (!Finite(center) || !std::isfinite(radius) || !Finite(facing))
     {
         for (const int32_t index : occupied)
             take(cellList[static_cast<std::size_t>(index)]);
-        std::sort(out.begin(), out.end(), std::greater<>());
+        Finish(out);
         return true;
     }
     const int32_t x0 = CellOf(static_cast<double>(center.x) - radius);
@@ -404,7 +454,7 @@ bool CrowdIndex::NearInSight(Vector2 center, float radius, Vector2 facing, float
                 whole = false;
         }
     }
-    std::sort(out.begin(), out.end(), std::greater<>());
+    Finish(out);
     return whole;
 }
 
@@ -433,7 +483,11 @@ void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, flo
         const double least = std::min(fx * ax, fx * (ax + CellSize)) + std::min(fz * az, fz * (az + CellSize));
         return least < reach + margin;
     };
-    const auto take = [&out](const Cell& cell) { out.insert(out.end(), cell.slots.begin(), cell.slots.end()); };
+    const auto take = [this](const Cell& cell)
+    {
+        for (const int32_t slot : cell.slots)
+            Mark(slot);
+    };
     const auto cellAtKey = [this](int32_t cx, int32_t cz)
     {
         const int32_t index = FindCell(KeyOf(cx, cz));
@@ -495,6 +549,6 @@ void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, flo
             }
         }
     }
-    std::sort(out.begin(), out.end(), std::greater<>());
+    Finish(out);
 }
 } // namespace zev

@@ -192,6 +192,39 @@ TEST_F(CrowdIndexTest, NearInSightHoldsEveryUnitInSightWithinTheSquareAndAllInSi
     EXPECT_TRUE(sawWhole && sawPart) << "the looks tried both answers";
 }
 
+TEST_F(CrowdIndexTest, NearWithinHoldsEveryUnitWithinTheRadiusAndNoPlacedOneBeyondIt)
+{
+    std::mt19937 draw(196);
+    std::uniform_real_distribution<float> along(-30, 30);
+    std::uniform_real_distribution<float> across(-8, 8);
+    CrowdIndex::Units list;
+    for (int32_t i = 0; i < 80; ++i)
+        list.emplace_back(Settled({across(draw), along(draw)}));
+    list.emplace_back(MakeUnit(CampType::Black, 100, {0, 300})); // not steered yet: answered wherever it stands
+    CrowdIndex crowd;
+    std::vector<int32_t> out;
+    for (int32_t round = 0; round < 200; ++round)
+    {
+        SCOPED_TRACE(round);
+        list[std::uniform_int_distribution<std::size_t>(0, list.size() - 2)(draw)].Get()->MoveTo(
+            {across(draw), along(draw)});
+        const Vector2 center{across(draw), along(draw)};
+        const float radius = std::uniform_real_distribution<float>(0, 9)(draw);
+        crowd.Sync(list);
+        crowd.NearWithin(center, radius, out);
+        for (std::size_t k = 1; k < out.size(); ++k)
+            EXPECT_GT(out[k - 1], out[k]) << "answered last first, once each";
+        for (std::size_t i = 0; i < list.size(); ++i)
+        {
+            const float d = Vector2::Distance(list[i].Get()->Pos(), center);
+            const bool answered = std::find(out.begin(), out.end(), static_cast<int32_t>(i)) != out.end();
+            const bool steered = i + 1 < list.size();
+            EXPECT_EQ(answered, !steered || d <= radius || (d <= radius * 1.0001f + 0.01f && answered))
+                << "slot " << i << " at " << d;
+        }
+    }
+}
+
 TEST_F(CrowdIndexTest, LeavesOutOnlyUnitsItCanPlaceFarAway)
 {
     struct Case
