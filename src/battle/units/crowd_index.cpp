@@ -493,7 +493,51 @@ void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, flo
         const int32_t index = FindCell(KeyOf(cx, cz));
         return index >= 0 ? &cellList[static_cast<std::size_t>(index)] : nullptr;
     };
-    if (!everywhere && facing && fx == 0 && !(span > static_cast<double>(occupied.size())))
+    if (!everywhere && !facing)
+    {
+        // Only the cells the circle meets: the square's corners hold nobody within the radius, and every unit they
+        // would add is one more to read. A wide circle (a ranged unit's reach) finds them by their rows when its
+        // rows hold fewer occupied cells than its square has cells.
+        const double c = CellSize;
+        const double within = static_cast<double>(radius) * radius;
+        const auto gap = [c](double at, int32_t cell)
+        {
+            const double lo = cell * c;
+            return at < lo ? lo - at : (at > lo + c ? at - (lo + c) : 0.0);
+        };
+        const auto meets = [&](const Cell& cell)
+        {
+            const double dx = gap(center.x, cell.cx);
+            const double dz = gap(center.y, cell.cz);
+            return dx * dx + dz * dz <= within;
+        };
+        const auto rowOf = [this](int32_t index) { return cellList[static_cast<std::size_t>(index)].cz; };
+        const auto first = std::lower_bound(rows.begin(), rows.end(), z0,
+                                            [&](int32_t index, int32_t z) { return rowOf(index) < z; });
+        const auto last =
+            std::upper_bound(first, rows.end(), z1, [&](int32_t z, int32_t index) { return z < rowOf(index); });
+        if (static_cast<double>(last - first) < span)
+        {
+            for (auto it = first; it != last; ++it)
+                if (const Cell& cell = cellList[static_cast<std::size_t>(*it)];
+                    cell.cx >= x0 && cell.cx <= x1 && meets(cell))
+                    take(cell);
+        }
+        else
+            for (int32_t cx = x0; cx <= x1; ++cx)
+            {
+                const double dx = gap(center.x, cx);
+                for (int32_t cz = z0; cz <= z1; ++cz)
+                {
+                    const double dz = gap(center.y, cz);
+                    if (dx * dx + dz * dz > within)
+                        continue;
+                    if (const Cell* cell = cellAtKey(cx, cz))
+                        take(*cell);
+                }
+            }
+    }
+    else if (!everywhere && facing && fx == 0 && !(span > static_cast<double>(occupied.size())))
     {
         // A look along z (each camp's forward): how far a cell lies along facing is its row's alone and grows one
         // way with the row, so the cells in sight are a run of rows from one end; the square's others join them.
@@ -516,37 +560,13 @@ void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, flo
         else
             run(rows.rbegin(), rows.rend());
     }
-    else if (everywhere || facing || span > static_cast<double>(occupied.size()))
+    else
     {
         for (const int32_t index : occupied)
         {
             const Cell& cell = cellList[static_cast<std::size_t>(index)];
             if (inBox(cell) || (facing && inSight(cell)))
                 take(cell);
-        }
-    }
-    else
-    {
-        // Only the cells the circle meets (no look ahead comes here): the square's corners hold nobody within the radius,
-        // and every unit they would add is one more to read and sort.
-        const double c = CellSize;
-        const double within = static_cast<double>(radius) * radius;
-        const auto gap = [c](double at, int32_t cell)
-        {
-            const double lo = cell * c;
-            return at < lo ? lo - at : (at > lo + c ? at - (lo + c) : 0.0);
-        };
-        for (int32_t cx = x0; cx <= x1; ++cx)
-        {
-            const double dx = gap(center.x, cx);
-            for (int32_t cz = z0; cz <= z1; ++cz)
-            {
-                const double dz = gap(center.y, cz);
-                if (dx * dx + dz * dz > within)
-                    continue;
-                if (const Cell* cell = cellAtKey(cx, cz))
-                    take(*cell);
-            }
         }
     }
     Finish(out);

@@ -209,7 +209,8 @@ TEST_F(CrowdIndexTest, NearWithinHoldsEveryUnitWithinTheRadiusAndNoPlacedOneBeyo
         list[std::uniform_int_distribution<std::size_t>(0, list.size() - 2)(draw)].Get()->MoveTo(
             {across(draw), along(draw)});
         const Vector2 center{across(draw), along(draw)};
-        const float radius = std::uniform_real_distribution<float>(0, 9)(draw);
+        // Narrow looks read the cells, wide ones the rows.
+        const float radius = std::uniform_real_distribution<float>(0, round % 2 ? 6.0f : 30.0f)(draw);
         crowd.Sync(list);
         crowd.NearWithin(center, radius, out);
         for (std::size_t k = 1; k < out.size(); ++k)
