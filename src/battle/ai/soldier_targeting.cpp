@@ -27,6 +27,9 @@ BattleField* Level()
     return BattleField::Current();
 }
 
+/// A camp this small is read faster whole, from its packed places, than through its cells.
+constexpr std::size_t WholeCampScan = 48;
+
 float TargetSign(float v)
 {
     return v >= 0 ? 1.0f : -1.0f;
@@ -213,6 +216,12 @@ Soldier* ai::SearchEnemy(Soldier& unit)
                 return;
             consider(s);
         };
+        if (opposing.size() <= WholeCampScan)
+        {
+            for (std::size_t i = opposing.size(); i-- > 0;)
+                visit(i);
+            return answer;
+        }
         // The nearest first: whoever stands beyond a square of half side r scores above r * r / 2, so once the best
         // found within it scores below that, the enemies answered (in the scan's order) hold the scan's answer. Most
         // searches end in the first square; one finding nobody in sight ends as soon as the index says so.

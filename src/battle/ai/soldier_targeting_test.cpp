@@ -79,22 +79,23 @@ TEST_F(SoldierTargetingTest, SearchEnemyThroughTheCellsFindsWhatTheFullScanFinds
     std::mt19937 draw(195);
     std::uniform_real_distribution<float> across(-10, 10);
     std::uniform_real_distribution<float> along(-50, 50);
-    std::uniform_int_distribution<int32_t> locks(0, 3);
-    for (int32_t round = 0; round < 60; ++round)
+    std::uniform_int_distribution<int32_t> locks(0, 6);
+    for (int32_t round = 0; round < 300; ++round)
     {
         SCOPED_TRACE(round);
         level->player.clear();
         level->activeEnemy.clear();
         Soldier& me = Walker(CampType::Red, {across(draw), along(draw)});
         std::vector<Soldier*> foes;
-        const int32_t count = 1 + round % 40;
+        // Small camps are read whole; the bigger ones go through the cells.
+        const int32_t count = 1 + (round * 7) % 130;
         for (int32_t i = 0; i < count; ++i)
         {
             // Tied places now and then, so that the order decides.
             const Vector2 at = i > 0 && i % 7 == 0 ? foes.back()->Pos() : Vector2{across(draw), along(draw)};
             Soldier& e = Walker(CampType::Black, at);
             e.lockCnt = locks(draw);
-            e.isLongRange = i % 5 == 0;
+            e.isLongRange = i % 3 == 0;
             if (i % 11 == 3)
                 e.fightData->life = 0;
             foes.push_back(&e);
