@@ -28,7 +28,7 @@ BattleField* Level()
 }
 
 /// A camp this small is read faster whole, from its packed places, than through its cells.
-constexpr std::size_t WholeCampScan = 48;
+constexpr std::size_t WholeCampScan = 96;
 
 float TargetSign(float v)
 {

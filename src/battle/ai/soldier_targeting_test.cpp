@@ -87,12 +87,15 @@ TEST_F(SoldierTargetingTest, SearchEnemyThroughTheCellsFindsWhatTheFullScanFinds
         level->activeEnemy.clear();
         Soldier& me = Walker(CampType::Red, {across(draw), along(draw)});
         std::vector<Soldier*> foes;
-        // Small camps are read whole; the bigger ones go through the cells.
-        const int32_t count = 1 + (round * 7) % 130;
+        // Small camps are read whole; the bigger ones go through the cells, spread along the road so that the nearest
+        // is often beyond the first square.
+        const int32_t count = round % 2 ? 97 + (round * 7) % 100 : 1 + round % 40;
+        const float length = 2.0f * static_cast<float>(count) + 20;
+        std::uniform_real_distribution<float> road(-length, length);
         for (int32_t i = 0; i < count; ++i)
         {
             // Tied places now and then, so that the order decides.
-            const Vector2 at = i > 0 && i % 7 == 0 ? foes.back()->Pos() : Vector2{across(draw), along(draw)};
+            const Vector2 at = i > 0 && i % 7 == 0 ? foes.back()->Pos() : Vector2{across(draw), road(draw)};
             Soldier& e = Walker(CampType::Black, at);
             e.lockCnt = locks(draw);
             e.isLongRange = i % 3 == 0;
