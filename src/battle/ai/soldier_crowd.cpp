@@ -107,9 +107,20 @@ std::optional<CrowdExit> CheckGoal(Soldier& u, CrowdRun& c)
 /// becomes the target to go round to.
 std::optional<CrowdExit> ScanEnemies(Soldier& u, BattleField& level, CrowdRun& c)
 {
-    const float reach = level.CrowdOf(BattleField::GetEnemyCamp(u.camp)).RoundReach() + std::fabs(u.atkRange);
-    for (Soldier* e : level.GetEnemiesNearOrInSightLastFirst(u.camp, u.Pos(), reach, c.forward, u.visionRange))
+    const CampType enemyCamp = BattleField::GetEnemyCamp(u.camp);
+    CrowdIndex& crowd = level.CrowdOf(enemyCamp);
+    const float reach = crowd.RoundReach() + std::fabs(u.atkRange);
+    const std::vector<Handle<Soldier>>& opposing = level.GetUs(enemyCamp);
+    const bool hiddenStayOut = level.SpecId() == 5;
+    // Its room kept: a jam looks every frame. The enemies are read one by one as the look goes, since it mostly ends
+    // at one of the first; nothing it does changes who they are.
+    static std::vector<int32_t> slots;
+    crowd.NearOrInSight(u.Pos(), reach, c.forward, u.visionRange, slots);
+    for (const int32_t slot : slots)
     {
+        Soldier* e = opposing[static_cast<std::size_t>(slot)].Get();
+        if (!e || e->IsTherion() || (hiddenStayOut && !e->gameObject().activeSelf()))
+            continue;
         // One out of sight and surely out of reach is passed over whatever the tests below would ask of it.
         const bool inSight = Vector2::Dot(e->Pos() - u.Pos(), c.forward) < u.visionRange;
         if (!inSight && SurelyOutOfAtkRange(u, *e))

@@ -27,6 +27,9 @@ BattleField* Level()
     return BattleField::Current();
 }
 
+/// A camp this small is read faster whole, from its packed places, than through its cells.
+constexpr std::size_t WholeCampScan = 96;
+
 float TargetSign(float v)
 {
     return v >= 0 ? 1.0f : -1.0f;
@@ -51,7 +54,8 @@ template <class Visit> void ForEachEnemyLastFirst(const BattleField& level, Camp
 }
 
 /// As ForEachEnemyLastFirst, but only the enemies the camp's index finds within radius of center (and those it
-/// cannot place): the same enemies in the same order wherever visit rules out whoever stands farther.
+/// cannot place): the same enemies in the same order wherever visit rules out whoever stands farther, which it
+/// does without reading them.
 template <class Visit>
 void ForEachEnemyNearLastFirst(BattleField& level, CampType camp, Vector2 center, float radius, Visit&& visit)
 {
@@ -61,7 +65,7 @@ void ForEachEnemyNearLastFirst(BattleField& level, CampType camp, Vector2 center
     const bool hiddenStayOut = level.SpecId() == 5;
     // Its room kept: a search runs for most units every frame. No visit asks the index again.
     static std::vector<int32_t> slots;
-    crowd.Near(center, radius, slots);
+    crowd.NearWithin(center, radius, slots);
     for (const int32_t slot : slots)
     {
         Soldier* s =
@@ -189,29 +193,53 @@ Soldier* ai::SearchEnemy(Soldier& unit)
     // and its hidden score stays near 1e10 while that distance is below 1e9: the camp's packed places rule out
     // whoever cannot beat the best so far before the enemy itself is read, in the scan's own order.
     const CampType enemyCamp = BattleField::GetEnemyCamp(unit.camp);
-    const std::vector<Vector2>& places = level->CrowdOf(enemyCamp).Places();
+    CrowdIndex& crowd = level->CrowdOf(enemyCamp);
+    const std::vector<Vector2>& places = crowd.Places();
     const std::vector<Handle<Soldier>>& opposing = level->GetUs(enemyCamp);
     if (offset == 0 && !meleeBoss && places.size() == opposing.size())
     {
         const Vector2 at = unit.Pos();
         const bool hiddenStayOut = level->SpecId() == 5;
-        for (std::size_t i = opposing.size(); i-- > 0;)
+        const auto visit = [&](std::size_t i)
         {
             const Vector2 d = places[i] - at;
             const float dot = Vector2::Dot(d, fwd);
             if (!(dot < unit.visionRange))
-                continue;
+                return;
             const float q = d.sqrMagnitude();
             if (best < 1e9f && q < 1e9f && !((dot >= 0 ? q : q * 0.5f) < best))
-                continue;
+                return;
             Soldier* s = opposing[i].Get();
             if (!s || s->IsTherion())
-                continue;
+                return;
             if (hiddenStayOut && !s->gameObject().activeSelf())
-                continue;
+                return;
             consider(s);
+        };
+        if (opposing.size() <= WholeCampScan)
+        {
+            for (std::size_t i = opposing.size(); i-- > 0;)
+                visit(i);
+            return answer;
         }
-        return answer;
+        // The nearest first: whoever stands beyond a square of half side r scores above r * r / 2, so once the best
+        // found within it scores below that, the enemies answered (in the scan's order) hold the scan's answer. Most
+        // searches end in the first square; one finding nobody in sight ends as soon as the index says so.
+        static std::vector<int32_t> slots; // its room kept: idle units search every frame
+        float radius = 2 * CrowdIndex::CellSize;
+        for (;;)
+        {
+            const bool whole = crowd.NearInSight(at, radius, fwd, unit.visionRange, slots);
+            best = std::numeric_limits<float>::max();
+            answer = nullptr;
+            for (const int32_t slot : slots)
+                if (static_cast<std::size_t>(slot) < opposing.size())
+                    visit(static_cast<std::size_t>(slot));
+            if (whole || best < 0.49f * radius * radius)
+                return answer;
+            // A best found but too far for the square: one square that holds its bound ends the search.
+            radius = best < 1e9f ? std::sqrt(best / 0.45f) : radius * 4;
+        }
     }
     ForEachEnemyLastFirst(*level, unit.camp, consider);
     return answer;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <random>
 #include <vector>
 
 namespace zev
@@ -69,6 +70,44 @@ TEST_F(SoldierTargetingTest, SearchEnemyScoresByDistanceLocksAndRange)
             EXPECT_EQ(found, c.expected < 0 ? nullptr : foes[static_cast<std::size_t>(c.expected)])
                 << c.what << (steered ? ", steered" : "");
         }
+}
+
+TEST_F(SoldierTargetingTest, SearchEnemyThroughTheCellsFindsWhatTheFullScanFinds)
+{
+    // Units without their steering are answered by every look-up of the camp's cells: the search then reads the
+    // whole camp, the scan the cells must agree with.
+    std::mt19937 draw(195);
+    std::uniform_real_distribution<float> across(-10, 10);
+    std::uniform_real_distribution<float> along(-50, 50);
+    std::uniform_int_distribution<int32_t> locks(0, 6);
+    for (int32_t round = 0; round < 300; ++round)
+    {
+        SCOPED_TRACE(round);
+        level->player.clear();
+        level->activeEnemy.clear();
+        Soldier& me = Walker(CampType::Red, {across(draw), along(draw)});
+        std::vector<Soldier*> foes;
+        // Small camps are read whole; the bigger ones go through the cells, spread along the road so that the nearest
+        // is often beyond the first square.
+        const int32_t count = round % 2 ? 97 + (round * 7) % 100 : 1 + round % 40;
+        const float length = 2.0f * static_cast<float>(count) + 20;
+        std::uniform_real_distribution<float> road(-length, length);
+        for (int32_t i = 0; i < count; ++i)
+        {
+            // Tied places now and then, so that the order decides.
+            const Vector2 at = i > 0 && i % 7 == 0 ? foes.back()->Pos() : Vector2{across(draw), road(draw)};
+            Soldier& e = Walker(CampType::Black, at);
+            e.lockCnt = locks(draw);
+            e.isLongRange = i % 3 == 0;
+            if (i % 11 == 3)
+                e.fightData->life = 0;
+            foes.push_back(&e);
+        }
+        Soldier* scanned = ai::SearchEnemy(me);
+        for (Soldier* e : foes)
+            (void)ai::Steer(*e);
+        EXPECT_EQ(ai::SearchEnemy(me), scanned);
+    }
 }
 
 TEST_F(SoldierTargetingTest, ASiegeUnitOfTheDefenceModeGoesForTheLivingDoor)

@@ -4,6 +4,7 @@
 #include "core/math/range_box_2d.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstring>
@@ -113,6 +114,7 @@ void CrowdIndex::Rebuild(const Units& list)
     Unlink();
     entries.clear();
     places.assign(list.size(), Vector2{});
+    marks.assign((list.size() + 63) / 64, 0);
     cellAt.assign(64, CellSlot{});
     cellList.clear();
     occupied.clear();
@@ -289,6 +291,26 @@ void CrowdIndex::Near(Vector2 center, float radius, std::vector<int32_t>& out)
     Answer(center, radius, nullptr, 0, out);
 }
 
+void CrowdIndex::NearWithin(Vector2 center, float radius, std::vector<int32_t>& out)
+{
+    Answer(center, radius, nullptr, 0, out);
+    const double r = static_cast<double>(std::fabs(radius)) * 1.0001 + 0.01;
+    if (!Finite(center) || !std::isfinite(r))
+        return;
+    const double within = r * r;
+    std::erase_if(out,
+                  [&](int32_t slot)
+                  {
+                      const Entry& e = entries[static_cast<std::size_t>(slot)];
+                      if (!e.placed)
+                          return false;
+                      const Vector2 p = places[static_cast<std::size_t>(slot)];
+                      const double dx = static_cast<double>(p.x) - center.x;
+                      const double dz = static_cast<double>(p.y) - center.y;
+                      return dx * dx + dz * dz > within;
+                  });
+}
+
 std::vector<int32_t> CrowdIndex::NearOrInSight(Vector2 center, float radius, Vector2 facing, float sight)
 {
     std::vector<int32_t> out;
@@ -296,7 +318,12 @@ std::vector<int32_t> CrowdIndex::NearOrInSight(Vector2 center, float radius, Vec
     return out;
 }
 
-void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, float sight, std::vector<int32_t>& out)
+void CrowdIndex::NearOrInSight(Vector2 center, float radius, Vector2 facing, float sight, std::vector<int32_t>& out)
+{
+    Answer(center, radius, &facing, sight, out);
+}
+
+void CrowdIndex::StartAnswer(std::vector<int32_t>& out)
 {
     // Units that became bounded since (their steering made, mostly) take their cell before the look-up.
     std::erase_if(unbounded,
@@ -311,7 +338,129 @@ void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, flo
                           Place(slot, s->GroundPos());
                       return true;
                   });
-    out.assign(unbounded.begin(), unbounded.end());
+    out.clear();
+    for (const int32_t slot : unbounded)
+        Mark(slot);
+}
+
+void CrowdIndex::Mark(int32_t slot)
+{
+    marks[static_cast<std::size_t>(slot) >> 6] |= uint64_t{1} << (slot & 63);
+}
+
+void CrowdIndex::Finish(std::vector<int32_t>& out)
+{
+    // Last first, straight from the marks (they are left clear): a sort of what a wide look takes cost more than the
+    // look.
+    for (std::size_t w = marks.size(); w-- > 0;)
+    {
+        uint64_t bits = marks[w];
+        marks[w] = 0;
+        while (bits != 0)
+        {
+            const int32_t bit = 63 - std::countl_zero(bits);
+            out.push_back(static_cast<int32_t>(w * 64) + bit);
+            bits &= ~(uint64_t{1} << bit);
+        }
+    }
+}
+
+bool CrowdIndex::NearInSight(Vector2 center, float radius, Vector2 facing, float sight, std::vector<int32_t>& out)
+{
+    StartAnswer(out);
+    radius = std::fabs(radius) * 1.0001f + 0.01f;
+    const auto take = [this](const Cell& cell)
+    {
+        for (const int32_t slot : cell.slots)
+            Mark(slot);
+    };
+    if (!Finite(center) || !std::isfinite(radius) || !Finite(facing))
+    {
+        for (const int32_t index : occupied)
+            take(cellList[static_cast<std::size_t>(index)]);
+        Finish(out);
+        return true;
+    }
+    const int32_t x0 = CellOf(static_cast<double>(center.x) - radius);
+    const int32_t x1 = CellOf(static_cast<double>(center.x) + radius);
+    const int32_t z0 = CellOf(static_cast<double>(center.y) - radius);
+    const int32_t z1 = CellOf(static_cast<double>(center.y) + radius);
+    const double span = (static_cast<double>(x1) - x0 + 1) * (static_cast<double>(z1) - z0 + 1);
+    const double fx = facing.x;
+    const double fz = facing.y;
+    const double reach = static_cast<double>(sight) + (fx * center.x + fz * center.y);
+    const double margin = 0.01 + 1e-5 * (std::fabs(sight) + std::fabs(center.x) + std::fabs(center.y));
+    const auto inBox = [&](const Cell& cell) { return cell.cx >= x0 && cell.cx <= x1 && cell.cz >= z0 && cell.cz <= z1; };
+    // A NaN sight sees nothing, as the callers' own test does; the margin keeps every cell the callers' float test
+    // might find in sight.
+    const auto inSight = [&](const Cell& cell)
+    {
+        const double ax = cell.cx * static_cast<double>(CellSize);
+        const double az = cell.cz * static_cast<double>(CellSize);
+        const double least = std::min(fx * ax, fx * (ax + CellSize)) + std::min(fz * az, fz * (az + CellSize));
+        return least < reach + margin;
+    };
+    bool whole = true;
+    if (span > static_cast<double>(occupied.size()))
+    {
+        for (const int32_t index : occupied)
+        {
+            const Cell& cell = cellList[static_cast<std::size_t>(index)];
+            if (!inSight(cell))
+                continue;
+            if (inBox(cell))
+                take(cell);
+            else
+                whole = false;
+        }
+    }
+    else
+    {
+        std::size_t held = 0;
+        for (int32_t cx = x0; cx <= x1; ++cx)
+            for (int32_t cz = z0; cz <= z1; ++cz)
+            {
+                const int32_t index = FindCell(KeyOf(cx, cz));
+                if (index < 0)
+                    continue;
+                const Cell& cell = cellList[static_cast<std::size_t>(index)];
+                if (cell.slots.empty())
+                    continue;
+                ++held;
+                if (inSight(cell))
+                    take(cell);
+            }
+        if (held < occupied.size())
+        {
+            if (fx == 0)
+            {
+                // Along z the cells in sight are a run of rows from one end: the first one beyond the square ends
+                // the claim.
+                const auto outside = [&](auto first, auto last)
+                {
+                    for (; first != last; ++first)
+                    {
+                        const Cell& cell = cellList[static_cast<std::size_t>(*first)];
+                        if (!inSight(cell))
+                            return false;
+                        if (!inBox(cell))
+                            return true;
+                    }
+                    return false;
+                };
+                whole = !(fz >= 0 ? outside(rows.begin(), rows.end()) : outside(rows.rbegin(), rows.rend()));
+            }
+            else
+                whole = false;
+        }
+    }
+    Finish(out);
+    return whole;
+}
+
+void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, float sight, std::vector<int32_t>& out)
+{
+    StartAnswer(out);
     // A margin for the rounding of the callers' own distance tests: one more unit visited costs nothing wrong.
     radius = std::fabs(radius) * 1.0001f + 0.01f;
     const bool everywhere = !Finite(center) || !std::isfinite(radius) || (facing && !Finite(*facing));
@@ -334,13 +483,61 @@ void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, flo
         const double least = std::min(fx * ax, fx * (ax + CellSize)) + std::min(fz * az, fz * (az + CellSize));
         return least < reach + margin;
     };
-    const auto take = [&out](const Cell& cell) { out.insert(out.end(), cell.slots.begin(), cell.slots.end()); };
+    const auto take = [this](const Cell& cell)
+    {
+        for (const int32_t slot : cell.slots)
+            Mark(slot);
+    };
     const auto cellAtKey = [this](int32_t cx, int32_t cz)
     {
         const int32_t index = FindCell(KeyOf(cx, cz));
         return index >= 0 ? &cellList[static_cast<std::size_t>(index)] : nullptr;
     };
-    if (!everywhere && facing && fx == 0 && !(span > static_cast<double>(occupied.size())))
+    if (!everywhere && !facing)
+    {
+        // Only the cells the circle meets: the square's corners hold nobody within the radius, and every unit they
+        // would add is one more to read. A wide circle (a ranged unit's reach) finds them by their rows when its
+        // rows hold fewer occupied cells than its square has cells.
+        const double c = CellSize;
+        const double within = static_cast<double>(radius) * radius;
+        const auto gap = [c](double at, int32_t cell)
+        {
+            const double lo = cell * c;
+            return at < lo ? lo - at : (at > lo + c ? at - (lo + c) : 0.0);
+        };
+        const auto meets = [&](const Cell& cell)
+        {
+            const double dx = gap(center.x, cell.cx);
+            const double dz = gap(center.y, cell.cz);
+            return dx * dx + dz * dz <= within;
+        };
+        const auto rowOf = [this](int32_t index) { return cellList[static_cast<std::size_t>(index)].cz; };
+        const auto first = std::lower_bound(rows.begin(), rows.end(), z0,
+                                            [&](int32_t index, int32_t z) { return rowOf(index) < z; });
+        const auto last =
+            std::upper_bound(first, rows.end(), z1, [&](int32_t z, int32_t index) { return z < rowOf(index); });
+        if (static_cast<double>(last - first) < span)
+        {
+            for (auto it = first; it != last; ++it)
+                if (const Cell& cell = cellList[static_cast<std::size_t>(*it)];
+                    cell.cx >= x0 && cell.cx <= x1 && meets(cell))
+                    take(cell);
+        }
+        else
+            for (int32_t cx = x0; cx <= x1; ++cx)
+            {
+                const double dx = gap(center.x, cx);
+                for (int32_t cz = z0; cz <= z1; ++cz)
+                {
+                    const double dz = gap(center.y, cz);
+                    if (dx * dx + dz * dz > within)
+                        continue;
+                    if (const Cell* cell = cellAtKey(cx, cz))
+                        take(*cell);
+                }
+            }
+    }
+    else if (!everywhere && facing && fx == 0 && !(span > static_cast<double>(occupied.size())))
     {
         // A look along z (each camp's forward): how far a cell lies along facing is its row's alone and grows one
         // way with the row, so the cells in sight are a run of rows from one end; the square's others join them.
@@ -363,7 +560,7 @@ void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, flo
         else
             run(rows.rbegin(), rows.rend());
     }
-    else if (everywhere || facing || span > static_cast<double>(occupied.size()))
+    else
     {
         for (const int32_t index : occupied)
         {
@@ -372,11 +569,6 @@ void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, flo
                 take(cell);
         }
     }
-    else
-        for (int32_t cx = x0; cx <= x1; ++cx)
-            for (int32_t cz = z0; cz <= z1; ++cz)
-                if (const Cell* cell = cellAtKey(cx, cz))
-                    take(*cell);
-    std::sort(out.begin(), out.end(), std::greater<>());
+    Finish(out);
 }
 } // namespace zev

@@ -35,14 +35,25 @@ public:
     /// At least every listed unit's body radius (its size; infinite for one that is not a number): a test of bodies
     /// against a shape is bounded by it.
     [[nodiscard]] float BodyReach() const { return bodyReach; }
-    /// Positions in the synced list, last first, of every unit whose cell meets the square around the circle, and
-    /// of the units no radius bounds (no steering yet, a range box that is not round, a place off the number line).
+    /// Positions in the synced list, last first, of every unit whose cell meets the circle, and of the units no
+    /// radius bounds (no steering yet, a range box that is not round, a place off the number line).
     [[nodiscard]] std::vector<int32_t> Near(Vector2 center, float radius);
     /// As Near, into out (its room kept from call to call).
     void Near(Vector2 center, float radius, std::vector<int32_t>& out);
+    /// As Near, less the placed units that stand farther from center than radius (and a margin for the callers'
+    /// rounding): a look whose test is a distance reads no unit beyond it.
+    void NearWithin(Vector2 center, float radius, std::vector<int32_t>& out);
     /// As Near, and also every unit whose cell reaches into the side of the line where the distance from center
     /// along facing is below sight: what a look ahead with a reach around the looker may find.
     [[nodiscard]] std::vector<int32_t> NearOrInSight(Vector2 center, float radius, Vector2 facing, float sight);
+    /// As NearOrInSight, into out (its room kept from call to call).
+    void NearOrInSight(Vector2 center, float radius, Vector2 facing, float sight, std::vector<int32_t>& out);
+
+    /// Positions in the synced list, last first, of every unit whose cell meets the square around the circle and
+    /// reaches into the side of the line where the distance from center along facing is below sight, and of the units
+    /// no radius bounds: what a search for the nearest in sight may find within radius. True when no unit beyond the
+    /// square stands in a cell in sight, so that a wider square would answer no more.
+    [[nodiscard]] bool NearInSight(Vector2 center, float radius, Vector2 facing, float sight, std::vector<int32_t>& out);
 
     /// Each listed unit's ground place by its position in the synced list, as MoveTo last set it: a scan of the
     /// camp reads them packed before it reads a unit. A gone unit's place is stale.
@@ -78,6 +89,11 @@ private:
         int32_t index = -1; // -1: empty
     };
     void Answer(Vector2 center, float radius, const Vector2* facing, float sight, std::vector<int32_t>& out);
+    /// Units that became bounded take their cell; out is cleared and the unbounded ones are marked.
+    void StartAnswer(std::vector<int32_t>& out);
+    void Mark(int32_t slot);
+    /// The marked slots into out, last first, the marks cleared.
+    void Finish(std::vector<int32_t>& out);
     void Rebuild(const Units& list);
     void Unlink();
     void Place(int32_t slot, Vector2 ground);
@@ -91,6 +107,7 @@ private:
 
     std::vector<Entry> entries;
     std::vector<Vector2> places; // by slot, as entries
+    std::vector<uint64_t> marks; // a bit by slot: a look's answer while it is taken, clear between looks
     std::vector<CellSlot> cellAt = std::vector<CellSlot>(64); // by key; a power of two, at most half full
     std::vector<Cell> cellList;
     std::vector<int32_t> occupied; // the cells that hold a unit: a query wider than they are reads them alone

@@ -6,6 +6,7 @@
 #include "core/math/range_box_2d.h"
 #include "engine/world.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -137,6 +138,91 @@ TEST_F(CrowdIndexTest, AnswersWhatTheScanFindsNearOrInSightInItsOrderThroughMove
                         round % 2 ? &facing : nullptr,
                         std::uniform_real_distribution<float>(-10, 30)(draw)};
         EXPECT_EQ(Answered(crowd, list, look), Scanned(list, look));
+    }
+}
+
+TEST_F(CrowdIndexTest, NearInSightHoldsEveryUnitInSightWithinTheSquareAndAllInSightWhenItSaysWhole)
+{
+    std::mt19937 draw(194);
+    std::uniform_real_distribution<float> along(-60, 60);
+    std::uniform_real_distribution<float> across(-8, 8);
+    CrowdIndex::Units list;
+    for (int32_t i = 0; i < 60; ++i)
+        list.emplace_back(Settled({across(draw), along(draw)}));
+    // One not steered yet: answered wherever it stands.
+    list.emplace_back(MakeUnit(CampType::Black, 100, {0, 500}));
+    CrowdIndex crowd;
+    std::vector<int32_t> out;
+    bool sawWhole = false;
+    bool sawPart = false;
+    for (int32_t round = 0; round < 300; ++round)
+    {
+        SCOPED_TRACE(round);
+        Soldier* moved = list[std::uniform_int_distribution<std::size_t>(0, list.size() - 2)(draw)].Get();
+        moved->MoveTo({across(draw), along(draw)});
+        const float turn = std::uniform_real_distribution<float>(0, 6.2832f)(draw);
+        const Vector2 facing = round % 3 == 0   ? Vector2{0, 1}
+                               : round % 3 == 1 ? Vector2{0, -1}
+                                                : Vector2{std::cos(turn), std::sin(turn)};
+        const Vector2 center{across(draw), along(draw)};
+        const float radius = std::uniform_real_distribution<float>(0, 40)(draw);
+        const float sight = std::uniform_real_distribution<float>(-70, 30)(draw);
+        crowd.Sync(list);
+        const bool whole = crowd.NearInSight(center, radius, facing, sight, out);
+        (whole ? sawWhole : sawPart) = true;
+        for (std::size_t k = 1; k < out.size(); ++k)
+            EXPECT_GT(out[k - 1], out[k]) << "answered last first, once each";
+        for (std::size_t i = 0; i < list.size(); ++i)
+        {
+            const Soldier& s = *list[i].Get();
+            const Vector2 d = s.Pos() - center;
+            const bool inSight = Vector2::Dot(d, facing) < sight;
+            const bool inSquare = std::fabs(d.x) <= radius && std::fabs(d.y) <= radius;
+            const bool answered = std::find(out.begin(), out.end(), static_cast<int32_t>(i)) != out.end();
+            if (inSight && (inSquare || whole))
+            {
+                EXPECT_TRUE(answered) << "slot " << i << (whole ? " (whole)" : "");
+            }
+            if (i + 1 == list.size())
+            {
+                EXPECT_TRUE(answered) << "the unit not steered yet";
+            }
+        }
+    }
+    EXPECT_TRUE(sawWhole && sawPart) << "the looks tried both answers";
+}
+
+TEST_F(CrowdIndexTest, NearWithinHoldsEveryUnitWithinTheRadiusAndNoPlacedOneBeyondIt)
+{
+    std::mt19937 draw(196);
+    std::uniform_real_distribution<float> along(-30, 30);
+    std::uniform_real_distribution<float> across(-8, 8);
+    CrowdIndex::Units list;
+    for (int32_t i = 0; i < 80; ++i)
+        list.emplace_back(Settled({across(draw), along(draw)}));
+    list.emplace_back(MakeUnit(CampType::Black, 100, {0, 300})); // not steered yet: answered wherever it stands
+    CrowdIndex crowd;
+    std::vector<int32_t> out;
+    for (int32_t round = 0; round < 200; ++round)
+    {
+        SCOPED_TRACE(round);
+        list[std::uniform_int_distribution<std::size_t>(0, list.size() - 2)(draw)].Get()->MoveTo(
+            {across(draw), along(draw)});
+        const Vector2 center{across(draw), along(draw)};
+        // Narrow looks read the cells, wide ones the rows.
+        const float radius = std::uniform_real_distribution<float>(0, round % 2 ? 6.0f : 30.0f)(draw);
+        crowd.Sync(list);
+        crowd.NearWithin(center, radius, out);
+        for (std::size_t k = 1; k < out.size(); ++k)
+            EXPECT_GT(out[k - 1], out[k]) << "answered last first, once each";
+        for (std::size_t i = 0; i < list.size(); ++i)
+        {
+            const float d = Vector2::Distance(list[i].Get()->Pos(), center);
+            const bool answered = std::find(out.begin(), out.end(), static_cast<int32_t>(i)) != out.end();
+            const bool steered = i + 1 < list.size();
+            EXPECT_EQ(answered, !steered || d <= radius || (d <= radius * 1.0001f + 0.01f && answered))
+                << "slot " << i << " at " << d;
+        }
     }
 }
 
