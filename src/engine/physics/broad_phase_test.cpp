@@ -271,7 +271,8 @@ public:
     }
 
     /// Changes what a collider is rather than where: its layer, trigger flag and sizes, the collider switched off
-    /// (and on again at a later churn), its object destroyed, and new colliders added, all between passes.
+    /// (and on again at a later churn), its object destroyed, new colliders added and the layer matrix changed, all
+    /// between passes.
     void Churn()
     {
         for (Collider* c : switchedOff)
@@ -311,6 +312,15 @@ public:
         }
         for (int32_t k = 0; k < 4; ++k)
             Add(added++);
+        // The layer matrix flipped for two of the field's layers (or one with itself): pairs whose sides stayed put
+        // begin or cease to meet.
+        if (Chance(0.5f))
+        {
+            std::uniform_int_distribution<int32_t> layer(8, 10);
+            const int32_t a = layer(random);
+            const int32_t b = layer(random);
+            Physics::IgnoreLayerCollision(a, b, !Physics::GetIgnoreLayerCollision(a, b));
+        }
     }
 
     Engine engine;
@@ -374,7 +384,8 @@ TEST(BroadPhaseTest, APassThatFollowsTheIndexsChangesFindsWhatComparingEveryColl
 TEST(BroadPhaseTest, APassThatFollowsTheIndexFindsWhatComparingEveryColliderFindsWhileCollidersChangeComeAndGo)
 {
     // Moves, turns, scales, new parents, layers, trigger flags, sizes, colliders switched off and on, destroyed and
-    // added, and lapses of the index, in every mix: each pass's events, in their order, as comparing every pair gives.
+    // added, the layer matrix, and lapses of the index, in every mix: each pass's events, in their order, as
+    // comparing every pair gives.
     for (const auto& [seed, lattice] : {std::pair{21u, 0.0f}, {22u, 0.0f}, {23u, 0.5f}, {24u, 1.0f}})
     {
         SCOPED_TRACE(seed);

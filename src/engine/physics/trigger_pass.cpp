@@ -553,7 +553,7 @@ TriggerPass& TriggerPass::operator=(TriggerPass&&) noexcept = default;
 namespace
 {
 
-/// The grid over the ground (x, z) that the pass sorts boxes into: square cells about twice a box wide, so
+/// The grid over the ground (x, z) that the pass sorts boxes into: square cells about three boxes wide, so
 /// that a box covers a few cells and a cell holds a few boxes. A box much wider than a cell is compared with
 /// every other instead.
 struct Grid
@@ -605,7 +605,7 @@ Grid GridFor(std::vector<Entry>& entries)
     grid.x0 = lo[0];
     grid.z0 = lo[1];
     const double mean = finite > 0 ? extent / static_cast<double>(2 * finite) : 1.0;
-    grid.cell = std::max(static_cast<float>(2 * mean), 1e-3f);
+    grid.cell = std::max(static_cast<float>(3 * mean), 1e-3f);
     // Few enough cells that the counts stay small beside the boxes.
     const double maxCells = std::max<double>(64, 4.0 * static_cast<double>(entries.size()));
     const double spanX = static_cast<double>(hi[0]) - lo[0];
