@@ -185,6 +185,24 @@ void ZevHUDText::Update()
         gameObject().SetActive(false);
 }
 
+bool ZevHUDText::UpdateIdle() const
+{
+    // An empty holder switches itself off in its step.
+    if (!waitQueue.empty() || mList.empty())
+        return false;
+    if (CalcHudPosition(target.Get(), height, gameCamera.Get(), uiCamera.Get(), disableIfInvisible).visible !=
+        mIsVisible)
+        return false;
+    const float now = Time::time();
+    for (const ZevEntry& entry : mList)
+    {
+        const ZevHudTextItemBase* item = entry.script.Get();
+        if (!item || !item->ZevIdleAt(startPos, TextOffset, now, TotalTime))
+            return false;
+    }
+    return true;
+}
+
 void ZevHUDText::OnDisable()
 {
     std::erase_if(mList, [](const ZevEntry& e) { return !e.script; });

@@ -66,6 +66,8 @@ public:
 
     void Start() override;
     void Update() override;
+    /// Idle while nothing waits, every shown text is still (ZevIdleAt) and the target's visibility holds.
+    [[nodiscard]] bool UpdateIdle() const override;
     void OnDisable() override;
 };
 } // namespace zev

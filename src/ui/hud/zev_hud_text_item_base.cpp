@@ -61,6 +61,14 @@ bool ZevHudTextItemBase::ZevShouldHide(float time, float totalTime)
     return std::fabs(moved.x) >= 2 || std::fabs(moved.y) >= 2 || std::fabs(moved.z) >= 2;
 }
 
+bool ZevHudTextItemBase::ZevIdleAt(Vector3 pos, float textOffset, float time, float totalTime) const
+{
+    if (!owner || !owner->ZevTarget() || isFirst || startPos != pos)
+        return false;
+    const std::optional<Vector3> offset = ZevStillOffset(time - startTime, totalTime);
+    return offset && transform().localPosition() == startPos + Vector3(0, textOffset, 0) + *offset;
+}
+
 void ZevHudTextItemBase::ZevHide()
 {
     gameObject().SetActive(false);

@@ -7,6 +7,7 @@
 #include "engine/component.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace zev
 {
@@ -42,6 +43,10 @@ public:
     /// Done when the owner or its target is gone, when the kind says so, or when the unit (or, with no
     /// unit, the battle camera) has moved 2 or more on some axis since the show.
     [[nodiscard]] bool ZevShouldHide(float time, float totalTime);
+    /// Whether ZevShouldHide then ZevUpdatePos at time would change nothing, read-only: the kind's steps are
+    /// still, the item stands where pos puts it and is not due to end. The reference is not re-read (that runs
+    /// game code); a frame in which nothing runs cannot move it.
+    [[nodiscard]] bool ZevIdleAt(Vector3 pos, float textOffset, float time, float totalTime) const;
     void ZevHide();
     void ZevUpdateValue(const Pars& pars);
 
@@ -50,6 +55,14 @@ public:
     [[nodiscard]] virtual Vector3 ZevDoCalcOffset(float time, float totalTime);
     [[nodiscard]] virtual bool ZevisShouldHide(float time, float totalTime);
     virtual void ZevDoShow(const Pars& pars) { (void)pars; }
+    /// The offset ZevDoCalcOffset gives at time, when ZevDoUpdateOthers and ZevisShouldHide would change
+    /// nothing there; nothing for a kind that is busy at every time (the default).
+    [[nodiscard]] virtual std::optional<Vector3> ZevStillOffset(float time, float totalTime) const
+    {
+        (void)time;
+        (void)totalTime;
+        return std::nullopt;
+    }
     virtual void ZevSetDepth(int32_t value) { (void)value; }
 
 private:

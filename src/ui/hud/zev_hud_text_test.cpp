@@ -9,7 +9,9 @@
 #include "ui/hud/zev_hud_text_item_base.h"
 #include "ui/window_hooks.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,25 @@ public:
     bool ZevisShouldHide(float time, float totalTime) override { return time > totalTime; }
 };
 ZEV_REGISTER_TYPE(TestFloatText);
+
+/// Grows for 0.1 s, then stands 5 up until it is done after the total time.
+class TestStillText final : public ZevHudTextItemBase
+{
+public:
+    static constexpr float GrowTime = 0.1f;
+    void ZevDoUpdateOthers(float time, float) override
+    {
+        if (time <= GrowTime)
+            transform().SetLocalScale(Vector3::one() * std::max(time / GrowTime, 0.01f));
+    }
+    Vector3 ZevDoCalcOffset(float, float) override { return {0, 5, 0}; }
+    bool ZevisShouldHide(float time, float totalTime) override { return time > totalTime; }
+    std::optional<Vector3> ZevStillOffset(float time, float totalTime) const override
+    {
+        return time > GrowTime && time <= totalTime ? std::optional<Vector3>(Vector3{0, 5, 0}) : std::nullopt;
+    }
+};
+ZEV_REGISTER_TYPE(TestStillText);
 
 ZevHudTextItemBase::Pars Values(std::string text)
 {
@@ -123,6 +144,64 @@ TEST_F(FloatingTextTest, ABurstIsSpreadByTheWaitingCountAndStartsWhereTheTargetW
     }
     const float rise = std::floor((Time::time() - items.back()->ZevStartTime()) * 100);
     EXPECT_FLOAT_EQ(items.back()->transform().localPosition().y, holder->startPos.y + 16 + rise);
+}
+
+TEST_F(FloatingTextTest, PassingIdleFramesEndsAStillTextOnTheFrameSteppingWould)
+{
+    struct Case
+    {
+        const char* name;
+        bool hideMidway; ///< the target leaves the view while the text stands still
+    };
+    for (const Case c : {Case{"stands until its end", false}, Case{"its target leaves the view", true}})
+    {
+        SCOPED_TRACE(c.name);
+        target->transform().SetPosition({0, 0, 10});
+        hudManager->ZevAddText(target, Values("still"), "TestStillText");
+        ASSERT_TRUE(engine.RunUntil([this] { return holder->ZevactiveCnt() == 1; }, testing::DefaultFrameBound));
+        ZevHudTextItemBase* item = holder->mList.front().script.Get();
+        ASSERT_NE(item, nullptr);
+        const float start = item->ZevStartTime();
+        // Growing: every frame changes its scale.
+        EXPECT_FALSE(holder->UpdateIdle());
+        EXPECT_EQ(engine.SkipIdleFrames(1, {}), 0);
+
+        // Each frame's clock while the text is shown, whether the frame ran or was passed.
+        std::vector<float> shownAt;
+        int32_t passed = 0;
+        bool moved = false;
+        while (holder->ZevactiveCnt() == 1 && shownAt.size() < 200)
+        {
+            passed += engine.SkipIdleFrames(200, [&] {
+                shownAt.push_back(Time::time());
+                return c.hideMidway && !moved && Time::time() - start > 0.3f;
+            });
+            if (c.hideMidway && !moved && Time::time() - start > 0.3f)
+            {
+                moved = true;
+                target->transform().SetPosition({0, 0, -10}); // behind the camera
+                EXPECT_FALSE(holder->UpdateIdle());
+                EXPECT_EQ(engine.SkipIdleFrames(1, {}), 0);
+                engine.Step(Engine::DefaultStep);
+                EXPECT_FALSE(item->gameObject().activeSelf());
+                EXPECT_TRUE(holder->UpdateIdle());
+                continue;
+            }
+            engine.Step(Engine::DefaultStep);
+            if (holder->ZevactiveCnt() == 1)
+            {
+                shownAt.push_back(Time::time());
+                EXPECT_EQ(item->transform().localPosition(), holder->startPos + Vector3(0, 16 + 5, 0));
+            }
+        }
+        EXPECT_GT(passed, 10);
+        ASSERT_EQ(holder->ZevactiveCnt(), 0);
+        // Gone on the first frame past its time, as a step at every frame would have it.
+        EXPECT_GT(Time::time() - start, ZevHUDText::TotalTime);
+        ASSERT_FALSE(shownAt.empty());
+        EXPECT_LE(shownAt.back() - start, ZevHUDText::TotalTime);
+        EXPECT_NEAR(Time::time() - shownAt.back(), Engine::DefaultStep, 1e-5f);
+    }
 }
 
 TEST_F(FloatingTextTest, ShownTextsHideWhileTheTargetIsOutOfViewAndVanishAfterTheirTime)
