@@ -172,10 +172,12 @@ TEST_F(FloatingTextTest, PassingIdleFramesEndsAStillTextOnTheFrameSteppingWould)
         bool moved = false;
         while (holder->ZevactiveCnt() == 1 && shownAt.size() < 200)
         {
-            passed += engine.SkipIdleFrames(200, [&] {
-                shownAt.push_back(Time::time());
-                return c.hideMidway && !moved && Time::time() - start > 0.3f;
-            });
+            passed += engine.SkipIdleFrames(200,
+                                            [&]
+                                            {
+                                                shownAt.push_back(Time::time());
+                                                return c.hideMidway && !moved && Time::time() - start > 0.3f;
+                                            });
             if (c.hideMidway && !moved && Time::time() - start > 0.3f)
             {
                 moved = true;

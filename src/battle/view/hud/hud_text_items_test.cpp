@@ -10,6 +10,7 @@
 #include "ui/template_containers.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace zev
 {
@@ -245,6 +246,16 @@ TEST(SpeechBubbleTest, GrowsInOverHalfASecondAndIsGoneAtThree)
     EXPECT_FALSE(bubble.ZevisShouldHide(2.99f, 0.6f));
     EXPECT_TRUE(bubble.ZevisShouldHide(3, 0.6f));
     EXPECT_EQ(bubble.ZevDoCalcOffset(1, 0.6f), Vector3());
+    // Still, at its fixed offset, from past its growth to just before its end.
+    struct Still
+    {
+        float time;
+        bool still;
+    };
+    for (const Still c :
+         {Still{0.25f, false}, Still{0.5f, false}, Still{0.51f, true}, Still{2.99f, true}, Still{3, false}})
+        EXPECT_EQ(bubble.ZevStillOffset(c.time, 0.6f), c.still ? std::optional<Vector3>(Vector3()) : std::nullopt)
+            << c.time;
 }
 
 TEST_F(CombatTextTest, ABubbleShowsOnlyTheTextOnABackgroundThirtyTaller)
