@@ -330,6 +330,8 @@ void CrowdIndex::StartAnswer(std::vector<int32_t>& out)
 
 void CrowdIndex::Settle()
 {
+    if (unbounded.empty()) // the rule once every unit is steered: no call for every look
+        return;
     // Units that became bounded since (their steering made, mostly) take their cell before the look-up.
     std::erase_if(unbounded,
                   [&](int32_t slot)
