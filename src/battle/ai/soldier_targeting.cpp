@@ -63,20 +63,19 @@ void ForEachEnemyNearLastFirst(BattleField& level, CampType camp, Vector2 center
     CrowdIndex& crowd = level.CrowdOf(enemyCamp);
     const std::vector<Handle<Soldier>>& opposing = level.GetUs(enemyCamp);
     const bool hiddenStayOut = level.SpecId() == 5;
-    // Its room kept: a search runs for most units every frame. No visit asks the index again.
-    static std::vector<int32_t> slots;
-    crowd.NearWithin(center, radius, slots);
-    for (const int32_t slot : slots)
+    // Slot by slot: a search mostly ends at one of the first, and the units past it are never gathered. No visit
+    // moves a unit or asks the index again.
+    auto one = [&](int32_t slot)
     {
         Soldier* s =
             static_cast<std::size_t>(slot) < opposing.size() ? opposing[static_cast<std::size_t>(slot)].Get() : nullptr;
         if (!s || s->IsTherion())
-            continue;
+            return false;
         if (hiddenStayOut && !s->gameObject().activeSelf())
-            continue;
-        if (visit(s))
-            return;
-    }
+            return false;
+        return static_cast<bool>(visit(s));
+    };
+    (void)crowd.FirstNearWithin(center, radius, one);
 }
 
 enum class Reach

@@ -206,7 +206,7 @@ void CrowdIndex::Place(int32_t slot, Vector2 ground)
         occupied.push_back(e.cellIndex);
         AddRow(e.cellIndex);
     }
-    cell.slots.push_back(slot);
+    cell.slots.insert(std::upper_bound(cell.slots.begin(), cell.slots.end(), slot), slot);
 }
 
 void CrowdIndex::Unplace(int32_t slot)
@@ -217,11 +217,8 @@ void CrowdIndex::Unplace(int32_t slot)
     e.placed = false;
     Cell& cell = cellList[static_cast<std::size_t>(e.cellIndex)];
     std::vector<int32_t>& slots = cell.slots;
-    if (const auto it = std::find(slots.begin(), slots.end(), slot); it != slots.end())
-    {
-        *it = slots.back();
-        slots.pop_back();
-    }
+    if (const auto it = std::lower_bound(slots.begin(), slots.end(), slot); it != slots.end() && *it == slot)
+        slots.erase(it);
     if (slots.empty() && cell.occupiedAt >= 0)
     {
         const int32_t last = occupied.back();
@@ -325,6 +322,16 @@ void CrowdIndex::NearOrInSight(Vector2 center, float radius, Vector2 facing, flo
 
 void CrowdIndex::StartAnswer(std::vector<int32_t>& out)
 {
+    Settle();
+    out.clear();
+    for (const int32_t slot : unbounded)
+        Mark(slot);
+}
+
+void CrowdIndex::Settle()
+{
+    if (unbounded.empty()) // the rule once every unit is steered: no call for every look
+        return;
     // Units that became bounded since (their steering made, mostly) take their cell before the look-up.
     std::erase_if(unbounded,
                   [&](int32_t slot)
@@ -338,9 +345,6 @@ void CrowdIndex::StartAnswer(std::vector<int32_t>& out)
                           Place(slot, s->GroundPos());
                       return true;
                   });
-    out.clear();
-    for (const int32_t slot : unbounded)
-        Mark(slot);
 }
 
 void CrowdIndex::Mark(int32_t slot)
@@ -458,6 +462,115 @@ bool CrowdIndex::NearInSight(Vector2 center, float radius, Vector2 facing, float
     return whole;
 }
 
+void CrowdIndex::CellsMeeting(Vector2 center, float radius, bool everywhere, std::vector<int32_t>& cells)
+{
+    cells.clear();
+    if (everywhere)
+    {
+        cells.assign(occupied.begin(), occupied.end());
+        return;
+    }
+    const int32_t x0 = CellOf(static_cast<double>(center.x) - radius);
+    const int32_t x1 = CellOf(static_cast<double>(center.x) + radius);
+    const int32_t z0 = CellOf(static_cast<double>(center.y) - radius);
+    const int32_t z1 = CellOf(static_cast<double>(center.y) + radius);
+    const double span = (static_cast<double>(x1) - x0 + 1) * (static_cast<double>(z1) - z0 + 1);
+    // Only the cells the circle meets: the square's corners hold nobody within the radius, and every unit they
+    // would add is one more to read. A wide circle (a ranged unit's reach) finds them by their rows when its
+    // rows hold fewer occupied cells than its square has cells.
+    const double c = CellSize;
+    const double within = static_cast<double>(radius) * radius;
+    const auto gap = [c](double at, int32_t cell)
+    {
+        const double lo = cell * c;
+        return at < lo ? lo - at : (at > lo + c ? at - (lo + c) : 0.0);
+    };
+    const auto meets = [&](const Cell& cell)
+    {
+        const double dx = gap(center.x, cell.cx);
+        const double dz = gap(center.y, cell.cz);
+        return dx * dx + dz * dz <= within;
+    };
+    const auto rowOf = [this](int32_t index) { return cellList[static_cast<std::size_t>(index)].cz; };
+    const auto first = std::lower_bound(rows.begin(), rows.end(), z0,
+                                        [&](int32_t index, int32_t z) { return rowOf(index) < z; });
+    const auto last =
+        std::upper_bound(first, rows.end(), z1, [&](int32_t z, int32_t index) { return z < rowOf(index); });
+    if (static_cast<double>(last - first) < span)
+    {
+        for (auto it = first; it != last; ++it)
+            if (const Cell& cell = cellList[static_cast<std::size_t>(*it)];
+                cell.cx >= x0 && cell.cx <= x1 && meets(cell))
+                cells.push_back(*it);
+    }
+    else
+        for (int32_t cx = x0; cx <= x1; ++cx)
+        {
+            const double dx = gap(center.x, cx);
+            for (int32_t cz = z0; cz <= z1; ++cz)
+            {
+                const double dz = gap(center.y, cz);
+                if (dx * dx + dz * dz > within)
+                    continue;
+                if (const int32_t index = FindCell(KeyOf(cx, cz)); index >= 0)
+                    if (!cellList[static_cast<std::size_t>(index)].slots.empty())
+                        cells.push_back(index);
+            }
+        }
+}
+
+int32_t CrowdIndex::FirstNearWithin(Vector2 center, float radius, Visit visit, void* context)
+{
+    Settle();
+    // NearWithin's cells and test, the slots merged highest first: the answer's order without taking it whole.
+    const float wide = std::fabs(radius) * 1.0001f + 0.01f;
+    const bool everywhere = !Finite(center) || !std::isfinite(wide);
+    CellsMeeting(center, wide, everywhere, cellsMet);
+    const double r = static_cast<double>(std::fabs(radius)) * 1.0001 + 0.01;
+    const bool bounded = Finite(center) && std::isfinite(r);
+    const double within = r * r;
+    runs.clear();
+    for (const int32_t index : cellsMet)
+    {
+        const std::vector<int32_t>& slots = cellList[static_cast<std::size_t>(index)].slots;
+        runs.push_back({slots.back(), index, static_cast<int32_t>(slots.size())});
+    }
+    loose.assign(unbounded.begin(), unbounded.end());
+    if (!loose.empty())
+    {
+        std::sort(loose.begin(), loose.end());
+        runs.push_back({loose.back(), -1, static_cast<int32_t>(loose.size())});
+    }
+    const auto lower = [](const Run& a, const Run& b) { return a.top < b.top; };
+    std::make_heap(runs.begin(), runs.end(), lower);
+    while (!runs.empty())
+    {
+        std::pop_heap(runs.begin(), runs.end(), lower);
+        Run& run = runs.back();
+        const int32_t slot = run.top;
+        const int32_t cell = run.cell;
+        const std::vector<int32_t>& slots = cell >= 0 ? cellList[static_cast<std::size_t>(cell)].slots : loose;
+        if (--run.left > 0)
+        {
+            run.top = slots[static_cast<std::size_t>(run.left - 1)];
+            std::push_heap(runs.begin(), runs.end(), lower);
+        }
+        else
+            runs.pop_back();
+        if (bounded && cell >= 0)
+        {
+            const Vector2 p = places[static_cast<std::size_t>(slot)];
+            const double dx = static_cast<double>(p.x) - center.x;
+            const double dz = static_cast<double>(p.y) - center.y;
+            if (dx * dx + dz * dz > within)
+                continue;
+        }
+        if (visit(context, slot))
+            return slot;
+    }
+    return -1;
+}
+
 void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, float sight, std::vector<int32_t>& out)
 {
     StartAnswer(out);
@@ -495,47 +608,9 @@ void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, flo
     };
     if (!everywhere && !facing)
     {
-        // Only the cells the circle meets: the square's corners hold nobody within the radius, and every unit they
-        // would add is one more to read. A wide circle (a ranged unit's reach) finds them by their rows when its
-        // rows hold fewer occupied cells than its square has cells.
-        const double c = CellSize;
-        const double within = static_cast<double>(radius) * radius;
-        const auto gap = [c](double at, int32_t cell)
-        {
-            const double lo = cell * c;
-            return at < lo ? lo - at : (at > lo + c ? at - (lo + c) : 0.0);
-        };
-        const auto meets = [&](const Cell& cell)
-        {
-            const double dx = gap(center.x, cell.cx);
-            const double dz = gap(center.y, cell.cz);
-            return dx * dx + dz * dz <= within;
-        };
-        const auto rowOf = [this](int32_t index) { return cellList[static_cast<std::size_t>(index)].cz; };
-        const auto first = std::lower_bound(rows.begin(), rows.end(), z0,
-                                            [&](int32_t index, int32_t z) { return rowOf(index) < z; });
-        const auto last =
-            std::upper_bound(first, rows.end(), z1, [&](int32_t z, int32_t index) { return z < rowOf(index); });
-        if (static_cast<double>(last - first) < span)
-        {
-            for (auto it = first; it != last; ++it)
-                if (const Cell& cell = cellList[static_cast<std::size_t>(*it)];
-                    cell.cx >= x0 && cell.cx <= x1 && meets(cell))
-                    take(cell);
-        }
-        else
-            for (int32_t cx = x0; cx <= x1; ++cx)
-            {
-                const double dx = gap(center.x, cx);
-                for (int32_t cz = z0; cz <= z1; ++cz)
-                {
-                    const double dz = gap(center.y, cz);
-                    if (dx * dx + dz * dz > within)
-                        continue;
-                    if (const Cell* cell = cellAtKey(cx, cz))
-                        take(*cell);
-                }
-            }
+        CellsMeeting(center, radius, false, cellsMet);
+        for (const int32_t index : cellsMet)
+            take(cellList[static_cast<std::size_t>(index)]);
     }
     else if (!everywhere && facing && fx == 0 && !(span > static_cast<double>(occupied.size())))
     {

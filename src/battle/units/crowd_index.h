@@ -4,6 +4,7 @@
 #include "engine/base/vector.h"
 
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 namespace zev
@@ -43,6 +44,20 @@ public:
     /// As Near, less the placed units that stand farther from center than radius (and a margin for the callers'
     /// rounding): a look whose test is a distance reads no unit beyond it.
     void NearWithin(Vector2 center, float radius, std::vector<int32_t>& out);
+    /// Of one slot of a look's answer: true ends the look.
+    using Visit = bool (*)(void* context, int32_t slot);
+    /// NearWithin's answer slot by slot, in its order, until visit says so: a look that wants its first match reads
+    /// no unit past it (the cells hand out their slots highest first). The slot that ended it, or -1. The visit
+    /// moves no unit and asks the index nothing.
+    int32_t FirstNearWithin(Vector2 center, float radius, Visit visit, void* context);
+    template <class F>
+        requires(!std::is_const_v<F>)
+    int32_t FirstNearWithin(Vector2 center, float radius, F& visit)
+    {
+        return FirstNearWithin(
+            center, radius, [](void* f, int32_t slot) { return static_cast<bool>((*static_cast<F*>(f))(slot)); },
+            static_cast<void*>(&visit));
+    }
     /// As Near, and also every unit whose cell reaches into the side of the line where the distance from center
     /// along facing is below sight: what a look ahead with a reach around the looker may find.
     [[nodiscard]] std::vector<int32_t> NearOrInSight(Vector2 center, float radius, Vector2 facing, float sight);
@@ -79,7 +94,7 @@ private:
         int32_t cx = 0;
         int32_t cz = 0;
         int32_t occupiedAt = -1; // its place in occupied while it holds a unit
-        std::vector<int32_t> slots;
+        std::vector<int32_t> slots; // rising, so that a look reads them from the end
     };
     /// A cell's key and its place in cellList, in an open table (a query looks up each cell of its square); a cell
     /// leaves it only at a rebuild.
@@ -89,6 +104,10 @@ private:
         int32_t index = -1; // -1: empty
     };
     void Answer(Vector2 center, float radius, const Vector2* facing, float sight, std::vector<int32_t>& out);
+    /// The occupied cells the circle meets (its radius with the margin), or all of them where it bounds nothing.
+    void CellsMeeting(Vector2 center, float radius, bool everywhere, std::vector<int32_t>& cells);
+    /// Units that became bounded take their cell.
+    void Settle();
     /// Units that became bounded take their cell; out is cleared and the unbounded ones are marked.
     void StartAnswer(std::vector<int32_t>& out);
     void Mark(int32_t slot);
@@ -113,6 +132,15 @@ private:
     std::vector<int32_t> occupied; // the cells that hold a unit: a query wider than they are reads them alone
     std::vector<int32_t> rows;     // the same cells by their row (z): a look ahead along z reads its side of them
     std::vector<int32_t> unbounded; // slots a query always answers, until they come within the bound
+    std::vector<int32_t> cellsMet; // a look's cells, its room kept
+    struct Run
+    {
+        int32_t top;  // the highest slot left
+        int32_t cell; // into cellList, -1: the unbounded
+        int32_t left; // slots left in it, read from the end
+    };
+    std::vector<Run> runs;       // a first-match look's cells, by their highest slot left
+    std::vector<int32_t> loose;  // the unbounded slots, rising, for such a look
     float roundReach = 0;
     float bodyReach = 0;
     bool dirty = true;

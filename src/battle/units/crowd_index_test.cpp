@@ -226,6 +226,57 @@ TEST_F(CrowdIndexTest, NearWithinHoldsEveryUnitWithinTheRadiusAndNoPlacedOneBeyo
     }
 }
 
+TEST_F(CrowdIndexTest, FirstNearWithinVisitsNearWithinsAnswerInItsOrderAndStopsAtTheFirstMatch)
+{
+    std::mt19937 draw(197);
+    std::uniform_real_distribution<float> along(-30, 30);
+    std::uniform_real_distribution<float> across(-8, 8);
+    CrowdIndex::Units list;
+    for (int32_t i = 0; i < 90; ++i)
+        list.emplace_back(Settled({across(draw), along(draw)}));
+    list.emplace_back(MakeUnit(CampType::Black, 100, {0, 300})); // not steered yet
+    CrowdIndex crowd;
+    std::vector<int32_t> whole;
+    for (int32_t round = 0; round < 300; ++round)
+    {
+        SCOPED_TRACE(round);
+        // Moves within a cell and across cells, a death now and then, a unit steered late, NaN looks.
+        Soldier* moved = list[std::uniform_int_distribution<std::size_t>(0, list.size() - 1)(draw)].Get();
+        if (moved && round % 37 == 5)
+            engine.world().DestroyImmediate(moved->gameObject());
+        else if (moved)
+            moved->MoveTo(round % 3 ? Vector2{across(draw), along(draw)} : moved->GroundPos() + Vector2{0.3f, -0.2f});
+        if (round == 150)
+            (void)ai::Steer(*list.back().Get());
+        const Vector2 center = round % 50 == 7 ? Vector2{std::numeric_limits<float>::quiet_NaN(), 0}
+                                               : Vector2{across(draw), along(draw)};
+        const float radius = round % 61 == 3 ? std::numeric_limits<float>::infinity()
+                                             : std::uniform_real_distribution<float>(0, round % 2 ? 6.0f : 30.0f)(draw);
+        crowd.Sync(list);
+        crowd.NearWithin(center, radius, whole);
+        std::vector<int32_t> visited;
+        auto all = [&](int32_t slot)
+        {
+            visited.push_back(slot);
+            return false;
+        };
+        EXPECT_EQ(crowd.FirstNearWithin(center, radius, all), -1);
+        EXPECT_EQ(visited, whole);
+        // A match by a property of the slot unrelated to place, so that any of the answer may be the first.
+        const int32_t every = std::uniform_int_distribution<int32_t>(1, 9)(draw);
+        visited.clear();
+        auto match = [&](int32_t slot)
+        {
+            visited.push_back(slot);
+            return slot % every == 0;
+        };
+        const int32_t hit = crowd.FirstNearWithin(center, radius, match);
+        const auto expected = std::find_if(whole.begin(), whole.end(), [&](int32_t slot) { return slot % every == 0; });
+        EXPECT_EQ(hit, expected == whole.end() ? -1 : *expected);
+        EXPECT_EQ(visited, std::vector<int32_t>(whole.begin(), expected == whole.end() ? whole.end() : expected + 1));
+    }
+}
+
 TEST_F(CrowdIndexTest, LeavesOutOnlyUnitsItCanPlaceFarAway)
 {
     struct Case
