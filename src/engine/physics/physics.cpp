@@ -70,17 +70,21 @@ void Step()
     state.triggers.Run(colliders, followed ? &state.moved : nullptr);
 }
 
-template <class T> void InsertById(std::vector<T*>& list, T& item)
+/// Whether the item was not listed before.
+template <class T> bool InsertById(std::vector<T*>& list, T& item)
 {
     const auto at = std::lower_bound(list.begin(), list.end(), &item,
                                      [](const T* a, const T* b) { return a->InstanceId() < b->InstanceId(); });
-    if (at == list.end() || *at != &item)
-        list.insert(at, &item);
+    if (at != list.end() && *at == &item)
+        return false;
+    list.insert(at, &item);
+    return true;
 }
 
-template <class T> void EraseItem(std::vector<T*>& list, T& item)
+/// Whether the item was listed.
+template <class T> bool EraseItem(std::vector<T*>& list, T& item)
 {
-    std::erase(list, &item);
+    return std::erase(list, &item) > 0;
 }
 
 bool Seen(const Collider& c, int32_t layerMask, QueryTriggerInteraction triggers)
@@ -597,20 +601,16 @@ void Physics::SetGravity(Vector3 value)
 void detail::PhysicsRegistry::Add(Collider& collider)
 {
     PhysicsState& state = ThePhysicsState();
-    if (std::find(state.colliders.begin(), state.colliders.end(), &collider) == state.colliders.end() &&
-        dynamic_cast<const CharacterController*>(&collider))
+    if (InsertById(state.colliders, collider) && dynamic_cast<const CharacterController*>(&collider))
         ++state.controllers;
-    InsertById(state.colliders, collider);
     state.index.Add(collider);
 }
 
 void detail::PhysicsRegistry::Remove(Collider& collider)
 {
     PhysicsState& state = ThePhysicsState();
-    if (std::find(state.colliders.begin(), state.colliders.end(), &collider) != state.colliders.end() &&
-        dynamic_cast<const CharacterController*>(&collider))
+    if (EraseItem(state.colliders, collider) && dynamic_cast<const CharacterController*>(&collider))
         --state.controllers;
-    EraseItem(state.colliders, collider);
     state.index.Remove(collider);
 }
 
