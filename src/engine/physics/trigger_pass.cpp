@@ -48,7 +48,7 @@ struct Entry
     bool trigger;
     int8_t moves; // -1 until asked
     bool oversize;
-    bool still; // nothing the pair test reads of it changed since the last pass
+    bool still;     // nothing the pair test reads of it changed since the last pass
     uint32_t group; // where the cells hold it: the changed ones by layer, then the still ones by layer
     uint32_t layerBit;
     uint32_t meets; // the layers whose colliders this one meets
@@ -476,8 +476,8 @@ struct TriggerPass::Scratch
     std::vector<uint32_t> freeRecords;
     std::vector<uint32_t> records;      // into pool, as the last pass's list of colliders
     std::vector<uint32_t> spareRecords; // the list before that, its room kept
-    std::vector<uint32_t> recordSlots; // open table by id into records, for the pairs that end
-    std::vector<uint32_t> movedTo;     // by the last pass's record: where KeepRecords put it, when the list changed
+    std::vector<uint32_t> recordSlots;  // open table by id into records, for the pairs that end
+    std::vector<uint32_t> movedTo;      // by the last pass's record: where KeepRecords put it, when the list changed
     uint32_t pass = 0;
     int32_t axis = 0;      // the sweep axis of the last pass
     uint32_t axisPass = 0; // and that pass
@@ -487,7 +487,7 @@ struct TriggerPass::Scratch
     std::vector<uint32_t> oversize;
     std::vector<uint32_t> rank;
     std::vector<uint32_t> fill;
-    std::vector<uint32_t> order;   // entries by group
+    std::vector<uint32_t> order; // entries by group
     std::vector<uint32_t> groupStart;
     std::vector<uint32_t> entryOf; // by record: its entry this pass, or none
     struct Run
@@ -516,14 +516,14 @@ struct TriggerPass::Scratch
     std::vector<Found> nextOrdered;
     std::vector<std::pair<const Pair*, TriggerEvent>> events;
     std::vector<Pair> old;
-    std::vector<Handle<Collider>> ends;  // two a pair, where its ends field says: the pair lists copy no handle
+    std::vector<Handle<Collider>> ends; // two a pair, where its ends field says: the pair lists copy no handle
     std::vector<uint32_t> freeEnds;
-    std::vector<uint32_t> endedEnds;     // this pass's ended pairs', let go after the events
-    std::vector<uint32_t> deafAt; // by record: the pass that took its receivers, none of which hears Stay
+    std::vector<uint32_t> endedEnds; // this pass's ended pairs', let go after the events
+    std::vector<uint32_t> deafAt;    // by record: the pass that took its receivers, none of which hears Stay
     std::vector<uint8_t> quiet;
     std::vector<uint32_t> quietPairs; // the Stays left out, where they stand in the pair list
     std::vector<std::pair<const Pair*, TriggerEvent>> restEvents;
-    Receivers receivers;          // for a collider without a record
+    Receivers receivers; // for a collider without a record
 };
 
 TriggerPass::TriggerPass() : scratch(std::make_unique<Scratch>()) {}
@@ -793,8 +793,7 @@ void QuietAfter(TriggerPass::Scratch& s, const std::vector<TriggerPass::Pair>& p
             }
         }
     for (size_t e = next; e < events.size() || q < s.quietPairs.size();)
-        if (q == s.quietPairs.size() ||
-            (e < events.size() && KeyOf(*events[e].first) < KeyOf(pairs[s.quietPairs[q]])))
+        if (q == s.quietPairs.size() || (e < events.size() && KeyOf(*events[e].first) < KeyOf(pairs[s.quietPairs[q]])))
             rest.push_back(events[e++]);
         else
             rest.emplace_back(&pairs[s.quietPairs[q++]], TriggerEvent::Stay);
@@ -862,8 +861,8 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         r.trigger = trigger;
         r.meets = meets;
         s.entryOf[k] = static_cast<uint32_t>(entries.size());
-        entries.push_back(
-            {c, r.id, layer, trigger, moves, false, still, 0, 1u << layer, meets, r.min, r.max, &r.shape, k, 0, 0, 0, 0});
+        entries.push_back({c, r.id, layer, trigger, moves, false, still, 0, 1u << layer, meets, r.min, r.max, &r.shape,
+                           k, 0, 0, 0, 0});
     }
     // The exact shape test takes the two shapes in the order a sweep along the axis the boxes spread most on
     // meets them (the road's length, in a battle), as it always has; that order is only worked out in full
@@ -918,7 +917,8 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         }
         return s.rank[entry];
     };
-    const Grid grid = GridFor(entries);
+    const bool anyActive = std::any_of(entries.begin(), entries.end(), [](const Entry& e) { return !e.still; });
+    const Grid grid = anyActive ? GridFor(entries) : Grid{};
     std::vector<Found>& found = s.found;
     found.clear();
     const auto moves = [&s](Entry& e)
@@ -967,108 +967,112 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         const int64_t key = (static_cast<int64_t>(entries[low].id) << 32) | static_cast<uint32_t>(entries[high].id);
         found.push_back({key, low, high});
     };
-    // The changed boxes' groups by layer, then the still ones'.
-    for (Entry& e : entries)
-        e.group = (e.still ? 32u : 0u) + static_cast<uint32_t>(e.layer);
-    // Boxes into the cells they cover (counted, then placed).
-    const size_t cells = static_cast<size_t>(grid.nx) * static_cast<size_t>(grid.nz);
-    s.cellStart.assign(cells + 1, 0);
+    // With every box as it was, every pair is as it was: no cells to fill or walk.
     s.oversize.clear();
-    for (uint32_t i = 0; i < entries.size(); ++i)
+    if (anyActive)
     {
-        const Entry& e = entries[i];
-        if (e.oversize)
-        {
-            s.oversize.push_back(i);
-            continue;
-        }
-        for (int32_t z = e.cellZ0; z <= e.cellZ1; ++z)
-            for (int32_t x = e.cellX0; x <= e.cellX1; ++x)
-                ++s.cellStart[static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x) + 1];
-    }
-    for (size_t c = 0; c < cells; ++c)
-        s.cellStart[c + 1] += s.cellStart[c];
-    s.cellEntries.resize(s.cellStart[cells]);
-    {
-        std::vector<uint32_t>& fill = s.fill;
-        fill.assign(s.cellStart.begin(), s.cellStart.end() - 1);
-        // By kind, then layer, so that each cell holds its boxes in runs and the pair loop skips runs whose pairs
-        // carry over and layers that never meet.
-        std::vector<uint32_t>& layerStart = s.groupStart;
-        layerStart.assign(64 + 1, 0);
-        const auto group = [](const Entry& e) { return e.group; };
-        for (const Entry& e : entries)
-            ++layerStart[group(e) + 1];
-        for (size_t l = 0; l + 1 < layerStart.size(); ++l)
-            layerStart[l + 1] += layerStart[l];
-        s.order.resize(entries.size());
+        // The changed boxes' groups by layer, then the still ones'.
+        for (Entry& e : entries)
+            e.group = (e.still ? 32u : 0u) + static_cast<uint32_t>(e.layer);
+        // Boxes into the cells they cover (counted, then placed).
+        const size_t cells = static_cast<size_t>(grid.nx) * static_cast<size_t>(grid.nz);
+        s.cellStart.assign(cells + 1, 0);
         for (uint32_t i = 0; i < entries.size(); ++i)
-            s.order[layerStart[group(entries[i])]++] = i;
-        for (const uint32_t i : s.order)
         {
             const Entry& e = entries[i];
             if (e.oversize)
+            {
+                s.oversize.push_back(i);
                 continue;
+            }
             for (int32_t z = e.cellZ0; z <= e.cellZ1; ++z)
                 for (int32_t x = e.cellX0; x <= e.cellX1; ++x)
-                    s.cellEntries[fill[static_cast<size_t>(z) * static_cast<size_t>(grid.nx) +
-                                       static_cast<size_t>(x)]++] = {i,       e.layerBit, e.meets, e.cellX0, e.cellZ0,
-                                                                     e.trigger, e.still,    e.group, e.min,    e.max};
+                    ++s.cellStart[static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x) + 1];
         }
-    }
-    // A pair is taken in the first cell both boxes cover, so once.
-    for (int32_t z = 0; z < grid.nz; ++z)
-        for (int32_t x = 0; x < grid.nx; ++x)
+        for (size_t c = 0; c < cells; ++c)
+            s.cellStart[c + 1] += s.cellStart[c];
+        s.cellEntries.resize(s.cellStart[cells]);
         {
-            const size_t c = static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x);
-            const uint32_t begin = s.cellStart[c];
-            const uint32_t end = s.cellStart[c + 1];
-            // A cell of still boxes only (they come last) holds no pair to test here.
-            if (end - begin < 2 || s.cellEntries[begin].group >= 32)
-                continue;
-            // One run a group: the changed boxes' layers, then the still ones'.
-            std::array<Scratch::Run, 64> runs;
-            size_t runCount = 0;
-            for (uint32_t p = begin; p < end; ++p)
+            std::vector<uint32_t>& fill = s.fill;
+            fill.assign(s.cellStart.begin(), s.cellStart.end() - 1);
+            // By kind, then layer, so that each cell holds its boxes in runs and the pair loop skips runs whose pairs
+            // carry over and layers that never meet.
+            std::vector<uint32_t>& layerStart = s.groupStart;
+            layerStart.assign(64 + 1, 0);
+            const auto group = [](const Entry& e) { return e.group; };
+            for (const Entry& e : entries)
+                ++layerStart[group(e) + 1];
+            for (size_t l = 0; l + 1 < layerStart.size(); ++l)
+                layerStart[l + 1] += layerStart[l];
+            s.order.resize(entries.size());
+            for (uint32_t i = 0; i < entries.size(); ++i)
+                s.order[layerStart[group(entries[i])]++] = i;
+            for (const uint32_t i : s.order)
             {
-                const CellEntry& e = s.cellEntries[p];
-                if (runCount == 0 || runs[runCount - 1].group != e.group)
-                    runs[runCount++] = {p, p + 1, e.group, e.layerBit, e.meets, e.trigger};
-                else
-                {
-                    runs[runCount - 1].end = p + 1;
-                    runs[runCount - 1].trigger = runs[runCount - 1].trigger || e.trigger;
-                }
+                const Entry& e = entries[i];
+                if (e.oversize)
+                    continue;
+                for (int32_t z = e.cellZ0; z <= e.cellZ1; ++z)
+                    for (int32_t x = e.cellX0; x <= e.cellX1; ++x)
+                        s.cellEntries[fill[static_cast<size_t>(z) * static_cast<size_t>(grid.nx) +
+                                           static_cast<size_t>(x)]++] = {
+                            i, e.layerBit, e.meets, e.cellX0, e.cellZ0, e.trigger, e.still, e.group, e.min, e.max};
             }
-            const auto test = [&](const CellEntry& p, const CellEntry& q)
-            {
-                // Taken in the order of the entries, as the pass has always compared them.
-                const CellEntry& a = p.entry < q.entry ? p : q;
-                const CellEntry& b = p.entry < q.entry ? q : p;
-                if ((!a.trigger && !b.trigger) || (a.meets & b.layerBit) == 0 || std::max(a.cellX0, b.cellX0) != x ||
-                    std::max(a.cellZ0, b.cellZ0) != z)
-                    return;
-                if (!(a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y &&
-                      a.min.z <= b.max.z && a.max.z >= b.min.z))
-                    return;
-                consider(a.entry, b.entry);
-            };
-            for (size_t r = 0; r < runCount; ++r)
-                for (size_t t = r; t < runCount; ++t)
-                {
-                    const Scratch::Run& u = runs[r];
-                    const Scratch::Run& v = runs[t];
-                    // The still boxes come last: two of them meet here only in a pair that carries over.
-                    if (u.group >= 32)
-                        break;
-                    // A pair needs a trigger: two runs without one (the controllers of a camp) give none.
-                    if ((!u.trigger && !v.trigger) || ((u.meets & v.layerBit) == 0 && (v.meets & u.layerBit) == 0))
-                        continue;
-                    for (uint32_t p = u.begin; p < u.end; ++p)
-                        for (uint32_t q = r == t ? p + 1 : v.begin; q < v.end; ++q)
-                            test(s.cellEntries[p], s.cellEntries[q]);
-                }
         }
+        // A pair is taken in the first cell both boxes cover, so once.
+        for (int32_t z = 0; z < grid.nz; ++z)
+            for (int32_t x = 0; x < grid.nx; ++x)
+            {
+                const size_t c = static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x);
+                const uint32_t begin = s.cellStart[c];
+                const uint32_t end = s.cellStart[c + 1];
+                // A cell of still boxes only (they come last) holds no pair to test here.
+                if (end - begin < 2 || s.cellEntries[begin].group >= 32)
+                    continue;
+                // One run a group: the changed boxes' layers, then the still ones'.
+                std::array<Scratch::Run, 64> runs;
+                size_t runCount = 0;
+                for (uint32_t p = begin; p < end; ++p)
+                {
+                    const CellEntry& e = s.cellEntries[p];
+                    if (runCount == 0 || runs[runCount - 1].group != e.group)
+                        runs[runCount++] = {p, p + 1, e.group, e.layerBit, e.meets, e.trigger};
+                    else
+                    {
+                        runs[runCount - 1].end = p + 1;
+                        runs[runCount - 1].trigger = runs[runCount - 1].trigger || e.trigger;
+                    }
+                }
+                const auto test = [&](const CellEntry& p, const CellEntry& q)
+                {
+                    // Taken in the order of the entries, as the pass has always compared them.
+                    const CellEntry& a = p.entry < q.entry ? p : q;
+                    const CellEntry& b = p.entry < q.entry ? q : p;
+                    if ((!a.trigger && !b.trigger) || (a.meets & b.layerBit) == 0 ||
+                        std::max(a.cellX0, b.cellX0) != x || std::max(a.cellZ0, b.cellZ0) != z)
+                        return;
+                    if (!(a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y &&
+                          a.min.z <= b.max.z && a.max.z >= b.min.z))
+                        return;
+                    consider(a.entry, b.entry);
+                };
+                for (size_t r = 0; r < runCount; ++r)
+                    for (size_t t = r; t < runCount; ++t)
+                    {
+                        const Scratch::Run& u = runs[r];
+                        const Scratch::Run& v = runs[t];
+                        // The still boxes come last: two of them meet here only in a pair that carries over.
+                        if (u.group >= 32)
+                            break;
+                        // A pair needs a trigger: two runs without one (the controllers of a camp) give none.
+                        if ((!u.trigger && !v.trigger) || ((u.meets & v.layerBit) == 0 && (v.meets & u.layerBit) == 0))
+                            continue;
+                        for (uint32_t p = u.begin; p < u.end; ++p)
+                            for (uint32_t q = r == t ? p + 1 : v.begin; q < v.end; ++q)
+                                test(s.cellEntries[p], s.cellEntries[q]);
+                    }
+            }
+    }
     // The pairs of two still colliders whose answer hung on the sweep's order, tested again.
     if (carry)
         for (const Found& f : s.ordered)
@@ -1205,7 +1209,8 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
                 continue;
             }
             s.endedEnds.push_back(gone.ends);
-            if (Live(s.ends[2 * static_cast<size_t>(gone.ends)]) && Live(s.ends[2 * static_cast<size_t>(gone.ends) + 1]))
+            if (Live(s.ends[2 * static_cast<size_t>(gone.ends)]) &&
+                Live(s.ends[2 * static_cast<size_t>(gone.ends) + 1]))
                 events.emplace_back(&gone, TriggerEvent::Exit);
             continue;
         }
