@@ -397,6 +397,20 @@ TEST(BroadPhaseTest, APassThatFollowsTheIndexFindsWhatComparingEveryColliderFind
             const std::vector<std::string> expected = field.Expected(pairs);
             ASSERT_EQ(field.PassFollowingTheIndex(), expected) << "step " << step;
             events += expected.size();
+            // A pass after which nothing changed, then one after a single collider's change.
+            if (step % 4 == 0)
+            {
+                const std::vector<std::string> again = field.Expected(pairs);
+                ASSERT_EQ(field.PassFollowingTheIndex(), again) << "step " << step << ", nothing changed";
+                const std::vector<Collider*>& all = detail::PhysicsRegistry::Colliders();
+                const auto one =
+                    std::find_if(all.begin(), all.end(), [](const Collider* c) { return c->name() != "floor"; });
+                ASSERT_NE(one, all.end());
+                Transform& t = (*one)->transform();
+                t.SetPosition(t.position() + Vector3{0.5f, 0, 0});
+                const std::vector<std::string> moved = field.Expected(pairs);
+                ASSERT_EQ(field.PassFollowingTheIndex(), moved) << "step " << step << ", one moved";
+            }
             if (step % 2 == 0)
                 field.Stir();
             if (step % 3 == 1)

@@ -48,10 +48,8 @@ struct Entry
     bool trigger;
     int8_t moves; // -1 until asked
     bool oversize;
-    bool still; // nothing the pair test reads of it changed since the last pass
-    uint8_t kind;   // a Kind: which of its pairs the cells test
+    bool still;     // nothing the pair test reads of it changed since the last pass
     uint32_t group; // where the cells hold it: the changed ones by layer, then the still ones by layer
-    uint32_t tie;   // a tied one's group of boxes that start where it starts
     uint32_t layerBit;
     uint32_t meets; // the layers whose colliders this one meets
     Vector3 min;
@@ -469,20 +467,6 @@ struct CellEntry
     Vector3 max;
 };
 
-/// A box that changed is tested with every box in its cells; a still one only with the still ones that start
-/// where it starts along the sweep axis (their order is worked out anew), and one that starts where no other
-/// still one does with none: its pairs with still boxes carry over.
-enum Kind : uint8_t
-{
-    KindActive,
-    KindTied,
-    KindSettled,
-};
-
-uint32_t StartBits(float v)
-{
-    return v == 0 ? 0u : std::bit_cast<uint32_t>(v); // -0 starts where 0 does
-}
 } // namespace
 
 struct TriggerPass::Scratch
@@ -492,8 +476,8 @@ struct TriggerPass::Scratch
     std::vector<uint32_t> freeRecords;
     std::vector<uint32_t> records;      // into pool, as the last pass's list of colliders
     std::vector<uint32_t> spareRecords; // the list before that, its room kept
-    std::vector<uint32_t> recordSlots; // open table by id into records, for the pairs that end
-    std::vector<uint32_t> movedTo;     // by the last pass's record: where KeepRecords put it, when the list changed
+    std::vector<uint32_t> recordSlots;  // open table by id into records, for the pairs that end
+    std::vector<uint32_t> movedTo;      // by the last pass's record: where KeepRecords put it, when the list changed
     uint32_t pass = 0;
     int32_t axis = 0;      // the sweep axis of the last pass
     uint32_t axisPass = 0; // and that pass
@@ -503,17 +487,9 @@ struct TriggerPass::Scratch
     std::vector<uint32_t> oversize;
     std::vector<uint32_t> rank;
     std::vector<uint32_t> fill;
-    std::vector<uint32_t> order;   // entries by group
+    std::vector<uint32_t> order; // entries by group
     std::vector<uint32_t> groupStart;
-    std::vector<uint32_t> tied; // tied entries by their group
     std::vector<uint32_t> entryOf; // by record: its entry this pass, or none
-    struct Start
-    {
-        uint32_t bits;
-        uint32_t count; // 0: empty
-        uint32_t tie;   // its tied boxes' group, when more than one starts there
-    };
-    std::vector<Start> starts; // still boxes' starts along the axis, an open table
     struct Run
     {
         uint32_t begin;
@@ -526,23 +502,28 @@ struct TriggerPass::Scratch
     struct Side
     {
         int32_t id;
-        float start; // along the sweep axis
         bool still;
         bool moves;
     };
     std::vector<Side> sides; // by record: what a carried pair reads of it
     std::vector<Found> found;
     std::vector<Found> sorted;
+    // The pairs whose last exact answer hung on which side the sweep met first (two boxes that start at one place,
+    // whose shapes' test answers each way differently), by key, the sides by the record of the pass that tested them:
+    // tested again while both stay, as their order may change with any other box. Every other pair of two still
+    // colliders keeps its answer.
+    std::vector<Found> ordered;
+    std::vector<Found> nextOrdered;
     std::vector<std::pair<const Pair*, TriggerEvent>> events;
     std::vector<Pair> old;
-    std::vector<Handle<Collider>> ends;  // two a pair, where its ends field says: the pair lists copy no handle
+    std::vector<Handle<Collider>> ends; // two a pair, where its ends field says: the pair lists copy no handle
     std::vector<uint32_t> freeEnds;
-    std::vector<uint32_t> endedEnds;     // this pass's ended pairs', let go after the events
-    std::vector<uint32_t> deafAt; // by record: the pass that took its receivers, none of which hears Stay
+    std::vector<uint32_t> endedEnds; // this pass's ended pairs', let go after the events
+    std::vector<uint32_t> deafAt;    // by record: the pass that took its receivers, none of which hears Stay
     std::vector<uint8_t> quiet;
     std::vector<uint32_t> quietPairs; // the Stays left out, where they stand in the pair list
     std::vector<std::pair<const Pair*, TriggerEvent>> restEvents;
-    Receivers receivers;          // for a collider without a record
+    Receivers receivers; // for a collider without a record
 };
 
 TriggerPass::TriggerPass() : scratch(std::make_unique<Scratch>()) {}
@@ -812,8 +793,7 @@ void QuietAfter(TriggerPass::Scratch& s, const std::vector<TriggerPass::Pair>& p
             }
         }
     for (size_t e = next; e < events.size() || q < s.quietPairs.size();)
-        if (q == s.quietPairs.size() ||
-            (e < events.size() && KeyOf(*events[e].first) < KeyOf(pairs[s.quietPairs[q]])))
+        if (q == s.quietPairs.size() || (e < events.size() && KeyOf(*events[e].first) < KeyOf(pairs[s.quietPairs[q]])))
             rest.push_back(events[e++]);
         else
             rest.emplace_back(&pairs[s.quietPairs[q++]], TriggerEvent::Stay);
@@ -881,8 +861,8 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         r.trigger = trigger;
         r.meets = meets;
         s.entryOf[k] = static_cast<uint32_t>(entries.size());
-        entries.push_back(
-            {c, r.id, layer, trigger, moves, false, still, 0, 0, 0, 1u << layer, meets, r.min, r.max, &r.shape, k, 0, 0, 0, 0});
+        entries.push_back({c, r.id, layer, trigger, moves, false, still, 0, 1u << layer, meets, r.min, r.max, &r.shape,
+                           k, 0, 0, 0, 0});
     }
     // The exact shape test takes the two shapes in the order a sweep along the axis the boxes spread most on
     // meets them (the road's length, in a battle), as it always has; that order is only worked out in full
@@ -906,7 +886,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
                 axis = k;
     }
     // The last pass's pairs of two still colliders stand as they were, unless the sweep's order of the two could
-    // differ (another axis, or boxes starting at one place): those, and every pair with a collider that changed,
+    // differ (another axis) or their last answer hung on it: those, and every pair with a collider that changed,
     // are tested again. Entries out of id order (never, as the physics lists them) carry nothing.
     const bool carry = byId && s.axisPass + 1 == s.pass && s.axis == axis;
     s.axis = axis;
@@ -914,8 +894,8 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     if (!carry)
         for (Entry& e : entries)
             e.still = false;
-    const auto carried = [axis](const Entry& a, const Entry& b)
-    { return a.still && b.still && PassComp(a.min, axis) != PassComp(b.min, axis); };
+    const auto carried = [](const Entry& a, const Entry& b) { return a.still && b.still; };
+    s.nextOrdered.clear();
     s.rank.clear();
     const auto rankOf = [&s, &entries, axis](uint32_t entry)
     {
@@ -937,7 +917,8 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         }
         return s.rank[entry];
     };
-    const Grid grid = GridFor(entries);
+    const bool anyActive = std::any_of(entries.begin(), entries.end(), [](const Entry& e) { return !e.still; });
+    const Grid grid = anyActive ? GridFor(entries) : Grid{};
     std::vector<Found>& found = s.found;
     found.clear();
     const auto moves = [&s](Entry& e)
@@ -969,6 +950,14 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
             const bool ab = ShapesOverlap(*a.shape, *b.shape);
             const bool ba = ShapesOverlap(*b.shape, *a.shape);
             overlap = ab == ba ? ab : (rankOf(i) < rankOf(j) ? ab : ba);
+            if (ab != ba)
+            {
+                const bool aLow = a.id < b.id;
+                const Entry& low = aLow ? a : b;
+                const Entry& high = aLow ? b : a;
+                s.nextOrdered.push_back(
+                    {(static_cast<int64_t>(low.id) << 32) | static_cast<uint32_t>(high.id), low.record, high.record});
+            }
         }
         if (!overlap)
             return;
@@ -978,177 +967,125 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         const int64_t key = (static_cast<int64_t>(entries[low].id) << 32) | static_cast<uint32_t>(entries[high].id);
         found.push_back({key, low, high});
     };
-    // Still boxes that start at one place along the axis are tied: their pairs are tested again, each group of them
-    // in its own runs of the cells.
-    uint32_t ties = 0;
-    {
-        size_t stillCount = 0;
-        for (const Entry& e : entries)
-            stillCount += e.still && !e.oversize ? 1 : 0;
-        size_t size = 16;
-        while (size < stillCount * 2)
-            size *= 2;
-        s.starts.assign(size, Scratch::Start{0, 0, 0});
-        const auto slotOf = [&s, size](uint32_t bits) -> Scratch::Start&
-        {
-            // Mixed first: the starts of boxes of round sizes at round places differ in their high bits only.
-            uint32_t h = bits ^ (bits >> 16);
-            h *= 0x85ebca6bu;
-            h ^= h >> 13;
-            h *= 0xc2b2ae35u;
-            h ^= h >> 16;
-            for (size_t i = h & (size - 1);; i = (i + 1) & (size - 1))
-                if (s.starts[i].count == 0 || s.starts[i].bits == bits)
-                    return s.starts[i];
-        };
-        for (const Entry& e : entries)
-            if (e.still && !e.oversize)
-            {
-                const uint32_t bits = StartBits(PassComp(e.min, axis));
-                Scratch::Start& slot = slotOf(bits);
-                slot.bits = bits;
-                if (++slot.count == 2)
-                    slot.tie = ties++;
-            }
-        for (Entry& e : entries)
-        {
-            const Scratch::Start* tied =
-                e.still && !e.oversize ? &slotOf(StartBits(PassComp(e.min, axis))) : nullptr;
-            if (tied && tied->count < 2)
-                tied = nullptr;
-            e.kind = !e.still ? KindActive : tied ? KindTied : KindSettled;
-            const auto layer = static_cast<uint32_t>(e.layer);
-            e.group = e.kind == KindActive ? layer : 32 + layer;
-            e.tie = tied ? tied->tie : 0;
-        }
-    }
-    // Boxes into the cells they cover (counted, then placed).
-    const size_t cells = static_cast<size_t>(grid.nx) * static_cast<size_t>(grid.nz);
-    s.cellStart.assign(cells + 1, 0);
+    // With every box as it was, every pair is as it was: no cells to fill or walk.
     s.oversize.clear();
-    for (uint32_t i = 0; i < entries.size(); ++i)
+    if (anyActive)
     {
-        const Entry& e = entries[i];
-        if (e.oversize)
-        {
-            s.oversize.push_back(i);
-            continue;
-        }
-        for (int32_t z = e.cellZ0; z <= e.cellZ1; ++z)
-            for (int32_t x = e.cellX0; x <= e.cellX1; ++x)
-                ++s.cellStart[static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x) + 1];
-    }
-    for (size_t c = 0; c < cells; ++c)
-        s.cellStart[c + 1] += s.cellStart[c];
-    s.cellEntries.resize(s.cellStart[cells]);
-    {
-        std::vector<uint32_t>& fill = s.fill;
-        fill.assign(s.cellStart.begin(), s.cellStart.end() - 1);
-        // By kind, then layer, so that each cell holds its boxes in runs and the pair loop skips runs whose pairs
-        // carry over and layers that never meet.
-        std::vector<uint32_t>& layerStart = s.groupStart;
-        layerStart.assign(64 + 1, 0);
-        const auto group = [](const Entry& e) { return e.group; };
-        for (const Entry& e : entries)
-            ++layerStart[group(e) + 1];
-        for (size_t l = 0; l + 1 < layerStart.size(); ++l)
-            layerStart[l + 1] += layerStart[l];
-        s.order.resize(entries.size());
+        // The changed boxes' groups by layer, then the still ones'.
+        for (Entry& e : entries)
+            e.group = (e.still ? 32u : 0u) + static_cast<uint32_t>(e.layer);
+        // Boxes into the cells they cover (counted, then placed).
+        const size_t cells = static_cast<size_t>(grid.nx) * static_cast<size_t>(grid.nz);
+        s.cellStart.assign(cells + 1, 0);
         for (uint32_t i = 0; i < entries.size(); ++i)
-            s.order[layerStart[group(entries[i])]++] = i;
-        for (const uint32_t i : s.order)
         {
             const Entry& e = entries[i];
             if (e.oversize)
+            {
+                s.oversize.push_back(i);
                 continue;
+            }
             for (int32_t z = e.cellZ0; z <= e.cellZ1; ++z)
                 for (int32_t x = e.cellX0; x <= e.cellX1; ++x)
-                    s.cellEntries[fill[static_cast<size_t>(z) * static_cast<size_t>(grid.nx) +
-                                       static_cast<size_t>(x)]++] = {i,       e.layerBit, e.meets, e.cellX0, e.cellZ0,
-                                                                     e.trigger, e.still,    e.group, e.min,    e.max};
+                    ++s.cellStart[static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x) + 1];
         }
-    }
-    // A pair is taken in the first cell both boxes cover, so once.
-    for (int32_t z = 0; z < grid.nz; ++z)
-        for (int32_t x = 0; x < grid.nx; ++x)
+        for (size_t c = 0; c < cells; ++c)
+            s.cellStart[c + 1] += s.cellStart[c];
+        s.cellEntries.resize(s.cellStart[cells]);
         {
-            const size_t c = static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x);
-            const uint32_t begin = s.cellStart[c];
-            const uint32_t end = s.cellStart[c + 1];
-            // A cell of still boxes only (they come last) holds no pair to test here.
-            if (end - begin < 2 || s.cellEntries[begin].group >= 32)
-                continue;
-            // One run a group: the changed boxes' layers, then the still ones'.
-            std::array<Scratch::Run, 64> runs;
-            size_t runCount = 0;
-            for (uint32_t p = begin; p < end; ++p)
+            std::vector<uint32_t>& fill = s.fill;
+            fill.assign(s.cellStart.begin(), s.cellStart.end() - 1);
+            // By kind, then layer, so that each cell holds its boxes in runs and the pair loop skips runs whose pairs
+            // carry over and layers that never meet.
+            std::vector<uint32_t>& layerStart = s.groupStart;
+            layerStart.assign(64 + 1, 0);
+            const auto group = [](const Entry& e) { return e.group; };
+            for (const Entry& e : entries)
+                ++layerStart[group(e) + 1];
+            for (size_t l = 0; l + 1 < layerStart.size(); ++l)
+                layerStart[l + 1] += layerStart[l];
+            s.order.resize(entries.size());
+            for (uint32_t i = 0; i < entries.size(); ++i)
+                s.order[layerStart[group(entries[i])]++] = i;
+            for (const uint32_t i : s.order)
             {
-                const CellEntry& e = s.cellEntries[p];
-                if (runCount == 0 || runs[runCount - 1].group != e.group)
-                    runs[runCount++] = {p, p + 1, e.group, e.layerBit, e.meets, e.trigger};
-                else
-                {
-                    runs[runCount - 1].end = p + 1;
-                    runs[runCount - 1].trigger = runs[runCount - 1].trigger || e.trigger;
-                }
+                const Entry& e = entries[i];
+                if (e.oversize)
+                    continue;
+                for (int32_t z = e.cellZ0; z <= e.cellZ1; ++z)
+                    for (int32_t x = e.cellX0; x <= e.cellX1; ++x)
+                        s.cellEntries[fill[static_cast<size_t>(z) * static_cast<size_t>(grid.nx) +
+                                           static_cast<size_t>(x)]++] = {
+                            i, e.layerBit, e.meets, e.cellX0, e.cellZ0, e.trigger, e.still, e.group, e.min, e.max};
             }
-            const auto test = [&](const CellEntry& p, const CellEntry& q)
+        }
+        // A pair is taken in the first cell both boxes cover, so once.
+        for (int32_t z = 0; z < grid.nz; ++z)
+            for (int32_t x = 0; x < grid.nx; ++x)
             {
-                // Taken in the order of the entries, as the pass has always compared them.
-                const CellEntry& a = p.entry < q.entry ? p : q;
-                const CellEntry& b = p.entry < q.entry ? q : p;
-                if ((!a.trigger && !b.trigger) || (a.meets & b.layerBit) == 0 || std::max(a.cellX0, b.cellX0) != x ||
-                    std::max(a.cellZ0, b.cellZ0) != z)
-                    return;
-                if (a.still && b.still && PassComp(a.min, axis) != PassComp(b.min, axis))
-                    return;
-                if (!(a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y &&
-                      a.min.z <= b.max.z && a.max.z >= b.min.z))
-                    return;
-                consider(a.entry, b.entry);
-            };
-            for (size_t r = 0; r < runCount; ++r)
-                for (size_t t = r; t < runCount; ++t)
+                const size_t c = static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x);
+                const uint32_t begin = s.cellStart[c];
+                const uint32_t end = s.cellStart[c + 1];
+                // A cell of still boxes only (they come last) holds no pair to test here.
+                if (end - begin < 2 || s.cellEntries[begin].group >= 32)
+                    continue;
+                // One run a group: the changed boxes' layers, then the still ones'.
+                std::array<Scratch::Run, 64> runs;
+                size_t runCount = 0;
+                for (uint32_t p = begin; p < end; ++p)
                 {
-                    const Scratch::Run& u = runs[r];
-                    const Scratch::Run& v = runs[t];
-                    // The still boxes come last: two of them meet here only in a pair that carries over.
-                    if (u.group >= 32)
-                        break;
-                    // A pair needs a trigger: two runs without one (the controllers of a camp) give none.
-                    if ((!u.trigger && !v.trigger) || ((u.meets & v.layerBit) == 0 && (v.meets & u.layerBit) == 0))
-                        continue;
-                    for (uint32_t p = u.begin; p < u.end; ++p)
-                        for (uint32_t q = r == t ? p + 1 : v.begin; q < v.end; ++q)
-                            test(s.cellEntries[p], s.cellEntries[q]);
+                    const CellEntry& e = s.cellEntries[p];
+                    if (runCount == 0 || runs[runCount - 1].group != e.group)
+                        runs[runCount++] = {p, p + 1, e.group, e.layerBit, e.meets, e.trigger};
+                    else
+                    {
+                        runs[runCount - 1].end = p + 1;
+                        runs[runCount - 1].trigger = runs[runCount - 1].trigger || e.trigger;
+                    }
                 }
-        }
-    // Tied boxes with each other, each group swept along x.
-    if (ties > 0)
-    {
-        std::vector<uint32_t>& start = s.groupStart;
-        start.assign(static_cast<size_t>(ties) + 1, 0);
-        for (const Entry& e : entries)
-            if (e.kind == KindTied)
-                ++start[e.tie + 1];
-        for (size_t t = 0; t < ties; ++t)
-            start[t + 1] += start[t];
-        s.tied.resize(start[ties]);
-        s.fill.assign(start.begin(), start.end() - 1);
-        for (uint32_t i = 0; i < entries.size(); ++i)
-            if (entries[i].kind == KindTied)
-                s.tied[s.fill[entries[i].tie]++] = i;
-        for (size_t t = 0; t < ties; ++t)
-        {
-            const auto begin = s.tied.begin() + start[t];
-            const auto end = s.tied.begin() + start[t + 1];
-            std::sort(begin, end, [&entries](uint32_t a, uint32_t b)
-                      { return entries[a].min.x < entries[b].min.x || (entries[a].min.x == entries[b].min.x && a < b); });
-            for (auto p = begin; p != end; ++p)
-                for (auto q = p + 1; q != end && entries[*q].min.x <= entries[*p].max.x; ++q)
-                    consider(std::min(*p, *q), std::max(*p, *q));
-        }
+                const auto test = [&](const CellEntry& p, const CellEntry& q)
+                {
+                    // Taken in the order of the entries, as the pass has always compared them.
+                    const CellEntry& a = p.entry < q.entry ? p : q;
+                    const CellEntry& b = p.entry < q.entry ? q : p;
+                    if ((!a.trigger && !b.trigger) || (a.meets & b.layerBit) == 0 ||
+                        std::max(a.cellX0, b.cellX0) != x || std::max(a.cellZ0, b.cellZ0) != z)
+                        return;
+                    if (!(a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y &&
+                          a.min.z <= b.max.z && a.max.z >= b.min.z))
+                        return;
+                    consider(a.entry, b.entry);
+                };
+                for (size_t r = 0; r < runCount; ++r)
+                    for (size_t t = r; t < runCount; ++t)
+                    {
+                        const Scratch::Run& u = runs[r];
+                        const Scratch::Run& v = runs[t];
+                        // The still boxes come last: two of them meet here only in a pair that carries over.
+                        if (u.group >= 32)
+                            break;
+                        // A pair needs a trigger: two runs without one (the controllers of a camp) give none.
+                        if ((!u.trigger && !v.trigger) || ((u.meets & v.layerBit) == 0 && (v.meets & u.layerBit) == 0))
+                            continue;
+                        for (uint32_t p = u.begin; p < u.end; ++p)
+                            for (uint32_t q = r == t ? p + 1 : v.begin; q < v.end; ++q)
+                                test(s.cellEntries[p], s.cellEntries[q]);
+                    }
+            }
     }
+    // The pairs of two still colliders whose answer hung on the sweep's order, tested again.
+    if (carry)
+        for (const Found& f : s.ordered)
+        {
+            const uint32_t low = sameList ? f.low : f.low < s.movedTo.size() ? s.movedTo[f.low] : NoRecord;
+            const uint32_t high = sameList ? f.high : f.high < s.movedTo.size() ? s.movedTo[f.high] : NoRecord;
+            if (low >= colliders.size() || high >= colliders.size())
+                continue;
+            const uint32_t a = s.entryOf[low];
+            const uint32_t b = s.entryOf[high];
+            if (a != NoRecord && b != NoRecord && entries[a].still && entries[b].still)
+                consider(a, b);
+        }
     for (size_t k = 0; k < s.oversize.size(); ++k)
     {
         const uint32_t o = s.oversize[k];
@@ -1163,14 +1100,20 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     std::vector<Scratch::Side>& sides = s.sides;
     if (carry)
     {
-        sides.assign(colliders.size(), Scratch::Side{0, 0, false, false});
+        sides.assign(colliders.size(), Scratch::Side{0, false, false});
         for (const Entry& e : entries)
             if (e.still)
-                sides[e.record] = {e.id, PassComp(e.min, axis), true, e.moves != 0};
+                sides[e.record] = {e.id, true, e.moves != 0};
     }
-    const auto carriedOf = [&s, &sides, sameList, carry](const Pair& p, uint32_t& low, uint32_t& high)
+    size_t orderedAt = 0; // the walk asks in key order
+    const auto carriedOf = [&s, &sides, &orderedAt, sameList, carry](const Pair& p, uint32_t& low, uint32_t& high)
     {
         if (!carry)
+            return false;
+        const int64_t key = KeyOf(p);
+        while (orderedAt < s.ordered.size() && s.ordered[orderedAt].key < key)
+            ++orderedAt;
+        if (orderedAt < s.ordered.size() && s.ordered[orderedAt].key == key)
             return false;
         // Where the last pass kept each side, followed to where KeepRecords moved it when the list changed.
         low = p.lowRecord;
@@ -1184,7 +1127,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
             return false;
         const Scratch::Side& a = sides[low];
         const Scratch::Side& b = sides[high];
-        return a.still && b.still && a.id == p.lowId && b.id == p.highId && a.start != b.start && (a.moves || b.moves);
+        return a.still && b.still && a.id == p.lowId && b.id == p.highId && (a.moves || b.moves);
     };
     if (byId)
         SortByKey(found, entries.size(), s.sorted, s.fill);
@@ -1266,7 +1209,8 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
                 continue;
             }
             s.endedEnds.push_back(gone.ends);
-            if (Live(s.ends[2 * static_cast<size_t>(gone.ends)]) && Live(s.ends[2 * static_cast<size_t>(gone.ends) + 1]))
+            if (Live(s.ends[2 * static_cast<size_t>(gone.ends)]) &&
+                Live(s.ends[2 * static_cast<size_t>(gone.ends) + 1]))
                 events.emplace_back(&gone, TriggerEvent::Exit);
             continue;
         }
@@ -1286,6 +1230,8 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         }
     }
     pairs.resize(written); // keeps its room, so the events still point into it
+    std::sort(s.nextOrdered.begin(), s.nextOrdered.end(), [](const Found& p, const Found& q) { return p.key < q.key; });
+    s.ordered.swap(s.nextOrdered);
     // The lists stay as they are while receivers run: nothing they do reaches this pass.
     s.receivers.Reset(0);
     s.deafAt.resize(s.records.size()); // stamps of earlier passes never match

@@ -18,7 +18,8 @@ namespace detail
 /// side first. A collider's shape and box are kept from pass to pass while its transform and sizes hold (of the
 /// transforms, only those the physics index names as moved are read again), and only
 /// boxes that share a cell of a grid over the ground are compared: a pair of two colliders that stayed as they were
-/// stands as it was without a test, unless the two start at one place along the sweep axis. A collider's receivers
+/// stands as it was without a test, unless its last answer hung on which of two boxes that start at one place along
+/// the sweep axis came first. A collider's receivers
 /// are taken when the pass first sends to it, so one added by a callback hears from the next pass on, and kept while
 /// the objects from its own to its body's keep their components; each is sent only the events it says it hears.
 class TriggerPass final
