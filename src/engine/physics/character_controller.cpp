@@ -138,24 +138,49 @@ const CharacterController::Kept& CharacterController::KeptShape() const
                          s.y, s.z, center.x, center.y, center.z, height, radius};
     // Bit for bit, inline: a call to compare 60 bytes cost more than the shape.
     std::array<uint32_t, 15> bits{};
+    uint32_t moved = 0;
     uint32_t changed = kept.valid ? 0u : 1u;
     for (size_t i = 0; i < bits.size(); ++i)
     {
         bits[i] = std::bit_cast<uint32_t>(now[i]);
-        changed |= bits[i] ^ kept.from[i];
+        (i < 3 ? moved : changed) |= bits[i] ^ kept.from[i];
     }
-    if (changed == 0)
+    if ((moved | changed) == 0)
         return kept;
+    const bool poseAndSizesHeld = changed == 0;
     kept.from = bits;
     kept.valid = true;
-    kept.shape = detail::CapsuleShape(t, center, radius, height, 1);
-    kept.reach = Reach(*this);
-    const detail::WorldShape& w = kept.shape;
+    if (!poseAndSizesHeld)
+    {
+        // As the capsule of this center, radius and height along y under the transform is made.
+        const Vector3 a{std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
+        const float r = std::fabs(radius) * std::max(a.z, a.x);
+        const float halfLength = std::max(0.0f, std::fabs(height) * a.y * 0.5f - r);
+        kept.offset = q * Vector3::Scale(s, center);
+        kept.along = (q * Vector3::up()) * halfLength;
+        kept.shape.radius = r;
+        kept.reach = Reach(*this);
+    }
+    // As WorldShape::Capsule makes it, in place: the rest of the shape holds.
+    const Vector3 c = p + kept.offset;
+    detail::WorldShape& w = kept.shape;
+    w.a = c - kept.along;
+    w.b = c + kept.along;
+    w.center = (w.a + w.b) * 0.5f;
     kept.minX = std::min(w.a.x, w.b.x) - w.radius;
     kept.maxX = std::max(w.a.x, w.b.x) + w.radius;
     kept.minZ = std::min(w.a.z, w.b.z) - w.radius;
     kept.maxZ = std::max(w.a.z, w.b.z) + w.radius;
     return kept;
+}
+
+void CharacterController::GroundBox(float& x0, float& z0, float& x1, float& z1) const
+{
+    const Kept& k = KeptShape();
+    x0 = k.minX;
+    z0 = k.minZ;
+    x1 = k.maxX;
+    z1 = k.maxZ;
 }
 
 float CharacterController::LocalReach() const

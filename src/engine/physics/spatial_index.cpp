@@ -2,6 +2,7 @@
 
 #include "engine/component_changes.h"
 #include "engine/game_object.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/reach.h"
 #include "engine/transform.h"
@@ -10,18 +11,19 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <typeinfo>
 
 namespace zev::detail
 {
 namespace
 {
-// Wider than a unit reaches (a controller two high reaches a little over 2 from its object): a cell then holds
-// a few units and a query near one reads a few cells.
+// Wider than a unit's body (a controller's box over the ground is its width): a cell then holds a few units and a
+// query near one reads a few cells.
 constexpr float Cell = 4.0f;
 constexpr uint32_t BucketCount = 1024; // a power of two
 constexpr uint32_t Always = BucketCount;
 // Below this many colliders reading every kept place costs less than the cells' walk and the sort by id.
-constexpr size_t WorthIndexing = 512;
+constexpr size_t WorthIndexing = 0;
 // When the boxes of the last queries held most of the few colliders listed, reading the places saves nothing: the
 // index then lapses for a while (its callers walk every collider) and stops following the changes.
 constexpr uint32_t QueriesJudged = 64;
@@ -92,6 +94,8 @@ void SpatialIndex::Add(Collider& collider)
     e.transform = &collider.transform();
     e.object = &collider.gameObject();
     e.id = collider.InstanceId();
+    if (typeid(collider) == typeid(CharacterController))
+        e.controller = static_cast<const CharacterController*>(&collider);
     e.layerBit = uint32_t{1} << (e.object->layer() & 31);
     // Sizes are often set just after the collider was added: offered always until the next Refresh reads them.
     e.fresh = true;
@@ -107,7 +111,7 @@ void SpatialIndex::Add(Collider& collider)
     const auto at = std::upper_bound(byId.begin(), byId.end(), e.id,
                                      [this](int32_t id, const Placed& other) { return id < entries[other.entry].id; });
     const auto from = static_cast<size_t>(at - byId.begin());
-    byId.insert(at, Placed{e.x, e.z, 0, index, e.layerBit, true, false});
+    byId.insert(at, Placed{e.x, e.z, e.x, e.z, index, e.layerBit, true, false});
     Renumber(from);
 }
 
@@ -244,14 +248,19 @@ void SpatialIndex::Refresh()
             continue;
         if (!e.fresh && e.bucket != Always)
         {
-            // Most reaches hold from step to step: then the entry stays where it is.
-            const float reach = WorldReach(*e.collider);
-            if (std::bit_cast<uint32_t>(reach) == std::bit_cast<uint32_t>(e.reach) && e.solid == !e.collider->isTrigger)
+            // Most boxes hold from step to step: then the entry stays where it is.
+            const Held was{e.x0, e.z0, e.x1, e.z1, 0, 0, 0, e.solid};
+            ReadBox(e);
+            const auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
+            if (same(was.x0, e.x0) && same(was.z0, e.z0) && same(was.x1, e.x1) && same(was.z1, e.z1) &&
+                was.solid == e.solid)
             {
                 e.readAt = refreshes;
                 Bound(e);
                 continue;
             }
+            Replace(i, false, true);
+            continue;
         }
         e.fresh = false;
         Replace(i, false);
@@ -267,16 +276,41 @@ void SpatialIndex::RefreshAll()
             Replace(i, true);
 }
 
-uint32_t SpatialIndex::BucketFor(Entry& e)
+void SpatialIndex::ReadBox(Entry& e)
 {
-    e.reach = WorldReach(*e.collider);
     e.solid = !e.collider->isTrigger;
-    if (e.fresh || !(e.reach <= Cell) || !OnPlane(e.x) || !OnPlane(e.z))
-        return Always;
-    return BucketOf(CellOf(e.x), CellOf(e.z));
+    if (e.controller)
+    {
+        e.controller->GroundBox(e.x0, e.z0, e.x1, e.z1);
+        // As a reach has, a little more so that a shape which only touches is never cut off by rounding.
+        const float pad =
+            1e-3f + 1e-5f * std::max({std::fabs(e.x0), std::fabs(e.x1), std::fabs(e.z0), std::fabs(e.z1)});
+        e.x0 -= pad;
+        e.z0 -= pad;
+        e.x1 += pad;
+        e.z1 += pad;
+    }
+    else
+    {
+        e.reach = WorldReach(*e.collider);
+        e.x0 = e.x - e.reach;
+        e.z0 = e.z - e.reach;
+        e.x1 = e.x + e.reach;
+        e.z1 = e.z + e.reach;
+    }
+    e.half = std::max(e.x1 - e.x0, e.z1 - e.z0) * 0.5f;
 }
 
-void SpatialIndex::Replace(uint32_t index, bool moved)
+uint32_t SpatialIndex::BucketFor(const Entry& e)
+{
+    const float cx = (e.x0 + e.x1) * 0.5f;
+    const float cz = (e.z0 + e.z1) * 0.5f;
+    if (e.fresh || !(e.half <= Cell) || !OnPlane(cx) || !OnPlane(cz))
+        return Always;
+    return BucketOf(CellOf(cx), CellOf(cz));
+}
+
+void SpatialIndex::Replace(uint32_t index, bool moved, bool boxRead)
 {
     Entry& e = entries[index];
     e.readAt = refreshes;
@@ -286,6 +320,8 @@ void SpatialIndex::Replace(uint32_t index, bool moved)
         e.x = p.x;
         e.z = p.z;
     }
+    if (!boxRead)
+        ReadBox(e);
     const uint32_t bucket = BucketFor(e);
     if (bucket != e.bucket)
     {
@@ -293,10 +329,10 @@ void SpatialIndex::Replace(uint32_t index, bool moved)
         Place(index, bucket);
     }
     else
-        buckets[e.bucket][e.slot] = {e.x, e.z, e.reach, index, e.layerBit, e.order, e.solid};
+        buckets[e.bucket][e.slot] = {e.x0, e.z0, e.x1, e.z1, index, e.layerBit, e.order, e.solid};
     if (e.bucket != Always)
         Bound(e);
-    byId[e.order] = {e.x, e.z, e.reach, index, e.layerBit, e.bucket == Always, e.solid};
+    byId[e.order] = {e.x0, e.z0, e.x1, e.z1, index, e.layerBit, e.bucket == Always, e.solid};
 }
 
 void SpatialIndex::Renumber(size_t from)
@@ -315,7 +351,7 @@ void SpatialIndex::Place(uint32_t index, uint32_t bucket)
     e.bucket = bucket;
     std::vector<Held>& list = buckets[bucket];
     e.slot = static_cast<uint32_t>(list.size());
-    list.push_back({e.x, e.z, e.reach, index, e.layerBit, e.order, e.solid});
+    list.push_back({e.x0, e.z0, e.x1, e.z1, index, e.layerBit, e.order, e.solid});
 }
 
 void SpatialIndex::Unplace(uint32_t index)
@@ -344,7 +380,7 @@ void SpatialIndex::TakeLayers()
             byId[e.order].layerBit = e.layerBit;
             if (e.bucket != Always)
                 layerReach[static_cast<size_t>(std::countr_zero(e.layerBit))] =
-                    std::max(layerReach[static_cast<size_t>(std::countr_zero(e.layerBit))], e.reach);
+                    std::max(layerReach[static_cast<size_t>(std::countr_zero(e.layerBit))], e.half);
         }
 }
 
@@ -357,11 +393,11 @@ void SpatialIndex::ClearBounds()
 
 void SpatialIndex::Bound(const Entry& e)
 {
-    reachBound = std::max(reachBound, e.reach);
+    reachBound = std::max(reachBound, e.half);
     if (e.solid)
-        solidReach = std::max(solidReach, e.reach);
+        solidReach = std::max(solidReach, e.half);
     float& layer = layerReach[static_cast<size_t>(std::countr_zero(e.layerBit))];
-    layer = std::max(layer, e.reach);
+    layer = std::max(layer, e.half);
 }
 
 float SpatialIndex::BoundOf(uint32_t layerMask) const
@@ -461,12 +497,19 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
         low = std::min(low, word);
         high = std::max(high, word);
     };
+    // Without branches: whether a neighbour meets the box is a toss-up the predictor loses.
+    const auto markIf = [&](uint32_t order, bool in)
+    {
+        const size_t word = order / 64;
+        found[word] |= uint64_t{in} << (order % 64);
+        low = in ? std::min(low, word) : low;
+        high = in ? std::max(high, word) : high;
+    };
     for (int64_t z = z0; z <= z1; ++z)
         for (int64_t x = x0; x <= x1; ++x)
             for (const Held& h : buckets[BucketOf(x, z)])
-                if (h.x + h.reach >= minX && h.x - h.reach <= maxX && h.z + h.reach >= minZ && h.z - h.reach <= maxZ &&
-                    (layerMask & h.layerBit) != 0 && (h.solid || !solidOnly))
-                    mark(h.order);
+                markIf(h.order, (h.x1 >= minX) & (h.x0 <= maxX) & (h.z1 >= minZ) & (h.z0 <= maxZ) &
+                                    ((layerMask & h.layerBit) != 0) & (h.solid | !solidOnly));
     for (const Held& h : buckets[Always])
         if ((layerMask & h.layerBit) != 0)
             mark(h.order);
@@ -486,8 +529,7 @@ size_t SpatialIndex::Scan(float minX, float minZ, float maxX, float maxZ, uint32
     out.clear();
     size_t inBox = 0;
     for (const Placed& p : byId)
-        if (p.always || ((p.solid || !solidOnly) && p.x + p.reach >= minX && p.x - p.reach <= maxX &&
-                         p.z + p.reach >= minZ && p.z - p.reach <= maxZ))
+        if (p.always || ((p.solid || !solidOnly) && p.x1 >= minX && p.x0 <= maxX && p.z1 >= minZ && p.z0 <= maxZ))
         {
             ++inBox;
             if ((layerMask & p.layerBit) != 0)

@@ -8,6 +8,7 @@
 
 namespace zev
 {
+class CharacterController;
 class Collider;
 class GameObject;
 class Transform;
@@ -49,13 +50,21 @@ private:
     struct Entry
     {
         Collider* collider = nullptr;
+        const CharacterController* controller = nullptr; // the collider, when it is one: boxed by its own shape
         const Transform* transform = nullptr;
         const GameObject* object = nullptr;
         uint32_t layerBit = 0; // its object's layer, read again whenever any object's layer changed
         int32_t id = 0;
-        float x = 0;
+        float x = 0; // its object's place
         float z = 0;
         float reach = 0;
+        // The box over the ground its volume keeps within, and the half of its larger side around the box's middle,
+        // by which it is kept in the cells.
+        float x0 = 0;
+        float z0 = 0;
+        float x1 = 0;
+        float z1 = 0;
+        float half = 0;
         bool solid = false; // not a trigger, as read with its reach
         uint32_t bucket = 0;
         uint32_t slot = 0;
@@ -67,9 +76,10 @@ private:
     /// An entry's place as the scan reads it, beside the others in id order.
     struct Placed
     {
-        float x;
-        float z;
-        float reach;
+        float x0;
+        float z0;
+        float x1;
+        float z1;
         uint32_t entry;
         uint32_t layerBit;
         bool always;
@@ -80,18 +90,22 @@ private:
     /// alone.
     struct Held
     {
-        float x;
-        float z;
-        float reach;
+        float x0;
+        float z0;
+        float x1;
+        float z1;
         uint32_t entry;
         uint32_t layerBit;
         uint32_t order;
         bool solid;
     };
-    /// Its reach read anew, and the bucket its place and reach give.
-    [[nodiscard]] uint32_t BucketFor(Entry& e);
-    /// Into its bucket again after its place (when moved: read anew) or reach changed.
-    void Replace(uint32_t index, bool moved);
+    /// Its reach and box read anew.
+    static void ReadBox(Entry& e);
+    /// The bucket its box gives.
+    [[nodiscard]] static uint32_t BucketFor(const Entry& e);
+    /// Into its bucket again after its place (when moved: read anew) or reach changed; with boxRead, its box was
+    /// read just now.
+    void Replace(uint32_t index, bool moved, bool boxRead = false);
     void Place(uint32_t index, uint32_t bucket);
     void Unplace(uint32_t index);
     void Renumber(size_t from);
