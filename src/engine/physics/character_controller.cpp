@@ -203,7 +203,7 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
     CollisionFlags flags = None;
     const uint32_t ignored = Physics::IgnoredLayersOf(layer);
     // The own shape is worked out again only after a push has moved it.
-    Kept me = KeptShape();
+    const Kept& me = KeptShape();
     const float myReach = me.reach;
     // Two capsules whose boxes over the ground lie farther apart than rounding could close do not meet: the exact
     // test would find them apart too.
@@ -283,7 +283,7 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
                 continue;
             // A hair beyond the contact, so that the next pass sees the pair apart.
             t.SetPosition(t.position() + push * 1.0001f);
-            me = KeptShape();
+            (void)KeptShape(); // me, at the new place
             flags = Sides;
             pushed = true;
             if (drifted())

@@ -34,7 +34,10 @@ constexpr float Limit = 1e6f;
 
 int64_t CellOf(float v)
 {
-    return static_cast<int64_t>(std::floor(v / Cell));
+    // floor(v / Cell) without the library's call, for v on the plane (|v| < Limit), where the cast cannot overflow.
+    const float q = v / Cell;
+    const auto i = static_cast<int64_t>(q);
+    return i - static_cast<int64_t>(q < static_cast<float>(i));
 }
 
 uint32_t BucketOf(int64_t cx, int64_t cz)
