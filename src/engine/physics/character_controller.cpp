@@ -138,28 +138,35 @@ const CharacterController::Kept& CharacterController::KeptShape() const
                          s.y, s.z, center.x, center.y, center.z, height, radius};
     // Bit for bit, inline: a call to compare 60 bytes cost more than the shape.
     std::array<uint32_t, 15> bits{};
-    uint32_t moved = 0;
-    uint32_t changed = kept.valid ? 0u : 1u;
+    // What changed: the place (0-2), the turn (3-6), the scale and sizes (7-14).
     for (size_t i = 0; i < bits.size(); ++i)
-    {
         bits[i] = std::bit_cast<uint32_t>(now[i]);
-        (i < 3 ? moved : changed) |= bits[i] ^ kept.from[i];
-    }
-    if ((moved | changed) == 0)
+    const auto differ = [&bits, this](size_t from, size_t to)
+    {
+        uint32_t d = 0;
+        for (size_t i = from; i < to; ++i)
+            d |= bits[i] ^ kept.from[i];
+        return d;
+    };
+    const uint32_t moved = differ(0, 3);
+    const uint32_t turned = differ(3, 7);
+    const uint32_t resized = differ(7, bits.size()) | (kept.valid ? 0u : 1u);
+    if ((moved | turned | resized) == 0)
         return kept;
-    const bool poseAndSizesHeld = changed == 0;
     kept.from = bits;
     kept.valid = true;
-    if (!poseAndSizesHeld)
+    if (resized != 0)
     {
         // As the capsule of this center, radius and height along y under the transform is made.
         const Vector3 a{std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
-        const float r = std::fabs(radius) * std::max(a.z, a.x);
-        const float halfLength = std::max(0.0f, std::fabs(height) * a.y * 0.5f - r);
-        kept.offset = q * Vector3::Scale(s, center);
-        kept.along = (q * Vector3::up()) * halfLength;
-        kept.shape.radius = r;
+        kept.shape.radius = std::fabs(radius) * std::max(a.z, a.x);
+        kept.halfLength = std::max(0.0f, std::fabs(height) * a.y * 0.5f - kept.shape.radius);
         kept.reach = Reach(*this);
+    }
+    if ((turned | resized) != 0)
+    {
+        kept.offset = q * Vector3::Scale(s, center);
+        kept.along = (q * Vector3::up()) * kept.halfLength;
     }
     // As WorldShape::Capsule makes it, in place: the rest of the shape holds.
     const Vector3 c = p + kept.offset;

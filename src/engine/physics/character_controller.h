@@ -51,6 +51,7 @@ private:
         // is these beside the new position, as its making would give it bit for bit.
         Vector3 offset;
         Vector3 along;
+        float halfLength = 0; // of the segment, which its turn points
         float reach = 0; // LocalReach in world units
         float minX = 0;
         float maxX = 0;

@@ -32,7 +32,7 @@ constexpr size_t TransformBitCount = size_t{1} << 14; // a power of two
 // Far beyond the battle's road; keeps the cell numbers in range.
 constexpr float Limit = 1e6f;
 
-int64_t CellOf(float v)
+[[gnu::always_inline]] inline int64_t CellOf(float v)
 {
     // floor(v / Cell) without the library's call, for v on the plane (|v| < Limit), where the cast cannot overflow.
     const float q = v / Cell;
@@ -40,7 +40,7 @@ int64_t CellOf(float v)
     return i - static_cast<int64_t>(q < static_cast<float>(i));
 }
 
-uint32_t BucketOf(int64_t cx, int64_t cz)
+[[gnu::always_inline]] inline uint32_t BucketOf(int64_t cx, int64_t cz)
 {
     const auto h =
         static_cast<uint64_t>(cx) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(cz) * 0xC2B2AE3D27D4EB4Full;
@@ -114,7 +114,7 @@ void SpatialIndex::Add(Collider& collider)
     const auto at = std::upper_bound(byId.begin(), byId.end(), e.id,
                                      [this](int32_t id, const Placed& other) { return id < entries[other.entry].id; });
     const auto from = static_cast<size_t>(at - byId.begin());
-    byId.insert(at, Placed{e.x, e.z, e.x, e.z, index, e.layerBit, true, false});
+    byId.insert(at, Placed{e.x, e.z, e.x, e.z, &collider, index, e.layerBit, true, false});
     Renumber(from);
 }
 
@@ -252,11 +252,12 @@ void SpatialIndex::Refresh()
         if (!e.fresh && e.bucket != Always)
         {
             // Most boxes hold from step to step: then the entry stays where it is.
-            const Held was{e.x0, e.z0, e.x1, e.z1, 0, 0, 0, e.solid};
+            const float was[] = {e.x0, e.z0, e.x1, e.z1};
+            const bool wasSolid = e.solid;
             ReadBox(e);
             const auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
-            if (same(was.x0, e.x0) && same(was.z0, e.z0) && same(was.x1, e.x1) && same(was.z1, e.z1) &&
-                was.solid == e.solid)
+            if (same(was[0], e.x0) && same(was[1], e.z0) && same(was[2], e.x1) && same(was[3], e.z1) &&
+                wasSolid == e.solid)
             {
                 e.readAt = refreshes;
                 Bound(e);
@@ -332,10 +333,10 @@ void SpatialIndex::Replace(uint32_t index, bool moved, bool boxRead)
         Place(index, bucket);
     }
     else
-        buckets[e.bucket][e.slot] = {e.x0, e.z0, e.x1, e.z1, index, e.layerBit, e.order, e.solid};
+        buckets[e.bucket][e.slot] = {e.x0, e.z0, e.x1, e.z1, index, e.order, KindsOf(e)};
     if (e.bucket != Always)
         Bound(e);
-    byId[e.order] = {e.x0, e.z0, e.x1, e.z1, index, e.layerBit, e.bucket == Always, e.solid};
+    byId[e.order] = {e.x0, e.z0, e.x1, e.z1, e.collider, index, e.layerBit, e.bucket == Always, e.solid};
 }
 
 void SpatialIndex::Renumber(size_t from)
@@ -348,13 +349,18 @@ void SpatialIndex::Renumber(size_t from)
     }
 }
 
+uint64_t SpatialIndex::KindsOf(const Entry& e)
+{
+    return uint64_t{e.layerBit} | (e.solid ? uint64_t{e.layerBit} << 32 : 0);
+}
+
 void SpatialIndex::Place(uint32_t index, uint32_t bucket)
 {
     Entry& e = entries[index];
     e.bucket = bucket;
     std::vector<Held>& list = buckets[bucket];
     e.slot = static_cast<uint32_t>(list.size());
-    list.push_back({e.x0, e.z0, e.x1, e.z1, index, e.layerBit, e.order, e.solid});
+    list.push_back({e.x0, e.z0, e.x1, e.z1, index, e.order, KindsOf(e)});
 }
 
 void SpatialIndex::Unplace(uint32_t index)
@@ -375,15 +381,19 @@ void SpatialIndex::TakeLayers()
     layersAt = now;
     // The layers' bounds follow their entries; the bound of them all holds as it is.
     layerReach.fill(0);
+    layersHeld = 0;
     for (Entry& e : entries)
         if (e.collider)
         {
             e.layerBit = uint32_t{1} << (e.object->layer() & 31);
-            buckets[e.bucket][e.slot].layerBit = e.layerBit;
+            buckets[e.bucket][e.slot].kinds = KindsOf(e);
             byId[e.order].layerBit = e.layerBit;
             if (e.bucket != Always)
+            {
                 layerReach[static_cast<size_t>(std::countr_zero(e.layerBit))] =
                     std::max(layerReach[static_cast<size_t>(std::countr_zero(e.layerBit))], e.half);
+                layersHeld |= e.layerBit;
+            }
         }
 }
 
@@ -392,6 +402,7 @@ void SpatialIndex::ClearBounds()
     reachBound = 0;
     solidReach = 0;
     layerReach.fill(0);
+    layersHeld = 0;
 }
 
 void SpatialIndex::Bound(const Entry& e)
@@ -401,14 +412,16 @@ void SpatialIndex::Bound(const Entry& e)
         solidReach = std::max(solidReach, e.half);
     float& layer = layerReach[static_cast<size_t>(std::countr_zero(e.layerBit))];
     layer = std::max(layer, e.half);
+    layersHeld |= e.layerBit;
 }
 
 float SpatialIndex::BoundOf(uint32_t layerMask) const
 {
     if (layerMask == ~0u)
         return reachBound;
+    // The other layers' bounds are 0.
     float bound = 0;
-    for (uint32_t m = layerMask; m != 0; m &= m - 1)
+    for (uint32_t m = layerMask & layersHeld; m != 0; m &= m - 1)
         bound = std::max(bound, layerReach[static_cast<size_t>(std::countr_zero(m))]);
     return bound;
 }
@@ -500,6 +513,7 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
         low = std::min(low, word);
         high = std::max(high, word);
     };
+    const uint64_t kinds = solidOnly ? uint64_t{layerMask} << 32 : uint64_t{layerMask};
     // Without branches: whether a neighbour meets the box is a toss-up the predictor loses.
     const auto markIf = [&](uint32_t order, bool in)
     {
@@ -512,15 +526,15 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
         for (int64_t x = x0; x <= x1; ++x)
             for (const Held& h : buckets[BucketOf(x, z)])
                 markIf(h.order, (h.x1 >= minX) & (h.x0 <= maxX) & (h.z1 >= minZ) & (h.z0 <= maxZ) &
-                                    ((layerMask & h.layerBit) != 0) & (h.solid | !solidOnly));
+                                    ((h.kinds & kinds) != 0));
     for (const Held& h : buckets[Always])
-        if ((layerMask & h.layerBit) != 0)
+        if ((h.kinds & layerMask) != 0)
             mark(h.order);
     out.clear();
     for (size_t word = low; word <= high && word < found.size(); ++word)
     {
         for (uint64_t bits = found[word]; bits != 0; bits &= bits - 1)
-            out.push_back(entries[byId[word * 64 + static_cast<size_t>(std::countr_zero(bits))].entry].collider);
+            out.push_back(byId[word * 64 + static_cast<size_t>(std::countr_zero(bits))].collider);
         found[word] = 0;
     }
     return true;
@@ -536,7 +550,7 @@ size_t SpatialIndex::Scan(float minX, float minZ, float maxX, float maxZ, uint32
         {
             ++inBox;
             if ((layerMask & p.layerBit) != 0)
-                out.push_back(entries[p.entry].collider);
+                out.push_back(p.collider);
         }
     return inBox;
 }

@@ -80,6 +80,7 @@ private:
         float z0;
         float x1;
         float z1;
+        Collider* collider;
         uint32_t entry;
         uint32_t layerBit;
         bool always;
@@ -95,10 +96,12 @@ private:
         float x1;
         float z1;
         uint32_t entry;
-        uint32_t layerBit;
         uint32_t order;
-        bool solid;
+        uint64_t kinds; // KindsOf its entry
     };
+    /// Its layer's bit, and the same 32 bits up when it is solid: a query's layers and whether it asks for solids
+    /// alone are one mask.
+    [[nodiscard]] static uint64_t KindsOf(const Entry& e);
     /// Its reach and box read anew.
     static void ReadBox(Entry& e);
     /// The bucket its box gives.
@@ -148,9 +151,10 @@ private:
     std::vector<uint32_t> movedEntries; // since the last TakeMoved; an entry removed since may stand in it
     bool movedComplete = false;         // no change went unfollowed since the last TakeMoved
     void NoteMoved(uint32_t index);
-    float reachBound = 0;               // no collider in the cells reaches farther from its place
+    float reachBound = 0;               // no box in the cells has a larger half (Entry::half)
     std::array<float, 32> layerReach{}; // the same by the layer of its object
     float solidReach = 0;               // the same for those not triggers
+    uint32_t layersHeld = 0;            // the layers with an entry in the bounds
     uint32_t refreshes = 0;
     uint64_t layersAt = 0;       // the count of layer changes when the entries' layers were read
     std::vector<uint64_t> found; // a query's answers by their rank in byId, a bit each; all clear between queries
