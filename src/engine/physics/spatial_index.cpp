@@ -502,41 +502,44 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
         return true;
     }
     // A bucket holds the cells of one hash: their other cells' entries fall out on the box test, and a bucket met
-    // twice marks its entries twice. The marks, a bit for each rank in id order, give the answer in id order.
-    found.resize((byId.size() + 63) / 64);
-    size_t low = found.size();
-    size_t high = 0;
-    const auto mark = [&](uint32_t order)
-    {
-        const size_t word = order / 64;
-        found[word] |= uint64_t{1} << (order % 64);
-        low = std::min(low, word);
-        high = std::max(high, word);
-    };
+    // twice offers its entries twice. The ranks in id order met, sorted and each once, give the answer in id order;
+    // a query meets few.
     const uint64_t kinds = solidOnly ? uint64_t{layerMask} << 32 : uint64_t{layerMask};
-    // Without branches: whether a neighbour meets the box is a toss-up the predictor loses.
-    const auto markIf = [&](uint32_t order, bool in)
+    size_t met = 0;
+    const auto room = [this, &met](size_t more)
     {
-        const size_t word = order / 64;
-        found[word] |= uint64_t{in} << (order % 64);
-        low = in ? std::min(low, word) : low;
-        high = in ? std::max(high, word) : high;
+        if (hits.size() < met + more)
+            hits.resize(std::max(met + more, hits.size() * 2));
     };
     for (int64_t z = z0; z <= z1; ++z)
         for (int64_t x = x0; x <= x1; ++x)
-            for (const Held& h : buckets[BucketOf(x, z)])
-                markIf(h.order, (h.x1 >= minX) & (h.x0 <= maxX) & (h.z1 >= minZ) & (h.z0 <= maxZ) &
-                                    ((h.kinds & kinds) != 0));
+        {
+            const std::vector<Held>& bucket = buckets[BucketOf(x, z)];
+            room(bucket.size());
+            // Without branches: whether a neighbour meets the box is a toss-up the predictor loses.
+            for (const Held& h : bucket)
+            {
+                hits[met] = h.order;
+                met += static_cast<size_t>((h.x1 >= minX) & (h.x0 <= maxX) & (h.z1 >= minZ) & (h.z0 <= maxZ) &
+                                           ((h.kinds & kinds) != 0));
+            }
+        }
+    room(buckets[Always].size());
     for (const Held& h : buckets[Always])
         if ((h.kinds & layerMask) != 0)
-            mark(h.order);
+            hits[met++] = h.order;
+    const auto first = hits.begin();
+    const auto last = first + static_cast<std::ptrdiff_t>(met);
+    if (met > 16)
+        std::sort(first, last);
+    else
+        for (auto i = first + (met > 0 ? 1 : 0); i < last; ++i)
+            for (auto j = i; j != first && *(j - 1) > *j; --j)
+                std::iter_swap(j - 1, j);
     out.clear();
-    for (size_t word = low; word <= high && word < found.size(); ++word)
-    {
-        for (uint64_t bits = found[word]; bits != 0; bits &= bits - 1)
-            out.push_back(byId[word * 64 + static_cast<size_t>(std::countr_zero(bits))].collider);
-        found[word] = 0;
-    }
+    for (auto i = first; i < last; ++i)
+        if (i == first || *i != *(i - 1))
+            out.push_back(byId[*i].collider);
     return true;
 }
 

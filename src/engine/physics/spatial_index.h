@@ -157,7 +157,7 @@ private:
     uint32_t layersHeld = 0;            // the layers with an entry in the bounds
     uint32_t refreshes = 0;
     uint64_t layersAt = 0;       // the count of layer changes when the entries' layers were read
-    std::vector<uint64_t> found; // a query's answers by their rank in byId, a bit each; all clear between queries
+    std::vector<uint32_t> hits;  // the ranks in byId a query met
     uint32_t lapseLeft = 0;      // queries the index stays lapsed for
     uint32_t judged = 0;         // queries read since the last judgement, with their boxes' colliders and all listed
     size_t inBoxes = 0;
