@@ -249,13 +249,23 @@ void SpatialIndex::Refresh()
         Entry& e = entries[i];
         if (!e.collider || (!e.fresh && e.readAt == refreshes))
             continue;
-        if (!e.fresh && e.bucket != Always)
+        const auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
+        if (!e.fresh && e.bucket != Always && !e.controller)
         {
-            // Most boxes hold from step to step: then the entry stays where it is.
+            // Most reaches hold from step to step: then the entry stays where it is.
+            if (same(WorldReach(*e.collider), e.reach) && e.solid == !e.collider->isTrigger)
+            {
+                e.readAt = refreshes;
+                Bound(e);
+                continue;
+            }
+        }
+        else if (!e.fresh && e.bucket != Always)
+        {
+            // So do most boxes of controllers.
             const float was[] = {e.x0, e.z0, e.x1, e.z1};
             const bool wasSolid = e.solid;
             ReadBox(e);
-            const auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
             if (same(was[0], e.x0) && same(was[1], e.z0) && same(was[2], e.x1) && same(was[3], e.z1) &&
                 wasSolid == e.solid)
             {
@@ -293,6 +303,7 @@ void SpatialIndex::ReadBox(Entry& e)
         e.z0 -= pad;
         e.x1 += pad;
         e.z1 += pad;
+        e.half = std::max(e.x1 - e.x0, e.z1 - e.z0) * 0.5f;
     }
     else
     {
@@ -301,8 +312,8 @@ void SpatialIndex::ReadBox(Entry& e)
         e.z0 = e.z - e.reach;
         e.x1 = e.x + e.reach;
         e.z1 = e.z + e.reach;
+        e.half = e.reach; // off by rounding at most, which a query's slack covers
     }
-    e.half = std::max(e.x1 - e.x0, e.z1 - e.z0) * 0.5f;
 }
 
 uint32_t SpatialIndex::BucketFor(const Entry& e)
