@@ -297,8 +297,8 @@ void SpatialIndex::ReadBox(Entry& e)
     {
         e.controller->GroundBox(e.x0, e.z0, e.x1, e.z1);
         // As a reach has, a little more so that a shape which only touches is never cut off by rounding.
-        const float pad =
-            1e-3f + 1e-5f * std::max({std::fabs(e.x0), std::fabs(e.x1), std::fabs(e.z0), std::fabs(e.z1)});
+        const float pad = 1e-3f + 1e-5f * std::max(std::max(std::fabs(e.x0), std::fabs(e.x1)),
+                                                   std::max(std::fabs(e.z0), std::fabs(e.z1)));
         e.x0 -= pad;
         e.z0 -= pad;
         e.x1 += pad;
@@ -329,7 +329,8 @@ void SpatialIndex::Replace(uint32_t index, bool moved, bool boxRead)
 {
     Entry& e = entries[index];
     e.readAt = refreshes;
-    if (moved)
+    // A controller's box comes from its shape, which reads the place itself.
+    if (moved && !e.controller)
     {
         const Vector3 p = e.transform->position();
         e.x = p.x;

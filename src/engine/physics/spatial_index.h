@@ -55,7 +55,7 @@ private:
         const GameObject* object = nullptr;
         uint32_t layerBit = 0; // its object's layer, read again whenever any object's layer changed
         int32_t id = 0;
-        float x = 0; // its object's place
+        float x = 0; // its object's place, for a collider boxed by its reach
         float z = 0;
         float reach = 0;
         // The box over the ground its volume keeps within, and the half of its larger side around the box's middle,
