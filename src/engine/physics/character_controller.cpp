@@ -134,26 +134,21 @@ const CharacterController::Kept& CharacterController::KeptShape() const
     const Vector3 p = t.position();
     const Quaternion q = t.rotation();
     const Vector3 s = t.lossyScale();
-    const float now[] = {p.x, p.y, p.z,      q.x,      q.y,      q.z,    q.w,   s.x,
-                         s.y, s.z, center.x, center.y, center.z, height, radius};
-    // Bit for bit, inline: a call to compare 60 bytes cost more than the shape.
-    std::array<uint32_t, 15> bits{};
-    // What changed: the place (0-2), the turn (3-6), the scale and sizes (7-14).
-    for (size_t i = 0; i < bits.size(); ++i)
-        bits[i] = std::bit_cast<uint32_t>(now[i]);
-    const auto differ = [&bits, this](size_t from, size_t to)
+    // Bit for bit, each value stored as it is compared: arrays to compare in a loop cost more than the shape.
+    const auto take = [this](size_t i, float v)
     {
-        uint32_t d = 0;
-        for (size_t i = from; i < to; ++i)
-            d |= bits[i] ^ kept.from[i];
-        return d;
+        const uint32_t bits = std::bit_cast<uint32_t>(v);
+        const uint32_t differs = bits ^ kept.from[i];
+        kept.from[i] = bits;
+        return differs;
     };
-    const uint32_t moved = differ(0, 3);
-    const uint32_t turned = differ(3, 7);
-    const uint32_t resized = differ(7, bits.size()) | (kept.valid ? 0u : 1u);
+    // What changed: the place, the turn, the scale and sizes.
+    const uint32_t moved = take(0, p.x) | take(1, p.y) | take(2, p.z);
+    const uint32_t turned = take(3, q.x) | take(4, q.y) | take(5, q.z) | take(6, q.w);
+    const uint32_t resized = take(7, s.x) | take(8, s.y) | take(9, s.z) | take(10, center.x) | take(11, center.y) |
+                             take(12, center.z) | take(13, height) | take(14, radius) | (kept.valid ? 0u : 1u);
     if ((moved | turned | resized) == 0)
         return kept;
-    kept.from = bits;
     kept.valid = true;
     if (resized != 0)
     {

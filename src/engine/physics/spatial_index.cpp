@@ -22,10 +22,10 @@ namespace
 constexpr float Cell = 4.0f;
 constexpr uint32_t BucketCount = 1024; // a power of two
 constexpr uint32_t Always = BucketCount;
-// Below this many colliders reading every kept place costs less than the cells' walk and the sort by id.
-constexpr size_t WorthIndexing = 0;
-// When the boxes of the last queries held most of the few colliders listed, reading the places saves nothing: the
-// index then lapses for a while (its callers walk every collider) and stops following the changes.
+// When the boxes of the last queries held most of the colliders listed, and they are fewer than this, reading the
+// places saves nothing: the index then lapses for a while (its callers walk every collider) and stops following the
+// changes.
+constexpr size_t FewListed = 512;
 constexpr uint32_t QueriesJudged = 64;
 constexpr uint32_t QueriesLapsed = 256;
 constexpr size_t TransformBitCount = size_t{1} << 14; // a power of two
@@ -473,7 +473,7 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
     maxX += sx;
     minZ -= sz;
     maxZ += sz;
-    const bool few = byCollider.size() < WorthIndexing;
+    const bool few = byCollider.size() < FewListed;
     if (lapseLeft > 0)
     {
         if (few && --lapseLeft > 0)
@@ -496,9 +496,9 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
     const int64_t x1 = CellOf(maxX + mx);
     const int64_t z0 = CellOf(minZ - mz);
     const int64_t z1 = CellOf(maxZ + mz);
-    if (few || (x1 - x0 + 1) * (z1 - z0 + 1) > static_cast<int64_t>(BucketCount / 4))
+    const auto judge = [&](size_t inBox)
     {
-        inBoxes += Scan(minX, minZ, maxX, maxZ, layerMask, solidOnly, out);
+        inBoxes += inBox;
         listed += byId.size();
         if (++judged == QueriesJudged)
         {
@@ -511,6 +511,11 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
             inBoxes = 0;
             listed = 0;
         }
+    };
+    // A box over many cells reads every kept place in id order instead.
+    if ((x1 - x0 + 1) * (z1 - z0 + 1) > static_cast<int64_t>(BucketCount / 4))
+    {
+        judge(Scan(minX, minZ, maxX, maxZ, layerMask, solidOnly, out));
         return true;
     }
     // A bucket holds the cells of one hash: their other cells' entries fall out on the box test, and a bucket met
@@ -552,6 +557,7 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
     for (auto i = first; i < last; ++i)
         if (i == first || *i != *(i - 1))
             out.push_back(byId[*i].collider);
+    judge(out.size());
     return true;
 }
 

@@ -15,16 +15,17 @@ class Transform;
 
 namespace detail
 {
-/// The listed colliders by where their objects stand on the ground (x, z), in square cells, so that a query reads only
-/// the colliders near it. A collider's place is worked out again when its transform reports a change, and every
-/// collider's at Refresh (each physics step); one listed since the last Refresh, one whose volume reaches farther than
-/// a cell from its object, and one off the finite plane are always offered. Each kept place carries its collider's
-/// reach and layer: a query offers only the colliders whose reach meets its box, reading the cells within the largest
-/// reach kept on the layers it asks for, and reads the layers again when any object's layer changed. Sizes changed on a
-/// collider are seen at the next Refresh, or at once when it moves (a grown volume is found by its new reach only
-/// then). With few colliders listed, or a box over many cells, a query reads every collider's kept place in id order
-/// instead of the cells; and with few listed whose places the queries' boxes mostly held, the index lapses for a while
-/// and its callers walk every collider.
+/// The listed colliders by where their volumes stand on the ground (x, z), in square cells, so that a query reads
+/// only the colliders near it. A collider's place is a box over the ground: a character controller's is its capsule's
+/// own (an upright capsule reaches far up but little aside), any other's its reach around its object. It is worked out
+/// again when its transform reports a change, and every collider's at Refresh (each physics step); one listed since
+/// the last Refresh, one whose box is wider than two cells, and one off the finite plane are always offered. Each kept
+/// place carries its collider's layer: a query offers only the colliders whose boxes meet its own, reading the cells
+/// within the largest half box kept on the layers it asks for, and reads the layers again when any object's layer
+/// changed. Sizes changed on a collider are seen at the next Refresh, or at once when it moves (a grown volume is found
+/// by its new box only then). A box over many cells reads every collider's kept place in id order instead of the
+/// cells; and with few listed whose places the queries' boxes mostly held, the index lapses for a while and its callers
+/// walk every collider.
 class SpatialIndex final
 {
 public:
