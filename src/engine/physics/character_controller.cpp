@@ -226,20 +226,21 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
     // moves push little or not at all; which colliders the walk meets, and in what order, does not depend on it.
     // The triggers (a unit's weapon and hit boxes among them, which reach farther than its body) never push.
     const float room = 0.25f;
-    Vector3 takenAt = t.position();
+    // The own place as the kept shape holds it, read again after each push.
+    Vector3 takenAt;
     // Kept between moves (every unit moves every frame); a move starts no other.
     thread_local std::vector<Collider*> walk;
     walk.clear();
     const auto take = [&]
     {
-        takenAt = t.position();
+        takenAt = placeOf(me);
         if (!detail::CollidersNear(me.minX - room, me.minZ - room, me.maxX + room, me.maxZ + room, walk, ~ignored,
                                    true))
             walk = detail::PhysicsRegistry::Colliders();
     };
     const auto drifted = [&]
     {
-        const Vector3 p = t.position();
+        const Vector3 p = placeOf(me);
         return !(std::fabs(p.x - takenAt.x) <= room && std::fabs(p.z - takenAt.z) <= room);
     };
     take();
