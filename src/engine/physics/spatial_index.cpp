@@ -231,8 +231,8 @@ void SpatialIndex::Refresh()
             e.fresh = false;
         return;
     }
-    // Places follow the changes; only the reaches, which sizes set on a collider change, are read again, and with
-    // them their bound.
+    // Places follow the changes; only the reaches and boxes, which sizes set on a collider change, are read again, and
+    // with them their bound.
     ClearBounds();
     ++refreshes;
     TakeChanges();
@@ -465,7 +465,7 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
 {
     if (!(minX <= maxX && minZ <= maxZ) || !OnPlane(minX) || !OnPlane(minZ) || !OnPlane(maxX) || !OnPlane(maxZ))
         return false;
-    // A place is offered when its reach meets the box; a little more keeps rounding on the safe side.
+    // A place is offered when its box meets this one; a little more keeps rounding on the safe side.
     const auto slack = [](float a, float b) { return 1e-3f + 1e-5f * std::max(std::fabs(a), std::fabs(b)); };
     const float sx = slack(minX, maxX);
     const float sz = slack(minZ, maxZ);
@@ -487,7 +487,7 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
     }
     TakeChanges();
     TakeLayers();
-    // The cells read are those within the largest reach in the grid on the layers asked for, as the changes just
+    // The cells read are those within the largest half box in the grid on the layers asked for, as the changes just
     // taken left it.
     const float bound = solidOnly ? std::min(solidReach, BoundOf(layerMask)) : BoundOf(layerMask);
     const float mx = bound + sx;
