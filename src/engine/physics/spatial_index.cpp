@@ -290,7 +290,7 @@ void SpatialIndex::RefreshAll()
             Replace(i, true);
 }
 
-void SpatialIndex::ReadBox(Entry& e)
+[[gnu::always_inline]] inline void SpatialIndex::ReadBox(Entry& e)
 {
     e.solid = !e.collider->isTrigger;
     if (e.controller)
@@ -316,7 +316,7 @@ void SpatialIndex::ReadBox(Entry& e)
     }
 }
 
-uint32_t SpatialIndex::BucketFor(const Entry& e)
+[[gnu::always_inline]] inline uint32_t SpatialIndex::BucketFor(const Entry& e)
 {
     const float cx = (e.x0 + e.x1) * 0.5f;
     const float cz = (e.z0 + e.z1) * 0.5f;
