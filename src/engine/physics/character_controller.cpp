@@ -134,28 +134,55 @@ const CharacterController::Kept& CharacterController::KeptShape() const
     const Vector3 p = t.position();
     const Quaternion q = t.rotation();
     const Vector3 s = t.lossyScale();
-    const float now[] = {p.x, p.y, p.z,      q.x,      q.y,      q.z,    q.w,   s.x,
-                         s.y, s.z, center.x, center.y, center.z, height, radius};
-    // Bit for bit, inline: a call to compare 60 bytes cost more than the shape.
-    std::array<uint32_t, 15> bits{};
-    uint32_t changed = kept.valid ? 0u : 1u;
-    for (size_t i = 0; i < bits.size(); ++i)
+    // Bit for bit, each value stored as it is compared: arrays to compare in a loop cost more than the shape.
+    const auto take = [this](size_t i, float v)
     {
-        bits[i] = std::bit_cast<uint32_t>(now[i]);
-        changed |= bits[i] ^ kept.from[i];
-    }
-    if (changed == 0)
+        const uint32_t bits = std::bit_cast<uint32_t>(v);
+        const uint32_t differs = bits ^ kept.from[i];
+        kept.from[i] = bits;
+        return differs;
+    };
+    // What changed: the place, the turn, the scale and sizes.
+    const uint32_t moved = take(0, p.x) | take(1, p.y) | take(2, p.z);
+    const uint32_t turned = take(3, q.x) | take(4, q.y) | take(5, q.z) | take(6, q.w);
+    const uint32_t resized = take(7, s.x) | take(8, s.y) | take(9, s.z) | take(10, center.x) | take(11, center.y) |
+                             take(12, center.z) | take(13, height) | take(14, radius) | (kept.valid ? 0u : 1u);
+    if ((moved | turned | resized) == 0)
         return kept;
-    kept.from = bits;
     kept.valid = true;
-    kept.shape = detail::CapsuleShape(t, center, radius, height, 1);
-    kept.reach = Reach(*this);
-    const detail::WorldShape& w = kept.shape;
+    if (resized != 0)
+    {
+        // As the capsule of this center, radius and height along y under the transform is made.
+        const Vector3 a{std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
+        kept.shape.radius = std::fabs(radius) * std::max(a.z, a.x);
+        kept.halfLength = std::max(0.0f, std::fabs(height) * a.y * 0.5f - kept.shape.radius);
+        kept.reach = Reach(*this);
+    }
+    if ((turned | resized) != 0)
+    {
+        kept.offset = q * Vector3::Scale(s, center);
+        kept.along = (q * Vector3::up()) * kept.halfLength;
+    }
+    // As WorldShape::Capsule makes it, in place: the rest of the shape holds.
+    const Vector3 c = p + kept.offset;
+    detail::WorldShape& w = kept.shape;
+    w.a = c - kept.along;
+    w.b = c + kept.along;
+    w.center = (w.a + w.b) * 0.5f;
     kept.minX = std::min(w.a.x, w.b.x) - w.radius;
     kept.maxX = std::max(w.a.x, w.b.x) + w.radius;
     kept.minZ = std::min(w.a.z, w.b.z) - w.radius;
     kept.maxZ = std::max(w.a.z, w.b.z) + w.radius;
     return kept;
+}
+
+void CharacterController::GroundBox(float& x0, float& z0, float& x1, float& z1) const
+{
+    const Kept& k = KeptShape();
+    x0 = k.minX;
+    z0 = k.minZ;
+    x1 = k.maxX;
+    z1 = k.maxZ;
 }
 
 float CharacterController::LocalReach() const
@@ -178,7 +205,7 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
     CollisionFlags flags = None;
     const uint32_t ignored = Physics::IgnoredLayersOf(layer);
     // The own shape is worked out again only after a push has moved it.
-    Kept me = KeptShape();
+    const Kept& me = KeptShape();
     const float myReach = me.reach;
     // Two capsules whose boxes over the ground lie farther apart than rounding could close do not meet: the exact
     // test would find them apart too.
@@ -199,20 +226,21 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
     // moves push little or not at all; which colliders the walk meets, and in what order, does not depend on it.
     // The triggers (a unit's weapon and hit boxes among them, which reach farther than its body) never push.
     const float room = 0.25f;
-    Vector3 takenAt = t.position();
+    // The own place as the kept shape holds it, read again after each push.
+    Vector3 takenAt;
     // Kept between moves (every unit moves every frame); a move starts no other.
     thread_local std::vector<Collider*> walk;
     walk.clear();
     const auto take = [&]
     {
-        takenAt = t.position();
+        takenAt = placeOf(me);
         if (!detail::CollidersNear(me.minX - room, me.minZ - room, me.maxX + room, me.maxZ + room, walk, ~ignored,
                                    true))
             walk = detail::PhysicsRegistry::Colliders();
     };
     const auto drifted = [&]
     {
-        const Vector3 p = t.position();
+        const Vector3 p = placeOf(me);
         return !(std::fabs(p.x - takenAt.x) <= room && std::fabs(p.z - takenAt.z) <= room);
     };
     take();
@@ -258,7 +286,7 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
                 continue;
             // A hair beyond the contact, so that the next pass sees the pair apart.
             t.SetPosition(t.position() + push * 1.0001f);
-            me = KeptShape();
+            (void)KeptShape(); // me, at the new place
             flags = Sides;
             pushed = true;
             if (drifted())

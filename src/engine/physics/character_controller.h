@@ -32,6 +32,10 @@ public:
     /// collides with this one. A disabled controller moves nothing.
     CollisionFlags Move(Vector3 motion);
 
+    /// The box over the ground of its volume as the queries see it now (x0, z0 the least corner), for the physics
+    /// index: an upright capsule reaches far up but little aside.
+    void GroundBox(float& x0, float& z0, float& x1, float& z1) const;
+
     static constexpr int32_t MaxPasses = 4;
 
 private:
@@ -43,6 +47,11 @@ private:
         bool valid = false;
         uint32_t stamp = 0; // the transform's world stamp when from was last read
         detail::WorldShape shape;
+        // The shape's center from the object, and its segment's half: while only the position changes, the shape
+        // is these beside the new position, as its making would give it bit for bit.
+        Vector3 offset;
+        Vector3 along;
+        float halfLength = 0; // of the segment, which its turn points
         float reach = 0; // LocalReach in world units
         float minX = 0;
         float maxX = 0;

@@ -549,6 +549,40 @@ TEST(CharacterControllerTest, MoveMeetsAColliderWhoseVolumeSitsFarFromItsObjectO
     EXPECT_NEAR(walker.transform().position().x, 5.5f, 0.001f); // the scaled ball's surface at 6 less the radius
 }
 
+TEST(CharacterControllerTest, MoveMeetsAControllerWhoseCapsuleStandsAsideFromItsObjectOrLiesDown)
+{
+    // A unit's neighbours are looked up by where their capsules stand over the ground, not where their objects do.
+    struct Case
+    {
+        const char* name;
+        Vector3 center;
+        Vector3 euler;
+        Vector3 from;
+    };
+    const Case cases[] = {
+        {"aside", {3, 1, 0}, {0, 0, 0}, {3, 0, -2}},
+        {"lying along x", {0, 1, 0}, {0, 0, 90}, {-1.8f, 0, -2}},
+        {"lying along z, turned", {0, 1, 0}, {90, 30, 0}, {0.6f, 0, -2.5f}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Engine engine;
+        auto& other = AddWalker(engine, "other", {0, 0, 0});
+        other.center = c.center;
+        other.transform().SetRotation(Quaternion::Euler(c.euler));
+        engine.Step(Engine::DefaultStep); // its sizes and turn read by a physics step
+        const detail::WorldShape shape = other.WorldShape();
+        auto& walker = AddWalker(engine, "walker", c.from);
+        engine.Step(Engine::DefaultStep);
+        const Vector3 motion{0, 0, 2.5f};
+        EXPECT_EQ(walker.Move(motion), CharacterController::Sides);
+        // Pushed out of the other capsule, off where the motion alone would have taken it.
+        EXPECT_FALSE(detail::ShapesOverlap(walker.WorldShape(), shape));
+        EXPECT_NE(walker.transform().position(), c.from + motion);
+    }
+}
+
 TEST(CharacterControllerTest, WorldShapeFollowsItsPoseItsParentAndItsSizes)
 {
     Engine engine;
@@ -567,6 +601,12 @@ TEST(CharacterControllerTest, WorldShapeFollowsItsPoseItsParentAndItsSizes)
     expect("first");
     cc.transform().SetPosition({3, 0, 4});
     expect("moved");
+    cc.transform().SetRotation(Quaternion::Euler(0, 0, 30));
+    expect("turned");
+    cc.transform().SetPosition({3.5f, 0, 4});
+    expect("turned, then moved");
+    cc.transform().SetRotation(Quaternion::identity());
+    expect("turned back");
     holder.transform().SetLocalRotation(Quaternion::Euler(90, 0, 0));
     expect("parent turned");
     holder.transform().SetLocalScale({2, 2, 2});

@@ -2,6 +2,7 @@
 
 #include "engine/component_changes.h"
 #include "engine/game_object.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/reach.h"
 #include "engine/transform.h"
@@ -10,32 +11,36 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <typeinfo>
 
 namespace zev::detail
 {
 namespace
 {
-// Wider than a unit reaches (a controller two high reaches a little over 2 from its object): a cell then holds
-// a few units and a query near one reads a few cells.
+// Wider than a unit's body (a controller's box over the ground is its width): a cell then holds a few units and a
+// query near one reads a few cells.
 constexpr float Cell = 4.0f;
 constexpr uint32_t BucketCount = 1024; // a power of two
 constexpr uint32_t Always = BucketCount;
-// Below this many colliders reading every kept place costs less than the cells' walk and the sort by id.
-constexpr size_t WorthIndexing = 512;
-// When the boxes of the last queries held most of the few colliders listed, reading the places saves nothing: the
-// index then lapses for a while (its callers walk every collider) and stops following the changes.
+// When the boxes of the last queries held most of the colliders listed, and they are fewer than this, reading the
+// places saves nothing: the index then lapses for a while (its callers walk every collider) and stops following the
+// changes.
+constexpr size_t FewListed = 512;
 constexpr uint32_t QueriesJudged = 64;
 constexpr uint32_t QueriesLapsed = 256;
 constexpr size_t TransformBitCount = size_t{1} << 14; // a power of two
 // Far beyond the battle's road; keeps the cell numbers in range.
 constexpr float Limit = 1e6f;
 
-int64_t CellOf(float v)
+[[gnu::always_inline]] inline int64_t CellOf(float v)
 {
-    return static_cast<int64_t>(std::floor(v / Cell));
+    // floor(v / Cell) without the library's call, for v on the plane (|v| < Limit), where the cast cannot overflow.
+    const float q = v / Cell;
+    const auto i = static_cast<int64_t>(q);
+    return i - static_cast<int64_t>(q < static_cast<float>(i));
 }
 
-uint32_t BucketOf(int64_t cx, int64_t cz)
+[[gnu::always_inline]] inline uint32_t BucketOf(int64_t cx, int64_t cz)
 {
     const auto h =
         static_cast<uint64_t>(cx) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(cz) * 0xC2B2AE3D27D4EB4Full;
@@ -92,6 +97,8 @@ void SpatialIndex::Add(Collider& collider)
     e.transform = &collider.transform();
     e.object = &collider.gameObject();
     e.id = collider.InstanceId();
+    if (typeid(collider) == typeid(CharacterController))
+        e.controller = static_cast<const CharacterController*>(&collider);
     e.layerBit = uint32_t{1} << (e.object->layer() & 31);
     // Sizes are often set just after the collider was added: offered always until the next Refresh reads them.
     e.fresh = true;
@@ -107,7 +114,7 @@ void SpatialIndex::Add(Collider& collider)
     const auto at = std::upper_bound(byId.begin(), byId.end(), e.id,
                                      [this](int32_t id, const Placed& other) { return id < entries[other.entry].id; });
     const auto from = static_cast<size_t>(at - byId.begin());
-    byId.insert(at, Placed{e.x, e.z, 0, index, e.layerBit, true, false});
+    byId.insert(at, Placed{e.x, e.z, e.x, e.z, &collider, index, e.layerBit, true, false});
     Renumber(from);
 }
 
@@ -224,8 +231,8 @@ void SpatialIndex::Refresh()
             e.fresh = false;
         return;
     }
-    // Places follow the changes; only the reaches, which sizes set on a collider change, are read again, and with
-    // them their bound.
+    // Places follow the changes; only the reaches and boxes, which sizes set on a collider change, are read again, and
+    // with them their bound.
     ClearBounds();
     ++refreshes;
     TakeChanges();
@@ -242,16 +249,32 @@ void SpatialIndex::Refresh()
         Entry& e = entries[i];
         if (!e.collider || (!e.fresh && e.readAt == refreshes))
             continue;
-        if (!e.fresh && e.bucket != Always)
+        const auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
+        if (!e.fresh && e.bucket != Always && !e.controller)
         {
             // Most reaches hold from step to step: then the entry stays where it is.
-            const float reach = WorldReach(*e.collider);
-            if (std::bit_cast<uint32_t>(reach) == std::bit_cast<uint32_t>(e.reach) && e.solid == !e.collider->isTrigger)
+            if (same(WorldReach(*e.collider), e.reach) && e.solid == !e.collider->isTrigger)
             {
                 e.readAt = refreshes;
                 Bound(e);
                 continue;
             }
+        }
+        else if (!e.fresh && e.bucket != Always)
+        {
+            // So do most boxes of controllers.
+            const float was[] = {e.x0, e.z0, e.x1, e.z1};
+            const bool wasSolid = e.solid;
+            ReadBox(e);
+            if (same(was[0], e.x0) && same(was[1], e.z0) && same(was[2], e.x1) && same(was[3], e.z1) &&
+                wasSolid == e.solid)
+            {
+                e.readAt = refreshes;
+                Bound(e);
+                continue;
+            }
+            Replace(i, false, true);
+            continue;
         }
         e.fresh = false;
         Replace(i, false);
@@ -267,25 +290,54 @@ void SpatialIndex::RefreshAll()
             Replace(i, true);
 }
 
-uint32_t SpatialIndex::BucketFor(Entry& e)
+[[gnu::always_inline]] inline void SpatialIndex::ReadBox(Entry& e)
 {
-    e.reach = WorldReach(*e.collider);
     e.solid = !e.collider->isTrigger;
-    if (e.fresh || !(e.reach <= Cell) || !OnPlane(e.x) || !OnPlane(e.z))
-        return Always;
-    return BucketOf(CellOf(e.x), CellOf(e.z));
+    if (e.controller)
+    {
+        e.controller->GroundBox(e.x0, e.z0, e.x1, e.z1);
+        // As a reach has, a little more so that a shape which only touches is never cut off by rounding.
+        const float pad = 1e-3f + 1e-5f * std::max(std::max(std::fabs(e.x0), std::fabs(e.x1)),
+                                                   std::max(std::fabs(e.z0), std::fabs(e.z1)));
+        e.x0 -= pad;
+        e.z0 -= pad;
+        e.x1 += pad;
+        e.z1 += pad;
+        e.half = std::max(e.x1 - e.x0, e.z1 - e.z0) * 0.5f;
+    }
+    else
+    {
+        e.reach = WorldReach(*e.collider);
+        e.x0 = e.x - e.reach;
+        e.z0 = e.z - e.reach;
+        e.x1 = e.x + e.reach;
+        e.z1 = e.z + e.reach;
+        e.half = e.reach; // off by rounding at most, which a query's slack covers
+    }
 }
 
-void SpatialIndex::Replace(uint32_t index, bool moved)
+[[gnu::always_inline]] inline uint32_t SpatialIndex::BucketFor(const Entry& e)
+{
+    const float cx = (e.x0 + e.x1) * 0.5f;
+    const float cz = (e.z0 + e.z1) * 0.5f;
+    if (e.fresh || !(e.half <= Cell) || !OnPlane(cx) || !OnPlane(cz))
+        return Always;
+    return BucketOf(CellOf(cx), CellOf(cz));
+}
+
+void SpatialIndex::Replace(uint32_t index, bool moved, bool boxRead)
 {
     Entry& e = entries[index];
     e.readAt = refreshes;
-    if (moved)
+    // A controller's box comes from its shape, which reads the place itself.
+    if (moved && !e.controller)
     {
         const Vector3 p = e.transform->position();
         e.x = p.x;
         e.z = p.z;
     }
+    if (!boxRead)
+        ReadBox(e);
     const uint32_t bucket = BucketFor(e);
     if (bucket != e.bucket)
     {
@@ -293,10 +345,10 @@ void SpatialIndex::Replace(uint32_t index, bool moved)
         Place(index, bucket);
     }
     else
-        buckets[e.bucket][e.slot] = {e.x, e.z, e.reach, index, e.layerBit, e.order, e.solid};
+        buckets[e.bucket][e.slot] = {e.x0, e.z0, e.x1, e.z1, index, e.order, KindsOf(e)};
     if (e.bucket != Always)
         Bound(e);
-    byId[e.order] = {e.x, e.z, e.reach, index, e.layerBit, e.bucket == Always, e.solid};
+    byId[e.order] = {e.x0, e.z0, e.x1, e.z1, e.collider, index, e.layerBit, e.bucket == Always, e.solid};
 }
 
 void SpatialIndex::Renumber(size_t from)
@@ -309,13 +361,18 @@ void SpatialIndex::Renumber(size_t from)
     }
 }
 
+uint64_t SpatialIndex::KindsOf(const Entry& e)
+{
+    return uint64_t{e.layerBit} | (e.solid ? uint64_t{e.layerBit} << 32 : 0);
+}
+
 void SpatialIndex::Place(uint32_t index, uint32_t bucket)
 {
     Entry& e = entries[index];
     e.bucket = bucket;
     std::vector<Held>& list = buckets[bucket];
     e.slot = static_cast<uint32_t>(list.size());
-    list.push_back({e.x, e.z, e.reach, index, e.layerBit, e.order, e.solid});
+    list.push_back({e.x0, e.z0, e.x1, e.z1, index, e.order, KindsOf(e)});
 }
 
 void SpatialIndex::Unplace(uint32_t index)
@@ -336,15 +393,19 @@ void SpatialIndex::TakeLayers()
     layersAt = now;
     // The layers' bounds follow their entries; the bound of them all holds as it is.
     layerReach.fill(0);
+    layersHeld = 0;
     for (Entry& e : entries)
         if (e.collider)
         {
             e.layerBit = uint32_t{1} << (e.object->layer() & 31);
-            buckets[e.bucket][e.slot].layerBit = e.layerBit;
+            buckets[e.bucket][e.slot].kinds = KindsOf(e);
             byId[e.order].layerBit = e.layerBit;
             if (e.bucket != Always)
+            {
                 layerReach[static_cast<size_t>(std::countr_zero(e.layerBit))] =
-                    std::max(layerReach[static_cast<size_t>(std::countr_zero(e.layerBit))], e.reach);
+                    std::max(layerReach[static_cast<size_t>(std::countr_zero(e.layerBit))], e.half);
+                layersHeld |= e.layerBit;
+            }
         }
 }
 
@@ -353,23 +414,26 @@ void SpatialIndex::ClearBounds()
     reachBound = 0;
     solidReach = 0;
     layerReach.fill(0);
+    layersHeld = 0;
 }
 
 void SpatialIndex::Bound(const Entry& e)
 {
-    reachBound = std::max(reachBound, e.reach);
+    reachBound = std::max(reachBound, e.half);
     if (e.solid)
-        solidReach = std::max(solidReach, e.reach);
+        solidReach = std::max(solidReach, e.half);
     float& layer = layerReach[static_cast<size_t>(std::countr_zero(e.layerBit))];
-    layer = std::max(layer, e.reach);
+    layer = std::max(layer, e.half);
+    layersHeld |= e.layerBit;
 }
 
 float SpatialIndex::BoundOf(uint32_t layerMask) const
 {
     if (layerMask == ~0u)
         return reachBound;
+    // The other layers' bounds are 0.
     float bound = 0;
-    for (uint32_t m = layerMask; m != 0; m &= m - 1)
+    for (uint32_t m = layerMask & layersHeld; m != 0; m &= m - 1)
         bound = std::max(bound, layerReach[static_cast<size_t>(std::countr_zero(m))]);
     return bound;
 }
@@ -401,7 +465,7 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
 {
     if (!(minX <= maxX && minZ <= maxZ) || !OnPlane(minX) || !OnPlane(minZ) || !OnPlane(maxX) || !OnPlane(maxZ))
         return false;
-    // A place is offered when its reach meets the box; a little more keeps rounding on the safe side.
+    // A place is offered when its box meets this one; a little more keeps rounding on the safe side.
     const auto slack = [](float a, float b) { return 1e-3f + 1e-5f * std::max(std::fabs(a), std::fabs(b)); };
     const float sx = slack(minX, maxX);
     const float sz = slack(minZ, maxZ);
@@ -409,7 +473,7 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
     maxX += sx;
     minZ -= sz;
     maxZ += sz;
-    const bool few = byCollider.size() < WorthIndexing;
+    const bool few = byCollider.size() < FewListed;
     if (lapseLeft > 0)
     {
         if (few && --lapseLeft > 0)
@@ -423,7 +487,7 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
     }
     TakeChanges();
     TakeLayers();
-    // The cells read are those within the largest reach in the grid on the layers asked for, as the changes just
+    // The cells read are those within the largest half box in the grid on the layers asked for, as the changes just
     // taken left it.
     const float bound = solidOnly ? std::min(solidReach, BoundOf(layerMask)) : BoundOf(layerMask);
     const float mx = bound + sx;
@@ -432,9 +496,9 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
     const int64_t x1 = CellOf(maxX + mx);
     const int64_t z0 = CellOf(minZ - mz);
     const int64_t z1 = CellOf(maxZ + mz);
-    if (few || (x1 - x0 + 1) * (z1 - z0 + 1) > static_cast<int64_t>(BucketCount / 4))
+    const auto judge = [&](size_t inBox)
     {
-        inBoxes += Scan(minX, minZ, maxX, maxZ, layerMask, solidOnly, out);
+        inBoxes += inBox;
         listed += byId.size();
         if (++judged == QueriesJudged)
         {
@@ -447,36 +511,53 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
             inBoxes = 0;
             listed = 0;
         }
+    };
+    // A box over many cells reads every kept place in id order instead.
+    if ((x1 - x0 + 1) * (z1 - z0 + 1) > static_cast<int64_t>(BucketCount / 4))
+    {
+        judge(Scan(minX, minZ, maxX, maxZ, layerMask, solidOnly, out));
         return true;
     }
     // A bucket holds the cells of one hash: their other cells' entries fall out on the box test, and a bucket met
-    // twice marks its entries twice. The marks, a bit for each rank in id order, give the answer in id order.
-    found.resize((byId.size() + 63) / 64);
-    size_t low = found.size();
-    size_t high = 0;
-    const auto mark = [&](uint32_t order)
+    // twice offers its entries twice. The ranks in id order met, sorted and each once, give the answer in id order;
+    // a query meets few.
+    const uint64_t kinds = solidOnly ? uint64_t{layerMask} << 32 : uint64_t{layerMask};
+    size_t met = 0;
+    const auto room = [this, &met](size_t more)
     {
-        const size_t word = order / 64;
-        found[word] |= uint64_t{1} << (order % 64);
-        low = std::min(low, word);
-        high = std::max(high, word);
+        if (hits.size() < met + more)
+            hits.resize(std::max(met + more, hits.size() * 2));
     };
     for (int64_t z = z0; z <= z1; ++z)
         for (int64_t x = x0; x <= x1; ++x)
-            for (const Held& h : buckets[BucketOf(x, z)])
-                if (h.x + h.reach >= minX && h.x - h.reach <= maxX && h.z + h.reach >= minZ && h.z - h.reach <= maxZ &&
-                    (layerMask & h.layerBit) != 0 && (h.solid || !solidOnly))
-                    mark(h.order);
+        {
+            const std::vector<Held>& bucket = buckets[BucketOf(x, z)];
+            room(bucket.size());
+            // Without branches: whether a neighbour meets the box is a toss-up the predictor loses.
+            for (const Held& h : bucket)
+            {
+                hits[met] = h.order;
+                met += static_cast<size_t>((h.x1 >= minX) & (h.x0 <= maxX) & (h.z1 >= minZ) & (h.z0 <= maxZ) &
+                                           ((h.kinds & kinds) != 0));
+            }
+        }
+    room(buckets[Always].size());
     for (const Held& h : buckets[Always])
-        if ((layerMask & h.layerBit) != 0)
-            mark(h.order);
+        if ((h.kinds & layerMask) != 0)
+            hits[met++] = h.order;
+    const auto first = hits.begin();
+    const auto last = first + static_cast<std::ptrdiff_t>(met);
+    if (met > 16)
+        std::sort(first, last);
+    else
+        for (auto i = first + (met > 0 ? 1 : 0); i < last; ++i)
+            for (auto j = i; j != first && *(j - 1) > *j; --j)
+                std::iter_swap(j - 1, j);
     out.clear();
-    for (size_t word = low; word <= high && word < found.size(); ++word)
-    {
-        for (uint64_t bits = found[word]; bits != 0; bits &= bits - 1)
-            out.push_back(entries[byId[word * 64 + static_cast<size_t>(std::countr_zero(bits))].entry].collider);
-        found[word] = 0;
-    }
+    for (auto i = first; i < last; ++i)
+        if (i == first || *i != *(i - 1))
+            out.push_back(byId[*i].collider);
+    judge(out.size());
     return true;
 }
 
@@ -486,12 +567,11 @@ size_t SpatialIndex::Scan(float minX, float minZ, float maxX, float maxZ, uint32
     out.clear();
     size_t inBox = 0;
     for (const Placed& p : byId)
-        if (p.always || ((p.solid || !solidOnly) && p.x + p.reach >= minX && p.x - p.reach <= maxX &&
-                         p.z + p.reach >= minZ && p.z - p.reach <= maxZ))
+        if (p.always || ((p.solid || !solidOnly) && p.x1 >= minX && p.x0 <= maxX && p.z1 >= minZ && p.z0 <= maxZ))
         {
             ++inBox;
             if ((layerMask & p.layerBit) != 0)
-                out.push_back(entries[p.entry].collider);
+                out.push_back(p.collider);
         }
     return inBox;
 }

@@ -8,22 +8,24 @@
 
 namespace zev
 {
+class CharacterController;
 class Collider;
 class GameObject;
 class Transform;
 
 namespace detail
 {
-/// The listed colliders by where their objects stand on the ground (x, z), in square cells, so that a query reads only
-/// the colliders near it. A collider's place is worked out again when its transform reports a change, and every
-/// collider's at Refresh (each physics step); one listed since the last Refresh, one whose volume reaches farther than
-/// a cell from its object, and one off the finite plane are always offered. Each kept place carries its collider's
-/// reach and layer: a query offers only the colliders whose reach meets its box, reading the cells within the largest
-/// reach kept on the layers it asks for, and reads the layers again when any object's layer changed. Sizes changed on a
-/// collider are seen at the next Refresh, or at once when it moves (a grown volume is found by its new reach only
-/// then). With few colliders listed, or a box over many cells, a query reads every collider's kept place in id order
-/// instead of the cells; and with few listed whose places the queries' boxes mostly held, the index lapses for a while
-/// and its callers walk every collider.
+/// The listed colliders by where their volumes stand on the ground (x, z), in square cells, so that a query reads
+/// only the colliders near it. A collider's place is a box over the ground: a character controller's is its capsule's
+/// own (an upright capsule reaches far up but little aside), any other's its reach around its object. It is worked out
+/// again when its transform reports a change, and every collider's at Refresh (each physics step); one listed since
+/// the last Refresh, one whose box is wider than two cells, and one off the finite plane are always offered. Each kept
+/// place carries its collider's layer: a query offers only the colliders whose boxes meet its own, reading the cells
+/// within the largest half box kept on the layers it asks for, and reads the layers again when any object's layer
+/// changed. Sizes changed on a collider are seen at the next Refresh, or at once when it moves (a grown volume is found
+/// by its new box only then). A box over many cells reads every collider's kept place in id order instead of the
+/// cells; and with few listed whose places the queries' boxes mostly held, the index lapses for a while and its callers
+/// walk every collider.
 class SpatialIndex final
 {
 public:
@@ -49,13 +51,21 @@ private:
     struct Entry
     {
         Collider* collider = nullptr;
+        const CharacterController* controller = nullptr; // the collider, when it is one: boxed by its own shape
         const Transform* transform = nullptr;
         const GameObject* object = nullptr;
         uint32_t layerBit = 0; // its object's layer, read again whenever any object's layer changed
         int32_t id = 0;
-        float x = 0;
+        float x = 0; // its object's place, for a collider boxed by its reach
         float z = 0;
         float reach = 0;
+        // The box over the ground its volume keeps within, and the half of its larger side around the box's middle,
+        // by which it is kept in the cells.
+        float x0 = 0;
+        float z0 = 0;
+        float x1 = 0;
+        float z1 = 0;
+        float half = 0;
         bool solid = false; // not a trigger, as read with its reach
         uint32_t bucket = 0;
         uint32_t slot = 0;
@@ -67,9 +77,11 @@ private:
     /// An entry's place as the scan reads it, beside the others in id order.
     struct Placed
     {
-        float x;
-        float z;
-        float reach;
+        float x0;
+        float z0;
+        float x1;
+        float z1;
+        Collider* collider;
         uint32_t entry;
         uint32_t layerBit;
         bool always;
@@ -80,18 +92,24 @@ private:
     /// alone.
     struct Held
     {
-        float x;
-        float z;
-        float reach;
+        float x0;
+        float z0;
+        float x1;
+        float z1;
         uint32_t entry;
-        uint32_t layerBit;
         uint32_t order;
-        bool solid;
+        uint64_t kinds; // KindsOf its entry
     };
-    /// Its reach read anew, and the bucket its place and reach give.
-    [[nodiscard]] uint32_t BucketFor(Entry& e);
-    /// Into its bucket again after its place (when moved: read anew) or reach changed.
-    void Replace(uint32_t index, bool moved);
+    /// Its layer's bit, and the same 32 bits up when it is solid: a query's layers and whether it asks for solids
+    /// alone are one mask.
+    [[nodiscard]] static uint64_t KindsOf(const Entry& e);
+    /// Its reach and box read anew.
+    static void ReadBox(Entry& e);
+    /// The bucket its box gives.
+    [[nodiscard]] static uint32_t BucketFor(const Entry& e);
+    /// Into its bucket again after its place (when moved: read anew) or reach changed; with boxRead, its box was
+    /// read just now.
+    void Replace(uint32_t index, bool moved, bool boxRead = false);
     void Place(uint32_t index, uint32_t bucket);
     void Unplace(uint32_t index);
     void Renumber(size_t from);
@@ -134,12 +152,13 @@ private:
     std::vector<uint32_t> movedEntries; // since the last TakeMoved; an entry removed since may stand in it
     bool movedComplete = false;         // no change went unfollowed since the last TakeMoved
     void NoteMoved(uint32_t index);
-    float reachBound = 0;               // no collider in the cells reaches farther from its place
+    float reachBound = 0;               // no box in the cells has a larger half (Entry::half)
     std::array<float, 32> layerReach{}; // the same by the layer of its object
     float solidReach = 0;               // the same for those not triggers
+    uint32_t layersHeld = 0;            // the layers with an entry in the bounds
     uint32_t refreshes = 0;
     uint64_t layersAt = 0;       // the count of layer changes when the entries' layers were read
-    std::vector<uint64_t> found; // a query's answers by their rank in byId, a bit each; all clear between queries
+    std::vector<uint32_t> hits;  // the ranks in byId a query met
     uint32_t lapseLeft = 0;      // queries the index stays lapsed for
     uint32_t judged = 0;         // queries read since the last judgement, with their boxes' colliders and all listed
     size_t inBoxes = 0;
