@@ -684,8 +684,8 @@ TEST(BroadPhaseTest, CapsuleCastsFindWhatSweepingEveryColliderStepByStepFinds)
     EXPECT_GT(hits, 50u);
 }
 
-/// Queries between steps against every collider, over a field of count colliders (from 512 on they are kept in
-/// cells; below, every kept place is read).
+/// Queries between steps against every collider, over a field of count colliders (below 512 the index may lapse
+/// and its callers walk every collider).
 void CheckQueriesBetweenSteps(int32_t count)
 {
     Field field(9);
