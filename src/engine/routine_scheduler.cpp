@@ -668,15 +668,13 @@ void RoutineScheduler::RunList(std::vector<Entry>& list, PassKind kind)
     {
         // A routine whose frames are calls: the call, and the entry again for the next frame, is the whole step.
         // A pass run within such a call takes the road below, which marks the routine running.
-        if (kind == PassKind::Normal && stepped[entry.id].token == entry.token && entry.due <= now && !inStep)
+        if (kind == PassKind::Normal && stepped[entry.id].token == entry.token && entry.due <= now && stepping == 0)
             [[likely]]
         {
             const Stepped call = stepped[entry.id]; // a step that starts routines may move the list
-            steppingId = entry.id;
-            inStep = true;
-            stepStopped = false;
+            stepping = uint64_t{entry.id} + 1;
             const bool again = call.step(call.context);
-            inStep = false;
+            stepping = 0;
             if (again && !stepStopped) [[likely]]
             {
                 ++checks;
@@ -692,6 +690,7 @@ void RoutineScheduler::RunList(std::vector<Entry>& list, PassKind kind)
                 continue;
             }
             // The last call: the routine resumes below, in this pass, its wait being over.
+            stepStopped = false;
             RoutineState& s = *table[entry.id];
             stepped[entry.id].token = Stepped::None;
             s.frameStep = nullptr;

@@ -164,7 +164,7 @@ private:
         entry.id = s.id;
     }
     /// Whether the routine's step is under way: resumed, or its frame step called.
-    [[nodiscard]] bool Busy(const RoutineState& s) const { return s.running || (inStep && steppingId == s.id); }
+    [[nodiscard]] bool Busy(const RoutineState& s) const { return s.running || stepping == uint64_t{s.id} + 1; }
     void GrowLane();
     void FlushLane();
     void LogStepError(RoutineState& state);
@@ -206,10 +206,8 @@ private:
         void* context = nullptr;
     };
     std::vector<Stepped> stepped;
-    // The routine whose frame step is being called, in place of its running flag.
-    uint32_t steppingId = 0;
-    bool inStep = false;
-    bool stepStopped = false; // it asked for its own stop
+    uint64_t stepping = 0;    // the id + 1 of the routine whose frame step is being called, in place of its running flag
+    bool stepStopped = false; // it asked for its own stop in the call
     std::vector<uint32_t> freeIds;
     std::vector<Entry> nextFrame; // frame waits of one frame; due: the frame number
     std::vector<Entry> lane;      // frame waits made in the pass under way, the first laneCount
