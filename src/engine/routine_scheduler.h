@@ -36,8 +36,8 @@ enum class WaitState : uint8_t
 };
 
 /// One started routine; owned by the scheduler, weakly held by RoutineHandle. What a pass reads and
-/// a frame wait writes comes first, in 64 bytes: aligned, so that a routine's frame step touches one line.
-struct alignas(64) RoutineState
+/// a frame wait writes comes first, in 64 bytes.
+struct RoutineState
 {
     Routine::CoroutineHandle coro;
     uint64_t waitToken = 0; // unique to each wait in the scheduler: queue entries of an older wait are stale

@@ -13,7 +13,7 @@ namespace zev
 {
 /// The play state of one clip in an Animation, found by name. Held by its Animation; callers may keep the
 /// shared pointer, which outlives a removed component but is then advanced by nothing.
-class alignas(64) AnimationState final
+class AnimationState final
 {
 public:
     [[nodiscard]] const std::string& name() const { return stateName; }
@@ -33,7 +33,7 @@ public:
 
 private:
     friend class Animation;
-    // What the frame's walk reads comes first, beside the public play values: one cache line per state (aligned).
+    // What the frame's walk reads comes first, beside the public play values: one cache line per state.
     float fadeRate = 0.0f;   ///< weight per second of scaled time; 0 when not fading
     bool fresh = true;       ///< no update since it started: an event at its start time fires on the next one
     bool hasEvents = false;  ///< the clip's, taken when it is set (clips do not change)
