@@ -102,6 +102,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour& host, std::string name, Routine
     {
         state->id = static_cast<uint32_t>(table.size());
         table.push_back(state.get());
+        stepped.emplace_back();
     }
     else
     {
@@ -143,6 +144,7 @@ void RoutineScheduler::SetWait(RoutineState& s, WaitState wait)
         LeaveWait(s);
     s.waitToken = nextToken++;
     s.wait = wait;
+    stepped[s.id].token = Stepped::None;
     if (wait == WaitState::FixedUpdate)
         ++waitingFixed;
     else if (wait == WaitState::EndOfFrame)
@@ -415,7 +417,7 @@ bool RoutineScheduler::Eligible(RoutineState& s, PassKind kind)
 
 void RoutineScheduler::Resume(RoutineState& s)
 {
-    if (s.done || s.running || !s.coro)
+    if (s.done || Busy(s) || !s.coro)
         return;
     SetWait(s, WaitState::None);
     s.frameStep = nullptr;
@@ -556,9 +558,10 @@ void RoutineScheduler::Stop(RoutineState& s)
 {
     if (s.done)
         return;
-    if (s.running)
+    if (Busy(s))
     {
         s.stopRequested = true; // ends when its current step returns
+        stepStopped = stepStopped || !s.running;
         return;
     }
     Finish(s);
@@ -584,7 +587,7 @@ void RoutineScheduler::StopEverything()
     // A copy: a destroyed frame may stop other routines, which leave the live list.
     const auto all = routines;
     for (const auto& s : all)
-        if (!s->done && !s->running)
+        if (!s->done && !Busy(*s))
             Finish(*s);
     ready.clear();
     nextFrame.clear();
@@ -660,25 +663,51 @@ void RoutineScheduler::RunList(std::vector<Entry>& list, PassKind kind)
     if (!std::is_sorted(list.begin(), list.end(), [](const Entry& a, const Entry& b) { return a.seq < b.seq; }))
         SortBySeq(list);
     const int64_t frame = engine.clock().frameCount(); // no step moves it
+    const auto now = static_cast<double>(frame);
     for (const Entry& entry : list)
     {
-        if (RoutineState* s = Current(entry))
+        // A routine whose frames are calls: the call, and the entry again for the next frame, is the whole step.
+        // A pass run within such a call takes the road below, which marks the routine running.
+        if (kind == PassKind::Normal && stepped[entry.id].token == entry.token && entry.due <= now && stepping == 0)
+            [[likely]]
         {
-            // A routine whose frames are calls: the call, and the entry again for the next frame, is the whole step.
-            if (s->frameStep != nullptr && kind == PassKind::Normal && s->wait == WaitState::Frames && !s->running &&
-                frame >= s->targetFrame && CallFrameStep(*s)) [[likely]]
+            const Stepped call = stepped[entry.id]; // a step that starts routines may move the list
+            stepping = uint64_t{entry.id} + 1;
+            const bool again = call.step(call.context);
+            stepping = 0;
+            if (again && !stepStopped) [[likely]]
             {
                 ++checks;
-                s->targetFrame = frame + 1;
                 if (laneCount == lane.size()) [[unlikely]]
                     GrowLane();
                 Entry& next = lane[laneCount++]; // started before the pass, so never one of those started within it
-                next.due = static_cast<double>(frame + 1);
+                next.due = now + 1;
                 next.seq = entry.seq;
                 next.token = entry.token;
                 next.id = entry.id;
+                if (!ready.empty()) [[unlikely]]
+                    ResumeReadyParents();
+                continue;
             }
-            else if (!s->running && Due(*s, kind, frame))
+            // The last call: the routine resumes below, in this pass, its wait being over.
+            stepStopped = false;
+            RoutineState& s = *table[entry.id];
+            stepped[entry.id].token = Stepped::None;
+            s.frameStep = nullptr;
+            s.frameStepContext = nullptr;
+            s.targetFrame = frame;
+        }
+        if (RoutineState* s = Current(entry))
+        {
+            // A frame step the common road did not take (none should be left): the call, as the road would make it.
+            if (s->frameStep != nullptr && kind == PassKind::Normal && s->wait == WaitState::Frames && !Busy(*s) &&
+                frame >= s->targetFrame && CallFrameStep(*s)) [[unlikely]]
+            {
+                ++checks;
+                s->targetFrame = frame + 1;
+                QueueNextFrame(s->targetFrame, *s, entry.token);
+            }
+            else if (!Busy(*s) && Due(*s, kind, frame))
             {
                 if (kind == PassKind::Normal && s->wait == WaitState::Frames && s->coro)
                     ResumeFrameWait(*s, frame);

@@ -50,7 +50,8 @@ struct RoutineState
     bool running = false;
     bool stopRequested = false;
     bool childEnded = false;
-    // Set by FrameSteps: a frame pass calls it instead of resuming; cleared when the routine resumes.
+    // Set by FrameSteps: a frame pass calls it instead of resuming; cleared when the routine resumes. While the
+    // pass calls it, targetFrame is left behind: the entries' due is the routine's.
     FrameSteps::Step frameStep = nullptr;
     void* frameStepContext = nullptr;
     // Where the current wait began; frame waits never read them.
@@ -140,6 +141,8 @@ private:
     // have not landed (a stalled load per step).
     void QueueNextFrame(int64_t frame, const RoutineState& s, uint64_t token)
     {
+        if (s.frameStep != nullptr)
+            stepped[s.id] = {token, s.frameStep, s.frameStepContext};
         if (currentPass == 0)
         {
             nextFrame.push_back({static_cast<double>(frame), s.seq, token, s.id});
@@ -160,6 +163,8 @@ private:
         entry.token = token;
         entry.id = s.id;
     }
+    /// Whether the routine's step is under way: resumed, or its frame step called.
+    [[nodiscard]] bool Busy(const RoutineState& s) const { return s.running || stepping == uint64_t{s.id} + 1; }
     void GrowLane();
     void FlushLane();
     void LogStepError(RoutineState& state);
@@ -191,6 +196,18 @@ private:
     std::vector<std::shared_ptr<RoutineState>> ended;    // kept until the pass is over: raw pointers may remain
     std::vector<std::shared_ptr<RoutineState>> ready;    // parents whose child ended in this pass
     std::vector<RoutineState*> table;                    // by id; null once ended
+    /// A routine's frame step by id, beside the table: the common step of a pass reads these and no routine's state.
+    /// Good for the entries of the wait whose token it holds; any change of wait clears it.
+    struct Stepped
+    {
+        static constexpr uint64_t None = ~uint64_t{0}; // no entry's token
+        uint64_t token = None;
+        FrameSteps::Step step = nullptr;
+        void* context = nullptr;
+    };
+    std::vector<Stepped> stepped;
+    uint64_t stepping = 0;    // the id + 1 of the routine whose frame step is being called, in place of its running flag
+    bool stepStopped = false; // it asked for its own stop in the call
     std::vector<uint32_t> freeIds;
     std::vector<Entry> nextFrame; // frame waits of one frame; due: the frame number
     std::vector<Entry> lane;      // frame waits made in the pass under way, the first laneCount

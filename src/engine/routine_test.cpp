@@ -5,10 +5,12 @@
 #include "engine/time.h"
 #include "engine/world.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zev
@@ -570,6 +572,44 @@ TEST(RoutineTest, ARoutineStoppedWhileItsFramesAreCallsIsCalledNoMore)
     stepped.Stop();
     engine.RunFrames(3);
     EXPECT_EQ(log, (std::vector<std::string>{"s start0", "s call1"}));
+    EXPECT_EQ(engine.routines().Count(), 0);
+}
+
+TEST(RoutineTest, AFrameStepThatStartsRoutinesGoesOnAndTheyStepInLaterFrames)
+{
+    // Enough starts in one call to grow the scheduler's tables under the call that makes them.
+    Engine engine;
+    RoutineHost& host = engine.CreateObject("host").AddComponent<RoutineHost>();
+    std::vector<std::string> log;
+    std::vector<std::string> started;
+    bool once = true;
+    const std::function<void()> startMany = [&]
+    {
+        if (!std::exchange(once, false))
+            return;
+        for (int i = 0; i < 300; ++i)
+            host.StartRoutine(Marks("m", 2, &started, nullptr));
+    };
+    host.StartRoutine(SteppedByCalls({&log, "s", 3, startMany}));
+    engine.RunFrames(5);
+    EXPECT_EQ(log, (std::vector<std::string>{"s start0", "s call1", "s call2", "s call3", "s resumed3", "s end4"}));
+    EXPECT_EQ(std::count(started.begin(), started.end(), "m1"), 300);
+    EXPECT_EQ(std::count(started.begin(), started.end(), "m2"), 300);
+    EXPECT_EQ(engine.routines().Count(), 0);
+}
+
+TEST(RoutineTest, AStoppedFrameSteppedRoutinesPlaceTakenByAnotherCallsOnlyTheNewOne)
+{
+    Engine engine;
+    RoutineHost& host = engine.CreateObject("host").AddComponent<RoutineHost>();
+    std::vector<std::string> log;
+    const RoutineHandle old = host.StartRoutine(SteppedByCalls({&log, "old", 5, nullptr}));
+    engine.Step(Engine::DefaultStep);
+    old.Stop();
+    host.StartRoutine(SteppedByCalls({&log, "new", 2, nullptr}));
+    engine.RunFrames(4);
+    EXPECT_EQ(log, (std::vector<std::string>{"old start0", "old call1", "new start1", "new call2", "new call3",
+                                             "new resumed3", "new end4"}));
     EXPECT_EQ(engine.routines().Count(), 0);
 }
 } // namespace zev

@@ -108,7 +108,7 @@ void CoroutineBehaviour::StateRec::PendFirst(const CorMsg& m)
 
 void CoroutineBehaviour::StateRec::Stop()
 {
-    running = false;
+    SetRunning(false);
     msgBox.clear();
     BoxChanged();
 }
@@ -176,6 +176,12 @@ RoutineHandle CoroutineBehaviour::StartRun(const std::shared_ptr<StateRec>& rec,
                  " is bound without a body");
         return {};
     }
+    // A body of an earlier run, still held by its driver, may step no more.
+    if (rec->liveBody)
+    {
+        rec->liveBody->live = false;
+        rec->liveBody = nullptr;
+    }
     rec->running = true;
     rec->suspended = false;
     rec->from = fromRec;
@@ -183,7 +189,7 @@ RoutineHandle CoroutineBehaviour::StartRun(const std::shared_ptr<StateRec>& rec,
 
     StateRoutine body = rec->_routine(rec->routineId, std::move(param));
     if (fromRec)
-        fromRec->suspended = true; // the parent waits from the moment its child exists
+        fromRec->SetSuspended(true); // the parent waits from the moment its child exists
     const uint64_t runSerial = rec->runSerial;
     return StartRoutineAlongside("CoroutineHelper",
                                  Drive(rec, std::move(body), std::move(fromRec), delayFrame, runSerial));
@@ -221,17 +227,21 @@ CoroutineBehaviour::DriveNext CoroutineBehaviour::AfterStep(DriveRun& run, bool 
 
 bool CoroutineBehaviour::StepFrame(void* context) noexcept
 {
-    // StepBody catches what the body throws; the rest throws nothing.
-    auto& run = *static_cast<DriveRun*>(context);
-    StateRec& rec = *run.rec;
-    // The common step, a running body that waits a frame again, without the general answer's tests.
-    if (rec.running && !rec.suspended && rec.runSerial == run.runSerial) [[likely]]
+    // StepBody's handling, split: the common step, a live body that waits a frame again, reads the body's frame
+    // alone. A failure ends the body (done), so that step is the general one's.
+    auto& body = *static_cast<StateRoutine::promise_type*>(context);
+    const auto coro = StateRoutine::Handle::from_promise(body);
+    auto& run = *static_cast<DriveRun*>(body.runner);
+    if (body.live && !coro.done()) [[likely]]
     {
-        const bool more = StepBody(rec, run.routine);
-        if (more && run.routine.Current().kind == StateYield::Kind::Frame) [[likely]]
+        coro.resume();
+        if (!coro.done() && body.current.kind == StateYield::Kind::Frame) [[likely]]
+            return true; // the record's yielded stays as it was: a frame is what AfterStep takes for it
+        bool more = !coro.done();
+        if (body.error) [[unlikely]]
         {
-            run.yielded = true;
-            return true;
+            LogStepFailure(*run.rec, std::exchange(body.error, {}));
+            more = false;
         }
         run.next = AfterStep(run, true, more);
     }
@@ -240,10 +250,29 @@ bool CoroutineBehaviour::StepFrame(void* context) noexcept
     return run.next == DriveNext::Frame;
 }
 
+CoroutineBehaviour::DriveRun::DriveRun(StateRec* rec_, StateRoutine routine_, uint64_t runSerial_)
+    : rec(rec_), routine(std::move(routine_)), runSerial(runSerial_)
+{
+    StateRoutine::promise_type* body = routine.Promise();
+    if (!body)
+        return;
+    body->runner = this;
+    if (rec->runSerial != runSerial)
+        return;
+    rec->liveBody = body;
+    rec->TellBody();
+}
+
+CoroutineBehaviour::DriveRun::~DriveRun()
+{
+    if (rec->liveBody != nullptr && rec->liveBody == routine.Promise())
+        rec->liveBody = nullptr;
+}
+
 Routine CoroutineBehaviour::Drive(std::shared_ptr<StateRec> recRef, StateRoutine routine,
                                   std::shared_ptr<StateRec> fromRec, uint32_t delayFrame, uint64_t runSerial)
 {
-    DriveRun run{recRef.get(), std::move(routine), runSerial};
+    DriveRun run(recRef.get(), std::move(routine), runSerial);
     for (; delayFrame > 0; --delayFrame)
         co_await NextFrame();
     DriveNext next = StepRun(run);
@@ -253,8 +282,16 @@ Routine CoroutineBehaviour::Drive(std::shared_ptr<StateRec> recRef, StateRoutine
         {
             // The scheduler steps the body itself from here, frame after frame, until the body asks for another
             // wait or ends: then the step it made is in run.next.
-            co_await FrameSteps(&StepFrame, &run);
-            next = run.next;
+            if (StateRoutine::promise_type* body = run.routine.Promise())
+            {
+                co_await FrameSteps(&StepFrame, body);
+                next = run.next;
+            }
+            else
+            {
+                co_await NextFrame();
+                next = StepRun(run);
+            }
             continue;
         }
         if (next == DriveNext::Seconds)
@@ -267,7 +304,7 @@ Routine CoroutineBehaviour::Drive(std::shared_ptr<StateRec> recRef, StateRoutine
         next = StepRun(run);
     }
     if (fromRec)
-        fromRec->suspended = false;
+        fromRec->SetSuspended(false);
 }
 
 RoutineHandle CoroutineBehaviour::Run(int32_t routineId, uint32_t delayFrame, Param param)
@@ -377,26 +414,26 @@ CoroutineBehaviour::State CoroutineBehaviour::GetState(int32_t routineId, int32_
 void CoroutineBehaviour::Suspend(int32_t routineId, int32_t)
 {
     if (StateRec* rec = Find(routineId))
-        rec->suspended = true;
+        rec->SetSuspended(true);
 }
 
 void CoroutineBehaviour::Resume(int32_t routineId, int32_t)
 {
     if (StateRec* rec = Find(routineId))
-        rec->suspended = false;
+        rec->SetSuspended(false);
 }
 
 void CoroutineBehaviour::ResumeAll()
 {
     for (const auto& [id, rec] : routineDict)
-        rec->suspended = false;
+        rec->SetSuspended(false);
 }
 
 void CoroutineBehaviour::SuspendAllExcept(int32_t routineId)
 {
     for (const auto& [id, rec] : routineDict)
         if (id != routineId)
-            rec->suspended = true;
+            rec->SetSuspended(true);
 }
 
 Routine CoroutineBehaviour::DoSuspendAllExcept(Handle<CoroutineBehaviour> self, int32_t routineId)

@@ -47,9 +47,10 @@ public:
         CoroutineBehaviour* owner = nullptr;
         int32_t routineId = 0;
         bool willReceiveMsg = false;
-        bool running = false;
-        bool suspended = false;
+        bool running = false;   ///< read freely; written through SetRunning, which tells the run's body
+        bool suspended = false; ///< the same, through SetSuspended
         uint64_t runSerial = 0; ///< which run the record belongs to; a halted run's driver sees a newer one
+        StateRoutine::promise_type* liveBody = nullptr; ///< the current run's body, told whether it may step
         std::deque<CorMsg> msgBox; ///< changed only through the methods below, which keep the owner's box bits
         StateCoroutine _routine;
         std::shared_ptr<StateRec> from;
@@ -60,6 +61,21 @@ public:
         void Pend(const CorMsg& m);
         void PendFirst(const CorMsg& m);
         void Stop();
+        void SetRunning(bool value)
+        {
+            running = value;
+            TellBody();
+        }
+        void SetSuspended(bool value)
+        {
+            suspended = value;
+            TellBody();
+        }
+        void TellBody() const
+        {
+            if (liveBody)
+                liveBody->live = running && !suspended;
+        }
         /// Tells the owner whether the box holds anything, when this is the record bound under its id.
         void BoxChanged();
     };
@@ -142,6 +158,11 @@ private:
     /// What one run's driver keeps, in its frame; the scheduler's frame steps reach it there.
     struct DriveRun
     {
+        DriveRun(StateRec* rec_, StateRoutine routine_, uint64_t runSerial_);
+        DriveRun(const DriveRun&) = delete;
+        DriveRun& operator=(const DriveRun&) = delete;
+        ~DriveRun();
+
         StateRec* rec = nullptr; ///< kept alive by the driver's own reference
         StateRoutine routine;
         uint64_t runSerial = 0;
@@ -152,6 +173,7 @@ private:
     static DriveNext StepRun(DriveRun& run);
     /// What to wait for after the body's step (more: it yielded), or without one (stepped false) while suspended.
     static DriveNext AfterStep(DriveRun& run, bool stepped, bool more);
+    /// The scheduler's step of a frame, in place of the driver's; the context is the body's promise.
     static bool StepFrame(void* context) noexcept;
     /// The driver handed to the scheduler, one per run; what it keeps lives in its own frame.
     static Routine Drive(std::shared_ptr<StateRec> rec, StateRoutine routine, std::shared_ptr<StateRec> fromRec,

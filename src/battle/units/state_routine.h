@@ -52,6 +52,9 @@ public:
     {
         StateYield current;
         std::exception_ptr error;
+        // Kept by the runner beside what each step reads, so that a frame's step touches the body's frame alone.
+        bool live = false;      ///< the runner may step the body: its state runs, unsuspended, in this run
+        void* runner = nullptr; ///< the runner's own record of the run
 
         StateRoutine get_return_object()
         {
@@ -125,6 +128,8 @@ public:
     std::exception_ptr TakeError() noexcept { return coro ? std::exchange(coro.promise().error, {}) : nullptr; }
     /// The value of the last yield.
     [[nodiscard]] const StateYield& Current() const { return coro.promise().current; }
+    /// Null for an empty body.
+    [[nodiscard]] promise_type* Promise() const { return coro ? &coro.promise() : nullptr; }
 
 private:
     explicit StateRoutine(Handle h) : coro(h) {}
