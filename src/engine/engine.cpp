@@ -251,4 +251,33 @@ void Engine::RunFrames(int32_t n)
         }
     }
 }
+void SecondsPolls::Restart()
+{
+    Engine* engine = Engine::Current();
+    start = engine ? engine->clock().time() : 0;
+    startFrame = engine ? engine->clock().frameCount() : 0;
+    pollFrame = -1;
+}
+
+bool SecondsPolls::AtPoll()
+{
+    // As the scheduler's test of a seconds wait: a later frame, time running, the length within its tolerance.
+    constexpr double WaitTolerance = 1e-6;
+    Engine* engine = Engine::Current();
+    if (!engine)
+        return false;
+    const Clock& clock = engine->clock();
+    const int64_t frame = clock.frameCount();
+    if (pollFrame >= 0 && frame > pollFrame)
+    {
+        start = pollTime;
+        startFrame = pollFrame;
+        pollFrame = -1;
+    }
+    if (frame <= startFrame || clock.timeScale() <= 0 || clock.time() - start < seconds - WaitTolerance)
+        return false;
+    pollTime = clock.time();
+    pollFrame = frame;
+    return true;
+}
 } // namespace zev

@@ -403,6 +403,101 @@ INSTANTIATE_TEST_SUITE_P(Cases, IdleFramesTest, testing::Range<size_t>(0, Cases(
                              return name;
                          });
 
+// A poll every `seconds` that records the frames in which it found work: as a chain of seconds waits, and as one
+// condition wait over SecondsPolls.
+Routine PollsBySeconds(float seconds, const bool* work, std::vector<int64_t>* found)
+{
+    for (;;)
+    {
+        co_await WaitSeconds(seconds);
+        if (*work)
+            found->push_back(Time::frameCount());
+    }
+}
+
+Routine PollsAsOneWait(float seconds, const bool* work, std::vector<int64_t>* found)
+{
+    SecondsPolls polls(seconds);
+    const auto hasWork = [&polls, work] { return polls.AtPoll() && *work; };
+    for (;;)
+    {
+        co_await WaitUntilReading(hasWork);
+        found->push_back(Time::frameCount());
+        polls.Restart();
+    }
+}
+
+struct PollCase
+{
+    const char* name;
+    float seconds;
+    int64_t workFrom; // work to find in frames [workFrom, workTo), set between frames
+    int64_t workTo;
+    int64_t pauseFrom; // time scale 0 in frames [pauseFrom, pauseTo)
+    int64_t pauseTo;
+    float timeScale;
+};
+
+struct PollRun
+{
+    std::vector<int64_t> found;
+    int32_t steps = 0;
+};
+
+PollRun RunPolls(const PollCase& c, bool oneWait)
+{
+    PollRun run;
+    Engine engine;
+    engine.clock().SetTimeScale(c.timeScale);
+    bool work = false;
+    Host& host = engine.CreateObject("host").AddComponent<Host>();
+    host.StartRoutine(oneWait ? PollsAsOneWait(c.seconds, &work, &run.found)
+                              : PollsBySeconds(c.seconds, &work, &run.found));
+    constexpr int64_t Frames = 1200;
+    const auto atSwitch = [&c]
+    {
+        const int64_t f = Time::frameCount();
+        return f == c.workFrom || f == c.workTo || f == c.pauseFrom || f == c.pauseTo;
+    };
+    while (Time::frameCount() < Frames)
+    {
+        const int64_t f = Time::frameCount();
+        work = f >= c.workFrom && f < c.workTo;
+        if (f == c.pauseFrom)
+            engine.clock().SetTimeScale(0);
+        if (f == c.pauseTo)
+            engine.clock().SetTimeScale(c.timeScale);
+        if (oneWait && engine.SkipIdleFrames(static_cast<int32_t>(Frames - f), atSwitch) > 0)
+            continue;
+        engine.Step(Engine::DefaultStep);
+        ++run.steps;
+    }
+    return run;
+}
+
+TEST(SecondsPollsTest, OneWaitOverThePollsFindsWorkInTheFramesOfAChainOfSecondsWaits)
+{
+    const PollCase cases[] = {
+        {"work all along, every second", 1, 0, 1200, -1, -1, 1},
+        {"work for a while, every five seconds", 5, 400, 700, -1, -1, 1},
+        {"work starting off the poll, every 0.7 s", 0.7f, 333, 1200, -1, -1, 1},
+        {"work short of a poll", 1, 100, 110, -1, -1, 1},
+        {"half speed", 1, 200, 900, -1, -1, 0.5f},
+        {"time stopped between polls", 1, 300, 1200, 250, 461, 1},
+    };
+    for (const PollCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const PollRun chained = RunPolls(c, false);
+        const PollRun waited = RunPolls(c, true);
+        EXPECT_EQ(waited.found, chained.found);
+        // Only the polls with work and the frames the test changes something in are stepped.
+        EXPECT_LE(waited.steps, static_cast<int32_t>(chained.found.size()) + 5);
+    }
+    PollRun plain = RunPolls(cases[1], false);
+    EXPECT_FALSE(plain.found.empty());
+}
+
 TEST(IdleFrames, TheRealClockAndAFrameInProgressSkipNothing)
 {
     Engine real(ClockMode::Real);

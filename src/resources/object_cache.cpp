@@ -7,6 +7,7 @@
 #include "engine/assets/pack_path.h"
 #include "engine/assets/resource_pack.h"
 #include "engine/base/log.h"
+#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/template.h"
 #include "engine/time.h"
@@ -708,12 +709,21 @@ void ObjectCache::clearUnUsed()
 Routine ObjectCache::autoGC()
 {
     lastClearTime = Time::realTimeAsDouble();
+    const auto clearIsDue = [this]
+    {
+        const double now = Time::realTimeAsDouble();
+        return enableGC && !bLoading &&
+               (now - lastClearTime > canClearSince || static_cast<int32_t>(_cachedAssets.size()) > clearAssetMaxCount);
+    };
+    // The poll of every 5 s as one wait that ends at the first poll with work (a clear due, or the cache disabled,
+    // which ends the loop), so that the frames between can be passed.
+    SecondsPolls polls(5);
+    const auto pollHasWork = [&polls, &clearIsDue, this] { return polls.AtPoll() && (!enabled() || clearIsDue()); };
     while (enabled())
     {
-        co_await WaitSeconds(5);
-        const double now = Time::realTimeAsDouble();
-        if (enableGC && !bLoading &&
-            (now - lastClearTime > canClearSince || static_cast<int32_t>(_cachedAssets.size()) > clearAssetMaxCount))
+        polls.Restart();
+        co_await WaitUntilReading(pollHasWork);
+        if (clearIsDue())
         {
             clearUnUsed();
             co_await NextFrame();
