@@ -170,8 +170,12 @@ public:
     [[nodiscard]] bool AtPoll();
 
 private:
+    void Begin(double time, int64_t frame);
+
+    const Clock* clock = nullptr; // of the Engine the routine runs on
     double seconds;
     double start = 0;
+    double earliest = 0; // below it no frame's time can end the wait: most frames are answered by one compare
     int64_t startFrame = 0;
     double pollTime = 0;
     int64_t pollFrame = -1; // the latest poll; the next wait begins there once a later frame asks

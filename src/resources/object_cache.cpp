@@ -7,7 +7,6 @@
 #include "engine/assets/pack_path.h"
 #include "engine/assets/resource_pack.h"
 #include "engine/base/log.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/template.h"
 #include "engine/time.h"
@@ -709,21 +708,12 @@ void ObjectCache::clearUnUsed()
 Routine ObjectCache::autoGC()
 {
     lastClearTime = Time::realTimeAsDouble();
-    const auto clearIsDue = [this]
-    {
-        const double now = Time::realTimeAsDouble();
-        return enableGC && !bLoading &&
-               (now - lastClearTime > canClearSince || static_cast<int32_t>(_cachedAssets.size()) > clearAssetMaxCount);
-    };
-    // The poll of every 5 s as one wait that ends at the first poll with work (a clear due, or the cache disabled,
-    // which ends the loop), so that the frames between can be passed.
-    SecondsPolls polls(5);
-    const auto pollHasWork = [&polls, &clearIsDue, this] { return polls.AtPoll() && (!enabled() || clearIsDue()); };
     while (enabled())
     {
-        polls.Restart();
-        co_await WaitUntilReading(pollHasWork);
-        if (clearIsDue())
+        co_await WaitSeconds(5);
+        const double now = Time::realTimeAsDouble();
+        if (enableGC && !bLoading &&
+            (now - lastClearTime > canClearSince || static_cast<int32_t>(_cachedAssets.size()) > clearAssetMaxCount))
         {
             clearUnUsed();
             co_await NextFrame();
