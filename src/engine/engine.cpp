@@ -251,40 +251,4 @@ void Engine::RunFrames(int32_t n)
         }
     }
 }
-void SecondsPolls::Begin(double time, int64_t frame)
-{
-    start = time;
-    startFrame = frame;
-    earliest = time + seconds - 1e-4;
-}
-
-void SecondsPolls::Restart()
-{
-    Engine* engine = Engine::Current();
-    clock = engine ? &engine->clock() : nullptr;
-    Begin(clock ? clock->time() : 0, clock ? clock->frameCount() : 0);
-    pollFrame = -1;
-}
-
-bool SecondsPolls::AtPoll()
-{
-    if (!clock)
-        return false;
-    const int64_t frame = clock->frameCount();
-    if (pollFrame >= 0 && frame > pollFrame)
-    {
-        Begin(pollTime, pollFrame);
-        pollFrame = -1;
-    }
-    const double now = clock->time();
-    if (now < earliest)
-        return false;
-    // As the scheduler's test of a seconds wait: a later frame, time running, the length within its tolerance.
-    constexpr double WaitTolerance = 1e-6;
-    if (frame <= startFrame || clock->timeScale() <= 0 || now - start < seconds - WaitTolerance)
-        return false;
-    pollTime = now;
-    pollFrame = frame;
-    return true;
-}
 } // namespace zev

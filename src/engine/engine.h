@@ -156,28 +156,4 @@ private:
     int64_t lastFrameNanos = 0;
     size_t mainThread = 0; // hash of the creating thread's id
 };
-/// The polls of a routine that waits `seconds` of scaled time again and again until a poll finds work, kept as one
-/// condition wait (WaitUntilReading) so that the frames between its polls can be passed: AtPoll holds in exactly
-/// the frames in which a chain of WaitSeconds(seconds), each made in the pass of the previous one's end, would end.
-/// A poll that finds nothing makes the next wait begin at that poll's frame, as the chain would; Restart begins the
-/// chain at the clock, as a WaitSeconds made now. Asked any number of times in a frame, it answers the same.
-/// Lives in the routine's frame; main thread only.
-class SecondsPolls final
-{
-public:
-    explicit SecondsPolls(float seconds_) : seconds(static_cast<double>(seconds_)) { Restart(); }
-    void Restart();
-    [[nodiscard]] bool AtPoll();
-
-private:
-    void Begin(double time, int64_t frame);
-
-    const Clock* clock = nullptr; // of the Engine the routine runs on
-    double seconds;
-    double start = 0;
-    double earliest = 0; // below it no frame's time can end the wait: most frames are answered by one compare
-    int64_t startFrame = 0;
-    double pollTime = 0;
-    int64_t pollFrame = -1; // the latest poll; the next wait begins there once a later frame asks
-};
 } // namespace zev

@@ -12,7 +12,6 @@
 #include "core/util/utils.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -514,20 +513,6 @@ Routine mainZevUIManager::RandomSay(Handle<mainZevUIManager> self)
         window->lastSayTime = CurrentTimeSource().realtimeSinceStartup();
     std::vector<Text> names;
     co_await WaitSeconds(1);
-    // The poll of every second, as one wait that ends at the first poll with work: a chat window over the city, the
-    // names to take, or a line due. The chat hook is a read of the chat window's state, which changes only in a
-    // stepped frame, so asking it at the polls of passed frames too gives the poll's own answer.
-    SecondsPolls polls(1);
-    const auto pollHasWork = [&polls, &names, self]
-    {
-        if (!polls.AtPoll())
-            return false;
-        const mainZevUIManager* window = self.Get();
-        if (!window || CityHooks::chatWindowOverCity() || (names.empty() && !window->showWuJiangs.empty()))
-            return true;
-        const float now = CurrentTimeSource().realtimeSinceStartup();
-        return now - window->lastSayTime > SayDeltaTime;
-    };
     for (;;)
     {
         mainZevUIManager* window = self.Get();
@@ -551,8 +536,7 @@ Routine mainZevUIManager::RandomSay(Handle<mainZevUIManager> self)
             if (!speaker.IsNullOrEmpty())
                 window->ZevSay(speaker);
         }
-        polls.Restart();
-        co_await WaitUntilReading(pollHasWork);
+        co_await WaitSeconds(1);
     }
 }
 
