@@ -258,6 +258,28 @@ TEST(SpeechBubbleTest, GrowsInOverHalfASecondAndIsGoneAtThree)
             << c.time;
 }
 
+TEST(SpeechBubbleTest, EndsItsGrowthAtFullScaleWhereverItsFramesFall)
+{
+    // Shown at a frame of 1/30 s steps and stepped on while it moves: its times are the holder's, a frame's float
+    // time less the float time it was shown at. From some frames the last of them up to 0.5 s is 14/30 s.
+    Engine engine;
+    GameObject& object = engine.CreateObject("bubble");
+    auto& bubble = object.AddComponent<ZevSayDialoghudText>();
+    const auto h = static_cast<double>(Engine::DefaultStep);
+    for (const int64_t shownAt : {2, 4, 9, 100, 70215})
+    {
+        SCOPED_TRACE(shownAt);
+        const auto start = static_cast<float>(static_cast<double>(shownAt) * h);
+        for (int64_t k = 0; k <= 30; ++k)
+        {
+            const float time = static_cast<float>(static_cast<double>(shownAt + k) * h) - start;
+            if (!bubble.ZevStillOffset(time, 0.6f))
+                bubble.ZevDoUpdateOthers(time, 0.6f);
+        }
+        EXPECT_EQ(object.transform().localScale(), Vector3::one());
+    }
+}
+
 TEST_F(CombatTextTest, ABubbleShowsOnlyTheTextOnABackgroundThirtyTaller)
 {
     GameObject& object = engine.CreateObject("bubble");

@@ -54,10 +54,11 @@ void ZevSayDialoghudText::ZevDoShow(const Pars& pars)
 
 void ZevSayDialoghudText::ZevDoUpdateOthers(float time, float)
 {
-    if (time <= GrowTime)
+    // A frame's step can end just short of the growth's end and the next just past it: that one finishes it.
+    if (time <= GrowTime || !IsGrown())
     {
-        const float s = ScaleAt(time);
-        transform().SetLocalScale({s, s, s});
+        scale = ScaleAt(std::min(time, GrowTime));
+        transform().SetLocalScale({scale, scale, scale});
     }
 }
 

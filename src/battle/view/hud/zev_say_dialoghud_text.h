@@ -24,17 +24,19 @@ public:
     [[nodiscard]] Vector3 ZevDoCalcOffset(float, float) override { return {}; }
     [[nodiscard]] bool ZevisShouldHide(float time, float) override { return time >= LifeTime; }
     void ZevDoShow(const Pars& pars) override;
-    /// Still once grown and until its end.
+    /// Still once grown to its full scale and until its end.
     [[nodiscard]] std::optional<Vector3> ZevStillOffset(float time, float) const override
     {
-        return time > GrowTime && time < LifeTime ? std::optional<Vector3>(Vector3{}) : std::nullopt;
+        return time > GrowTime && time < LifeTime && IsGrown() ? std::optional<Vector3>(Vector3{}) : std::nullopt;
     }
 
     /// The bubble's scale at time: 2·time clamped to 0.02..1, snapped to 1 within 0.01.
     [[nodiscard]] static float ScaleAt(float time);
 
 private:
+    [[nodiscard]] bool IsGrown() const { return scale == 1; }
     void TakeWidgets();
     bool taken = false;
+    float scale = 1; // as last set by the growth
 };
 } // namespace zev
