@@ -230,22 +230,26 @@ void CrowdIndex::Unplace(int32_t slot)
     }
 }
 
+bool CrowdIndex::RowBefore(int32_t index, int32_t cz, int32_t cx) const
+{
+    const Cell& cell = cellList[static_cast<std::size_t>(index)];
+    return cell.cz < cz || (cell.cz == cz && cell.cx < cx);
+}
+
 void CrowdIndex::AddRow(int32_t index)
 {
-    const int32_t cz = cellList[static_cast<std::size_t>(index)].cz;
-    const auto at = std::upper_bound(rows.begin(), rows.end(), cz, [this](int32_t z, int32_t other)
-                                     { return z < cellList[static_cast<std::size_t>(other)].cz; });
+    const Cell& cell = cellList[static_cast<std::size_t>(index)];
+    const auto at = std::lower_bound(rows.begin(), rows.end(), index, [&](int32_t other, int32_t)
+                                     { return RowBefore(other, cell.cz, cell.cx); });
     rows.insert(at, index);
 }
 
 void CrowdIndex::RemoveRow(int32_t index)
 {
-    const int32_t cz = cellList[static_cast<std::size_t>(index)].cz;
-    auto it = std::lower_bound(rows.begin(), rows.end(), cz, [this](int32_t other, int32_t z)
-                               { return cellList[static_cast<std::size_t>(other)].cz < z; });
-    while (it != rows.end() && *it != index)
-        ++it;
-    if (it != rows.end())
+    const Cell& cell = cellList[static_cast<std::size_t>(index)];
+    const auto it = std::lower_bound(rows.begin(), rows.end(), index, [&](int32_t other, int32_t)
+                                     { return RowBefore(other, cell.cz, cell.cx); });
+    if (it != rows.end() && *it == index)
         rows.erase(it);
 }
 
@@ -279,18 +283,18 @@ void CrowdIndex::BodyGrew(float radius)
 std::vector<int32_t> CrowdIndex::Near(Vector2 center, float radius)
 {
     std::vector<int32_t> out;
-    Answer(center, radius, nullptr, 0, out);
+    Answer(center, radius, nullptr, 0, false, out);
     return out;
 }
 
 void CrowdIndex::Near(Vector2 center, float radius, std::vector<int32_t>& out)
 {
-    Answer(center, radius, nullptr, 0, out);
+    Answer(center, radius, nullptr, 0, false, out);
 }
 
 void CrowdIndex::NearWithin(Vector2 center, float radius, std::vector<int32_t>& out)
 {
-    Answer(center, radius, nullptr, 0, out);
+    Answer(center, radius, nullptr, 0, false, out);
     const double r = static_cast<double>(std::fabs(radius)) * 1.0001 + 0.01;
     if (!Finite(center) || !std::isfinite(r))
         return;
@@ -311,13 +315,19 @@ void CrowdIndex::NearWithin(Vector2 center, float radius, std::vector<int32_t>& 
 std::vector<int32_t> CrowdIndex::NearOrInSight(Vector2 center, float radius, Vector2 facing, float sight)
 {
     std::vector<int32_t> out;
-    Answer(center, radius, &facing, sight, out);
+    Answer(center, radius, &facing, sight, false, out);
     return out;
 }
 
 void CrowdIndex::NearOrInSight(Vector2 center, float radius, Vector2 facing, float sight, std::vector<int32_t>& out)
 {
-    Answer(center, radius, &facing, sight, out);
+    Answer(center, radius, &facing, sight, false, out);
+}
+
+void CrowdIndex::NearOrInSightWithin(Vector2 center, float radius, Vector2 facing, float sight,
+                                     std::vector<int32_t>& out)
+{
+    Answer(center, radius, &facing, sight, true, out);
 }
 
 void CrowdIndex::StartAnswer(std::vector<int32_t>& out)
@@ -498,10 +508,30 @@ void CrowdIndex::CellsMeeting(Vector2 center, float radius, bool everywhere, std
         std::upper_bound(first, rows.end(), z1, [&](int32_t z, int32_t index) { return z < rowOf(index); });
     if (static_cast<double>(last - first) < span)
     {
-        for (auto it = first; it != last; ++it)
-            if (const Cell& cell = cellList[static_cast<std::size_t>(*it)];
-                cell.cx >= x0 && cell.cx <= x1 && meets(cell))
-                cells.push_back(*it);
+        // Row by row, only the run under the circle's chord over the row (a cell more each side for the rounding of
+        // the root; the test decides): a wide circle skips its rows' cells that lie wholly beside it.
+        const auto from = [&](auto at, int32_t cz, int32_t cx)
+        { return std::lower_bound(at, last, 0, [&](int32_t index, int) { return RowBefore(index, cz, cx); }); };
+        for (auto it = first; it != last;)
+        {
+            const int32_t cz = rowOf(*it);
+            const double dz = gap(center.y, cz);
+            if (const double room = within - dz * dz; room >= 0)
+            {
+                const double half = std::sqrt(room);
+                const int32_t lo = std::max(x0, CellOf(center.x - half) - 1);
+                const int32_t hi = std::min(x1, CellOf(center.x + half) + 1);
+                for (it = from(it, cz, lo); it != last; ++it)
+                {
+                    const Cell& cell = cellList[static_cast<std::size_t>(*it)];
+                    if (cell.cz != cz || cell.cx > hi)
+                        break;
+                    if (meets(cell))
+                        cells.push_back(*it);
+                }
+            }
+            it = from(it, cz + 1, std::numeric_limits<int32_t>::min());
+        }
     }
     else
         for (int32_t cx = x0; cx <= x1; ++cx)
@@ -571,9 +601,15 @@ int32_t CrowdIndex::FirstNearWithin(Vector2 center, float radius, Visit visit, v
     return -1;
 }
 
-void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, float sight, std::vector<int32_t>& out)
+void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, float sight, bool within,
+                        std::vector<int32_t>& out)
 {
     StartAnswer(out);
+    // NearWithin's bound, and a margin along facing far beyond the callers' float rounding: the test leaves out only
+    // units their own tests pass over.
+    const double r = static_cast<double>(std::fabs(radius)) * 1.0001 + 0.01;
+    within = within && Finite(center) && std::isfinite(r) && (!facing || Finite(*facing));
+    const double inside = r * r;
     // A margin for the rounding of the callers' own distance tests: one more unit visited costs nothing wrong.
     radius = std::fabs(radius) * 1.0001f + 0.01f;
     const bool everywhere = !Finite(center) || !std::isfinite(radius) || (facing && !Finite(*facing));
@@ -596,10 +632,30 @@ void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, flo
         const double least = std::min(fx * ax, fx * (ax + CellSize)) + std::min(fz * az, fz * (az + CellSize));
         return least < reach + margin;
     };
-    const auto take = [this](const Cell& cell)
+    const auto keep = [&](int32_t slot)
     {
+        const Vector2 p = places[static_cast<std::size_t>(slot)];
+        const double dx = static_cast<double>(p.x) - center.x;
+        const double dz = static_cast<double>(p.y) - center.y;
+        if (dx * dx + dz * dz <= inside)
+            return true;
+        if (!facing)
+            return false;
+        const double ax = dx * fx;
+        const double az = dz * fz;
+        return ax + az < static_cast<double>(sight) + (0.01 + 1e-5 * (std::fabs(sight) + std::fabs(ax) + std::fabs(az)));
+    };
+    const auto take = [&](const Cell& cell)
+    {
+        if (!within)
+        {
+            for (const int32_t slot : cell.slots)
+                Mark(slot);
+            return;
+        }
         for (const int32_t slot : cell.slots)
-            Mark(slot);
+            if (keep(slot))
+                Mark(slot);
     };
     const auto cellAtKey = [this](int32_t cx, int32_t cz)
     {

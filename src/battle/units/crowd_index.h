@@ -63,6 +63,9 @@ public:
     [[nodiscard]] std::vector<int32_t> NearOrInSight(Vector2 center, float radius, Vector2 facing, float sight);
     /// As NearOrInSight, into out (its room kept from call to call).
     void NearOrInSight(Vector2 center, float radius, Vector2 facing, float sight, std::vector<int32_t>& out);
+    /// As NearOrInSight, less the placed units that stand farther from center than radius and not below sight along
+    /// facing (each test with a margin for the callers' rounding): a look that passes over those reads none of them.
+    void NearOrInSightWithin(Vector2 center, float radius, Vector2 facing, float sight, std::vector<int32_t>& out);
 
     /// Positions in the synced list, last first, of every unit whose cell meets the square around the circle and
     /// reaches into the side of the line where the distance from center along facing is below sight, and of the units
@@ -103,7 +106,9 @@ private:
         int64_t key = 0;
         int32_t index = -1; // -1: empty
     };
-    void Answer(Vector2 center, float radius, const Vector2* facing, float sight, std::vector<int32_t>& out);
+    /// within: leave out the placed units beyond the radius and (with a facing) not in sight, read from places.
+    void Answer(Vector2 center, float radius, const Vector2* facing, float sight, bool within,
+                std::vector<int32_t>& out);
     /// The occupied cells the circle meets (its radius with the margin), or all of them where it bounds nothing.
     void CellsMeeting(Vector2 center, float radius, bool everywhere, std::vector<int32_t>& cells);
     /// Units that became bounded take their cell.
@@ -119,6 +124,8 @@ private:
     void Unplace(int32_t slot);
     [[nodiscard]] int32_t FindCell(int64_t key) const; // -1 for a cell never entered
     [[nodiscard]] int32_t CellIndexOf(int64_t key);     // entered now if it never was
+    /// Whether the cell at index comes before (cx, cz) in rows.
+    [[nodiscard]] bool RowBefore(int32_t index, int32_t cz, int32_t cx) const;
     void AddRow(int32_t index);
     void RemoveRow(int32_t index);
     [[nodiscard]] bool SameList(const Units& list) const;
@@ -130,7 +137,8 @@ private:
     std::vector<CellSlot> cellAt = std::vector<CellSlot>(64); // by key; a power of two, at most half full
     std::vector<Cell> cellList;
     std::vector<int32_t> occupied; // the cells that hold a unit: a query wider than they are reads them alone
-    std::vector<int32_t> rows;     // the same cells by their row (z): a look ahead along z reads its side of them
+    std::vector<int32_t> rows; // the same cells by row (z), then x: a look ahead along z reads its side of them,
+                               // a wide circle each row's run it meets
     std::vector<int32_t> unbounded; // slots a query always answers, until they come within the bound
     std::vector<int32_t> cellsMet; // a look's cells, its room kept
     struct Run

@@ -57,14 +57,19 @@ protected:
         return out;
     }
 
-    /// The index's answer with the scan's own test applied after it.
-    static std::vector<int32_t> Answered(CrowdIndex& crowd, const CrowdIndex::Units& list, const Look& look)
+    /// The index's answer with the scan's own test applied after it; within: the look that leaves out from the
+    /// places whoever that test passes over.
+    static std::vector<int32_t> Answered(CrowdIndex& crowd, const CrowdIndex::Units& list, const Look& look,
+                                         bool within = false)
     {
         crowd.Sync(list);
         std::vector<int32_t> out;
-        const std::vector<int32_t> near = look.facing
-                                              ? crowd.NearOrInSight(look.center, look.radius, *look.facing, look.sight)
-                                              : crowd.Near(look.center, look.radius);
+        std::vector<int32_t> near;
+        if (look.facing && within)
+            crowd.NearOrInSightWithin(look.center, look.radius, *look.facing, look.sight, near);
+        else
+            near = look.facing ? crowd.NearOrInSight(look.center, look.radius, *look.facing, look.sight)
+                               : crowd.Near(look.center, look.radius);
         for (std::size_t k = 0; k < near.size(); ++k)
         {
             EXPECT_TRUE(k == 0 || near[k - 1] > near[k]) << "answered last first, once each";
@@ -138,6 +143,96 @@ TEST_F(CrowdIndexTest, AnswersWhatTheScanFindsNearOrInSightInItsOrderThroughMove
                         round % 2 ? &facing : nullptr,
                         std::uniform_real_distribution<float>(-10, 30)(draw)};
         EXPECT_EQ(Answered(crowd, list, look), Scanned(list, look));
+        if (look.facing)
+        {
+            EXPECT_EQ(Answered(crowd, list, look, true), Scanned(list, look)) << "within";
+        }
+    }
+}
+
+TEST_F(CrowdIndexTest, NearOrInSightWithinLeavesOutNoUnitInReachOrSightAndNoPlacedOneClearlyBeyondBoth)
+{
+    std::mt19937 draw(198);
+    std::uniform_real_distribution<float> along(-50, 50);
+    std::uniform_real_distribution<float> across(-20, 20);
+    CrowdIndex::Units list;
+    for (int32_t i = 0; i < 120; ++i)
+        list.emplace_back(Settled({across(draw), along(draw)}));
+    list.emplace_back(MakeUnit(CampType::Black, 100, {0, 400})); // not steered yet: answered wherever it stands
+    CrowdIndex crowd;
+    std::vector<int32_t> out;
+    for (int32_t round = 0; round < 300; ++round)
+    {
+        SCOPED_TRACE(round);
+        Soldier* moved = list[std::uniform_int_distribution<std::size_t>(0, list.size() - 2)(draw)].Get();
+        moved->MoveTo(round % 4 ? Vector2{across(draw), along(draw)} : moved->GroundPos() + Vector2{0.4f, 0.1f});
+        const float turn = std::uniform_real_distribution<float>(0, 6.2832f)(draw);
+        const Vector2 facing = round % 4 == 0   ? Vector2{0, 1}
+                               : round % 4 == 1 ? Vector2{0, -1}
+                                                : Vector2{std::cos(turn), std::sin(turn)};
+        const Vector2 center{across(draw), along(draw)};
+        const float radius = std::uniform_real_distribution<float>(0, round % 2 ? 5.0f : 25.0f)(draw);
+        const float sight =
+            round % 37 == 3 ? std::numeric_limits<float>::quiet_NaN() : std::uniform_real_distribution<float>(-60, 30)(draw);
+        crowd.Sync(list);
+        crowd.NearOrInSightWithin(center, radius, facing, sight, out);
+        for (std::size_t k = 1; k < out.size(); ++k)
+            EXPECT_GT(out[k - 1], out[k]) << "answered last first, once each";
+        for (std::size_t i = 0; i < list.size(); ++i)
+        {
+            const Vector2 d = list[i].Get()->Pos() - center;
+            const float distance = d.magnitude();
+            const float ahead = Vector2::Dot(d, facing);
+            const bool answered = std::find(out.begin(), out.end(), static_cast<int32_t>(i)) != out.end();
+            if (i + 1 == list.size() || distance < radius || ahead < sight)
+            {
+                EXPECT_TRUE(answered) << "slot " << i;
+            }
+            else if (distance > radius * 1.001f + 0.05f && !(ahead < sight + 0.05f))
+            {
+                EXPECT_FALSE(answered) << "slot " << i << " at " << distance << ", " << ahead << " ahead";
+            }
+        }
+    }
+}
+
+TEST_F(CrowdIndexTest, AWideNearLookOverAWideFieldHoldsEveryUnitWithinAndNoneOfACellWhollyBeyond)
+{
+    std::mt19937 draw(199);
+    std::uniform_real_distribution<float> spread(-80, 80);
+    CrowdIndex::Units list;
+    for (int32_t i = 0; i < 300; ++i)
+        list.emplace_back(Settled({spread(draw), spread(draw)}));
+    CrowdIndex crowd;
+    std::vector<int32_t> out;
+    const float c = CrowdIndex::CellSize;
+    for (int32_t round = 0; round < 200; ++round)
+    {
+        SCOPED_TRACE(round);
+        list[std::uniform_int_distribution<std::size_t>(0, list.size() - 1)(draw)].Get()->MoveTo(
+            {spread(draw), spread(draw)});
+        const Vector2 center{spread(draw), spread(draw)};
+        const float radius = std::uniform_real_distribution<float>(0, 60)(draw);
+        crowd.Sync(list);
+        crowd.Near(center, radius, out);
+        for (std::size_t k = 1; k < out.size(); ++k)
+            EXPECT_GT(out[k - 1], out[k]) << "answered last first, once each";
+        for (std::size_t i = 0; i < list.size(); ++i)
+        {
+            const Vector2 p = list[i].Get()->Pos();
+            // The nearest point of the unit's cell to the center.
+            const float nx = std::clamp(center.x, std::floor(p.x / c) * c, std::floor(p.x / c) * c + c);
+            const float nz = std::clamp(center.y, std::floor(p.y / c) * c, std::floor(p.y / c) * c + c);
+            const bool answered = std::find(out.begin(), out.end(), static_cast<int32_t>(i)) != out.end();
+            if (Vector2::Distance(p, center) <= radius)
+            {
+                EXPECT_TRUE(answered) << "slot " << i;
+            }
+            else if (Vector2::Distance({nx, nz}, center) > radius * 1.001f + 0.05f)
+            {
+                EXPECT_FALSE(answered) << "slot " << i;
+            }
+        }
     }
 }
 
