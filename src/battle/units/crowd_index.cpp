@@ -27,7 +27,12 @@ bool Finite(Vector2 v)
 
 int32_t CellOf(double v)
 {
-    return static_cast<int32_t>(std::clamp(std::floor(v / CrowdIndex::CellSize), -CellLimit, CellLimit));
+    // The floor by hand: every look works out a few, and the library's call costs more than the rest. A power of two
+    // divides exactly as its inverse multiplies.
+    static_assert(std::has_single_bit(static_cast<unsigned>(CrowdIndex::CellSize)));
+    const double q = std::clamp(v * (1.0 / CrowdIndex::CellSize), -CellLimit, CellLimit);
+    const auto t = static_cast<int32_t>(q);
+    return static_cast<double>(t) > q ? t - 1 : t;
 }
 
 int64_t KeyOf(int32_t cx, int32_t cz)
@@ -81,6 +86,7 @@ void CrowdIndex::Sync(const Units& list)
             continue;
         assert(BodySize(s->bodyRadius) <= bodyReach);
         assert(Bounded(*s));
+        assert(boxes[i] == std::fabs(RoundBox(*s)->radius)); // a box is made once, at binding
         assert(entries[i].placed && entries[i].cell == KeyOf(s->GroundPos()));
     }
 #endif
@@ -114,6 +120,7 @@ void CrowdIndex::Rebuild(const Units& list)
     Unlink();
     entries.clear();
     places.assign(list.size(), Vector2{});
+    boxes.assign(list.size(), 0);
     marks.assign((list.size() + 63) / 64, 0);
     cellAt.assign(64, CellSlot{});
     cellList.clear();
@@ -147,7 +154,10 @@ void CrowdIndex::Rebuild(const Units& list)
         s->crowd = this;
         s->crowdSlot = slot;
         if (Bounded(*s))
+        {
+            boxes[i] = std::fabs(RoundBox(*s)->radius);
             Place(slot, s->GroundPos());
+        }
         else
         {
             entries[i].unbounded = true;
@@ -283,18 +293,18 @@ void CrowdIndex::BodyGrew(float radius)
 std::vector<int32_t> CrowdIndex::Near(Vector2 center, float radius)
 {
     std::vector<int32_t> out;
-    Answer(center, radius, nullptr, 0, false, out);
+    Answer(center, radius, nullptr, 0, {}, out);
     return out;
 }
 
 void CrowdIndex::Near(Vector2 center, float radius, std::vector<int32_t>& out)
 {
-    Answer(center, radius, nullptr, 0, false, out);
+    Answer(center, radius, nullptr, 0, {}, out);
 }
 
 void CrowdIndex::NearWithin(Vector2 center, float radius, std::vector<int32_t>& out)
 {
-    Answer(center, radius, nullptr, 0, false, out);
+    Answer(center, radius, nullptr, 0, {}, out);
     const double r = static_cast<double>(std::fabs(radius)) * 1.0001 + 0.01;
     if (!Finite(center) || !std::isfinite(r))
         return;
@@ -315,19 +325,18 @@ void CrowdIndex::NearWithin(Vector2 center, float radius, std::vector<int32_t>& 
 std::vector<int32_t> CrowdIndex::NearOrInSight(Vector2 center, float radius, Vector2 facing, float sight)
 {
     std::vector<int32_t> out;
-    Answer(center, radius, &facing, sight, false, out);
+    Answer(center, radius, &facing, sight, {}, out);
     return out;
 }
 
 void CrowdIndex::NearOrInSight(Vector2 center, float radius, Vector2 facing, float sight, std::vector<int32_t>& out)
 {
-    Answer(center, radius, &facing, sight, false, out);
+    Answer(center, radius, &facing, sight, {}, out);
 }
 
-void CrowdIndex::NearOrInSightWithin(Vector2 center, float radius, Vector2 facing, float sight,
-                                     std::vector<int32_t>& out)
+void CrowdIndex::InReachOrSight(Vector2 center, float reach, Vector2 facing, float sight, std::vector<int32_t>& out)
 {
-    Answer(center, radius, &facing, sight, true, out);
+    Answer(center, roundReach + std::fabs(reach), &facing, sight, {true, std::fabs(reach)}, out);
 }
 
 void CrowdIndex::StartAnswer(std::vector<int32_t>& out)
@@ -352,7 +361,10 @@ void CrowdIndex::Settle()
                           return false;
                       e.unbounded = false;
                       if (s)
+                      {
+                          boxes[static_cast<std::size_t>(slot)] = std::fabs(RoundBox(*s)->radius);
                           Place(slot, s->GroundPos());
+                      }
                       return true;
                   });
 }
@@ -551,6 +563,16 @@ void CrowdIndex::CellsMeeting(Vector2 center, float radius, bool everywhere, std
 
 int32_t CrowdIndex::FirstNearWithin(Vector2 center, float radius, Visit visit, void* context)
 {
+    return FirstAnswer(center, radius, -1, visit, context);
+}
+
+int32_t CrowdIndex::FirstInReach(Vector2 center, float reach, Visit visit, void* context)
+{
+    return FirstAnswer(center, roundReach + std::fabs(reach), std::fabs(reach), visit, context);
+}
+
+int32_t CrowdIndex::FirstAnswer(Vector2 center, float radius, float reach, Visit visit, void* context)
+{
     Settle();
     // NearWithin's cells and test, the slots merged highest first: the answer's order without taking it whole.
     const float wide = std::fabs(radius) * 1.0001f + 0.01f;
@@ -592,7 +614,8 @@ int32_t CrowdIndex::FirstNearWithin(Vector2 center, float radius, Visit visit, v
             const Vector2 p = places[static_cast<std::size_t>(slot)];
             const double dx = static_cast<double>(p.x) - center.x;
             const double dz = static_cast<double>(p.y) - center.y;
-            if (dx * dx + dz * dz > within)
+            const double own = (static_cast<double>(boxes[static_cast<std::size_t>(slot)]) + reach) * 1.0001 + 0.01;
+            if (dx * dx + dz * dz > (reach < 0 ? within : own * own))
                 continue;
         }
         if (visit(context, slot))
@@ -601,15 +624,16 @@ int32_t CrowdIndex::FirstNearWithin(Vector2 center, float radius, Visit visit, v
     return -1;
 }
 
-void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, float sight, bool within,
+void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, float sight, Bound bound,
                         std::vector<int32_t>& out)
 {
     StartAnswer(out);
     // NearWithin's bound, and a margin along facing far beyond the callers' float rounding: the test leaves out only
     // units their own tests pass over.
     const double r = static_cast<double>(std::fabs(radius)) * 1.0001 + 0.01;
-    within = within && Finite(center) && std::isfinite(r) && (!facing || Finite(*facing));
+    const bool within = bound.test && Finite(center) && std::isfinite(r) && (!facing || Finite(*facing));
     const double inside = r * r;
+    const double extra = bound.reach;
     // A margin for the rounding of the callers' own distance tests: one more unit visited costs nothing wrong.
     radius = std::fabs(radius) * 1.0001f + 0.01f;
     const bool everywhere = !Finite(center) || !std::isfinite(radius) || (facing && !Finite(*facing));
@@ -617,7 +641,6 @@ void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, flo
     const int32_t x1 = everywhere ? 0 : CellOf(static_cast<double>(center.x) + radius);
     const int32_t z0 = everywhere ? 0 : CellOf(static_cast<double>(center.y) - radius);
     const int32_t z1 = everywhere ? 0 : CellOf(static_cast<double>(center.y) + radius);
-    const double span = (static_cast<double>(x1) - x0 + 1) * (static_cast<double>(z1) - z0 + 1);
     const double fx = facing ? facing->x : 0;
     const double fz = facing ? facing->y : 0;
     const double reach = static_cast<double>(sight) + (fx * center.x + fz * center.y);
@@ -637,7 +660,8 @@ void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, flo
         const Vector2 p = places[static_cast<std::size_t>(slot)];
         const double dx = static_cast<double>(p.x) - center.x;
         const double dz = static_cast<double>(p.y) - center.y;
-        if (dx * dx + dz * dz <= inside)
+        const double own = (boxes[static_cast<std::size_t>(slot)] + extra) * 1.0001 + 0.01;
+        if (dx * dx + dz * dz <= (extra < 0 ? inside : own * own))
             return true;
         if (!facing)
             return false;
@@ -645,9 +669,17 @@ void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, flo
         const double az = dz * fz;
         return ax + az < static_cast<double>(sight) + (0.01 + 1e-5 * (std::fabs(sight) + std::fabs(ax) + std::fabs(az)));
     };
-    const auto take = [&](const Cell& cell)
+    // A cell wholly in sight holds no unit the test would leave out.
+    const auto whollyInSight = [&](const Cell& cell)
     {
-        if (!within)
+        const double ax = cell.cx * static_cast<double>(CellSize);
+        const double az = cell.cz * static_cast<double>(CellSize);
+        const double most = std::max(fx * ax, fx * (ax + CellSize)) + std::max(fz * az, fz * (az + CellSize));
+        return most + margin < reach;
+    };
+    const auto take = [&](const Cell& cell, bool whole = false)
+    {
+        if (!within || whole)
         {
             for (const int32_t slot : cell.slots)
                 Mark(slot);
@@ -657,25 +689,20 @@ void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, flo
             if (keep(slot))
                 Mark(slot);
     };
-    const auto cellAtKey = [this](int32_t cx, int32_t cz)
-    {
-        const int32_t index = FindCell(KeyOf(cx, cz));
-        return index >= 0 ? &cellList[static_cast<std::size_t>(index)] : nullptr;
-    };
     if (!everywhere && !facing)
     {
         CellsMeeting(center, radius, false, cellsMet);
         for (const int32_t index : cellsMet)
             take(cellList[static_cast<std::size_t>(index)]);
     }
-    else if (!everywhere && facing && fx == 0 && !(span > static_cast<double>(occupied.size())))
+    else if (!everywhere && facing && fx == 0)
     {
         // A look along z (each camp's forward): how far a cell lies along facing is its row's alone and grows one
-        // way with the row, so the cells in sight are a run of rows from one end; the square's others join them.
-        for (int32_t cx = x0; cx <= x1; ++cx)
-            for (int32_t cz = z0; cz <= z1; ++cz)
-                if (const Cell* cell = cellAtKey(cx, cz); cell && !inSight(*cell))
-                    take(*cell);
+        // way with the row, so the cells in sight are a run of rows from one end; the circle's others join them.
+        CellsMeeting(center, radius, false, cellsMet);
+        for (const int32_t index : cellsMet)
+            if (const Cell& cell = cellList[static_cast<std::size_t>(index)]; !inSight(cell))
+                take(cell);
         const auto run = [&](auto first, auto last)
         {
             for (; first != last; ++first)
@@ -683,7 +710,7 @@ void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, flo
                 const Cell& cell = cellList[static_cast<std::size_t>(*first)];
                 if (!inSight(cell))
                     break;
-                take(cell);
+                take(cell, whollyInSight(cell));
             }
         };
         if (fz >= 0)
@@ -697,7 +724,7 @@ void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, flo
         {
             const Cell& cell = cellList[static_cast<std::size_t>(index)];
             if (inBox(cell) || (facing && inSight(cell)))
-                take(cell);
+                take(cell, facing && whollyInSight(cell));
         }
     }
     Finish(out);

@@ -63,9 +63,21 @@ public:
     [[nodiscard]] std::vector<int32_t> NearOrInSight(Vector2 center, float radius, Vector2 facing, float sight);
     /// As NearOrInSight, into out (its room kept from call to call).
     void NearOrInSight(Vector2 center, float radius, Vector2 facing, float sight, std::vector<int32_t>& out);
-    /// As NearOrInSight, less the placed units that stand farther from center than radius and not below sight along
-    /// facing (each test with a margin for the callers' rounding): a look that passes over those reads none of them.
-    void NearOrInSightWithin(Vector2 center, float radius, Vector2 facing, float sight, std::vector<int32_t>& out);
+    /// As NearOrInSight around center with RoundReach() + |reach|, less the placed units whose round range box stays
+    /// beyond reach of center (its own radius plus reach) and that stand not below sight along facing, each test with
+    /// a margin for the callers' rounding: a look that passes over those reads none of them.
+    void InReachOrSight(Vector2 center, float reach, Vector2 facing, float sight, std::vector<int32_t>& out);
+    /// As FirstNearWithin around center with RoundReach() + |reach|, less the placed units whose round range box
+    /// stays beyond reach of center (with the same margin): a search for one in reach reads no unit surely out of it.
+    int32_t FirstInReach(Vector2 center, float reach, Visit visit, void* context);
+    template <class F>
+        requires(!std::is_const_v<F>)
+    int32_t FirstInReach(Vector2 center, float reach, F& visit)
+    {
+        return FirstInReach(
+            center, reach, [](void* f, int32_t slot) { return static_cast<bool>((*static_cast<F*>(f))(slot)); },
+            static_cast<void*>(&visit));
+    }
 
     /// Positions in the synced list, last first, of every unit whose cell meets the square around the circle and
     /// reaches into the side of the line where the distance from center along facing is below sight, and of the units
@@ -106,9 +118,16 @@ private:
         int64_t key = 0;
         int32_t index = -1; // -1: empty
     };
-    /// within: leave out the placed units beyond the radius and (with a facing) not in sight, read from places.
-    void Answer(Vector2 center, float radius, const Vector2* facing, float sight, bool within,
+    /// How a look tests each placed unit of its cells, from the packed arrays.
+    struct Bound
+    {
+        bool test = false; // else every unit of the cells
+        float reach = -1;  // each unit's round box radius plus this, or (below zero) the look's radius alone
+    };
+    /// bound.test: leave out the placed units beyond the bound and (with a facing) not in sight.
+    void Answer(Vector2 center, float radius, const Vector2* facing, float sight, Bound bound,
                 std::vector<int32_t>& out);
+    int32_t FirstAnswer(Vector2 center, float radius, float reach, Visit visit, void* context);
     /// The occupied cells the circle meets (its radius with the margin), or all of them where it bounds nothing.
     void CellsMeeting(Vector2 center, float radius, bool everywhere, std::vector<int32_t>& cells);
     /// Units that became bounded take their cell.
@@ -133,6 +152,7 @@ private:
 
     std::vector<Entry> entries;
     std::vector<Vector2> places; // by slot, as entries
+    std::vector<float> boxes;    // by slot: a placed unit's round range box radius (its size), packed as places
     std::vector<uint64_t> marks; // a bit by slot: a look's answer while it is taken, clear between looks
     std::vector<CellSlot> cellAt = std::vector<CellSlot>(64); // by key; a power of two, at most half full
     std::vector<Cell> cellList;
