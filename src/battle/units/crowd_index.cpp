@@ -122,6 +122,8 @@ void CrowdIndex::Rebuild(const Units& list)
     places.assign(list.size(), Vector2{});
     boxes.assign(list.size(), 0);
     marks.assign((list.size() + 63) / 64, 0);
+    marksFrom = marks.size();
+    marksTo = 0;
     cellAt.assign(64, CellSlot{});
     cellList.clear();
     occupied.clear();
@@ -371,14 +373,17 @@ void CrowdIndex::Settle()
 
 void CrowdIndex::Mark(int32_t slot)
 {
-    marks[static_cast<std::size_t>(slot) >> 6] |= uint64_t{1} << (slot & 63);
+    const std::size_t w = static_cast<std::size_t>(slot) >> 6;
+    marks[w] |= uint64_t{1} << (slot & 63);
+    marksFrom = std::min(marksFrom, w);
+    marksTo = std::max(marksTo, w + 1);
 }
 
 void CrowdIndex::Finish(std::vector<int32_t>& out)
 {
     // Last first, straight from the marks (they are left clear): a sort of what a wide look takes cost more than the
     // look.
-    for (std::size_t w = marks.size(); w-- > 0;)
+    for (std::size_t w = marksTo; w-- > marksFrom;)
     {
         uint64_t bits = marks[w];
         marks[w] = 0;
@@ -389,6 +394,8 @@ void CrowdIndex::Finish(std::vector<int32_t>& out)
             bits &= ~(uint64_t{1} << bit);
         }
     }
+    marksFrom = marks.size();
+    marksTo = 0;
 }
 
 bool CrowdIndex::NearInSight(Vector2 center, float radius, Vector2 facing, float sight, std::vector<int32_t>& out)
@@ -514,11 +521,15 @@ void CrowdIndex::CellsMeeting(Vector2 center, float radius, bool everywhere, std
         return dx * dx + dz * dz <= within;
     };
     const auto rowOf = [this](int32_t index) { return cellList[static_cast<std::size_t>(index)].cz; };
-    const auto first = std::lower_bound(rows.begin(), rows.end(), z0,
-                                        [&](int32_t index, int32_t z) { return rowOf(index) < z; });
-    const auto last =
-        std::upper_bound(first, rows.end(), z1, [&](int32_t z, int32_t index) { return z < rowOf(index); });
-    if (static_cast<double>(last - first) < span)
+    // A small square (a melee reach) is read cell by cell without looking for its rows.
+    const bool small = span <= 12;
+    const auto first = small ? rows.end()
+                             : std::lower_bound(rows.begin(), rows.end(), z0,
+                                                [&](int32_t index, int32_t z) { return rowOf(index) < z; });
+    const auto last = small ? rows.end()
+                            : std::upper_bound(first, rows.end(), z1,
+                                               [&](int32_t z, int32_t index) { return z < rowOf(index); });
+    if (!small && static_cast<double>(last - first) < span)
     {
         // Row by row, only the run under the circle's chord over the row (a cell more each side for the rounding of
         // the root; the test decides): a wide circle skips its rows' cells that lie wholly beside it.

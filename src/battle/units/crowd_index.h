@@ -154,6 +154,8 @@ private:
     std::vector<Vector2> places; // by slot, as entries
     std::vector<float> boxes;    // by slot: a placed unit's round range box radius (its size), packed as places
     std::vector<uint64_t> marks; // a bit by slot: a look's answer while it is taken, clear between looks
+    std::size_t marksFrom = 0;   // the words marked lie in [marksFrom, marksTo): a small answer reads its few words
+    std::size_t marksTo = 0;
     std::vector<CellSlot> cellAt = std::vector<CellSlot>(64); // by key; a power of two, at most half full
     std::vector<Cell> cellList;
     std::vector<int32_t> occupied; // the cells that hold a unit: a query wider than they are reads them alone
