@@ -450,19 +450,36 @@ bool CrowdIndex::NearInSight(Vector2 center, float radius, Vector2 facing, float
     else
     {
         std::size_t held = 0;
-        for (int32_t cx = x0; cx <= x1; ++cx)
-            for (int32_t cz = z0; cz <= z1; ++cz)
-            {
-                const int32_t index = FindCell(KeyOf(cx, cz));
-                if (index < 0)
-                    continue;
-                const Cell& cell = cellList[static_cast<std::size_t>(index)];
-                if (cell.slots.empty())
-                    continue;
-                ++held;
-                if (inSight(cell))
-                    take(cell);
-            }
+        // The square's rows hold fewer occupied cells than it has cells, mostly (the road is narrow): read them packed
+        // rather than look up each cell.
+        const auto first = std::lower_bound(rows.begin(), rows.end(), 0,
+                                            [&](int32_t index, int) { return RowBefore(index, z0, x0); });
+        const auto last = std::lower_bound(first, rows.end(), 0, [&](int32_t index, int)
+                                           { return RowBefore(index, z1 + 1, std::numeric_limits<int32_t>::min()); });
+        if (static_cast<double>(last - first) < span)
+        {
+            for (auto it = first; it != last; ++it)
+                if (const Cell& cell = cellList[static_cast<std::size_t>(*it)]; cell.cx >= x0 && cell.cx <= x1)
+                {
+                    ++held;
+                    if (inSight(cell))
+                        take(cell);
+                }
+        }
+        else
+            for (int32_t cx = x0; cx <= x1; ++cx)
+                for (int32_t cz = z0; cz <= z1; ++cz)
+                {
+                    const int32_t index = FindCell(KeyOf(cx, cz));
+                    if (index < 0)
+                        continue;
+                    const Cell& cell = cellList[static_cast<std::size_t>(index)];
+                    if (cell.slots.empty())
+                        continue;
+                    ++held;
+                    if (inSight(cell))
+                        take(cell);
+                }
         if (held < occupied.size())
         {
             if (fx == 0)
