@@ -538,15 +538,11 @@ void CrowdIndex::CellsMeeting(Vector2 center, float radius, bool everywhere, std
         return dx * dx + dz * dz <= within;
     };
     const auto rowOf = [this](int32_t index) { return cellList[static_cast<std::size_t>(index)].cz; };
-    // A small square (a melee reach) is read cell by cell without looking for its rows.
-    const bool small = span <= 12;
-    const auto first = small ? rows.end()
-                             : std::lower_bound(rows.begin(), rows.end(), z0,
-                                                [&](int32_t index, int32_t z) { return rowOf(index) < z; });
-    const auto last = small ? rows.end()
-                            : std::upper_bound(first, rows.end(), z1,
-                                               [&](int32_t z, int32_t index) { return z < rowOf(index); });
-    if (!small && static_cast<double>(last - first) < span)
+    const auto first = std::lower_bound(rows.begin(), rows.end(), z0,
+                                        [&](int32_t index, int32_t z) { return rowOf(index) < z; });
+    const auto last =
+        std::upper_bound(first, rows.end(), z1, [&](int32_t z, int32_t index) { return z < rowOf(index); });
+    if (static_cast<double>(last - first) < span)
     {
         // Row by row, only the run under the circle's chord over the row (a cell more each side for the rounding of
         // the root; the test decides): a wide circle skips its rows' cells that lie wholly beside it.
