@@ -25,9 +25,10 @@ bool Finite(Vector2 v)
     return std::isfinite(v.x) && std::isfinite(v.y);
 }
 
-int32_t CellOf(double v)
+// Inlined: a look works out a few of them per row, and the call cost as much as the floor.
+[[gnu::always_inline]] inline int32_t CellOf(double v)
 {
-    // The floor by hand: every look works out a few, and the library's call costs more than the rest. A power of two
+    // The floor by hand: the library's call costs more than the rest. A power of two
     // divides exactly as its inverse multiplies.
     static_assert(std::has_single_bit(static_cast<unsigned>(CrowdIndex::CellSize)));
     const double q = std::clamp(v * (1.0 / CrowdIndex::CellSize), -CellLimit, CellLimit);
