@@ -109,13 +109,12 @@ std::optional<CrowdExit> ScanEnemies(Soldier& u, BattleField& level, CrowdRun& c
 {
     const CampType enemyCamp = BattleField::GetEnemyCamp(u.camp);
     CrowdIndex& crowd = level.CrowdOf(enemyCamp);
-    const float reach = crowd.RoundReach() + std::fabs(u.atkRange);
     const std::vector<Handle<Soldier>>& opposing = level.GetUs(enemyCamp);
     const bool hiddenStayOut = level.SpecId() == 5;
-    // Its room kept: a jam looks every frame. The enemies are read one by one as the look goes, since it mostly ends
-    // at one of the first; nothing it does changes who they are.
+    // Its room kept: a jam looks every frame. The index leaves out from the packed places whoever the test below
+    // passes over (out of sight and beyond any reach), so the enemies read are the ones the look weighs.
     static std::vector<int32_t> slots;
-    crowd.NearOrInSight(u.Pos(), reach, c.forward, u.visionRange, slots);
+    crowd.InReachOrSight(u.Pos(), u.atkRange, c.forward, u.visionRange, slots);
     for (const int32_t slot : slots)
     {
         Soldier* e = opposing[static_cast<std::size_t>(slot)].Get();

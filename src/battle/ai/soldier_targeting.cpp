@@ -53,11 +53,10 @@ template <class Visit> void ForEachEnemyLastFirst(const BattleField& level, Camp
     }
 }
 
-/// As ForEachEnemyLastFirst, but only the enemies the camp's index finds within radius of center (and those it
-/// cannot place): the same enemies in the same order wherever visit rules out whoever stands farther, which it
-/// does without reading them.
-template <class Visit>
-void ForEachEnemyNearLastFirst(BattleField& level, CampType camp, Vector2 center, float radius, Visit&& visit)
+/// As ForEachEnemyLastFirst, but only the enemies look finds through the camp's index (a first-match look of it,
+/// handed the visit of one slot): the same enemies in the same order wherever visit rules out whoever the look
+/// leaves out, which it does without reading them.
+template <class Look, class Visit> void ForEachEnemyFoundLastFirst(BattleField& level, CampType camp, Look&& look, Visit&& visit)
 {
     const CampType enemyCamp = BattleField::GetEnemyCamp(camp);
     CrowdIndex& crowd = level.CrowdOf(enemyCamp);
@@ -75,7 +74,15 @@ void ForEachEnemyNearLastFirst(BattleField& level, CampType camp, Vector2 center
             return false;
         return static_cast<bool>(visit(s));
     };
-    (void)crowd.FirstNearWithin(center, radius, one);
+    look(crowd, one);
+}
+
+/// The enemies within radius of center (and those the index cannot place).
+template <class Visit>
+void ForEachEnemyNearLastFirst(BattleField& level, CampType camp, Vector2 center, float radius, Visit&& visit)
+{
+    ForEachEnemyFoundLastFirst(
+        level, camp, [&](CrowdIndex& crowd, auto& one) { (void)crowd.FirstNearWithin(center, radius, one); }, visit);
 }
 
 enum class Reach
@@ -250,17 +257,19 @@ Soldier* ai::InRangeEnemy(Soldier& unit)
     if (!level)
         return nullptr;
     Soldier* answer = nullptr;
-    const float reach = level->CrowdOf(BattleField::GetEnemyCamp(unit.camp)).RoundReach() + std::fabs(unit.atkRange);
-    ForEachEnemyNearLastFirst(*level, unit.camp, unit.Pos(), reach,
-                              [&](Soldier* e)
-                              {
-                                  // A unit without its steering yet gets it from the full test, as before.
-                                  if (InCircleReach(*e, unit.Pos(), unit.atkRange) == Reach::Out && e->steer)
-                                      return false;
-                                  if (CanLock(e) && IsInAtkRange(unit, *e))
-                                      answer = e;
-                                  return answer != nullptr;
-                              });
+    // The index leaves out, from its packed places and boxes, the enemies whose round box is surely out of reach.
+    ForEachEnemyFoundLastFirst(
+        *level, unit.camp,
+        [&](CrowdIndex& crowd, auto& one) { (void)crowd.FirstInReach(unit.Pos(), unit.atkRange, one); },
+        [&](Soldier* e)
+        {
+            // A unit without its steering yet gets it from the full test, as before.
+            if (InCircleReach(*e, unit.Pos(), unit.atkRange) == Reach::Out && e->steer)
+                return false;
+            if (CanLock(e) && IsInAtkRange(unit, *e))
+                answer = e;
+            return answer != nullptr;
+        });
     return answer;
 }
 

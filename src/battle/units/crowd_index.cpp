@@ -25,9 +25,15 @@ bool Finite(Vector2 v)
     return std::isfinite(v.x) && std::isfinite(v.y);
 }
 
-int32_t CellOf(double v)
+// Inlined: a look works out a few of them per row, and the call cost as much as the floor.
+[[gnu::always_inline]] inline int32_t CellOf(double v)
 {
-    return static_cast<int32_t>(std::clamp(std::floor(v / CrowdIndex::CellSize), -CellLimit, CellLimit));
+    // The floor by hand: the library's call costs more than the rest. A power of two
+    // divides exactly as its inverse multiplies.
+    static_assert(std::has_single_bit(static_cast<unsigned>(CrowdIndex::CellSize)));
+    const double q = std::clamp(v * (1.0 / CrowdIndex::CellSize), -CellLimit, CellLimit);
+    const auto t = static_cast<int32_t>(q);
+    return static_cast<double>(t) > q ? t - 1 : t;
 }
 
 int64_t KeyOf(int32_t cx, int32_t cz)
@@ -81,6 +87,7 @@ void CrowdIndex::Sync(const Units& list)
             continue;
         assert(BodySize(s->bodyRadius) <= bodyReach);
         assert(Bounded(*s));
+        assert(boxes[i] == std::fabs(RoundBox(*s)->radius)); // a box is made once, at binding
         assert(entries[i].placed && entries[i].cell == KeyOf(s->GroundPos()));
     }
 #endif
@@ -114,7 +121,10 @@ void CrowdIndex::Rebuild(const Units& list)
     Unlink();
     entries.clear();
     places.assign(list.size(), Vector2{});
+    boxes.assign(list.size(), 0);
     marks.assign((list.size() + 63) / 64, 0);
+    marksFrom = marks.size();
+    marksTo = 0;
     cellAt.assign(64, CellSlot{});
     cellList.clear();
     occupied.clear();
@@ -147,7 +157,10 @@ void CrowdIndex::Rebuild(const Units& list)
         s->crowd = this;
         s->crowdSlot = slot;
         if (Bounded(*s))
+        {
+            boxes[i] = std::fabs(RoundBox(*s)->radius);
             Place(slot, s->GroundPos());
+        }
         else
         {
             entries[i].unbounded = true;
@@ -230,22 +243,26 @@ void CrowdIndex::Unplace(int32_t slot)
     }
 }
 
+bool CrowdIndex::RowBefore(int32_t index, int32_t cz, int32_t cx) const
+{
+    const Cell& cell = cellList[static_cast<std::size_t>(index)];
+    return cell.cz < cz || (cell.cz == cz && cell.cx < cx);
+}
+
 void CrowdIndex::AddRow(int32_t index)
 {
-    const int32_t cz = cellList[static_cast<std::size_t>(index)].cz;
-    const auto at = std::upper_bound(rows.begin(), rows.end(), cz, [this](int32_t z, int32_t other)
-                                     { return z < cellList[static_cast<std::size_t>(other)].cz; });
+    const Cell& cell = cellList[static_cast<std::size_t>(index)];
+    const auto at = std::lower_bound(rows.begin(), rows.end(), index, [&](int32_t other, int32_t)
+                                     { return RowBefore(other, cell.cz, cell.cx); });
     rows.insert(at, index);
 }
 
 void CrowdIndex::RemoveRow(int32_t index)
 {
-    const int32_t cz = cellList[static_cast<std::size_t>(index)].cz;
-    auto it = std::lower_bound(rows.begin(), rows.end(), cz, [this](int32_t other, int32_t z)
-                               { return cellList[static_cast<std::size_t>(other)].cz < z; });
-    while (it != rows.end() && *it != index)
-        ++it;
-    if (it != rows.end())
+    const Cell& cell = cellList[static_cast<std::size_t>(index)];
+    const auto it = std::lower_bound(rows.begin(), rows.end(), index, [&](int32_t other, int32_t)
+                                     { return RowBefore(other, cell.cz, cell.cx); });
+    if (it != rows.end() && *it == index)
         rows.erase(it);
 }
 
@@ -279,18 +296,18 @@ void CrowdIndex::BodyGrew(float radius)
 std::vector<int32_t> CrowdIndex::Near(Vector2 center, float radius)
 {
     std::vector<int32_t> out;
-    Answer(center, radius, nullptr, 0, out);
+    Answer(center, radius, nullptr, 0, {}, out);
     return out;
 }
 
 void CrowdIndex::Near(Vector2 center, float radius, std::vector<int32_t>& out)
 {
-    Answer(center, radius, nullptr, 0, out);
+    Answer(center, radius, nullptr, 0, {}, out);
 }
 
 void CrowdIndex::NearWithin(Vector2 center, float radius, std::vector<int32_t>& out)
 {
-    Answer(center, radius, nullptr, 0, out);
+    Answer(center, radius, nullptr, 0, {}, out);
     const double r = static_cast<double>(std::fabs(radius)) * 1.0001 + 0.01;
     if (!Finite(center) || !std::isfinite(r))
         return;
@@ -311,13 +328,18 @@ void CrowdIndex::NearWithin(Vector2 center, float radius, std::vector<int32_t>& 
 std::vector<int32_t> CrowdIndex::NearOrInSight(Vector2 center, float radius, Vector2 facing, float sight)
 {
     std::vector<int32_t> out;
-    Answer(center, radius, &facing, sight, out);
+    Answer(center, radius, &facing, sight, {}, out);
     return out;
 }
 
 void CrowdIndex::NearOrInSight(Vector2 center, float radius, Vector2 facing, float sight, std::vector<int32_t>& out)
 {
-    Answer(center, radius, &facing, sight, out);
+    Answer(center, radius, &facing, sight, {}, out);
+}
+
+void CrowdIndex::InReachOrSight(Vector2 center, float reach, Vector2 facing, float sight, std::vector<int32_t>& out)
+{
+    Answer(center, roundReach + std::fabs(reach), &facing, sight, {true, std::fabs(reach)}, out);
 }
 
 void CrowdIndex::StartAnswer(std::vector<int32_t>& out)
@@ -342,21 +364,27 @@ void CrowdIndex::Settle()
                           return false;
                       e.unbounded = false;
                       if (s)
+                      {
+                          boxes[static_cast<std::size_t>(slot)] = std::fabs(RoundBox(*s)->radius);
                           Place(slot, s->GroundPos());
+                      }
                       return true;
                   });
 }
 
 void CrowdIndex::Mark(int32_t slot)
 {
-    marks[static_cast<std::size_t>(slot) >> 6] |= uint64_t{1} << (slot & 63);
+    const std::size_t w = static_cast<std::size_t>(slot) >> 6;
+    marks[w] |= uint64_t{1} << (slot & 63);
+    marksFrom = std::min(marksFrom, w);
+    marksTo = std::max(marksTo, w + 1);
 }
 
 void CrowdIndex::Finish(std::vector<int32_t>& out)
 {
     // Last first, straight from the marks (they are left clear): a sort of what a wide look takes cost more than the
     // look.
-    for (std::size_t w = marks.size(); w-- > 0;)
+    for (std::size_t w = marksTo; w-- > marksFrom;)
     {
         uint64_t bits = marks[w];
         marks[w] = 0;
@@ -367,6 +395,8 @@ void CrowdIndex::Finish(std::vector<int32_t>& out)
             bits &= ~(uint64_t{1} << bit);
         }
     }
+    marksFrom = marks.size();
+    marksTo = 0;
 }
 
 bool CrowdIndex::NearInSight(Vector2 center, float radius, Vector2 facing, float sight, std::vector<int32_t>& out)
@@ -421,19 +451,36 @@ bool CrowdIndex::NearInSight(Vector2 center, float radius, Vector2 facing, float
     else
     {
         std::size_t held = 0;
-        for (int32_t cx = x0; cx <= x1; ++cx)
-            for (int32_t cz = z0; cz <= z1; ++cz)
-            {
-                const int32_t index = FindCell(KeyOf(cx, cz));
-                if (index < 0)
-                    continue;
-                const Cell& cell = cellList[static_cast<std::size_t>(index)];
-                if (cell.slots.empty())
-                    continue;
-                ++held;
-                if (inSight(cell))
-                    take(cell);
-            }
+        // The square's rows hold fewer occupied cells than it has cells, mostly (the road is narrow): read them packed
+        // rather than look up each cell.
+        const auto first = std::lower_bound(rows.begin(), rows.end(), 0,
+                                            [&](int32_t index, int) { return RowBefore(index, z0, x0); });
+        const auto last = std::lower_bound(first, rows.end(), 0, [&](int32_t index, int)
+                                           { return RowBefore(index, z1 + 1, std::numeric_limits<int32_t>::min()); });
+        if (static_cast<double>(last - first) < span)
+        {
+            for (auto it = first; it != last; ++it)
+                if (const Cell& cell = cellList[static_cast<std::size_t>(*it)]; cell.cx >= x0 && cell.cx <= x1)
+                {
+                    ++held;
+                    if (inSight(cell))
+                        take(cell);
+                }
+        }
+        else
+            for (int32_t cx = x0; cx <= x1; ++cx)
+                for (int32_t cz = z0; cz <= z1; ++cz)
+                {
+                    const int32_t index = FindCell(KeyOf(cx, cz));
+                    if (index < 0)
+                        continue;
+                    const Cell& cell = cellList[static_cast<std::size_t>(index)];
+                    if (cell.slots.empty())
+                        continue;
+                    ++held;
+                    if (inSight(cell))
+                        take(cell);
+                }
         if (held < occupied.size())
         {
             if (fx == 0)
@@ -498,10 +545,30 @@ void CrowdIndex::CellsMeeting(Vector2 center, float radius, bool everywhere, std
         std::upper_bound(first, rows.end(), z1, [&](int32_t z, int32_t index) { return z < rowOf(index); });
     if (static_cast<double>(last - first) < span)
     {
-        for (auto it = first; it != last; ++it)
-            if (const Cell& cell = cellList[static_cast<std::size_t>(*it)];
-                cell.cx >= x0 && cell.cx <= x1 && meets(cell))
-                cells.push_back(*it);
+        // Row by row, only the run under the circle's chord over the row (a cell more each side for the rounding of
+        // the root; the test decides): a wide circle skips its rows' cells that lie wholly beside it.
+        const auto from = [&](auto at, int32_t cz, int32_t cx)
+        { return std::lower_bound(at, last, 0, [&](int32_t index, int) { return RowBefore(index, cz, cx); }); };
+        for (auto it = first; it != last;)
+        {
+            const int32_t cz = rowOf(*it);
+            const double dz = gap(center.y, cz);
+            if (const double room = within - dz * dz; room >= 0)
+            {
+                const double half = std::sqrt(room);
+                const int32_t lo = std::max(x0, CellOf(center.x - half) - 1);
+                const int32_t hi = std::min(x1, CellOf(center.x + half) + 1);
+                for (it = from(it, cz, lo); it != last; ++it)
+                {
+                    const Cell& cell = cellList[static_cast<std::size_t>(*it)];
+                    if (cell.cz != cz || cell.cx > hi)
+                        break;
+                    if (meets(cell))
+                        cells.push_back(*it);
+                }
+            }
+            it = from(it, cz + 1, std::numeric_limits<int32_t>::min());
+        }
     }
     else
         for (int32_t cx = x0; cx <= x1; ++cx)
@@ -520,6 +587,16 @@ void CrowdIndex::CellsMeeting(Vector2 center, float radius, bool everywhere, std
 }
 
 int32_t CrowdIndex::FirstNearWithin(Vector2 center, float radius, Visit visit, void* context)
+{
+    return FirstAnswer(center, radius, -1, visit, context);
+}
+
+int32_t CrowdIndex::FirstInReach(Vector2 center, float reach, Visit visit, void* context)
+{
+    return FirstAnswer(center, roundReach + std::fabs(reach), std::fabs(reach), visit, context);
+}
+
+int32_t CrowdIndex::FirstAnswer(Vector2 center, float radius, float reach, Visit visit, void* context)
 {
     Settle();
     // NearWithin's cells and test, the slots merged highest first: the answer's order without taking it whole.
@@ -562,7 +639,8 @@ int32_t CrowdIndex::FirstNearWithin(Vector2 center, float radius, Visit visit, v
             const Vector2 p = places[static_cast<std::size_t>(slot)];
             const double dx = static_cast<double>(p.x) - center.x;
             const double dz = static_cast<double>(p.y) - center.y;
-            if (dx * dx + dz * dz > within)
+            const double own = (static_cast<double>(boxes[static_cast<std::size_t>(slot)]) + reach) * 1.0001 + 0.01;
+            if (dx * dx + dz * dz > (reach < 0 ? within : own * own))
                 continue;
         }
         if (visit(context, slot))
@@ -571,9 +649,16 @@ int32_t CrowdIndex::FirstNearWithin(Vector2 center, float radius, Visit visit, v
     return -1;
 }
 
-void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, float sight, std::vector<int32_t>& out)
+void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, float sight, Bound bound,
+                        std::vector<int32_t>& out)
 {
     StartAnswer(out);
+    // NearWithin's bound, and a margin along facing far beyond the callers' float rounding: the test leaves out only
+    // units their own tests pass over.
+    const double r = static_cast<double>(std::fabs(radius)) * 1.0001 + 0.01;
+    const bool within = bound.test && Finite(center) && std::isfinite(r) && (!facing || Finite(*facing));
+    const double inside = r * r;
+    const double extra = bound.reach;
     // A margin for the rounding of the callers' own distance tests: one more unit visited costs nothing wrong.
     radius = std::fabs(radius) * 1.0001f + 0.01f;
     const bool everywhere = !Finite(center) || !std::isfinite(radius) || (facing && !Finite(*facing));
@@ -581,7 +666,6 @@ void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, flo
     const int32_t x1 = everywhere ? 0 : CellOf(static_cast<double>(center.x) + radius);
     const int32_t z0 = everywhere ? 0 : CellOf(static_cast<double>(center.y) - radius);
     const int32_t z1 = everywhere ? 0 : CellOf(static_cast<double>(center.y) + radius);
-    const double span = (static_cast<double>(x1) - x0 + 1) * (static_cast<double>(z1) - z0 + 1);
     const double fx = facing ? facing->x : 0;
     const double fz = facing ? facing->y : 0;
     const double reach = static_cast<double>(sight) + (fx * center.x + fz * center.y);
@@ -596,15 +680,39 @@ void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, flo
         const double least = std::min(fx * ax, fx * (ax + CellSize)) + std::min(fz * az, fz * (az + CellSize));
         return least < reach + margin;
     };
-    const auto take = [this](const Cell& cell)
+    const auto keep = [&](int32_t slot)
     {
-        for (const int32_t slot : cell.slots)
-            Mark(slot);
+        const Vector2 p = places[static_cast<std::size_t>(slot)];
+        const double dx = static_cast<double>(p.x) - center.x;
+        const double dz = static_cast<double>(p.y) - center.y;
+        const double own = (boxes[static_cast<std::size_t>(slot)] + extra) * 1.0001 + 0.01;
+        if (dx * dx + dz * dz <= (extra < 0 ? inside : own * own))
+            return true;
+        if (!facing)
+            return false;
+        const double ax = dx * fx;
+        const double az = dz * fz;
+        return ax + az < static_cast<double>(sight) + (0.01 + 1e-5 * (std::fabs(sight) + std::fabs(ax) + std::fabs(az)));
     };
-    const auto cellAtKey = [this](int32_t cx, int32_t cz)
+    // A cell wholly in sight holds no unit the test would leave out.
+    const auto whollyInSight = [&](const Cell& cell)
     {
-        const int32_t index = FindCell(KeyOf(cx, cz));
-        return index >= 0 ? &cellList[static_cast<std::size_t>(index)] : nullptr;
+        const double ax = cell.cx * static_cast<double>(CellSize);
+        const double az = cell.cz * static_cast<double>(CellSize);
+        const double most = std::max(fx * ax, fx * (ax + CellSize)) + std::max(fz * az, fz * (az + CellSize));
+        return most + margin < reach;
+    };
+    const auto take = [&](const Cell& cell, bool whole = false)
+    {
+        if (!within || whole)
+        {
+            for (const int32_t slot : cell.slots)
+                Mark(slot);
+            return;
+        }
+        for (const int32_t slot : cell.slots)
+            if (keep(slot))
+                Mark(slot);
     };
     if (!everywhere && !facing)
     {
@@ -612,14 +720,14 @@ void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, flo
         for (const int32_t index : cellsMet)
             take(cellList[static_cast<std::size_t>(index)]);
     }
-    else if (!everywhere && facing && fx == 0 && !(span > static_cast<double>(occupied.size())))
+    else if (!everywhere && facing && fx == 0)
     {
         // A look along z (each camp's forward): how far a cell lies along facing is its row's alone and grows one
-        // way with the row, so the cells in sight are a run of rows from one end; the square's others join them.
-        for (int32_t cx = x0; cx <= x1; ++cx)
-            for (int32_t cz = z0; cz <= z1; ++cz)
-                if (const Cell* cell = cellAtKey(cx, cz); cell && !inSight(*cell))
-                    take(*cell);
+        // way with the row, so the cells in sight are a run of rows from one end; the circle's others join them.
+        CellsMeeting(center, radius, false, cellsMet);
+        for (const int32_t index : cellsMet)
+            if (const Cell& cell = cellList[static_cast<std::size_t>(index)]; !inSight(cell))
+                take(cell);
         const auto run = [&](auto first, auto last)
         {
             for (; first != last; ++first)
@@ -627,7 +735,7 @@ void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, flo
                 const Cell& cell = cellList[static_cast<std::size_t>(*first)];
                 if (!inSight(cell))
                     break;
-                take(cell);
+                take(cell, whollyInSight(cell));
             }
         };
         if (fz >= 0)
@@ -641,7 +749,7 @@ void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, flo
         {
             const Cell& cell = cellList[static_cast<std::size_t>(index)];
             if (inBox(cell) || (facing && inSight(cell)))
-                take(cell);
+                take(cell, facing && whollyInSight(cell));
         }
     }
     Finish(out);

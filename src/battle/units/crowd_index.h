@@ -63,6 +63,21 @@ public:
     [[nodiscard]] std::vector<int32_t> NearOrInSight(Vector2 center, float radius, Vector2 facing, float sight);
     /// As NearOrInSight, into out (its room kept from call to call).
     void NearOrInSight(Vector2 center, float radius, Vector2 facing, float sight, std::vector<int32_t>& out);
+    /// As NearOrInSight around center with RoundReach() + |reach|, less the placed units whose round range box stays
+    /// beyond reach of center (its own radius plus reach) and that stand not below sight along facing, each test with
+    /// a margin for the callers' rounding: a look that passes over those reads none of them.
+    void InReachOrSight(Vector2 center, float reach, Vector2 facing, float sight, std::vector<int32_t>& out);
+    /// As FirstNearWithin around center with RoundReach() + |reach|, less the placed units whose round range box
+    /// stays beyond reach of center (with the same margin): a search for one in reach reads no unit surely out of it.
+    int32_t FirstInReach(Vector2 center, float reach, Visit visit, void* context);
+    template <class F>
+        requires(!std::is_const_v<F>)
+    int32_t FirstInReach(Vector2 center, float reach, F& visit)
+    {
+        return FirstInReach(
+            center, reach, [](void* f, int32_t slot) { return static_cast<bool>((*static_cast<F*>(f))(slot)); },
+            static_cast<void*>(&visit));
+    }
 
     /// Positions in the synced list, last first, of every unit whose cell meets the square around the circle and
     /// reaches into the side of the line where the distance from center along facing is below sight, and of the units
@@ -103,7 +118,16 @@ private:
         int64_t key = 0;
         int32_t index = -1; // -1: empty
     };
-    void Answer(Vector2 center, float radius, const Vector2* facing, float sight, std::vector<int32_t>& out);
+    /// How a look tests each placed unit of its cells, from the packed arrays.
+    struct Bound
+    {
+        bool test = false; // else every unit of the cells
+        float reach = -1;  // each unit's round box radius plus this, or (below zero) the look's radius alone
+    };
+    /// bound.test: leave out the placed units beyond the bound and (with a facing) not in sight.
+    void Answer(Vector2 center, float radius, const Vector2* facing, float sight, Bound bound,
+                std::vector<int32_t>& out);
+    int32_t FirstAnswer(Vector2 center, float radius, float reach, Visit visit, void* context);
     /// The occupied cells the circle meets (its radius with the margin), or all of them where it bounds nothing.
     void CellsMeeting(Vector2 center, float radius, bool everywhere, std::vector<int32_t>& cells);
     /// Units that became bounded take their cell.
@@ -119,6 +143,8 @@ private:
     void Unplace(int32_t slot);
     [[nodiscard]] int32_t FindCell(int64_t key) const; // -1 for a cell never entered
     [[nodiscard]] int32_t CellIndexOf(int64_t key);     // entered now if it never was
+    /// Whether the cell at index comes before (cx, cz) in rows.
+    [[nodiscard]] bool RowBefore(int32_t index, int32_t cz, int32_t cx) const;
     void AddRow(int32_t index);
     void RemoveRow(int32_t index);
     [[nodiscard]] bool SameList(const Units& list) const;
@@ -126,11 +152,15 @@ private:
 
     std::vector<Entry> entries;
     std::vector<Vector2> places; // by slot, as entries
+    std::vector<float> boxes;    // by slot: a placed unit's round range box radius (its size), packed as places
     std::vector<uint64_t> marks; // a bit by slot: a look's answer while it is taken, clear between looks
+    std::size_t marksFrom = 0;   // the words marked lie in [marksFrom, marksTo): a small answer reads its few words
+    std::size_t marksTo = 0;
     std::vector<CellSlot> cellAt = std::vector<CellSlot>(64); // by key; a power of two, at most half full
     std::vector<Cell> cellList;
     std::vector<int32_t> occupied; // the cells that hold a unit: a query wider than they are reads them alone
-    std::vector<int32_t> rows;     // the same cells by their row (z): a look ahead along z reads its side of them
+    std::vector<int32_t> rows; // the same cells by row (z), then x: a look ahead along z reads its side of them,
+                               // a wide circle each row's run it meets
     std::vector<int32_t> unbounded; // slots a query always answers, until they come within the bound
     std::vector<int32_t> cellsMet; // a look's cells, its room kept
     struct Run

@@ -57,14 +57,19 @@ protected:
         return out;
     }
 
-    /// The index's answer with the scan's own test applied after it.
-    static std::vector<int32_t> Answered(CrowdIndex& crowd, const CrowdIndex::Units& list, const Look& look)
+    /// The index's answer with the scan's own test applied after it; within: the look that leaves out from the
+    /// places whoever stays beyond radius of center with its box (never one the scan finds).
+    static std::vector<int32_t> Answered(CrowdIndex& crowd, const CrowdIndex::Units& list, const Look& look,
+                                         bool within = false)
     {
         crowd.Sync(list);
         std::vector<int32_t> out;
-        const std::vector<int32_t> near = look.facing
-                                              ? crowd.NearOrInSight(look.center, look.radius, *look.facing, look.sight)
-                                              : crowd.Near(look.center, look.radius);
+        std::vector<int32_t> near;
+        if (look.facing && within)
+            crowd.InReachOrSight(look.center, look.radius, *look.facing, look.sight, near);
+        else
+            near = look.facing ? crowd.NearOrInSight(look.center, look.radius, *look.facing, look.sight)
+                               : crowd.Near(look.center, look.radius);
         for (std::size_t k = 0; k < near.size(); ++k)
         {
             EXPECT_TRUE(k == 0 || near[k - 1] > near[k]) << "answered last first, once each";
@@ -138,6 +143,162 @@ TEST_F(CrowdIndexTest, AnswersWhatTheScanFindsNearOrInSightInItsOrderThroughMove
                         round % 2 ? &facing : nullptr,
                         std::uniform_real_distribution<float>(-10, 30)(draw)};
         EXPECT_EQ(Answered(crowd, list, look), Scanned(list, look));
+        if (look.facing)
+        {
+            EXPECT_EQ(Answered(crowd, list, look, true), Scanned(list, look)) << "within";
+        }
+    }
+}
+
+TEST_F(CrowdIndexTest, InReachOrSightLeavesOutNoUnitInReachOrSightAndNoPlacedOneClearlyBeyondBoth)
+{
+    std::mt19937 draw(198);
+    std::uniform_real_distribution<float> along(-50, 50);
+    std::uniform_real_distribution<float> across(-20, 20);
+    // Bodies of all sizes, a big one far beyond the rest: each unit is bounded by its own box, not the biggest.
+    std::uniform_real_distribution<float> body(0.2f, 1.5f);
+    CrowdIndex::Units list;
+    for (int32_t i = 0; i < 120; ++i)
+        list.emplace_back(Settled({across(draw), along(draw)}, i == 7 ? 6.0f : body(draw)));
+    list.emplace_back(MakeUnit(CampType::Black, 100, {0, 400})); // not steered yet: answered wherever it stands
+    CrowdIndex crowd;
+    std::vector<int32_t> out;
+    for (int32_t round = 0; round < 300; ++round)
+    {
+        SCOPED_TRACE(round);
+        Soldier* moved = list[std::uniform_int_distribution<std::size_t>(0, list.size() - 2)(draw)].Get();
+        moved->MoveTo(round % 4 ? Vector2{across(draw), along(draw)} : moved->GroundPos() + Vector2{0.4f, 0.1f});
+        const float turn = std::uniform_real_distribution<float>(0, 6.2832f)(draw);
+        const Vector2 facing = round % 4 == 0   ? Vector2{0, 1}
+                               : round % 4 == 1 ? Vector2{0, -1}
+                                                : Vector2{std::cos(turn), std::sin(turn)};
+        const Vector2 center{across(draw), along(draw)};
+        // A reach of either sign, as an attack range may be.
+        const float reach = std::uniform_real_distribution<float>(round % 2 ? -4.0f : 0.0f, round % 2 ? 4.0f : 20.0f)(draw);
+        const float sight = round % 37 == 3 ? std::numeric_limits<float>::quiet_NaN()
+                                            : std::uniform_real_distribution<float>(-60, 30)(draw);
+        crowd.Sync(list);
+        crowd.InReachOrSight(center, reach, facing, sight, out);
+        for (std::size_t k = 1; k < out.size(); ++k)
+            EXPECT_GT(out[k - 1], out[k]) << "answered last first, once each";
+        for (std::size_t i = 0; i < list.size(); ++i)
+        {
+            const Soldier& s = *list[i].Get();
+            const Vector2 d = s.Pos() - center;
+            const float box = s.inRangeBox ? static_cast<const Circle2D&>(*s.inRangeBox).radius : 0;
+            // The round box's own test, as the looks weigh an enemy.
+            const bool inReach = (center - s.Pos()).sqrMagnitude() < (box + reach) * (box + reach);
+            const float ahead = Vector2::Dot(d, facing);
+            const bool answered = std::find(out.begin(), out.end(), static_cast<int32_t>(i)) != out.end();
+            if (i + 1 == list.size() || inReach || ahead < sight)
+            {
+                EXPECT_TRUE(answered) << "slot " << i;
+            }
+            else if (d.magnitude() > (box + std::fabs(reach)) * 1.001f + 0.05f && !(ahead < sight + 0.05f))
+            {
+                EXPECT_FALSE(answered) << "slot " << i << " at " << d.magnitude() << ", " << ahead << " ahead";
+            }
+        }
+    }
+}
+
+TEST_F(CrowdIndexTest, FirstInReachVisitsInItsOrderEveryUnitWhoseBoxComesInReachAndStopsAtTheFirstMatch)
+{
+    std::mt19937 draw(200);
+    std::uniform_real_distribution<float> along(-30, 30);
+    std::uniform_real_distribution<float> across(-10, 10);
+    std::uniform_real_distribution<float> body(0.2f, 1.5f);
+    CrowdIndex::Units list;
+    for (int32_t i = 0; i < 100; ++i)
+        list.emplace_back(Settled({across(draw), along(draw)}, i == 3 ? 5.0f : body(draw)));
+    list.emplace_back(MakeUnit(CampType::Black, 100, {0, 300})); // not steered yet
+    CrowdIndex crowd;
+    std::vector<int32_t> near;
+    for (int32_t round = 0; round < 300; ++round)
+    {
+        SCOPED_TRACE(round);
+        Soldier* moved = list[std::uniform_int_distribution<std::size_t>(0, list.size() - 1)(draw)].Get();
+        if (moved && round % 41 == 5)
+            engine.world().DestroyImmediate(moved->gameObject());
+        else if (moved)
+            moved->MoveTo({across(draw), along(draw)});
+        const Vector2 center = round % 50 == 7 ? Vector2{std::numeric_limits<float>::quiet_NaN(), 0}
+                                               : Vector2{across(draw), along(draw)};
+        const float reach = std::uniform_real_distribution<float>(-3, round % 2 ? 3.0f : 20.0f)(draw);
+        crowd.Sync(list);
+        // What the wider look answers, of which this one leaves out only units whose box stays out of reach.
+        crowd.NearWithin(center, crowd.RoundReach() + std::fabs(reach), near);
+        std::vector<int32_t> visited;
+        auto all = [&](int32_t slot)
+        {
+            visited.push_back(slot);
+            return false;
+        };
+        EXPECT_EQ(crowd.FirstInReach(center, reach, all), -1);
+        EXPECT_TRUE(std::includes(near.rbegin(), near.rend(), visited.rbegin(), visited.rend()))
+            << "a part of the wider answer, in its order";
+        for (const int32_t slot : near)
+        {
+            const Soldier* s = list[static_cast<std::size_t>(slot)].Get();
+            if (!s || !s->inRangeBox)
+                continue;
+            const float box = static_cast<const Circle2D&>(*s->inRangeBox).radius;
+            if ((center - s->Pos()).sqrMagnitude() < (box + reach) * (box + reach) || !s->steer)
+            {
+                EXPECT_NE(std::find(visited.begin(), visited.end(), slot), visited.end()) << "slot " << slot;
+            }
+        }
+        const int32_t every = std::uniform_int_distribution<int32_t>(1, 5)(draw);
+        std::vector<int32_t> until;
+        auto match = [&](int32_t slot)
+        {
+            until.push_back(slot);
+            return slot % every == 0;
+        };
+        const int32_t hit = crowd.FirstInReach(center, reach, match);
+        const auto expected = std::find_if(visited.begin(), visited.end(), [&](int32_t slot) { return slot % every == 0; });
+        EXPECT_EQ(hit, expected == visited.end() ? -1 : *expected);
+        EXPECT_EQ(until, std::vector<int32_t>(visited.begin(), expected == visited.end() ? visited.end() : expected + 1));
+    }
+}
+
+TEST_F(CrowdIndexTest, AWideNearLookOverAWideFieldHoldsEveryUnitWithinAndNoneOfACellWhollyBeyond)
+{
+    std::mt19937 draw(199);
+    std::uniform_real_distribution<float> spread(-80, 80);
+    CrowdIndex::Units list;
+    for (int32_t i = 0; i < 300; ++i)
+        list.emplace_back(Settled({spread(draw), spread(draw)}));
+    CrowdIndex crowd;
+    std::vector<int32_t> out;
+    const float c = CrowdIndex::CellSize;
+    for (int32_t round = 0; round < 200; ++round)
+    {
+        SCOPED_TRACE(round);
+        list[std::uniform_int_distribution<std::size_t>(0, list.size() - 1)(draw)].Get()->MoveTo(
+            {spread(draw), spread(draw)});
+        const Vector2 center{spread(draw), spread(draw)};
+        const float radius = std::uniform_real_distribution<float>(0, 60)(draw);
+        crowd.Sync(list);
+        crowd.Near(center, radius, out);
+        for (std::size_t k = 1; k < out.size(); ++k)
+            EXPECT_GT(out[k - 1], out[k]) << "answered last first, once each";
+        for (std::size_t i = 0; i < list.size(); ++i)
+        {
+            const Vector2 p = list[i].Get()->Pos();
+            // The nearest point of the unit's cell to the center.
+            const float nx = std::clamp(center.x, std::floor(p.x / c) * c, std::floor(p.x / c) * c + c);
+            const float nz = std::clamp(center.y, std::floor(p.y / c) * c, std::floor(p.y / c) * c + c);
+            const bool answered = std::find(out.begin(), out.end(), static_cast<int32_t>(i)) != out.end();
+            if (Vector2::Distance(p, center) <= radius)
+            {
+                EXPECT_TRUE(answered) << "slot " << i;
+            }
+            else if (Vector2::Distance({nx, nz}, center) > radius * 1.001f + 0.05f)
+            {
+                EXPECT_FALSE(answered) << "slot " << i;
+            }
+        }
     }
 }
 
