@@ -80,6 +80,23 @@ protected:
     }
 };
 
+/// A search handed a match for the slots divisible by every answers the first of order that matches and visits
+/// order up to it, in order.
+template <class Search>
+void ExpectStopsAtFirstMatch(const std::vector<int32_t>& order, int32_t every, Search search)
+{
+    std::vector<int32_t> visited;
+    auto match = [&](int32_t slot)
+    {
+        visited.push_back(slot);
+        return slot % every == 0;
+    };
+    const int32_t hit = search(match);
+    const auto expected = std::find_if(order.begin(), order.end(), [&](int32_t slot) { return slot % every == 0; });
+    EXPECT_EQ(hit, expected == order.end() ? -1 : *expected);
+    EXPECT_EQ(visited, std::vector<int32_t>(order.begin(), expected == order.end() ? order.end() : expected + 1));
+}
+
 TEST_F(CrowdIndexTest, AnswersWhatTheScanFindsNearOrInSightInItsOrderThroughMovesDeathsAndListChanges)
 {
     std::mt19937 draw(193);
@@ -249,16 +266,7 @@ TEST_F(CrowdIndexTest, FirstInReachVisitsInItsOrderEveryUnitWhoseBoxComesInReach
             }
         }
         const int32_t every = std::uniform_int_distribution<int32_t>(1, 5)(draw);
-        std::vector<int32_t> until;
-        auto match = [&](int32_t slot)
-        {
-            until.push_back(slot);
-            return slot % every == 0;
-        };
-        const int32_t hit = crowd.FirstInReach(center, reach, match);
-        const auto expected = std::find_if(visited.begin(), visited.end(), [&](int32_t slot) { return slot % every == 0; });
-        EXPECT_EQ(hit, expected == visited.end() ? -1 : *expected);
-        EXPECT_EQ(until, std::vector<int32_t>(visited.begin(), expected == visited.end() ? visited.end() : expected + 1));
+        ExpectStopsAtFirstMatch(visited, every, [&](auto& match) { return crowd.FirstInReach(center, reach, match); });
     }
 }
 
@@ -425,16 +433,8 @@ TEST_F(CrowdIndexTest, FirstNearWithinVisitsNearWithinsAnswerInItsOrderAndStopsA
         EXPECT_EQ(visited, whole);
         // A match by a property of the slot unrelated to place, so that any of the answer may be the first.
         const int32_t every = std::uniform_int_distribution<int32_t>(1, 9)(draw);
-        visited.clear();
-        auto match = [&](int32_t slot)
-        {
-            visited.push_back(slot);
-            return slot % every == 0;
-        };
-        const int32_t hit = crowd.FirstNearWithin(center, radius, match);
-        const auto expected = std::find_if(whole.begin(), whole.end(), [&](int32_t slot) { return slot % every == 0; });
-        EXPECT_EQ(hit, expected == whole.end() ? -1 : *expected);
-        EXPECT_EQ(visited, std::vector<int32_t>(whole.begin(), expected == whole.end() ? whole.end() : expected + 1));
+        ExpectStopsAtFirstMatch(whole, every,
+                                [&](auto& match) { return crowd.FirstNearWithin(center, radius, match); });
     }
 }
 
