@@ -325,7 +325,7 @@ void SpatialIndex::RefreshAll()
     return BucketOf(CellOf(cx), CellOf(cz));
 }
 
-void SpatialIndex::Replace(uint32_t index, bool moved, bool boxRead)
+[[gnu::always_inline]] inline void SpatialIndex::Replace(uint32_t index, bool moved, bool boxRead)
 {
     Entry& e = entries[index];
     e.readAt = refreshes;
@@ -417,7 +417,7 @@ void SpatialIndex::ClearBounds()
     layersHeld = 0;
 }
 
-void SpatialIndex::Bound(const Entry& e)
+[[gnu::always_inline]] inline void SpatialIndex::Bound(const Entry& e)
 {
     reachBound = std::max(reachBound, e.half);
     if (e.solid)
