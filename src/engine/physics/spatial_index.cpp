@@ -325,7 +325,7 @@ void SpatialIndex::RefreshAll()
     return BucketOf(CellOf(cx), CellOf(cz));
 }
 
-void SpatialIndex::Replace(uint32_t index, bool moved, bool boxRead)
+[[gnu::always_inline]] inline void SpatialIndex::Replace(uint32_t index, bool moved, bool boxRead)
 {
     Entry& e = entries[index];
     e.readAt = refreshes;
@@ -345,10 +345,24 @@ void SpatialIndex::Replace(uint32_t index, bool moved, bool boxRead)
         Place(index, bucket);
     }
     else
-        buckets[e.bucket][e.slot] = {e.x0, e.z0, e.x1, e.z1, index, e.order, KindsOf(e)};
+    {
+        // Its entry, rank and layer stand as they were.
+        Held& h = buckets[e.bucket][e.slot];
+        h.x0 = e.x0;
+        h.z0 = e.z0;
+        h.x1 = e.x1;
+        h.z1 = e.z1;
+        h.kinds = KindsOf(e);
+    }
     if (e.bucket != Always)
         Bound(e);
-    byId[e.order] = {e.x0, e.z0, e.x1, e.z1, e.collider, index, e.layerBit, e.bucket == Always, e.solid};
+    Placed& p = byId[e.order];
+    p.x0 = e.x0;
+    p.z0 = e.z0;
+    p.x1 = e.x1;
+    p.z1 = e.z1;
+    p.always = e.bucket == Always;
+    p.solid = e.solid;
 }
 
 void SpatialIndex::Renumber(size_t from)
@@ -417,7 +431,7 @@ void SpatialIndex::ClearBounds()
     layersHeld = 0;
 }
 
-void SpatialIndex::Bound(const Entry& e)
+[[gnu::always_inline]] inline void SpatialIndex::Bound(const Entry& e)
 {
     reachBound = std::max(reachBound, e.half);
     if (e.solid)
