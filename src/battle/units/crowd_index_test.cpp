@@ -32,6 +32,21 @@ protected:
         return unit;
     }
 
+    /// count settled units of bodies 0.2 to 1.5 across a field (x within across, z within along), the one at big
+    /// with a body of bigBody, then one not steered yet far along z at farZ (answered wherever it stands).
+    CrowdIndex::Units MixedBodies(std::mt19937& draw, int32_t count, float along, float across, int32_t big,
+                                  float bigBody, float farZ)
+    {
+        std::uniform_real_distribution<float> z(-along, along);
+        std::uniform_real_distribution<float> x(-across, across);
+        std::uniform_real_distribution<float> body(0.2f, 1.5f);
+        CrowdIndex::Units list;
+        for (int32_t i = 0; i < count; ++i)
+            list.emplace_back(Settled({x(draw), z(draw)}, i == big ? bigBody : body(draw)));
+        list.emplace_back(MakeUnit(CampType::Black, 100, {0, farZ}));
+        return list;
+    }
+
     /// A look: within radius of center, or (with a facing) below sight along it.
     struct Look
     {
@@ -170,14 +185,10 @@ TEST_F(CrowdIndexTest, AnswersWhatTheScanFindsNearOrInSightInItsOrderThroughMove
 TEST_F(CrowdIndexTest, InReachOrSightLeavesOutNoUnitInReachOrSightAndNoPlacedOneClearlyBeyondBoth)
 {
     std::mt19937 draw(198);
+    // Bodies of all sizes, a big one far beyond the rest: each unit is bounded by its own box, not the biggest.
+    CrowdIndex::Units list = MixedBodies(draw, 120, 50, 20, 7, 6.0f, 400);
     std::uniform_real_distribution<float> along(-50, 50);
     std::uniform_real_distribution<float> across(-20, 20);
-    // Bodies of all sizes, a big one far beyond the rest: each unit is bounded by its own box, not the biggest.
-    std::uniform_real_distribution<float> body(0.2f, 1.5f);
-    CrowdIndex::Units list;
-    for (int32_t i = 0; i < 120; ++i)
-        list.emplace_back(Settled({across(draw), along(draw)}, i == 7 ? 6.0f : body(draw)));
-    list.emplace_back(MakeUnit(CampType::Black, 100, {0, 400})); // not steered yet: answered wherever it stands
     CrowdIndex crowd;
     std::vector<int32_t> out;
     for (int32_t round = 0; round < 300; ++round)
@@ -222,13 +233,9 @@ TEST_F(CrowdIndexTest, InReachOrSightLeavesOutNoUnitInReachOrSightAndNoPlacedOne
 TEST_F(CrowdIndexTest, FirstInReachVisitsInItsOrderEveryUnitWhoseBoxComesInReachAndStopsAtTheFirstMatch)
 {
     std::mt19937 draw(200);
+    CrowdIndex::Units list = MixedBodies(draw, 100, 30, 10, 3, 5.0f, 300);
     std::uniform_real_distribution<float> along(-30, 30);
     std::uniform_real_distribution<float> across(-10, 10);
-    std::uniform_real_distribution<float> body(0.2f, 1.5f);
-    CrowdIndex::Units list;
-    for (int32_t i = 0; i < 100; ++i)
-        list.emplace_back(Settled({across(draw), along(draw)}, i == 3 ? 5.0f : body(draw)));
-    list.emplace_back(MakeUnit(CampType::Black, 100, {0, 300})); // not steered yet
     CrowdIndex crowd;
     std::vector<int32_t> near;
     for (int32_t round = 0; round < 300; ++round)
