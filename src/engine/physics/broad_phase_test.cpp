@@ -323,6 +323,16 @@ public:
         }
     }
 
+    /// Queries whose boxes hold every collider: the index lapses for a while and stops following.
+    static void Lapse()
+    {
+        for (int32_t q = 0; q < 80; ++q)
+        {
+            std::vector<Collider*> near;
+            (void)detail::CollidersNear(-400, -400, 400, 400, near);
+        }
+    }
+
     Engine engine;
     std::mt19937 random;
     float lattice;
@@ -368,13 +378,8 @@ TEST(BroadPhaseTest, APassThatFollowsTheIndexsChangesFindsWhatComparingEveryColl
             events += expected.size();
             field.Stir();
             field.Turn();
-            // Queries whose boxes hold every collider make the index lapse for a while, and stop following.
             if (step % 4 == 1)
-                for (int32_t q = 0; q < 80; ++q)
-                {
-                    std::vector<Collider*> near;
-                    (void)detail::CollidersNear(-400, -400, 400, 400, near);
-                }
+                Field::Lapse();
         }
         EXPECT_GT(pairs.size(), 20u);
         EXPECT_GT(events, 300u);
@@ -418,11 +423,7 @@ TEST(BroadPhaseTest, APassThatFollowsTheIndexFindsWhatComparingEveryColliderFind
             if (step % 3 != 2)
                 field.Churn();
             if (step % 5 == 3)
-                for (int32_t q = 0; q < 80; ++q)
-                {
-                    std::vector<Collider*> near;
-                    (void)detail::CollidersNear(-400, -400, 400, 400, near);
-                }
+                Field::Lapse();
         }
         EXPECT_GT(pairs.size(), 20u);
         EXPECT_GT(events, 300u);
