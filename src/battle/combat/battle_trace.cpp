@@ -8,12 +8,24 @@
 #include "engine/time.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <sstream>
 
 namespace zev
 {
+namespace
+{
+template <typename Int>
+void AppendNumber(std::string& out, Int value, int base = 10)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value, base).ptr;
+    out.append(digits, end);
+}
+} // namespace
+
 BattleTrace::BattleTrace()
 {
     auto* bus = MsgCenter::instance();
@@ -53,65 +65,91 @@ void BattleTrace::Record(int32_t id, const Variant& payload)
     // The set-up's loading takes what the caches make of it; the fight counts from 116.
     if (id == MsgDef::Notify_LevelLoaded)
         loadedAt = Time::frameCount();
-    const std::string when = loadedAt < 0 ? "set-up" : std::to_string(Time::frameCount() - loadedAt);
-    lines.push_back(when + " " + std::to_string(id) + " " + Describe(payload));
+    std::string line;
+    if (loadedAt < 0)
+        line = "set-up";
+    else
+        AppendNumber(line, Time::frameCount() - loadedAt);
+    line += ' ';
+    AppendNumber(line, id);
+    line += ' ';
+    Describe(payload, line);
+    lines.push_back(std::move(line));
 }
 
 std::string BattleTrace::Label(const Soldier* unit)
 {
+    std::string label;
+    AppendLabel(unit, label);
+    return label;
+}
+
+void BattleTrace::AppendLabel(const Soldier* unit, std::string& out)
+{
     if (!unit)
-        return "none";
+    {
+        out += "none";
+        return;
+    }
     const auto it = std::find(seen.begin(), seen.end(), unit);
     const auto k = static_cast<std::size_t>(it - seen.begin());
     if (it == seen.end())
         seen.push_back(unit);
-    return unit->gameObject().name + "#" + std::to_string(k);
+    out += unit->gameObject().name;
+    out += '#';
+    AppendNumber(out, k);
 }
 
-std::string BattleTrace::Describe(const Variant& v)
+// Written straight into the line: a stream per event cost more than the battle's own work on it.
+void BattleTrace::Describe(const Variant& v, std::string& out)
 {
-    std::ostringstream out;
     switch (v.kind())
     {
     case Variant::Kind::Handle:
-        out << Label(v.AsHandle<Soldier>().Get());
+        AppendLabel(v.AsHandle<Soldier>().Get(), out);
         break;
     case Variant::Kind::List:
         for (const Variant& e : v.AsList())
-            out << Describe(e) << ",";
+        {
+            Describe(e, out);
+            out += ',';
+        }
         break;
     case Variant::Kind::Bool:
-        out << (v.AsBool() ? "T" : "F");
+        out += v.AsBool() ? 'T' : 'F';
         break;
     case Variant::Kind::Int:
-        out << v.AsInt();
+        AppendNumber(out, v.AsInt());
         break;
     case Variant::Kind::Int64:
-        out << v.AsInt64();
+        AppendNumber(out, v.AsInt64());
         break;
     case Variant::Kind::Float:
     {
         const float f = v.AsFloat();
         uint32_t bits = 0;
         std::memcpy(&bits, &f, sizeof bits);
-        out << "f" << std::hex << bits << std::dec;
+        out += 'f';
+        AppendNumber(out, bits, 16);
         break;
     }
     case Variant::Kind::Shared:
         if (auto end = v.AsShared<BattleEndInfo>())
         {
-            out << "win " << end->isWin << " skip " << end->bSkip << " alive " << end->alivePlayerCnt << " wave "
-                << end->nowEnemyFlockId;
+            std::ostringstream text;
+            text << "win " << end->isWin << " skip " << end->bSkip << " alive " << end->alivePlayerCnt << " wave "
+                 << end->nowEnemyFlockId;
             for (const auto& p : end->playerInfo)
-                out << " P" << p.name << ":" << p.bloodLoss << ":" << p.killCnt << ":" << p.alive << ":" << p.totalDam;
+                text << " P" << p.name << ":" << p.bloodLoss << ":" << p.killCnt << ":" << p.alive << ":"
+                     << p.totalDam;
             for (const auto& e : end->enemyInfo)
-                out << " E" << e.name << ":" << e.bloodLoss << ":" << e.flockId << "/" << e.rowId << "/" << e.colId
-                    << ":" << e.alive;
+                text << " E" << e.name << ":" << e.bloodLoss << ":" << e.flockId << "/" << e.rowId << "/" << e.colId
+                     << ":" << e.alive;
+            out += text.str();
         }
         break;
     default:
         break;
     }
-    return out.str();
 }
 } // namespace zev

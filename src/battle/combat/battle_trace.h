@@ -33,7 +33,8 @@ public:
 
 private:
     void Record(int32_t id, const Variant& payload);
-    std::string Describe(const Variant& payload);
+    void Describe(const Variant& payload, std::string& out);
+    void AppendLabel(const Soldier* unit, std::string& out);
 
     std::vector<std::string> lines;
     std::vector<const Soldier*> seen;

@@ -103,6 +103,7 @@ BattleSimulation::Outcome BattleSimulation::Run(Engine& engine, Ref<LevelInfo> l
     float fightSeconds = 0;
     bool timedOut = false;
     bool autoRelease = false;
+    std::vector<Handle<Soldier>> releasing;
     for (int32_t frame = 0; frame < frameLimit && !outcome.finished; ++frame)
     {
         engine.Step(Engine::DefaultStep);
@@ -129,11 +130,15 @@ BattleSimulation::Outcome BattleSimulation::Run(Engine& engine, Ref<LevelInfo> l
         for (const BattleInput& input : inputs)
             if (input.frame == fightFrame)
                 ApplyInput(*driver, input, autoRelease);
-        // The cards' automatic release: every frame, not on the units' own skill tick.
+        // The cards' automatic release: every frame, not on the units' own skill tick. Over a copy, as a release
+        // may change the list; the copy's room is kept from frame to frame.
         if (autoRelease && driver->IsGaming())
-            for (const Handle<Soldier>& h : std::vector<Handle<Soldier>>(driver->player))
+        {
+            releasing.assign(driver->player.begin(), driver->player.end());
+            for (const Handle<Soldier>& h : releasing)
                 if (Soldier* s = h.Get(); Soldier::Alive(s) && skills::IsMainSkillReady(*s))
                     skills::TryReleaseMainSkill(*s);
+        }
         ++fightFrame;
         fightSeconds = driver->fightClock;
         // The prologue ends with 126 alone: its window runs no clock over it.
