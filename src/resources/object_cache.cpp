@@ -20,12 +20,28 @@
 #include "resources/template_object.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 namespace zev
 {
 namespace
 {
+/// The places in the bundle's list of the assets the names ask for (without regard to case or '@' marks), in
+/// list order.
+std::vector<size_t> ListedPlacesOf(const ResourcePack& bundle, const std::vector<std::string>& names)
+{
+    std::unordered_set<std::string> asked;
+    for (const std::string& name : names)
+        asked.insert(AsciiLower(name));
+    const std::vector<std::string> listed = bundle.AssetNames();
+    std::vector<size_t> places;
+    for (size_t i = 0; i < listed.size(); ++i)
+        if (asked.contains(AsciiLower(asset_names::WithoutAt(AssetShortName(listed[i])))))
+            places.push_back(i);
+    return places;
+}
+
 // A template's labels hold text keys; a new instance shows their texts, which the window's code may then replace.
 // Texts the language files do not hold (numbers, names) stay as they are.
 void LocalizeLabels(GameObject& instance)
@@ -241,7 +257,12 @@ Routine ObjectCache::cacheBundleAsset(std::shared_ptr<ResourcePack> bundle, std:
     const bool wholeAtlas = bundleName.find("/atlas/") != std::string::npos;
     if (wholeAtlas || names.size() > 1)
     {
-        auto load = LoadAllAssetsAsync(bundle);
+        // An atlas is cached whole; of another bundle only the listed assets the names ask for are decoded.
+        std::shared_ptr<AssetLoadOperation> load;
+        if (wholeAtlas)
+            load = LoadAllAssetsAsync(bundle);
+        else
+            load = LoadListedAssetsAsync(bundle, ListedPlacesOf(*bundle, names));
         co_await load;
         if (!load->error().empty())
             LogError("assets of bundle " + bundleName + " can't be loaded: " + load->error());

@@ -36,6 +36,14 @@ void AssetLoadOperation::Poll()
         return;
     if (!pack)
         failure = "no pack";
+    else if (listed)
+    {
+        auto some = pack->LoadListedAssets(places);
+        if (some)
+            loaded = std::move(some).value();
+        else
+            failure = some.error().message;
+    }
     else if (assetName.empty())
     {
         auto all = pack->LoadAllAssets();
@@ -89,5 +97,10 @@ std::shared_ptr<AssetLoadOperation> LoadAssetAsync(std::shared_ptr<ResourcePack>
 std::shared_ptr<AssetLoadOperation> LoadAllAssetsAsync(std::shared_ptr<ResourcePack> pack)
 {
     return Track(std::make_shared<AssetLoadOperation>(std::move(pack), std::string(), std::nullopt));
+}
+
+std::shared_ptr<AssetLoadOperation> LoadListedAssetsAsync(std::shared_ptr<ResourcePack> pack, std::vector<size_t> places)
+{
+    return Track(std::make_shared<AssetLoadOperation>(std::move(pack), std::move(places)));
 }
 } // namespace zev

@@ -40,6 +40,11 @@ public:
         : pack(std::move(pack)), assetName(std::move(assetName)), kind(kind)
     {
     }
+    /// The assets at these places of the pack's listed names (ResourcePack::AssetNames), in that order.
+    AssetLoadOperation(std::shared_ptr<ResourcePack> pack, std::vector<size_t> places)
+        : pack(std::move(pack)), places(std::move(places)), listed(true)
+    {
+    }
     void Poll() override;
 
     /// The loaded assets (at most one for a load by name); empty when none was found.
@@ -51,6 +56,8 @@ private:
     std::shared_ptr<ResourcePack> pack;
     std::string assetName;
     std::optional<AssetKind> kind;
+    std::vector<size_t> places;
+    bool listed = false;
     std::vector<std::shared_ptr<const Asset>> loaded;
     std::string failure;
 };
@@ -61,4 +68,7 @@ private:
 [[nodiscard]] std::shared_ptr<AssetLoadOperation> LoadAssetAsync(std::shared_ptr<ResourcePack> pack,
                                                                  std::string assetName, std::optional<AssetKind> kind);
 [[nodiscard]] std::shared_ptr<AssetLoadOperation> LoadAllAssetsAsync(std::shared_ptr<ResourcePack> pack);
+/// The assets at these places of the pack's listed names, in that order.
+[[nodiscard]] std::shared_ptr<AssetLoadOperation> LoadListedAssetsAsync(std::shared_ptr<ResourcePack> pack,
+                                                                        std::vector<size_t> places);
 } // namespace zev

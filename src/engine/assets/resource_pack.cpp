@@ -335,6 +335,24 @@ Result<std::vector<std::shared_ptr<const Asset>>> ResourcePack::LoadEntries(std:
     return assets;
 }
 
+Result<std::vector<std::shared_ptr<const Asset>>> ResourcePack::LoadListedAssets(std::span<const size_t> places)
+{
+    if (impl->unloaded)
+        return PackError(PackErrorCode::Unloaded, impl->label, "unloaded; can't load its assets");
+    std::vector<std::shared_ptr<const Asset>> assets;
+    assets.reserve(places.size());
+    for (const size_t place : places)
+    {
+        if (place >= impl->index.entries.size())
+            return PackError(PackErrorCode::NotFound, impl->label, "no asset listed at " + std::to_string(place));
+        auto asset = LoadEntry(place);
+        if (!asset)
+            return asset.error();
+        assets.push_back(std::move(*asset));
+    }
+    return assets;
+}
+
 Result<std::shared_ptr<const Asset>> ResourcePack::LoadEntry(size_t entry)
 {
     if (impl->loaded[entry])

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,9 @@ public:
     /// Every asset in manifest order, or the first failure.
     [[nodiscard]] Result<std::vector<std::shared_ptr<const Asset>>> LoadAllAssets();
     [[nodiscard]] Result<std::vector<std::shared_ptr<const Asset>>> LoadAllAssets(AssetKind kind);
+    /// The assets at these places of AssetNames' list, in the order given, or the first failure: a cache that
+    /// wants a few of a pack's assets decodes only those.
+    [[nodiscard]] Result<std::vector<std::shared_ptr<const Asset>>> LoadListedAssets(std::span<const size_t> places);
 
     /// Closes the archive. With unloadAllLoadedObjects the assets handed out read as unloaded
     /// (Asset::IsUnloaded); without it they stay valid for whoever holds them.

@@ -529,6 +529,37 @@ TEST_F(ResourcePackTest, ReportsABrokenPayloadWhenItIsLoaded)
     }
 }
 
+TEST_F(ResourcePackTest, LoadsTheListedAssetsAskedForWithoutDecodingABrokenOneLeftOut)
+{
+    auto opened = ResourcePack::FromBytes(RawZip(
+        {{"manifest.json",
+          IndexJson(R"({"name":"a","kind":"text","path":"assets/a"},{"name":"broken","kind":"template","path":)"
+                    R"("assets/b"},{"name":"c","kind":"text","path":"assets/c"})")},
+         {"assets/a", "first"},
+         {"assets/b", "[1,2]"},
+         {"assets/c", "third"}}));
+    ASSERT_TRUE(opened.ok()) << opened.error().message;
+    ResourcePack& pack = **opened;
+    EXPECT_FALSE(pack.LoadAllAssets().ok());
+
+    const std::vector<size_t> asked{2, 0};
+    auto some = pack.LoadListedAssets(asked);
+    ASSERT_TRUE(some.ok()) << some.error().message;
+    ASSERT_EQ(some->size(), 2u);
+    EXPECT_EQ((*some)[0]->name, "c");
+    EXPECT_EQ((*some)[1]->name, "a");
+    EXPECT_EQ((*some)[1], *pack.LoadAsset("a", AssetKind::Text));
+
+    const std::vector<size_t> withBroken{0, 1};
+    auto failed = pack.LoadListedAssets(withBroken);
+    ASSERT_FALSE(failed.ok());
+    EXPECT_EQ(failed.error().code, Code(PackErrorCode::Corrupt));
+    const std::vector<size_t> beyond{3};
+    auto missing = pack.LoadListedAssets(beyond);
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.error().code, Code(PackErrorCode::NotFound));
+}
+
 TEST_F(ResourcePackTest, RefusesATemplateNestedTooDeeply)
 {
     const std::string deep = "{\"a\":" + std::string(300, '[') + std::string(300, ']') + "}";
