@@ -683,6 +683,8 @@ bool ResTableContainer::TableRec::GetRowAll(const Text& key, List<Text>& row, Li
     colNameOfRow = colNameOfRow.IsNull() ? List<Text>::New() : colNameOfRow;
     row->clear();
     colNameOfRow->clear();
+    row->reserve(col.size());
+    colNameOfRow->reserve(col.size());
     for (const Column& column : col)
     {
         if (column.name == key.view())
