@@ -139,25 +139,39 @@ int32_t Engine::AddFrameHook(Phase phase, int32_t rank, std::function<void()> ho
         return 0;
     }
     const int32_t id = nextHookId++;
-    auto& list = hooks[static_cast<size_t>(phase)];
-    const auto at = std::upper_bound(list.begin(), list.end(), rank, [](int32_t r, const Hook& h) { return r < h.rank; });
-    list.insert(at, {id, rank, std::move(hook), std::move(idle), std::move(quiet)});
+    auto list = std::make_shared<std::vector<Hook>>(HooksOf(index));
+    const auto at =
+        std::upper_bound(list->begin(), list->end(), rank, [](int32_t r, const Hook& h) { return r < h.rank; });
+    list->insert(at, {id, rank, std::move(hook), std::move(idle), std::move(quiet)});
+    hooks[static_cast<size_t>(phase)] = std::move(list);
     return id;
 }
 
 void Engine::RemoveFrameHook(int32_t id)
 {
+    const auto matches = [id](const Hook& h) { return h.id == id; };
     for (auto& list : hooks)
-        std::erase_if(list, [id](const Hook& h) { return h.id == id; });
+        if (list && std::any_of(list->begin(), list->end(), matches))
+        {
+            auto rest = std::make_shared<std::vector<Hook>>(*list);
+            std::erase_if(*rest, matches);
+            list = std::move(rest);
+        }
+}
+
+const std::vector<Engine::Hook>& Engine::HooksOf(int32_t phase) const
+{
+    static const std::vector<Hook> none;
+    const auto& list = hooks[static_cast<size_t>(phase)];
+    return list ? *list : none;
 }
 
 void Engine::RunHooks(Phase phase)
 {
-    auto& list = hooks[static_cast<size_t>(phase)];
-    if (list.empty())
+    const std::shared_ptr<const std::vector<Hook>> snapshot = hooks[static_cast<size_t>(phase)];
+    if (!snapshot || snapshot->empty())
         return;
-    const auto snapshot = list;
-    for (const Hook& h : snapshot)
+    for (const Hook& h : *snapshot)
     {
         try
         {

@@ -143,7 +143,10 @@ private:
     std::unique_ptr<World> worldPart;
     std::unique_ptr<detail::RoutineScheduler> routinePart;
     std::unique_ptr<SceneManager> scenePart;
-    std::array<std::vector<Hook>, PhaseCount + 1> hooks;
+    // Each phase's list is replaced whole when a hook comes or goes, so a walk holds the list it began with (a hook
+    // added by a hook runs from the next frame, one removed still runs this once) without copying it every frame.
+    std::array<std::shared_ptr<const std::vector<Hook>>, PhaseCount + 1> hooks;
+    [[nodiscard]] const std::vector<Hook>& HooksOf(int32_t phase) const;
     std::vector<const std::function<void()>*> quietCalls; // of the frame SkipIdleFrames is passing
     int32_t nextHookId = 1;
     std::vector<std::shared_ptr<AsyncOperation>> tracked;

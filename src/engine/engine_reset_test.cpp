@@ -148,6 +148,29 @@ TEST(EngineResetTest, HooksOfAPhaseRunByRankThenInTheOrderAdded)
                                                "audio"}));
 }
 
+TEST(EngineResetTest, AHookAddedOrRemovedByAHookCountsFromTheNextFrameAndTheWalkKeepsItsList)
+{
+    Engine engine;
+    std::vector<std::string> order;
+    int32_t later = 0;
+    engine.AddFrameHook(Phase::Update, 0,
+                        [&]
+                        {
+                            order.push_back("first");
+                            if (later == 0)
+                                return;
+                            engine.RemoveFrameHook(later);
+                            later = 0;
+                            engine.AddFrameHook(Phase::Update, 1, [&] { order.push_back("added"); });
+                        });
+    later = engine.AddFrameHook(Phase::Update, 2, [&] { order.push_back("later"); });
+    engine.Step(Engine::DefaultStep);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "later"}));
+    order.clear();
+    engine.Step(Engine::DefaultStep);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "added"}));
+}
+
 TEST(EngineResetTest, AHookThrowingAnyTypeEndsThatCallOnlyAndTheNextStepRuns)
 {
     Engine engine;

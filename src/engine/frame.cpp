@@ -98,7 +98,7 @@ bool Engine::IdleAtClock(int32_t fixedSteps, bool askSteps)
             continue;
         // A hook with the fixed steps would run once per step; it is never counted quiet.
         const bool once = phase != static_cast<int>(Phase::FixedSteps);
-        for (const Hook& h : hooks[static_cast<size_t>(phase)])
+        for (const Hook& h : HooksOf(phase))
         {
             if (h.idle && h.idle())
                 continue;
@@ -127,7 +127,7 @@ std::string Engine::DueAtClock(int32_t fixedSteps) const
         if ((phase == static_cast<int>(Phase::FixedSteps) && fixedSteps == 0) ||
             phase == static_cast<int>(Phase::Teardown))
             continue;
-        for (const Hook& h : hooks[static_cast<size_t>(phase)])
+        for (const Hook& h : HooksOf(phase))
             if ((!h.idle || !h.idle()) &&
                 (phase == static_cast<int>(Phase::FixedSteps) || !h.quiet || !h.quiet()))
                 add("a hook of phase " + std::to_string(phase) + " at rank " + std::to_string(h.rank) +
