@@ -3,6 +3,7 @@
 // run in this process (packs linked from the store of unpacked packs, tables built, the battle); the figure is the
 // process's CPU time over the battle alone, as the run reports it. Goal: 5 ms (at least 18,000x real time).
 #include "app/app_arguments.h"
+#include "app/local_zone.h"
 #include "app/simulate.h"
 #include "bench_goal.h"
 #include "engine/platform/paths.h"
@@ -19,6 +20,8 @@ using namespace zev;
 
 void BM_ShippedBattleSimulated(benchmark::State& state)
 {
+    // As zev's main does first: unnamed, the C library reads the zone file again at each of the packs' entries.
+    NameTheLocalZoneOnce();
     ScopedDataRoot root("zev-shipped-battle-bench");
     std::error_code failed;
     std::filesystem::copy(ZEV_BENCH_SHIPPED_PACKS, Paths::Streaming(), std::filesystem::copy_options::recursive,
