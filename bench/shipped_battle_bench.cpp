@@ -1,7 +1,8 @@
 // The shipped 90 s-class battle as `zev simulate` plays it: special level 1 with automatic release from the first
-// frame, which fights until the screen's 90 s time-out (2,778 frames). Each iteration is one whole `zev simulate`
-// run in this process (packs linked from the store of unpacked packs, tables built, the battle); the figure is the
-// process's CPU time over the battle alone, as the run reports it. Goal: 5 ms (at least 18,000x real time).
+// frame, which its story ends after 1,198 frames (40 s of play; the screen's time-out would come at 90 s). Each
+// iteration is one whole `zev simulate` run in this process (packs linked from the store of unpacked packs, tables
+// built, the battle); the figure is the process's CPU time over the battle alone, as the run reports it. Goal: 5 ms
+// (at least 8,000x real time).
 #include "app/app_arguments.h"
 #include "app/local_zone.h"
 #include "app/simulate.h"
