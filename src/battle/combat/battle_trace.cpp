@@ -17,8 +17,7 @@ namespace zev
 {
 namespace
 {
-template <typename Int>
-void AppendNumber(std::string& out, Int value, int base = 10)
+template <typename Int> void AppendNumber(std::string& out, Int value, int base = 10)
 {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, value, base).ptr;
@@ -140,8 +139,7 @@ void BattleTrace::Describe(const Variant& v, std::string& out)
             text << "win " << end->isWin << " skip " << end->bSkip << " alive " << end->alivePlayerCnt << " wave "
                  << end->nowEnemyFlockId;
             for (const auto& p : end->playerInfo)
-                text << " P" << p.name << ":" << p.bloodLoss << ":" << p.killCnt << ":" << p.alive << ":"
-                     << p.totalDam;
+                text << " P" << p.name << ":" << p.bloodLoss << ":" << p.killCnt << ":" << p.alive << ":" << p.totalDam;
             for (const auto& e : end->enemyInfo)
                 text << " E" << e.name << ":" << e.bloodLoss << ":" << e.flockId << "/" << e.rowId << "/" << e.colId
                      << ":" << e.alive;

@@ -99,7 +99,8 @@ std::shared_ptr<AssetLoadOperation> LoadAllAssetsAsync(std::shared_ptr<ResourceP
     return Track(std::make_shared<AssetLoadOperation>(std::move(pack), std::string(), std::nullopt));
 }
 
-std::shared_ptr<AssetLoadOperation> LoadListedAssetsAsync(std::shared_ptr<ResourcePack> pack, std::vector<size_t> places)
+std::shared_ptr<AssetLoadOperation> LoadListedAssetsAsync(std::shared_ptr<ResourcePack> pack,
+                                                          std::vector<size_t> places)
 {
     return Track(std::make_shared<AssetLoadOperation>(std::move(pack), std::move(places)));
 }

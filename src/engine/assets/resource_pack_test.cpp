@@ -531,13 +531,13 @@ TEST_F(ResourcePackTest, ReportsABrokenPayloadWhenItIsLoaded)
 
 TEST_F(ResourcePackTest, LoadsTheListedAssetsAskedForWithoutDecodingABrokenOneLeftOut)
 {
-    auto opened = ResourcePack::FromBytes(RawZip(
-        {{"manifest.json",
-          IndexJson(R"({"name":"a","kind":"text","path":"assets/a"},{"name":"broken","kind":"template","path":)"
-                    R"("assets/b"},{"name":"c","kind":"text","path":"assets/c"})")},
-         {"assets/a", "first"},
-         {"assets/b", "[1,2]"},
-         {"assets/c", "third"}}));
+    auto opened = ResourcePack::FromBytes(
+        RawZip({{"manifest.json",
+                 IndexJson(R"({"name":"a","kind":"text","path":"assets/a"},{"name":"broken","kind":"template","path":)"
+                           R"("assets/b"},{"name":"c","kind":"text","path":"assets/c"})")},
+                {"assets/a", "first"},
+                {"assets/b", "[1,2]"},
+                {"assets/c", "third"}}));
     ASSERT_TRUE(opened.ok()) << opened.error().message;
     ResourcePack& pack = **opened;
     EXPECT_FALSE(pack.LoadAllAssets().ok());
