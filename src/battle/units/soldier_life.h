@@ -23,7 +23,7 @@ void Wake(Soldier& unit);
 /// its phase), each unit that took steps when the walk began and still does at its turn, in roll order: the units
 /// the engine's own walk would have updated, in its order.
 void SkillTick(Soldier& unit);
-/// The units of the engine's roll, in roll order (none given up); for tests.
+/// The units of the engine's roll, in roll order, none given up.
 [[nodiscard]] std::vector<Soldier*> RollOf(Engine& engine);
 /// A pooled unit's next life: a new id, fresh fight data and skills, its volumes on again.
 void Revive(Soldier& unit, const WarriorData& wd);
