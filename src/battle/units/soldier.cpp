@@ -132,6 +132,8 @@ bool NoneTakesSteps(const life::Roll& roll)
     return std::none_of(roll.seats.begin(), roll.seats.end(), [](const Soldier* s) { return s && s->takesSteps(); });
 }
 
+constexpr size_t Ahead = 12;
+
 // As the engine takes its walk's snapshot: the units that take steps now are the ones whose turn comes.
 void TakeTurn(life::Roll& roll)
 {
@@ -143,16 +145,31 @@ void TakeTurn(life::Roll& roll)
             roll.seats[i]->seat.index = static_cast<int32_t>(i);
     }
     roll.turn.clear();
-    for (Soldier* s : roll.seats)
+    // Units live wherever their models were made: fetch a few ahead, as the engine's own walk does.
+    const size_t count = roll.seats.size();
+    for (size_t i = 0; i < count; ++i)
+    {
+        if (i + Ahead < count)
+            __builtin_prefetch(roll.seats[i + Ahead]);
+        Soldier* s = roll.seats[i];
         if (s && s->takesSteps())
             roll.turn.push_back(s);
+    }
 }
 
 // A unit left at its turn (disabled, deactivated, destroyed) is passed over; the frame's end frees the destroyed.
 void RunSkillTicks(life::Roll& roll)
 {
-    for (Soldier* s : roll.turn)
+    const size_t count = roll.turn.size();
+    for (size_t i = 0; i < count; ++i)
     {
+        if (i + Ahead < count)
+        {
+            const Soldier* ahead = roll.turn[i + Ahead];
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(&ahead->started); // the tick's own gates
+        }
+        Soldier* s = roll.turn[i];
         if (!s->takesSteps())
             continue;
         try
