@@ -3,6 +3,7 @@
 // with no heap allocation (counted by the replaced global allocation functions below).
 #include "battle/level/level_behaviour.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_binding.h"
 #include "battle/view/hud/fight_hud_info.h"
 #include "battle/view/hud/zev_fight_wu_jiang.h"
 #include "bench_goal.h"
@@ -113,7 +114,7 @@ void UseHudInfo()
 
 Soldier& General(Engine& engine, const std::string& name, CampType camp)
 {
-    Soldier& unit = engine.CreateObject(name).AddComponent<Soldier>();
+    Soldier& unit = binding::Add(engine.CreateObject(name));
     unit.camp = camp;
     unit.flag = 1;
     unit.fightData = MakeRef<FightData>();

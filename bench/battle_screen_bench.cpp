@@ -3,6 +3,7 @@
 // a heap allocation per message (counted by the replaced global allocation functions below).
 #include "battle/level/level_behaviour.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_binding.h"
 #include "battle/view/hud/zev_fight_wu_jiang.h"
 #include "battle/view/screens/battle_zev_ui_manager.h"
 #include "bench_goal.h"
@@ -28,7 +29,7 @@ namespace
 {
 Soldier& Unit(Engine& engine, const std::string& name, CampType camp, int32_t flag)
 {
-    Soldier& unit = engine.CreateObject(name).AddComponent<Soldier>();
+    Soldier& unit = binding::Add(engine.CreateObject(name));
     unit.camp = camp;
     unit.flag = flag;
     unit.fightData = MakeRef<FightData>();

@@ -5,6 +5,7 @@
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/skills/soldier_parts.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_binding.h"
 #include "bench_goal.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -24,7 +25,7 @@ using B = SkillData::BuffIds;
 Soldier& MakeUnit(Engine& engine)
 {
     skills::BindUnitLifeHooks(); // no level here to make the unit's buff set
-    Soldier& unit = engine.CreateObject("unit").AddComponent<Soldier>();
+    Soldier& unit = binding::Add(engine.CreateObject("unit"));
     unit.fightData = MakeRef<FightData>();
     unit.fightData->life = 1000;
     unit.fightData->totalLife = 1000;

@@ -7,6 +7,7 @@
 #include "battle/level/level_behaviour.h"
 #include "battle/level/unit_states.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_binding.h"
 #include "bench_goal.h"
 #include "core/layer_manager.h"
 #include "core/math/range_box_2d.h"
@@ -46,7 +47,7 @@ struct Field
                 const int32_t rank = i / 5;
                 const float row = 2.5f * static_cast<float>(rank);
                 const Vector2 at = camp == CampType::Red ? Vector2{x, -row} : Vector2{x, 30 + row};
-                Soldier& s = engine.CreateObject("unit").AddComponent<Soldier>();
+                Soldier& s = binding::Add(engine.CreateObject("unit"));
                 s.camp = camp;
                 s.fightData = MakeRef<FightData>();
                 s.fightData->life = 1000;

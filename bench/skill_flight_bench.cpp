@@ -6,6 +6,7 @@
 #include "battle/skills/soldier_skill.h"
 #include "battle/stage/fx_manager.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_binding.h"
 #include "bench_goal.h"
 #include "boot/init_behaviour.h"
 #include "core/msg_center.h"
@@ -90,7 +91,7 @@ struct FlightSet
 
     Soldier& Unit(LevelBehaviour& level, CampType camp, Vector2 pos)
     {
-        Soldier& unit = engine.CreateObject("unit").AddComponent<Soldier>();
+        Soldier& unit = binding::Add(engine.CreateObject("unit"));
         unit.camp = camp;
         unit.fightData = MakeRef<FightData>();
         unit.fightData->life = 100;

@@ -6,6 +6,7 @@
 #include "battle/skills/camp_bodies.h"
 #include "battle/skills/skill_manager.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_binding.h"
 #include "bench_goal.h"
 #include "boot/init_behaviour.h"
 #include "core/msg_center.h"
@@ -48,7 +49,7 @@ struct SkillTickSet
         for (int32_t i = 0; i < 60; ++i)
         {
             const CampType camp = i < 30 ? CampType::Red : CampType::Black;
-            Soldier& unit = engine.CreateObject("unit").AddComponent<Soldier>();
+            Soldier& unit = binding::Add(engine.CreateObject("unit"));
             unit.camp = camp;
             unit.fightData = MakeRef<FightData>();
             unit.fightData->life = 100;

@@ -98,6 +98,9 @@ public:
     [[nodiscard]] bool enabled() const { return enabledFlag; }
     void SetEnabled(bool value);
     [[nodiscard]] bool isActiveAndEnabled() const { return live; }
+    /// Whether the per-frame steps reach it now: started, active and enabled. A walk of a step under way reaches
+    /// only those that took steps when it began and still do at their turn.
+    [[nodiscard]] bool takesSteps() const { return listed; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}

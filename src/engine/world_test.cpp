@@ -415,6 +415,31 @@ TEST(WorldTest, ABehaviourCreatedInAFrameStartsAndUpdatesFromTheNext)
     EXPECT_EQ(spawner.spawned->updates, 1);
 }
 
+TEST(WorldTest, ABehaviourTakesStepsFromItsStartWhileActiveAndEnabledWithOrWithoutAStepOfItsOwn)
+{
+    Engine engine;
+    Behaviour& plain = engine.CreateObject("plain").AddComponent<WorldMarker>();
+    EXPECT_FALSE(plain.takesSteps()); // awake and enabled, not yet started
+    engine.Step(0.1f);
+    EXPECT_TRUE(plain.takesSteps());
+    plain.SetEnabled(false);
+    EXPECT_FALSE(plain.takesSteps());
+    plain.SetEnabled(true);
+    EXPECT_TRUE(plain.takesSteps()); // started once: back at once
+    plain.gameObject().SetActive(false);
+    EXPECT_FALSE(plain.takesSteps());
+    plain.gameObject().SetActive(true);
+    EXPECT_TRUE(plain.takesSteps());
+    // Switched off before its first Start, it starts only at the first Start phase after it is on again.
+    Behaviour& late = engine.CreateObject("late").AddComponent<WorldMarker>();
+    late.gameObject().SetActive(false);
+    engine.Step(0.1f);
+    late.gameObject().SetActive(true);
+    EXPECT_FALSE(late.takesSteps());
+    engine.Step(0.1f);
+    EXPECT_TRUE(late.takesSteps());
+}
+
 namespace
 {
 std::vector<std::string>* updateOrder = nullptr;

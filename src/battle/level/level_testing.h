@@ -5,6 +5,7 @@
 
 #include "battle/level/level_behaviour.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_binding.h"
 #include "boot/init_behaviour.h"
 #include "core/msg_center.h"
 #include "core/settings.h"
@@ -53,7 +54,7 @@ struct LevelPart
     /// A unit of the camp with the given life at a ground position; flag sets its kind.
     Soldier& MakeUnit(CampType camp, int64_t life, Vector2 pos = {}, int32_t flag = 0, const std::string& name = "unit")
     {
-        Soldier& unit = engine.CreateObject(name).AddComponent<Soldier>();
+        Soldier& unit = binding::Add(engine.CreateObject(name));
         unit.camp = camp;
         unit.flag = flag;
         unit.fightData = MakeRef<FightData>();

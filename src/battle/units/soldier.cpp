@@ -19,7 +19,9 @@
 #include "core/util/utils.h"
 #include "engine/assets/asset.h"
 #include "engine/audio/audio.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
@@ -27,6 +29,9 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <exception>
+#include <iterator>
+#include <limits>
 
 namespace zev
 {
@@ -99,20 +104,122 @@ int32_t Soldier::NextSoldierId()
     return ++lastSoldierId;
 }
 
-void Soldier::Awake()
-{
-    AnimationBehaviour::Awake();
-    life::Wake(*this);
-}
-
-void Soldier::Update()
-{
-    life::SkillTick(*this);
-}
-
 float Soldier::ClipDraw()
 {
     return clips::Draw();
+}
+
+/// An engine's woken units in the order they woke, with holes where units were given up, and the units that took
+/// steps as this frame's update walk began.
+struct life::Roll
+{
+    Engine* engine = nullptr;
+    std::vector<Soldier*> seats;
+    size_t holes = 0;
+    std::vector<Soldier*> turn;
+};
+
+namespace
+{
+std::vector<std::unique_ptr<life::Roll>>& Rolls()
+{
+    static std::vector<std::unique_ptr<life::Roll>> rolls;
+    return rolls;
+}
+
+bool NoneTakesSteps(const life::Roll& roll)
+{
+    return std::none_of(roll.seats.begin(), roll.seats.end(), [](const Soldier* s) { return s && s->takesSteps(); });
+}
+
+constexpr size_t Ahead = 12;
+
+// As the engine takes its walk's snapshot: the units that take steps now are the ones whose turn comes.
+void TakeTurn(life::Roll& roll)
+{
+    if (roll.holes > 32 && roll.holes * 2 > roll.seats.size())
+    {
+        std::erase(roll.seats, nullptr);
+        roll.holes = 0;
+        for (size_t i = 0; i < roll.seats.size(); ++i)
+            roll.seats[i]->seat.index = static_cast<int32_t>(i);
+    }
+    roll.turn.clear();
+    // Units live wherever their models were made: fetch a few ahead, as the engine's own walk does.
+    const size_t count = roll.seats.size();
+    for (size_t i = 0; i < count; ++i)
+    {
+        if (i + Ahead < count)
+            __builtin_prefetch(roll.seats[i + Ahead]);
+        Soldier* s = roll.seats[i];
+        if (s && s->takesSteps())
+            roll.turn.push_back(s);
+    }
+}
+
+// A unit left at its turn (disabled, deactivated, destroyed) is passed over; the frame's end frees the destroyed.
+void RunSkillTicks(life::Roll& roll)
+{
+    const size_t count = roll.turn.size();
+    for (size_t i = 0; i < count; ++i)
+    {
+        if (i + Ahead < count)
+        {
+            const Soldier* ahead = roll.turn[i + Ahead];
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(&ahead->started); // the tick's own gates
+        }
+        Soldier* s = roll.turn[i];
+        if (!s->takesSteps())
+            continue;
+        try
+        {
+            life::SkillTick(*s);
+        }
+        catch (const std::exception& e)
+        {
+            LogError("Exception in the skill tick of " + s->DisplayName() + ": " + e.what());
+        }
+        catch (...)
+        {
+            LogError("Exception in the skill tick of " + s->DisplayName());
+        }
+    }
+    roll.turn.clear();
+}
+
+life::Roll& RollFor(Engine& engine)
+{
+    auto& rolls = Rolls();
+    for (const auto& r : rolls)
+        if (r->engine == &engine)
+            return *r;
+    life::Roll* roll = rolls.emplace_back(std::make_unique<life::Roll>()).get();
+    roll->engine = &engine;
+    // The turn is taken last in the input phase, where the engine's update walk takes its snapshot next; the ticks
+    // follow the walk. Idle as the units' own steps were: while no unit takes steps.
+    const auto idle = [roll] { return NoneTakesSteps(*roll); };
+    engine.AddFrameHook(Phase::Input, std::numeric_limits<int32_t>::max(), [roll] { TakeTurn(*roll); }, idle);
+    engine.AddFrameHook(Phase::Update, HookRank::Default, [roll] { RunSkillTicks(*roll); }, idle);
+    // Its units are gone before the resets run; its hooks end with the engine.
+    engine.AddStaticReset(
+        [roll]
+        {
+            for (Soldier* s : roll->seats)
+                if (s)
+                    s->seat.roll = nullptr;
+            std::erase_if(Rolls(), [roll](const auto& r) { return r.get() == roll; });
+        });
+    return *roll;
+}
+} // namespace
+
+RollSeat::~RollSeat()
+{
+    if (!roll)
+        return;
+    roll->seats[static_cast<size_t>(index)] = nullptr;
+    ++roll->holes;
 }
 
 void life::Wake(Soldier& unit)
@@ -120,6 +227,21 @@ void life::Wake(Soldier& unit)
     unit.tCheckSkill = std::make_unique<LocalUtils::EveryDeltaTime>(Soldier::SkillTickSeconds);
     UnitLifeHooks::makeParts(unit);
     unit.renderQueue = 2000;
+    if (unit.seat.roll)
+        return;
+    Roll& roll = RollFor(unit.gameObject().world().engine());
+    unit.seat.roll = &roll;
+    unit.seat.index = static_cast<int32_t>(roll.seats.size());
+    roll.seats.push_back(&unit);
+}
+
+std::vector<Soldier*> life::RollOf(Engine& engine)
+{
+    std::vector<Soldier*> out;
+    for (const auto& r : Rolls())
+        if (r->engine == &engine)
+            std::copy_if(r->seats.begin(), r->seats.end(), std::back_inserter(out), [](const Soldier* s) { return s; });
+    return out;
 }
 
 void life::SkillTick(Soldier& unit)

@@ -39,6 +39,25 @@ class SoldierSteer;
 class Transform;
 class WeaponBinder;
 
+namespace life
+{
+struct Roll;
+}
+
+/// A unit's seat in its engine's roll of woken units (life::Wake seats it, units/soldier_life.h); the seat is given
+/// up with the unit, so the roll never holds a freed one.
+class RollSeat final
+{
+public:
+    RollSeat() = default;
+    RollSeat(const RollSeat&) = delete;
+    RollSeat& operator=(const RollSeat&) = delete;
+    ~RollSeat();
+
+    life::Roll* roll = nullptr;
+    int32_t index = -1;
+};
+
 /// A battle unit: the component on one fighter's model that holds everything the battle knows of it.
 /// Hit points live in `fightData` (life 0 or below is dead for every test). A pooled unit comes back
 /// through Revive with a new `soldierId`, so code that remembers a unit also remembers its id.
@@ -133,10 +152,8 @@ public:
     Soldier();
     ~Soldier() override;
 
-    // The engine calls these on the component; each is one system's function (life::Wake, life::SkillTick,
-    // clips::Draw).
-    void Awake() override;
-    void Update() override;
+    // Waking and the skill tick are life:: systems over the units (units/soldier_life.h): whoever makes a unit wakes
+    // it, and its engine's roll of woken units ticks it in the update phase, in the order the engine would.
 
     // Binding to a warrior definition and a camp: binding:: functions (units/soldier_binding.h).
 
@@ -398,6 +415,9 @@ public:
     /// The unit's own collider (not its character controller) and its character controller; null when absent.
     [[nodiscard]] Collider* OwnCollider() const;
     [[nodiscard]] CharacterController* Controller() const;
+
+    /// Its seat in the roll of woken units, which the skill tick walks.
+    RollSeat seat;
 
 protected:
     Transform& PlacedBody() override { return transform(); }

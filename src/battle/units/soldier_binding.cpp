@@ -140,9 +140,16 @@ Soldier* binding::Create(const WarriorData& data, CampType camp)
     return &unit;
 }
 
-Soldier& binding::Attach(const WarriorData& data, CampType camp, GameObject& obj)
+Soldier& binding::Add(GameObject& obj)
 {
     Soldier& unit = DecorateBehaviour::Decorate<Soldier>(obj);
+    life::Wake(unit);
+    return unit;
+}
+
+Soldier& binding::Attach(const WarriorData& data, CampType camp, GameObject& obj)
+{
+    Soldier& unit = Add(obj);
     BindData(unit, data, camp);
     return unit;
 }

@@ -17,6 +17,9 @@ namespace zev::binding
 
 /// A new model of the warrior with its unit bound; null when the model cannot be made.
 [[nodiscard]] Soldier* Create(const WarriorData& data, Soldier::CampType camp);
+/// A new unit on obj, woken (life::Wake) and not bound: what Attach does first; the unit made in code of tests and
+/// benchmarks.
+Soldier& Add(GameObject& obj);
 /// A new unit on obj (also a model already in the scene), bound.
 Soldier& Attach(const WarriorData& data, Soldier::CampType camp, GameObject& obj);
 void BindData(Soldier& unit, const WarriorData& data, Soldier::CampType camp);

@@ -3,16 +3,28 @@
 #include "battle/units/soldier.h"
 
 #include <cstdint>
+#include <vector>
+
+namespace zev
+{
+class Engine;
+}
 
 namespace zev::life
 {
 // The unit's lifecycle: a pooled unit revives, is placed and sized, and clears or hands back its state.
 
-/// Waking (the engine's Awake of the unit): the skill tick's timer, the skill manager and the buff set.
+/// Waking, by whoever adds the unit to its model, at once (binding does): the skill tick's timer, the skill manager,
+/// the buff set, and a seat at the end of its engine's roll of woken units. The roll's order is the order in which the
+/// engine first enabled the units, since each unit is enabled as it is added; a second call seats nobody again.
 void Wake(Soldier& unit);
-/// The skill tick (the engine's Update of the unit, in its update order): every Soldier::SkillTickSeconds of a started,
-/// living unit, the skill manager's frame, then the model root back on the ground.
+/// The skill tick: every Soldier::SkillTickSeconds of a started, living unit, the skill manager's frame, then the
+/// model root back on the ground. The roll runs it over its units right after the update walk (the frame hooks of
+/// its phase), each unit that took steps when the walk began and still does at its turn, in roll order: the units
+/// the engine's own walk would have updated, in its order.
 void SkillTick(Soldier& unit);
+/// The units of the engine's roll, in roll order, none given up.
+[[nodiscard]] std::vector<Soldier*> RollOf(Engine& engine);
 /// A pooled unit's next life: a new id, fresh fight data and skills, its volumes on again.
 void Revive(Soldier& unit, const WarriorData& wd);
 /// On the ground at (posX, posY), facing and moving along motionDir; scene models stay where the scene has them.

@@ -5,17 +5,28 @@
 #include "battle/skills/soldier_parts.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_binding.h"
 #include "battle/units/soldier_clips.h"
 #include "battle/units/soldier_life.h"
+#include "battle/units/unit_hooks.h"
 #include "core/anim/frame_timing.h"
 #include "core/msg_def.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/time.h"
 #include "engine/transform.h"
+#include "engine/world.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace zev
 {
@@ -274,6 +285,258 @@ TEST_F(SoldierTest, TheDamagePayloadIsUnitKindAndAmount)
     EXPECT_EQ(list[1].AsInt(), 2);
     EXPECT_EQ(list[2].kind(), Variant::Kind::Int);
     EXPECT_EQ(list[2].AsInt(), 42);
+}
+// The skill tick's walk over the roll of woken units against the engine's own update walk: the same scenario of units
+// made, switched off and on, disabled, destroyed and made during frames is played once on behaviours that the engine
+// updates and once on units that the roll ticks, and each frame must reach the same units in the same order.
+enum class When
+{
+    Before, // before the frame's Step
+    Inbox,  // in the frame's inbox phase, ahead of its Start phase
+    Turn,   // at the turn of the named unit, in the frame's walk
+    Late,   // in the frame's late-update phase
+};
+enum class Act
+{
+    Make,     // a new unit
+    MakeOff,  // a new unit switched off at once, as the pool's pre-made ones are
+    Off,      // its object inactive (the pool's recycling)
+    On,       // active again (the pool's revival)
+    Disable,  // the component disabled
+    Enable,   // and enabled again
+    Kill,     // destroyed at once
+    Destroy,  // destroyed at the frame's end
+};
+struct Step
+{
+    int32_t frame;
+    When when;
+    std::string at; // the unit whose turn it is, for When::Turn
+    Act act;
+    std::string who;
+};
+
+// One of the two worlds: how a unit is made and which component is its stepping part.
+struct Side
+{
+    virtual ~Side() = default;
+    virtual Behaviour& Make(GameObject& object) = 0;
+};
+
+class Probe final : public Behaviour
+{
+public:
+    std::function<void(Probe&)> onUpdate;
+    void Update() override { onUpdate(*this); }
+};
+
+// Plays the steps on one side and gives each frame's walk as "a b c".
+class Player
+{
+public:
+    Player(Engine& engine, Side& side, const std::vector<Step>& steps) : engine(engine), side(side), steps(steps) {}
+
+    // Called at the unit's turn by either side's walk.
+    void Turn(const std::string& name)
+    {
+        walk += (walk.empty() ? "" : " ") + name;
+        Run(When::Turn, name);
+    }
+
+    std::vector<std::string> Play(int32_t frames)
+    {
+        engine.AddFrameHook(Phase::Inbox, [this] { Run(When::Inbox, {}); });
+        engine.AddFrameHook(Phase::LateUpdate, [this] { Run(When::Late, {}); });
+        std::vector<std::string> out;
+        for (frame = 0; frame < frames; ++frame)
+        {
+            Run(When::Before, {});
+            walk.clear();
+            engine.Step(Soldier::SkillTickSeconds * 2);
+            out.push_back(std::to_string(frame) + ": " + walk);
+        }
+        return out;
+    }
+
+    std::map<std::string, Behaviour*> parts;
+
+private:
+    void Run(When when, const std::string& at)
+    {
+        for (const Step& s : steps)
+            if (s.frame == frame && s.when == when && s.at == at)
+                Do(s.act, s.who);
+    }
+
+    void Do(Act act, const std::string& who)
+    {
+        if (act == Act::Make || act == Act::MakeOff)
+        {
+            GameObject& object = engine.CreateObject(who);
+            parts[who] = &side.Make(object);
+            if (act == Act::MakeOff)
+                object.SetActive(false);
+            return;
+        }
+        Behaviour& part = *parts.at(who);
+        switch (act)
+        {
+        case Act::Off:
+            part.gameObject().SetActive(false);
+            break;
+        case Act::On:
+            part.gameObject().SetActive(true);
+            break;
+        case Act::Disable:
+            part.SetEnabled(false);
+            break;
+        case Act::Enable:
+            part.SetEnabled(true);
+            break;
+        case Act::Kill:
+            engine.world().DestroyImmediate(part.gameObject());
+            break;
+        case Act::Destroy:
+            engine.world().Destroy(part.gameObject());
+            break;
+        default:
+            break;
+        }
+    }
+
+    Engine& engine;
+    Side& side;
+    const std::vector<Step>& steps;
+    std::string walk;
+    int32_t frame = 0;
+};
+
+// The engine's own walk: a behaviour that overrides Update.
+std::vector<std::string> EngineWalk(const std::vector<Step>& steps, int32_t frames)
+{
+    Engine engine;
+    struct ProbeSide final : Side
+    {
+        Player* player = nullptr;
+        Behaviour& Make(GameObject& object) override
+        {
+            Probe& probe = object.AddComponent<Probe>();
+            probe.onUpdate = [this](Probe& p) { player->Turn(p.name()); };
+            return probe;
+        }
+    } side;
+    Player player(engine, side, steps);
+    side.player = &player;
+    return player.Play(frames);
+}
+
+// The roll's walk: started, living units whose skill tick reports the turn.
+std::vector<std::string> RollWalk(const std::vector<Step>& steps, int32_t frames)
+{
+    Engine engine;
+    struct UnitSide final : Side
+    {
+        Behaviour& Make(GameObject& object) override
+        {
+            Soldier& unit = binding::Add(object);
+            unit.started = true;
+            unit.fightData = MakeRef<FightData>();
+            unit.fightData->life = 100;
+            return unit;
+        }
+    } side;
+    Player player(engine, side, steps);
+    UnitLifeHooks::makeParts = [](Soldier&) {};
+    UnitLifeHooks::skillTick = [&player](Soldier& unit) { player.Turn(unit.name()); };
+    return player.Play(frames);
+}
+
+struct Case
+{
+    const char* what;
+    std::vector<Step> steps;
+    int32_t frames;
+};
+
+TEST(UnitRollTest, TheSkillTicksReachTheUnitsTheEngineWouldUpdateInItsOrder)
+{
+    using W = When;
+    using A = Act;
+    const Case cases[] = {
+        {"made between frames, in the inbox and late: from the first Start on, in the order made",
+         {{0, W::Before, "", A::Make, "a"},
+          {0, W::Before, "", A::Make, "b"},
+          {1, W::Inbox, "", A::Make, "c"},
+          {1, W::Late, "", A::Make, "d"},
+          {2, W::Turn, "a", A::Make, "e"},
+          {2, W::Before, "", A::Make, "f"}},
+         5},
+        {"the pool's units: made off, revived late and recycled keep the place of their first enabling",
+         {{0, W::Before, "", A::Make, "a"},
+          {0, W::Before, "", A::MakeOff, "p"},
+          {0, W::Before, "", A::Make, "b"},
+          {0, W::Before, "", A::MakeOff, "q"},
+          {1, W::Turn, "a", A::On, "q"},
+          {1, W::Turn, "b", A::Make, "c"},
+          {2, W::Before, "", A::On, "p"},
+          {3, W::Turn, "p", A::Off, "b"},
+          {3, W::Turn, "c", A::On, "b"},
+          {4, W::Turn, "a", A::Off, "c"},
+          {4, W::Turn, "q", A::On, "c"},
+          {5, W::Turn, "c", A::Off, "c"},
+          {6, W::Before, "", A::On, "c"},
+          {6, W::Before, "", A::Off, "b"},
+          {7, W::Turn, "a", A::On, "b"}},
+         9},
+        {"switched off, disabled and destroyed within the walk, ahead of their turn and behind it",
+         {{0, W::Before, "", A::Make, "a"},
+          {0, W::Before, "", A::Make, "b"},
+          {0, W::Before, "", A::Make, "c"},
+          {0, W::Before, "", A::Make, "d"},
+          {0, W::Before, "", A::Make, "e"},
+          {0, W::Before, "", A::Make, "f"},
+          {1, W::Turn, "b", A::Off, "d"},
+          {1, W::Turn, "c", A::On, "d"},
+          {1, W::Turn, "c", A::Disable, "a"},
+          {2, W::Turn, "b", A::Disable, "e"},
+          {2, W::Turn, "d", A::Enable, "a"},
+          {3, W::Turn, "b", A::Enable, "e"},
+          {3, W::Turn, "b", A::Destroy, "f"},
+          {4, W::Turn, "a", A::Kill, "c"},
+          {4, W::Turn, "d", A::Kill, "b"},
+          {5, W::Late, "", A::Kill, "a"},
+          {6, W::Turn, "d", A::Off, "e"},
+          {6, W::Turn, "d", A::Make, "g"}},
+         8},
+    };
+    for (const Case& c : cases)
+    {
+        const std::vector<std::string> engineWalk = EngineWalk(c.steps, c.frames);
+        EXPECT_EQ(RollWalk(c.steps, c.frames), engineWalk) << c.what;
+        // The scenario reaches somebody in most frames: empty walks on both sides would prove nothing.
+        EXPECT_GE(std::count_if(engineWalk.begin(), engineWalk.end(), [](const std::string& f) { return f.back() != ' '; }),
+                  c.frames - 2)
+            << c.what;
+    }
+}
+
+TEST(UnitRollTest, AUnitGivesUpItsSeatAsItIsFreedAndIdleFramesPassOnlyWhileNoUnitTakesSteps)
+{
+    Engine engine;
+    UnitLifeHooks::makeParts = [](Soldier&) {};
+    Soldier& a = binding::Add(engine.CreateObject("a"));
+    Soldier& b = binding::Add(engine.CreateObject("b"));
+    Soldier& c = binding::Add(engine.CreateObject("c"));
+    life::Wake(b); // a second waking keeps the first seat
+    EXPECT_EQ(life::RollOf(engine), (std::vector<Soldier*>{&a, &b, &c}));
+    engine.world().DestroyImmediate(b.gameObject());
+    EXPECT_EQ(life::RollOf(engine), (std::vector<Soldier*>{&a, &c}));
+
+    engine.Step(Engine::DefaultStep);
+    EXPECT_EQ(engine.SkipIdleFrames(3, {}), 0); // a unit that takes steps is due every frame, as its Update was
+    a.gameObject().SetActive(false);
+    c.SetEnabled(false);
+    EXPECT_EQ(engine.SkipIdleFrames(3, {}), 3);
 }
 } // namespace
 } // namespace zev

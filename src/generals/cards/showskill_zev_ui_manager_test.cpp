@@ -1,5 +1,6 @@
 #include "battle/skills/soldier_parts.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_binding.h"
 #include "city/city_testing.h"
 #include "core/msg_def.h"
 #include "core/skill_show_hooks.h"
@@ -227,9 +228,9 @@ TEST_F(SkillShowTest, TheUnitsOfThePreviewAreCollectedOnlyWhileTheWindowIsActive
 {
     showskillZevUIManager& w = Open("wujiang_a");
     skills::BindUnitLifeHooks(); // the preview level's part: the units' skills and buffs
-    Soldier& boss = engine.CreateObject("boss").AddComponent<Soldier>();
+    Soldier& boss = binding::Add(engine.CreateObject("boss"));
     boss.flag = 1;
-    Soldier& soldier = engine.CreateObject("soldier").AddComponent<Soldier>();
+    Soldier& soldier = binding::Add(engine.CreateObject("soldier"));
     MsgCenter::instance()->Broadcast(MsgDef::Notify_SoldierCreate, Variant(Handle<Soldier>(boss)));
     MsgCenter::instance()->Broadcast(MsgDef::Notify_SoldierCreate, Variant(Handle<Soldier>(soldier)));
     ASSERT_EQ(w.hudObj.size(), 2u);
