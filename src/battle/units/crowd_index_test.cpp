@@ -445,6 +445,86 @@ TEST_F(CrowdIndexTest, FirstNearWithinVisitsNearWithinsAnswerInItsOrderAndStopsA
     }
 }
 
+TEST_F(CrowdIndexTest, EveryLookAnswersTheSameWhetherItsCellsLieInOneWindowOrSpreadWiderThanIt)
+{
+    // Two camps at the same places, one with a unit far across the road (last), which spreads its cells wider than
+    // a window may be: the other finds its cells by their window as the crowd moves out of it and back.
+    std::mt19937 draw(201);
+    std::uniform_real_distribution<float> along(-60, 60);
+    std::uniform_real_distribution<float> across(-8, 8);
+    std::uniform_real_distribution<float> wide(-100, 100);
+    std::uniform_real_distribution<float> body(0.2f, 1.5f);
+    CrowdIndex::Units fits;
+    CrowdIndex::Units spread;
+    for (int32_t i = 0; i < 90; ++i)
+    {
+        const Vector2 at{across(draw), along(draw)};
+        const float radius = body(draw);
+        fits.emplace_back(Settled(at, radius));
+        spread.emplace_back(Settled(at, radius));
+    }
+    spread.emplace_back(Settled({2000, 0}));
+    const auto far = static_cast<int32_t>(fits.size());
+    const auto without = [far](std::vector<int32_t> slots)
+    {
+        std::erase(slots, far);
+        return slots;
+    };
+    CrowdIndex one;
+    CrowdIndex other;
+    std::vector<int32_t> a;
+    std::vector<int32_t> b;
+    for (int32_t round = 0; round < 400; ++round)
+    {
+        SCOPED_TRACE(round);
+        const auto pick = std::uniform_int_distribution<std::size_t>(0, fits.size() - 1)(draw);
+        const Vector2 to = round % 5 == 0 ? Vector2{wide(draw), along(draw)} // out of the window now and then
+                           : round % 5 == 1 ? Vector2{across(draw), wide(draw) * 3}
+                                            : fits[pick].Get()->GroundPos() + Vector2{across(draw), across(draw)} * 0.5f;
+        fits[pick].Get()->MoveTo(to);
+        spread[pick].Get()->MoveTo(to);
+        const float turn = std::uniform_real_distribution<float>(0, 6.2832f)(draw);
+        const Vector2 facing = round % 3 == 0   ? Vector2{0, 1}
+                               : round % 3 == 1 ? Vector2{0, -1}
+                                                : Vector2{std::cos(turn), std::sin(turn)};
+        const Vector2 center{across(draw), along(draw)};
+        const float radius = std::uniform_real_distribution<float>(0, round % 2 ? 6.0f : 40.0f)(draw);
+        const float sight = std::uniform_real_distribution<float>(-70, 30)(draw);
+        one.Sync(fits);
+        other.Sync(spread);
+        EXPECT_EQ(one.Near(center, radius), without(other.Near(center, radius))) << "near";
+        one.NearWithin(center, radius, a);
+        other.NearWithin(center, radius, b);
+        EXPECT_EQ(a, without(b)) << "within";
+        EXPECT_EQ(one.NearOrInSight(center, radius, facing, sight),
+                  without(other.NearOrInSight(center, radius, facing, sight)))
+            << "in sight";
+        one.InReachOrSight(center, radius - 3, facing, sight, a);
+        other.InReachOrSight(center, radius - 3, facing, sight, b);
+        EXPECT_EQ(a, without(b)) << "in reach or sight";
+        (void)one.NearInSight(center, radius, facing, sight, a);
+        (void)other.NearInSight(center, radius, facing, sight, b);
+        EXPECT_EQ(a, without(b)) << "nearest in sight";
+        const int32_t every = std::uniform_int_distribution<int32_t>(1, 9)(draw);
+        const auto visits = [&](CrowdIndex& crowd, bool reach)
+        {
+            std::vector<int32_t> visited;
+            auto match = [&](int32_t slot)
+            {
+                if (slot == far)
+                    return false;
+                visited.push_back(slot);
+                return slot % every == 0;
+            };
+            visited.push_back(reach ? crowd.FirstInReach(center, radius - 3, match)
+                                    : crowd.FirstNearWithin(center, radius, match));
+            return visited;
+        };
+        EXPECT_EQ(visits(one, true), visits(other, true)) << "first in reach";
+        EXPECT_EQ(visits(one, false), visits(other, false)) << "first within";
+    }
+}
+
 TEST_F(CrowdIndexTest, LeavesOutOnlyUnitsItCanPlaceFarAway)
 {
     struct Case
