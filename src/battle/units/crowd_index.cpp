@@ -570,6 +570,21 @@ bool CrowdIndex::NearInSight(Vector2 center, float radius, Vector2 facing, float
     return whole;
 }
 
+bool CrowdIndex::NoneInSight(Vector2 center, Vector2 facing, float sight)
+{
+    Settle();
+    if (!unbounded.empty() || gridOff || !Finite(center) || !Finite(facing) || facing.x != 0)
+        return false;
+    if (rowLo > rowHi)
+        return true;
+    // NearInSight's test of a row: along z the rows in sight are a run from one end, so the end row tells.
+    const double fz = facing.y;
+    const double reach = static_cast<double>(sight) + (static_cast<double>(facing.x) * center.x + fz * center.y);
+    const double margin = 0.01 + 1e-5 * (std::fabs(sight) + std::fabs(center.x) + std::fabs(center.y));
+    const double az = (gridZ0 + (fz >= 0 ? rowLo : rowHi)) * static_cast<double>(CellSize);
+    return !(std::min(fz * az, fz * (az + CellSize)) < reach + margin);
+}
+
 void CrowdIndex::CellsMeeting(Vector2 center, float radius, bool everywhere, std::vector<int32_t>& cells)
 {
     cells.clear();

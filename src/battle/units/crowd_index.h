@@ -85,6 +85,10 @@ public:
     /// square stands in a cell in sight, so that a wider square would answer no more.
     [[nodiscard]] bool NearInSight(Vector2 center, float radius, Vector2 facing, float sight, std::vector<int32_t>& out);
 
+    /// True when surely no listed unit stands below sight along facing from center (a margin kept for the callers'
+    /// rounding): a search for one in sight need read none. False where it cannot tell.
+    [[nodiscard]] bool NoneInSight(Vector2 center, Vector2 facing, float sight);
+
     /// Each listed unit's ground place by its position in the synced list, as MoveTo last set it: a scan of the
     /// camp reads them packed before it reads a unit. A gone unit's place is stale.
     [[nodiscard]] const std::vector<Vector2>& Places() const { return places; }

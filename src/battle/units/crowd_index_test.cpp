@@ -368,6 +368,39 @@ TEST_F(CrowdIndexTest, NearInSightHoldsEveryUnitInSightWithinTheSquareAndAllInSi
     EXPECT_TRUE(sawWhole && sawPart) << "the looks tried both answers";
 }
 
+TEST_F(CrowdIndexTest, NoneInSightOnlyWhenNoUnitStandsInSightAndNeverWithOneItCannotPlace)
+{
+    std::mt19937 draw(202);
+    std::uniform_real_distribution<float> along(-60, 60);
+    std::uniform_real_distribution<float> across(-8, 8);
+    CrowdIndex::Units list;
+    for (int32_t i = 0; i < 40; ++i)
+        list.emplace_back(Settled({across(draw), along(draw) * 0.3f + 30}));
+    CrowdIndex crowd;
+    int32_t said = 0;
+    for (int32_t round = 0; round < 300; ++round)
+    {
+        SCOPED_TRACE(round);
+        list[std::uniform_int_distribution<std::size_t>(0, list.size() - 1)(draw)].Get()->MoveTo(
+            {across(draw), along(draw) * 0.3f + 30});
+        const Vector2 facing = round % 2 ? Vector2{0, 1} : Vector2{0, -1};
+        const Vector2 center{across(draw), along(draw)};
+        const float sight = std::uniform_real_distribution<float>(-20, 30)(draw);
+        crowd.Sync(list);
+        if (!crowd.NoneInSight(center, facing, sight))
+            continue;
+        ++said;
+        for (const Handle<Soldier>& h : list)
+            EXPECT_FALSE(Vector2::Dot(h.Get()->Pos() - center, facing) < sight) << "at " << h.Get()->Pos().y;
+    }
+    EXPECT_GT(said, 20) << "it could tell";
+    // One it cannot place may stand anywhere.
+    list.emplace_back(MakeUnit(CampType::Black, 100, {0, -100}));
+    crowd.Sync(list);
+    EXPECT_FALSE(crowd.NoneInSight({0, 100}, {0, 1}, -1000));
+    EXPECT_FALSE(crowd.NoneInSight({0, 0}, {0.6f, 0.8f}, -1000)) << "askew: it cannot tell";
+}
+
 TEST_F(CrowdIndexTest, NearWithinHoldsEveryUnitWithinTheRadiusAndNoPlacedOneBeyondIt)
 {
     std::mt19937 draw(196);
