@@ -593,10 +593,15 @@ void CrowdIndex::CellsMeeting(Vector2 center, float radius, bool everywhere, std
         cells.assign(occupied.begin(), occupied.end());
         return;
     }
-    const int32_t x0 = CellOf(static_cast<double>(center.x) - radius);
-    const int32_t x1 = CellOf(static_cast<double>(center.x) + radius);
     const int32_t z0 = CellOf(static_cast<double>(center.y) - radius);
     const int32_t z1 = CellOf(static_cast<double>(center.y) + radius);
+    // Mostly a reach that meets no row of the camp: it ends here.
+    const int32_t r0 = RowOf(z0, rowLo, rowHi + 1);
+    const int32_t r1 = RowOf(z1, rowLo - 1, rowHi);
+    if (!gridOff && r0 > r1)
+        return;
+    const int32_t x0 = CellOf(static_cast<double>(center.x) - radius);
+    const int32_t x1 = CellOf(static_cast<double>(center.x) + radius);
     // Only the cells the circle meets: the square's corners hold nobody within the radius, and every unit they
     // would add is one more to read.
     const double c = CellSize;
@@ -625,8 +630,7 @@ void CrowdIndex::CellsMeeting(Vector2 center, float radius, bool everywhere, std
     if (c0 > c1)
         return;
     const uint64_t across = Columns(c0, c1);
-    const int32_t r1 = RowOf(z1, rowLo - 1, rowHi);
-    for (int32_t row = RowOf(z0, rowLo, rowHi + 1); row <= r1; ++row)
+    for (int32_t row = r0; row <= r1; ++row)
     {
         uint64_t bits = rowBits[static_cast<std::size_t>(row)] & across;
         if (bits == 0)
@@ -662,6 +666,8 @@ int32_t CrowdIndex::FirstAnswer(Vector2 center, float radius, float reach, Visit
     const float wide = std::fabs(radius) * 1.0001f + 0.01f;
     const bool everywhere = !Finite(center) || !std::isfinite(wide);
     CellsMeeting(center, wide, everywhere, cellsMet);
+    if (cellsMet.empty() && unbounded.empty()) // mostly: nobody near
+        return -1;
     const double r = static_cast<double>(std::fabs(radius)) * 1.0001 + 0.01;
     const bool bounded = Finite(center) && std::isfinite(r);
     const double within = r * r;
