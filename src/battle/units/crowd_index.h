@@ -54,6 +54,8 @@ public:
         requires(!std::is_const_v<F>)
     int32_t FirstNearWithin(Vector2 center, float radius, F& visit)
     {
+        if (NoRowNear(center.y, radius))
+            return -1;
         return FirstNearWithin(
             center, radius, [](void* f, int32_t slot) { return static_cast<bool>((*static_cast<F*>(f))(slot)); },
             static_cast<void*>(&visit));
@@ -74,6 +76,8 @@ public:
         requires(!std::is_const_v<F>)
     int32_t FirstInReach(Vector2 center, float reach, F& visit)
     {
+        if (NoRowNear(center.y, roundReach + (reach < 0 ? -reach : reach)))
+            return -1;
         return FirstInReach(
             center, reach, [](void* f, int32_t slot) { return static_cast<bool>((*static_cast<F*>(f))(slot)); },
             static_cast<void*>(&visit));
@@ -99,6 +103,23 @@ public:
     void BodyGrew(float radius);
 
 private:
+    /// True when surely no occupied cell's row comes within radius of z (with a margin beyond the looks' own) and no
+    /// unit goes unplaced: a look bounded by radius around a place at z answers nobody. Inline: most reach searches
+    /// in a battle end here, each frame.
+    [[nodiscard]] bool NoRowNear(float z, float radius) const
+    {
+        if (!unbounded.empty() || gridOff)
+            return false;
+        if (rowLo > rowHi)
+            return true;
+        // Far from the cells' limit, where a place's cell is its floor; a NaN fails every test.
+        const double at = z;
+        const double r = static_cast<double>(radius) * 1.001 + 1;
+        const double from = static_cast<double>(gridZ0 + rowLo) * CellSize;
+        const double to = static_cast<double>(gridZ0 + rowHi + 1) * CellSize;
+        return at > -1e9 && at < 1e9 && r < 1e9 && (at + r < from || at - r > to);
+    }
+
     struct Entry
     {
         Handle<Soldier> unit;

@@ -520,7 +520,8 @@ TEST_F(CrowdIndexTest, EveryLookAnswersTheSameWhetherItsCellsLieInOneWindowOrSpr
         const Vector2 facing = round % 3 == 0   ? Vector2{0, 1}
                                : round % 3 == 1 ? Vector2{0, -1}
                                                 : Vector2{std::cos(turn), std::sin(turn)};
-        const Vector2 center{across(draw), along(draw)};
+        // Now and then a look beyond the crowd's rows, which ends before its cells.
+        const Vector2 center{across(draw), round % 4 == 3 ? wide(draw) * 3 : along(draw)};
         const float radius = std::uniform_real_distribution<float>(0, round % 2 ? 6.0f : 40.0f)(draw);
         const float sight = std::uniform_real_distribution<float>(-70, 30)(draw);
         one.Sync(fits);
@@ -556,6 +557,35 @@ TEST_F(CrowdIndexTest, EveryLookAnswersTheSameWhetherItsCellsLieInOneWindowOrSpr
         EXPECT_EQ(visits(one, true), visits(other, true)) << "first in reach";
         EXPECT_EQ(visits(one, false), visits(other, false)) << "first within";
     }
+}
+
+TEST_F(CrowdIndexTest, AFirstMatchLookFromBeyondTheCampsRowsVisitsWhatItsWholeLookAnswers)
+{
+    // A column of units along the road; looks from before, within and beyond it, reaching in or not.
+    CrowdIndex::Units list;
+    for (int32_t i = 0; i <= 10; ++i)
+        list.emplace_back(Settled({0.3f * static_cast<float>(i % 3), 2.0f * static_cast<float>(i)}, 0.5f));
+    CrowdIndex crowd;
+    crowd.Sync(list);
+    std::vector<int32_t> whole;
+    for (float z = -30; z < 50; z += 0.7f)
+        for (float radius = 0; radius < 15; radius += 1.3f)
+        {
+            SCOPED_TRACE(::testing::Message() << "at " << z << ", radius " << radius);
+            std::vector<int32_t> visited;
+            auto all = [&](int32_t slot)
+            {
+                visited.push_back(slot);
+                return false;
+            };
+            EXPECT_EQ(crowd.FirstNearWithin({0.2f, z}, radius, all), -1);
+            crowd.NearWithin({0.2f, z}, radius, whole);
+            EXPECT_EQ(visited, whole) << "within";
+            visited.clear();
+            EXPECT_EQ(crowd.FirstInReach({0.2f, z}, radius - 2, all), -1);
+            crowd.InReachOrSight({0.2f, z}, radius - 2, {0, 1}, -1e30f, whole);
+            EXPECT_EQ(visited, whole) << "in reach";
+        }
 }
 
 TEST_F(CrowdIndexTest, LeavesOutOnlyUnitsItCanPlaceFarAway)
