@@ -286,7 +286,7 @@ void CrowdIndex::Vacate(int32_t index)
     const Cell& cell = cellList[static_cast<std::size_t>(index)];
     const int32_t col = cell.cx - gridX0;
     const int32_t row = cell.cz - gridZ0;
-    gridAt[static_cast<std::size_t>(row * gridW + col)] = -1;
+    gridAt[static_cast<std::size_t>(row) * static_cast<std::size_t>(gridW) + static_cast<std::size_t>(col)] = -1;
     rowBits[static_cast<std::size_t>(row)] &= ~(uint64_t{1} << col);
     while (rowLo <= rowHi && rowBits[static_cast<std::size_t>(rowLo)] == 0)
         ++rowLo;
@@ -421,6 +421,14 @@ void CrowdIndex::InReachOrSight(Vector2 center, float reach, Vector2 facing, flo
     Answer(center, roundReach + std::fabs(reach), &facing, sight, {true, std::fabs(reach)}, out);
 }
 
+[[gnu::always_inline]] inline void CrowdIndex::Mark(int32_t slot)
+{
+    const std::size_t w = static_cast<std::size_t>(slot) >> 6;
+    marks[w] |= uint64_t{1} << (slot & 63);
+    marksFrom = std::min(marksFrom, w);
+    marksTo = std::max(marksTo, w + 1);
+}
+
 void CrowdIndex::StartAnswer(std::vector<int32_t>& out)
 {
     Settle();
@@ -449,14 +457,6 @@ void CrowdIndex::Settle()
                       }
                       return true;
                   });
-}
-
-void CrowdIndex::Mark(int32_t slot)
-{
-    const std::size_t w = static_cast<std::size_t>(slot) >> 6;
-    marks[w] |= uint64_t{1} << (slot & 63);
-    marksFrom = std::min(marksFrom, w);
-    marksTo = std::max(marksTo, w + 1);
 }
 
 void CrowdIndex::Finish(std::vector<int32_t>& out)
@@ -750,14 +750,16 @@ void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, flo
         const Vector2 p = places[static_cast<std::size_t>(slot)];
         const double dx = static_cast<double>(p.x) - center.x;
         const double dz = static_cast<double>(p.y) - center.y;
+        // In sight first: the cells a look ahead takes hold more units in sight than in reach.
+        if (facing)
+        {
+            const double ax = dx * fx;
+            const double az = dz * fz;
+            if (ax + az < static_cast<double>(sight) + (0.01 + 1e-5 * (std::fabs(sight) + std::fabs(ax) + std::fabs(az))))
+                return true;
+        }
         const double own = (boxes[static_cast<std::size_t>(slot)] + extra) * 1.0001 + 0.01;
-        if (dx * dx + dz * dz <= (extra < 0 ? inside : own * own))
-            return true;
-        if (!facing)
-            return false;
-        const double ax = dx * fx;
-        const double az = dz * fz;
-        return ax + az < static_cast<double>(sight) + (0.01 + 1e-5 * (std::fabs(sight) + std::fabs(ax) + std::fabs(az)));
+        return dx * dx + dz * dz <= (extra < 0 ? inside : own * own);
     };
     // A cell wholly in sight holds no unit the test would leave out.
     const auto whollyInSight = [&](const Cell& cell)
