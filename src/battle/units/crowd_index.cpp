@@ -36,12 +36,13 @@ bool Finite(Vector2 v)
     return static_cast<double>(t) > q ? t - 1 : t;
 }
 
-int64_t KeyOf(int32_t cx, int32_t cz)
+[[gnu::always_inline]] inline int64_t KeyOf(int32_t cx, int32_t cz)
 {
     return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(cx)) << 32 | static_cast<uint32_t>(cz));
 }
 
-int64_t KeyOf(Vector2 ground)
+// Inlined as CellOf: every move of a unit asks for its cell.
+[[gnu::always_inline]] inline int64_t KeyOf(Vector2 ground)
 {
     return KeyOf(CellOf(ground.x), CellOf(ground.y));
 }
