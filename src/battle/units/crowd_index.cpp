@@ -573,7 +573,8 @@ bool CrowdIndex::NearInSight(Vector2 center, float radius, Vector2 facing, float
 
 bool CrowdIndex::NoneInSight(Vector2 center, Vector2 facing, float sight)
 {
-    Settle();
+    // A unit not placed yet (its steering made since, maybe) is left to the look itself: no call here, as most
+    // searches end here.
     if (!unbounded.empty() || gridOff || !Finite(center) || !Finite(facing) || facing.x != 0)
         return false;
     if (rowLo > rowHi)
