@@ -205,6 +205,9 @@ Soldier* ai::SearchEnemy(Soldier& unit)
     if (offset == 0 && !meleeBoss && places.size() == opposing.size())
     {
         const Vector2 at = unit.Pos();
+        // Mostly an idle unit with nobody in sight: the index's rows say so before any place is read.
+        if (crowd.NoneInSight(at, fwd, unit.visionRange))
+            return nullptr;
         const bool hiddenStayOut = level->SpecId() == 5;
         const auto visit = [&](std::size_t i)
         {

@@ -36,12 +36,13 @@ bool Finite(Vector2 v)
     return static_cast<double>(t) > q ? t - 1 : t;
 }
 
-int64_t KeyOf(int32_t cx, int32_t cz)
+[[gnu::always_inline]] inline int64_t KeyOf(int32_t cx, int32_t cz)
 {
     return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(cx)) << 32 | static_cast<uint32_t>(cz));
 }
 
-int64_t KeyOf(Vector2 ground)
+// Inlined as CellOf: every move of a unit asks for its cell.
+[[gnu::always_inline]] inline int64_t KeyOf(Vector2 ground)
 {
     return KeyOf(CellOf(ground.x), CellOf(ground.y));
 }
@@ -54,6 +55,16 @@ std::size_t SlotOf(int64_t key, std::size_t mask)
 float BodySize(float radius)
 {
     return std::isfinite(radius) ? std::fabs(radius) : std::numeric_limits<float>::infinity();
+}
+
+// The window's widest row (a word of columns) and most rows; cells spread wider are read from the occupied list.
+constexpr int32_t GridMaxW = 64;
+constexpr int32_t GridMaxH = 4096;
+
+/// Columns a to b (within the word) set.
+uint64_t Columns(int32_t a, int32_t b)
+{
+    return (~uint64_t{0} >> (63 - b)) & (~uint64_t{0} << a);
 }
 
 const Circle2D* RoundBox(const Soldier& unit)
@@ -128,7 +139,13 @@ void CrowdIndex::Rebuild(const Units& list)
     cellAt.assign(64, CellSlot{});
     cellList.clear();
     occupied.clear();
-    rows.clear();
+    gridW = gridH = 0;
+    rowLo = 0;
+    rowHi = -1;
+    gridOff = false;
+    gridAt.clear();
+    rowBits.clear();
+    building = true;
     unbounded.clear();
     dirty = false;
     roundReach = 0;
@@ -167,6 +184,8 @@ void CrowdIndex::Rebuild(const Units& list)
             unbounded.push_back(slot);
         }
     }
+    building = false;
+    Regrid();
 }
 
 int32_t CrowdIndex::FindCell(int64_t key) const
@@ -217,7 +236,7 @@ void CrowdIndex::Place(int32_t slot, Vector2 ground)
     {
         cell.occupiedAt = static_cast<int32_t>(occupied.size());
         occupied.push_back(e.cellIndex);
-        AddRow(e.cellIndex);
+        Occupy(e.cellIndex);
     }
     cell.slots.insert(std::upper_bound(cell.slots.begin(), cell.slots.end(), slot), slot);
 }
@@ -239,31 +258,92 @@ void CrowdIndex::Unplace(int32_t slot)
         cellList[static_cast<std::size_t>(last)].occupiedAt = cell.occupiedAt;
         occupied.pop_back();
         cell.occupiedAt = -1;
-        RemoveRow(e.cellIndex);
+        Vacate(e.cellIndex);
     }
 }
 
-bool CrowdIndex::RowBefore(int32_t index, int32_t cz, int32_t cx) const
+void CrowdIndex::Occupy(int32_t index)
 {
+    if (gridOff || building)
+        return;
     const Cell& cell = cellList[static_cast<std::size_t>(index)];
-    return cell.cz < cz || (cell.cz == cz && cell.cx < cx);
+    const int64_t col = static_cast<int64_t>(cell.cx) - gridX0;
+    const int64_t row = static_cast<int64_t>(cell.cz) - gridZ0;
+    if (col < 0 || col >= gridW || row < 0 || row >= gridH)
+    {
+        Regrid();
+        return;
+    }
+    gridAt[static_cast<std::size_t>(row * gridW + col)] = index;
+    rowBits[static_cast<std::size_t>(row)] |= uint64_t{1} << col;
+    rowLo = std::min(rowLo, static_cast<int32_t>(row));
+    rowHi = std::max(rowHi, static_cast<int32_t>(row));
 }
 
-void CrowdIndex::AddRow(int32_t index)
+void CrowdIndex::Vacate(int32_t index)
 {
+    if (gridOff || building)
+        return;
     const Cell& cell = cellList[static_cast<std::size_t>(index)];
-    const auto at = std::lower_bound(rows.begin(), rows.end(), index, [&](int32_t other, int32_t)
-                                     { return RowBefore(other, cell.cz, cell.cx); });
-    rows.insert(at, index);
+    const int32_t col = cell.cx - gridX0;
+    const int32_t row = cell.cz - gridZ0;
+    gridAt[static_cast<std::size_t>(row) * static_cast<std::size_t>(gridW) + static_cast<std::size_t>(col)] = -1;
+    rowBits[static_cast<std::size_t>(row)] &= ~(uint64_t{1} << col);
+    while (rowLo <= rowHi && rowBits[static_cast<std::size_t>(rowLo)] == 0)
+        ++rowLo;
+    while (rowHi >= rowLo && rowBits[static_cast<std::size_t>(rowHi)] == 0)
+        --rowHi;
 }
 
-void CrowdIndex::RemoveRow(int32_t index)
+int32_t CrowdIndex::RowOf(int32_t cz, int32_t lo, int32_t hi) const
 {
-    const Cell& cell = cellList[static_cast<std::size_t>(index)];
-    const auto it = std::lower_bound(rows.begin(), rows.end(), index, [&](int32_t other, int32_t)
-                                     { return RowBefore(other, cell.cz, cell.cx); });
-    if (it != rows.end() && *it == index)
-        rows.erase(it);
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{cz} - gridZ0, lo, hi));
+}
+
+int32_t CrowdIndex::ColumnOf(int32_t cx, int32_t lo, int32_t hi) const
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{cx} - gridX0, lo, hi));
+}
+
+void CrowdIndex::Regrid()
+{
+    gridAt.clear();
+    rowBits.clear();
+    gridW = gridH = 0;
+    rowLo = 0;
+    rowHi = -1;
+    if (occupied.empty())
+    {
+        gridOff = false;
+        return;
+    }
+    int64_t x0 = std::numeric_limits<int64_t>::max();
+    int64_t x1 = std::numeric_limits<int64_t>::min();
+    int64_t z0 = x0;
+    int64_t z1 = x1;
+    for (const int32_t index : occupied)
+    {
+        const Cell& cell = cellList[static_cast<std::size_t>(index)];
+        x0 = std::min<int64_t>(x0, cell.cx);
+        x1 = std::max<int64_t>(x1, cell.cx);
+        z0 = std::min<int64_t>(z0, cell.cz);
+        z1 = std::max<int64_t>(z1, cell.cz);
+    }
+    gridOff = x1 - x0 + 1 > GridMaxW || z1 - z0 + 1 > GridMaxH;
+    if (gridOff)
+        return;
+    // Room around them, so that the crowd's moves seldom leave the window: a few cells across, more along the road.
+    const int64_t padX = std::min<int64_t>(4, (GridMaxW - (x1 - x0 + 1)) / 2);
+    const int64_t padZ = std::min<int64_t>(16, (GridMaxH - (z1 - z0 + 1)) / 2);
+    gridX0 = static_cast<int32_t>(x0 - padX);
+    gridZ0 = static_cast<int32_t>(z0 - padZ);
+    gridW = static_cast<int32_t>(x1 - x0 + 1 + 2 * padX);
+    gridH = static_cast<int32_t>(z1 - z0 + 1 + 2 * padZ);
+    gridAt.assign(static_cast<std::size_t>(gridW) * static_cast<std::size_t>(gridH), -1);
+    rowBits.assign(static_cast<std::size_t>(gridH), 0);
+    rowLo = gridH;
+    for (const int32_t index : occupied)
+        Occupy(index);
 }
 
 void CrowdIndex::Moved(int32_t slot, Vector2 ground)
@@ -342,6 +422,14 @@ void CrowdIndex::InReachOrSight(Vector2 center, float reach, Vector2 facing, flo
     Answer(center, roundReach + std::fabs(reach), &facing, sight, {true, std::fabs(reach)}, out);
 }
 
+[[gnu::always_inline]] inline void CrowdIndex::Mark(int32_t slot)
+{
+    const std::size_t w = static_cast<std::size_t>(slot) >> 6;
+    marks[w] |= uint64_t{1} << (slot & 63);
+    marksFrom = std::min(marksFrom, w);
+    marksTo = std::max(marksTo, w + 1);
+}
+
 void CrowdIndex::StartAnswer(std::vector<int32_t>& out)
 {
     Settle();
@@ -370,14 +458,6 @@ void CrowdIndex::Settle()
                       }
                       return true;
                   });
-}
-
-void CrowdIndex::Mark(int32_t slot)
-{
-    const std::size_t w = static_cast<std::size_t>(slot) >> 6;
-    marks[w] |= uint64_t{1} << (slot & 63);
-    marksFrom = std::min(marksFrom, w);
-    marksTo = std::max(marksTo, w + 1);
 }
 
 void CrowdIndex::Finish(std::vector<int32_t>& out)
@@ -419,7 +499,6 @@ bool CrowdIndex::NearInSight(Vector2 center, float radius, Vector2 facing, float
     const int32_t x1 = CellOf(static_cast<double>(center.x) + radius);
     const int32_t z0 = CellOf(static_cast<double>(center.y) - radius);
     const int32_t z1 = CellOf(static_cast<double>(center.y) + radius);
-    const double span = (static_cast<double>(x1) - x0 + 1) * (static_cast<double>(z1) - z0 + 1);
     const double fx = facing.x;
     const double fz = facing.y;
     const double reach = static_cast<double>(sight) + (fx * center.x + fz * center.y);
@@ -427,15 +506,15 @@ bool CrowdIndex::NearInSight(Vector2 center, float radius, Vector2 facing, float
     const auto inBox = [&](const Cell& cell) { return cell.cx >= x0 && cell.cx <= x1 && cell.cz >= z0 && cell.cz <= z1; };
     // A NaN sight sees nothing, as the callers' own test does; the margin keeps every cell the callers' float test
     // might find in sight.
-    const auto inSight = [&](const Cell& cell)
+    const auto leastAlong = [&](int32_t cx, int32_t cz)
     {
-        const double ax = cell.cx * static_cast<double>(CellSize);
-        const double az = cell.cz * static_cast<double>(CellSize);
-        const double least = std::min(fx * ax, fx * (ax + CellSize)) + std::min(fz * az, fz * (az + CellSize));
-        return least < reach + margin;
+        const double ax = cx * static_cast<double>(CellSize);
+        const double az = cz * static_cast<double>(CellSize);
+        return std::min(fx * ax, fx * (ax + CellSize)) + std::min(fz * az, fz * (az + CellSize));
     };
+    const auto inSight = [&](const Cell& cell) { return leastAlong(cell.cx, cell.cz) < reach + margin; };
     bool whole = true;
-    if (span > static_cast<double>(occupied.size()))
+    if (gridOff || fx != 0)
     {
         for (const int32_t index : occupied)
         {
@@ -447,66 +526,65 @@ bool CrowdIndex::NearInSight(Vector2 center, float radius, Vector2 facing, float
             else
                 whole = false;
         }
+        Finish(out);
+        return whole;
     }
-    else
+    // Along z how far a cell lies along facing is its row's alone: the square's rows by index, each row's cells
+    // by its bits, and the rows in sight a run from one end.
+    const auto rowInSight = [&](int32_t row) { return leastAlong(0, gridZ0 + row) < reach + margin; };
+    const int32_t c0 = ColumnOf(x0, 0, gridW);
+    const int32_t c1 = ColumnOf(x1, -1, gridW - 1);
+    const uint64_t across = c0 <= c1 ? Columns(c0, c1) : 0;
+    const int32_t r0 = RowOf(z0, rowLo, rowHi + 1);
+    const int32_t r1 = RowOf(z1, rowLo - 1, rowHi);
+    std::size_t held = 0;
+    for (int32_t row = r0; row <= r1 && across != 0; ++row)
     {
-        std::size_t held = 0;
-        // The square's rows hold fewer occupied cells than it has cells, mostly (the road is narrow): read them packed
-        // rather than look up each cell.
-        const auto first = std::lower_bound(rows.begin(), rows.end(), 0,
-                                            [&](int32_t index, int) { return RowBefore(index, z0, x0); });
-        const auto last = std::lower_bound(first, rows.end(), 0, [&](int32_t index, int)
-                                           { return RowBefore(index, z1 + 1, std::numeric_limits<int32_t>::min()); });
-        if (static_cast<double>(last - first) < span)
+        uint64_t bits = rowBits[static_cast<std::size_t>(row)] & across;
+        if (bits == 0)
+            continue;
+        held += static_cast<std::size_t>(std::popcount(bits));
+        if (!rowInSight(row))
+            continue;
+        const int32_t* at = &gridAt[static_cast<std::size_t>(row) * static_cast<std::size_t>(gridW)];
+        for (; bits != 0; bits &= bits - 1)
+            take(cellList[static_cast<std::size_t>(at[std::countr_zero(bits)])]);
+    }
+    if (held < occupied.size())
+    {
+        // The first row in sight with a cell beyond the square ends the claim.
+        const auto beyond = [&](int32_t row)
         {
-            for (auto it = first; it != last; ++it)
-                if (const Cell& cell = cellList[static_cast<std::size_t>(*it)]; cell.cx >= x0 && cell.cx <= x1)
-                {
-                    ++held;
-                    if (inSight(cell))
-                        take(cell);
-                }
+            const uint64_t bits = rowBits[static_cast<std::size_t>(row)];
+            return (row < r0 || row > r1) ? bits != 0 : (bits & ~across) != 0;
+        };
+        if (fz >= 0)
+        {
+            for (int32_t row = rowLo; row <= rowHi && whole && rowInSight(row); ++row)
+                whole = !beyond(row);
         }
         else
-            for (int32_t cx = x0; cx <= x1; ++cx)
-                for (int32_t cz = z0; cz <= z1; ++cz)
-                {
-                    const int32_t index = FindCell(KeyOf(cx, cz));
-                    if (index < 0)
-                        continue;
-                    const Cell& cell = cellList[static_cast<std::size_t>(index)];
-                    if (cell.slots.empty())
-                        continue;
-                    ++held;
-                    if (inSight(cell))
-                        take(cell);
-                }
-        if (held < occupied.size())
-        {
-            if (fx == 0)
-            {
-                // Along z the cells in sight are a run of rows from one end: the first one beyond the square ends
-                // the claim.
-                const auto outside = [&](auto first, auto last)
-                {
-                    for (; first != last; ++first)
-                    {
-                        const Cell& cell = cellList[static_cast<std::size_t>(*first)];
-                        if (!inSight(cell))
-                            return false;
-                        if (!inBox(cell))
-                            return true;
-                    }
-                    return false;
-                };
-                whole = !(fz >= 0 ? outside(rows.begin(), rows.end()) : outside(rows.rbegin(), rows.rend()));
-            }
-            else
-                whole = false;
-        }
+            for (int32_t row = rowHi; row >= rowLo && whole && rowInSight(row); --row)
+                whole = !beyond(row);
     }
     Finish(out);
     return whole;
+}
+
+bool CrowdIndex::NoneInSight(Vector2 center, Vector2 facing, float sight)
+{
+    // A unit not placed yet (its steering made since, maybe) is left to the look itself: no call here, as most
+    // searches end here.
+    if (!unbounded.empty() || gridOff || !Finite(center) || !Finite(facing) || facing.x != 0)
+        return false;
+    if (rowLo > rowHi)
+        return true;
+    // NearInSight's test of a row: along z the rows in sight are a run from one end, so the end row tells.
+    const double fz = facing.y;
+    const double reach = static_cast<double>(sight) + (static_cast<double>(facing.x) * center.x + fz * center.y);
+    const double margin = 0.01 + 1e-5 * (std::fabs(sight) + std::fabs(center.x) + std::fabs(center.y));
+    const double az = (gridZ0 + (fz >= 0 ? rowLo : rowHi)) * static_cast<double>(CellSize);
+    return !(std::min(fz * az, fz * (az + CellSize)) < reach + margin);
 }
 
 void CrowdIndex::CellsMeeting(Vector2 center, float radius, bool everywhere, std::vector<int32_t>& cells)
@@ -517,14 +595,17 @@ void CrowdIndex::CellsMeeting(Vector2 center, float radius, bool everywhere, std
         cells.assign(occupied.begin(), occupied.end());
         return;
     }
-    const int32_t x0 = CellOf(static_cast<double>(center.x) - radius);
-    const int32_t x1 = CellOf(static_cast<double>(center.x) + radius);
     const int32_t z0 = CellOf(static_cast<double>(center.y) - radius);
     const int32_t z1 = CellOf(static_cast<double>(center.y) + radius);
-    const double span = (static_cast<double>(x1) - x0 + 1) * (static_cast<double>(z1) - z0 + 1);
+    // Mostly a reach that meets no row of the camp: it ends here.
+    const int32_t r0 = RowOf(z0, rowLo, rowHi + 1);
+    const int32_t r1 = RowOf(z1, rowLo - 1, rowHi);
+    if (!gridOff && r0 > r1)
+        return;
+    const int32_t x0 = CellOf(static_cast<double>(center.x) - radius);
+    const int32_t x1 = CellOf(static_cast<double>(center.x) + radius);
     // Only the cells the circle meets: the square's corners hold nobody within the radius, and every unit they
-    // would add is one more to read. A wide circle (a ranged unit's reach) finds them by their rows when its
-    // rows hold fewer occupied cells than its square has cells.
+    // would add is one more to read.
     const double c = CellSize;
     const double within = static_cast<double>(radius) * radius;
     const auto gap = [c](double at, int32_t cell)
@@ -532,58 +613,42 @@ void CrowdIndex::CellsMeeting(Vector2 center, float radius, bool everywhere, std
         const double lo = cell * c;
         return at < lo ? lo - at : (at > lo + c ? at - (lo + c) : 0.0);
     };
-    const auto meets = [&](const Cell& cell)
+    if (gridOff)
     {
-        const double dx = gap(center.x, cell.cx);
-        const double dz = gap(center.y, cell.cz);
-        return dx * dx + dz * dz <= within;
-    };
-    const auto rowOf = [this](int32_t index) { return cellList[static_cast<std::size_t>(index)].cz; };
-    const auto first = std::lower_bound(rows.begin(), rows.end(), z0,
-                                        [&](int32_t index, int32_t z) { return rowOf(index) < z; });
-    const auto last =
-        std::upper_bound(first, rows.end(), z1, [&](int32_t z, int32_t index) { return z < rowOf(index); });
-    if (static_cast<double>(last - first) < span)
-    {
-        // Row by row, only the run under the circle's chord over the row (a cell more each side for the rounding of
-        // the root; the test decides): a wide circle skips its rows' cells that lie wholly beside it.
-        const auto from = [&](auto at, int32_t cz, int32_t cx)
-        { return std::lower_bound(at, last, 0, [&](int32_t index, int) { return RowBefore(index, cz, cx); }); };
-        for (auto it = first; it != last;)
+        for (const int32_t index : occupied)
         {
-            const int32_t cz = rowOf(*it);
-            const double dz = gap(center.y, cz);
-            if (const double room = within - dz * dz; room >= 0)
-            {
-                const double half = std::sqrt(room);
-                const int32_t lo = std::max(x0, CellOf(center.x - half) - 1);
-                const int32_t hi = std::min(x1, CellOf(center.x + half) + 1);
-                for (it = from(it, cz, lo); it != last; ++it)
-                {
-                    const Cell& cell = cellList[static_cast<std::size_t>(*it)];
-                    if (cell.cz != cz || cell.cx > hi)
-                        break;
-                    if (meets(cell))
-                        cells.push_back(*it);
-                }
-            }
-            it = from(it, cz + 1, std::numeric_limits<int32_t>::min());
+            const Cell& cell = cellList[static_cast<std::size_t>(index)];
+            if (cell.cx < x0 || cell.cx > x1 || cell.cz < z0 || cell.cz > z1)
+                continue;
+            const double dx = gap(center.x, cell.cx);
+            const double dz = gap(center.y, cell.cz);
+            if (dx * dx + dz * dz <= within)
+                cells.push_back(index);
+        }
+        return;
+    }
+    const int32_t c0 = ColumnOf(x0, 0, gridW);
+    const int32_t c1 = ColumnOf(x1, -1, gridW - 1);
+    if (c0 > c1)
+        return;
+    const uint64_t across = Columns(c0, c1);
+    for (int32_t row = r0; row <= r1; ++row)
+    {
+        uint64_t bits = rowBits[static_cast<std::size_t>(row)] & across;
+        if (bits == 0)
+            continue;
+        const double dz = gap(center.y, gridZ0 + row);
+        if (within - dz * dz < 0) // no cell of the row can pass the test below
+            continue;
+        const int32_t* at = &gridAt[static_cast<std::size_t>(row) * static_cast<std::size_t>(gridW)];
+        for (; bits != 0; bits &= bits - 1)
+        {
+            const int32_t col = std::countr_zero(bits);
+            const double dx = gap(center.x, gridX0 + col);
+            if (dx * dx + dz * dz <= within)
+                cells.push_back(at[col]);
         }
     }
-    else
-        for (int32_t cx = x0; cx <= x1; ++cx)
-        {
-            const double dx = gap(center.x, cx);
-            for (int32_t cz = z0; cz <= z1; ++cz)
-            {
-                const double dz = gap(center.y, cz);
-                if (dx * dx + dz * dz > within)
-                    continue;
-                if (const int32_t index = FindCell(KeyOf(cx, cz)); index >= 0)
-                    if (!cellList[static_cast<std::size_t>(index)].slots.empty())
-                        cells.push_back(index);
-            }
-        }
 }
 
 int32_t CrowdIndex::FirstNearWithin(Vector2 center, float radius, Visit visit, void* context)
@@ -603,6 +668,8 @@ int32_t CrowdIndex::FirstAnswer(Vector2 center, float radius, float reach, Visit
     const float wide = std::fabs(radius) * 1.0001f + 0.01f;
     const bool everywhere = !Finite(center) || !std::isfinite(wide);
     CellsMeeting(center, wide, everywhere, cellsMet);
+    if (cellsMet.empty() && unbounded.empty()) // mostly: nobody near
+        return -1;
     const double r = static_cast<double>(std::fabs(radius)) * 1.0001 + 0.01;
     const bool bounded = Finite(center) && std::isfinite(r);
     const double within = r * r;
@@ -685,14 +752,16 @@ void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, flo
         const Vector2 p = places[static_cast<std::size_t>(slot)];
         const double dx = static_cast<double>(p.x) - center.x;
         const double dz = static_cast<double>(p.y) - center.y;
+        // In sight first: the cells a look ahead takes hold more units in sight than in reach.
+        if (facing)
+        {
+            const double ax = dx * fx;
+            const double az = dz * fz;
+            if (ax + az < static_cast<double>(sight) + (0.01 + 1e-5 * (std::fabs(sight) + std::fabs(ax) + std::fabs(az))))
+                return true;
+        }
         const double own = (boxes[static_cast<std::size_t>(slot)] + extra) * 1.0001 + 0.01;
-        if (dx * dx + dz * dz <= (extra < 0 ? inside : own * own))
-            return true;
-        if (!facing)
-            return false;
-        const double ax = dx * fx;
-        const double az = dz * fz;
-        return ax + az < static_cast<double>(sight) + (0.01 + 1e-5 * (std::fabs(sight) + std::fabs(ax) + std::fabs(az)));
+        return dx * dx + dz * dz <= (extra < 0 ? inside : own * own);
     };
     // A cell wholly in sight holds no unit the test would leave out.
     const auto whollyInSight = [&](const Cell& cell)
@@ -728,20 +797,40 @@ void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, flo
         for (const int32_t index : cellsMet)
             if (const Cell& cell = cellList[static_cast<std::size_t>(index)]; !inSight(cell))
                 take(cell);
-        const auto run = [&](auto first, auto last)
+        if (gridOff)
         {
-            for (; first != last; ++first)
-            {
-                const Cell& cell = cellList[static_cast<std::size_t>(*first)];
-                if (!inSight(cell))
-                    break;
-                take(cell, whollyInSight(cell));
-            }
-        };
-        if (fz >= 0)
-            run(rows.begin(), rows.end());
+            for (const int32_t index : occupied)
+                if (const Cell& cell = cellList[static_cast<std::size_t>(index)]; inSight(cell))
+                    take(cell, whollyInSight(cell));
+        }
         else
-            run(rows.rbegin(), rows.rend());
+        {
+            // The row's cells by its bits, from the end whose rows are in sight until the first row that is not.
+            const auto row = [&](int32_t r)
+            {
+                uint64_t bits = rowBits[static_cast<std::size_t>(r)];
+                if (bits == 0)
+                    return true;
+                const int32_t* at = &gridAt[static_cast<std::size_t>(r) * static_cast<std::size_t>(gridW)];
+                const Cell& first = cellList[static_cast<std::size_t>(at[std::countr_zero(bits)])];
+                if (!inSight(first))
+                    return false;
+                const bool whole = whollyInSight(first);
+                for (; bits != 0; bits &= bits - 1)
+                    take(cellList[static_cast<std::size_t>(at[std::countr_zero(bits)])], whole);
+                return true;
+            };
+            if (fz >= 0)
+            {
+                for (int32_t r = rowLo; r <= rowHi; ++r)
+                    if (!row(r))
+                        break;
+            }
+            else
+                for (int32_t r = rowHi; r >= rowLo; --r)
+                    if (!row(r))
+                        break;
+        }
     }
     else
     {

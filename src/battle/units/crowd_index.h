@@ -54,6 +54,8 @@ public:
         requires(!std::is_const_v<F>)
     int32_t FirstNearWithin(Vector2 center, float radius, F& visit)
     {
+        if (NoRowNear(center.y, radius))
+            return -1;
         return FirstNearWithin(
             center, radius, [](void* f, int32_t slot) { return static_cast<bool>((*static_cast<F*>(f))(slot)); },
             static_cast<void*>(&visit));
@@ -74,6 +76,8 @@ public:
         requires(!std::is_const_v<F>)
     int32_t FirstInReach(Vector2 center, float reach, F& visit)
     {
+        if (NoRowNear(center.y, roundReach + (reach < 0 ? -reach : reach)))
+            return -1;
         return FirstInReach(
             center, reach, [](void* f, int32_t slot) { return static_cast<bool>((*static_cast<F*>(f))(slot)); },
             static_cast<void*>(&visit));
@@ -85,6 +89,10 @@ public:
     /// square stands in a cell in sight, so that a wider square would answer no more.
     [[nodiscard]] bool NearInSight(Vector2 center, float radius, Vector2 facing, float sight, std::vector<int32_t>& out);
 
+    /// True when surely no listed unit stands below sight along facing from center (a margin kept for the callers'
+    /// rounding): a search for one in sight need read none. False where it cannot tell.
+    [[nodiscard]] bool NoneInSight(Vector2 center, Vector2 facing, float sight);
+
     /// Each listed unit's ground place by its position in the synced list, as MoveTo last set it: a scan of the
     /// camp reads them packed before it reads a unit. A gone unit's place is stale.
     [[nodiscard]] const std::vector<Vector2>& Places() const { return places; }
@@ -95,6 +103,23 @@ public:
     void BodyGrew(float radius);
 
 private:
+    /// True when surely no occupied cell's row comes within radius of z (with a margin beyond the looks' own) and no
+    /// unit goes unplaced: a look bounded by radius around a place at z answers nobody. Inline: most reach searches
+    /// in a battle end here, each frame.
+    [[nodiscard]] bool NoRowNear(float z, float radius) const
+    {
+        if (!unbounded.empty() || gridOff)
+            return false;
+        if (rowLo > rowHi)
+            return true;
+        // Far from the cells' limit, where a place's cell is its floor; a NaN fails every test.
+        const double at = z;
+        const double r = static_cast<double>(radius) * 1.001 + 1;
+        const double from = static_cast<double>(gridZ0 + rowLo) * CellSize;
+        const double to = static_cast<double>(gridZ0 + rowHi + 1) * CellSize;
+        return at > -1e9 && at < 1e9 && r < 1e9 && (at + r < from || at - r > to);
+    }
+
     struct Entry
     {
         Handle<Soldier> unit;
@@ -143,10 +168,14 @@ private:
     void Unplace(int32_t slot);
     [[nodiscard]] int32_t FindCell(int64_t key) const; // -1 for a cell never entered
     [[nodiscard]] int32_t CellIndexOf(int64_t key);     // entered now if it never was
-    /// Whether the cell at index comes before (cx, cz) in rows.
-    [[nodiscard]] bool RowBefore(int32_t index, int32_t cz, int32_t cx) const;
-    void AddRow(int32_t index);
-    void RemoveRow(int32_t index);
+    /// A cell now holds a unit / holds none: the window of the ground follows it.
+    void Occupy(int32_t index);
+    void Vacate(int32_t index);
+    /// The window made again around every occupied cell, or given up where they spread wider than it may be.
+    void Regrid();
+    /// A cell's row or column in the window, clamped to [lo, hi].
+    [[nodiscard]] int32_t RowOf(int32_t cz, int32_t lo, int32_t hi) const;
+    [[nodiscard]] int32_t ColumnOf(int32_t cx, int32_t lo, int32_t hi) const;
     [[nodiscard]] bool SameList(const Units& list) const;
     [[nodiscard]] bool Bounded(const Soldier& unit) const;
 
@@ -159,8 +188,18 @@ private:
     std::vector<CellSlot> cellAt = std::vector<CellSlot>(64); // by key; a power of two, at most half full
     std::vector<Cell> cellList;
     std::vector<int32_t> occupied; // the cells that hold a unit: a query wider than they are reads them alone
-    std::vector<int32_t> rows; // the same cells by row (z), then x: a look ahead along z reads its side of them,
-                               // a wide circle each row's run it meets
+    // The occupied cells by place, in a window of the ground that grows to hold them: a look finds its cells by
+    // index, a row's by its bits. Off (until a rebuild) where the cells spread wider than the window may be: the
+    // looks then read occupied.
+    int32_t gridX0 = 0;
+    int32_t gridZ0 = 0;
+    int32_t gridW = 0; // at most 64: a row's columns are one word
+    int32_t gridH = 0;
+    bool gridOff = false;
+    std::vector<int32_t> gridAt;   // by (z - gridZ0) * gridW + x - gridX0: the occupied cell's index, else -1
+    std::vector<uint64_t> rowBits; // by row: its occupied columns
+    int32_t rowLo = 0;             // the rows between hold every occupied cell (none where rowLo > rowHi)
+    int32_t rowHi = -1;
     std::vector<int32_t> unbounded; // slots a query always answers, until they come within the bound
     std::vector<int32_t> cellsMet; // a look's cells, its room kept
     struct Run
@@ -174,5 +213,6 @@ private:
     float roundReach = 0;
     float bodyReach = 0;
     bool dirty = true;
+    bool building = false; // a rebuild places its units before it makes the window
 };
 } // namespace zev

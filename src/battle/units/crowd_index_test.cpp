@@ -368,6 +368,39 @@ TEST_F(CrowdIndexTest, NearInSightHoldsEveryUnitInSightWithinTheSquareAndAllInSi
     EXPECT_TRUE(sawWhole && sawPart) << "the looks tried both answers";
 }
 
+TEST_F(CrowdIndexTest, NoneInSightOnlyWhenNoUnitStandsInSightAndNeverWithOneItCannotPlace)
+{
+    std::mt19937 draw(202);
+    std::uniform_real_distribution<float> along(-60, 60);
+    std::uniform_real_distribution<float> across(-8, 8);
+    CrowdIndex::Units list;
+    for (int32_t i = 0; i < 40; ++i)
+        list.emplace_back(Settled({across(draw), along(draw) * 0.3f + 30}));
+    CrowdIndex crowd;
+    int32_t said = 0;
+    for (int32_t round = 0; round < 300; ++round)
+    {
+        SCOPED_TRACE(round);
+        list[std::uniform_int_distribution<std::size_t>(0, list.size() - 1)(draw)].Get()->MoveTo(
+            {across(draw), along(draw) * 0.3f + 30});
+        const Vector2 facing = round % 2 ? Vector2{0, 1} : Vector2{0, -1};
+        const Vector2 center{across(draw), along(draw)};
+        const float sight = std::uniform_real_distribution<float>(-20, 30)(draw);
+        crowd.Sync(list);
+        if (!crowd.NoneInSight(center, facing, sight))
+            continue;
+        ++said;
+        for (const Handle<Soldier>& h : list)
+            EXPECT_FALSE(Vector2::Dot(h.Get()->Pos() - center, facing) < sight) << "at " << h.Get()->Pos().y;
+    }
+    EXPECT_GT(said, 20) << "it could tell";
+    // One it cannot place may stand anywhere.
+    list.emplace_back(MakeUnit(CampType::Black, 100, {0, -100}));
+    crowd.Sync(list);
+    EXPECT_FALSE(crowd.NoneInSight({0, 100}, {0, 1}, -1000));
+    EXPECT_FALSE(crowd.NoneInSight({0, 0}, {0.6f, 0.8f}, -1000)) << "askew: it cannot tell";
+}
+
 TEST_F(CrowdIndexTest, NearWithinHoldsEveryUnitWithinTheRadiusAndNoPlacedOneBeyondIt)
 {
     std::mt19937 draw(196);
@@ -443,6 +476,116 @@ TEST_F(CrowdIndexTest, FirstNearWithinVisitsNearWithinsAnswerInItsOrderAndStopsA
         ExpectStopsAtFirstMatch(whole, every,
                                 [&](auto& match) { return crowd.FirstNearWithin(center, radius, match); });
     }
+}
+
+TEST_F(CrowdIndexTest, EveryLookAnswersTheSameWhetherItsCellsLieInOneWindowOrSpreadWiderThanIt)
+{
+    // Two camps at the same places, one with a unit far across the road (last), which spreads its cells wider than
+    // a window may be: the other finds its cells by their window as the crowd moves out of it and back.
+    std::mt19937 draw(201);
+    std::uniform_real_distribution<float> along(-60, 60);
+    std::uniform_real_distribution<float> across(-8, 8);
+    std::uniform_real_distribution<float> wide(-100, 100);
+    std::uniform_real_distribution<float> body(0.2f, 1.5f);
+    CrowdIndex::Units fits;
+    CrowdIndex::Units spread;
+    for (int32_t i = 0; i < 90; ++i)
+    {
+        const Vector2 at{across(draw), along(draw)};
+        const float radius = body(draw);
+        fits.emplace_back(Settled(at, radius));
+        spread.emplace_back(Settled(at, radius));
+    }
+    spread.emplace_back(Settled({2000, 0}));
+    const auto far = static_cast<int32_t>(fits.size());
+    const auto without = [far](std::vector<int32_t> slots)
+    {
+        std::erase(slots, far);
+        return slots;
+    };
+    CrowdIndex one;
+    CrowdIndex other;
+    std::vector<int32_t> a;
+    std::vector<int32_t> b;
+    for (int32_t round = 0; round < 400; ++round)
+    {
+        SCOPED_TRACE(round);
+        const auto pick = std::uniform_int_distribution<std::size_t>(0, fits.size() - 1)(draw);
+        const Vector2 to = round % 5 == 0 ? Vector2{wide(draw), along(draw)} // out of the window now and then
+                           : round % 5 == 1 ? Vector2{across(draw), wide(draw) * 3}
+                                            : fits[pick].Get()->GroundPos() + Vector2{across(draw), across(draw)} * 0.5f;
+        fits[pick].Get()->MoveTo(to);
+        spread[pick].Get()->MoveTo(to);
+        const float turn = std::uniform_real_distribution<float>(0, 6.2832f)(draw);
+        const Vector2 facing = round % 3 == 0   ? Vector2{0, 1}
+                               : round % 3 == 1 ? Vector2{0, -1}
+                                                : Vector2{std::cos(turn), std::sin(turn)};
+        // Now and then a look beyond the crowd's rows, which ends before its cells.
+        const Vector2 center{across(draw), round % 4 == 3 ? wide(draw) * 3 : along(draw)};
+        const float radius = std::uniform_real_distribution<float>(0, round % 2 ? 6.0f : 40.0f)(draw);
+        const float sight = std::uniform_real_distribution<float>(-70, 30)(draw);
+        one.Sync(fits);
+        other.Sync(spread);
+        EXPECT_EQ(one.Near(center, radius), without(other.Near(center, radius))) << "near";
+        one.NearWithin(center, radius, a);
+        other.NearWithin(center, radius, b);
+        EXPECT_EQ(a, without(b)) << "within";
+        EXPECT_EQ(one.NearOrInSight(center, radius, facing, sight),
+                  without(other.NearOrInSight(center, radius, facing, sight)))
+            << "in sight";
+        one.InReachOrSight(center, radius - 3, facing, sight, a);
+        other.InReachOrSight(center, radius - 3, facing, sight, b);
+        EXPECT_EQ(a, without(b)) << "in reach or sight";
+        (void)one.NearInSight(center, radius, facing, sight, a);
+        (void)other.NearInSight(center, radius, facing, sight, b);
+        EXPECT_EQ(a, without(b)) << "nearest in sight";
+        const int32_t every = std::uniform_int_distribution<int32_t>(1, 9)(draw);
+        const auto visits = [&](CrowdIndex& crowd, bool reach)
+        {
+            std::vector<int32_t> visited;
+            auto match = [&](int32_t slot)
+            {
+                if (slot == far)
+                    return false;
+                visited.push_back(slot);
+                return slot % every == 0;
+            };
+            visited.push_back(reach ? crowd.FirstInReach(center, radius - 3, match)
+                                    : crowd.FirstNearWithin(center, radius, match));
+            return visited;
+        };
+        EXPECT_EQ(visits(one, true), visits(other, true)) << "first in reach";
+        EXPECT_EQ(visits(one, false), visits(other, false)) << "first within";
+    }
+}
+
+TEST_F(CrowdIndexTest, AFirstMatchLookFromBeyondTheCampsRowsVisitsWhatItsWholeLookAnswers)
+{
+    // A column of units along the road; looks from before, within and beyond it, reaching in or not.
+    CrowdIndex::Units list;
+    for (int32_t i = 0; i <= 10; ++i)
+        list.emplace_back(Settled({0.3f * static_cast<float>(i % 3), 2.0f * static_cast<float>(i)}, 0.5f));
+    CrowdIndex crowd;
+    crowd.Sync(list);
+    std::vector<int32_t> whole;
+    for (float z = -30; z < 50; z += 0.7f)
+        for (float radius = 0; radius < 15; radius += 1.3f)
+        {
+            SCOPED_TRACE(::testing::Message() << "at " << z << ", radius " << radius);
+            std::vector<int32_t> visited;
+            auto all = [&](int32_t slot)
+            {
+                visited.push_back(slot);
+                return false;
+            };
+            EXPECT_EQ(crowd.FirstNearWithin({0.2f, z}, radius, all), -1);
+            crowd.NearWithin({0.2f, z}, radius, whole);
+            EXPECT_EQ(visited, whole) << "within";
+            visited.clear();
+            EXPECT_EQ(crowd.FirstInReach({0.2f, z}, radius - 2, all), -1);
+            crowd.InReachOrSight({0.2f, z}, radius - 2, {0, 1}, -1e30f, whole);
+            EXPECT_EQ(visited, whole) << "in reach";
+        }
 }
 
 TEST_F(CrowdIndexTest, LeavesOutOnlyUnitsItCanPlaceFarAway)
