@@ -210,7 +210,7 @@ void RoutineScheduler::Requeue(RoutineState& s, const Entry& entry)
     std::push_heap(queue->begin(), queue->end(), LaterDue());
 }
 
-void RoutineScheduler::TakeDue(TimerQueue& queue, double now, std::vector<Entry>& out)
+void RoutineScheduler::TakeDue(TimerQueue& queue, double now, EntryList& out)
 {
     const double limit = DueLimit(now);
     while (!queue.empty() && queue.front().due <= limit)
@@ -229,7 +229,7 @@ void RoutineScheduler::TakeDue(TimerQueue& queue, double now, std::vector<Entry>
     }
 }
 
-void RoutineScheduler::TakeNextFrame(int64_t frame, std::vector<Entry>& out)
+void RoutineScheduler::TakeNextFrame(int64_t frame, EntryList& out)
 {
     // Usually every entry is due: the list itself becomes the pass. Entries made earlier in this
     // frame are due next frame and go back; stale ones are left to the pass, which skips them.
@@ -244,6 +244,8 @@ void RoutineScheduler::TakeNextFrame(int64_t frame, std::vector<Entry>& out)
     }
     out.swap(nextFrame);
     nextFrame.clear();
+    if (lastQueuedFrame < frame) // all made in earlier frames
+        return;
     const auto notDue = std::find_if(out.begin(), out.end(), [now](const Entry& e) { return e.due > now; });
     if (notDue == out.end())
         return;
@@ -279,10 +281,24 @@ void RoutineScheduler::GrowLane()
 
 void RoutineScheduler::FlushLane()
 {
-    nextFrame.insert(nextFrame.end(), lane.begin(), lane.begin() + static_cast<std::ptrdiff_t>(laneCount));
+    if (laneCount == 0 && startedInPass.empty())
+        return;
+    lastQueuedFrame = engine.clock().frameCount();
+    if (nextFrame.empty())
+    {
+        // The lane becomes the list, and the list's room the next lane: nothing is copied.
+        nextFrame.swap(lane);
+        nextFrame.resize(laneCount);
+        lane.resize(lane.capacity());
+    }
+    else
+        nextFrame.insert(nextFrame.end(), lane.begin(), lane.begin() + static_cast<std::ptrdiff_t>(laneCount));
     laneCount = 0;
-    nextFrame.insert(nextFrame.end(), startedInPass.begin(), startedInPass.end());
-    startedInPass.clear();
+    if (!startedInPass.empty())
+    {
+        nextFrame.insert(nextFrame.end(), startedInPass.begin(), startedInPass.end());
+        startedInPass.clear();
+    }
 }
 
 void RoutineScheduler::Suspend(RoutineState& s, const Wait& wait)
@@ -616,7 +632,7 @@ void RoutineScheduler::ResumeReadyParents()
     }
 }
 
-void RoutineScheduler::SortBySeq(std::vector<Entry>& list)
+void RoutineScheduler::SortBySeq(EntryList& list)
 {
     // The list comes as a few runs in order (the frame's list, the routines started within the last pass, those
     // taken from the timed queues): merging the runs costs less than sorting the whole. Entries of one routine are
@@ -656,7 +672,7 @@ void RoutineScheduler::SortBySeq(std::vector<Entry>& list)
     }
 }
 
-void RoutineScheduler::RunList(std::vector<Entry>& list, PassKind kind)
+void RoutineScheduler::RunList(EntryList& list, PassKind kind)
 {
     // Start order. Routines started or re-suspended during the pass are not in the list: they
     // take their next step in a later pass. The list mostly comes in that order already.
@@ -668,8 +684,8 @@ void RoutineScheduler::RunList(std::vector<Entry>& list, PassKind kind)
     {
         // A routine whose frames are calls: the call, and the entry again for the next frame, is the whole step.
         // A pass run within such a call takes the road below, which marks the routine running.
-        if (kind == PassKind::Normal && stepped[entry.id].token == entry.token && entry.due <= now && stepping == 0)
-            [[likely]]
+        // Its entry came from the frame's list, so it is due.
+        if (kind == PassKind::Normal && stepped[entry.id].token == entry.token && stepping == 0) [[likely]]
         {
             const Stepped call = stepped[entry.id]; // a step that starts routines may move the list
             stepping = uint64_t{entry.id} + 1;
@@ -761,7 +777,7 @@ void RoutineScheduler::RunPass(PassKind kind)
             pass.insert(pass.end(), reading.begin(), reading.end());
         }
     }
-    std::vector<Entry> visiting;
+    EntryList visiting;
     visiting.swap(pass);
     World& world = engine.world();
     world.EnterCall();
@@ -835,7 +851,7 @@ bool RoutineScheduler::SumDue(const Entry& e) const
 
 std::string RoutineScheduler::FirstDue() const
 {
-    const auto named = [this](const std::vector<Entry>& list, const char* wait) -> std::string
+    const auto named = [this](const EntryList& list, const char* wait) -> std::string
     {
         for (const Entry& e : list)
             if (const RoutineState* s = Current(e))
