@@ -279,19 +279,27 @@ void RoutineScheduler::GrowLane()
     lane.resize(lane.size() * 2 + 64);
 }
 
-void RoutineScheduler::FlushLane()
+void RoutineScheduler::FlushLane(EntryList& list, size_t kept)
 {
-    if (laneCount == 0 && startedInPass.empty())
+    if (kept == 0 && laneCount == 0 && startedInPass.empty())
         return;
     lastQueuedFrame = engine.clock().frameCount();
-    if (nextFrame.empty())
+    // A list given whole becomes the next frame's by a swap, and its room serves the next one: nothing is copied.
+    if (kept > 0)
     {
-        // The lane becomes the list, and the list's room the next lane: nothing is copied.
+        list.resize(kept);
+        if (nextFrame.empty())
+            nextFrame.swap(list);
+        else
+            nextFrame.insert(nextFrame.end(), list.begin(), list.end());
+    }
+    if (laneCount > 0 && nextFrame.empty())
+    {
         nextFrame.swap(lane);
         nextFrame.resize(laneCount);
         lane.resize(lane.capacity());
     }
-    else
+    else if (laneCount > 0)
         nextFrame.insert(nextFrame.end(), lane.begin(), lane.begin() + static_cast<std::ptrdiff_t>(laneCount));
     laneCount = 0;
     if (!startedInPass.empty())
@@ -672,7 +680,7 @@ void RoutineScheduler::SortBySeq(EntryList& list)
     }
 }
 
-void RoutineScheduler::RunList(EntryList& list, PassKind kind)
+size_t RoutineScheduler::RunList(EntryList& list, PassKind kind)
 {
     // Start order. Routines started or re-suspended during the pass are not in the list: they
     // take their next step in a later pass. The list mostly comes in that order already.
@@ -680,8 +688,13 @@ void RoutineScheduler::RunList(EntryList& list, PassKind kind)
         SortBySeq(list);
     const int64_t frame = engine.clock().frameCount(); // no step moves it
     const auto now = static_cast<double>(frame);
-    for (const Entry& entry : list)
+    // The common steps' next entries are written over the list's visited ones, as long as nothing has gone to the
+    // lane before them: the list's first `kept` then come before the lane, in the order they were made.
+    size_t kept = 0;
+    uint64_t counted = 0;
+    for (size_t at = 0; at < list.size(); ++at)
     {
+        const Entry& entry = list[at];
         // A routine whose frames are calls: the call, and the entry again for the next frame, is the whole step.
         // A pass run within such a call takes the road below, which marks the routine running.
         // Its entry came from the frame's list, so it is due.
@@ -693,14 +706,23 @@ void RoutineScheduler::RunList(EntryList& list, PassKind kind)
             stepping = 0;
             if (again && !stepStopped) [[likely]]
             {
-                ++checks;
-                if (laneCount == lane.size()) [[unlikely]]
-                    GrowLane();
-                Entry& next = lane[laneCount++]; // started before the pass, so never one of those started within it
-                next.due = now + 1;
-                next.seq = entry.seq;
-                next.token = entry.token;
-                next.id = entry.id;
+                ++counted;
+                if (laneCount == 0) [[likely]]
+                {
+                    if (kept != at)
+                        list[kept] = entry;
+                    list[kept++].due = now + 1;
+                }
+                else
+                {
+                    if (laneCount == lane.size()) [[unlikely]]
+                        GrowLane();
+                    Entry& next = lane[laneCount++]; // started before the pass, so never one started within it
+                    next.due = now + 1;
+                    next.seq = entry.seq;
+                    next.token = entry.token;
+                    next.id = entry.id;
+                }
                 if (!ready.empty()) [[unlikely]]
                     ResumeReadyParents();
                 continue;
@@ -744,6 +766,8 @@ void RoutineScheduler::RunList(EntryList& list, PassKind kind)
         if (!ready.empty())
             ResumeReadyParents();
     }
+    checks += counted;
+    return kept;
 }
 
 void RoutineScheduler::RunPass(PassKind kind)
@@ -781,8 +805,8 @@ void RoutineScheduler::RunPass(PassKind kind)
     visiting.swap(pass);
     World& world = engine.world();
     world.EnterCall();
-    RunList(visiting, kind);
-    FlushLane();
+    const size_t kept = RunList(visiting, kind);
+    FlushLane(visiting, kept);
     // A summed wait that ended leaves no entry behind to be taken for a due one by the next idle check.
     if (kind == PassKind::Normal && !summed.empty())
         std::erase_if(summed, [this](const Entry& e) { return !Current(e); });

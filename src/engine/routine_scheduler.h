@@ -186,7 +186,8 @@ private:
     /// Whether the routine's step is under way: resumed, or its frame step called.
     [[nodiscard]] bool Busy(const RoutineState& s) const { return s.running || stepping == uint64_t{s.id} + 1; }
     void GrowLane();
-    void FlushLane();
+    /// The next frame's list: the pass's list's first kept entries, then the lane, then the routines started within.
+    void FlushLane(EntryList& list, size_t kept);
     void LogStepError(RoutineState& state);
     void Finish(RoutineState& state);
     bool Due(RoutineState& state, PassKind kind, int64_t frame);
@@ -206,7 +207,8 @@ private:
         return s && s->waitToken == entry.token ? s : nullptr;
     }
     [[nodiscard]] Entry EntryOf(const RoutineState& s) const { return {0, s.seq, s.waitToken, s.id}; }
-    void RunList(EntryList& list, PassKind kind);
+    /// The common steps' next entries it keeps in the list's first places: how many.
+    size_t RunList(EntryList& list, PassKind kind);
     /// Into start order, from a list not in it.
     void SortBySeq(EntryList& list);
     void ResumeReadyParents();
