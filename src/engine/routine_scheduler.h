@@ -126,10 +126,6 @@ private:
     /// Places made by a list's growth are left unwritten (every one is written before it is read).
     template <class T> struct Unwritten : std::allocator<T>
     {
-        template <class U> struct rebind
-        {
-            using other = Unwritten<U>;
-        };
         Unwritten() = default;
         template <class U> Unwritten(const Unwritten<U>&) noexcept {}
         template <class U> void construct(U* at) noexcept { ::new (static_cast<void*>(at)) U; }
