@@ -270,7 +270,7 @@ Outcome Play(const Case& c, bool skip)
             out.trace.push_back("late steps " + std::to_string(late->lateSteps));
         for (const Animation* animation : engine.world().FindAllOfType<Animation>())
             if (const AnimationState* state = animation->State("idle"))
-                out.trace.push_back("clip at " + Bits(state->time) + (animation->isPlaying() ? " playing" : ""));
+                out.trace.push_back("clip at " + Bits(state->time()) + (animation->isPlaying() ? " playing" : ""));
         for (const AudioSource* source : engine.world().FindAllOfType<AudioSource>())
             out.trace.push_back("sound at " + Bits(source->time) + (source->isPlaying() ? " playing" : ""));
         if (quietSum)

@@ -210,7 +210,7 @@ void RoutineScheduler::Requeue(RoutineState& s, const Entry& entry)
     std::push_heap(queue->begin(), queue->end(), LaterDue());
 }
 
-void RoutineScheduler::TakeDue(TimerQueue& queue, double now, std::vector<Entry>& out)
+void RoutineScheduler::TakeDue(TimerQueue& queue, double now, EntryList& out)
 {
     const double limit = DueLimit(now);
     while (!queue.empty() && queue.front().due <= limit)
@@ -229,7 +229,7 @@ void RoutineScheduler::TakeDue(TimerQueue& queue, double now, std::vector<Entry>
     }
 }
 
-void RoutineScheduler::TakeNextFrame(int64_t frame, std::vector<Entry>& out)
+void RoutineScheduler::TakeNextFrame(int64_t frame, EntryList& out)
 {
     // Usually every entry is due: the list itself becomes the pass. Entries made earlier in this
     // frame are due next frame and go back; stale ones are left to the pass, which skips them.
@@ -244,6 +244,8 @@ void RoutineScheduler::TakeNextFrame(int64_t frame, std::vector<Entry>& out)
     }
     out.swap(nextFrame);
     nextFrame.clear();
+    if (lastQueuedFrame < frame) // all made in earlier frames
+        return;
     const auto notDue = std::find_if(out.begin(), out.end(), [now](const Entry& e) { return e.due > now; });
     if (notDue == out.end())
         return;
@@ -277,12 +279,34 @@ void RoutineScheduler::GrowLane()
     lane.resize(lane.size() * 2 + 64);
 }
 
-void RoutineScheduler::FlushLane()
+void RoutineScheduler::FlushLane(EntryList& list, size_t kept)
 {
-    nextFrame.insert(nextFrame.end(), lane.begin(), lane.begin() + static_cast<std::ptrdiff_t>(laneCount));
+    if (kept == 0 && laneCount == 0 && startedInPass.empty())
+        return;
+    lastQueuedFrame = engine.clock().frameCount();
+    // A list given whole becomes the next frame's by a swap, and its room serves the next one: nothing is copied.
+    if (kept > 0)
+    {
+        list.resize(kept);
+        if (nextFrame.empty())
+            nextFrame.swap(list);
+        else
+            nextFrame.insert(nextFrame.end(), list.begin(), list.end());
+    }
+    if (laneCount > 0 && nextFrame.empty())
+    {
+        nextFrame.swap(lane);
+        nextFrame.resize(laneCount);
+        lane.resize(lane.capacity());
+    }
+    else if (laneCount > 0)
+        nextFrame.insert(nextFrame.end(), lane.begin(), lane.begin() + static_cast<std::ptrdiff_t>(laneCount));
     laneCount = 0;
-    nextFrame.insert(nextFrame.end(), startedInPass.begin(), startedInPass.end());
-    startedInPass.clear();
+    if (!startedInPass.empty())
+    {
+        nextFrame.insert(nextFrame.end(), startedInPass.begin(), startedInPass.end());
+        startedInPass.clear();
+    }
 }
 
 void RoutineScheduler::Suspend(RoutineState& s, const Wait& wait)
@@ -616,7 +640,7 @@ void RoutineScheduler::ResumeReadyParents()
     }
 }
 
-void RoutineScheduler::SortBySeq(std::vector<Entry>& list)
+void RoutineScheduler::SortBySeq(EntryList& list)
 {
     // The list comes as a few runs in order (the frame's list, the routines started within the last pass, those
     // taken from the timed queues): merging the runs costs less than sorting the whole. Entries of one routine are
@@ -656,7 +680,7 @@ void RoutineScheduler::SortBySeq(std::vector<Entry>& list)
     }
 }
 
-void RoutineScheduler::RunList(std::vector<Entry>& list, PassKind kind)
+size_t RoutineScheduler::RunList(EntryList& list, PassKind kind)
 {
     // Start order. Routines started or re-suspended during the pass are not in the list: they
     // take their next step in a later pass. The list mostly comes in that order already.
@@ -664,12 +688,17 @@ void RoutineScheduler::RunList(std::vector<Entry>& list, PassKind kind)
         SortBySeq(list);
     const int64_t frame = engine.clock().frameCount(); // no step moves it
     const auto now = static_cast<double>(frame);
-    for (const Entry& entry : list)
+    // The common steps' next entries are written over the list's visited ones, as long as nothing has gone to the
+    // lane before them: the list's first `kept` then come before the lane, in the order they were made.
+    size_t kept = 0;
+    uint64_t counted = 0;
+    for (size_t at = 0; at < list.size(); ++at)
     {
+        const Entry& entry = list[at];
         // A routine whose frames are calls: the call, and the entry again for the next frame, is the whole step.
         // A pass run within such a call takes the road below, which marks the routine running.
-        if (kind == PassKind::Normal && stepped[entry.id].token == entry.token && entry.due <= now && stepping == 0)
-            [[likely]]
+        // Its entry came from the frame's list, so it is due.
+        if (kind == PassKind::Normal && stepped[entry.id].token == entry.token && stepping == 0) [[likely]]
         {
             const Stepped call = stepped[entry.id]; // a step that starts routines may move the list
             stepping = uint64_t{entry.id} + 1;
@@ -677,14 +706,23 @@ void RoutineScheduler::RunList(std::vector<Entry>& list, PassKind kind)
             stepping = 0;
             if (again && !stepStopped) [[likely]]
             {
-                ++checks;
-                if (laneCount == lane.size()) [[unlikely]]
-                    GrowLane();
-                Entry& next = lane[laneCount++]; // started before the pass, so never one of those started within it
-                next.due = now + 1;
-                next.seq = entry.seq;
-                next.token = entry.token;
-                next.id = entry.id;
+                ++counted;
+                if (laneCount == 0) [[likely]]
+                {
+                    if (kept != at)
+                        list[kept] = entry;
+                    list[kept++].due = now + 1;
+                }
+                else
+                {
+                    if (laneCount == lane.size()) [[unlikely]]
+                        GrowLane();
+                    Entry& next = lane[laneCount++]; // started before the pass, so never one started within it
+                    next.due = now + 1;
+                    next.seq = entry.seq;
+                    next.token = entry.token;
+                    next.id = entry.id;
+                }
                 if (!ready.empty()) [[unlikely]]
                     ResumeReadyParents();
                 continue;
@@ -728,6 +766,8 @@ void RoutineScheduler::RunList(std::vector<Entry>& list, PassKind kind)
         if (!ready.empty())
             ResumeReadyParents();
     }
+    checks += counted;
+    return kept;
 }
 
 void RoutineScheduler::RunPass(PassKind kind)
@@ -761,12 +801,12 @@ void RoutineScheduler::RunPass(PassKind kind)
             pass.insert(pass.end(), reading.begin(), reading.end());
         }
     }
-    std::vector<Entry> visiting;
+    EntryList visiting;
     visiting.swap(pass);
     World& world = engine.world();
     world.EnterCall();
-    RunList(visiting, kind);
-    FlushLane();
+    const size_t kept = RunList(visiting, kind);
+    FlushLane(visiting, kept);
     // A summed wait that ended leaves no entry behind to be taken for a due one by the next idle check.
     if (kind == PassKind::Normal && !summed.empty())
         std::erase_if(summed, [this](const Entry& e) { return !Current(e); });
@@ -835,7 +875,7 @@ bool RoutineScheduler::SumDue(const Entry& e) const
 
 std::string RoutineScheduler::FirstDue() const
 {
-    const auto named = [this](const std::vector<Entry>& list, const char* wait) -> std::string
+    const auto named = [this](const EntryList& list, const char* wait) -> std::string
     {
         for (const Entry& e : list)
             if (const RoutineState* s = Current(e))

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zev
@@ -112,19 +114,32 @@ public:
     [[nodiscard]] uint64_t ChecksMade() const { return checks; }
 
 private:
-    /// A routine's place in a queue or list, valid while the routine still has the wait it had.
+    /// A routine's place in a queue or list, valid while the routine still has the wait it had. Written whole
+    /// wherever it is made: a list grown to a kept size leaves its new places as they were.
     struct Entry
     {
-        double due = 0; // time or frame when the entry comes up; unused in the lists
-        uint64_t seq = 0;
-        uint64_t token = 0;
-        uint32_t id = 0;
+        double due; // time or frame when the entry comes up; unused in the lists
+        uint64_t seq;
+        uint64_t token;
+        uint32_t id;
     };
+    /// Places made by a list's growth are left unwritten (every one is written before it is read).
+    template <class T> struct Unwritten : std::allocator<T>
+    {
+        Unwritten() = default;
+        template <class U> Unwritten(const Unwritten<U>&) noexcept {}
+        template <class U> void construct(U* at) noexcept { ::new (static_cast<void*>(at)) U; }
+        template <class U, class... A> void construct(U* at, A&&... args)
+        {
+            ::new (static_cast<void*>(at)) U(std::forward<A>(args)...);
+        }
+    };
+    using EntryList = std::vector<Entry, Unwritten<Entry>>;
     struct LaterDue
     {
         bool operator()(const Entry& a, const Entry& b) const { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
     };
-    using TimerQueue = std::vector<Entry>; // a min-heap by LaterDue
+    using TimerQueue = EntryList; // a min-heap by LaterDue
 
     void AddIdleStep();
     [[nodiscard]] bool SumDue(const Entry& entry) const;
@@ -146,6 +161,7 @@ private:
         if (currentPass == 0)
         {
             nextFrame.push_back({static_cast<double>(frame), s.seq, token, s.id});
+            lastQueuedFrame = frame - 1;
             return;
         }
         // A routine started within the pass comes after every one the pass visits: kept apart, it joins the list
@@ -166,7 +182,8 @@ private:
     /// Whether the routine's step is under way: resumed, or its frame step called.
     [[nodiscard]] bool Busy(const RoutineState& s) const { return s.running || stepping == uint64_t{s.id} + 1; }
     void GrowLane();
-    void FlushLane();
+    /// The next frame's list: the pass's list's first kept entries, then the lane, then the routines started within.
+    void FlushLane(EntryList& list, size_t kept);
     void LogStepError(RoutineState& state);
     void Finish(RoutineState& state);
     bool Due(RoutineState& state, PassKind kind, int64_t frame);
@@ -176,8 +193,8 @@ private:
     void Enqueue(RoutineState& state);
     void Requeue(RoutineState& state, const Entry& entry);
     TimerQueue* QueueOf(WaitState wait);
-    void TakeDue(TimerQueue& queue, double now, std::vector<Entry>& out);
-    void TakeNextFrame(int64_t frame, std::vector<Entry>& out);
+    void TakeDue(TimerQueue& queue, double now, EntryList& out);
+    void TakeNextFrame(int64_t frame, EntryList& out);
     void DropStale(TimerQueue& queue);
     /// The routine of an entry whose wait is still the one it was made for, else null.
     [[nodiscard]] RoutineState* Current(const Entry& entry) const
@@ -186,9 +203,10 @@ private:
         return s && s->waitToken == entry.token ? s : nullptr;
     }
     [[nodiscard]] Entry EntryOf(const RoutineState& s) const { return {0, s.seq, s.waitToken, s.id}; }
-    void RunList(std::vector<Entry>& list, PassKind kind);
+    /// The common steps' next entries it keeps in the list's first places: how many.
+    size_t RunList(EntryList& list, PassKind kind);
     /// Into start order, from a list not in it.
-    void SortBySeq(std::vector<Entry>& list);
+    void SortBySeq(EntryList& list);
     void ResumeReadyParents();
 
     Engine& engine;
@@ -209,22 +227,23 @@ private:
     uint64_t stepping = 0;    // the id + 1 of the routine whose frame step is being called, in place of its running flag
     bool stepStopped = false; // it asked for its own stop in the call
     std::vector<uint32_t> freeIds;
-    std::vector<Entry> nextFrame; // frame waits of one frame; due: the frame number
-    std::vector<Entry> lane;      // frame waits made in the pass under way, the first laneCount
+    EntryList nextFrame; // frame waits of one frame; due: the frame number
+    int64_t lastQueuedFrame = -1; // the latest frame in which one joined nextFrame: those of earlier frames are due
+    EntryList lane;      // frame waits made in the pass under way, the first laneCount
     size_t laneCount = 0;
-    std::vector<Entry> startedInPass; // frame waits of routines started within the pass under way
+    EntryList startedInPass; // frame waits of routines started within the pass under way
     uint64_t passFirstSeq = 0;        // the start order of the first routine started within it
     TimerQueue frameQueue;        // due: the frame number
     TimerQueue timeQueue;         // due: scaled time
     TimerQueue realQueue;         // due: real time
     size_t staleQueued = 0;       // queue entries of stopped or changed waits
-    std::vector<Entry> polled;    // conditions, operations, woken children
-    std::vector<Entry> summed;    // summed waits: checked on every pass, but idle until their sum comes up
-    std::vector<Entry> reading;   // conditions that only read: checked on every pass, idle while false
-    std::vector<Entry> fixedWaits;
-    std::vector<Entry> endOfFrameWaits;
-    std::vector<Entry> pass; // the entries one pass visits, in start order
-    std::vector<Entry> merged;  // SortBySeq's other half
+    EntryList polled;    // conditions, operations, woken children
+    EntryList summed;    // summed waits: checked on every pass, but idle until their sum comes up
+    EntryList reading;   // conditions that only read: checked on every pass, idle while false
+    EntryList fixedWaits;
+    EntryList endOfFrameWaits;
+    EntryList pass; // the entries one pass visits, in start order
+    EntryList merged;  // SortBySeq's other half
     std::vector<size_t> runs;   // where SortBySeq's runs start
     static constexpr size_t MaxMergedRuns = 16;
     uint64_t nextSeq = 1;

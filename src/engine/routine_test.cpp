@@ -612,4 +612,37 @@ TEST(RoutineTest, AStoppedFrameSteppedRoutinesPlaceTakenByAnotherCallsOnlyTheNew
                                              "new resumed3", "new end4"}));
     EXPECT_EQ(engine.routines().Count(), 0);
 }
+
+// Frame-stepped routines of different lengths among plain ones: whichever ends, resumes or waits a frame again, and
+// whichever road its next entry takes, every frame steps the routines left in start order.
+TEST(RoutineTest, MixedFrameStepsAndResumesKeepStartOrderFrameAfterFrame)
+{
+    Engine engine;
+    RoutineHost& host = engine.CreateObject("host").AddComponent<RoutineHost>();
+    std::vector<std::string> log;
+    const int32_t calls[] = {6, 1, 0, 3, 5, 0, 2};
+    for (size_t i = 0; i < std::size(calls); ++i)
+    {
+        const std::string mark(1, static_cast<char>('a' + i));
+        if (calls[i] == 0)
+            host.StartRoutine(Marks(mark, 3 + static_cast<int32_t>(i), &log, nullptr));
+        else
+            host.StartRoutine(SteppedByCalls({&log, mark, calls[i], nullptr}));
+    }
+    engine.RunFrames(10);
+    EXPECT_EQ(engine.routines().Count(), 0);
+    // Every routine's marks of one frame, in the order they came: the routines' letters never go back.
+    for (int32_t frame = 0; frame <= 10; ++frame)
+    {
+        std::string order;
+        for (const std::string& line : log)
+            if (line.size() > 1 && line.substr(line.find_first_of("0123456789")) == std::to_string(frame))
+                order += line.front();
+        EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << "frame " << frame << ": " << order;
+    }
+    const auto count = [&log](const std::string& what)
+    { return std::count_if(log.begin(), log.end(), [&](const std::string& l) { return l.find(what) != std::string::npos; }); };
+    EXPECT_EQ(count(" call"), 6 + 1 + 3 + 5 + 2);
+    EXPECT_EQ(count(" end"), 5);
+}
 } // namespace zev

@@ -46,7 +46,7 @@ void PlayRandomStart(Soldier& unit, int32_t aniId)
     if (!level || !state || state->length() <= 0)
         return;
     const float start = level->battleRandom().value() * state->length();
-    state->time = start < state->length() ? start : 0.0f;
+    state->SetTime(start < state->length() ? start : 0.0f);
 }
 
 bool IsDefender(const Soldier& unit)

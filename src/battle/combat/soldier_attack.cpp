@@ -375,7 +375,7 @@ void DoMeleeAttack(Soldier& unit, Soldier& enemy, int32_t aniId)
             return false;
         if (k >= u->meleeTest.size())
             return true;
-        switch (u->meleeTest[k].Test(state.time, true))
+        switch (u->meleeTest[k].Test(state.time(), true))
         {
         case FrameTest::Type::FirstEnable:
             life::IncRound(*u, true);
@@ -420,7 +420,7 @@ void DoRangeAttack(Soldier& unit, Soldier& enemy, int32_t aniId, float flyStart)
         Soldier* u = self.Get();
         if (!u || AttackStops(*u))
             return false;
-        if (!*launched && state.time >= flyStart)
+        if (!*launched && state.time() >= flyStart)
         {
             *launched = true;
             u->StartCoroutine(DoFlyTo(*u, aniId, targetPos));

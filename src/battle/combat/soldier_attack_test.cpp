@@ -86,7 +86,7 @@ protected:
             {
                 starts.push_back(unit.lastAtkTime);
                 clips.push_back(unit.playing ? unit.playing->id : -1);
-                speeds.push_back(unit.playing && unit.playing->state ? unit.playing->state->speed : 0);
+                speeds.push_back(unit.playing && unit.playing->state ? unit.playing->state->speed() : 0);
             }
         }
     }

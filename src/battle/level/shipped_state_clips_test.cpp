@@ -168,7 +168,7 @@ TEST_F(ShippedStateClipsTest, TheRunPlaysItsClipsInTurnAndLoops)
             switchFrames.push_back(frame);
             EXPECT_TRUE(anim->IsPlaying(now));
             EXPECT_FALSE(anim->IsPlaying(order[order.size() - 2]));
-            EXPECT_FLOAT_EQ(zhangfei->playing->state->speed, AnimationBehaviour::DEF_ANI_SPEED);
+            EXPECT_FLOAT_EQ(zhangfei->playing->state->speed(), AnimationBehaviour::DEF_ANI_SPEED);
         }
     }
     EXPECT_EQ(order, (std::vector<std::string>{"qiang_run", "qiang_run2", "qiang_run", "qiang_run2", "qiang_run"}));

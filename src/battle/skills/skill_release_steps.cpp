@@ -73,7 +73,7 @@ void PlayWeaponSwing(SoldierSkill& skill)
         const auto i = static_cast<size_t>(sk->weaponFrameTest);
         if (i >= owner.meleeTest.size())
             return true;
-        switch (owner.meleeTest[i].Test(state.time, true))
+        switch (owner.meleeTest[i].Test(state.time(), true))
         {
         case LocalUtils::FrameTest::Type::FirstEnable:
             Weapons(owner, nullptr, false, true);
@@ -137,7 +137,7 @@ void PlayPrepareClip(SoldierSkill& skill, float slowScale)
     const AnimationBehaviour::StateAction start = [slowScale](AnimationState& state)
     {
         if (slowScale != 1 && slowScale > 0)
-            state.speed = 1 / slowScale;
+            state.SetSpeed(1 / slowScale);
     };
     const AnimationBehaviour::UpdateTest preparing = [weak, slowScale](AnimationState& state)
     {
@@ -145,7 +145,7 @@ void PlayPrepareClip(SoldierSkill& skill, float slowScale)
         if (sk && sk->isPreparing)
             return true;
         if (slowScale != 1)
-            state.speed = 1;
+            state.SetSpeed(1);
         return false;
     };
     u.PlayAnimationOnce(skill.prepareAniId, start, preparing, nullptr, false, 1);

@@ -70,7 +70,7 @@ void AniSpeed::Start()
 {
     if (const Animation* animation = gameObject().GetComponent<Animation>())
         for (const auto& state : animation->States())
-            state->speed = Speed;
+            state->SetSpeed(Speed);
 }
 
 ZEV_REGISTER_TYPE(DelayEffectInChildren)

@@ -88,7 +88,7 @@ TEST_F(SceneBehavioursTest, AniSpeedHalvesEveryClipAtItsStart)
     model.AddComponent<AniSpeed>();
     Step(1);
     for (const auto& state : animation.States())
-        EXPECT_EQ(state->speed, 0.5f) << state->name();
+        EXPECT_EQ(state->speed(), 0.5f) << state->name();
 }
 
 TEST_F(SceneBehavioursTest, TheEffectPlayerFillsTheModelHooksOfTheStage)

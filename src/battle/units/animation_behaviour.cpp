@@ -131,7 +131,7 @@ std::string AnimationBehaviour::GetPlayingState() const
     const AnimationState& s = *playing->state;
     return Format(
         "aniName {0}, wrapMode {1}, nowTime {2}, nowNormalizedTime {3}, length {4}, speed {5}",
-        {playing->aniName, std::string(WrapModeName(s.wrapMode)), s.time, s.normalizedTime(), s.length(), s.speed});
+        {playing->aniName, std::string(WrapModeName(s.wrapMode())), s.time(), s.normalizedTime(), s.length(), s.speed()});
 }
 
 void AnimationBehaviour::PrintAniDict() const
@@ -152,10 +152,10 @@ void AnimationBehaviour::Play(int32_t id, bool randomStart, bool fade)
 {
     if (playing && playing->id == id && playing->state)
     {
-        if (playing->state->wrapMode == WrapMode::Loop)
+        if (playing->state->wrapMode() == WrapMode::Loop)
             return;
-        if (playing->state->wrapMode == WrapMode::ClampForever)
-            playing->state->time = 0.0f;
+        if (playing->state->wrapMode() == WrapMode::ClampForever)
+            playing->state->SetTime(0.0f);
     }
     auto info = GetAniInfo(id);
     if (!info || !info->state)
@@ -170,12 +170,12 @@ void AnimationBehaviour::Play(const Ref<AniInfo>& info, bool randomStart, bool f
         return;
     if (playing && playing->id == info->id && playing->state)
     {
-        if (playing->state->wrapMode == WrapMode::ClampForever)
+        if (playing->state->wrapMode() == WrapMode::ClampForever)
         {
-            playing->state->time = 0.0f;
+            playing->state->SetTime(0.0f);
             return;
         }
-        if (playing->state->wrapMode == WrapMode::Loop)
+        if (playing->state->wrapMode() == WrapMode::Loop)
             return;
     }
     playing = info;
@@ -192,10 +192,10 @@ void AnimationBehaviour::Play(const Ref<AniInfo>& info, bool randomStart, bool f
         else
             anim->Play(state.name());
     }
-    state.speed = paused ? 0.0f : speedFactor * DEF_ANI_SPEED;
+    state.SetSpeed(paused ? 0.0f : speedFactor * DEF_ANI_SPEED);
     // Looks only: the engine's own generator, never the battle's.
     const float start = randomStart ? Random::Global().value() * state.length() : 0.0f;
-    state.time = start < state.length() ? start : 0.0f;
+    state.SetTime(start < state.length() ? start : 0.0f);
 }
 
 void AnimationBehaviour::ChooseClip(AniInfo& info)
@@ -286,7 +286,7 @@ bool AnimationBehaviour::StillPlaying(int32_t counter, float length, const Updat
     if (playingId != counter || !playing || !playing->state)
         return false;
     AnimationState& state = *playing->state;
-    if (!state.enabled || state.time >= length)
+    if (!state.enabled() || state.time() >= length)
         return false;
     return !onUpdate || onUpdate(state);
 }
@@ -346,7 +346,7 @@ void AnimationBehaviour::PauseAni()
         return;
     paused = true;
     if (playing && playing->state)
-        playing->state->speed = 0.0f;
+        playing->state->SetSpeed(0.0f);
 }
 
 void AnimationBehaviour::ResumeAni()
@@ -355,7 +355,7 @@ void AnimationBehaviour::ResumeAni()
         return;
     paused = false;
     if (playing && playing->state)
-        playing->state->speed = DEF_ANI_SPEED;
+        playing->state->SetSpeed(DEF_ANI_SPEED);
 }
 
 void AnimationBehaviour::SetIntensity(float localIntensity)
@@ -370,7 +370,7 @@ bool AnimationBehaviour::LateUpdateIdle() const
     // The animation systems advance the clip in the same frame, before this step: only a clip that stands still
     // cannot reach its end.
     const AnimationState& current = *playing->state;
-    return current.enabled && current.speed == 0.0f && current.time < current.length();
+    return current.enabled() && current.speed() == 0.0f && current.time() < current.length();
 }
 
 void AnimationBehaviour::LateUpdate()
@@ -380,12 +380,12 @@ void AnimationBehaviour::LateUpdate()
     AnimationState& current = *playing->state;
     const float length = current.length();
     // A looping clip runs past its length; one played once has stopped by itself.
-    if (current.enabled && current.time < length)
+    if (current.enabled() && current.time() < length)
         return;
     const auto at = std::find(playing->clips.begin(), playing->clips.end(), playing->state) - playing->clips.begin();
     const auto& next = playing->clips[(static_cast<std::size_t>(at) + 1) % playing->clips.size()];
-    const float carried = current.enabled && length > 0 ? current.time - length : 0.0f;
-    const float speed = current.speed;
+    const float carried = current.enabled() && length > 0 ? current.time() - length : 0.0f;
+    const float speed = current.speed();
     playing->state = next;
     if (Animation* anim = animation())
     {
@@ -394,8 +394,8 @@ void AnimationBehaviour::LateUpdate()
         else
             anim->Play(next->name());
     }
-    next->speed = speed;
-    next->time = carried < next->length() ? carried : 0.0f;
+    next->SetSpeed(speed);
+    next->SetTime(carried < next->length() ? carried : 0.0f);
 }
 
 void AnimationBehaviour::OnDisable()

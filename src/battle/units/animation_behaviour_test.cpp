@@ -47,10 +47,10 @@ TEST_F(AnimationBehaviourTest, ClipsAreTakenFromTheCacheAndPlayAtHalfSpeed)
 {
     EXPECT_TRUE(ani->bPlaying());
     EXPECT_TRUE(ani->HasAni(Idle));
-    EXPECT_EQ(ani->GetAniState(Attack)->wrapMode, WrapMode::ClampForever);
+    EXPECT_EQ(ani->GetAniState(Attack)->wrapMode(), WrapMode::ClampForever);
     ani->Play(Idle);
     Step(30);
-    EXPECT_NEAR(ani->GetAniState(Idle)->time, 0.5f, 1e-4f);
+    EXPECT_NEAR(ani->GetAniState(Idle)->time(), 0.5f, 1e-4f);
     EXPECT_TRUE(ani->IsPlaying(Idle));
     EXPECT_EQ(&AnimationBehaviour::Decorate(unit), ani);
 }
@@ -60,31 +60,31 @@ TEST_F(AnimationBehaviourTest, PlayingTheSameIdAgainFollowsItsWrapMode)
     ani->Play(Idle);
     Step(10);
     const int32_t counter = ani->playingId;
-    const float time = ani->GetAniState(Idle)->time;
+    const float time = ani->GetAniState(Idle)->time();
     ani->Play(Idle);
     EXPECT_EQ(ani->playingId, counter); // a running loop: nothing at all
-    EXPECT_EQ(ani->GetAniState(Idle)->time, time);
+    EXPECT_EQ(ani->GetAniState(Idle)->time(), time);
 
     ani->Play(Attack);
     Step(10);
     ani->Play(Attack);
-    EXPECT_EQ(ani->GetAniState(Attack)->time, 0.0f); // held clip: rewound
+    EXPECT_EQ(ani->GetAniState(Attack)->time(), 0.0f); // held clip: rewound
     EXPECT_EQ(ani->playingId, counter + 2);
 
     ani->Play(SkillAni);
     Step(10);
     ani->Play(SkillAni);
-    EXPECT_EQ(ani->GetAniState(SkillAni)->time, 0.0f); // once: restarted
-    EXPECT_TRUE(ani->GetAniState(SkillAni)->enabled);
+    EXPECT_EQ(ani->GetAniState(SkillAni)->time(), 0.0f); // once: restarted
+    EXPECT_TRUE(ani->GetAniState(SkillAni)->enabled());
 }
 
 TEST_F(AnimationBehaviourTest, APausedPlayStartsStillAndResumeGivesHalfSpeedWhateverTheFactor)
 {
     ani->PauseAni();
     ani->Play(ani->GetAniInfo(RunAni), false, false, 2.0f);
-    EXPECT_EQ(ani->GetAniState(RunAni)->speed, 0.0f);
+    EXPECT_EQ(ani->GetAniState(RunAni)->speed(), 0.0f);
     ani->ResumeAni();
-    EXPECT_EQ(ani->GetAniState(RunAni)->speed, 0.5f);
+    EXPECT_EQ(ani->GetAniState(RunAni)->speed(), 0.5f);
 }
 
 // The state's time is a running sum of frame steps, so the end falls within a frame of 2L seconds.
@@ -207,11 +207,11 @@ TEST_F(AnimationBehaviourTest, TheLateStepIsIdleUnlessAMovingSeqLoopPlays)
     ani->Play(Loop);
     EXPECT_FALSE(ani->LateUpdateIdle());
     ani->PauseAni();
-    const float at = ani->playing->state->time;
+    const float at = ani->playing->state->time();
     EXPECT_TRUE(ani->LateUpdateIdle());
     Step(200); // far past the clip's length of game time
     EXPECT_EQ(ani->playing->state->name(), "idle");
-    EXPECT_EQ(ani->playing->state->time, at);
+    EXPECT_EQ(ani->playing->state->time(), at);
     EXPECT_TRUE(ani->LateUpdateIdle());
     ani->ResumeAni();
     EXPECT_FALSE(ani->LateUpdateIdle());

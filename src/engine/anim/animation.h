@@ -11,6 +11,20 @@
 
 namespace zev
 {
+class Animation;
+
+namespace detail
+{
+struct AnimationRegistry;
+/// The scaled steps of the frames an Engine's clips advanced, which a state whose time alone moves takes when read.
+struct ClipSteps
+{
+    std::vector<float> steps; ///< the step of each frame from frame `first` on
+    uint64_t first = 0;
+    [[nodiscard]] uint64_t End() const { return first + steps.size(); }
+};
+} // namespace detail
+
 /// The play state of one clip in an Animation, found by name. Held by its Animation; callers may keep the
 /// shared pointer, which outlives a removed component but is then advanced by nothing.
 class AnimationState final
@@ -21,23 +35,45 @@ public:
     /// Seconds; 0 for a missing clip.
     [[nodiscard]] float length() const { return clipAsset ? clipAsset->length : 0.0f; }
 
-    WrapMode wrapMode = WrapMode::Once;
-    float speed = 1.0f;
-    float time = 0.0f; ///< seconds of the state's own time; grows past length while looping or clamped
+    /// Seconds of the state's own time; grows past length while looping or clamped. A loop whose time alone moves
+    /// takes its frames' steps when read, summed as the frames would have: the same float.
+    [[nodiscard]] float time() const
+    {
+        if (lazySteps)
+            Settle();
+        return timeValue;
+    }
+    void SetTime(float value);
+    [[nodiscard]] float speed() const { return speedValue; }
+    void SetSpeed(float value);
+    [[nodiscard]] WrapMode wrapMode() const { return mode; }
+    void SetWrapMode(WrapMode value);
+    [[nodiscard]] bool enabled() const { return on; }
     float weight = 0.0f;
-    bool enabled = false;
 
     /// time / length, 0 when the length is 0.
     [[nodiscard]] float normalizedTime() const;
-    void SetNormalizedTime(float value) { time = value * length(); }
+    void SetNormalizedTime(float value) { SetTime(value * length()); }
 
 private:
     friend class Animation;
-    // What the frame's walk reads comes first, beside the public play values: one cache line per state.
+    /// Takes the frames' steps not yet in its time.
+    void Settle() const;
+    /// The same for states of one list of steps.
+    static void SettleTogether(const std::vector<const AnimationState*>& all);
+
+    WrapMode mode = WrapMode::Once;
+    bool on = false;
+    mutable bool fresh = true; ///< no update since it started: an event at its start time fires on the next one
+    bool hasEvents = false;    ///< the clip's, taken when it is set (clips do not change)
+    float speedValue = 1.0f;
+    mutable float timeValue = 0.0f;
     float fadeRate = 0.0f;   ///< weight per second of scaled time; 0 when not fading
-    bool fresh = true;       ///< no update since it started: an event at its start time fires on the next one
-    bool hasEvents = false;  ///< the clip's, taken when it is set (clips do not change)
     float fadeTarget = 0.0f; ///< the weight a cross-fade moves to
+    /// Set while its time alone moves: the steps it takes when read, from the frame after settledAt's.
+    std::shared_ptr<const detail::ClipSteps> lazySteps;
+    mutable uint64_t settledAt = 0;
+    Animation* owner = nullptr; ///< null once the component is gone
     std::shared_ptr<const AnimationClip> clipAsset;
     std::string stateName;
 };
@@ -85,7 +121,14 @@ public:
     [[nodiscard]] bool IsPlaying(std::string_view name) const;
     [[nodiscard]] bool isPlaying() const;
 
+    Animation() = default;
+    Animation(const Animation&) = delete;
+    Animation& operator=(const Animation&) = delete;
+    ~Animation() override;
+
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     /// Advances every animation of the current Engine by one frame (the engine-systems phase).
@@ -100,7 +143,16 @@ private:
         std::shared_ptr<const AnimationClip> keep; // the event's clip lives until the event is sent
     };
 
+    friend class AnimationState;
     void Advance(float deltaTime, std::vector<PendingEvent>& events);
+    /// Every state's time brought up to the frames so far, before its play values change.
+    void SettleAll() const;
+    /// After a change of its states or of its being live: which states take their steps when read, and whether a
+    /// frame must visit it (a state that does more than move its time). Within the frame's walk it stays listed.
+    void Refresh(bool inWalk = false);
+    /// Its frames' steps, while the frames advance it: live and in its Engine's list.
+    [[nodiscard]] const std::shared_ptr<detail::ClipSteps>* Advancing() const;
+    void Detach();
     /// A state with events, a fade or an end: the rare case, kept out of the per-state loop.
     void AdvanceFully(AnimationState& state, float deltaTime, std::vector<PendingEvent>& events) const;
     void AdvanceState(AnimationState& state, float deltaTime, std::vector<PendingEvent>& events) const;
@@ -109,5 +161,9 @@ private:
 
     std::vector<std::shared_ptr<AnimationState>> states; // in order of adding
     std::vector<std::string> missingLogged;
+    detail::AnimationRegistry* registry = nullptr; // the list it joined on waking, with that list's steps
+    std::shared_ptr<detail::ClipSteps> joinedSteps;
+    uint64_t wakeSerial = 0;
+    bool busy = false; // in the list of those a frame visits
 };
 } // namespace zev

@@ -63,13 +63,13 @@ TEST_F(AnimationTest, PlayStopsTheOthersAndKeepsTheTimeOfAStateAlreadyPlaying)
     AnimationState& run = animation.AddClip(Clip(1.0f, WrapMode::Loop), "run");
     ASSERT_TRUE(animation.Play("idle"));
     Step(3);
-    EXPECT_NEAR(idle.time, 0.3f, 1e-5f);
+    EXPECT_NEAR(idle.time(), 0.3f, 1e-5f);
     ASSERT_TRUE(animation.Play("idle"));
-    EXPECT_NEAR(idle.time, 0.3f, 1e-5f);
+    EXPECT_NEAR(idle.time(), 0.3f, 1e-5f);
     ASSERT_TRUE(animation.Play("run"));
-    EXPECT_FALSE(idle.enabled);
-    EXPECT_EQ(idle.time, 0.0f);
-    EXPECT_TRUE(run.enabled);
+    EXPECT_FALSE(idle.enabled());
+    EXPECT_EQ(idle.time(), 0.0f);
+    EXPECT_TRUE(run.enabled());
     EXPECT_EQ(run.weight, 1.0f);
     EXPECT_FALSE(animation.Play("nothing"));
 }
@@ -93,8 +93,8 @@ TEST_F(AnimationTest, StatesWrapByTheirMode)
         AnimationState& state = animation.AddClip(Clip(1.0f, c.mode), "clip");
         animation.Play("clip");
         Step(15);
-        EXPECT_EQ(state.enabled, c.enabledAfter);
-        EXPECT_NEAR(state.time, c.timeAfter, 1e-4f);
+        EXPECT_EQ(state.enabled(), c.enabledAfter);
+        EXPECT_NEAR(state.time(), c.timeAfter, 1e-4f);
         animation.Stop();
     }
 }
@@ -105,15 +105,15 @@ TEST_F(AnimationTest, ClampForeverPassesNormalisedTimeOneAndTheGameRewindsIt)
     animation.Play("attack");
     Step(6);
     EXPECT_GT(state.normalizedTime(), 1.0f);
-    state.time = 0.0f;
+    state.SetTime(0.0f);
     EXPECT_EQ(state.normalizedTime(), 0.0f);
 }
 
 TEST_F(AnimationTest, TheComponentsModeServesClipsWithTheDefaultMode)
 {
     animation.wrapMode = WrapMode::Loop;
-    EXPECT_EQ(animation.AddClip(Clip(1.0f, WrapMode::Default), "a").wrapMode, WrapMode::Loop);
-    EXPECT_EQ(animation.AddClip(Clip(1.0f, WrapMode::Once), "b").wrapMode, WrapMode::Once);
+    EXPECT_EQ(animation.AddClip(Clip(1.0f, WrapMode::Default), "a").wrapMode(), WrapMode::Loop);
+    EXPECT_EQ(animation.AddClip(Clip(1.0f, WrapMode::Once), "b").wrapMode(), WrapMode::Once);
 }
 
 TEST_F(AnimationTest, LoopEventsFireOncePerCycleAndAnEventAtZeroOnTheFirstUpdate)
@@ -143,15 +143,15 @@ TEST_F(AnimationTest, CrossFadeMovesTheWeightsLinearlyAndStopsTheFadedState)
     animation.Play("idle");
     Step(2);
     ASSERT_TRUE(animation.CrossFade("attack", 0.2f));
-    EXPECT_EQ(attack.time, 0.0f);
+    EXPECT_EQ(attack.time(), 0.0f);
     Step(1);
     EXPECT_NEAR(attack.weight, 0.5f, 1e-5f);
     EXPECT_NEAR(idle.weight, 0.5f, 1e-5f);
     EXPECT_TRUE(animation.IsPlaying("idle")); // fading out still plays
     Step(1);
     EXPECT_EQ(attack.weight, 1.0f);
-    EXPECT_FALSE(idle.enabled);
-    EXPECT_EQ(idle.time, 0.0f);
+    EXPECT_FALSE(idle.enabled());
+    EXPECT_EQ(idle.time(), 0.0f);
 }
 
 TEST_F(AnimationTest, AMissingClipIsLoggedOnceAndHasLengthZero)
@@ -167,14 +167,99 @@ TEST_F(AnimationTest, AMissingClipIsLoggedOnceAndHasLengthZero)
 TEST_F(AnimationTest, TimeRunsOnScaledTimeAndNotWhileTheComponentIsDisabled)
 {
     AnimationState& state = animation.AddClip(Clip(10.0f, WrapMode::Loop), "idle");
-    state.speed = 0.5f;
+    state.SetSpeed(0.5f);
     animation.Play("idle");
     engine.clock().SetTimeScale(2.0f);
     Step(1);
-    EXPECT_NEAR(state.time, 0.1f, 1e-5f);
+    EXPECT_NEAR(state.time(), 0.1f, 1e-5f);
     animation.SetEnabled(false);
     Step(1);
-    EXPECT_NEAR(state.time, 0.1f, 1e-5f);
+    EXPECT_NEAR(state.time(), 0.1f, 1e-5f);
+}
+
+// A loop whose time alone moves takes its frames' steps when read: whenever it is read, across speed changes, a
+// varying step, its object or component switched off and on, a cross-fade and more frames than the kept list
+// holds, it reads the very float the frame-by-frame sum gives, and one read every frame reads the same as one
+// read once at the end.
+TEST_F(AnimationTest, ALoopReadLateReadsTheSameFloatAsTheSumOfItsFrames)
+{
+    struct Unit
+    {
+        GameObject* object = nullptr;
+        Animation* animation = nullptr;
+        AnimationState* idle = nullptr;
+        float expected = 0.0f; // the frames' sum, as each frame adds its step
+    };
+    const auto make = [this]
+    {
+        Unit u;
+        u.object = &engine.CreateObject("u");
+        u.animation = &u.object->AddComponent<Animation>();
+        u.idle = &u.animation->AddClip(Clip(1.0f, WrapMode::Loop), "idle");
+        u.animation->AddClip(Clip(1.0f, WrapMode::Loop), "walk");
+        u.animation->Play("idle");
+        return u;
+    };
+    Unit everyFrame = make();
+    Unit atTheEnd = make();
+    const float speeds[] = {0.5f, 1.0f / 3.0f, 0.7f, 1.3f};
+    bool advancing = true;
+    for (int frame = 0; frame < 9000; ++frame)
+    {
+        if (frame % 997 == 0)
+            for (Unit* u : {&everyFrame, &atTheEnd})
+                u->idle->SetSpeed(speeds[(frame / 997) % 4]);
+        if (frame % 1500 == 700)
+            engine.clock().SetTimeScale(frame % 3000 == 700 ? 1.7f : 1.0f);
+        if (frame == 2000 || frame == 5200)
+        {
+            everyFrame.object->SetActive(false);
+            atTheEnd.object->SetActive(false);
+            advancing = false;
+        }
+        if (frame == 2300)
+        {
+            everyFrame.object->SetActive(true);
+            atTheEnd.object->SetActive(true);
+            advancing = true;
+        }
+        if (frame == 5200 + 40)
+        {
+            everyFrame.object->SetActive(true);
+            atTheEnd.object->SetActive(true);
+            everyFrame.animation->SetEnabled(false);
+            atTheEnd.animation->SetEnabled(false);
+        }
+        if (frame == 5200 + 90)
+        {
+            everyFrame.animation->SetEnabled(true);
+            atTheEnd.animation->SetEnabled(true);
+            advancing = true;
+        }
+        engine.Step(1.0f / 60.0f);
+        const auto step = static_cast<float>(engine.clock().deltaTime());
+        for (Unit* u : {&everyFrame, &atTheEnd})
+            if (advancing)
+                u->expected += step * u->idle->speed();
+        ASSERT_EQ(everyFrame.idle->time(), everyFrame.expected) << "frame " << frame;
+    }
+    EXPECT_EQ(atTheEnd.idle->time(), atTheEnd.expected);
+    EXPECT_EQ(atTheEnd.expected, everyFrame.expected);
+
+    // A fade in and out is stepped by the frames again, then the loop that stays reads late once more.
+    ASSERT_TRUE(atTheEnd.animation->CrossFade("walk", 0.5f));
+    float expected = atTheEnd.idle->time();
+    for (int frame = 0; frame < 200; ++frame)
+    {
+        if (frame == 10)
+        {
+            ASSERT_TRUE(atTheEnd.animation->CrossFade("idle", 0.5f));
+        }
+        engine.Step(1.0f / 60.0f);
+        expected += static_cast<float>(engine.clock().deltaTime()) * atTheEnd.idle->speed();
+    }
+    EXPECT_FALSE(atTheEnd.animation->IsPlaying("walk"));
+    EXPECT_EQ(atTheEnd.idle->time(), expected);
 }
 } // namespace
 } // namespace zev
