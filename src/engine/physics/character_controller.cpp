@@ -130,10 +130,10 @@ const CharacterController::Kept& CharacterController::KeptShape() const
     if (kept.valid && stamp == kept.stamp && same(center.x, 10) && same(center.y, 11) && same(center.z, 12) &&
         same(height, 13) && same(radius, 14))
         return kept;
-    kept.stamp = stamp;
-    const Vector3 p = t.position();
-    const Quaternion q = t.rotation();
-    const Vector3 s = t.lossyScale();
+    Vector3 p;
+    Quaternion q;
+    Vector3 s;
+    kept.stamp = t.ReadWorldPose(p, q, s);
     // Bit for bit, each value stored as it is compared: arrays to compare in a loop cost more than the shape.
     const auto take = [this](size_t i, float v)
     {
@@ -163,6 +163,32 @@ const CharacterController::Kept& CharacterController::KeptShape() const
         kept.offset = q * Vector3::Scale(s, center);
         kept.along = (q * Vector3::up()) * kept.halfLength;
     }
+    PlaceKept(p);
+    return kept;
+}
+
+const CharacterController::Kept& CharacterController::KeptAfterMove() const
+{
+    Vector3 p;
+    Quaternion q;
+    Vector3 s;
+    const uint32_t stamp = transform().ReadWorldPose(p, q, s);
+    // A move sets the place alone, so the turn and scale stand as the shape was made from; checked all the same, as
+    // it costs little beside the shape.
+    const auto differs = [this](float v, size_t i) { return std::bit_cast<uint32_t>(v) ^ kept.from[i]; };
+    if ((differs(q.x, 3) | differs(q.y, 4) | differs(q.z, 5) | differs(q.w, 6) | differs(s.x, 7) | differs(s.y, 8) |
+         differs(s.z, 9)) != 0)
+        return KeptShape();
+    kept.stamp = stamp;
+    kept.from[0] = std::bit_cast<uint32_t>(p.x);
+    kept.from[1] = std::bit_cast<uint32_t>(p.y);
+    kept.from[2] = std::bit_cast<uint32_t>(p.z);
+    PlaceKept(p);
+    return kept;
+}
+
+void CharacterController::PlaceKept(Vector3 p) const
+{
     // As WorldShape::Capsule makes it, in place: the rest of the shape holds.
     const Vector3 c = p + kept.offset;
     detail::WorldShape& w = kept.shape;
@@ -173,7 +199,6 @@ const CharacterController::Kept& CharacterController::KeptShape() const
     kept.maxX = std::max(w.a.x, w.b.x) + w.radius;
     kept.minZ = std::min(w.a.z, w.b.z) - w.radius;
     kept.maxZ = std::max(w.a.z, w.b.z) + w.radius;
-    return kept;
 }
 
 void CharacterController::GroundBox(float& x0, float& z0, float& x1, float& z1) const
@@ -194,18 +219,22 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
 {
     if (!isActiveAndEnabled())
         return None;
+    // A kept shape was made at its transform's position, whose bits it keeps: read there, not from the transform.
+    const auto placeOf = [](const Kept& k)
+    { return Vector3{std::bit_cast<float>(k.from[0]), std::bit_cast<float>(k.from[1]), std::bit_cast<float>(k.from[2])}; };
     Transform& t = transform();
-    t.SetPosition(t.position() + motion);
+    uint32_t ignored = 0;
+    detail::SpatialIndex& index = detail::PhysicsIndexOf(gameObject().layer(), ignored);
+    // Made before the move, so that after it and after each push only the new place is read: nothing else changes.
+    const Kept& me = KeptShape();
+    t.SetPosition(placeOf(me) + motion);
+    (void)KeptAfterMove();
     // Two units on one spot part along the way they came, or along +x when nothing moved: worked out at the first
     // push, since most moves push nothing.
     const Vector3 flatMotion = Flat(motion);
     Vector3 fallback;
     bool fallbackKnown = false;
-    const int32_t layer = gameObject().layer();
     CollisionFlags flags = None;
-    const uint32_t ignored = Physics::IgnoredLayersOf(layer);
-    // The own shape is worked out again only after a push has moved it.
-    const Kept& me = KeptShape();
     const float myReach = me.reach;
     // Two capsules whose boxes over the ground lie farther apart than rounding could close do not meet: the exact
     // test would find them apart too.
@@ -216,9 +245,6 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
         return q.minX - p.maxX > margin || p.minX - q.maxX > margin || q.minZ - p.maxZ > margin ||
                p.minZ - q.maxZ > margin;
     };
-    // A kept shape was made at its transform's position, whose bits it keeps: read there, not from the transform.
-    const auto placeOf = [](const Kept& k)
-    { return Vector3{std::bit_cast<float>(k.from[0]), std::bit_cast<float>(k.from[1]), std::bit_cast<float>(k.from[2])}; };
     // Only the colliders whose volumes may reach the capsule's box over the ground, in id order, taken once with a
     // little room to spare: pushes that keep it within the room leave the list good; one beyond takes the list again
     // around where it is. The box is the capsule's own, not its reach around its object: an upright capsule reaches
@@ -234,8 +260,7 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
     const auto take = [&]
     {
         takenAt = placeOf(me);
-        if (!detail::CollidersNear(me.minX - room, me.minZ - room, me.maxX + room, me.maxZ + room, walk, ~ignored,
-                                   true))
+        if (!index.Near(me.minX - room, me.minZ - room, me.maxX + room, me.maxZ + room, walk, ~ignored, true))
             walk = detail::PhysicsRegistry::Colliders();
     };
     const auto drifted = [&]
@@ -285,8 +310,8 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
             if (push.sqrMagnitude() < 1e-12f)
                 continue;
             // A hair beyond the contact, so that the next pass sees the pair apart.
-            t.SetPosition(t.position() + push * 1.0001f);
-            (void)KeptShape(); // me, at the new place
+            t.SetPosition(placeOf(me) + push * 1.0001f);
+            (void)KeptAfterMove();
             flags = Sides;
             pushed = true;
             if (drifted())

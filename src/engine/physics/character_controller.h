@@ -59,6 +59,10 @@ private:
         float maxZ = 0;
     };
     [[nodiscard]] const Kept& KeptShape() const;
+    /// KeptShape after the transform's place alone was set since it was last up to date.
+    const Kept& KeptAfterMove() const;
+    /// The kept shape's segment and boxes at place p, from its kept offset and half segment.
+    void PlaceKept(Vector3 p) const;
 
     mutable Kept kept;
 };
