@@ -122,14 +122,11 @@ detail::WorldShape CharacterController::WorldShape() const
 
 const CharacterController::Kept& CharacterController::KeptShape() const
 {
-    const Transform& t = transform();
     // Every unit's moves read each neighbour's: while its transform kept its world values and the sizes hold, the
     // kept shape does, and nothing else needs reading.
-    const uint32_t stamp = t.WorldStamp();
-    const auto same = [this](float v, size_t i) { return std::bit_cast<uint32_t>(v) == kept.from[i]; };
-    if (kept.valid && stamp == kept.stamp && same(center.x, 10) && same(center.y, 11) && same(center.z, 12) &&
-        same(height, 13) && same(radius, 14))
+    if (KeptHolds())
         return kept;
+    const Transform& t = transform();
     Vector3 p;
     Quaternion q;
     Vector3 s;
@@ -165,6 +162,14 @@ const CharacterController::Kept& CharacterController::KeptShape() const
     }
     PlaceKept(p);
     return kept;
+}
+
+bool CharacterController::KeptHolds() const
+{
+    const uint32_t stamp = transform().WorldStamp();
+    const auto same = [this](float v, size_t i) { return std::bit_cast<uint32_t>(v) == kept.from[i]; };
+    return kept.valid && stamp == kept.stamp && same(center.x, 10) && same(center.y, 11) && same(center.z, 12) &&
+           same(height, 13) && same(radius, 14);
 }
 
 const CharacterController::Kept& CharacterController::KeptAfterMove() const
@@ -225,10 +230,19 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
     Transform& t = transform();
     uint32_t ignored = 0;
     detail::SpatialIndex& index = detail::PhysicsIndexOf(gameObject().layer(), ignored);
-    // Made before the move, so that after it and after each push only the new place is read: nothing else changes.
-    const Kept& me = KeptShape();
-    t.SetPosition(placeOf(me) + motion);
-    (void)KeptAfterMove();
+    // A shape kept up to date before the move needs only its new place read after it, and so after each push: a
+    // move changes nothing else. One out of date (the unit turned, or was placed, since) is made after the move.
+    const Kept& me = kept;
+    if (KeptHolds())
+    {
+        t.SetPosition(placeOf(me) + motion);
+        (void)KeptAfterMove();
+    }
+    else
+    {
+        t.SetPosition(t.position() + motion);
+        (void)KeptShape();
+    }
     // Two units on one spot part along the way they came, or along +x when nothing moved: worked out at the first
     // push, since most moves push nothing.
     const Vector3 flatMotion = Flat(motion);
