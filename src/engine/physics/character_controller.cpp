@@ -160,7 +160,7 @@ const CharacterController::Kept& CharacterController::KeptShape() const
         kept.offset = q * Vector3::Scale(s, center);
         kept.along = (q * Vector3::up()) * kept.halfLength;
     }
-    PlaceKept(p);
+    PlaceKept(p.x, p.y, p.z);
     return kept;
 }
 
@@ -188,22 +188,31 @@ const CharacterController::Kept& CharacterController::KeptAfterMove() const
     kept.from[0] = std::bit_cast<uint32_t>(p.x);
     kept.from[1] = std::bit_cast<uint32_t>(p.y);
     kept.from[2] = std::bit_cast<uint32_t>(p.z);
-    PlaceKept(p);
+    PlaceKept(p.x, p.y, p.z);
     return kept;
 }
 
-void CharacterController::PlaceKept(Vector3 p) const
+void CharacterController::PlaceKept(float x, float y, float z) const
 {
-    // As WorldShape::Capsule makes it, in place: the rest of the shape holds.
-    const Vector3 c = p + kept.offset;
+    // As WorldShape::Capsule makes it, in place: the rest of the shape holds. Component by component, the same sums
+    // as the vectors' in the same order: a vector of three spilled and read back two at a time stalls every move.
+    const float cx = x + kept.offset.x;
+    const float cy = y + kept.offset.y;
+    const float cz = z + kept.offset.z;
+    const float ax = cx - kept.along.x;
+    const float ay = cy - kept.along.y;
+    const float az = cz - kept.along.z;
+    const float bx = cx + kept.along.x;
+    const float by = cy + kept.along.y;
+    const float bz = cz + kept.along.z;
     detail::WorldShape& w = kept.shape;
-    w.a = c - kept.along;
-    w.b = c + kept.along;
-    w.center = (w.a + w.b) * 0.5f;
-    kept.minX = std::min(w.a.x, w.b.x) - w.radius;
-    kept.maxX = std::max(w.a.x, w.b.x) + w.radius;
-    kept.minZ = std::min(w.a.z, w.b.z) - w.radius;
-    kept.maxZ = std::max(w.a.z, w.b.z) + w.radius;
+    w.a = {ax, ay, az};
+    w.b = {bx, by, bz};
+    w.center = {(ax + bx) * 0.5f, (ay + by) * 0.5f, (az + bz) * 0.5f};
+    kept.minX = std::min(ax, bx) - w.radius;
+    kept.maxX = std::max(ax, bx) + w.radius;
+    kept.minZ = std::min(az, bz) - w.radius;
+    kept.maxZ = std::max(az, bz) + w.radius;
 }
 
 void CharacterController::GroundBox(float& x0, float& z0, float& x1, float& z1) const

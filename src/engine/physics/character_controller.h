@@ -63,8 +63,8 @@ private:
     [[nodiscard]] bool KeptHolds() const;
     /// KeptShape after the transform's place alone was set since it was last up to date.
     const Kept& KeptAfterMove() const;
-    /// The kept shape's segment and boxes at place p, from its kept offset and half segment.
-    void PlaceKept(Vector3 p) const;
+    /// The kept shape's segment and boxes at the place (x, y, z), from its kept offset and half segment.
+    void PlaceKept(float x, float y, float z) const;
 
     mutable Kept kept;
 };
