@@ -91,7 +91,8 @@ void SoldierSteer::GoAlong(Vector2 dir)
 
 bool SoldierSteer::AccumForce(Vector2 newForce, Vector2& accForce, float& accForceLen)
 {
-    const float len = newForce.magnitude();
+    // Vector2::magnitude's arithmetic, in line: every unit adds two forces a frame.
+    const float len = std::sqrt(newForce.sqrMagnitude());
     if (len + accForceLen >= MAX_STEER_FORCE)
     {
         accForceLen = MAX_STEER_FORCE;
