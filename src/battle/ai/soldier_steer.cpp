@@ -293,8 +293,8 @@ void SoldierSteer::TurnTo(Vector2 heading)
         return;
     t.SetRotation(Quaternion::LookRotation({heading.x, 0, heading.y}));
     const Quaternion q = t.localRotation();
-    turned = {bits(heading.x), bits(heading.y), under,      bits(above.x), bits(above.y), bits(above.z),
-              bits(above.w),   bits(q.x),       bits(q.y),  bits(q.z),     bits(q.w)};
+    turned = {bits(heading.x), bits(heading.y), under,     bits(above.x), bits(above.y), bits(above.z),
+              bits(above.w),   bits(q.x),       bits(q.y), bits(q.z),     bits(q.w)};
     hasTurned = true;
 }
 } // namespace zev

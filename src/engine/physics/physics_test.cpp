@@ -8,11 +8,10 @@
 #include "engine/transform.h"
 #include "engine/world.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <bit>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -653,8 +652,9 @@ TEST(CharacterControllerTest, ShapeAfterMovesAndPushesIsTheOneMadeAfreshBitForBi
         {"turned", {0, 0, 0}, {1, 1, 1}, {0, 40, 0}},
         {"under a turned, scaled holder", {0, 30, 0}, {1.5f, 1.5f, 1.5f}, {0, 10, 0}},
     };
-    const auto bits = [](Vector3 v)
-    { return std::array{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y), std::bit_cast<uint32_t>(v.z)}; };
+    const auto bits = [](Vector3 v) {
+        return std::array{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y), std::bit_cast<uint32_t>(v.z)};
+    };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
