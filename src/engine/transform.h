@@ -39,6 +39,16 @@ public:
             Refresh();
         return worldStamp;
     }
+    /// position, rotation and lossyScale read together, with the WorldStamp they hold under.
+    uint32_t ReadWorldPose(Vector3& position, Quaternion& rotation, Vector3& scale) const
+    {
+        if (stale)
+            Refresh();
+        position = worldPos;
+        rotation = worldRot;
+        scale = worldScale;
+        return worldStamp;
+    }
     [[nodiscard]] Vector3 forward() const { return rotation() * Vector3::forward(); }
     [[nodiscard]] Vector3 right() const { return rotation() * Vector3::right(); }
     [[nodiscard]] Vector3 up() const { return rotation() * Vector3::up(); }

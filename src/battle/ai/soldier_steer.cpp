@@ -91,7 +91,8 @@ void SoldierSteer::GoAlong(Vector2 dir)
 
 bool SoldierSteer::AccumForce(Vector2 newForce, Vector2& accForce, float& accForceLen)
 {
-    const float len = newForce.magnitude();
+    // Vector2::magnitude's arithmetic, in line: every unit adds two forces a frame.
+    const float len = std::sqrt(newForce.sqrMagnitude());
     if (len + accForceLen >= MAX_STEER_FORCE)
     {
         accForceLen = MAX_STEER_FORCE;
@@ -275,19 +276,25 @@ void SoldierSteer::TurnTo(Vector2 heading)
 {
     Transform& t = entity->transform();
     // Under a parent the same turn sets another local rotation once the parent turned: its turn is part of the key.
-    const Quaternion above = t.parent() ? t.parent()->rotation() : Quaternion{};
-    const uint32_t under = t.parent() ? 1 : 0;
-    const auto key = [heading, above, under](Quaternion q)
+    const Transform* parent = t.parent();
+    const Quaternion above = parent ? parent->rotation() : Quaternion{};
+    const uint32_t under = parent ? 1 : 0;
+    const auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+    // Field by field, in registers: a key built on the stack and compared whole is read back wider than it was
+    // written, which stalls every frame of every unit.
+    const auto differs = [&](Quaternion q)
     {
-        const auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
-        return std::array<uint32_t, 11>{bits(heading.x), bits(heading.y), under,         bits(above.x),
-                                        bits(above.y),   bits(above.z),   bits(above.w), bits(q.x),
-                                        bits(q.y),       bits(q.z),       bits(q.w)};
+        return (bits(heading.x) ^ turned[0]) | (bits(heading.y) ^ turned[1]) | (under ^ turned[2]) |
+               (bits(above.x) ^ turned[3]) | (bits(above.y) ^ turned[4]) | (bits(above.z) ^ turned[5]) |
+               (bits(above.w) ^ turned[6]) | (bits(q.x) ^ turned[7]) | (bits(q.y) ^ turned[8]) |
+               (bits(q.z) ^ turned[9]) | (bits(q.w) ^ turned[10]);
     };
-    if (hasTurned && key(t.localRotation()) == turned)
+    if (hasTurned && differs(t.localRotation()) == 0)
         return;
     t.SetRotation(Quaternion::LookRotation({heading.x, 0, heading.y}));
-    turned = key(t.localRotation());
+    const Quaternion q = t.localRotation();
+    turned = {bits(heading.x), bits(heading.y), under,     bits(above.x), bits(above.y), bits(above.z),
+              bits(above.w),   bits(q.x),       bits(q.y), bits(q.z),     bits(q.w)};
     hasTurned = true;
 }
 } // namespace zev

@@ -122,18 +122,15 @@ detail::WorldShape CharacterController::WorldShape() const
 
 const CharacterController::Kept& CharacterController::KeptShape() const
 {
-    const Transform& t = transform();
     // Every unit's moves read each neighbour's: while its transform kept its world values and the sizes hold, the
     // kept shape does, and nothing else needs reading.
-    const uint32_t stamp = t.WorldStamp();
-    const auto same = [this](float v, size_t i) { return std::bit_cast<uint32_t>(v) == kept.from[i]; };
-    if (kept.valid && stamp == kept.stamp && same(center.x, 10) && same(center.y, 11) && same(center.z, 12) &&
-        same(height, 13) && same(radius, 14))
+    if (KeptHolds())
         return kept;
-    kept.stamp = stamp;
-    const Vector3 p = t.position();
-    const Quaternion q = t.rotation();
-    const Vector3 s = t.lossyScale();
+    const Transform& t = transform();
+    Vector3 p;
+    Quaternion q;
+    Vector3 s;
+    kept.stamp = t.ReadWorldPose(p, q, s);
     // Bit for bit, each value stored as it is compared: arrays to compare in a loop cost more than the shape.
     const auto take = [this](size_t i, float v)
     {
@@ -163,17 +160,59 @@ const CharacterController::Kept& CharacterController::KeptShape() const
         kept.offset = q * Vector3::Scale(s, center);
         kept.along = (q * Vector3::up()) * kept.halfLength;
     }
-    // As WorldShape::Capsule makes it, in place: the rest of the shape holds.
-    const Vector3 c = p + kept.offset;
-    detail::WorldShape& w = kept.shape;
-    w.a = c - kept.along;
-    w.b = c + kept.along;
-    w.center = (w.a + w.b) * 0.5f;
-    kept.minX = std::min(w.a.x, w.b.x) - w.radius;
-    kept.maxX = std::max(w.a.x, w.b.x) + w.radius;
-    kept.minZ = std::min(w.a.z, w.b.z) - w.radius;
-    kept.maxZ = std::max(w.a.z, w.b.z) + w.radius;
+    PlaceKept(p.x, p.y, p.z);
     return kept;
+}
+
+bool CharacterController::KeptHolds() const
+{
+    const uint32_t stamp = transform().WorldStamp();
+    const auto same = [this](float v, size_t i) { return std::bit_cast<uint32_t>(v) == kept.from[i]; };
+    return kept.valid && stamp == kept.stamp && same(center.x, 10) && same(center.y, 11) && same(center.z, 12) &&
+           same(height, 13) && same(radius, 14);
+}
+
+const CharacterController::Kept& CharacterController::KeptAfterMove() const
+{
+    Vector3 p;
+    Quaternion q;
+    Vector3 s;
+    const uint32_t stamp = transform().ReadWorldPose(p, q, s);
+    // A move sets the place alone, so the turn and scale stand as the shape was made from; checked all the same, as
+    // it costs little beside the shape.
+    const auto differs = [this](float v, size_t i) { return std::bit_cast<uint32_t>(v) ^ kept.from[i]; };
+    if ((differs(q.x, 3) | differs(q.y, 4) | differs(q.z, 5) | differs(q.w, 6) | differs(s.x, 7) | differs(s.y, 8) |
+         differs(s.z, 9)) != 0)
+        return KeptShape();
+    kept.stamp = stamp;
+    kept.from[0] = std::bit_cast<uint32_t>(p.x);
+    kept.from[1] = std::bit_cast<uint32_t>(p.y);
+    kept.from[2] = std::bit_cast<uint32_t>(p.z);
+    PlaceKept(p.x, p.y, p.z);
+    return kept;
+}
+
+void CharacterController::PlaceKept(float x, float y, float z) const
+{
+    // As WorldShape::Capsule makes it, in place: the rest of the shape holds. Component by component, the same sums
+    // as the vectors' in the same order: a vector of three spilled and read back two at a time stalls every move.
+    const float cx = x + kept.offset.x;
+    const float cy = y + kept.offset.y;
+    const float cz = z + kept.offset.z;
+    const float ax = cx - kept.along.x;
+    const float ay = cy - kept.along.y;
+    const float az = cz - kept.along.z;
+    const float bx = cx + kept.along.x;
+    const float by = cy + kept.along.y;
+    const float bz = cz + kept.along.z;
+    detail::WorldShape& w = kept.shape;
+    w.a = {ax, ay, az};
+    w.b = {bx, by, bz};
+    w.center = {(ax + bx) * 0.5f, (ay + by) * 0.5f, (az + bz) * 0.5f};
+    kept.minX = std::min(ax, bx) - w.radius;
+    kept.maxX = std::max(ax, bx) + w.radius;
+    kept.minZ = std::min(az, bz) - w.radius;
+    kept.maxZ = std::max(az, bz) + w.radius;
 }
 
 void CharacterController::GroundBox(float& x0, float& z0, float& x1, float& z1) const
@@ -194,18 +233,31 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
 {
     if (!isActiveAndEnabled())
         return None;
+    // A kept shape was made at its transform's position, whose bits it keeps: read there, not from the transform.
+    const auto placeOf = [](const Kept& k)
+    { return Vector3{std::bit_cast<float>(k.from[0]), std::bit_cast<float>(k.from[1]), std::bit_cast<float>(k.from[2])}; };
     Transform& t = transform();
-    t.SetPosition(t.position() + motion);
+    uint32_t ignored = 0;
+    detail::SpatialIndex& index = detail::PhysicsIndexOf(gameObject().layer(), ignored);
+    // A shape kept up to date before the move needs only its new place read after it, and so after each push: a
+    // move changes nothing else. One out of date (the unit turned, or was placed, since) is made after the move.
+    const Kept& me = kept;
+    if (KeptHolds())
+    {
+        t.SetPosition(placeOf(me) + motion);
+        (void)KeptAfterMove();
+    }
+    else
+    {
+        t.SetPosition(t.position() + motion);
+        (void)KeptShape();
+    }
     // Two units on one spot part along the way they came, or along +x when nothing moved: worked out at the first
     // push, since most moves push nothing.
     const Vector3 flatMotion = Flat(motion);
     Vector3 fallback;
     bool fallbackKnown = false;
-    const int32_t layer = gameObject().layer();
     CollisionFlags flags = None;
-    const uint32_t ignored = Physics::IgnoredLayersOf(layer);
-    // The own shape is worked out again only after a push has moved it.
-    const Kept& me = KeptShape();
     const float myReach = me.reach;
     // Two capsules whose boxes over the ground lie farther apart than rounding could close do not meet: the exact
     // test would find them apart too.
@@ -216,9 +268,6 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
         return q.minX - p.maxX > margin || p.minX - q.maxX > margin || q.minZ - p.maxZ > margin ||
                p.minZ - q.maxZ > margin;
     };
-    // A kept shape was made at its transform's position, whose bits it keeps: read there, not from the transform.
-    const auto placeOf = [](const Kept& k)
-    { return Vector3{std::bit_cast<float>(k.from[0]), std::bit_cast<float>(k.from[1]), std::bit_cast<float>(k.from[2])}; };
     // Only the colliders whose volumes may reach the capsule's box over the ground, in id order, taken once with a
     // little room to spare: pushes that keep it within the room leave the list good; one beyond takes the list again
     // around where it is. The box is the capsule's own, not its reach around its object: an upright capsule reaches
@@ -234,8 +283,7 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
     const auto take = [&]
     {
         takenAt = placeOf(me);
-        if (!detail::CollidersNear(me.minX - room, me.minZ - room, me.maxX + room, me.maxZ + room, walk, ~ignored,
-                                   true))
+        if (!index.Near(me.minX - room, me.minZ - room, me.maxX + room, me.maxZ + room, walk, ~ignored, true))
             walk = detail::PhysicsRegistry::Colliders();
     };
     const auto drifted = [&]
@@ -285,8 +333,8 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
             if (push.sqrMagnitude() < 1e-12f)
                 continue;
             // A hair beyond the contact, so that the next pass sees the pair apart.
-            t.SetPosition(t.position() + push * 1.0001f);
-            (void)KeptShape(); // me, at the new place
+            t.SetPosition(placeOf(me) + push * 1.0001f);
+            (void)KeptAfterMove();
             flags = Sides;
             pushed = true;
             if (drifted())

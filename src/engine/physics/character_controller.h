@@ -59,6 +59,12 @@ private:
         float maxZ = 0;
     };
     [[nodiscard]] const Kept& KeptShape() const;
+    /// The kept shape stands for the transform's world values and the sizes as they are now.
+    [[nodiscard]] bool KeptHolds() const;
+    /// KeptShape after the transform's place alone was set since it was last up to date.
+    const Kept& KeptAfterMove() const;
+    /// The kept shape's segment and boxes at the place (x, y, z), from its kept offset and half segment.
+    void PlaceKept(float x, float y, float z) const;
 
     mutable Kept kept;
 };

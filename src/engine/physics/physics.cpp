@@ -621,6 +621,13 @@ bool detail::RefreshPhysicsIndex(std::vector<const Collider*>& moved)
     return state.index.TakeMoved(moved);
 }
 
+detail::SpatialIndex& detail::PhysicsIndexOf(int32_t layer, uint32_t& ignored)
+{
+    PhysicsState& state = ThePhysicsState();
+    ignored = ValidLayer(layer) ? state.ignored[static_cast<size_t>(layer)] : 0u;
+    return state.index;
+}
+
 bool detail::CollidersNear(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out,
                            uint32_t layerMask, bool solidOnly)
 {

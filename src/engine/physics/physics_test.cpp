@@ -8,6 +8,8 @@
 #include "engine/transform.h"
 #include "engine/world.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
@@ -633,5 +635,52 @@ TEST(CharacterControllerTest, WorldShapeFollowsItsPoseItsParentAndItsSizes)
     carrier.transform().SetPosition({0, 0, 20});
     EXPECT_EQ(walker.Move({3, 0, 0}), CharacterController::None);
     EXPECT_EQ(walker.transform().position(), Vector3(6, 0, 3));
+}
+
+TEST(CharacterControllerTest, ShapeAfterMovesAndPushesIsTheOneMadeAfreshBitForBit)
+{
+    // A move reads only its new place and keeps the rest of the shape it had, under a turned and scaled holder too.
+    struct Case
+    {
+        const char* name;
+        Vector3 holderEuler;
+        Vector3 holderScale;
+        Vector3 euler;
+    };
+    const Case cases[] = {
+        {"on its own", {0, 0, 0}, {1, 1, 1}, {0, 0, 0}},
+        {"turned", {0, 0, 0}, {1, 1, 1}, {0, 40, 0}},
+        {"under a turned, scaled holder", {0, 30, 0}, {1.5f, 1.5f, 1.5f}, {0, 10, 0}},
+    };
+    const auto bits = [](Vector3 v) {
+        return std::array{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y), std::bit_cast<uint32_t>(v.z)};
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Engine engine;
+        GameObject& holder = engine.CreateObject("holder");
+        holder.transform().SetLocalRotation(Quaternion::Euler(c.holderEuler));
+        holder.transform().SetLocalScale(c.holderScale);
+        auto& walker = AddWalker(engine, "walker", {0, 0, 0});
+        walker.transform().SetParent(&holder.transform());
+        walker.transform().SetRotation(Quaternion::Euler(c.euler));
+        AddWalker(engine, "standing", {0.1f, 0, 2});
+        engine.Step(Engine::DefaultStep);
+        int32_t pushes = 0;
+        for (int32_t i = 0; i < 8; ++i)
+        {
+            SCOPED_TRACE(i);
+            pushes += walker.Move({0.05f, 0, 0.4f}) == CharacterController::Sides ? 1 : 0;
+            const detail::WorldShape want =
+                detail::CapsuleShape(walker.transform(), walker.center, walker.radius, walker.height, 1);
+            const detail::WorldShape got = walker.WorldShape();
+            EXPECT_EQ(bits(got.a), bits(want.a));
+            EXPECT_EQ(bits(got.b), bits(want.b));
+            EXPECT_EQ(bits(got.center), bits(want.center));
+            EXPECT_EQ(std::bit_cast<uint32_t>(got.radius), std::bit_cast<uint32_t>(want.radius));
+        }
+        EXPECT_GT(pushes, 0);
+    }
 }
 } // namespace zev

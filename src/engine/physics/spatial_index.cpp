@@ -148,11 +148,12 @@ void SpatialIndex::Remove(Collider& collider)
 
 void SpatialIndex::AddByTransform(const Transform* t, uint32_t entry)
 {
-    // At most half the slots in use, so that a probe ends soon; a rebuild drops the slots taken out.
-    if ((byTransformUsed + 1) * 2 > byTransform.size())
+    // At most a quarter of the slots in use, so that a probe ends soon: every look-up of a change walks its run of
+    // slots to the first empty one, since a transform may hold several entries. A rebuild drops the slots taken out.
+    if ((byTransformUsed + 1) * 4 > byTransform.size())
     {
         size_t size = byTransform.size();
-        while ((byTransformLive + 1) * 4 > size)
+        while ((byTransformLive + 1) * 8 > size)
             size *= 2;
         std::vector<ByTransform> old(size, ByTransform{nullptr, 0});
         old.swap(byTransform);

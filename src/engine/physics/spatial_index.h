@@ -169,6 +169,10 @@ private:
 /// SpatialIndex::TakeMoved of it.
 [[nodiscard]] bool RefreshPhysicsIndex(std::vector<const Collider*>& moved);
 
+/// The current Engine's physics index, and into ignored the layers whose colliders those of layer ignore
+/// (Physics::IgnoredLayersOf): a controller's move needs both, found with one look-up.
+[[nodiscard]] SpatialIndex& PhysicsIndexOf(int32_t layer, uint32_t& ignored);
+
 /// SpatialIndex::Near of the current Engine's physics.
 [[nodiscard]] bool CollidersNear(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out,
                                  uint32_t layerMask = ~0u, bool solidOnly = false);
