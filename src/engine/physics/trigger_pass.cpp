@@ -499,13 +499,16 @@ struct TriggerPass::Scratch
         uint32_t meets;
         bool trigger; // one of its boxes is a trigger's
     };
+    static constexpr uint8_t SideStill = 1; // its pairs' answers carry
+    static constexpr uint8_t SideMoves = 2;
+    static constexpr uint8_t SideAsked = 4; // whether its Stays go unheard was asked this pass
+    static constexpr uint8_t SideQuiet = 8;
     struct Side
     {
         int32_t id;
-        bool still;
-        bool moves;
+        uint8_t bits;
     };
-    std::vector<Side> sides; // by record: what a carried pair reads of it
+    std::vector<Side> sides; // by record: what the pair walk reads of it
     std::vector<Found> found;
     std::vector<Found> sorted;
     // The pairs whose last exact answer hung on which side the sweep met first (two boxes that start at one place,
@@ -520,7 +523,6 @@ struct TriggerPass::Scratch
     std::vector<uint32_t> freeEnds;
     std::vector<uint32_t> endedEnds; // this pass's ended pairs', let go after the events
     std::vector<uint32_t> deafAt;    // by record: the pass that took its receivers, none of which hears Stay
-    std::vector<uint8_t> quiet;
     std::vector<uint32_t> quietPairs; // the Stays left out, where they stand in the pair list
     std::vector<std::pair<const Pair*, TriggerEvent>> restEvents;
     Receivers receivers; // for a collider without a record
@@ -1095,39 +1097,46 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     }
     // The last pass's pair of two still colliders stands as it was: it is not looked for again, only walked past
     // in the old list.
-    // What the walk reads of each side of an old pair, by this pass's record, in one small table rather than in
-    // the entries: most pairs carry, and the walk reads little else.
+    // What the walk reads of each side of a pair, by this pass's record, in one small table rather than in the
+    // entries: whether its answers carry, and (asked once a pass) whether its Stays go unheard.
     std::vector<Scratch::Side>& sides = s.sides;
+    sides.assign(colliders.size(), Scratch::Side{0, 0});
     if (carry)
-    {
-        sides.assign(colliders.size(), Scratch::Side{0, false, false});
         for (const Entry& e : entries)
             if (e.still)
-                sides[e.record] = {e.id, true, e.moves != 0};
-    }
+                sides[e.record] = {e.id, static_cast<uint8_t>(Scratch::SideStill | (e.moves != 0 ? Scratch::SideMoves : 0))};
     size_t orderedAt = 0; // the walk asks in key order
-    const auto carriedOf = [&s, &sides, &orderedAt, sameList, carry](const Pair& p, uint32_t& low, uint32_t& high)
+    const bool anyOrdered = !s.ordered.empty();
+    // Inlined: the walk asks it of nearly every pair.
+    const auto carriedOf = [&s, &sides, &orderedAt, anyOrdered, sameList,
+                            carry](const Pair& p, uint32_t& low, uint32_t& high) __attribute__((always_inline))
     {
         if (!carry)
             return false;
-        const int64_t key = KeyOf(p);
-        while (orderedAt < s.ordered.size() && s.ordered[orderedAt].key < key)
-            ++orderedAt;
-        if (orderedAt < s.ordered.size() && s.ordered[orderedAt].key == key)
-            return false;
-        // Where the last pass kept each side, followed to where KeepRecords moved it when the list changed.
+        if (anyOrdered)
+        {
+            const int64_t key = KeyOf(p);
+            while (orderedAt < s.ordered.size() && s.ordered[orderedAt].key < key)
+                ++orderedAt;
+            if (orderedAt < s.ordered.size() && s.ordered[orderedAt].key == key)
+                return false;
+        }
+        // Where the last pass kept each side; with the list as it was, the same collider is still there.
         low = p.lowRecord;
         high = p.highRecord;
         if (!sameList)
         {
+            // Followed to where KeepRecords moved it.
             low = low < s.movedTo.size() ? s.movedTo[low] : NoRecord;
             high = high < s.movedTo.size() ? s.movedTo[high] : NoRecord;
+            if (low >= sides.size() || high >= sides.size() || sides[low].id != p.lowId || sides[high].id != p.highId)
+                return false;
         }
-        if (low >= sides.size() || high >= sides.size())
+        else if (low >= sides.size() || high >= sides.size())
             return false;
-        const Scratch::Side& a = sides[low];
-        const Scratch::Side& b = sides[high];
-        return a.still && b.still && a.id == p.lowId && b.id == p.highId && (a.moves || b.moves);
+        const uint8_t a = sides[low].bits;
+        const uint8_t b = sides[high].bits;
+        return (a & b & Scratch::SideStill) != 0 && ((a | b) & Scratch::SideMoves) != 0;
     };
     if (byId)
         SortByKey(found, entries.size(), s.sorted, s.fill);
@@ -1135,7 +1144,6 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         std::sort(found.begin(), found.end(), [](const Found& p, const Found& q) { return p.key < q.key; });
     std::vector<Pair>& old = s.old;
     old.swap(pairs);
-    pairs.clear();
     // The handles of a pair that ends are let go after the events, which read them.
     const auto keepEnds = [&s](Collider& low, Collider& high)
     {
@@ -1157,41 +1165,40 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     };
     s.endedEnds.clear();
     // Room for every pair at once, written in place (the events point into it) and cut to what was written: the
-    // walk costs a pair no call.
-    pairs.resize(old.size() + found.size());
+    // walk costs a pair no call. What the list held before is written over, not cleared first.
+    if (pairs.size() < old.size() + found.size())
+        pairs.resize(old.size() + found.size());
     size_t written = 0;
     const auto key = [](const Pair& p)
     { return (static_cast<int64_t>(p.lowId) << 32) | static_cast<uint32_t>(p.highId); };
     // Events in pair order: walk the old and new lists together. A pair that stays keeps its handles.
     std::vector<std::pair<const Pair*, TriggerEvent>>& events = s.events;
-    events.clear();
-    events.reserve(old.size() + found.size());
     // A Stay between two colliders whose kept receivers hear no Stay, and would be taken as they are (their chains
     // hold), is left out of the events: sent, it would only take those receivers. Should a receiver change any
     // object's components or parents, the ones after that are put back (QuietAfter).
-    std::vector<uint8_t>& quiet = s.quiet; // by record: 0 not asked, 1 quiet, 2 not
-    quiet.assign(colliders.size(), 0);
-    s.quietPairs.clear();
-    const auto quietSide = [&s, &quiet](uint32_t record)
+    // Both lists have room for every pair, written by count: the walk costs a pair no call.
+    s.quietPairs.resize(old.size() + found.size());
+    events.resize(old.size() + found.size());
+    size_t quietCount = 0;
+    size_t eventCount = 0;
+    const auto quietSide = [&s, &sides](uint32_t record) __attribute__((always_inline))
     {
-        uint8_t& q = quiet[record];
-        if (q == 0)
+        uint8_t& bits = sides[record].bits;
+        if ((bits & Scratch::SideAsked) == 0)
         {
             Record& r = s.pool[s.records[record]];
-            q = ChainHolds(r) && r.receiversKept && r.receiversRead == r.chainReads &&
-                        (r.hears & TriggerReceiver::HearsStay) == 0
-                    ? 1
-                    : 2;
+            const bool quiet = ChainHolds(r) && r.receiversKept && r.receiversRead == r.chainReads &&
+                               (r.hears & TriggerReceiver::HearsStay) == 0;
+            bits |= Scratch::SideAsked | (quiet ? Scratch::SideQuiet : 0);
         }
-        return q == 1;
+        return (bits & Scratch::SideQuiet) != 0;
     };
-    const auto stay = [&]()
+    const auto stay = [&](uint32_t at, uint32_t low, uint32_t high) __attribute__((always_inline))
     {
-        const Pair& p = pairs[written - 1];
-        if (quietSide(p.lowRecord) && quietSide(p.highRecord))
-            s.quietPairs.push_back(static_cast<uint32_t>(written - 1));
+        if (quietSide(low) && quietSide(high))
+            s.quietPairs[quietCount++] = at;
         else
-            events.emplace_back(&p, TriggerEvent::Stay);
+            events[eventCount++] = {&pairs[at], TriggerEvent::Stay};
     };
     size_t o = 0;
     size_t n = 0;
@@ -1204,14 +1211,14 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
             uint32_t high = NoRecord;
             if (carriedOf(gone, low, high))
             {
-                pairs[written++] = {gone.lowId, gone.highId, gone.ends, low, high};
-                stay();
+                pairs[written] = {gone.lowId, gone.highId, gone.ends, low, high};
+                stay(static_cast<uint32_t>(written++), low, high);
                 continue;
             }
             s.endedEnds.push_back(gone.ends);
             if (Live(s.ends[2 * static_cast<size_t>(gone.ends)]) &&
                 Live(s.ends[2 * static_cast<size_t>(gone.ends) + 1]))
-                events.emplace_back(&gone, TriggerEvent::Exit);
+                events[eventCount++] = {&gone, TriggerEvent::Exit};
             continue;
         }
         const Found& f = found[n++];
@@ -1220,16 +1227,18 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         if (o == old.size() || f.key < key(old[o]))
         {
             pairs[written++] = {low.id, high.id, keepEnds(*low.collider, *high.collider), low.record, high.record};
-            events.emplace_back(&pairs[written - 1], TriggerEvent::Enter);
+            events[eventCount++] = {&pairs[written - 1], TriggerEvent::Enter};
         }
         else
         {
             Pair& kept = old[o++];
-            pairs[written++] = {low.id, high.id, kept.ends, low.record, high.record};
-            stay();
+            pairs[written] = {low.id, high.id, kept.ends, low.record, high.record};
+            stay(static_cast<uint32_t>(written++), low.record, high.record);
         }
     }
     pairs.resize(written); // keeps its room, so the events still point into it
+    events.resize(eventCount);
+    s.quietPairs.resize(quietCount);
     std::sort(s.nextOrdered.begin(), s.nextOrdered.end(), [](const Found& p, const Found& q) { return p.key < q.key; });
     s.ordered.swap(s.nextOrdered);
     // The lists stay as they are while receivers run: nothing they do reaches this pass.
