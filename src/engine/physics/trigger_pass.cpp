@@ -230,35 +230,60 @@ Sizes SizeBits(Vector3 center, float a, float b, float c, int32_t direction)
             static_cast<uint32_t>(direction)};
 }
 
-/// The local sizes the collider's shape is made from; false for a kind not known here, whose shape is then worked
-/// out at every pass.
-bool SizesOf(const Collider& c, Sizes& out)
+/// Which of the kinds known here a collider is, by its type's address: one program has one of each, and a type not
+/// matched only loses the keeping. A collider's type never changes, so its record asks once.
+enum class SizeKind : uint8_t
 {
-    // By the type's address: one program has one of each, and a type not matched only loses the keeping.
+    Unknown, // not asked yet
+    Other,   // its shape is worked out at every pass
+    Controller,
+    Capsule,
+    Box,
+    Sphere,
+};
+
+SizeKind KindOf(const Collider& c)
+{
     const std::type_info* type = &typeid(c);
-    if (type == &typeid(CharacterController))
+    return type == &typeid(CharacterController) ? SizeKind::Controller
+           : type == &typeid(CapsuleCollider)   ? SizeKind::Capsule
+           : type == &typeid(BoxCollider)       ? SizeKind::Box
+           : type == &typeid(SphereCollider)    ? SizeKind::Sphere
+                                                : SizeKind::Other;
+}
+
+/// The local sizes the collider's shape is made from; false for a kind not known here.
+bool SizesOf(const Collider& c, SizeKind kind, Sizes& out)
+{
+    switch (kind)
+    {
+    case SizeKind::Controller:
     {
         const auto& cc = static_cast<const CharacterController&>(c);
         out = SizeBits(cc.center, cc.radius, cc.height, 0, 1);
+        return true;
     }
-    else if (type == &typeid(CapsuleCollider))
+    case SizeKind::Capsule:
     {
         const auto& capsule = static_cast<const CapsuleCollider&>(c);
         out = SizeBits(capsule.center, capsule.radius, capsule.height, 0, std::clamp(capsule.direction, 0, 2));
+        return true;
     }
-    else if (type == &typeid(BoxCollider))
+    case SizeKind::Box:
     {
         const auto& box = static_cast<const BoxCollider&>(c);
         out = SizeBits(box.center, box.size.x, box.size.y, box.size.z, 0);
+        return true;
     }
-    else if (type == &typeid(SphereCollider))
+    case SizeKind::Sphere:
     {
         const auto& sphere = static_cast<const SphereCollider&>(c);
         out = SizeBits(sphere.center, sphere.radius, 0, 0, 0);
+        return true;
     }
-    else
+    default:
         return false;
-    return true;
+    }
 }
 
 /// What the pass keeps of a collider from pass to pass: its world shape and box while its pose and sizes hold, and
@@ -272,6 +297,9 @@ struct alignas(64) Record
     Collider* collider = nullptr;
     int32_t id = 0;
     bool shapeKept = false;
+    SizeKind kind = SizeKind::Unknown;
+    bool controller = false; // with kind, of the collider's type
+    bool hasNaN = false;     // an edge of the box: it overlaps nothing
     Pose pose{};
     Sizes sizes{};
     Vector3 min;
@@ -308,7 +336,7 @@ bool Reshape(Record& r, bool mayHaveMoved)
 {
     Collider& c = *r.collider;
     Sizes sizes{};
-    const bool said = SizesOf(c, sizes);
+    const bool said = SizesOf(c, r.kind, sizes);
     if (!mayHaveMoved && r.shapeKept && said && sizes == r.sizes)
         return true;
     const Transform& t = c.transform();
@@ -319,6 +347,7 @@ bool Reshape(Record& r, bool mayHaveMoved)
     const Bounds box = BoundsOfShape(r.shape);
     r.min = box.min();
     r.max = box.max();
+    r.hasNaN = HasNaN(r.min) || HasNaN(r.max);
     r.pose = pose;
     r.sizes = sizes;
     r.shapeKept = said;
@@ -517,7 +546,8 @@ struct TriggerPass::Scratch
     // colliders keeps its answer.
     std::vector<Found> ordered;
     std::vector<Found> nextOrdered;
-    std::vector<std::pair<const Pair*, TriggerEvent>> events;
+    std::vector<std::pair<const Pair*, TriggerEvent>> events; // room kept: the first eventCount are this pass's
+    size_t eventCount = 0;
     std::vector<Pair> old;
     std::vector<Handle<Collider>> ends; // two a pair, where its ends field says: the pair lists copy no handle
     std::vector<uint32_t> freeEnds;
@@ -794,13 +824,16 @@ void QuietAfter(TriggerPass::Scratch& s, const std::vector<TriggerPass::Pair>& p
                 s.deafAt[record] = s.pass;
             }
         }
-    for (size_t e = next; e < events.size() || q < s.quietPairs.size();)
-        if (q == s.quietPairs.size() || (e < events.size() && KeyOf(*events[e].first) < KeyOf(pairs[s.quietPairs[q]])))
+    for (size_t e = next; e < s.eventCount || q < s.quietPairs.size();)
+        if (q == s.quietPairs.size() ||
+            (e < s.eventCount && KeyOf(*events[e].first) < KeyOf(pairs[s.quietPairs[q]])))
             rest.push_back(events[e++]);
         else
             rest.emplace_back(&pairs[s.quietPairs[q++]], TriggerEvent::Stay);
-    events.resize(next);
-    events.insert(events.end(), rest.begin(), rest.end());
+    if (events.size() < next + rest.size())
+        events.resize(next + rest.size());
+    std::copy(rest.begin(), rest.end(), events.begin() + static_cast<std::ptrdiff_t>(next));
+    s.eventCount = next + rest.size();
 }
 } // namespace
 
@@ -839,9 +872,14 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
             layerMeets[static_cast<size_t>(layer)] = ~Physics::IgnoredLayersOf(layer);
             knownLayers[static_cast<size_t>(layer)] = true;
         }
+        if (r.kind == SizeKind::Unknown)
+        {
+            r.kind = KindOf(*c);
+            r.controller = FactsOf(*c).controller;
+        }
         const bool kept = Reshape(r, !moved || r.movedPass == s.pass);
         // A box with a NaN edge overlaps nothing, as Bounds::Intersects answers.
-        if (HasNaN(r.min) || HasNaN(r.max))
+        if (r.hasNaN)
             continue;
         byId = byId && (entries.empty() || entries.back().id < r.id);
         const bool trigger = c->isTrigger;
@@ -852,7 +890,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         bool still = false;
         if (kept && r.entryPass + 1 == s.pass && r.layer == layer && r.trigger == trigger && r.meets == meets)
         {
-            const bool m = FactsOf(*c).controller || HasBody(r);
+            const bool m = r.controller || HasBody(r);
             moves = m ? 1 : 0;
             still = r.movesPass + 1 == s.pass && r.moves == m;
             r.moves = m;
@@ -926,7 +964,10 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     const auto moves = [&s](Entry& e)
     {
         if (e.moves < 0)
-            e.moves = FactsOf(*e.collider).controller || HasBody(s.pool[s.records[e.record]]) ? 1 : 0;
+        {
+            Record& r = s.pool[s.records[e.record]];
+            e.moves = r.controller || HasBody(r) ? 1 : 0;
+        }
         return e.moves != 0;
     };
     const auto consider = [&](uint32_t i, uint32_t j)
@@ -1178,7 +1219,8 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     // object's components or parents, the ones after that are put back (QuietAfter).
     // Both lists have room for every pair, written by count: the walk costs a pair no call.
     s.quietPairs.resize(old.size() + found.size());
-    events.resize(old.size() + found.size());
+    if (events.size() < old.size() + found.size())
+        events.resize(old.size() + found.size());
     size_t quietCount = 0;
     size_t eventCount = 0;
     const auto quietSide = [&s, &sides](uint32_t record) __attribute__((always_inline))
@@ -1237,7 +1279,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         }
     }
     pairs.resize(written); // keeps its room, so the events still point into it
-    events.resize(eventCount);
+    s.eventCount = eventCount;
     s.quietPairs.resize(quietCount);
     std::sort(s.nextOrdered.begin(), s.nextOrdered.end(), [](const Found& p, const Found& q) { return p.key < q.key; });
     s.ordered.swap(s.nextOrdered);
@@ -1264,10 +1306,10 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     const uint64_t components = ComponentChanges::Count();
     const uint64_t parents = ParentChanges::Count();
     bool quietLeft = !s.quietPairs.empty();
-    for (size_t k = 0; k < events.size(); ++k)
+    for (size_t k = 0; k < s.eventCount; ++k)
     {
         // The sides' life blocks lie all over the heap: asked for a few events ahead.
-        if (k + 8 < events.size())
+        if (k + 8 < s.eventCount)
         {
             const size_t ahead = 2 * static_cast<size_t>(events[k + 8].first->ends);
             __builtin_prefetch(s.ends[ahead].Life());
