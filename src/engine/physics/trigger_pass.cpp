@@ -481,7 +481,16 @@ struct Found
     uint32_t high;
 };
 
-/// A box in a cell, with what the pair loop reads first.
+/// A box's extent over the ground, which parts most pairs a cell holds: a few to a cache line.
+struct CellBox
+{
+    float x0;
+    float x1;
+    float z0;
+    float z1;
+};
+
+/// A box in a cell, with what the pair loop reads once its extent over the ground meets another's.
 struct CellEntry
 {
     uint32_t entry;
@@ -513,6 +522,7 @@ struct TriggerPass::Scratch
     std::vector<Entry> entries;
     std::vector<uint32_t> cellStart;
     std::vector<CellEntry> cellEntries;
+    std::vector<CellBox> cellBoxes; // beside cellEntries: what the pair loop reads of every box it walks past
     std::vector<uint32_t> oversize;
     std::vector<uint32_t> rank;
     std::vector<uint32_t> fill;
@@ -1035,6 +1045,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         for (size_t c = 0; c < cells; ++c)
             s.cellStart[c + 1] += s.cellStart[c];
         s.cellEntries.resize(s.cellStart[cells]);
+        s.cellBoxes.resize(s.cellStart[cells]);
         {
             std::vector<uint32_t>& fill = s.fill;
             fill.assign(s.cellStart.begin(), s.cellStart.end() - 1);
@@ -1057,9 +1068,13 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
                     continue;
                 for (int32_t z = e.cellZ0; z <= e.cellZ1; ++z)
                     for (int32_t x = e.cellX0; x <= e.cellX1; ++x)
-                        s.cellEntries[fill[static_cast<size_t>(z) * static_cast<size_t>(grid.nx) +
-                                           static_cast<size_t>(x)]++] = {
-                            i, e.layerBit, e.meets, e.cellX0, e.cellZ0, e.trigger, e.still, e.group, e.min, e.max};
+                    {
+                        const uint32_t at =
+                            fill[static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x)]++;
+                        s.cellEntries[at] = {i,       e.layerBit, e.meets, e.cellX0, e.cellZ0,
+                                             e.trigger, e.still,  e.group, e.min,    e.max};
+                        s.cellBoxes[at] = {e.min.x, e.max.x, e.min.z, e.max.z};
+                    }
             }
         }
         // A pair is taken in the first cell both boxes cover, so once.
@@ -1094,8 +1109,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
                     if ((!a.trigger && !b.trigger) || (a.meets & b.layerBit) == 0 ||
                         std::max(a.cellX0, b.cellX0) != x || std::max(a.cellZ0, b.cellZ0) != z)
                         return;
-                    if (!(a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y &&
-                          a.min.z <= b.max.z && a.max.z >= b.min.z))
+                    if (!(a.min.y <= b.max.y && a.max.y >= b.min.y))
                         return;
                     consider(a.entry, b.entry);
                 };
@@ -1110,9 +1124,19 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
                         // A pair needs a trigger: two runs without one (the controllers of a camp) give none.
                         if ((!u.trigger && !v.trigger) || ((u.meets & v.layerBit) == 0 && (v.meets & u.layerBit) == 0))
                             continue;
+                        const CellBox* boxes = s.cellBoxes.data();
                         for (uint32_t p = u.begin; p < u.end; ++p)
+                        {
+                            // Most boxes of a cell miss each other over the ground: that is asked first, of the
+                            // small boxes alone.
+                            const CellBox pb = boxes[p];
                             for (uint32_t q = r == t ? p + 1 : v.begin; q < v.end; ++q)
-                                test(s.cellEntries[p], s.cellEntries[q]);
+                            {
+                                const CellBox& qb = boxes[q];
+                                if (pb.x0 <= qb.x1 && pb.x1 >= qb.x0 && pb.z0 <= qb.z1 && pb.z1 >= qb.z0)
+                                    test(s.cellEntries[p], s.cellEntries[q]);
+                            }
+                        }
                     }
             }
     }
