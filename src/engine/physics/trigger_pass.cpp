@@ -1133,7 +1133,9 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
                             for (uint32_t q = r == t ? p + 1 : v.begin; q < v.end; ++q)
                             {
                                 const CellBox& qb = boxes[q];
-                                if (pb.x0 <= qb.x1 && pb.x1 >= qb.x0 && pb.z0 <= qb.z1 && pb.z1 >= qb.z0)
+                                // All four asked at once: one branch, not four hard to foretell.
+                                if ((static_cast<int>(pb.x0 <= qb.x1) & static_cast<int>(pb.x1 >= qb.x0) &
+                                     static_cast<int>(pb.z0 <= qb.z1) & static_cast<int>(pb.z1 >= qb.z0)) != 0)
                                     test(s.cellEntries[p], s.cellEntries[q]);
                             }
                         }
