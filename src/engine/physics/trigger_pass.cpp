@@ -561,8 +561,8 @@ struct TriggerPass::Scratch
     std::vector<Pair> old;
     std::vector<Handle<Collider>> ends; // two a pair, where its ends field says: the pair lists copy no handle
     std::vector<uint32_t> freeEnds;
-    std::vector<uint32_t> endedEnds; // this pass's ended pairs', let go after the events
-    std::vector<uint32_t> deafAt;    // by record: the pass that took its receivers, none of which hears Stay
+    std::vector<uint32_t> endedEnds;  // this pass's ended pairs', let go after the events
+    std::vector<uint32_t> deafAt;     // by record: the pass that took its receivers, none of which hears Stay
     std::vector<uint32_t> quietPairs; // the Stays left out, where they stand in the pair list
     std::vector<std::pair<const Pair*, TriggerEvent>> restEvents;
     Receivers receivers; // for a collider without a record
@@ -835,8 +835,7 @@ void QuietAfter(TriggerPass::Scratch& s, const std::vector<TriggerPass::Pair>& p
             }
         }
     for (size_t e = next; e < s.eventCount || q < s.quietPairs.size();)
-        if (q == s.quietPairs.size() ||
-            (e < s.eventCount && KeyOf(*events[e].first) < KeyOf(pairs[s.quietPairs[q]])))
+        if (q == s.quietPairs.size() || (e < s.eventCount && KeyOf(*events[e].first) < KeyOf(pairs[s.quietPairs[q]])))
             rest.push_back(events[e++]);
         else
             rest.emplace_back(&pairs[s.quietPairs[q++]], TriggerEvent::Stay);
@@ -1071,8 +1070,8 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
                     {
                         const uint32_t at =
                             fill[static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x)]++;
-                        s.cellEntries[at] = {i,       e.layerBit, e.meets, e.cellX0, e.cellZ0,
-                                             e.trigger, e.still,  e.group, e.min,    e.max};
+                        s.cellEntries[at] = {i,         e.layerBit, e.meets, e.cellX0, e.cellZ0,
+                                             e.trigger, e.still,    e.group, e.min,    e.max};
                         s.cellBoxes[at] = {e.min.x, e.max.x, e.min.z, e.max.z};
                     }
             }
@@ -1171,7 +1170,8 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     if (carry)
         for (const Entry& e : entries)
             if (e.still)
-                sides[e.record] = {e.id, static_cast<uint8_t>(Scratch::SideStill | (e.moves != 0 ? Scratch::SideMoves : 0))};
+                sides[e.record] = {e.id,
+                                   static_cast<uint8_t>(Scratch::SideStill | (e.moves != 0 ? Scratch::SideMoves : 0))};
     size_t orderedAt = 0; // the walk asks in key order
     const bool anyOrdered = !s.ordered.empty();
     // Inlined: the walk asks it of nearly every pair.
