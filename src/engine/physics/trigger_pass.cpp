@@ -46,8 +46,8 @@ struct Entry
     int32_t id;
     int32_t layer;
     bool trigger;
-    int8_t moves; // -1 until asked
-    bool oversize;
+    int8_t moves;   // -1 until asked
+    bool oversize;  // before the grid is laid: whether an edge over the ground is not finite
     bool still;     // nothing the pair test reads of it changed since the last pass
     uint32_t group; // where the cells hold it: the changed ones by layer, then the still ones by layer
     uint32_t layerBit;
@@ -300,6 +300,7 @@ struct alignas(64) Record
     SizeKind kind = SizeKind::Unknown;
     bool controller = false; // with kind, of the collider's type
     bool hasNaN = false;     // an edge of the box: it overlaps nothing
+    bool finite = false;     // every edge of the box over the ground
     Pose pose{};
     Sizes sizes{};
     Vector3 min;
@@ -348,6 +349,7 @@ bool Reshape(Record& r, bool mayHaveMoved)
     r.min = box.min();
     r.max = box.max();
     r.hasNaN = HasNaN(r.min) || HasNaN(r.max);
+    r.finite = std::isfinite(r.min.x) && std::isfinite(r.min.z) && std::isfinite(r.max.x) && std::isfinite(r.max.z);
     r.pose = pose;
     r.sizes = sizes;
     r.shapeKept = said;
@@ -595,9 +597,10 @@ struct Grid
 
 constexpr int32_t OversizeCells = 4;
 
+/// Whether the box's edges over the ground are all finite, as its record knew when its shape was made.
 bool Finite(const Entry& e)
 {
-    return std::isfinite(e.min.x) && std::isfinite(e.min.z) && std::isfinite(e.max.x) && std::isfinite(e.max.z);
+    return !e.oversize;
 }
 
 Grid GridFor(std::vector<Entry>& entries)
@@ -648,7 +651,7 @@ Grid GridFor(std::vector<Entry>& entries)
     const float wide = grid.cell * OversizeCells;
     for (Entry& e : entries)
     {
-        e.oversize = !Finite(e) || e.max.x - e.min.x > wide || e.max.z - e.min.z > wide;
+        e.oversize = e.oversize || e.max.x - e.min.x > wide || e.max.z - e.min.z > wide;
         if (e.oversize)
             continue;
         e.cellX0 = grid.CellX(e.min.x);
@@ -910,8 +913,8 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         r.trigger = trigger;
         r.meets = meets;
         s.entryOf[k] = static_cast<uint32_t>(entries.size());
-        entries.push_back({c, r.id, layer, trigger, moves, false, still, 0, 1u << layer, meets, r.min, r.max, &r.shape,
-                           k, 0, 0, 0, 0});
+        entries.push_back({c, r.id, layer, trigger, moves, !r.finite, still, 0, 1u << layer, meets, r.min, r.max,
+                           &r.shape, k, 0, 0, 0, 0});
     }
     // The exact shape test takes the two shapes in the order a sweep along the axis the boxes spread most on
     // meets them (the road's length, in a battle), as it always has; that order is only worked out in full
