@@ -18,6 +18,7 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -533,6 +534,17 @@ TEST(BroadPhaseTest, APairOfCollidersThatStayPutFollowsWhatChangesWithoutMovingT
         {"b disabled", [&] { b.SetEnabled(false); }, {}},
         {"b enabled", [&] { b.SetEnabled(true); }, enter},
         {"held once more", [] {}, stay},
+        {"b's radius not a number", [&] { b.radius = std::numeric_limits<float>::quiet_NaN(); }, exit},
+        {"b's radius a number again", [&] { b.radius = 0.5f; }, enter},
+        {"b grown and shrunk back between passes",
+         [&]
+         {
+             b.radius = 3;
+             b.radius = 0.5f;
+         },
+         stay},
+        {"b grown apart from a", [&] { b.radius = 0.01f; }, exit},
+        {"b as it was", [&] { b.radius = 0.5f; }, enter},
         {"one listed ahead of them goes", [&] { engine.world().DestroyImmediate(before.gameObject()); }, stay},
         {"one comes far off",
          [&] {

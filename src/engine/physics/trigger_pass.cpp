@@ -46,8 +46,8 @@ struct Entry
     int32_t id;
     int32_t layer;
     bool trigger;
-    int8_t moves; // -1 until asked
-    bool oversize;
+    int8_t moves;   // -1 until asked
+    bool oversize;  // before the grid is laid: whether an edge over the ground is not finite
     bool still;     // nothing the pair test reads of it changed since the last pass
     uint32_t group; // where the cells hold it: the changed ones by layer, then the still ones by layer
     uint32_t layerBit;
@@ -230,35 +230,60 @@ Sizes SizeBits(Vector3 center, float a, float b, float c, int32_t direction)
             static_cast<uint32_t>(direction)};
 }
 
-/// The local sizes the collider's shape is made from; false for a kind not known here, whose shape is then worked
-/// out at every pass.
-bool SizesOf(const Collider& c, Sizes& out)
+/// Which of the kinds known here a collider is, by its type's address: one program has one of each, and a type not
+/// matched only loses the keeping. A collider's type never changes, so its record asks once.
+enum class SizeKind : uint8_t
 {
-    // By the type's address: one program has one of each, and a type not matched only loses the keeping.
+    Unknown, // not asked yet
+    Other,   // its shape is worked out at every pass
+    Controller,
+    Capsule,
+    Box,
+    Sphere,
+};
+
+SizeKind KindOf(const Collider& c)
+{
     const std::type_info* type = &typeid(c);
-    if (type == &typeid(CharacterController))
+    return type == &typeid(CharacterController) ? SizeKind::Controller
+           : type == &typeid(CapsuleCollider)   ? SizeKind::Capsule
+           : type == &typeid(BoxCollider)       ? SizeKind::Box
+           : type == &typeid(SphereCollider)    ? SizeKind::Sphere
+                                                : SizeKind::Other;
+}
+
+/// The local sizes the collider's shape is made from; false for a kind not known here.
+bool SizesOf(const Collider& c, SizeKind kind, Sizes& out)
+{
+    switch (kind)
+    {
+    case SizeKind::Controller:
     {
         const auto& cc = static_cast<const CharacterController&>(c);
         out = SizeBits(cc.center, cc.radius, cc.height, 0, 1);
+        return true;
     }
-    else if (type == &typeid(CapsuleCollider))
+    case SizeKind::Capsule:
     {
         const auto& capsule = static_cast<const CapsuleCollider&>(c);
         out = SizeBits(capsule.center, capsule.radius, capsule.height, 0, std::clamp(capsule.direction, 0, 2));
+        return true;
     }
-    else if (type == &typeid(BoxCollider))
+    case SizeKind::Box:
     {
         const auto& box = static_cast<const BoxCollider&>(c);
         out = SizeBits(box.center, box.size.x, box.size.y, box.size.z, 0);
+        return true;
     }
-    else if (type == &typeid(SphereCollider))
+    case SizeKind::Sphere:
     {
         const auto& sphere = static_cast<const SphereCollider&>(c);
         out = SizeBits(sphere.center, sphere.radius, 0, 0, 0);
+        return true;
     }
-    else
+    default:
         return false;
-    return true;
+    }
 }
 
 /// What the pass keeps of a collider from pass to pass: its world shape and box while its pose and sizes hold, and
@@ -272,6 +297,10 @@ struct alignas(64) Record
     Collider* collider = nullptr;
     int32_t id = 0;
     bool shapeKept = false;
+    SizeKind kind = SizeKind::Unknown;
+    bool controller = false; // with kind, of the collider's type
+    bool hasNaN = false;     // an edge of the box: it overlaps nothing
+    bool finite = false;     // every edge of the box over the ground
     Pose pose{};
     Sizes sizes{};
     Vector3 min;
@@ -308,7 +337,7 @@ bool Reshape(Record& r, bool mayHaveMoved)
 {
     Collider& c = *r.collider;
     Sizes sizes{};
-    const bool said = SizesOf(c, sizes);
+    const bool said = SizesOf(c, r.kind, sizes);
     if (!mayHaveMoved && r.shapeKept && said && sizes == r.sizes)
         return true;
     const Transform& t = c.transform();
@@ -319,6 +348,8 @@ bool Reshape(Record& r, bool mayHaveMoved)
     const Bounds box = BoundsOfShape(r.shape);
     r.min = box.min();
     r.max = box.max();
+    r.hasNaN = HasNaN(r.min) || HasNaN(r.max);
+    r.finite = std::isfinite(r.min.x) && std::isfinite(r.min.z) && std::isfinite(r.max.x) && std::isfinite(r.max.z);
     r.pose = pose;
     r.sizes = sizes;
     r.shapeKept = said;
@@ -452,7 +483,16 @@ struct Found
     uint32_t high;
 };
 
-/// A box in a cell, with what the pair loop reads first.
+/// A box's extent over the ground, which parts most pairs a cell holds: a few to a cache line.
+struct CellBox
+{
+    float x0;
+    float x1;
+    float z0;
+    float z1;
+};
+
+/// A box in a cell, with what the pair loop reads once its extent over the ground meets another's.
 struct CellEntry
 {
     uint32_t entry;
@@ -484,6 +524,7 @@ struct TriggerPass::Scratch
     std::vector<Entry> entries;
     std::vector<uint32_t> cellStart;
     std::vector<CellEntry> cellEntries;
+    std::vector<CellBox> cellBoxes; // beside cellEntries: what the pair loop reads of every box it walks past
     std::vector<uint32_t> oversize;
     std::vector<uint32_t> rank;
     std::vector<uint32_t> fill;
@@ -499,13 +540,16 @@ struct TriggerPass::Scratch
         uint32_t meets;
         bool trigger; // one of its boxes is a trigger's
     };
+    static constexpr uint8_t SideStill = 1; // its pairs' answers carry
+    static constexpr uint8_t SideMoves = 2;
+    static constexpr uint8_t SideAsked = 4; // whether its Stays go unheard was asked this pass
+    static constexpr uint8_t SideQuiet = 8;
     struct Side
     {
         int32_t id;
-        bool still;
-        bool moves;
+        uint8_t bits;
     };
-    std::vector<Side> sides; // by record: what a carried pair reads of it
+    std::vector<Side> sides; // by record: what the pair walk reads of it
     std::vector<Found> found;
     std::vector<Found> sorted;
     // The pairs whose last exact answer hung on which side the sweep met first (two boxes that start at one place,
@@ -514,13 +558,13 @@ struct TriggerPass::Scratch
     // colliders keeps its answer.
     std::vector<Found> ordered;
     std::vector<Found> nextOrdered;
-    std::vector<std::pair<const Pair*, TriggerEvent>> events;
+    std::vector<std::pair<const Pair*, TriggerEvent>> events; // room kept: the first eventCount are this pass's
+    size_t eventCount = 0;
     std::vector<Pair> old;
     std::vector<Handle<Collider>> ends; // two a pair, where its ends field says: the pair lists copy no handle
     std::vector<uint32_t> freeEnds;
-    std::vector<uint32_t> endedEnds; // this pass's ended pairs', let go after the events
-    std::vector<uint32_t> deafAt;    // by record: the pass that took its receivers, none of which hears Stay
-    std::vector<uint8_t> quiet;
+    std::vector<uint32_t> endedEnds;  // this pass's ended pairs', let go after the events
+    std::vector<uint32_t> deafAt;     // by record: the pass that took its receivers, none of which hears Stay
     std::vector<uint32_t> quietPairs; // the Stays left out, where they stand in the pair list
     std::vector<std::pair<const Pair*, TriggerEvent>> restEvents;
     Receivers receivers; // for a collider without a record
@@ -553,9 +597,10 @@ struct Grid
 
 constexpr int32_t OversizeCells = 4;
 
+/// Whether the box's edges over the ground are all finite, as its record knew when its shape was made.
 bool Finite(const Entry& e)
 {
-    return std::isfinite(e.min.x) && std::isfinite(e.min.z) && std::isfinite(e.max.x) && std::isfinite(e.max.z);
+    return !e.oversize;
 }
 
 Grid GridFor(std::vector<Entry>& entries)
@@ -606,7 +651,7 @@ Grid GridFor(std::vector<Entry>& entries)
     const float wide = grid.cell * OversizeCells;
     for (Entry& e : entries)
     {
-        e.oversize = !Finite(e) || e.max.x - e.min.x > wide || e.max.z - e.min.z > wide;
+        e.oversize = e.oversize || e.max.x - e.min.x > wide || e.max.z - e.min.z > wide;
         if (e.oversize)
             continue;
         e.cellX0 = grid.CellX(e.min.x);
@@ -792,13 +837,15 @@ void QuietAfter(TriggerPass::Scratch& s, const std::vector<TriggerPass::Pair>& p
                 s.deafAt[record] = s.pass;
             }
         }
-    for (size_t e = next; e < events.size() || q < s.quietPairs.size();)
-        if (q == s.quietPairs.size() || (e < events.size() && KeyOf(*events[e].first) < KeyOf(pairs[s.quietPairs[q]])))
+    for (size_t e = next; e < s.eventCount || q < s.quietPairs.size();)
+        if (q == s.quietPairs.size() || (e < s.eventCount && KeyOf(*events[e].first) < KeyOf(pairs[s.quietPairs[q]])))
             rest.push_back(events[e++]);
         else
             rest.emplace_back(&pairs[s.quietPairs[q++]], TriggerEvent::Stay);
-    events.resize(next);
-    events.insert(events.end(), rest.begin(), rest.end());
+    if (events.size() < next + rest.size())
+        events.resize(next + rest.size());
+    std::copy(rest.begin(), rest.end(), events.begin() + static_cast<std::ptrdiff_t>(next));
+    s.eventCount = next + rest.size();
 }
 } // namespace
 
@@ -837,9 +884,14 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
             layerMeets[static_cast<size_t>(layer)] = ~Physics::IgnoredLayersOf(layer);
             knownLayers[static_cast<size_t>(layer)] = true;
         }
+        if (r.kind == SizeKind::Unknown)
+        {
+            r.kind = KindOf(*c);
+            r.controller = FactsOf(*c).controller;
+        }
         const bool kept = Reshape(r, !moved || r.movedPass == s.pass);
         // A box with a NaN edge overlaps nothing, as Bounds::Intersects answers.
-        if (HasNaN(r.min) || HasNaN(r.max))
+        if (r.hasNaN)
             continue;
         byId = byId && (entries.empty() || entries.back().id < r.id);
         const bool trigger = c->isTrigger;
@@ -850,7 +902,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         bool still = false;
         if (kept && r.entryPass + 1 == s.pass && r.layer == layer && r.trigger == trigger && r.meets == meets)
         {
-            const bool m = FactsOf(*c).controller || HasBody(r);
+            const bool m = r.controller || HasBody(r);
             moves = m ? 1 : 0;
             still = r.movesPass + 1 == s.pass && r.moves == m;
             r.moves = m;
@@ -861,8 +913,8 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         r.trigger = trigger;
         r.meets = meets;
         s.entryOf[k] = static_cast<uint32_t>(entries.size());
-        entries.push_back({c, r.id, layer, trigger, moves, false, still, 0, 1u << layer, meets, r.min, r.max, &r.shape,
-                           k, 0, 0, 0, 0});
+        entries.push_back({c, r.id, layer, trigger, moves, !r.finite, still, 0, 1u << layer, meets, r.min, r.max,
+                           &r.shape, k, 0, 0, 0, 0});
     }
     // The exact shape test takes the two shapes in the order a sweep along the axis the boxes spread most on
     // meets them (the road's length, in a battle), as it always has; that order is only worked out in full
@@ -924,7 +976,10 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     const auto moves = [&s](Entry& e)
     {
         if (e.moves < 0)
-            e.moves = FactsOf(*e.collider).controller || HasBody(s.pool[s.records[e.record]]) ? 1 : 0;
+        {
+            Record& r = s.pool[s.records[e.record]];
+            e.moves = r.controller || HasBody(r) ? 1 : 0;
+        }
         return e.moves != 0;
     };
     const auto consider = [&](uint32_t i, uint32_t j)
@@ -992,6 +1047,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         for (size_t c = 0; c < cells; ++c)
             s.cellStart[c + 1] += s.cellStart[c];
         s.cellEntries.resize(s.cellStart[cells]);
+        s.cellBoxes.resize(s.cellStart[cells]);
         {
             std::vector<uint32_t>& fill = s.fill;
             fill.assign(s.cellStart.begin(), s.cellStart.end() - 1);
@@ -1014,9 +1070,13 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
                     continue;
                 for (int32_t z = e.cellZ0; z <= e.cellZ1; ++z)
                     for (int32_t x = e.cellX0; x <= e.cellX1; ++x)
-                        s.cellEntries[fill[static_cast<size_t>(z) * static_cast<size_t>(grid.nx) +
-                                           static_cast<size_t>(x)]++] = {
-                            i, e.layerBit, e.meets, e.cellX0, e.cellZ0, e.trigger, e.still, e.group, e.min, e.max};
+                    {
+                        const uint32_t at =
+                            fill[static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x)]++;
+                        s.cellEntries[at] = {i,         e.layerBit, e.meets, e.cellX0, e.cellZ0,
+                                             e.trigger, e.still,    e.group, e.min,    e.max};
+                        s.cellBoxes[at] = {e.min.x, e.max.x, e.min.z, e.max.z};
+                    }
             }
         }
         // A pair is taken in the first cell both boxes cover, so once.
@@ -1051,8 +1111,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
                     if ((!a.trigger && !b.trigger) || (a.meets & b.layerBit) == 0 ||
                         std::max(a.cellX0, b.cellX0) != x || std::max(a.cellZ0, b.cellZ0) != z)
                         return;
-                    if (!(a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y &&
-                          a.min.z <= b.max.z && a.max.z >= b.min.z))
+                    if (!(a.min.y <= b.max.y && a.max.y >= b.min.y))
                         return;
                     consider(a.entry, b.entry);
                 };
@@ -1067,9 +1126,21 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
                         // A pair needs a trigger: two runs without one (the controllers of a camp) give none.
                         if ((!u.trigger && !v.trigger) || ((u.meets & v.layerBit) == 0 && (v.meets & u.layerBit) == 0))
                             continue;
+                        const CellBox* boxes = s.cellBoxes.data();
                         for (uint32_t p = u.begin; p < u.end; ++p)
+                        {
+                            // Most boxes of a cell miss each other over the ground: that is asked first, of the
+                            // small boxes alone.
+                            const CellBox pb = boxes[p];
                             for (uint32_t q = r == t ? p + 1 : v.begin; q < v.end; ++q)
-                                test(s.cellEntries[p], s.cellEntries[q]);
+                            {
+                                const CellBox& qb = boxes[q];
+                                // All four asked at once: one branch, not four hard to foretell.
+                                if ((static_cast<int>(pb.x0 <= qb.x1) & static_cast<int>(pb.x1 >= qb.x0) &
+                                     static_cast<int>(pb.z0 <= qb.z1) & static_cast<int>(pb.z1 >= qb.z0)) != 0)
+                                    test(s.cellEntries[p], s.cellEntries[q]);
+                            }
+                        }
                     }
             }
     }
@@ -1095,39 +1166,47 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     }
     // The last pass's pair of two still colliders stands as it was: it is not looked for again, only walked past
     // in the old list.
-    // What the walk reads of each side of an old pair, by this pass's record, in one small table rather than in
-    // the entries: most pairs carry, and the walk reads little else.
+    // What the walk reads of each side of a pair, by this pass's record, in one small table rather than in the
+    // entries: whether its answers carry, and (asked once a pass) whether its Stays go unheard.
     std::vector<Scratch::Side>& sides = s.sides;
+    sides.assign(colliders.size(), Scratch::Side{0, 0});
     if (carry)
-    {
-        sides.assign(colliders.size(), Scratch::Side{0, false, false});
         for (const Entry& e : entries)
             if (e.still)
-                sides[e.record] = {e.id, true, e.moves != 0};
-    }
+                sides[e.record] = {e.id,
+                                   static_cast<uint8_t>(Scratch::SideStill | (e.moves != 0 ? Scratch::SideMoves : 0))};
     size_t orderedAt = 0; // the walk asks in key order
-    const auto carriedOf = [&s, &sides, &orderedAt, sameList, carry](const Pair& p, uint32_t& low, uint32_t& high)
+    const bool anyOrdered = !s.ordered.empty();
+    // Inlined: the walk asks it of nearly every pair.
+    const auto carriedOf = [&s, &sides, &orderedAt, anyOrdered, sameList,
+                            carry](const Pair& p, uint32_t& low, uint32_t& high) __attribute__((always_inline))
     {
         if (!carry)
             return false;
-        const int64_t key = KeyOf(p);
-        while (orderedAt < s.ordered.size() && s.ordered[orderedAt].key < key)
-            ++orderedAt;
-        if (orderedAt < s.ordered.size() && s.ordered[orderedAt].key == key)
-            return false;
-        // Where the last pass kept each side, followed to where KeepRecords moved it when the list changed.
+        if (anyOrdered)
+        {
+            const int64_t key = KeyOf(p);
+            while (orderedAt < s.ordered.size() && s.ordered[orderedAt].key < key)
+                ++orderedAt;
+            if (orderedAt < s.ordered.size() && s.ordered[orderedAt].key == key)
+                return false;
+        }
+        // Where the last pass kept each side; with the list as it was, the same collider is still there.
         low = p.lowRecord;
         high = p.highRecord;
         if (!sameList)
         {
+            // Followed to where KeepRecords moved it.
             low = low < s.movedTo.size() ? s.movedTo[low] : NoRecord;
             high = high < s.movedTo.size() ? s.movedTo[high] : NoRecord;
+            if (low >= sides.size() || high >= sides.size() || sides[low].id != p.lowId || sides[high].id != p.highId)
+                return false;
         }
-        if (low >= sides.size() || high >= sides.size())
+        else if (low >= sides.size() || high >= sides.size())
             return false;
-        const Scratch::Side& a = sides[low];
-        const Scratch::Side& b = sides[high];
-        return a.still && b.still && a.id == p.lowId && b.id == p.highId && (a.moves || b.moves);
+        const uint8_t a = sides[low].bits;
+        const uint8_t b = sides[high].bits;
+        return (a & b & Scratch::SideStill) != 0 && ((a | b) & Scratch::SideMoves) != 0;
     };
     if (byId)
         SortByKey(found, entries.size(), s.sorted, s.fill);
@@ -1135,7 +1214,6 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         std::sort(found.begin(), found.end(), [](const Found& p, const Found& q) { return p.key < q.key; });
     std::vector<Pair>& old = s.old;
     old.swap(pairs);
-    pairs.clear();
     // The handles of a pair that ends are let go after the events, which read them.
     const auto keepEnds = [&s](Collider& low, Collider& high)
     {
@@ -1157,41 +1235,41 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     };
     s.endedEnds.clear();
     // Room for every pair at once, written in place (the events point into it) and cut to what was written: the
-    // walk costs a pair no call.
-    pairs.resize(old.size() + found.size());
+    // walk costs a pair no call. What the list held before is written over, not cleared first.
+    if (pairs.size() < old.size() + found.size())
+        pairs.resize(old.size() + found.size());
     size_t written = 0;
     const auto key = [](const Pair& p)
     { return (static_cast<int64_t>(p.lowId) << 32) | static_cast<uint32_t>(p.highId); };
     // Events in pair order: walk the old and new lists together. A pair that stays keeps its handles.
     std::vector<std::pair<const Pair*, TriggerEvent>>& events = s.events;
-    events.clear();
-    events.reserve(old.size() + found.size());
     // A Stay between two colliders whose kept receivers hear no Stay, and would be taken as they are (their chains
     // hold), is left out of the events: sent, it would only take those receivers. Should a receiver change any
     // object's components or parents, the ones after that are put back (QuietAfter).
-    std::vector<uint8_t>& quiet = s.quiet; // by record: 0 not asked, 1 quiet, 2 not
-    quiet.assign(colliders.size(), 0);
-    s.quietPairs.clear();
-    const auto quietSide = [&s, &quiet](uint32_t record)
+    // Both lists have room for every pair, written by count: the walk costs a pair no call.
+    s.quietPairs.resize(old.size() + found.size());
+    if (events.size() < old.size() + found.size())
+        events.resize(old.size() + found.size());
+    size_t quietCount = 0;
+    size_t eventCount = 0;
+    const auto quietSide = [&s, &sides](uint32_t record) __attribute__((always_inline))
     {
-        uint8_t& q = quiet[record];
-        if (q == 0)
+        uint8_t& bits = sides[record].bits;
+        if ((bits & Scratch::SideAsked) == 0)
         {
             Record& r = s.pool[s.records[record]];
-            q = ChainHolds(r) && r.receiversKept && r.receiversRead == r.chainReads &&
-                        (r.hears & TriggerReceiver::HearsStay) == 0
-                    ? 1
-                    : 2;
+            const bool quiet = ChainHolds(r) && r.receiversKept && r.receiversRead == r.chainReads &&
+                               (r.hears & TriggerReceiver::HearsStay) == 0;
+            bits |= Scratch::SideAsked | (quiet ? Scratch::SideQuiet : 0);
         }
-        return q == 1;
+        return (bits & Scratch::SideQuiet) != 0;
     };
-    const auto stay = [&]()
+    const auto stay = [&](uint32_t at, uint32_t low, uint32_t high) __attribute__((always_inline))
     {
-        const Pair& p = pairs[written - 1];
-        if (quietSide(p.lowRecord) && quietSide(p.highRecord))
-            s.quietPairs.push_back(static_cast<uint32_t>(written - 1));
+        if (quietSide(low) && quietSide(high))
+            s.quietPairs[quietCount++] = at;
         else
-            events.emplace_back(&p, TriggerEvent::Stay);
+            events[eventCount++] = {&pairs[at], TriggerEvent::Stay};
     };
     size_t o = 0;
     size_t n = 0;
@@ -1204,14 +1282,14 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
             uint32_t high = NoRecord;
             if (carriedOf(gone, low, high))
             {
-                pairs[written++] = {gone.lowId, gone.highId, gone.ends, low, high};
-                stay();
+                pairs[written] = {gone.lowId, gone.highId, gone.ends, low, high};
+                stay(static_cast<uint32_t>(written++), low, high);
                 continue;
             }
             s.endedEnds.push_back(gone.ends);
             if (Live(s.ends[2 * static_cast<size_t>(gone.ends)]) &&
                 Live(s.ends[2 * static_cast<size_t>(gone.ends) + 1]))
-                events.emplace_back(&gone, TriggerEvent::Exit);
+                events[eventCount++] = {&gone, TriggerEvent::Exit};
             continue;
         }
         const Found& f = found[n++];
@@ -1220,16 +1298,18 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         if (o == old.size() || f.key < key(old[o]))
         {
             pairs[written++] = {low.id, high.id, keepEnds(*low.collider, *high.collider), low.record, high.record};
-            events.emplace_back(&pairs[written - 1], TriggerEvent::Enter);
+            events[eventCount++] = {&pairs[written - 1], TriggerEvent::Enter};
         }
         else
         {
             Pair& kept = old[o++];
-            pairs[written++] = {low.id, high.id, kept.ends, low.record, high.record};
-            stay();
+            pairs[written] = {low.id, high.id, kept.ends, low.record, high.record};
+            stay(static_cast<uint32_t>(written++), low.record, high.record);
         }
     }
     pairs.resize(written); // keeps its room, so the events still point into it
+    s.eventCount = eventCount;
+    s.quietPairs.resize(quietCount);
     std::sort(s.nextOrdered.begin(), s.nextOrdered.end(), [](const Found& p, const Found& q) { return p.key < q.key; });
     s.ordered.swap(s.nextOrdered);
     // The lists stay as they are while receivers run: nothing they do reaches this pass.
@@ -1255,10 +1335,10 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     const uint64_t components = ComponentChanges::Count();
     const uint64_t parents = ParentChanges::Count();
     bool quietLeft = !s.quietPairs.empty();
-    for (size_t k = 0; k < events.size(); ++k)
+    for (size_t k = 0; k < s.eventCount; ++k)
     {
         // The sides' life blocks lie all over the heap: asked for a few events ahead.
-        if (k + 8 < events.size())
+        if (k + 8 < s.eventCount)
         {
             const size_t ahead = 2 * static_cast<size_t>(events[k + 8].first->ends);
             __builtin_prefetch(s.ends[ahead].Life());
