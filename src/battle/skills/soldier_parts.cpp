@@ -9,6 +9,7 @@
 #include "battle/units/battle_field.h"
 #include "battle/units/dub_manager.h"
 #include "battle/units/soldier.h"
+#include "battle/units/soldier_clips.h"
 #include "battle/units/soldier_looks.h"
 #include "battle/units/unit_hooks.h"
 
@@ -18,7 +19,11 @@
 
 namespace zev
 {
-Soldier::Soldier() = default;
+// A unit's clip draws come from its battle's seeded generator: which swing it makes decides its timing.
+Soldier::Soldier()
+{
+    clipDraw = &clips::Draw;
+}
 
 Soldier::~Soldier() = default;
 

@@ -210,11 +210,11 @@ void AnimationBehaviour::ChooseClip(AniInfo& info)
     }
     if (info.type != ActionType::Rand)
         return;
-    const auto picked = static_cast<std::size_t>(ClipDraw() * static_cast<float>(count));
+    const auto picked = static_cast<std::size_t>(clipDraw() * static_cast<float>(count));
     info.state = info.clips[std::min(picked, count - 1)];
 }
 
-float AnimationBehaviour::ClipDraw()
+float AnimationBehaviour::GlobalClipDraw()
 {
     // Model windows only: what they show decides nothing.
     return Random::Global().value();

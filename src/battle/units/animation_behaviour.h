@@ -79,7 +79,7 @@ public:
     void Play(int32_t id, bool randomStart = false, bool fade = false);
     /// The core step: counts the request in playingId, then plays info's clip at speedFactor × 0.5 (0 while
     /// paused), from 0 or, with randomStart, from a time drawn from the engine's global generator. A Rand entry
-    /// draws its clip (ClipDraw) at each start; a SeqLoop entry starts at its first clip.
+    /// draws its clip (clipDraw) at each start; a SeqLoop entry starts at its first clip.
     void Play(const Ref<AniInfo>& info, bool randomStart, bool fade, float speedFactor);
     /// Plays the entry and its effect, which halts once another id plays or nothing does.
     void PlayWithFx(int32_t id, bool randomStart = false, bool fade = false, float speedFactor = 1.0f);
@@ -115,11 +115,12 @@ public:
     int32_t playingId = 0; ///< counts play requests: a play-once run sees a later request take over
 
 protected:
-    /// A uniform draw from 0 to 1 that picks a Rand entry's clip. Here the engine's global generator, for model
-    /// windows; the battle unit draws from its battle's seeded generator.
-    virtual float ClipDraw();
+    /// A uniform draw from 0 to 1 that picks a Rand entry's clip: the engine's global generator, for model windows;
+    /// the battle unit sets its battle's seeded draw (clips::Draw).
+    float (*clipDraw)() = &GlobalClipDraw;
 
 private:
+    static float GlobalClipDraw();
     Routine PlayAniOnce(int32_t aniId, StateAction afterStart, UpdateTest onUpdate, FinishAction onFinish, bool fade,
                         float speedFactor);
     Routine PlayOnceWithFx(int32_t aniId, bool controlFx, UpdateTest everyUpdate, FinishAction onAniFinish, bool fade,

@@ -104,11 +104,6 @@ int32_t Soldier::NextSoldierId()
     return ++lastSoldierId;
 }
 
-float Soldier::ClipDraw()
-{
-    return clips::Draw();
-}
-
 /// An engine's woken units in the order they woke, with holes where units were given up, and the units that took
 /// steps as this frame's update walk began.
 struct life::Roll

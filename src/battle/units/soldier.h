@@ -421,6 +421,5 @@ public:
 
 protected:
     Transform& PlacedBody() override { return transform(); }
-    float ClipDraw() override;
 };
 } // namespace zev
