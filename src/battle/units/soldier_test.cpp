@@ -286,6 +286,9 @@ TEST_F(SoldierTest, TheDamagePayloadIsUnitKindAndAmount)
     EXPECT_EQ(list[2].kind(), Variant::Kind::Int);
     EXPECT_EQ(list[2].AsInt(), 42);
 }
+// Its own names: the tests of a folder are compiled together in batches.
+namespace roll_order
+{
 // The skill tick's walk over the roll of woken units against the engine's own update walk: the same scenario of units
 // made, switched off and on, disabled, destroyed and made during frames is played once on behaviours that the engine
 // updates and once on units that the roll ticks, and each frame must reach the same units in the same order.
@@ -538,5 +541,6 @@ TEST(UnitRollTest, AUnitGivesUpItsSeatAsItIsFreedAndIdleFramesPassOnlyWhileNoUni
     c.SetEnabled(false);
     EXPECT_EQ(engine.SkipIdleFrames(3, {}), 3);
 }
+} // namespace roll_order
 } // namespace
 } // namespace zev
