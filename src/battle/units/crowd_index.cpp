@@ -67,6 +67,40 @@ uint64_t Columns(int32_t a, int32_t b)
     return (~uint64_t{0} >> (63 - b)) & (~uint64_t{0} << a);
 }
 
+/// A look along facing from center as the index tests cells against it: how far along facing it sees, with a margin
+/// that keeps every cell the callers' float tests might find in sight (a NaN sight sees nothing, as theirs).
+struct SightLine
+{
+    double fx;
+    double fz;
+    double reach;
+    double margin;
+
+    SightLine(Vector2 center, Vector2 facing, float sight)
+        : fx(facing.x), fz(facing.y), reach(static_cast<double>(sight) + (fx * center.x + fz * center.y)),
+          margin(0.01 + 1e-5 * (std::fabs(sight) + std::fabs(center.x) + std::fabs(center.y)))
+    {
+    }
+    /// Whether some of the cell (cx, cz) may lie in sight: its nearest corner along facing.
+    [[nodiscard]] bool Meets(int32_t cx, int32_t cz) const
+    {
+        const double ax = cx * static_cast<double>(CrowdIndex::CellSize);
+        const double az = cz * static_cast<double>(CrowdIndex::CellSize);
+        const double least =
+            std::min(fx * ax, fx * (ax + CrowdIndex::CellSize)) + std::min(fz * az, fz * (az + CrowdIndex::CellSize));
+        return least < reach + margin;
+    }
+    /// Whether all of the cell lies in sight: its farthest corner.
+    [[nodiscard]] bool Holds(int32_t cx, int32_t cz) const
+    {
+        const double ax = cx * static_cast<double>(CrowdIndex::CellSize);
+        const double az = cz * static_cast<double>(CrowdIndex::CellSize);
+        const double most =
+            std::max(fx * ax, fx * (ax + CrowdIndex::CellSize)) + std::max(fz * az, fz * (az + CrowdIndex::CellSize));
+        return most + margin < reach;
+    }
+};
+
 const Circle2D* RoundBox(const Soldier& unit)
 {
     const auto* box = unit.inRangeBox.get();
@@ -499,22 +533,11 @@ bool CrowdIndex::NearInSight(Vector2 center, float radius, Vector2 facing, float
     const int32_t x1 = CellOf(static_cast<double>(center.x) + radius);
     const int32_t z0 = CellOf(static_cast<double>(center.y) - radius);
     const int32_t z1 = CellOf(static_cast<double>(center.y) + radius);
-    const double fx = facing.x;
-    const double fz = facing.y;
-    const double reach = static_cast<double>(sight) + (fx * center.x + fz * center.y);
-    const double margin = 0.01 + 1e-5 * (std::fabs(sight) + std::fabs(center.x) + std::fabs(center.y));
+    const SightLine line(center, facing, sight);
     const auto inBox = [&](const Cell& cell) { return cell.cx >= x0 && cell.cx <= x1 && cell.cz >= z0 && cell.cz <= z1; };
-    // A NaN sight sees nothing, as the callers' own test does; the margin keeps every cell the callers' float test
-    // might find in sight.
-    const auto leastAlong = [&](int32_t cx, int32_t cz)
-    {
-        const double ax = cx * static_cast<double>(CellSize);
-        const double az = cz * static_cast<double>(CellSize);
-        return std::min(fx * ax, fx * (ax + CellSize)) + std::min(fz * az, fz * (az + CellSize));
-    };
-    const auto inSight = [&](const Cell& cell) { return leastAlong(cell.cx, cell.cz) < reach + margin; };
+    const auto inSight = [&](const Cell& cell) { return line.Meets(cell.cx, cell.cz); };
     bool whole = true;
-    if (gridOff || fx != 0)
+    if (gridOff || line.fx != 0)
     {
         for (const int32_t index : occupied)
         {
@@ -531,7 +554,7 @@ bool CrowdIndex::NearInSight(Vector2 center, float radius, Vector2 facing, float
     }
     // Along z how far a cell lies along facing is its row's alone: the square's rows by index, each row's cells
     // by its bits, and the rows in sight a run from one end.
-    const auto rowInSight = [&](int32_t row) { return leastAlong(0, gridZ0 + row) < reach + margin; };
+    const auto rowInSight = [&](int32_t row) { return line.Meets(0, gridZ0 + row); };
     const int32_t c0 = ColumnOf(x0, 0, gridW);
     const int32_t c1 = ColumnOf(x1, -1, gridW - 1);
     const uint64_t across = c0 <= c1 ? Columns(c0, c1) : 0;
@@ -558,7 +581,7 @@ bool CrowdIndex::NearInSight(Vector2 center, float radius, Vector2 facing, float
             const uint64_t bits = rowBits[static_cast<std::size_t>(row)];
             return (row < r0 || row > r1) ? bits != 0 : (bits & ~across) != 0;
         };
-        if (fz >= 0)
+        if (line.fz >= 0)
         {
             for (int32_t row = rowLo; row <= rowHi && whole && rowInSight(row); ++row)
                 whole = !beyond(row);
@@ -580,11 +603,8 @@ bool CrowdIndex::NoneInSight(Vector2 center, Vector2 facing, float sight)
     if (rowLo > rowHi)
         return true;
     // NearInSight's test of a row: along z the rows in sight are a run from one end, so the end row tells.
-    const double fz = facing.y;
-    const double reach = static_cast<double>(sight) + (static_cast<double>(facing.x) * center.x + fz * center.y);
-    const double margin = 0.01 + 1e-5 * (std::fabs(sight) + std::fabs(center.x) + std::fabs(center.y));
-    const double az = (gridZ0 + (fz >= 0 ? rowLo : rowHi)) * static_cast<double>(CellSize);
-    return !(std::min(fz * az, fz * (az + CellSize)) < reach + margin);
+    const SightLine line(center, facing, sight);
+    return !line.Meets(0, gridZ0 + (line.fz >= 0 ? rowLo : rowHi));
 }
 
 void CrowdIndex::CellsMeeting(Vector2 center, float radius, bool everywhere, std::vector<int32_t>& cells)
@@ -733,20 +753,12 @@ void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, flo
     const int32_t x1 = everywhere ? 0 : CellOf(static_cast<double>(center.x) + radius);
     const int32_t z0 = everywhere ? 0 : CellOf(static_cast<double>(center.y) - radius);
     const int32_t z1 = everywhere ? 0 : CellOf(static_cast<double>(center.y) + radius);
-    const double fx = facing ? facing->x : 0;
-    const double fz = facing ? facing->y : 0;
-    const double reach = static_cast<double>(sight) + (fx * center.x + fz * center.y);
-    const double margin = 0.01 + 1e-5 * (std::fabs(sight) + std::fabs(center.x) + std::fabs(center.y));
+    const SightLine line(center, facing ? *facing : Vector2{0, 0}, sight);
+    const double fx = line.fx;
+    const double fz = line.fz;
     const auto inBox = [&](const Cell& cell)
     { return everywhere || (cell.cx >= x0 && cell.cx <= x1 && cell.cz >= z0 && cell.cz <= z1); };
-    const auto inSight = [&](const Cell& cell)
-    {
-        // The cell's nearest corner along facing.
-        const double ax = cell.cx * static_cast<double>(CellSize);
-        const double az = cell.cz * static_cast<double>(CellSize);
-        const double least = std::min(fx * ax, fx * (ax + CellSize)) + std::min(fz * az, fz * (az + CellSize));
-        return least < reach + margin;
-    };
+    const auto inSight = [&](const Cell& cell) { return line.Meets(cell.cx, cell.cz); };
     const auto keep = [&](int32_t slot)
     {
         const Vector2 p = places[static_cast<std::size_t>(slot)];
@@ -764,13 +776,7 @@ void CrowdIndex::Answer(Vector2 center, float radius, const Vector2* facing, flo
         return dx * dx + dz * dz <= (extra < 0 ? inside : own * own);
     };
     // A cell wholly in sight holds no unit the test would leave out.
-    const auto whollyInSight = [&](const Cell& cell)
-    {
-        const double ax = cell.cx * static_cast<double>(CellSize);
-        const double az = cell.cz * static_cast<double>(CellSize);
-        const double most = std::max(fx * ax, fx * (ax + CellSize)) + std::max(fz * az, fz * (az + CellSize));
-        return most + margin < reach;
-    };
+    const auto whollyInSight = [&](const Cell& cell) { return line.Holds(cell.cx, cell.cz); };
     const auto take = [&](const Cell& cell, bool whole = false)
     {
         if (!within || whole)
