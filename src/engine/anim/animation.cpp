@@ -77,6 +77,11 @@ bool Loops(WrapMode mode)
 
 } // namespace
 
+bool AnimationState::TimeAloneMoves() const
+{
+    return Loops(mode) && fadeRate <= 0.0f && !hasEvents;
+}
+
 void AnimationState::Settle() const
 {
     const detail::ClipSteps& log = *lazySteps;
@@ -203,7 +208,7 @@ void Animation::Refresh(bool inWalk)
     {
         AnimationState& state = *shared;
         // As a frame would take it: a loop without a fade and without events only moves its time.
-        const bool lazy = steps && state.on && Loops(state.mode) && state.fadeRate <= 0.0f && !state.hasEvents;
+        const bool lazy = steps && state.on && state.TimeAloneMoves();
         if (lazy && !state.lazySteps)
         {
             state.lazySteps = *steps;
@@ -460,15 +465,10 @@ inline void Animation::Advance(float deltaTime, std::vector<PendingEvent>& event
 
 bool Animation::OnlyTimeMoves() const
 {
-    // As Advance takes its fast way.
+    // As Refresh chooses the states that take their steps when read.
     return std::all_of(states.begin(), states.end(),
                        [](const std::shared_ptr<AnimationState>& shared)
-                       {
-                           const AnimationState& state = *shared;
-                           return !state.on ||
-                                  (Loops(state.mode) && state.fadeRate <= 0.0f &&
-                                   (!state.clipAsset || state.clipAsset->events.empty()));
-                       });
+                       { return !shared->on || shared->TimeAloneMoves(); });
 }
 
 void Animation::AdvanceFully(AnimationState& state, float deltaTime, std::vector<PendingEvent>& events) const

@@ -57,6 +57,8 @@ public:
 
 private:
     friend class Animation;
+    /// A loop without a fade and without events: a frame only moves its time.
+    [[nodiscard]] bool TimeAloneMoves() const;
     /// Takes the frames' steps not yet in its time.
     void Settle() const;
     /// The same for states of one list of steps.
