@@ -76,6 +76,13 @@ void BattleTrace::Record(int32_t id, const Variant& payload)
     lines.push_back(std::move(line));
 }
 
+std::string BattleTrace::Label(const Soldier* unit)
+{
+    std::string label;
+    AppendLabel(unit, label);
+    return label;
+}
+
 void BattleTrace::AppendLabel(const Soldier* unit, std::string& out)
 {
     if (!unit)

@@ -28,11 +28,12 @@ public:
 
     /// A line of the caller's own between the events (a sampled state), part of the digest.
     void Note(std::string line) { lines.push_back(std::move(line)); }
+    /// A unit as the lines name it: its name and its place in the order units first appear.
+    std::string Label(const Soldier* unit);
 
 private:
     void Record(int32_t id, const Variant& payload);
     void Describe(const Variant& payload, std::string& out);
-    /// A unit as the lines name it: its name and its place in the order units first appear.
     void AppendLabel(const Soldier* unit, std::string& out);
 
     std::vector<std::string> lines;
