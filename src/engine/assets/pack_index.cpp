@@ -219,21 +219,21 @@ Result<PackIndex> DecodeBinaryPackIndex(std::span<const uint8_t> bytes)
     index.entries.reserve(*assets);
     for (uint32_t i = 0; i < *assets; ++i)
     {
-        const std::string where = "asset " + std::to_string(i);
+        const auto where = [i] { return "asset " + std::to_string(i); };
         PackEntry entry;
         auto assetName = reader.Text();
         if (!assetName || reader.rest.empty())
-            return BinaryIndexError(where + " is cut short");
+            return BinaryIndexError(where() + " is cut short");
         if (auto checked = CheckPackName(*assetName, "asset name"); !checked)
             return checked.error();
         const auto kind = static_cast<AssetKind>(reader.rest.front());
         reader.rest = reader.rest.subspan(1);
         if (AssetKindName(kind) == "unknown")
-            return BinaryIndexError(where + " (\"" + *assetName + "\"): unknown kind " +
+            return BinaryIndexError(where() + " (\"" + *assetName + "\"): unknown kind " +
                                     std::to_string(static_cast<int>(kind)));
         auto path = reader.Text();
         if (!path)
-            return BinaryIndexError(where + " (\"" + *assetName + "\") is cut short");
+            return BinaryIndexError(where() + " (\"" + *assetName + "\") is cut short");
         if (auto checked = CheckPackName(*path, "payload entry"); !checked)
             return checked.error();
         entry.name = std::move(*assetName);

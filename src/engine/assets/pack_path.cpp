@@ -57,6 +57,33 @@ bool IsValidUtf8(std::string_view text)
     return true;
 }
 
+// Nearly every name a pack holds is plain ASCII; this one pass accepts exactly those the full check below would,
+// and anything else takes the full check, which says why it refuses.
+bool PlainAcceptedName(std::string_view name)
+{
+    if (name.empty() || name.size() > MaxPackNameLength)
+        return false;
+    size_t segmentStart = 0;
+    char previous = '/';
+    for (size_t i = 0; i < name.size(); ++i)
+    {
+        const char c = name[i];
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u >= 0x7f || c == '\\' || c == ':' || (c == '.' && previous == '.'))
+            return false;
+        if (c == '/')
+        {
+            const size_t length = i - segmentStart;
+            if (length == 0 || (length == 1 && previous == '.'))
+                return false;
+            segmentStart = i + 1;
+        }
+        previous = c;
+    }
+    const size_t last = name.size() - segmentStart;
+    return last != 0 && !(last == 1 && previous == '.');
+}
+
 Error Refuse(std::string_view what, std::string_view name, std::string_view why)
 {
     std::string shown(name.substr(0, 80));
@@ -72,6 +99,8 @@ Error Refuse(std::string_view what, std::string_view name, std::string_view why)
 
 Result<void> CheckPackName(std::string_view name, std::string_view what)
 {
+    if (PlainAcceptedName(name))
+        return {};
     if (name.empty())
         return Refuse(what, name, "empty name");
     if (name.size() > MaxPackNameLength)

@@ -33,6 +33,11 @@ TEST(PackPathTest, RefusesNamesThatCouldLeaveTheRoot)
         {"a/", "empty path segment"},
         {"./a", "\".\""},
         {"a/./b", "\".\""},
+        {".", "\".\""},
+        {"a/.", "\".\""},
+        {"a/b/", "empty path segment"},
+        {"a\x7f", "control"},
+        {"a:b", "drive"},
         {std::string("a\0b", 3), "control"},
         {"a\nb", "control"},
         {"\xC0\xAF", "UTF-8"},                    // overlong '/'
@@ -53,7 +58,7 @@ TEST(PackPathTest, RefusesNamesThatCouldLeaveTheRoot)
 TEST(PackPathTest, AcceptsOrdinaryRelativeNames)
 {
     for (const char* name : {"a", "Sources/Product/GlobalConfig", "sources/product/ui/ui_win_main.prefab", "x/.hidden",
-                             "login.pb.bytes", "名字/图集", "a b/c-d_e"})
+                             "login.pb.bytes", "名字/图集", "a b/c-d_e", "a.b/c.d", ".x/y.", "~/x"})
     {
         SCOPED_TRACE(name);
         EXPECT_TRUE(CheckPackName(name, "asset name").ok());

@@ -135,15 +135,15 @@ Result<void> ResourcePack::Impl::Index()
             (stat.valid & ZIP_STAT_SIZE) == 0)
             return PackError(PackErrorCode::Corrupt, label,
                              "entry " + std::to_string(i) + ": " + zip_strerror(archive));
-        const std::string entryName = stat.name;
+        std::string entryName = stat.name;
         if (auto checked = CheckPackName(entryName, "zip entry"); !checked)
             return PackError(PackErrorCode::UnsafeName, label, checked.error().message);
         if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 && stat.encryption_method != ZIP_EM_NONE)
             return PackError(PackErrorCode::Corrupt, label, "entry \"" + entryName + "\" is encrypted");
         if (auto refused = budget.RefuseEntry(entryName, stat.size))
             return PackError(PackErrorCode::TooLarge, label, *refused);
-        if (!entries.emplace(entryName, EntryInfo{static_cast<zip_uint64_t>(i), stat.size}).second)
-            return PackError(PackErrorCode::Corrupt, label, "entry \"" + entryName + "\" appears twice");
+        if (!entries.try_emplace(std::move(entryName), EntryInfo{static_cast<zip_uint64_t>(i), stat.size}).second)
+            return PackError(PackErrorCode::Corrupt, label, "entry \"" + std::string(stat.name) + "\" appears twice");
     }
 
     // The binary index when the pack has one (a parse of the JSON was most of an open's cost), else the JSON.
@@ -175,8 +175,10 @@ Result<void> ResourcePack::Impl::Index()
             return PackError(PackErrorCode::Corrupt, label,
                              "asset \"" + entry.name + "\": payload entry \"" + entry.path + "\" is missing");
         payloads.push_back(payload->second);
-        byShort[AsciiLower(AssetShortName(entry.name))].push_back(i);
-        byListed[AsciiLower(entry.name)].push_back(i);
+        // Lowering keeps every '/' and '.', so the lowered name's short name is the short name lowered.
+        std::string listed = AsciiLower(entry.name);
+        byShort[AssetShortName(listed)].push_back(i);
+        byListed[std::move(listed)].push_back(i);
     }
     loaded.resize(index.entries.size());
     return {};
