@@ -147,15 +147,29 @@ Soldier& binding::Add(GameObject& obj)
     return unit;
 }
 
+namespace
+{
+void BindUnit(Soldier& unit, const WarriorData& data, Soldier::CampType campType, bool freshBuffs);
+} // namespace
+
+// Just woken, the unit's buff set is new: a second one would only be made and thrown away.
 Soldier& binding::Attach(const WarriorData& data, CampType camp, GameObject& obj)
 {
     Soldier& unit = Add(obj);
-    BindData(unit, data, camp);
+    BindUnit(unit, data, camp, true);
     return unit;
 }
 
 void binding::BindData(Soldier& unit, const WarriorData& data, CampType campType)
 {
+    BindUnit(unit, data, campType, false);
+}
+
+namespace
+{
+void BindUnit(Soldier& unit, const WarriorData& data, Soldier::CampType campType, bool freshBuffs)
+{
+    using namespace binding;
     const BattleField* level = BattleField::Current();
     const Mode levelMode = level ? level->GameMode() : Mode::None;
     unit.country = static_cast<int32_t>(std::pow(2.0, data.country));
@@ -164,7 +178,8 @@ void binding::BindData(Soldier& unit, const WarriorData& data, CampType campType
     unit.gameObject().name = data.warriorName.str();
     const Text name = data.warriorName;
 
-    UnitLifeHooks::newBuffs(unit);
+    if (!freshBuffs)
+        UnitLifeHooks::newBuffs(unit);
     unit.canPlayNormalHitAniMode = levelMode != Mode::PVP && levelMode != Mode::PVE_LIEZHUAN &&
                                    levelMode != Mode::PVP_TONGTIAN && unit.camp == CampType::Black;
 
@@ -237,8 +252,6 @@ void binding::BindData(Soldier& unit, const WarriorData& data, CampType campType
     sounds::SubscribeSounding(unit);
 }
 
-namespace
-{
 void BindUnitBody(Soldier& unit, const WarriorData& data, LevelMode levelMode, CharacterController& controller)
 {
     using namespace LocalUtils::AdditionalMath;
