@@ -124,7 +124,7 @@ SoldierBuffs::SoldierBuffs(Soldier& owner_) : owner(&owner_), bufFx(std::make_un
 {
     arenaSize = learnedArenaSize;
     if (arenaSize > 0)
-        arena = std::make_unique<std::byte[]>(arenaSize);
+        arena = std::make_unique_for_overwrite<std::byte[]>(arenaSize); // each buff is built in place
     BuffArena place(arena.get(), arenaSize);
     for (int32_t id = 0; id < totalCnt; ++id)
     {
