@@ -3,6 +3,7 @@
 #include "engine/assets/pack_error.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace zev
@@ -58,30 +59,53 @@ bool IsValidUtf8(std::string_view text)
 }
 
 // Nearly every name a pack holds is plain ASCII; this one pass accepts exactly those the full check below would,
-// and anything else takes the full check, which says why it refuses.
+// and anything else takes the full check, which says why it refuses. Most bytes are none of '/', '.' or a refused
+// one, and cost one look-up.
+enum : uint8_t
+{
+    Plain,
+    Slash,
+    Dot,
+    Refused
+};
+constexpr std::array<uint8_t, 256> NameByteKinds = []
+{
+    std::array<uint8_t, 256> kinds{};
+    for (size_t u = 0; u < kinds.size(); ++u)
+        if (u < 0x20 || u >= 0x7f || u == '\\' || u == ':')
+            kinds[u] = Refused;
+    kinds['/'] = Slash;
+    kinds['.'] = Dot;
+    return kinds;
+}();
+
 bool PlainAcceptedName(std::string_view name)
 {
     if (name.empty() || name.size() > MaxPackNameLength)
         return false;
     size_t segmentStart = 0;
-    char previous = '/';
+    uint8_t previous = Slash;
     for (size_t i = 0; i < name.size(); ++i)
     {
-        const char c = name[i];
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u >= 0x7f || c == '\\' || c == ':' || (c == '.' && previous == '.'))
+        const uint8_t kind = NameByteKinds[static_cast<unsigned char>(name[i])];
+        if (kind == Plain)
+        {
+            previous = Plain;
+            continue;
+        }
+        if (kind == Refused || (kind == Dot && previous == Dot))
             return false;
-        if (c == '/')
+        if (kind == Slash)
         {
             const size_t length = i - segmentStart;
-            if (length == 0 || (length == 1 && previous == '.'))
+            if (length == 0 || (length == 1 && previous == Dot))
                 return false;
             segmentStart = i + 1;
         }
-        previous = c;
+        previous = kind;
     }
     const size_t last = name.size() - segmentStart;
-    return last != 0 && !(last == 1 && previous == '.');
+    return last != 0 && !(last == 1 && previous == Dot);
 }
 
 Error Refuse(std::string_view what, std::string_view name, std::string_view why)
