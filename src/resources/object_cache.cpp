@@ -36,9 +36,16 @@ std::vector<size_t> ListedPlacesOf(const ResourcePack& bundle, const std::vector
         asked.insert(AsciiLower(name));
     const std::vector<std::string> listed = bundle.AssetNames();
     std::vector<size_t> places;
+    std::string key; // the short name without '@', lower-cased: one room for every listed name
     for (size_t i = 0; i < listed.size(); ++i)
-        if (asked.contains(AsciiLower(asset_names::WithoutAt(AssetShortName(listed[i])))))
+    {
+        key.clear();
+        for (const char c : AssetShortNameOf(listed[i]))
+            if (c != '@')
+                key += AsciiLower(c);
+        if (asked.contains(key))
             places.push_back(i);
+    }
     return places;
 }
 

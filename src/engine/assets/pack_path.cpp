@@ -159,14 +159,19 @@ Result<void> CheckPackName(std::string_view name, std::string_view what)
     return {};
 }
 
-std::string AssetShortName(std::string_view assetName)
+std::string_view AssetShortNameOf(std::string_view assetName)
 {
     const size_t slash = assetName.find_last_of('/');
     std::string_view file = slash == std::string_view::npos ? assetName : assetName.substr(slash + 1);
     const size_t dot = file.find_last_of('.');
     if (dot != std::string_view::npos && dot > 0)
         file = file.substr(0, dot);
-    return std::string(file);
+    return file;
+}
+
+std::string AssetShortName(std::string_view assetName)
+{
+    return std::string(AssetShortNameOf(assetName));
 }
 
 Result<std::filesystem::path> BundleFilePath(const std::filesystem::path& root, std::string_view bundleName)

@@ -20,6 +20,8 @@ constexpr size_t MaxPackNameLength = 512;
 /// The name an asset is found by inside its pack: the last segment without its last extension
 /// ("Sources/Product/Ui/ui_win_main.json" gives "ui_win_main", "a/login.pb.bytes" gives "login.pb").
 [[nodiscard]] std::string AssetShortName(std::string_view assetName);
+/// The same, as a part of assetName.
+[[nodiscard]] std::string_view AssetShortNameOf(std::string_view assetName);
 
 /// The file of a bundle under a root: the name is checked first and lower-cased, so the loader
 /// and the packer form the same file name on a case-sensitive file system.

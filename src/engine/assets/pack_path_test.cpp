@@ -80,7 +80,10 @@ TEST(PackPathTest, ShortNameIsTheLastSegmentWithoutItsLastExtension)
         {"Dir.v2/file", "file"},
     };
     for (const auto& c : cases)
+    {
         EXPECT_EQ(AssetShortName(c.name), c.want) << c.name;
+        EXPECT_EQ(AssetShortNameOf(c.name), c.want) << c.name;
+    }
 }
 
 TEST(PackPathTest, BundleFileIsTheLowerCasedNameUnderTheRoot)
