@@ -167,6 +167,8 @@ Result<void> ResourcePack::Impl::Index()
     index = std::move(*decoded);
 
     payloads.reserve(index.entries.size());
+    byShort.reserve(index.entries.size());
+    byListed.reserve(index.entries.size());
     for (size_t i = 0; i < index.entries.size(); ++i)
     {
         const PackEntry& entry = index.entries[i];
