@@ -16,6 +16,15 @@ float Clamp01(float t)
     return std::clamp(t, 0.0f, 1.0f);
 }
 
+/// std::max of a list, the same pick from left to right (a NaN is kept only first), without the list in memory.
+template <typename... Rest>
+float MaxOf(float first, Rest... rest)
+{
+    float m = first;
+    ((m = std::max(m, rest)), ...);
+    return m;
+}
+
 float PointSegmentDistanceSq(Vector3 p, Vector3 a, Vector3 b)
 {
     const Vector3 ab = b - a;
@@ -25,7 +34,7 @@ float PointSegmentDistanceSq(Vector3 p, Vector3 a, Vector3 b)
     return Vector3::Dot(d, d);
 }
 
-Vector3 ToBox(const WorldShape& box, Vector3 p)
+[[gnu::always_inline]] inline Vector3 ToBox(const WorldShape& box, Vector3 p)
 {
     const Vector3 d = p - box.center;
     return {Vector3::Dot(d, box.axis[0]), Vector3::Dot(d, box.axis[1]), Vector3::Dot(d, box.axis[2])};
@@ -162,7 +171,7 @@ bool BoxBox(const WorldShape& a, const WorldShape& b)
     // With b's centre well inside a no axis below can separate them (the gap's projection on any stays within a's
     // reach there), so a crowd's deep overlaps need none of the tests.
     const float margin =
-        1e-4f * (1 + std::max({std::fabs(t[0]), std::fabs(t[1]), std::fabs(t[2]), ea[0], ea[1], ea[2]}));
+        1e-4f * (1 + MaxOf(std::fabs(t[0]), std::fabs(t[1]), std::fabs(t[2]), ea[0], ea[1], ea[2]));
     if (std::fabs(t[0]) <= ea[0] - margin && std::fabs(t[1]) <= ea[1] - margin && std::fabs(t[2]) <= ea[2] - margin)
         return true;
     for (int i = 0; i < 3; ++i)
@@ -354,8 +363,8 @@ float SegmentBoxDistanceSqUpTo(Vector3 p0, Vector3 p1, const WorldShape& box, fl
 bool CentresDeepInside(const WorldShape& s, const WorldShape& t, float r)
 {
     const Vector3 d = s.center - t.center;
-    const float scale = std::max({std::fabs(s.center.x), std::fabs(s.center.y), std::fabs(s.center.z),
-                                  std::fabs(t.center.x), std::fabs(t.center.y), std::fabs(t.center.z), r});
+    const float scale = MaxOf(std::fabs(s.center.x), std::fabs(s.center.y), std::fabs(s.center.z),
+                             std::fabs(t.center.x), std::fabs(t.center.y), std::fabs(t.center.z), r);
     const float within = r - 1e-4f * (1 + scale);
     return within > 0 && Vector3::Dot(d, d) <= within * within; // false for a NaN or an infinity anywhere
 }
