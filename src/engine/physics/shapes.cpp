@@ -156,14 +156,6 @@ bool RayCapsule(const WorldShape& cap, const Ray& ray, float& distance, Vector3&
 // Separating axes of two boxes: 3 + 3 face normals and 9 edge crosses; touching counts as overlap.
 bool BoxBox(const WorldShape& a, const WorldShape& b)
 {
-    float r[3][3];
-    float absR[3][3];
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-        {
-            r[i][j] = Vector3::Dot(a.axis[i], b.axis[j]);
-            absR[i][j] = std::fabs(r[i][j]) + 1e-6f; // near-parallel edges give a null cross product
-        }
     const Vector3 d = b.center - a.center;
     const float t[3] = {Vector3::Dot(d, a.axis[0]), Vector3::Dot(d, a.axis[1]), Vector3::Dot(d, a.axis[2])};
     const float ea[3] = {a.half.x, a.half.y, a.half.z};
@@ -174,6 +166,14 @@ bool BoxBox(const WorldShape& a, const WorldShape& b)
         1e-4f * (1 + MaxOf(std::fabs(t[0]), std::fabs(t[1]), std::fabs(t[2]), ea[0], ea[1], ea[2]));
     if (std::fabs(t[0]) <= ea[0] - margin && std::fabs(t[1]) <= ea[1] - margin && std::fabs(t[2]) <= ea[2] - margin)
         return true;
+    float r[3][3];
+    float absR[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+        {
+            r[i][j] = Vector3::Dot(a.axis[i], b.axis[j]);
+            absR[i][j] = std::fabs(r[i][j]) + 1e-6f; // near-parallel edges give a null cross product
+        }
     for (int i = 0; i < 3; ++i)
     {
         const float rb = eb[0] * absR[i][0] + eb[1] * absR[i][1] + eb[2] * absR[i][2];
@@ -296,18 +296,27 @@ float SegmentBoxDistanceSqUpTo(Vector3 p0, Vector3 p1, const WorldShape& box, fl
     const float po[3] = {o.x, o.y, o.z};
     const float pd[3] = {e.x - o.x, e.y - o.y, e.z - o.z};
     const float h[3] = {box.half.x, box.half.y, box.half.z};
-    const auto at = [&](float t)
+    const Vector3 d{pd[0], pd[1], pd[2]};
+    const Vector3 half = box.half;
+    const auto at = [o, d, half](float t)
     {
-        float sum = 0;
-        for (int i = 0; i < 3; ++i)
+        // Without a branch per axis: an axis within its slab adds +0, which leaves the sum as it was (the sum is
+        // never -0 nor a NaN).
+        const auto term = [](float p, float hi)
         {
-            const float excess = std::fabs(po[i] + pd[i] * t) - h[i];
-            if (excess > 0)
-                sum += excess * excess;
-        }
+            const float excess = std::fabs(p) - hi;
+            return excess > 0 ? excess * excess : 0.0f;
+        };
+        float sum = 0;
+        sum += term(o.x + d.x * t, half.x);
+        sum += term(o.y + d.y * t, half.y);
+        sum += term(o.z + d.z * t, half.z);
         return sum;
     };
-    float best = std::min(at(0), at(1));
+    const float atStart = at(0);
+    if (atStart <= enough)
+        return atStart;
+    float best = std::min(atStart, at(1));
     if (best <= enough)
         return best;
     std::array<float, 8> cuts{};
