@@ -283,39 +283,33 @@ float SegmentSegmentDistanceSq(Vector3 p0, Vector3 p1, Vector3 q0, Vector3 q1)
 
 namespace
 {
-/// SegmentBoxDistanceSq, but as soon as an end of the segment lies within sqrt(enough) that end's distance is
-/// returned: the full answer is the least of values that include both ends', so whether it is within enough is the
-/// same either way, to the bit.
-float SegmentBoxDistanceSqUpTo(Vector3 p0, Vector3 p1, const WorldShape& box, float enough)
+/// The squared excess of the box-frame point o + d t over the box's half sizes, summed over the axes. Without a
+/// branch per axis: an axis within its slab adds +0, which leaves the sum as it was (never -0 nor a NaN).
+[[gnu::always_inline]] inline float ExcessSq(Vector3 o, Vector3 d, Vector3 half, float t)
+{
+    const auto term = [](float p, float hi)
+    {
+        const float excess = std::fabs(p) - hi;
+        return excess > 0 ? excess * excess : 0.0f;
+    };
+    float sum = 0;
+    sum += term(o.x + d.x * t, half.x);
+    sum += term(o.y + d.y * t, half.y);
+    sum += term(o.z + d.z * t, half.z);
+    return sum;
+}
+
+/// The rest of SegmentBoxDistanceSqUpTo once the start is known not to be within enough; out of line, so that the
+/// common answer at the start needs none of its frame.
+[[gnu::noinline]] float SegmentBoxDistanceSqPast(Vector3 o, Vector3 d, Vector3 half, float atStart, float enough)
 {
     // In the box's frame the squared distance is a sum of per-axis terms max(0, |p_i(t)| - h_i)², a convex
     // piecewise quadratic in t; its pieces break where a coordinate crosses a face. Each piece is minimised
     // in closed form.
-    const Vector3 o = ToBox(box, p0);
-    const Vector3 e = ToBox(box, p1);
     const float po[3] = {o.x, o.y, o.z};
-    const float pd[3] = {e.x - o.x, e.y - o.y, e.z - o.z};
-    const float h[3] = {box.half.x, box.half.y, box.half.z};
-    const Vector3 d{pd[0], pd[1], pd[2]};
-    const Vector3 half = box.half;
-    const auto at = [o, d, half](float t)
-    {
-        // Without a branch per axis: an axis within its slab adds +0, which leaves the sum as it was (the sum is
-        // never -0 nor a NaN).
-        const auto term = [](float p, float hi)
-        {
-            const float excess = std::fabs(p) - hi;
-            return excess > 0 ? excess * excess : 0.0f;
-        };
-        float sum = 0;
-        sum += term(o.x + d.x * t, half.x);
-        sum += term(o.y + d.y * t, half.y);
-        sum += term(o.z + d.z * t, half.z);
-        return sum;
-    };
-    const float atStart = at(0);
-    if (atStart <= enough)
-        return atStart;
+    const float pd[3] = {d.x, d.y, d.z};
+    const float h[3] = {half.x, half.y, half.z};
+    const auto at = [o, d, half](float t) { return ExcessSq(o, d, half, t); };
     float best = std::min(atStart, at(1));
     if (best <= enough)
         return best;
@@ -364,6 +358,21 @@ float SegmentBoxDistanceSqUpTo(Vector3 p0, Vector3 p1, const WorldShape& box, fl
         best = std::min(best, std::min(at(lo), at(hi)));
     }
     return best;
+}
+
+/// SegmentBoxDistanceSq, but as soon as the segment's start lies within sqrt(enough) its distance is returned: the
+/// full answer is the least of values that include the start's, so whether it is within enough is the same either
+/// way, to the bit.
+[[gnu::always_inline]] inline float SegmentBoxDistanceSqUpTo(Vector3 p0, Vector3 p1, const WorldShape& box,
+                                                             float enough)
+{
+    const Vector3 o = ToBox(box, p0);
+    const Vector3 e = ToBox(box, p1);
+    const Vector3 d{e.x - o.x, e.y - o.y, e.z - o.z};
+    const float atStart = ExcessSq(o, d, box.half, 0);
+    if (atStart <= enough)
+        return atStart;
+    return SegmentBoxDistanceSqPast(o, d, box.half, atStart, enough);
 }
 
 /// Whether two spheres or capsules overlap beyond doubt, from their centres alone: the centres are points of the
