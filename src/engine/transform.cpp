@@ -133,21 +133,9 @@ void Transform::SetLocalScale(Vector3 value)
     MarkDirty();
 }
 
-Vector3 Transform::position() const
-{
-    Refresh();
-    return worldPos;
-}
-
 void Transform::SetPosition(Vector3 value)
 {
     SetLocalPosition(parentPtr ? parentPtr->InverseTransformPoint(value) : value);
-}
-
-Quaternion Transform::rotation() const
-{
-    Refresh();
-    return worldRot;
 }
 
 void Transform::SetRotation(Quaternion value)
@@ -158,12 +146,6 @@ void Transform::SetRotation(Quaternion value)
 void Transform::SetEulerAngles(Vector3 degrees)
 {
     SetRotation(Quaternion::Euler(degrees));
-}
-
-Vector3 Transform::lossyScale() const
-{
-    Refresh();
-    return worldScale;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const

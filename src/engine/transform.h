@@ -23,14 +23,29 @@ public:
     [[nodiscard]] Vector3 localScale() const { return localScaleValue; }
     void SetLocalScale(Vector3 value);
 
-    [[nodiscard]] Vector3 position() const;
+    [[nodiscard]] Vector3 position() const
+    {
+        if (stale)
+            Refresh();
+        return worldPos;
+    }
     void SetPosition(Vector3 value);
-    [[nodiscard]] Quaternion rotation() const;
+    [[nodiscard]] Quaternion rotation() const
+    {
+        if (stale)
+            Refresh();
+        return worldRot;
+    }
     void SetRotation(Quaternion value);
     [[nodiscard]] Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vector3 degrees);
     /// The world scale, ignoring skew from rotated parents.
-    [[nodiscard]] Vector3 lossyScale() const;
+    [[nodiscard]] Vector3 lossyScale() const
+    {
+        if (stale)
+            Refresh();
+        return worldScale;
+    }
     /// Changes each time the world values are worked out again: while it holds, position, rotation and scale
     /// hold bit for bit, so a value derived from them may be kept and reused without reading them.
     [[nodiscard]] uint32_t WorldStamp() const

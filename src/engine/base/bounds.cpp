@@ -4,12 +4,6 @@
 
 namespace zev
 {
-void Bounds::SetMinMax(Vector3 lo, Vector3 hi)
-{
-    extents = (hi - lo) * 0.5f;
-    center = lo + extents;
-}
-
 void Bounds::Encapsulate(Vector3 point)
 {
     const Vector3 lo = min();

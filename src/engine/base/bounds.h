@@ -17,7 +17,11 @@ struct Bounds
     [[nodiscard]] Vector3 size() const { return extents * 2.0f; }
     [[nodiscard]] Vector3 min() const { return center - extents; }
     [[nodiscard]] Vector3 max() const { return center + extents; }
-    void SetMinMax(Vector3 lo, Vector3 hi);
+    void SetMinMax(Vector3 lo, Vector3 hi)
+    {
+        extents = (hi - lo) * 0.5f;
+        center = lo + extents;
+    }
     /// Grows to hold the point.
     void Encapsulate(Vector3 point);
     /// Edges included.

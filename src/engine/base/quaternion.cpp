@@ -49,23 +49,6 @@ Quaternion FromBasis(Vector3 c0, Vector3 c1, Vector3 c2)
 }
 } // namespace
 
-Quaternion operator*(Quaternion a, Quaternion b)
-{
-    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
-            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
-}
-
-Vector3 operator*(Quaternion q, Vector3 v)
-{
-    const float x2 = q.x * 2, y2 = q.y * 2, z2 = q.z * 2;
-    const float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
-    const float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
-    const float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
-    return {(1 - (yy + zz)) * v.x + (xy - wz) * v.y + (xz + wy) * v.z,
-            (xy + wz) * v.x + (1 - (xx + zz)) * v.y + (yz - wx) * v.z,
-            (xz - wy) * v.x + (yz + wx) * v.y + (1 - (xx + yy)) * v.z};
-}
-
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg)
 {
     const float hx = xDeg * Mathf::Deg2Rad * 0.5f, hy = yDeg * Mathf::Deg2Rad * 0.5f, hz = zDeg * Mathf::Deg2Rad * 0.5f;
@@ -117,22 +100,6 @@ Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to)
     }
     const Vector3 c = Vector3::Cross(a, b);
     return Normalize({c.x, c.y, c.z, 1.0f + d});
-}
-
-Quaternion Quaternion::Inverse(Quaternion q)
-{
-    const float n = Dot(q, q);
-    if (n <= 0)
-        return identity();
-    return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
-}
-
-Quaternion Quaternion::Normalize(Quaternion q)
-{
-    const float m = math::Sqrt(Dot(q, q));
-    if (m < 1e-6f)
-        return identity();
-    return {q.x / m, q.y / m, q.z / m, q.w / m};
 }
 
 Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t)

@@ -42,6 +42,36 @@ struct Quaternion
 };
 
 /// Composition: the right rotation first, then the left.
-Quaternion operator*(Quaternion a, Quaternion b);
-Vector3 operator*(Quaternion q, Vector3 v);
+constexpr Quaternion operator*(Quaternion a, Quaternion b)
+{
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
+            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+}
+
+constexpr Vector3 operator*(Quaternion q, Vector3 v)
+{
+    const float x2 = q.x * 2, y2 = q.y * 2, z2 = q.z * 2;
+    const float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
+    const float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
+    const float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
+    return {(1 - (yy + zz)) * v.x + (xy - wz) * v.y + (xz + wy) * v.z,
+            (xy + wz) * v.x + (1 - (xx + zz)) * v.y + (yz - wx) * v.z,
+            (xz - wy) * v.x + (yz + wx) * v.y + (1 - (xx + yy)) * v.z};
+}
+
+inline Quaternion Quaternion::Inverse(Quaternion q)
+{
+    const float n = Dot(q, q);
+    if (n <= 0)
+        return identity();
+    return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
+}
+
+inline Quaternion Quaternion::Normalize(Quaternion q)
+{
+    const float m = __builtin_sqrtf(Dot(q, q));
+    if (m < 1e-6f)
+        return identity();
+    return {q.x / m, q.y / m, q.z / m, q.w / m};
+}
 } // namespace zev

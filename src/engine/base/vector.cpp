@@ -5,57 +5,15 @@
 
 namespace zev
 {
-namespace
-{
-constexpr float NormalizeEpsilon = 1e-5f;
-}
-
-float Vector2::magnitude() const
-{
-    return std::sqrt(sqrMagnitude());
-}
-
-Vector2 Vector2::normalized() const
-{
-    const float m = magnitude();
-    return m > NormalizeEpsilon ? *this / m : zero();
-}
-
-float Vector2::Distance(Vector2 a, Vector2 b)
-{
-    return (a - b).magnitude();
-}
-
 Vector2 Vector2::Lerp(Vector2 a, Vector2 b, float t)
 {
     t = std::clamp(t, 0.0f, 1.0f);
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
 }
 
-float Vector3::magnitude() const
-{
-    return std::sqrt(sqrMagnitude());
-}
-
-Vector3 Vector3::normalized() const
-{
-    const float m = magnitude();
-    return m > NormalizeEpsilon ? *this / m : zero();
-}
-
-float Vector3::Distance(Vector3 a, Vector3 b)
-{
-    return (a - b).magnitude();
-}
-
 Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t)
 {
     return LerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f));
-}
-
-Vector3 Vector3::LerpUnclamped(Vector3 a, Vector3 b, float t)
-{
-    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
 }
 
 float Vector3::Angle(Vector3 from, Vector3 to)

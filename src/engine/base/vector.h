@@ -24,13 +24,17 @@ struct Vector2
     Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
     constexpr bool operator==(const Vector2&) const = default;
 
-    [[nodiscard]] float magnitude() const;
+    [[nodiscard]] float magnitude() const { return __builtin_sqrtf(sqrMagnitude()); }
     [[nodiscard]] constexpr float sqrMagnitude() const { return x * x + y * y; }
     /// Unit vector, or zero when the length is below 1e-5.
-    [[nodiscard]] Vector2 normalized() const;
+    [[nodiscard]] Vector2 normalized() const
+    {
+        const float m = magnitude();
+        return m > 1e-5f ? *this / m : zero();
+    }
 
     static constexpr float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
-    static float Distance(Vector2 a, Vector2 b);
+    static float Distance(Vector2 a, Vector2 b) { return (a - b).magnitude(); }
     static Vector2 Lerp(Vector2 a, Vector2 b, float t); // t clamped to 0..1
 };
 
@@ -69,10 +73,14 @@ struct Vector3
     Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
     constexpr bool operator==(const Vector3&) const = default;
 
-    [[nodiscard]] float magnitude() const;
+    [[nodiscard]] float magnitude() const { return __builtin_sqrtf(sqrMagnitude()); }
     [[nodiscard]] constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
     /// Unit vector, or zero when the length is below 1e-5.
-    [[nodiscard]] Vector3 normalized() const;
+    [[nodiscard]] Vector3 normalized() const
+    {
+        const float m = magnitude();
+        return m > 1e-5f ? *this / m : zero();
+    }
 
     static constexpr float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
     static constexpr Vector3 Cross(Vector3 a, Vector3 b)
@@ -80,9 +88,12 @@ struct Vector3
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
     static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-    static float Distance(Vector3 a, Vector3 b);
+    static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
     static Vector3 Lerp(Vector3 a, Vector3 b, float t); // t clamped to 0..1
-    static Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t);
+    static constexpr Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t)
+    {
+        return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+    }
     /// Angle between the two in degrees, 0..180.
     static float Angle(Vector3 from, Vector3 to);
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta);

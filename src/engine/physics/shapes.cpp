@@ -16,6 +16,15 @@ float Clamp01(float t)
     return std::clamp(t, 0.0f, 1.0f);
 }
 
+/// std::max of a list, the same pick from left to right (a NaN is kept only first), without the list in memory.
+template <typename... Rest>
+float MaxOf(float first, Rest... rest)
+{
+    float m = first;
+    ((m = std::max(m, rest)), ...);
+    return m;
+}
+
 float PointSegmentDistanceSq(Vector3 p, Vector3 a, Vector3 b)
 {
     const Vector3 ab = b - a;
@@ -25,7 +34,7 @@ float PointSegmentDistanceSq(Vector3 p, Vector3 a, Vector3 b)
     return Vector3::Dot(d, d);
 }
 
-Vector3 ToBox(const WorldShape& box, Vector3 p)
+[[gnu::always_inline]] inline Vector3 ToBox(const WorldShape& box, Vector3 p)
 {
     const Vector3 d = p - box.center;
     return {Vector3::Dot(d, box.axis[0]), Vector3::Dot(d, box.axis[1]), Vector3::Dot(d, box.axis[2])};
@@ -147,6 +156,16 @@ bool RayCapsule(const WorldShape& cap, const Ray& ray, float& distance, Vector3&
 // Separating axes of two boxes: 3 + 3 face normals and 9 edge crosses; touching counts as overlap.
 bool BoxBox(const WorldShape& a, const WorldShape& b)
 {
+    const Vector3 d = b.center - a.center;
+    const float t[3] = {Vector3::Dot(d, a.axis[0]), Vector3::Dot(d, a.axis[1]), Vector3::Dot(d, a.axis[2])};
+    const float ea[3] = {a.half.x, a.half.y, a.half.z};
+    const float eb[3] = {b.half.x, b.half.y, b.half.z};
+    // With b's centre well inside a no axis below can separate them (the gap's projection on any stays within a's
+    // reach there), so a crowd's deep overlaps need none of the tests.
+    const float margin =
+        1e-4f * (1 + MaxOf(std::fabs(t[0]), std::fabs(t[1]), std::fabs(t[2]), ea[0], ea[1], ea[2]));
+    if (std::fabs(t[0]) <= ea[0] - margin && std::fabs(t[1]) <= ea[1] - margin && std::fabs(t[2]) <= ea[2] - margin)
+        return true;
     float r[3][3];
     float absR[3][3];
     for (int i = 0; i < 3; ++i)
@@ -155,16 +174,6 @@ bool BoxBox(const WorldShape& a, const WorldShape& b)
             r[i][j] = Vector3::Dot(a.axis[i], b.axis[j]);
             absR[i][j] = std::fabs(r[i][j]) + 1e-6f; // near-parallel edges give a null cross product
         }
-    const Vector3 d = b.center - a.center;
-    const float t[3] = {Vector3::Dot(d, a.axis[0]), Vector3::Dot(d, a.axis[1]), Vector3::Dot(d, a.axis[2])};
-    const float ea[3] = {a.half.x, a.half.y, a.half.z};
-    const float eb[3] = {b.half.x, b.half.y, b.half.z};
-    // With b's centre well inside a no axis below can separate them (the gap's projection on any stays within a's
-    // reach there), so a crowd's deep overlaps need none of the tests.
-    const float margin =
-        1e-4f * (1 + std::max({std::fabs(t[0]), std::fabs(t[1]), std::fabs(t[2]), ea[0], ea[1], ea[2]}));
-    if (std::fabs(t[0]) <= ea[0] - margin && std::fabs(t[1]) <= ea[1] - margin && std::fabs(t[2]) <= ea[2] - margin)
-        return true;
     for (int i = 0; i < 3; ++i)
     {
         const float rb = eb[0] * absR[i][0] + eb[1] * absR[i][1] + eb[2] * absR[i][2];
@@ -274,31 +283,34 @@ float SegmentSegmentDistanceSq(Vector3 p0, Vector3 p1, Vector3 q0, Vector3 q1)
 
 namespace
 {
-/// SegmentBoxDistanceSq, but as soon as an end of the segment lies within sqrt(enough) that end's distance is
-/// returned: the full answer is the least of values that include both ends', so whether it is within enough is the
-/// same either way, to the bit.
-float SegmentBoxDistanceSqUpTo(Vector3 p0, Vector3 p1, const WorldShape& box, float enough)
+/// The squared excess of the box-frame point o + d t over the box's half sizes, summed over the axes. Without a
+/// branch per axis: an axis within its slab adds +0, which leaves the sum as it was (never -0 nor a NaN).
+[[gnu::always_inline]] inline float ExcessSq(Vector3 o, Vector3 d, Vector3 half, float t)
+{
+    const auto term = [](float p, float hi)
+    {
+        const float excess = std::fabs(p) - hi;
+        return excess > 0 ? excess * excess : 0.0f;
+    };
+    float sum = 0;
+    sum += term(o.x + d.x * t, half.x);
+    sum += term(o.y + d.y * t, half.y);
+    sum += term(o.z + d.z * t, half.z);
+    return sum;
+}
+
+/// The rest of SegmentBoxDistanceSqUpTo once the start is known not to be within enough; out of line, so that the
+/// common answer at the start needs none of its frame.
+[[gnu::noinline]] float SegmentBoxDistanceSqPast(Vector3 o, Vector3 d, Vector3 half, float atStart, float enough)
 {
     // In the box's frame the squared distance is a sum of per-axis terms max(0, |p_i(t)| - h_i)², a convex
     // piecewise quadratic in t; its pieces break where a coordinate crosses a face. Each piece is minimised
     // in closed form.
-    const Vector3 o = ToBox(box, p0);
-    const Vector3 e = ToBox(box, p1);
     const float po[3] = {o.x, o.y, o.z};
-    const float pd[3] = {e.x - o.x, e.y - o.y, e.z - o.z};
-    const float h[3] = {box.half.x, box.half.y, box.half.z};
-    const auto at = [&](float t)
-    {
-        float sum = 0;
-        for (int i = 0; i < 3; ++i)
-        {
-            const float excess = std::fabs(po[i] + pd[i] * t) - h[i];
-            if (excess > 0)
-                sum += excess * excess;
-        }
-        return sum;
-    };
-    float best = std::min(at(0), at(1));
+    const float pd[3] = {d.x, d.y, d.z};
+    const float h[3] = {half.x, half.y, half.z};
+    const auto at = [o, d, half](float t) { return ExcessSq(o, d, half, t); };
+    float best = std::min(atStart, at(1));
     if (best <= enough)
         return best;
     std::array<float, 8> cuts{};
@@ -348,14 +360,29 @@ float SegmentBoxDistanceSqUpTo(Vector3 p0, Vector3 p1, const WorldShape& box, fl
     return best;
 }
 
+/// SegmentBoxDistanceSq, but as soon as the segment's start lies within sqrt(enough) its distance is returned: the
+/// full answer is the least of values that include the start's, so whether it is within enough is the same either
+/// way, to the bit.
+[[gnu::always_inline]] inline float SegmentBoxDistanceSqUpTo(Vector3 p0, Vector3 p1, const WorldShape& box,
+                                                             float enough)
+{
+    const Vector3 o = ToBox(box, p0);
+    const Vector3 e = ToBox(box, p1);
+    const Vector3 d{e.x - o.x, e.y - o.y, e.z - o.z};
+    const float atStart = ExcessSq(o, d, box.half, 0);
+    if (atStart <= enough)
+        return atStart;
+    return SegmentBoxDistanceSqPast(o, d, box.half, atStart, enough);
+}
+
 /// Whether two spheres or capsules overlap beyond doubt, from their centres alone: the centres are points of the
 /// segments, so their distance bounds the segments' from above. The margin is far wider than the rounding of the
 /// segments' closed form, so the full test would say the same.
 bool CentresDeepInside(const WorldShape& s, const WorldShape& t, float r)
 {
     const Vector3 d = s.center - t.center;
-    const float scale = std::max({std::fabs(s.center.x), std::fabs(s.center.y), std::fabs(s.center.z),
-                                  std::fabs(t.center.x), std::fabs(t.center.y), std::fabs(t.center.z), r});
+    const float scale = MaxOf(std::fabs(s.center.x), std::fabs(s.center.y), std::fabs(s.center.z),
+                             std::fabs(t.center.x), std::fabs(t.center.y), std::fabs(t.center.z), r);
     const float within = r - 1e-4f * (1 + scale);
     return within > 0 && Vector3::Dot(d, d) <= within * within; // false for a NaN or an infinity anywhere
 }

@@ -70,6 +70,46 @@ TEST(ShapesTest, OverlapsAnswerAsTheClosestPointsDoDeepInsideOnTheEdgeAndFarOut)
     EXPECT_GT(apart, 2000);
 }
 
+TEST(ShapesTest, SegmentsFromABoxAreAsFarAsTheirNearestPointWhereverTheyStartAndEnd)
+{
+    // The start inside, outside or on the box, the nearest point at an end, inside the segment or on a face it
+    // runs along; each squared distance is exact in floats.
+    const Vector3 axes[3] = {Vector3::right(), Vector3::up(), Vector3::forward()};
+    const WorldShape box = WorldShape::Box({0, 0, 0}, axes, {1, 1, 1});
+    struct Case
+    {
+        const char* name;
+        Vector3 p0;
+        Vector3 p1;
+        float want;
+    };
+    const Case cases[] = {
+        {"start inside", {0.5f, 0, 0}, {5, 0, 0}, 0},
+        {"end inside", {5, 0, 0}, {0.5f, 0, 0}, 0},
+        {"through the box", {3, 0, 0}, {-1, 0, 0}, 0},
+        {"on a face", {1, 2, 0}, {1, -2, 0}, 0},
+        {"along a face, outside", {3, 0, 0}, {3, 2, 0}, 4},
+        {"nearest inside the segment", {2, 2, 0}, {2, -2, 0}, 1},
+        {"over the top", {3, 3, 0}, {-1, 3, 0}, 4},
+        {"nearest at the end", {5, 2, 0}, {2, 2, 0}, 2},
+        {"a point off a corner", {2, 2, 2}, {2, 2, 2}, 3},
+        {"past a corner, nearest inside", {3, 0, 2}, {0, 3, 2}, 1 + 0.5f * 0.5f + 0.5f * 0.5f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SegmentBoxDistanceSq(c.p0, c.p1, box), c.want);
+        EXPECT_EQ(SegmentBoxDistanceSq(c.p1, c.p0, box), c.want);
+        // A capsule a little wider than that reaches the box, one a little thinner does not.
+        const float reach = std::sqrt(c.want);
+        EXPECT_TRUE(ShapesOverlap(box, WorldShape::Capsule(c.p0, c.p1, reach * 1.001f + 1e-6f)));
+        if (c.want > 0)
+        {
+            EXPECT_FALSE(ShapesOverlap(WorldShape::Capsule(c.p0, c.p1, reach * 0.999f), box));
+        }
+    }
+}
+
 /// How far two boxes are from touching along their most separating axis, in double precision: above zero apart,
 /// below zero overlapping.
 double BoxesGap(const WorldShape& a, const WorldShape& b)
