@@ -493,18 +493,19 @@ struct CellBox
 };
 
 /// A box in a cell, with what the pair loop reads once its extent over the ground meets another's.
+/// Kept small, as every box is written into each cell it covers: its layer bit is its group's.
 struct CellEntry
 {
     uint32_t entry;
-    uint32_t layerBit;
     uint32_t meets;
     int32_t cellX0;
     int32_t cellZ0;
+    float minY;
+    float maxY;
+    uint8_t group;
     bool trigger;
-    bool still;
-    uint32_t group;
-    Vector3 min;
-    Vector3 max;
+
+    [[nodiscard]] uint32_t LayerBit() const { return 1u << (group & 31u); }
 };
 
 } // namespace
@@ -1029,21 +1030,30 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         // The changed boxes' groups by layer, then the still ones'.
         for (Entry& e : entries)
             e.group = (e.still ? 32u : 0u) + static_cast<uint32_t>(e.layer);
-        // Boxes into the cells they cover (counted, then placed).
+        // Boxes into the cells they cover (counted, then placed): the changed ones first, then the still ones, each
+        // only into a cell that holds a changed box, as a cell of still boxes alone is never walked.
         const size_t cells = static_cast<size_t>(grid.nx) * static_cast<size_t>(grid.nz);
         s.cellStart.assign(cells + 1, 0);
-        for (uint32_t i = 0; i < entries.size(); ++i)
-        {
-            const Entry& e = entries[i];
-            if (e.oversize)
+        for (const bool still : {false, true})
+            for (uint32_t i = 0; i < entries.size(); ++i)
             {
-                s.oversize.push_back(i);
-                continue;
+                const Entry& e = entries[i];
+                if (e.oversize)
+                {
+                    if (!still)
+                        s.oversize.push_back(i);
+                    continue;
+                }
+                if (e.still != still)
+                    continue;
+                for (int32_t z = e.cellZ0; z <= e.cellZ1; ++z)
+                {
+                    uint32_t* row = &s.cellStart[static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + 1];
+                    for (int32_t x = e.cellX0; x <= e.cellX1; ++x)
+                        if (!still || row[x] != 0)
+                            ++row[x];
+                }
             }
-            for (int32_t z = e.cellZ0; z <= e.cellZ1; ++z)
-                for (int32_t x = e.cellX0; x <= e.cellX1; ++x)
-                    ++s.cellStart[static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x) + 1];
-        }
         for (size_t c = 0; c < cells; ++c)
             s.cellStart[c + 1] += s.cellStart[c];
         s.cellEntries.resize(s.cellStart[cells]);
@@ -1071,10 +1081,12 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
                 for (int32_t z = e.cellZ0; z <= e.cellZ1; ++z)
                     for (int32_t x = e.cellX0; x <= e.cellX1; ++x)
                     {
-                        const uint32_t at =
-                            fill[static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x)]++;
-                        s.cellEntries[at] = {i,         e.layerBit, e.meets, e.cellX0, e.cellZ0,
-                                             e.trigger, e.still,    e.group, e.min,    e.max};
+                        const size_t c = static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x);
+                        if (e.still && s.cellStart[c + 1] == s.cellStart[c])
+                            continue;
+                        const uint32_t at = fill[c]++;
+                        s.cellEntries[at] = {
+                            i, e.meets, e.cellX0, e.cellZ0, e.min.y, e.max.y, static_cast<uint8_t>(e.group), e.trigger};
                         s.cellBoxes[at] = {e.min.x, e.max.x, e.min.z, e.max.z};
                     }
             }
@@ -1096,7 +1108,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
                 {
                     const CellEntry& e = s.cellEntries[p];
                     if (runCount == 0 || runs[runCount - 1].group != e.group)
-                        runs[runCount++] = {p, p + 1, e.group, e.layerBit, e.meets, e.trigger};
+                        runs[runCount++] = {p, p + 1, e.group, e.LayerBit(), e.meets, e.trigger};
                     else
                     {
                         runs[runCount - 1].end = p + 1;
@@ -1108,10 +1120,10 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
                     // Taken in the order of the entries, as the pass has always compared them.
                     const CellEntry& a = p.entry < q.entry ? p : q;
                     const CellEntry& b = p.entry < q.entry ? q : p;
-                    if ((!a.trigger && !b.trigger) || (a.meets & b.layerBit) == 0 ||
+                    if ((!a.trigger && !b.trigger) || (a.meets & b.LayerBit()) == 0 ||
                         std::max(a.cellX0, b.cellX0) != x || std::max(a.cellZ0, b.cellZ0) != z)
                         return;
-                    if (!(a.min.y <= b.max.y && a.max.y >= b.min.y))
+                    if (!(a.minY <= b.maxY && a.maxY >= b.minY))
                         return;
                     consider(a.entry, b.entry);
                 };
@@ -1179,7 +1191,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     const bool anyOrdered = !s.ordered.empty();
     // Inlined: the walk asks it of nearly every pair.
     const auto carriedOf = [&s, &sides, &orderedAt, anyOrdered, sameList,
-                            carry](const Pair& p, uint32_t& low, uint32_t& high) __attribute__((always_inline))
+                            carry ](const Pair& p, uint32_t& low, uint32_t& high) __attribute__((always_inline))
     {
         if (!carry)
             return false;
@@ -1252,7 +1264,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         events.resize(old.size() + found.size());
     size_t quietCount = 0;
     size_t eventCount = 0;
-    const auto quietSide = [&s, &sides](uint32_t record) __attribute__((always_inline))
+    const auto quietSide = [&s, &sides ](uint32_t record) __attribute__((always_inline))
     {
         uint8_t& bits = sides[record].bits;
         if ((bits & Scratch::SideAsked) == 0)
