@@ -604,17 +604,19 @@ bool Finite(const Entry& e)
     return !e.oversize;
 }
 
-Grid GridFor(std::vector<Entry>& entries)
+/// What the grid is laid from, gathered as the entries are made: the finite boxes' summed extents over the ground, in
+/// the entries' order, and their span.
+struct GroundSpan
 {
-    Grid grid;
     double extent = 0;
     size_t finite = 0;
     float lo[2] = {0, 0};
     float hi[2] = {0, 0};
-    for (const Entry& e : entries)
+
+    void Add(const Entry& e)
     {
         if (!Finite(e))
-            continue;
+            return;
         extent += static_cast<double>(e.max.x - e.min.x) + static_cast<double>(e.max.z - e.min.z);
         if (finite == 0)
         {
@@ -629,14 +631,19 @@ Grid GridFor(std::vector<Entry>& entries)
         hi[1] = std::max(hi[1], e.max.z);
         ++finite;
     }
-    grid.x0 = lo[0];
-    grid.z0 = lo[1];
-    const double mean = finite > 0 ? extent / static_cast<double>(2 * finite) : 1.0;
+};
+
+Grid GridFor(const GroundSpan& span, size_t entryCount)
+{
+    Grid grid;
+    grid.x0 = span.lo[0];
+    grid.z0 = span.lo[1];
+    const double mean = span.finite > 0 ? span.extent / static_cast<double>(2 * span.finite) : 1.0;
     grid.cell = std::max(static_cast<float>(3 * mean), 1e-3f);
     // Few enough cells that the counts stay small beside the boxes.
-    const double maxCells = std::max<double>(64, 4.0 * static_cast<double>(entries.size()));
-    const double spanX = static_cast<double>(hi[0]) - lo[0];
-    const double spanZ = static_cast<double>(hi[1]) - lo[1];
+    const double maxCells = std::max<double>(64, 4.0 * static_cast<double>(entryCount));
+    const double spanX = static_cast<double>(span.hi[0]) - span.lo[0];
+    const double spanZ = static_cast<double>(span.hi[1]) - span.lo[1];
     for (;;)
     {
         const double nx = std::floor(spanX / grid.cell) + 1;
@@ -649,18 +656,20 @@ Grid GridFor(std::vector<Entry>& entries)
         }
         grid.cell *= 2;
     }
-    const float wide = grid.cell * OversizeCells;
-    for (Entry& e : entries)
-    {
-        e.oversize = e.oversize || e.max.x - e.min.x > wide || e.max.z - e.min.z > wide;
-        if (e.oversize)
-            continue;
-        e.cellX0 = grid.CellX(e.min.x);
-        e.cellX1 = grid.CellX(e.max.x);
-        e.cellZ0 = grid.CellZ(e.min.z);
-        e.cellZ1 = grid.CellZ(e.max.z);
-    }
     return grid;
+}
+
+/// The cells a box covers, or that it is too wide for the grid.
+void Place(Entry& e, const Grid& grid)
+{
+    const float wide = grid.cell * OversizeCells;
+    e.oversize = e.oversize || e.max.x - e.min.x > wide || e.max.z - e.min.z > wide;
+    if (e.oversize)
+        return;
+    e.cellX0 = grid.CellX(e.min.x);
+    e.cellX1 = grid.CellX(e.max.x);
+    e.cellZ0 = grid.CellZ(e.min.z);
+    e.cellZ1 = grid.CellZ(e.max.z);
 }
 } // namespace
 
@@ -870,6 +879,9 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     entries.reserve(colliders.size());
     s.entryOf.assign(colliders.size(), NoRecord);
     bool byId = true; // as the physics lists them
+    // Gathered as the entries are made: what the grid is laid from, and the span of the boxes' starts on each axis.
+    GroundSpan ground;
+    std::array<std::array<float, 3>, 2> starts{};
     for (uint32_t k = 0; k < colliders.size(); ++k)
     {
         // The colliders and their objects lie all over the heap: asked for a few turns ahead.
@@ -916,6 +928,15 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         s.entryOf[k] = static_cast<uint32_t>(entries.size());
         entries.push_back({c, r.id, layer, trigger, moves, !r.finite, still, 0, 1u << layer, meets, r.min, r.max,
                            &r.shape, k, 0, 0, 0, 0});
+        const Entry& e = entries.back();
+        ground.Add(e);
+        if (entries.size() == 1)
+        {
+            starts[0] = {e.min.x, e.min.y, e.min.z};
+            starts[1] = starts[0];
+        }
+        starts[0] = {std::min(starts[0][0], e.min.x), std::min(starts[0][1], e.min.y), std::min(starts[0][2], e.min.z)};
+        starts[1] = {std::max(starts[1][0], e.min.x), std::max(starts[1][1], e.min.y), std::max(starts[1][2], e.min.z)};
     }
     // The exact shape test takes the two shapes in the order a sweep along the axis the boxes spread most on
     // meets them (the road's length, in a battle), as it always has; that order is only worked out in full
@@ -923,20 +944,11 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     int32_t axis = 0;
     if (!entries.empty())
     {
-        float lo[3] = {entries[0].min.x, entries[0].min.y, entries[0].min.z};
-        float hi[3] = {lo[0], lo[1], lo[2]};
-        for (const Entry& e : entries)
-        {
-            lo[0] = std::min(lo[0], e.min.x);
-            lo[1] = std::min(lo[1], e.min.y);
-            lo[2] = std::min(lo[2], e.min.z);
-            hi[0] = std::max(hi[0], e.min.x);
-            hi[1] = std::max(hi[1], e.min.y);
-            hi[2] = std::max(hi[2], e.min.z);
-        }
-        for (int32_t k = 1; k < 3; ++k)
-            if (hi[k] - lo[k] > hi[axis] - lo[axis])
-                axis = k;
+        const std::array<float, 3>& lo = starts[0];
+        const std::array<float, 3>& hi = starts[1];
+        for (size_t k = 1; k < 3; ++k)
+            if (hi[k] - lo[k] > hi[static_cast<size_t>(axis)] - lo[static_cast<size_t>(axis)])
+                axis = static_cast<int32_t>(k);
     }
     // The last pass's pairs of two still colliders stand as they were, unless the sweep's order of the two could
     // differ (another axis) or their last answer hung on it: those, and every pair with a collider that changed,
@@ -971,7 +983,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         return s.rank[entry];
     };
     const bool anyActive = std::any_of(entries.begin(), entries.end(), [](const Entry& e) { return !e.still; });
-    const Grid grid = anyActive ? GridFor(entries) : Grid{};
+    const Grid grid = anyActive ? GridFor(ground, entries.size()) : Grid{};
     std::vector<Found>& found = s.found;
     found.clear();
     const auto moves = [&s](Entry& e)
@@ -1027,33 +1039,27 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     s.oversize.clear();
     if (anyActive)
     {
-        // The changed boxes' groups by layer, then the still ones'.
-        for (Entry& e : entries)
-            e.group = (e.still ? 32u : 0u) + static_cast<uint32_t>(e.layer);
-        // Boxes into the cells they cover (counted, then placed): the changed ones first, then the still ones, each
-        // only into a cell that holds a changed box, as a cell of still boxes alone is never walked.
+        // Boxes into the cells they cover (counted, then placed), in groups: the changed boxes' by layer, then the
+        // still ones'.
         const size_t cells = static_cast<size_t>(grid.nx) * static_cast<size_t>(grid.nz);
         s.cellStart.assign(cells + 1, 0);
-        for (const bool still : {false, true})
-            for (uint32_t i = 0; i < entries.size(); ++i)
+        std::vector<uint32_t>& layerStart = s.groupStart;
+        layerStart.assign(64 + 1, 0);
+        for (uint32_t i = 0; i < entries.size(); ++i)
+        {
+            Entry& e = entries[i];
+            e.group = (e.still ? 32u : 0u) + static_cast<uint32_t>(e.layer);
+            ++layerStart[e.group + 1];
+            Place(e, grid);
+            if (e.oversize)
             {
-                const Entry& e = entries[i];
-                if (e.oversize)
-                {
-                    if (!still)
-                        s.oversize.push_back(i);
-                    continue;
-                }
-                if (e.still != still)
-                    continue;
-                for (int32_t z = e.cellZ0; z <= e.cellZ1; ++z)
-                {
-                    uint32_t* row = &s.cellStart[static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + 1];
-                    for (int32_t x = e.cellX0; x <= e.cellX1; ++x)
-                        if (!still || row[x] != 0)
-                            ++row[x];
-                }
+                s.oversize.push_back(i);
+                continue;
             }
+            for (int32_t z = e.cellZ0; z <= e.cellZ1; ++z)
+                for (int32_t x = e.cellX0; x <= e.cellX1; ++x)
+                    ++s.cellStart[static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x) + 1];
+        }
         for (size_t c = 0; c < cells; ++c)
             s.cellStart[c + 1] += s.cellStart[c];
         s.cellEntries.resize(s.cellStart[cells]);
@@ -1063,11 +1069,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
             fill.assign(s.cellStart.begin(), s.cellStart.end() - 1);
             // By kind, then layer, so that each cell holds its boxes in runs and the pair loop skips runs whose pairs
             // carry over and layers that never meet.
-            std::vector<uint32_t>& layerStart = s.groupStart;
-            layerStart.assign(64 + 1, 0);
             const auto group = [](const Entry& e) { return e.group; };
-            for (const Entry& e : entries)
-                ++layerStart[group(e) + 1];
             for (size_t l = 0; l + 1 < layerStart.size(); ++l)
                 layerStart[l + 1] += layerStart[l];
             s.order.resize(entries.size());
@@ -1081,10 +1083,8 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
                 for (int32_t z = e.cellZ0; z <= e.cellZ1; ++z)
                     for (int32_t x = e.cellX0; x <= e.cellX1; ++x)
                     {
-                        const size_t c = static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x);
-                        if (e.still && s.cellStart[c + 1] == s.cellStart[c])
-                            continue;
-                        const uint32_t at = fill[c]++;
+                        const uint32_t at =
+                            fill[static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x)]++;
                         s.cellEntries[at] = {
                             i, e.meets, e.cellX0, e.cellZ0, e.min.y, e.max.y, static_cast<uint8_t>(e.group), e.trigger};
                         s.cellBoxes[at] = {e.min.x, e.max.x, e.min.z, e.max.z};
