@@ -60,6 +60,8 @@ struct Entry
     int32_t cellZ0;
     int32_t cellX1;
     int32_t cellZ1;
+    bool placed; // its box as it was and its cells, above, those of the grid it was placed on, the pass's if kept
+    bool placedOversize;
 };
 
 /// What the pass needs to know of a component's type: worked out once per type by its casts, since the answer
@@ -308,7 +310,10 @@ struct alignas(64) Record
     // What the pair test read of it at the pass it was last an entry of, and whether it moves, when asked then.
     uint32_t entryPass = 0;
     uint32_t movesPass = 0;
-    uint32_t movedPass = 0; // the pass whose list of moved colliders named it
+    uint32_t movedPass = 0;  // the pass whose list of moved colliders named it
+    uint32_t placedGrid = 0; // the grid its box was last placed on, with what that placing found
+    bool placedOversize = false;
+    std::array<int32_t, 4> placedCells{};
     int32_t layer = 0;
     uint32_t meets = 0;
     bool trigger = false;
@@ -508,6 +513,28 @@ struct CellEntry
     [[nodiscard]] uint32_t LayerBit() const { return 1u << (group & 31u); }
 };
 
+/// The grid over the ground (x, z) that the pass sorts boxes into: square cells about three boxes wide, so
+/// that a box covers a few cells and a cell holds a few boxes. A box much wider than a cell is compared with
+/// every other instead.
+struct Grid
+{
+    float x0 = 0;
+    float z0 = 0;
+    float cell = 1;
+    int32_t nx = 1;
+    int32_t nz = 1;
+
+    // Only for boxes on the grid, which start at or beyond its corner: the quotient is never negative, so the
+    // conversion's truncation is its floor.
+    [[nodiscard]] int32_t CellX(float x) const { return std::min(static_cast<int32_t>((x - x0) / cell), nx - 1); }
+    [[nodiscard]] int32_t CellZ(float z) const { return std::min(static_cast<int32_t>((z - z0) / cell), nz - 1); }
+    [[nodiscard]] bool Holds(const Vector3& min, const Vector3& max) const
+    {
+        return min.x >= x0 && min.z >= z0 && max.x <= x0 + cell * static_cast<float>(nx) &&
+               max.z <= z0 + cell * static_cast<float>(nz);
+    }
+};
+
 } // namespace
 
 struct TriggerPass::Scratch
@@ -522,6 +549,13 @@ struct TriggerPass::Scratch
     uint32_t pass = 0;
     int32_t axis = 0;      // the sweep axis of the last pass
     uint32_t axisPass = 0; // and that pass
+    // The grid is kept from pass to pass, so that a box as it was keeps its cells: which boxes a cell holds decides
+    // only which pairs are tested, never what a test answers. Laid again now and then, when the count of boxes
+    // moved far from the one it was laid for, or when a box placed anew falls outside it.
+    Grid grid;
+    uint32_t gridNumber = 0;
+    uint32_t gridPasses = 0;
+    size_t gridEntries = 0;
     std::vector<Entry> entries;
     std::vector<uint32_t> cellStart;
     std::vector<CellEntry> cellEntries;
@@ -579,24 +613,8 @@ TriggerPass& TriggerPass::operator=(TriggerPass&&) noexcept = default;
 namespace
 {
 
-/// The grid over the ground (x, z) that the pass sorts boxes into: square cells about three boxes wide, so
-/// that a box covers a few cells and a cell holds a few boxes. A box much wider than a cell is compared with
-/// every other instead.
-struct Grid
-{
-    float x0 = 0;
-    float z0 = 0;
-    float cell = 1;
-    int32_t nx = 1;
-    int32_t nz = 1;
-
-    // Only for boxes on the grid, which start at or beyond its corner: the quotient is never negative, so the
-    // conversion's truncation is its floor.
-    [[nodiscard]] int32_t CellX(float x) const { return std::min(static_cast<int32_t>((x - x0) / cell), nx - 1); }
-    [[nodiscard]] int32_t CellZ(float z) const { return std::min(static_cast<int32_t>((z - z0) / cell), nz - 1); }
-};
-
 constexpr int32_t OversizeCells = 4;
+constexpr uint32_t GridPasses = 32; // at most, that one grid is kept for
 
 /// Whether the box's edges over the ground are all finite, as its record knew when its shape was made.
 bool Finite(const Entry& e)
@@ -879,9 +897,9 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     entries.reserve(colliders.size());
     s.entryOf.assign(colliders.size(), NoRecord);
     bool byId = true; // as the physics lists them
-    // Gathered as the entries are made: what the grid is laid from, and the span of the boxes' starts on each axis.
-    GroundSpan ground;
+    // Gathered as the entries are made: the span of the boxes' starts on each axis.
     std::array<std::array<float, 3>, 2> starts{};
+    bool outside = false; // a box placed anew falls outside the kept grid
     for (uint32_t k = 0; k < colliders.size(); ++k)
     {
         // The colliders and their objects lie all over the heap: asked for a few turns ahead.
@@ -926,10 +944,29 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         r.trigger = trigger;
         r.meets = meets;
         s.entryOf[k] = static_cast<uint32_t>(entries.size());
-        entries.push_back({c, r.id, layer, trigger, moves, !r.finite, still, 0, 1u << layer, meets, r.min, r.max,
-                           &r.shape, k, 0, 0, 0, 0});
+        const bool placed = kept && r.placedGrid == s.gridNumber && s.gridNumber != 0;
+        entries.push_back({c,
+                           r.id,
+                           layer,
+                           trigger,
+                           moves,
+                           !r.finite,
+                           still,
+                           0,
+                           1u << layer,
+                           meets,
+                           r.min,
+                           r.max,
+                           &r.shape,
+                           k,
+                           r.placedCells[0],
+                           r.placedCells[1],
+                           r.placedCells[2],
+                           r.placedCells[3],
+                           placed,
+                           r.placedOversize});
         const Entry& e = entries.back();
-        ground.Add(e);
+        outside = outside || (!placed && r.finite && !s.grid.Holds(e.min, e.max));
         if (entries.size() == 1)
         {
             starts[0] = {e.min.x, e.min.y, e.min.z};
@@ -983,7 +1020,25 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         return s.rank[entry];
     };
     const bool anyActive = std::any_of(entries.begin(), entries.end(), [](const Entry& e) { return !e.still; });
-    const Grid grid = anyActive ? GridFor(ground, entries.size()) : Grid{};
+    if (anyActive)
+    {
+        // The grid is laid again when the boxes placed anew no longer fit it, as they were laid for a few passes.
+        if (outside || s.gridNumber == 0 || s.gridPasses >= GridPasses || entries.size() > 2 * s.gridEntries ||
+            2 * entries.size() < s.gridEntries)
+        {
+            GroundSpan ground;
+            for (const Entry& e : entries)
+                ground.Add(e);
+            s.grid = GridFor(ground, entries.size());
+            ++s.gridNumber;
+            s.gridPasses = 0;
+            s.gridEntries = entries.size();
+            for (Entry& e : entries)
+                e.placed = false;
+        }
+        ++s.gridPasses;
+    }
+    const Grid& grid = s.grid;
     std::vector<Found>& found = s.found;
     found.clear();
     const auto moves = [&s](Entry& e)
@@ -1050,7 +1105,16 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
             Entry& e = entries[i];
             e.group = (e.still ? 32u : 0u) + static_cast<uint32_t>(e.layer);
             ++layerStart[e.group + 1];
-            Place(e, grid);
+            if (e.placed)
+                e.oversize = e.placedOversize;
+            else
+            {
+                Place(e, grid);
+                Record& r = s.pool[s.records[e.record]];
+                r.placedGrid = s.gridNumber;
+                r.placedOversize = e.oversize;
+                r.placedCells = {e.cellX0, e.cellZ0, e.cellX1, e.cellZ1};
+            }
             if (e.oversize)
             {
                 s.oversize.push_back(i);
