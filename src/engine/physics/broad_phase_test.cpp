@@ -431,6 +431,39 @@ TEST(BroadPhaseTest, APassThatFollowsTheIndexFindsWhatComparingEveryColliderFind
     }
 }
 
+TEST(BroadPhaseTest, APassOnTheGridOfEarlierPassesFindsWhatComparingEveryColliderFinds)
+{
+    // A box that stayed as it was keeps its cells on a grid laid for earlier passes: each pass's events as comparing
+    // every pair gives while a few boxes move, while the crowds march off the ground the grid was laid over, once
+    // their count has doubled, and past the passes one grid is kept for.
+    for (const auto& [seed, lattice] : {std::pair{31u, 0.0f}, {32u, 1.0f}})
+    {
+        SCOPED_TRACE(seed);
+        Field field(seed, lattice);
+        std::vector<std::pair<int32_t, int32_t>> pairs;
+        size_t events = 0;
+        for (int32_t step = 0; step < 72; ++step)
+        {
+            const std::vector<std::string> expected = field.Expected(pairs);
+            ASSERT_EQ(field.PassFollowingTheIndex(), expected) << "step " << step;
+            events += expected.size();
+            const std::vector<Collider*> all = detail::PhysicsRegistry::Colliders();
+            for (size_t i = 0; i < all.size(); ++i)
+            {
+                Transform& t = all[i]->transform().parent() ? *all[i]->transform().parent() : all[i]->transform();
+                if (all[i]->name() == "floor" || (step < 30 && i % 9 != static_cast<size_t>(step) % 9))
+                    continue;
+                t.SetPosition(t.position() + (step < 30 ? Vector3{field.Uniform(-1, 1), 0, 0} : Vector3{-12, 0, 2}));
+            }
+            if (step == 45)
+                for (int32_t k = 0; k < 200; ++k)
+                    field.Add(field.added++);
+        }
+        EXPECT_GT(pairs.size(), 20u);
+        EXPECT_GT(events, 1000u);
+    }
+}
+
 TEST(BroadPhaseTest, APairFollowsTheBodyItsSidesGainAndLoseBetweenPasses)
 {
     Engine engine;

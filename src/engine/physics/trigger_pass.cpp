@@ -60,6 +60,8 @@ struct Entry
     int32_t cellZ0;
     int32_t cellX1;
     int32_t cellZ1;
+    bool placed; // its box as it was and its cells, above, those of the grid it was placed on, the pass's if kept
+    bool placedOversize;
 };
 
 /// What the pass needs to know of a component's type: worked out once per type by its casts, since the answer
@@ -308,7 +310,10 @@ struct alignas(64) Record
     // What the pair test read of it at the pass it was last an entry of, and whether it moves, when asked then.
     uint32_t entryPass = 0;
     uint32_t movesPass = 0;
-    uint32_t movedPass = 0; // the pass whose list of moved colliders named it
+    uint32_t movedPass = 0;  // the pass whose list of moved colliders named it
+    uint32_t placedGrid = 0; // the grid its box was last placed on, with what that placing found
+    bool placedOversize = false;
+    std::array<int32_t, 4> placedCells{};
     int32_t layer = 0;
     uint32_t meets = 0;
     bool trigger = false;
@@ -493,18 +498,41 @@ struct CellBox
 };
 
 /// A box in a cell, with what the pair loop reads once its extent over the ground meets another's.
+/// Kept small, as every box is written into each cell it covers: its layer bit is its group's.
 struct CellEntry
 {
     uint32_t entry;
-    uint32_t layerBit;
     uint32_t meets;
     int32_t cellX0;
     int32_t cellZ0;
+    float minY;
+    float maxY;
+    uint8_t group;
     bool trigger;
-    bool still;
-    uint32_t group;
-    Vector3 min;
-    Vector3 max;
+
+    [[nodiscard]] uint32_t LayerBit() const { return 1u << (group & 31u); }
+};
+
+/// The grid over the ground (x, z) that the pass sorts boxes into: square cells about three boxes wide, so
+/// that a box covers a few cells and a cell holds a few boxes. A box much wider than a cell is compared with
+/// every other instead.
+struct Grid
+{
+    float x0 = 0;
+    float z0 = 0;
+    float cell = 1;
+    int32_t nx = 1;
+    int32_t nz = 1;
+
+    // Only for boxes on the grid, which start at or beyond its corner: the quotient is never negative, so the
+    // conversion's truncation is its floor.
+    [[nodiscard]] int32_t CellX(float x) const { return std::min(static_cast<int32_t>((x - x0) / cell), nx - 1); }
+    [[nodiscard]] int32_t CellZ(float z) const { return std::min(static_cast<int32_t>((z - z0) / cell), nz - 1); }
+    [[nodiscard]] bool Holds(const Vector3& min, const Vector3& max) const
+    {
+        return min.x >= x0 && min.z >= z0 && max.x <= x0 + cell * static_cast<float>(nx) &&
+               max.z <= z0 + cell * static_cast<float>(nz);
+    }
 };
 
 } // namespace
@@ -521,6 +549,13 @@ struct TriggerPass::Scratch
     uint32_t pass = 0;
     int32_t axis = 0;      // the sweep axis of the last pass
     uint32_t axisPass = 0; // and that pass
+    // The grid is kept from pass to pass, so that a box as it was keeps its cells: which boxes a cell holds decides
+    // only which pairs are tested, never what a test answers. Laid again now and then, when the count of boxes
+    // moved far from the one it was laid for, or when a box placed anew falls outside it.
+    Grid grid;
+    uint32_t gridNumber = 0;
+    uint32_t gridPasses = 0;
+    size_t gridEntries = 0;
     std::vector<Entry> entries;
     std::vector<uint32_t> cellStart;
     std::vector<CellEntry> cellEntries;
@@ -578,24 +613,8 @@ TriggerPass& TriggerPass::operator=(TriggerPass&&) noexcept = default;
 namespace
 {
 
-/// The grid over the ground (x, z) that the pass sorts boxes into: square cells about three boxes wide, so
-/// that a box covers a few cells and a cell holds a few boxes. A box much wider than a cell is compared with
-/// every other instead.
-struct Grid
-{
-    float x0 = 0;
-    float z0 = 0;
-    float cell = 1;
-    int32_t nx = 1;
-    int32_t nz = 1;
-
-    // Only for boxes on the grid, which start at or beyond its corner: the quotient is never negative, so the
-    // conversion's truncation is its floor.
-    [[nodiscard]] int32_t CellX(float x) const { return std::min(static_cast<int32_t>((x - x0) / cell), nx - 1); }
-    [[nodiscard]] int32_t CellZ(float z) const { return std::min(static_cast<int32_t>((z - z0) / cell), nz - 1); }
-};
-
 constexpr int32_t OversizeCells = 4;
+constexpr uint32_t GridPasses = 32; // at most, that one grid is kept for
 
 /// Whether the box's edges over the ground are all finite, as its record knew when its shape was made.
 bool Finite(const Entry& e)
@@ -603,17 +622,19 @@ bool Finite(const Entry& e)
     return !e.oversize;
 }
 
-Grid GridFor(std::vector<Entry>& entries)
+/// What the grid is laid from, gathered as the entries are made: the finite boxes' summed extents over the ground, in
+/// the entries' order, and their span.
+struct GroundSpan
 {
-    Grid grid;
     double extent = 0;
     size_t finite = 0;
     float lo[2] = {0, 0};
     float hi[2] = {0, 0};
-    for (const Entry& e : entries)
+
+    void Add(const Entry& e)
     {
         if (!Finite(e))
-            continue;
+            return;
         extent += static_cast<double>(e.max.x - e.min.x) + static_cast<double>(e.max.z - e.min.z);
         if (finite == 0)
         {
@@ -628,14 +649,19 @@ Grid GridFor(std::vector<Entry>& entries)
         hi[1] = std::max(hi[1], e.max.z);
         ++finite;
     }
-    grid.x0 = lo[0];
-    grid.z0 = lo[1];
-    const double mean = finite > 0 ? extent / static_cast<double>(2 * finite) : 1.0;
+};
+
+Grid GridFor(const GroundSpan& span, size_t entryCount)
+{
+    Grid grid;
+    grid.x0 = span.lo[0];
+    grid.z0 = span.lo[1];
+    const double mean = span.finite > 0 ? span.extent / static_cast<double>(2 * span.finite) : 1.0;
     grid.cell = std::max(static_cast<float>(3 * mean), 1e-3f);
     // Few enough cells that the counts stay small beside the boxes.
-    const double maxCells = std::max<double>(64, 4.0 * static_cast<double>(entries.size()));
-    const double spanX = static_cast<double>(hi[0]) - lo[0];
-    const double spanZ = static_cast<double>(hi[1]) - lo[1];
+    const double maxCells = std::max<double>(64, 4.0 * static_cast<double>(entryCount));
+    const double spanX = static_cast<double>(span.hi[0]) - span.lo[0];
+    const double spanZ = static_cast<double>(span.hi[1]) - span.lo[1];
     for (;;)
     {
         const double nx = std::floor(spanX / grid.cell) + 1;
@@ -648,18 +674,20 @@ Grid GridFor(std::vector<Entry>& entries)
         }
         grid.cell *= 2;
     }
-    const float wide = grid.cell * OversizeCells;
-    for (Entry& e : entries)
-    {
-        e.oversize = e.oversize || e.max.x - e.min.x > wide || e.max.z - e.min.z > wide;
-        if (e.oversize)
-            continue;
-        e.cellX0 = grid.CellX(e.min.x);
-        e.cellX1 = grid.CellX(e.max.x);
-        e.cellZ0 = grid.CellZ(e.min.z);
-        e.cellZ1 = grid.CellZ(e.max.z);
-    }
     return grid;
+}
+
+/// The cells a box covers, or that it is too wide for the grid.
+void Place(Entry& e, const Grid& grid)
+{
+    const float wide = grid.cell * OversizeCells;
+    e.oversize = e.oversize || e.max.x - e.min.x > wide || e.max.z - e.min.z > wide;
+    if (e.oversize)
+        return;
+    e.cellX0 = grid.CellX(e.min.x);
+    e.cellX1 = grid.CellX(e.max.x);
+    e.cellZ0 = grid.CellZ(e.min.z);
+    e.cellZ1 = grid.CellZ(e.max.z);
 }
 } // namespace
 
@@ -869,6 +897,9 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     entries.reserve(colliders.size());
     s.entryOf.assign(colliders.size(), NoRecord);
     bool byId = true; // as the physics lists them
+    // Gathered as the entries are made: the span of the boxes' starts on each axis.
+    std::array<std::array<float, 3>, 2> starts{};
+    bool outside = false; // a box placed anew falls outside the kept grid
     for (uint32_t k = 0; k < colliders.size(); ++k)
     {
         // The colliders and their objects lie all over the heap: asked for a few turns ahead.
@@ -913,8 +944,36 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         r.trigger = trigger;
         r.meets = meets;
         s.entryOf[k] = static_cast<uint32_t>(entries.size());
-        entries.push_back({c, r.id, layer, trigger, moves, !r.finite, still, 0, 1u << layer, meets, r.min, r.max,
-                           &r.shape, k, 0, 0, 0, 0});
+        const bool placed = kept && r.placedGrid == s.gridNumber && s.gridNumber != 0;
+        entries.push_back({c,
+                           r.id,
+                           layer,
+                           trigger,
+                           moves,
+                           !r.finite,
+                           still,
+                           0,
+                           1u << layer,
+                           meets,
+                           r.min,
+                           r.max,
+                           &r.shape,
+                           k,
+                           r.placedCells[0],
+                           r.placedCells[1],
+                           r.placedCells[2],
+                           r.placedCells[3],
+                           placed,
+                           r.placedOversize});
+        const Entry& e = entries.back();
+        outside = outside || (!placed && r.finite && !s.grid.Holds(e.min, e.max));
+        if (entries.size() == 1)
+        {
+            starts[0] = {e.min.x, e.min.y, e.min.z};
+            starts[1] = starts[0];
+        }
+        starts[0] = {std::min(starts[0][0], e.min.x), std::min(starts[0][1], e.min.y), std::min(starts[0][2], e.min.z)};
+        starts[1] = {std::max(starts[1][0], e.min.x), std::max(starts[1][1], e.min.y), std::max(starts[1][2], e.min.z)};
     }
     // The exact shape test takes the two shapes in the order a sweep along the axis the boxes spread most on
     // meets them (the road's length, in a battle), as it always has; that order is only worked out in full
@@ -922,20 +981,11 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     int32_t axis = 0;
     if (!entries.empty())
     {
-        float lo[3] = {entries[0].min.x, entries[0].min.y, entries[0].min.z};
-        float hi[3] = {lo[0], lo[1], lo[2]};
-        for (const Entry& e : entries)
-        {
-            lo[0] = std::min(lo[0], e.min.x);
-            lo[1] = std::min(lo[1], e.min.y);
-            lo[2] = std::min(lo[2], e.min.z);
-            hi[0] = std::max(hi[0], e.min.x);
-            hi[1] = std::max(hi[1], e.min.y);
-            hi[2] = std::max(hi[2], e.min.z);
-        }
-        for (int32_t k = 1; k < 3; ++k)
-            if (hi[k] - lo[k] > hi[axis] - lo[axis])
-                axis = k;
+        const std::array<float, 3>& lo = starts[0];
+        const std::array<float, 3>& hi = starts[1];
+        for (size_t k = 1; k < 3; ++k)
+            if (hi[k] - lo[k] > hi[static_cast<size_t>(axis)] - lo[static_cast<size_t>(axis)])
+                axis = static_cast<int32_t>(k);
     }
     // The last pass's pairs of two still colliders stand as they were, unless the sweep's order of the two could
     // differ (another axis) or their last answer hung on it: those, and every pair with a collider that changed,
@@ -970,7 +1020,25 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         return s.rank[entry];
     };
     const bool anyActive = std::any_of(entries.begin(), entries.end(), [](const Entry& e) { return !e.still; });
-    const Grid grid = anyActive ? GridFor(entries) : Grid{};
+    if (anyActive)
+    {
+        // The grid is laid again when the boxes placed anew no longer fit it, as they were laid for a few passes.
+        if (outside || s.gridNumber == 0 || s.gridPasses >= GridPasses || entries.size() > 2 * s.gridEntries ||
+            2 * entries.size() < s.gridEntries)
+        {
+            GroundSpan ground;
+            for (const Entry& e : entries)
+                ground.Add(e);
+            s.grid = GridFor(ground, entries.size());
+            ++s.gridNumber;
+            s.gridPasses = 0;
+            s.gridEntries = entries.size();
+            for (Entry& e : entries)
+                e.placed = false;
+        }
+        ++s.gridPasses;
+    }
+    const Grid& grid = s.grid;
     std::vector<Found>& found = s.found;
     found.clear();
     const auto moves = [&s](Entry& e)
@@ -1026,15 +1094,27 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     s.oversize.clear();
     if (anyActive)
     {
-        // The changed boxes' groups by layer, then the still ones'.
-        for (Entry& e : entries)
-            e.group = (e.still ? 32u : 0u) + static_cast<uint32_t>(e.layer);
-        // Boxes into the cells they cover (counted, then placed).
+        // Boxes into the cells they cover (counted, then placed), in groups: the changed boxes' by layer, then the
+        // still ones'.
         const size_t cells = static_cast<size_t>(grid.nx) * static_cast<size_t>(grid.nz);
         s.cellStart.assign(cells + 1, 0);
+        std::vector<uint32_t>& layerStart = s.groupStart;
+        layerStart.assign(64 + 1, 0);
         for (uint32_t i = 0; i < entries.size(); ++i)
         {
-            const Entry& e = entries[i];
+            Entry& e = entries[i];
+            e.group = (e.still ? 32u : 0u) + static_cast<uint32_t>(e.layer);
+            ++layerStart[e.group + 1];
+            if (e.placed)
+                e.oversize = e.placedOversize;
+            else
+            {
+                Place(e, grid);
+                Record& r = s.pool[s.records[e.record]];
+                r.placedGrid = s.gridNumber;
+                r.placedOversize = e.oversize;
+                r.placedCells = {e.cellX0, e.cellZ0, e.cellX1, e.cellZ1};
+            }
             if (e.oversize)
             {
                 s.oversize.push_back(i);
@@ -1053,11 +1133,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
             fill.assign(s.cellStart.begin(), s.cellStart.end() - 1);
             // By kind, then layer, so that each cell holds its boxes in runs and the pair loop skips runs whose pairs
             // carry over and layers that never meet.
-            std::vector<uint32_t>& layerStart = s.groupStart;
-            layerStart.assign(64 + 1, 0);
             const auto group = [](const Entry& e) { return e.group; };
-            for (const Entry& e : entries)
-                ++layerStart[group(e) + 1];
             for (size_t l = 0; l + 1 < layerStart.size(); ++l)
                 layerStart[l + 1] += layerStart[l];
             s.order.resize(entries.size());
@@ -1073,8 +1149,8 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
                     {
                         const uint32_t at =
                             fill[static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x)]++;
-                        s.cellEntries[at] = {i,         e.layerBit, e.meets, e.cellX0, e.cellZ0,
-                                             e.trigger, e.still,    e.group, e.min,    e.max};
+                        s.cellEntries[at] = {
+                            i, e.meets, e.cellX0, e.cellZ0, e.min.y, e.max.y, static_cast<uint8_t>(e.group), e.trigger};
                         s.cellBoxes[at] = {e.min.x, e.max.x, e.min.z, e.max.z};
                     }
             }
@@ -1096,7 +1172,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
                 {
                     const CellEntry& e = s.cellEntries[p];
                     if (runCount == 0 || runs[runCount - 1].group != e.group)
-                        runs[runCount++] = {p, p + 1, e.group, e.layerBit, e.meets, e.trigger};
+                        runs[runCount++] = {p, p + 1, e.group, e.LayerBit(), e.meets, e.trigger};
                     else
                     {
                         runs[runCount - 1].end = p + 1;
@@ -1108,10 +1184,10 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
                     // Taken in the order of the entries, as the pass has always compared them.
                     const CellEntry& a = p.entry < q.entry ? p : q;
                     const CellEntry& b = p.entry < q.entry ? q : p;
-                    if ((!a.trigger && !b.trigger) || (a.meets & b.layerBit) == 0 ||
+                    if ((!a.trigger && !b.trigger) || (a.meets & b.LayerBit()) == 0 ||
                         std::max(a.cellX0, b.cellX0) != x || std::max(a.cellZ0, b.cellZ0) != z)
                         return;
-                    if (!(a.min.y <= b.max.y && a.max.y >= b.min.y))
+                    if (!(a.minY <= b.maxY && a.maxY >= b.minY))
                         return;
                     consider(a.entry, b.entry);
                 };
@@ -1179,7 +1255,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     const bool anyOrdered = !s.ordered.empty();
     // Inlined: the walk asks it of nearly every pair.
     const auto carriedOf = [&s, &sides, &orderedAt, anyOrdered, sameList,
-                            carry](const Pair& p, uint32_t& low, uint32_t& high) __attribute__((always_inline))
+                            carry ](const Pair& p, uint32_t& low, uint32_t& high) __attribute__((always_inline))
     {
         if (!carry)
             return false;
@@ -1252,7 +1328,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         events.resize(old.size() + found.size());
     size_t quietCount = 0;
     size_t eventCount = 0;
-    const auto quietSide = [&s, &sides](uint32_t record) __attribute__((always_inline))
+    const auto quietSide = [&s, &sides ](uint32_t record) __attribute__((always_inline))
     {
         uint8_t& bits = sides[record].bits;
         if ((bits & Scratch::SideAsked) == 0)
