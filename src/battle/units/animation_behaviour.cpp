@@ -156,7 +156,10 @@ void AnimationBehaviour::Play(int32_t id, bool randomStart, bool fade)
     if (playing && playing->id == id && playing->state)
     {
         if (playing->state->wrapMode() == WrapMode::Loop)
+        {
+            KeepPlaying(); // a mode set elsewhere made the kept answer stale
             return;
+        }
         if (playing->state->wrapMode() == WrapMode::ClampForever)
             playing->state->SetTime(0.0f);
     }
