@@ -150,10 +150,16 @@ AnimationBehaviour::AnimationBehaviour()
 
 void AnimationBehaviour::Play(int32_t id, bool randomStart, bool fade)
 {
+    if (keptLoops && keptId == id && keptFor == playing.get() && keptFor &&
+        keptModes == AnimationState::ModeChanges())
+        return;
     if (playing && playing->id == id && playing->state)
     {
         if (playing->state->wrapMode() == WrapMode::Loop)
+        {
+            KeepPlaying(); // a mode set elsewhere made the kept answer stale
             return;
+        }
         if (playing->state->wrapMode() == WrapMode::ClampForever)
             playing->state->SetTime(0.0f);
     }
@@ -182,6 +188,7 @@ void AnimationBehaviour::Play(const Ref<AniInfo>& info, bool randomStart, bool f
     // Only a sequence hands over to its next clip; every other entry leaves the late step alone.
     WantLateUpdate(info->type == ActionType::SeqLoop);
     ChooseClip(*info);
+    KeepPlaying();
     if (info->type == ActionType::SeqLoop)
         fadeSeqLoop = fade;
     AnimationState& state = *info->state;
@@ -387,6 +394,7 @@ void AnimationBehaviour::LateUpdate()
     const float carried = current.enabled() && length > 0 ? current.time() - length : 0.0f;
     const float speed = current.speed();
     playing->state = next;
+    KeepPlaying();
     if (Animation* anim = animation())
     {
         if (fadeSeqLoop)
@@ -398,9 +406,18 @@ void AnimationBehaviour::LateUpdate()
     next->SetTime(carried < next->length() ? carried : 0.0f);
 }
 
+void AnimationBehaviour::KeepPlaying()
+{
+    keptFor = playing.get();
+    keptId = playing ? playing->id : 0;
+    keptLoops = playing && playing->state && playing->state->wrapMode() == WrapMode::Loop;
+    keptModes = AnimationState::ModeChanges();
+}
+
 void AnimationBehaviour::OnDisable()
 {
     playing = nullptr;
+    KeepPlaying();
     WantLateUpdate(false);
     CoroutineBehaviour::OnDisable();
 }

@@ -69,7 +69,10 @@ public:
     [[nodiscard]] const std::string* GetFxName(int32_t id) const;
     /// Logs "no fx of id " + id for an unbound id.
     [[nodiscard]] AnimationState* GetAniState(int32_t id) const;
-    [[nodiscard]] bool IsPlaying(int32_t aniId) const { return playing && playing->id == aniId; }
+    [[nodiscard]] bool IsPlaying(int32_t aniId) const
+    {
+        return playing && (playing.get() == keptFor ? keptId : playing->id) == aniId;
+    }
     /// True when nothing plays or the playing clip has not reached its end.
     [[nodiscard]] bool bPlaying() const;
     [[nodiscard]] std::string GetPlayingState() const;
@@ -131,6 +134,15 @@ private:
     /// has it.
     [[nodiscard]] std::shared_ptr<AnimationState> ClipState(std::string_view clipName);
 
+    /// Notes the playing entry's id and whether its clip loops beside `playing`.
+    void KeepPlaying();
+
     bool fadeSeqLoop = false; ///< the fade the SeqLoop entry that plays was asked with, for its hand-overs
+    // A unit asks for its loop again every frame: these answer it without reading the entry or its clip, which lie
+    // elsewhere in memory. Good while keptFor is what plays and no clip's wrap mode was set since keptModes.
+    const AniInfo* keptFor = nullptr;
+    int32_t keptId = 0;
+    bool keptLoops = false;
+    uint32_t keptModes = 0;
 };
 } // namespace zev

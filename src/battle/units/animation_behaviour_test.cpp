@@ -78,6 +78,26 @@ TEST_F(AnimationBehaviourTest, PlayingTheSameIdAgainFollowsItsWrapMode)
     EXPECT_TRUE(ani->GetAniState(SkillAni)->enabled());
 }
 
+TEST_F(AnimationBehaviourTest, ALoopAskedAgainFollowsAModeSetWhileItPlays)
+{
+    ani->Play(Idle);
+    Step(10);
+    ani->Play(Idle);
+    AnimationState& idle = *ani->GetAniState(Idle);
+    EXPECT_GT(idle.time(), 0.0f);
+    idle.SetWrapMode(WrapMode::ClampForever);
+    ani->Play(Idle);
+    EXPECT_EQ(idle.time(), 0.0f); // held now: rewound
+    idle.SetWrapMode(WrapMode::Loop);
+    ani->Play(RunAni);
+    ani->OnDisable();
+    EXPECT_FALSE(ani->IsPlaying(RunAni));
+    const int32_t counter = ani->playingId;
+    ani->Play(RunAni);
+    EXPECT_EQ(ani->playingId, counter + 1); // nothing played: a fresh start
+    EXPECT_TRUE(ani->IsPlaying(RunAni));
+}
+
 TEST_F(AnimationBehaviourTest, APausedPlayStartsStillAndResumeGivesHalfSpeedWhateverTheFactor)
 {
     ani->PauseAni();

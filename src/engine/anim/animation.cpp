@@ -157,6 +157,7 @@ void AnimationState::SetWrapMode(WrapMode value)
     if (lazySteps)
         Settle();
     mode = value;
+    ModeChanged();
     if (owner)
         owner->Refresh();
 }
@@ -248,6 +249,7 @@ AnimationState& Animation::AddClip(std::shared_ptr<const AnimationClip> clip, st
         existing->clipAsset = std::move(clip);
         existing->hasEvents = existing->clipAsset && !existing->clipAsset->events.empty();
         existing->mode = ModeOf(existing->clipAsset.get());
+        AnimationState::ModeChanged();
         Refresh();
         return *existing;
     }

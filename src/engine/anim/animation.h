@@ -3,6 +3,7 @@
 #include "engine/assets/asset.h"
 #include "engine/component.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -48,6 +49,8 @@ public:
     void SetSpeed(float value);
     [[nodiscard]] WrapMode wrapMode() const { return mode; }
     void SetWrapMode(WrapMode value);
+    /// Grows whenever any state's wrap mode is set: one who keeps a state's mode aside knows it may be stale.
+    [[nodiscard]] static uint32_t ModeChanges() noexcept { return modeChanges.load(std::memory_order_relaxed); }
     [[nodiscard]] bool enabled() const { return on; }
     float weight = 0.0f;
 
@@ -63,6 +66,9 @@ private:
     void Settle() const;
     /// The same for states of one list of steps.
     static void SettleTogether(const std::vector<const AnimationState*>& all);
+    static void ModeChanged() noexcept { modeChanges.fetch_add(1, std::memory_order_relaxed); }
+
+    inline static std::atomic<uint32_t> modeChanges{0};
 
     WrapMode mode = WrapMode::Once;
     bool on = false;

@@ -17,6 +17,11 @@ namespace
 struct AudioState
 {
     std::vector<AudioSource*> sources; // in wake order
+    // Those playing or waiting for a delayed play, in wake order: a crowd's sources are mostly silent, and a frame
+    // need not read them.
+    std::vector<AudioSource*> sounding;
+    std::vector<AudioSource*> walk; // the frame's copy of sounding, which ends may shrink under it
+    uint64_t woken = 0;
     std::vector<AudioTraceEntry> trace;
     float listenerVolume = 1;
     bool listenerPause = false;
@@ -96,6 +101,7 @@ void AudioSource::Play()
         time = 0;
     paused = false;
     playing = clip != nullptr;
+    ListSounding();
     Record(AudioEvent::Play, clip.get());
 }
 
@@ -114,6 +120,7 @@ void AudioSource::PlayDelayed(float seconds)
     playing = false;
     paused = false;
     delayLeft = seconds;
+    ListSounding();
     Record(AudioEvent::PlayDelayed, clip.get());
 }
 
@@ -132,6 +139,7 @@ void AudioSource::Stop()
     paused = false;
     delayLeft = -1;
     time = 0;
+    ListSounding();
     if (wasSounding)
         Record(AudioEvent::Stop, clip.get());
 }
@@ -142,6 +150,7 @@ void AudioSource::Pause()
         return;
     playing = false;
     paused = true;
+    ListSounding();
     Record(AudioEvent::Pause, clip.get());
 }
 
@@ -167,13 +176,37 @@ void AudioSource::Advance(float dt)
     }
     playing = false;
     time = 0;
+    ListSounding();
     Record(AudioEvent::End, clip.get());
+}
+
+void AudioSource::ListSounding()
+{
+    const bool sounding = (playing || delayLeft >= 0) && wakeSerial != 0;
+    if (sounding == listed)
+        return;
+    AudioState* state = TheAudioState();
+    if (!state)
+        return;
+    listed = sounding;
+    auto& list = state->sounding;
+    if (!sounding)
+    {
+        std::erase(list, this);
+        return;
+    }
+    const auto at = std::upper_bound(list.begin(), list.end(), wakeSerial,
+                                     [](uint64_t serial, const AudioSource* s) { return serial < s->wakeSerial; });
+    list.insert(at, this);
 }
 
 void AudioSource::Awake()
 {
     if (AudioState* state = TheAudioState())
+    {
         state->sources.push_back(this);
+        wakeSerial = ++state->woken;
+    }
 }
 
 void AudioSource::OnDisable()
@@ -181,12 +214,17 @@ void AudioSource::OnDisable()
     playing = false;
     paused = false;
     delayLeft = -1;
+    ListSounding();
 }
 
 void AudioSource::OnDestroy()
 {
     if (AudioState* state = TheAudioState())
+    {
         std::erase(state->sources, this);
+        std::erase(state->sounding, this);
+    }
+    listed = false;
 }
 
 void AudioSource::AdvanceAll(double unscaledDelta)
@@ -194,11 +232,10 @@ void AudioSource::AdvanceAll(double unscaledDelta)
     AudioState* state = TheAudioState();
     if (!state || state->listenerPause)
         return;
-    // Advancing runs no game code, so the list cannot change under the walk.
-    for (AudioSource* source : state->sources)
+    // Advancing runs no game code: no source wakes or goes, but one that ends leaves the sounding list.
+    state->walk.assign(state->sounding.begin(), state->sounding.end());
+    for (AudioSource* source : state->walk)
     {
-        // Most sources of a crowd are silent: one with nothing playing and no play delayed has nothing to advance,
-        // and is told so from its own fields, before its object is asked whether it is active.
         if (source->delayLeft < 0 && (!source->playing || !source->clip))
             continue;
         if (source->isActiveAndEnabled())
@@ -210,7 +247,7 @@ bool AudioSource::NoneToAdvance()
 {
     const AudioState* state = TheAudioState();
     return !state || state->listenerPause ||
-           std::none_of(state->sources.begin(), state->sources.end(),
+           std::none_of(state->sounding.begin(), state->sounding.end(),
                         [](const AudioSource* s)
                         { return (s->delayLeft >= 0 || (s->playing && s->clip)) && s->isActiveAndEnabled(); });
 }
@@ -221,7 +258,7 @@ bool AudioSource::OnlyTimesMove(double unscaledDelta)
     if (!state || state->listenerPause)
         return true;
     const auto dt = static_cast<float>(unscaledDelta);
-    return std::all_of(state->sources.begin(), state->sources.end(),
+    return std::all_of(state->sounding.begin(), state->sounding.end(),
                        [dt](const AudioSource* s)
                        {
                            if ((s->delayLeft < 0 && (!s->playing || !s->clip)) || !s->isActiveAndEnabled())

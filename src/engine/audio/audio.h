@@ -87,9 +87,13 @@ public:
 private:
     void Record(AudioEvent event, const AudioClip* which) const;
     void Advance(float dt);
+    /// Joins or leaves the list of sources a frame advances, after its play or delay changed.
+    void ListSounding();
 
     bool playing = false;
     bool paused = false;
+    bool listed = false;  ///< in the sounding list
     float delayLeft = -1; ///< real seconds until a delayed play; -1 when none
+    uint64_t wakeSerial = 0; ///< its place among the sources, in wake order; 0 before it woke
 };
 } // namespace zev

@@ -2,9 +2,12 @@
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/world.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace zev
 {
@@ -85,6 +88,41 @@ TEST(AudioSourceTest, StopCancelsADelayedPlayAndPauseResumesWhereItWas)
     source.Play();
     EXPECT_FLOAT_EQ(source.time, 0.5f);
     EXPECT_TRUE(source.isPlaying());
+}
+
+TEST(AudioSourceTest, SourcesEndingInOneFrameAreRecordedInWakeOrderWhateverOrderTheyStarted)
+{
+    Engine engine;
+    auto source = [&engine](const char* name) -> AudioSource&
+    {
+        AudioSource& s = engine.CreateObject(name).AddComponent<AudioSource>();
+        s.clip = Clip(name, 1.0f);
+        return s;
+    };
+    AudioSource& a = source("a");
+    AudioSource& b = source("b");
+    AudioSource& gone = source("gone");
+    AudioSource& c = source("c");
+    c.Play();
+    gone.Play();
+    engine.Step(0.5f);
+    b.PlayDelayed(0.25f);
+    a.Play();
+    a.Stop();
+    a.Play();
+    engine.world().DestroyImmediate(gone.gameObject());
+    engine.Step(0.25f); // b starts
+    b.clip = Clip("b", 0.25f);
+    a.clip = Clip("a", 0.5f);
+    AudioTrace::Clear();
+    engine.Step(0.25f);
+    std::vector<std::string> ended;
+    for (const auto& e : AudioTrace::entries())
+        if (e.event == AudioEvent::End)
+            ended.push_back(e.object);
+    EXPECT_EQ(ended, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_FALSE(a.isPlaying() || b.isPlaying() || c.isPlaying());
+    EXPECT_TRUE(AudioSource::NoneToAdvance());
 }
 
 TEST(AudioSourceTest, ThePausedListenerHoldsEverySourceAndEndsWithItsEngine)

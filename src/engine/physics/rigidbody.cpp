@@ -44,11 +44,10 @@ void Rigidbody::OnDisable()
 
 void Rigidbody::Integrate(float dt, Vector3 gravity)
 {
-    Transform& t = transform();
     if (hasMove)
     {
         hasMove = false;
-        t.SetPosition(movePosition);
+        transform().SetPosition(movePosition);
     }
     if (isKinematic)
     {
@@ -70,6 +69,7 @@ void Rigidbody::Integrate(float dt, Vector3 gravity)
     if (constraints & FreezePositionZ)
         v.z = 0;
     velocity = v;
+    Transform& t = transform();
     t.SetPosition(t.position() + v * dt);
 }
 
