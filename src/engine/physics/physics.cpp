@@ -347,6 +347,45 @@ bool BesideLevelSweep(const detail::WorldShape& shape, Vector3 a, Vector3 b, flo
     return (side0 > clear && side1 > clear) || (side0 < -clear && side1 < -clear);
 }
 
+/// An upright capsule swept level past an upright capsule shape, on the ground: how far along and aside the
+/// sweep's line the shape stands from where the sweep starts, and the gap beyond both radii (with room for
+/// rounding) that no step can close while they stand that far apart.
+struct LevelPair
+{
+    float along = 0;
+    float aside = 0;
+    float clear = 0;
+};
+
+/// False for any other pair of shapes.
+bool LevelPairOf(const detail::WorldShape& shape, Vector3 a, Vector3 b, float radius, Vector3 dir, LevelPair& pair)
+{
+    if (shape.isBox || dir.y != 0 || a.x != b.x || a.z != b.z || shape.a.x != shape.b.x || shape.a.z != shape.b.z ||
+        !(shape.radius >= 0))
+        return false;
+    const float wx = shape.a.x - a.x;
+    const float wz = shape.a.z - a.z;
+    pair.along = wx * dir.x + wz * dir.z;
+    pair.aside = wx * dir.z - wz * dir.x;
+    const float scale = std::max({std::fabs(a.x), std::fabs(a.z), std::fabs(shape.a.x), std::fabs(shape.a.z)});
+    pair.clear = (radius + shape.radius) * 1.001f + 1e-3f + 1e-5f * scale;
+    return true;
+}
+
+/// The stretch of the pair's sweep in which the two come within the clear gap on the ground; false when they
+/// never do (or it cannot tell).
+bool LevelWindow(const LevelPair& pair, float& lo, float& hi)
+{
+    const float room = pair.clear * pair.clear - pair.aside * pair.aside;
+    if (!(room >= 0) || !std::isfinite(pair.along))
+        return false;
+    const float spare = 1e-3f * (1 + std::fabs(pair.along) + pair.clear);
+    const float half = std::sqrt(room);
+    lo = pair.along - half - spare;
+    hi = pair.along + half + spare;
+    return true;
+}
+
 /// The stretch, along the level dir, in which the upright capsule a-b of radius can touch the upright capsule shape
 /// at all: outside it the two stand farther apart on the ground than both radii with room for rounding
 /// (BesideLevelSweep's), and so no step can touch. The balls' window [lo, hi] is wider by about both capsules' half
@@ -354,22 +393,13 @@ bool BesideLevelSweep(const detail::WorldShape& shape, Vector3 a, Vector3 b, flo
 void LevelContact(const detail::WorldShape& shape, Vector3 a, Vector3 b, float radius, Vector3 dir, float& lo,
                   float& hi)
 {
-    if (shape.isBox || dir.y != 0 || a.x != b.x || a.z != b.z || shape.a.x != shape.b.x || shape.a.z != shape.b.z ||
-        !(shape.radius >= 0))
+    LevelPair pair;
+    float from = 0;
+    float to = 0;
+    if (!LevelPairOf(shape, a, b, radius, dir, pair) || !LevelWindow(pair, from, to))
         return;
-    const float wx = shape.a.x - a.x;
-    const float wz = shape.a.z - a.z;
-    const float along = wx * dir.x + wz * dir.z;
-    const float aside = wx * dir.z - wz * dir.x;
-    const float scale = std::max({std::fabs(a.x), std::fabs(a.z), std::fabs(shape.a.x), std::fabs(shape.a.z)});
-    const float clear = (radius + shape.radius) * 1.001f + 1e-3f + 1e-5f * scale;
-    const float room = clear * clear - aside * aside;
-    if (!(room >= 0) || !std::isfinite(along))
-        return;
-    const float spare = 1e-3f * (1 + std::fabs(along) + clear);
-    const float half = std::sqrt(room);
-    lo = std::max(lo, along - half - spare);
-    hi = std::min(hi, along + half + spare);
+    lo = std::max(lo, from);
+    hi = std::min(hi, to);
 }
 
 /// How far along dir the capsule first touches shape, searched by steps of half the radius (consecutive capsules
@@ -377,14 +407,13 @@ void LevelContact(const detail::WorldShape& shape, Vector3 a, Vector3 b, float r
 /// thousandth of the radius; false when it never does within maxDistance, or not before giveUpAt. Steps outside
 /// the sweep's window [lo, hi] cannot touch and are not tested. With onlyWhether, the first touching step answers
 /// (distance is then that step's, not the contact's).
-bool SweepHitsIn(const detail::WorldShape& shape, const CapsuleSweep& sw, float maxDistance, float lo, float hi,
-                 float& distance, float giveUpAt, bool onlyWhether)
+bool StepsTouch(const detail::WorldShape& shape, const CapsuleSweep& sw, float maxDistance, float lo, float hi,
+                float& distance, float giveUpAt, bool onlyWhether)
 {
     const Vector3 a = sw.start.a;
     const Vector3 b = sw.start.b;
     const float radius = sw.start.radius;
     const Vector3 dir = sw.dir;
-    LevelContact(shape, a, b, radius, dir, lo, hi);
     const float step = std::max(radius * 0.5f, 1e-3f);
     const float reach = SweepLength(maxDistance);
     const float rr = radius * radius;
@@ -425,6 +454,14 @@ bool SweepHitsIn(const detail::WorldShape& shape, const CapsuleSweep& sw, float 
         if (t >= reach || free >= giveUpAt)
             return false;
     }
+}
+
+/// StepsTouch within the window narrowed to where a level pass of two upright capsules can touch.
+bool SweepHitsIn(const detail::WorldShape& shape, const CapsuleSweep& sw, float maxDistance, float lo, float hi,
+                 float& distance, float giveUpAt, bool onlyWhether)
+{
+    LevelContact(shape, sw.start.a, sw.start.b, sw.start.radius, sw.dir, lo, hi);
+    return StepsTouch(shape, sw, maxDistance, lo, hi, distance, giveUpAt, onlyWhether);
 }
 
 bool SweepHits(const detail::WorldShape& shape, const CapsuleSweep& sw, float maxDistance, float& distance,
@@ -543,13 +580,25 @@ bool Physics::CapsuleCastHitsAny(Vector3 point0, Vector3 point1, float radius, V
         return false;
     const auto stops = [&](const Collider& c)
     {
-        if (!Seen(c, layerMask, triggers) || detail::FarFromSegment(c.transform().position(), detail::WorldReach(c),
-                                                                    sw.middle, sw.dir, sw.sweep, sw.around))
+        if (!Seen(c, layerMask, triggers))
             return false;
-        const detail::WorldShape shape = c.WorldShape();
         float lo = 0;
         float hi = 0;
         float distance = 0;
+        // A unit's brothers: upright capsules met by a level pass. Their ground gap alone decides where steps can
+        // touch, inside the bounding balls' window, so the balls' tests add nothing to the answer.
+        const detail::WorldShape shape = c.WorldShape();
+        if (LevelPair pair; LevelPairOf(shape, point0, point1, radius, sw.dir, pair))
+        {
+            if (pair.aside > pair.clear || pair.aside < -pair.clear)
+                return false;
+            if (LevelWindow(pair, lo, hi))
+                return !StartOverlaps(sw, shape) &&
+                       StepsTouch(shape, sw, maxDistance, lo, hi, distance, Physics::Infinity, true);
+        }
+        if (detail::FarFromSegment(c.transform().position(), detail::WorldReach(c), sw.middle, sw.dir, sw.sweep,
+                                   sw.around))
+            return false;
         if (BesideLevelSweep(shape, point0, point1, radius, sw.dir) ||
             !SweepWindow(shape, sw, lo, hi) || StartOverlaps(sw, shape))
             return false;
