@@ -429,8 +429,19 @@ bool StepsTouch(const detail::WorldShape& shape, const CapsuleSweep& sw, float m
         return shape.isBox ? detail::SegmentBoxDistanceSq(p, q, shape) <= rr
                            : detail::SegmentSegmentDistanceSq(p, q, shape.a, shape.b) <= r * r;
     };
+    // No step of an empty window is tested, and those short of it only need counting off.
+    if (lo > hi)
+        return false;
     float free = 0;
-    for (float t = std::min(step, reach);; t = std::min(t + step, reach))
+    float t = std::min(step, reach);
+    while (t < lo)
+    {
+        free = t;
+        if (t >= reach || free >= giveUpAt)
+            return false;
+        t = std::min(t + step, reach);
+    }
+    for (;; t = std::min(t + step, reach))
     {
         if (t > hi)
             return false;
