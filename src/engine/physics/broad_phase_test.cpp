@@ -708,8 +708,9 @@ TEST(BroadPhaseTest, CastsThroughAJamAnswerAsSweepingEveryColliderStepByStep)
     for (int32_t i = 0; i < 90; ++i)
     {
         GameObject& unit = engine.CreateObject("unit" + std::to_string(i));
+        const int32_t row = i / 10;
         const float x = static_cast<float>(i % 10) * 0.9f + (i % 4 == 0 ? uniform(-0.2f, 0.2f) : 0.0f);
-        const float z = static_cast<float>(i / 10) * 0.9f + (i % 5 == 0 ? uniform(-0.2f, 0.2f) : 0.0f);
+        const float z = static_cast<float>(row) * 0.9f + (i % 5 == 0 ? uniform(-0.2f, 0.2f) : 0.0f);
         unit.transform().SetPosition({x, i % 9 == 0 ? uniform(-1, 1) : 0.0f, z});
         if (i % 3 == 0)
         {
@@ -742,7 +743,8 @@ TEST(BroadPhaseTest, CastsThroughAJamAnswerAsSweepingEveryColliderStepByStep)
         SCOPED_TRACE(probe);
         // From a unit's lattice spot (its own body left out by starting inside it) or between two.
         const float half = probe % 2 == 0 ? 0 : 0.45f;
-        const Vector3 from{static_cast<float>(probe % 10) * 0.9f + half, 0, static_cast<float>(probe / 10 % 10) * 0.9f};
+        const int32_t row = probe / 10 % 10;
+        const Vector3 from{static_cast<float>(probe % 10) * 0.9f + half, 0, static_cast<float>(row) * 0.9f};
         const Vector3 to = from + (probe % 7 == 3 ? Vector3{uniform(-0.3f, 0.3f), 2, 0} : Vector3{0, 2, 0});
         const float radius = probe % 5 == 0 ? uniform(0.1f, 0.8f) : 0.55f;
         const float angle = probe % 4 == 0 ? static_cast<float>(probe % 8) * 0.7853982f : uniform(0, 6.2831853f);
