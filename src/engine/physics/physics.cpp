@@ -231,7 +231,9 @@ float SweepLength(float maxDistance)
 struct CapsuleSweep
 {
     Vector3 dir;
-    detail::WorldShape start;
+    Vector3 a; // the capsule where it starts: its segment and radius
+    Vector3 b;
+    float radius = 0;
     Vector3 middle;
     float halfLength = 0; // of the capsule's segment
     float around = 0;
@@ -247,11 +249,10 @@ bool SweepOf(Vector3 point0, Vector3 point1, float radius, Vector3 direction, fl
     // The swept capsule lies within its radius and half its length of the path its middle takes, as far as the
     // sweep goes: a collider whose bounding ball stays off that is never touched.
     sw.dir = direction.normalized();
-    sw.start.a = point0;
-    sw.start.b = point1;
-    sw.start.center = (point0 + point1) * 0.5f;
-    sw.start.radius = radius;
-    sw.middle = sw.start.center;
+    sw.a = point0;
+    sw.b = point1;
+    sw.radius = radius;
+    sw.middle = (point0 + point1) * 0.5f;
     sw.halfLength = (point1 - point0).magnitude() * 0.5f;
     sw.around = radius + sw.halfLength;
     sw.sweep = SweepLength(maxDistance);
@@ -260,7 +261,7 @@ bool SweepOf(Vector3 point0, Vector3 point1, float radius, Vector3 direction, fl
 }
 
 /// Whether an upright capsule shape stands straight up too, so that any point of it lies at its end's x and z.
-bool UprightCapsule(const detail::WorldShape& shape)
+[[gnu::always_inline]] inline bool UprightCapsule(const detail::WorldShape& shape)
 {
     return !shape.isBox && shape.a.x == shape.b.x && shape.a.z == shape.b.z;
 }
@@ -268,7 +269,7 @@ bool UprightCapsule(const detail::WorldShape& shape)
 /// Whether two upright segments, one at (x, z) on the ground and the other at the shape's, surely lie farther apart
 /// than rr's root: every pair of their points, as the exact distance reads them, differs by exactly dx and dz over
 /// the ground, and a sum of squares only grows with its third term, so that distance is no less than this one.
-bool UprightApart(float x, float z, const detail::WorldShape& shape, float rr)
+[[gnu::always_inline]] inline bool UprightApart(float x, float z, const detail::WorldShape& shape, float rr)
 {
     const float dx = x - shape.a.x;
     const float dz = z - shape.a.z;
@@ -277,20 +278,21 @@ bool UprightApart(float x, float z, const detail::WorldShape& shape, float rr)
 
 /// Whether the cast's capsule where it starts surely misses the upright capsule shape (ShapesOverlap's answer false,
 /// its deep-centre shortcut included, without its closest points); false when it cannot tell.
-bool StartSurelyApart(const CapsuleSweep& sw, const detail::WorldShape& shape)
+[[gnu::always_inline]] inline bool StartSurelyApart(const CapsuleSweep& sw, const detail::WorldShape& shape)
 {
     if (!sw.upright || !UprightCapsule(shape))
         return false;
-    const float r = sw.start.radius + shape.radius;
+    const float r = sw.radius + shape.radius;
     const float rr = r * r;
-    const Vector3 d = sw.start.center - shape.center;
-    return UprightApart(sw.start.a.x, sw.start.a.z, shape, rr) && Vector3::Dot(d, d) > rr;
+    const Vector3 d = sw.middle - shape.center;
+    return UprightApart(sw.a.x, sw.a.z, shape, rr) && Vector3::Dot(d, d) > rr;
 }
 
 /// Whether the cast's capsule where it starts overlaps shape: ShapesOverlap's answer.
-bool StartOverlaps(const CapsuleSweep& sw, const detail::WorldShape& shape)
+[[gnu::always_inline]] inline bool StartOverlaps(const CapsuleSweep& sw, const detail::WorldShape& shape)
 {
-    return !StartSurelyApart(sw, shape) && detail::ShapesOverlap(sw.start, shape);
+    return !StartSurelyApart(sw, shape) &&
+           detail::ShapesOverlap(detail::WorldShape::Capsule(sw.a, sw.b, sw.radius), shape);
 }
 
 /// The stretch of a sweep (along the unit dir, the capsule a-b of radius) in which it can touch shape at all: where
@@ -312,7 +314,7 @@ bool SweepWindow(const detail::WorldShape& shape, const CapsuleSweep& sw, float&
     }
     const Vector3 dir = sw.dir;
     const Vector3 w = around - sw.middle;
-    const float within = (reach + sw.halfLength + sw.start.radius) * 1.0001f + 1e-3f;
+    const float within = (reach + sw.halfLength + sw.radius) * 1.0001f + 1e-3f;
     const float along = Vector3::Dot(w, dir);
     const Vector3 aside = w - dir * along;
     const float room = within * within - Vector3::Dot(aside, aside);
@@ -358,7 +360,8 @@ struct LevelPair
 };
 
 /// False for any other pair of shapes.
-bool LevelPairOf(const detail::WorldShape& shape, Vector3 a, Vector3 b, float radius, Vector3 dir, LevelPair& pair)
+[[gnu::always_inline]] inline bool LevelPairOf(const detail::WorldShape& shape, Vector3 a, Vector3 b, float radius,
+                                               Vector3 dir, LevelPair& pair)
 {
     if (shape.isBox || dir.y != 0 || a.x != b.x || a.z != b.z || shape.a.x != shape.b.x || shape.a.z != shape.b.z ||
         !(shape.radius >= 0))
@@ -374,7 +377,7 @@ bool LevelPairOf(const detail::WorldShape& shape, Vector3 a, Vector3 b, float ra
 
 /// The stretch of the pair's sweep in which the two come within the clear gap on the ground; false when they
 /// never do (or it cannot tell).
-bool LevelWindow(const LevelPair& pair, float& lo, float& hi)
+[[gnu::always_inline]] inline bool LevelWindow(const LevelPair& pair, float& lo, float& hi)
 {
     const float room = pair.clear * pair.clear - pair.aside * pair.aside;
     if (!(room >= 0) || !std::isfinite(pair.along))
@@ -410,9 +413,9 @@ void LevelContact(const detail::WorldShape& shape, Vector3 a, Vector3 b, float r
 bool StepsTouch(const detail::WorldShape& shape, const CapsuleSweep& sw, float maxDistance, float lo, float hi,
                 float& distance, float giveUpAt, bool onlyWhether)
 {
-    const Vector3 a = sw.start.a;
-    const Vector3 b = sw.start.b;
-    const float radius = sw.start.radius;
+    const Vector3 a = sw.a;
+    const Vector3 b = sw.b;
+    const float radius = sw.radius;
     const Vector3 dir = sw.dir;
     const float step = std::max(radius * 0.5f, 1e-3f);
     const float reach = SweepLength(maxDistance);
@@ -471,7 +474,7 @@ bool StepsTouch(const detail::WorldShape& shape, const CapsuleSweep& sw, float m
 bool SweepHitsIn(const detail::WorldShape& shape, const CapsuleSweep& sw, float maxDistance, float lo, float hi,
                  float& distance, float giveUpAt, bool onlyWhether)
 {
-    LevelContact(shape, sw.start.a, sw.start.b, sw.start.radius, sw.dir, lo, hi);
+    LevelContact(shape, sw.a, sw.b, sw.radius, sw.dir, lo, hi);
     return StepsTouch(shape, sw, maxDistance, lo, hi, distance, giveUpAt, onlyWhether);
 }
 
@@ -491,7 +494,7 @@ std::vector<RaycastHit> Physics::CapsuleCastAll(Vector3 point0, Vector3 point1, 
     CapsuleSweep cast;
     if (!SweepOf(point0, point1, radius, direction, maxDistance, cast))
         return hits;
-    const auto& [dir, start, middle, halfLength, around, sweep, upright] = cast;
+    const auto& [dir, from, to, capsuleRadius, middle, halfLength, around, sweep, upright] = cast;
     std::vector<Collider*> near;
     for (Collider* c : Candidates(middle, dir, sweep, around, layerMask, near))
     {
@@ -518,7 +521,7 @@ bool Physics::CapsuleCast(Vector3 point0, Vector3 point1, float radius, Vector3 
     CapsuleSweep cast;
     if (!SweepOf(point0, point1, radius, direction, maxDistance, cast))
         return false;
-    const auto& [dir, start, middle, halfLength, around, sweep, upright] = cast;
+    const auto& [dir, from, to, capsuleRadius, middle, halfLength, around, sweep, upright] = cast;
     struct Candidate
     {
         float opens;
@@ -610,8 +613,8 @@ bool Physics::CapsuleCastHitsAny(Vector3 point0, Vector3 point1, float radius, V
         if (detail::FarFromSegment(c.transform().position(), detail::WorldReach(c), sw.middle, sw.dir, sw.sweep,
                                    sw.around))
             return false;
-        if (BesideLevelSweep(shape, point0, point1, radius, sw.dir) ||
-            !SweepWindow(shape, sw, lo, hi) || StartOverlaps(sw, shape))
+        if (BesideLevelSweep(shape, point0, point1, radius, sw.dir) || !SweepWindow(shape, sw, lo, hi) ||
+            StartOverlaps(sw, shape))
             return false;
         return SweepHitsIn(shape, sw, maxDistance, lo, hi, distance, Physics::Infinity, true);
     };
