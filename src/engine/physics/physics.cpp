@@ -239,6 +239,7 @@ struct CapsuleSweep
     float around = 0;
     float sweep = 0;
     bool upright = false; // the capsule's segment stands straight up: its ends share x and z
+    float aside = 0;      // how far over the ground the capsule reaches from its middle's path
 };
 
 /// False for a cast that cannot hit: no direction, no distance or a negative radius.
@@ -257,6 +258,8 @@ bool SweepOf(Vector3 point0, Vector3 point1, float radius, Vector3 direction, fl
     sw.around = radius + sw.halfLength;
     sw.sweep = SweepLength(maxDistance);
     sw.upright = point0.x == point1.x && point0.z == point1.z;
+    // Standing straight up, it covers no more ground than its radius around its middle's path.
+    sw.aside = sw.upright ? radius : sw.around;
     return true;
 }
 
@@ -494,9 +497,9 @@ std::vector<RaycastHit> Physics::CapsuleCastAll(Vector3 point0, Vector3 point1, 
     CapsuleSweep cast;
     if (!SweepOf(point0, point1, radius, direction, maxDistance, cast))
         return hits;
-    const auto& [dir, from, to, capsuleRadius, middle, halfLength, around, sweep, upright] = cast;
+    const auto& [dir, from, to, capsuleRadius, middle, halfLength, around, sweep, upright, aside] = cast;
     std::vector<Collider*> near;
-    for (Collider* c : Candidates(middle, dir, sweep, around, layerMask, near))
+    for (Collider* c : Candidates(middle, dir, sweep, aside, layerMask, near))
     {
         if (!Seen(*c, layerMask, triggers) ||
             detail::FarFromSegment(c->transform().position(), detail::WorldReach(*c), middle, dir, sweep, around))
@@ -521,7 +524,7 @@ bool Physics::CapsuleCast(Vector3 point0, Vector3 point1, float radius, Vector3 
     CapsuleSweep cast;
     if (!SweepOf(point0, point1, radius, direction, maxDistance, cast))
         return false;
-    const auto& [dir, from, to, capsuleRadius, middle, halfLength, around, sweep, upright] = cast;
+    const auto& [dir, from, to, capsuleRadius, middle, halfLength, around, sweep, upright, aside] = cast;
     struct Candidate
     {
         float opens;
@@ -534,7 +537,7 @@ bool Physics::CapsuleCast(Vector3 point0, Vector3 point1, float radius, Vector3 
     thread_local std::vector<Collider*> near;
     candidates.clear();
     int32_t order = 0;
-    for (Collider* c : Candidates(middle, dir, sweep, around, layerMask, near))
+    for (Collider* c : Candidates(middle, dir, sweep, aside, layerMask, near))
     {
         if (!Seen(*c, layerMask, triggers) ||
             detail::FarFromSegment(c->transform().position(), detail::WorldReach(*c), middle, dir, sweep, around))
@@ -631,7 +634,7 @@ bool Physics::CapsuleCastHitsAny(Vector3 point0, Vector3 point1, float radius, V
         }
     }
     thread_local std::vector<Collider*> near;
-    for (Collider* c : Candidates(sw.middle, sw.dir, sw.sweep, sw.around, layerMask, near))
+    for (Collider* c : Candidates(sw.middle, sw.dir, sw.sweep, sw.aside, layerMask, near))
         if (std::find(tried.begin(), tried.end(), c) == tried.end() && stops(*c))
         {
             std::rotate(blockers.begin(), blockers.end() - 1, blockers.end());
