@@ -730,6 +730,82 @@ TEST(BroadPhaseTest, CapsuleCastsFindWhatSweepingEveryColliderStepByStepFinds)
     EXPECT_GT(hits, 50u);
 }
 
+TEST(BroadPhaseTest, CastsThroughAJamAnswerAsSweepingEveryColliderStepByStep)
+{
+    // A jam of units (upright capsules and character controllers, shoulder to shoulder on a lattice, so many stand
+    // just touching or just clear of each other and of a cast's path), a few leaning capsules and crates among
+    // them; casts from inside it, upright or leaning, level or climbing, with one caller's blockers kept across
+    // them: whether anything is hit, the nearest and every hit are what sweeping every collider finds.
+    Engine engine;
+    SeededUniform uniform(29);
+    for (int32_t i = 0; i < 90; ++i)
+    {
+        GameObject& unit = engine.CreateObject("unit" + std::to_string(i));
+        const int32_t row = i / 10;
+        const float x = static_cast<float>(i % 10) * 0.9f + (i % 4 == 0 ? uniform(-0.2f, 0.2f) : 0.0f);
+        const float z = static_cast<float>(row) * 0.9f + (i % 5 == 0 ? uniform(-0.2f, 0.2f) : 0.0f);
+        unit.transform().SetPosition({x, i % 9 == 0 ? uniform(-1, 1) : 0.0f, z});
+        if (i % 3 == 0)
+        {
+            auto& controller = unit.AddComponent<CharacterController>();
+            controller.radius = 0.45f;
+            controller.height = 2;
+            controller.center = {0, 1, 0};
+        }
+        else
+        {
+            auto& capsule = unit.AddComponent<CapsuleCollider>();
+            capsule.radius = i % 2 == 0 ? 0.45f : 0.3f;
+            capsule.center = {0, 1, 0};
+            if (i % 13 == 0)
+                unit.transform().SetRotation(Quaternion::Euler(uniform(5, 40), uniform(0, 360), 0));
+        }
+    }
+    for (int32_t i = 0; i < 5; ++i)
+    {
+        GameObject& crate = engine.CreateObject("crate" + std::to_string(i));
+        crate.transform().SetPosition({uniform(0, 8), 0.5f, uniform(0, 8)});
+        crate.transform().SetRotation(Quaternion::Euler(0, uniform(0, 90), 0));
+        crate.AddComponent<BoxCollider>().size = {0.6f, 1, 0.6f};
+    }
+    Physics::Blockers blockers;
+    size_t hits = 0;
+    size_t misses = 0;
+    for (int32_t probe = 0; probe < 400; ++probe)
+    {
+        SCOPED_TRACE(probe);
+        // From a unit's lattice spot (its own body left out by starting inside it) or between two.
+        const float half = probe % 2 == 0 ? 0 : 0.45f;
+        const int32_t row = probe / 10 % 10;
+        const Vector3 from{static_cast<float>(probe % 10) * 0.9f + half, 0, static_cast<float>(row) * 0.9f};
+        const Vector3 to = from + (probe % 7 == 3 ? Vector3{uniform(-0.3f, 0.3f), 2, 0} : Vector3{0, 2, 0});
+        const float radius = probe % 5 == 0 ? uniform(0.1f, 0.8f) : 0.55f;
+        const float angle = probe % 4 == 0 ? static_cast<float>(probe % 8) * 0.7853982f : uniform(0, 6.2831853f);
+        const Vector3 dir{std::sin(angle), probe % 11 == 5 ? uniform(-0.3f, 0.3f) : 0.0f, std::cos(angle)};
+        const float reach = probe % 3 == 0 ? 2.0f : uniform(0.2f, 9);
+        const std::vector<RaycastHit> expected = SweepEveryCollider(from, to, radius, dir.normalized(), reach);
+        EXPECT_EQ(Physics::CapsuleCastHitsAny(from, to, radius, dir, reach, ~0, blockers), !expected.empty());
+        EXPECT_EQ(Physics::CapsuleCastHitsAny(from, to, radius, dir, reach), !expected.empty());
+        const std::vector<RaycastHit> all = Physics::CapsuleCastAll(from, to, radius, dir, reach);
+        ASSERT_EQ(all.size(), expected.size());
+        for (size_t i = 0; i < all.size(); ++i)
+        {
+            EXPECT_EQ(all[i].collider, expected[i].collider);
+            EXPECT_EQ(all[i].distance, expected[i].distance);
+        }
+        RaycastHit nearest;
+        ASSERT_EQ(Physics::CapsuleCast(from, to, radius, dir, nearest, reach), !expected.empty());
+        if (!expected.empty())
+        {
+            EXPECT_EQ(nearest.collider, expected.front().collider);
+            EXPECT_EQ(nearest.distance, expected.front().distance);
+        }
+        (expected.empty() ? misses : hits) += 1;
+    }
+    EXPECT_GT(hits, 100u);
+    EXPECT_GT(misses, 50u);
+}
+
 /// Queries between steps against every collider, over a field of count colliders (below 512 the index may lapse
 /// and its callers walk every collider).
 void CheckQueriesBetweenSteps(int32_t count)

@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
 #include <string>
 
 namespace zev
@@ -228,32 +227,81 @@ float SweepLength(float maxDistance)
 }
 
 /// A capsule cast's set-up: the unit direction, the capsule where it starts, and the reach of the path its middle
-/// takes (within around of it, for sweep along dir).
+/// takes (within around of it, for sweep along dir); made once a cast, not per collider it meets.
 struct CapsuleSweep
 {
     Vector3 dir;
-    detail::WorldShape start;
+    Vector3 a; // the capsule where it starts: its segment and radius
+    Vector3 b;
+    float radius = 0;
     Vector3 middle;
+    float halfLength = 0; // of the capsule's segment
     float around = 0;
     float sweep = 0;
+    bool upright = false; // the capsule's segment stands straight up: its ends share x and z
+    float aside = 0;      // how far over the ground the capsule reaches from its middle's path
 };
 
-/// None for a cast that cannot hit: no direction, no distance or a negative radius.
-std::optional<CapsuleSweep> SweepOf(Vector3 point0, Vector3 point1, float radius, Vector3 direction, float maxDistance)
+/// False for a cast that cannot hit: no direction, no distance or a negative radius.
+bool SweepOf(Vector3 point0, Vector3 point1, float radius, Vector3 direction, float maxDistance, CapsuleSweep& sw)
 {
     if (direction.sqrMagnitude() < 1e-12f || !(maxDistance > 0) || !(radius >= 0))
-        return std::nullopt;
+        return false;
     // The swept capsule lies within its radius and half its length of the path its middle takes, as far as the
     // sweep goes: a collider whose bounding ball stays off that is never touched.
-    return CapsuleSweep{direction.normalized(), detail::WorldShape::Capsule(point0, point1, radius),
-                        (point0 + point1) * 0.5f, radius + (point1 - point0).magnitude() * 0.5f,
-                        SweepLength(maxDistance)};
+    sw.dir = direction.normalized();
+    sw.a = point0;
+    sw.b = point1;
+    sw.radius = radius;
+    sw.middle = (point0 + point1) * 0.5f;
+    sw.halfLength = (point1 - point0).magnitude() * 0.5f;
+    sw.around = radius + sw.halfLength;
+    sw.sweep = SweepLength(maxDistance);
+    sw.upright = point0.x == point1.x && point0.z == point1.z;
+    // Standing straight up, it covers no more ground than its radius around its middle's path.
+    sw.aside = sw.upright ? radius : sw.around;
+    return true;
+}
+
+/// Whether an upright capsule shape stands straight up too, so that any point of it lies at its end's x and z.
+[[gnu::always_inline]] inline bool UprightCapsule(const detail::WorldShape& shape)
+{
+    return !shape.isBox && shape.a.x == shape.b.x && shape.a.z == shape.b.z;
+}
+
+/// Whether two upright segments, one at (x, z) on the ground and the other at the shape's, surely lie farther apart
+/// than rr's root: every pair of their points, as the exact distance reads them, differs by exactly dx and dz over
+/// the ground, and a sum of squares only grows with its third term, so that distance is no less than this one.
+[[gnu::always_inline]] inline bool UprightApart(float x, float z, const detail::WorldShape& shape, float rr)
+{
+    const float dx = x - shape.a.x;
+    const float dz = z - shape.a.z;
+    return dx * dx + dz * dz > rr;
+}
+
+/// Whether the cast's capsule where it starts surely misses the upright capsule shape (ShapesOverlap's answer false,
+/// its deep-centre shortcut included, without its closest points); false when it cannot tell.
+[[gnu::always_inline]] inline bool StartSurelyApart(const CapsuleSweep& sw, const detail::WorldShape& shape)
+{
+    if (!sw.upright || !UprightCapsule(shape))
+        return false;
+    const float r = sw.radius + shape.radius;
+    const float rr = r * r;
+    const Vector3 d = sw.middle - shape.center;
+    return UprightApart(sw.a.x, sw.a.z, shape, rr) && Vector3::Dot(d, d) > rr;
+}
+
+/// Whether the cast's capsule where it starts overlaps shape: ShapesOverlap's answer.
+[[gnu::always_inline]] inline bool StartOverlaps(const CapsuleSweep& sw, const detail::WorldShape& shape)
+{
+    return !StartSurelyApart(sw, shape) &&
+           detail::ShapesOverlap(detail::WorldShape::Capsule(sw.a, sw.b, sw.radius), shape);
 }
 
 /// The stretch of a sweep (along the unit dir, the capsule a-b of radius) in which it can touch shape at all: where
 /// the balls holding either come within reach of each other, with a little to spare for rounding. False when
 /// they never do.
-bool SweepWindow(const detail::WorldShape& shape, Vector3 a, Vector3 b, float radius, Vector3 dir, float& lo, float& hi)
+bool SweepWindow(const detail::WorldShape& shape, const CapsuleSweep& sw, float& lo, float& hi)
 {
     Vector3 around;
     float reach = 0;
@@ -267,8 +315,9 @@ bool SweepWindow(const detail::WorldShape& shape, Vector3 a, Vector3 b, float ra
         around = (shape.a + shape.b) * 0.5f;
         reach = (shape.b - shape.a).magnitude() * 0.5f + shape.radius;
     }
-    const Vector3 w = around - (a + b) * 0.5f;
-    const float within = (reach + (b - a).magnitude() * 0.5f + radius) * 1.0001f + 1e-3f;
+    const Vector3 dir = sw.dir;
+    const Vector3 w = around - sw.middle;
+    const float within = (reach + sw.halfLength + sw.radius) * 1.0001f + 1e-3f;
     const float along = Vector3::Dot(w, dir);
     const Vector3 aside = w - dir * along;
     const float room = within * within - Vector3::Dot(aside, aside);
@@ -303,26 +352,60 @@ bool BesideLevelSweep(const detail::WorldShape& shape, Vector3 a, Vector3 b, flo
     return (side0 > clear && side1 > clear) || (side0 < -clear && side1 < -clear);
 }
 
-/// Where, along the level dir, the upright capsule a-b of radius can first touch the upright capsule shape: before
-/// it the two stand farther apart on the ground than both radii with room for rounding (BesideLevelSweep's), and
-/// so no step can touch. The balls' window opens earlier by about both capsules' half lengths; lo for any other
-/// pair of shapes.
-float LevelContactFrom(const detail::WorldShape& shape, Vector3 a, Vector3 b, float radius, Vector3 dir, float lo)
+/// An upright capsule swept level past an upright capsule shape, on the ground: how far along and aside the
+/// sweep's line the shape stands from where the sweep starts, and the gap beyond both radii (with room for
+/// rounding) that no step can close while they stand that far apart.
+struct LevelPair
+{
+    float along = 0;
+    float aside = 0;
+    float clear = 0;
+};
+
+/// False for any other pair of shapes.
+[[gnu::always_inline]] inline bool LevelPairOf(const detail::WorldShape& shape, Vector3 a, Vector3 b, float radius,
+                                               Vector3 dir, LevelPair& pair)
 {
     if (shape.isBox || dir.y != 0 || a.x != b.x || a.z != b.z || shape.a.x != shape.b.x || shape.a.z != shape.b.z ||
         !(shape.radius >= 0))
-        return lo;
+        return false;
     const float wx = shape.a.x - a.x;
     const float wz = shape.a.z - a.z;
-    const float along = wx * dir.x + wz * dir.z;
-    const float aside = wx * dir.z - wz * dir.x;
+    pair.along = wx * dir.x + wz * dir.z;
+    pair.aside = wx * dir.z - wz * dir.x;
     const float scale = std::max({std::fabs(a.x), std::fabs(a.z), std::fabs(shape.a.x), std::fabs(shape.a.z)});
-    const float clear = (radius + shape.radius) * 1.001f + 1e-3f + 1e-5f * scale;
-    const float room = clear * clear - aside * aside;
-    if (!(room >= 0) || !std::isfinite(along))
-        return lo;
-    const float spare = 1e-3f * (1 + std::fabs(along) + clear);
-    return std::max(lo, along - std::sqrt(room) - spare);
+    pair.clear = (radius + shape.radius) * 1.001f + 1e-3f + 1e-5f * scale;
+    return true;
+}
+
+/// The stretch of the pair's sweep in which the two come within the clear gap on the ground; false when they
+/// never do (or it cannot tell).
+[[gnu::always_inline]] inline bool LevelWindow(const LevelPair& pair, float& lo, float& hi)
+{
+    const float room = pair.clear * pair.clear - pair.aside * pair.aside;
+    if (!(room >= 0) || !std::isfinite(pair.along))
+        return false;
+    const float spare = 1e-3f * (1 + std::fabs(pair.along) + pair.clear);
+    const float half = std::sqrt(room);
+    lo = pair.along - half - spare;
+    hi = pair.along + half + spare;
+    return true;
+}
+
+/// The stretch, along the level dir, in which the upright capsule a-b of radius can touch the upright capsule shape
+/// at all: outside it the two stand farther apart on the ground than both radii with room for rounding
+/// (BesideLevelSweep's), and so no step can touch. The balls' window [lo, hi] is wider by about both capsules' half
+/// lengths; it is kept for any other pair of shapes.
+void LevelContact(const detail::WorldShape& shape, Vector3 a, Vector3 b, float radius, Vector3 dir, float& lo,
+                  float& hi)
+{
+    LevelPair pair;
+    float from = 0;
+    float to = 0;
+    if (!LevelPairOf(shape, a, b, radius, dir, pair) || !LevelWindow(pair, from, to))
+        return;
+    lo = std::max(lo, from);
+    hi = std::min(hi, to);
 }
 
 /// How far along dir the capsule first touches shape, searched by steps of half the radius (consecutive capsules
@@ -330,23 +413,41 @@ float LevelContactFrom(const detail::WorldShape& shape, Vector3 a, Vector3 b, fl
 /// thousandth of the radius; false when it never does within maxDistance, or not before giveUpAt. Steps outside
 /// the sweep's window [lo, hi] cannot touch and are not tested. With onlyWhether, the first touching step answers
 /// (distance is then that step's, not the contact's).
-bool SweepHitsIn(const detail::WorldShape& shape, Vector3 a, Vector3 b, float radius, Vector3 dir, float maxDistance,
-                 float lo, float hi, float& distance, float giveUpAt, bool onlyWhether)
+bool StepsTouch(const detail::WorldShape& shape, const CapsuleSweep& sw, float maxDistance, float lo, float hi,
+                float& distance, float giveUpAt, bool onlyWhether)
 {
-    lo = LevelContactFrom(shape, a, b, radius, dir, lo);
+    const Vector3 a = sw.a;
+    const Vector3 b = sw.b;
+    const float radius = sw.radius;
+    const Vector3 dir = sw.dir;
     const float step = std::max(radius * 0.5f, 1e-3f);
     const float reach = SweepLength(maxDistance);
     const float rr = radius * radius;
     const float r = radius + shape.radius;
+    // Two upright capsules apart on the ground need no closest points (UprightApart).
+    const bool upright = sw.upright && UprightCapsule(shape);
     const auto touches = [&](float t)
     {
         const Vector3 p = a + dir * t;
+        if (upright && UprightApart(p.x, p.z, shape, r * r))
+            return false;
         const Vector3 q = b + dir * t;
         return shape.isBox ? detail::SegmentBoxDistanceSq(p, q, shape) <= rr
                            : detail::SegmentSegmentDistanceSq(p, q, shape.a, shape.b) <= r * r;
     };
+    // No step of an empty window is tested, and those short of it only need counting off.
+    if (lo > hi)
+        return false;
     float free = 0;
-    for (float t = std::min(step, reach);; t = std::min(t + step, reach))
+    float t = std::min(step, reach);
+    while (t < lo)
+    {
+        free = t;
+        if (t >= reach || free >= giveUpAt)
+            return false;
+        t = std::min(t + step, reach);
+    }
+    for (;; t = std::min(t + step, reach))
     {
         if (t > hi)
             return false;
@@ -372,13 +473,20 @@ bool SweepHitsIn(const detail::WorldShape& shape, Vector3 a, Vector3 b, float ra
     }
 }
 
-bool SweepHits(const detail::WorldShape& shape, Vector3 a, Vector3 b, float radius, Vector3 dir, float maxDistance,
-               float& distance, float giveUpAt = Physics::Infinity)
+/// StepsTouch within the window narrowed to where a level pass of two upright capsules can touch.
+bool SweepHitsIn(const detail::WorldShape& shape, const CapsuleSweep& sw, float maxDistance, float lo, float hi,
+                 float& distance, float giveUpAt, bool onlyWhether)
+{
+    LevelContact(shape, sw.a, sw.b, sw.radius, sw.dir, lo, hi);
+    return StepsTouch(shape, sw, maxDistance, lo, hi, distance, giveUpAt, onlyWhether);
+}
+
+bool SweepHits(const detail::WorldShape& shape, const CapsuleSweep& sw, float maxDistance, float& distance,
+               float giveUpAt = Physics::Infinity)
 {
     float lo = 0;
     float hi = 0;
-    return SweepWindow(shape, a, b, radius, dir, lo, hi) &&
-           SweepHitsIn(shape, a, b, radius, dir, maxDistance, lo, hi, distance, giveUpAt, false);
+    return SweepWindow(shape, sw, lo, hi) && SweepHitsIn(shape, sw, maxDistance, lo, hi, distance, giveUpAt, false);
 }
 } // namespace
 
@@ -386,21 +494,21 @@ std::vector<RaycastHit> Physics::CapsuleCastAll(Vector3 point0, Vector3 point1, 
                                                 float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers)
 {
     std::vector<RaycastHit> hits;
-    const std::optional<CapsuleSweep> cast = SweepOf(point0, point1, radius, direction, maxDistance);
-    if (!cast)
+    CapsuleSweep cast;
+    if (!SweepOf(point0, point1, radius, direction, maxDistance, cast))
         return hits;
-    const auto& [dir, start, middle, around, sweep] = *cast;
+    const auto& [dir, from, to, capsuleRadius, middle, halfLength, around, sweep, upright, aside] = cast;
     std::vector<Collider*> near;
-    for (Collider* c : Candidates(middle, dir, sweep, around, layerMask, near))
+    for (Collider* c : Candidates(middle, dir, sweep, aside, layerMask, near))
     {
         if (!Seen(*c, layerMask, triggers) ||
             detail::FarFromSegment(c->transform().position(), detail::WorldReach(*c), middle, dir, sweep, around))
             continue;
         const detail::WorldShape shape = c->WorldShape();
-        if (detail::ShapesOverlap(start, shape))
+        if (StartOverlaps(cast, shape))
             continue;
         float distance = 0;
-        if (SweepHits(shape, point0, point1, radius, dir, maxDistance, distance))
+        if (SweepHits(shape, cast, maxDistance, distance))
             hits.push_back({c, point0 + dir * distance, -dir, distance});
     }
     std::stable_sort(hits.begin(), hits.end(),
@@ -413,10 +521,10 @@ bool Physics::CapsuleCast(Vector3 point0, Vector3 point1, float radius, Vector3 
 {
     // The nearest hit of CapsuleCastAll (ties to the lower id), found nearest first: colliders are swept in the
     // order their windows open, and one whose window opens beyond the best hit so far cannot beat it.
-    const std::optional<CapsuleSweep> cast = SweepOf(point0, point1, radius, direction, maxDistance);
-    if (!cast)
+    CapsuleSweep cast;
+    if (!SweepOf(point0, point1, radius, direction, maxDistance, cast))
         return false;
-    const auto& [dir, start, middle, around, sweep] = *cast;
+    const auto& [dir, from, to, capsuleRadius, middle, halfLength, around, sweep, upright, aside] = cast;
     struct Candidate
     {
         float opens;
@@ -429,7 +537,7 @@ bool Physics::CapsuleCast(Vector3 point0, Vector3 point1, float radius, Vector3 
     thread_local std::vector<Collider*> near;
     candidates.clear();
     int32_t order = 0;
-    for (Collider* c : Candidates(middle, dir, sweep, around, layerMask, near))
+    for (Collider* c : Candidates(middle, dir, sweep, aside, layerMask, near))
     {
         if (!Seen(*c, layerMask, triggers) ||
             detail::FarFromSegment(c->transform().position(), detail::WorldReach(*c), middle, dir, sweep, around))
@@ -437,7 +545,7 @@ bool Physics::CapsuleCast(Vector3 point0, Vector3 point1, float radius, Vector3 
         Candidate candidate{0, order++, c, c->WorldShape()};
         float closes = 0;
         if (BesideLevelSweep(candidate.shape, point0, point1, radius, dir) ||
-            !SweepWindow(candidate.shape, point0, point1, radius, dir, candidate.opens, closes))
+            !SweepWindow(candidate.shape, cast, candidate.opens, closes))
             continue;
         candidates.push_back(candidate);
     }
@@ -452,11 +560,10 @@ bool Physics::CapsuleCast(Vector3 point0, Vector3 point1, float radius, Vector3 
     {
         if (found && candidate.opens > best)
             break;
-        if (detail::ShapesOverlap(start, candidate.shape))
+        if (StartOverlaps(cast, candidate.shape))
             continue;
         float distance = 0;
-        if (!SweepHits(candidate.shape, point0, point1, radius, dir, maxDistance, distance,
-                       found ? best : Physics::Infinity))
+        if (!SweepHits(candidate.shape, cast, maxDistance, distance, found ? best : Physics::Infinity))
             continue;
         if (!found || distance < best || (distance == best && candidate.order < bestOrder))
         {
@@ -485,24 +592,34 @@ bool Physics::CapsuleCastHitsAny(Vector3 point0, Vector3 point1, float radius, V
     // CapsuleCast finds a hit exactly when one of its candidates, not overlapping the capsule at the start, is touched
     // at one of its steps; which one is nearest does not matter here, so the first such answers. A collider that
     // passes these tests lies in the candidates' box, so the blockers tried first change no answer.
-    const std::optional<CapsuleSweep> cast = SweepOf(point0, point1, radius, direction, maxDistance);
-    if (!cast)
+    CapsuleSweep sw;
+    if (!SweepOf(point0, point1, radius, direction, maxDistance, sw))
         return false;
-    const CapsuleSweep& sw = *cast;
     const auto stops = [&](const Collider& c)
     {
-        if (!Seen(c, layerMask, triggers) || detail::FarFromSegment(c.transform().position(), detail::WorldReach(c),
-                                                                    sw.middle, sw.dir, sw.sweep, sw.around))
+        if (!Seen(c, layerMask, triggers))
             return false;
-        const detail::WorldShape shape = c.WorldShape();
         float lo = 0;
         float hi = 0;
         float distance = 0;
-        if (BesideLevelSweep(shape, point0, point1, radius, sw.dir) ||
-            !SweepWindow(shape, point0, point1, radius, sw.dir, lo, hi) || detail::ShapesOverlap(sw.start, shape))
+        // A unit's brothers: upright capsules met by a level pass. Their ground gap alone decides where steps can
+        // touch, inside the bounding balls' window, so the balls' tests add nothing to the answer.
+        const detail::WorldShape shape = c.WorldShape();
+        if (LevelPair pair; LevelPairOf(shape, point0, point1, radius, sw.dir, pair))
+        {
+            if (pair.aside > pair.clear || pair.aside < -pair.clear)
+                return false;
+            if (LevelWindow(pair, lo, hi))
+                return !StartOverlaps(sw, shape) &&
+                       StepsTouch(shape, sw, maxDistance, lo, hi, distance, Physics::Infinity, true);
+        }
+        if (detail::FarFromSegment(c.transform().position(), detail::WorldReach(c), sw.middle, sw.dir, sw.sweep,
+                                   sw.around))
             return false;
-        return SweepHitsIn(shape, point0, point1, radius, sw.dir, maxDistance, lo, hi, distance, Physics::Infinity,
-                           true);
+        if (BesideLevelSweep(shape, point0, point1, radius, sw.dir) || !SweepWindow(shape, sw, lo, hi) ||
+            StartOverlaps(sw, shape))
+            return false;
+        return SweepHitsIn(shape, sw, maxDistance, lo, hi, distance, Physics::Infinity, true);
     };
     std::array<const Collider*, std::tuple_size_v<Blockers>> tried{};
     for (size_t k = 0; k < blockers.size(); ++k)
@@ -517,7 +634,7 @@ bool Physics::CapsuleCastHitsAny(Vector3 point0, Vector3 point1, float radius, V
         }
     }
     thread_local std::vector<Collider*> near;
-    for (Collider* c : Candidates(sw.middle, sw.dir, sw.sweep, sw.around, layerMask, near))
+    for (Collider* c : Candidates(sw.middle, sw.dir, sw.sweep, sw.aside, layerMask, near))
         if (std::find(tried.begin(), tried.end(), c) == tried.end() && stops(*c))
         {
             std::rotate(blockers.begin(), blockers.end() - 1, blockers.end());
