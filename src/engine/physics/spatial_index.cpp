@@ -4,7 +4,6 @@
 #include "engine/game_object.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/reach.h"
 #include "engine/transform.h"
 #include "engine/transform_changes.h"
 
@@ -68,6 +67,22 @@ const Transform* TakenOut()
 bool OnPlane(float v)
 {
     return std::fabs(v) < Limit; // false for NaN too
+}
+
+/// WorldReach, with the largest side of the scale read into scale, or taken from it when kept (its transform reported
+/// no change since it was read): the same sums, so the same bits.
+float ReachOf(const Collider& c, float& scale, bool kept)
+{
+    const float local = c.LocalReach();
+    if (!std::isfinite(local))
+        return local;
+    if (!kept || scale < 0)
+    {
+        const Vector3 s = c.transform().lossyScale();
+        scale = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+    }
+    const float reach = local * scale;
+    return reach * 1.001f + 1e-3f;
 }
 } // namespace
 
@@ -237,6 +252,7 @@ void SpatialIndex::Refresh()
     ClearBounds();
     ++refreshes;
     TakeChanges();
+    TakePending();
     // Those the changes moved were read just now. The colliders and their transforms lie all over the heap: asked for
     // a few entries ahead.
     constexpr uint32_t Ahead = 6;
@@ -253,8 +269,9 @@ void SpatialIndex::Refresh()
         const auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
         if (!e.fresh && e.bucket != Always && !e.controller)
         {
-            // Most reaches hold from step to step: then the entry stays where it is.
-            if (same(WorldReach(*e.collider), e.reach) && e.solid == !e.collider->isTrigger)
+            // Most reaches hold from step to step: then the entry stays where it is. Its transform's changes were all
+            // taken, so only its sizes may have changed.
+            if (same(ReachOf(*e.collider, e.scale, true), e.reach) && e.solid == !e.collider->isTrigger)
             {
                 e.readAt = refreshes;
                 Bound(e);
@@ -286,9 +303,13 @@ void SpatialIndex::RefreshAll()
 {
     movedComplete = false;
     ClearBounds();
+    pendingEntries.clear();
     for (uint32_t i = 0; i < entries.size(); ++i)
         if (entries[i].collider)
+        {
+            entries[i].pending = false;
             Replace(i, true);
+        }
 }
 
 [[gnu::always_inline]] inline void SpatialIndex::ReadBox(Entry& e)
@@ -308,7 +329,7 @@ void SpatialIndex::RefreshAll()
     }
     else
     {
-        e.reach = WorldReach(*e.collider);
+        e.reach = ReachOf(*e.collider, e.scale, false);
         e.x0 = e.x - e.reach;
         e.z0 = e.z - e.reach;
         e.x1 = e.x + e.reach;
@@ -453,7 +474,7 @@ float SpatialIndex::BoundOf(uint32_t layerMask) const
     return bound;
 }
 
-void SpatialIndex::TakeChanges()
+void SpatialIndex::TakeChanges(bool solidsAsked)
 {
     changes.clear();
     if (!TransformChanges::Take(changes))
@@ -467,12 +488,40 @@ void SpatialIndex::TakeChanges()
         if (!MayHold(t))
             continue;
         ForTransform(t,
-                     [this](uint32_t entry)
+                     [this, solidsAsked](uint32_t entry)
                      {
-                         Replace(entry, true);
+                         Entry& e = entries[entry];
+                         // A trigger in the cells is never offered to a query for solids, wherever it moved: one that
+                         // stopped being a trigger since is read at once, as before.
+                         if (solidsAsked && !e.fresh && !e.solid && e.bucket != Always && e.collider->isTrigger)
+                         {
+                             if (!e.pending)
+                             {
+                                 e.pending = true;
+                                 pendingEntries.push_back(entry);
+                             }
+                         }
+                         else
+                         {
+                             e.pending = false;
+                             Replace(entry, true);
+                         }
                          NoteMoved(entry);
                      });
     }
+}
+
+void SpatialIndex::TakePending()
+{
+    for (const uint32_t index : pendingEntries)
+    {
+        Entry& e = entries[index];
+        if (!e.pending)
+            continue;
+        e.pending = false;
+        Replace(index, true);
+    }
+    pendingEntries.clear();
 }
 
 bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out, uint32_t layerMask,
@@ -500,7 +549,9 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
         changes.clear();
         RefreshAll();
     }
-    TakeChanges();
+    TakeChanges(solidOnly);
+    if (!solidOnly)
+        TakePending();
     TakeLayers();
     // The cells read are those within the largest half box in the grid on the layers asked for, as the changes just
     // taken left it.

@@ -59,6 +59,7 @@ private:
         float x = 0; // its object's place, for a collider boxed by its reach
         float z = 0;
         float reach = 0;
+        float scale = -1; // the largest side of its transform's scale as the reach was last read with (-1: not read)
         // The box over the ground its volume keeps within, and the half of its larger side around the box's middle,
         // by which it is kept in the cells.
         float x0 = 0;
@@ -72,7 +73,8 @@ private:
         uint32_t order = 0;  // where it stands in byId
         uint32_t readAt = 0; // the Refresh its place or reach was last read in
         bool fresh = false;
-        bool moved = false; // in movedEntries
+        bool moved = false;   // in movedEntries
+        bool pending = false; // in pendingEntries: its change is taken, its place not yet read
     };
     /// An entry's place as the scan reads it, beside the others in id order.
     struct Placed
@@ -113,7 +115,11 @@ private:
     void Place(uint32_t index, uint32_t bucket);
     void Unplace(uint32_t index);
     void Renumber(size_t from);
-    void TakeChanges();
+    /// With solidsAsked, a moved trigger's place is left to read until a query asks for triggers or the next Refresh:
+    /// the units' weapon and hit boxes move with them, and a move asks for solids alone.
+    void TakeChanges(bool solidsAsked = false);
+    /// The places of the triggers whose changes were taken, read.
+    void TakePending();
     /// Every place and reach read anew (the changes were dropped).
     void RefreshAll();
     /// Every entry's layer read anew when some object's layer changed since they were read.
@@ -150,6 +156,7 @@ private:
     std::vector<std::vector<Held>> buckets; // the last one: offered always
     std::vector<const Transform*> changes;
     std::vector<uint32_t> movedEntries; // since the last TakeMoved; an entry removed since may stand in it
+    std::vector<uint32_t> pendingEntries; // as movedEntries: an entry removed or read since may stand in it
     bool movedComplete = false;         // no change went unfollowed since the last TakeMoved
     void NoteMoved(uint32_t index);
     float reachBound = 0;               // no box in the cells has a larger half (Entry::half)
