@@ -253,18 +253,21 @@ void SpatialIndex::Refresh()
     ++refreshes;
     TakeChanges();
     TakePending();
-    // Those the changes moved were read just now. The colliders and their transforms lie all over the heap: asked for
-    // a few entries ahead.
-    constexpr uint32_t Ahead = 6;
-    for (uint32_t i = 0; i < entries.size(); ++i)
+    // Those the changes moved were read just now. The listed ones in id order, as the entries of those removed leave
+    // holes. The colliders and their transforms lie all over the heap: asked for a few entries ahead.
+    constexpr size_t Ahead = 6;
+    const size_t live = byId.size();
+    for (size_t k = 0; k < live; ++k)
     {
-        if (i + Ahead < entries.size() && entries[i + Ahead].collider)
+        if (k + Ahead < live)
         {
-            __builtin_prefetch(entries[i + Ahead].collider);
-            __builtin_prefetch(entries[i + Ahead].transform);
+            const Entry& ahead = entries[byId[k + Ahead].entry];
+            __builtin_prefetch(ahead.collider);
+            __builtin_prefetch(ahead.transform);
         }
+        const uint32_t i = byId[k].entry;
         Entry& e = entries[i];
-        if (!e.collider || (!e.fresh && e.readAt == refreshes))
+        if (!e.fresh && e.readAt == refreshes)
             continue;
         const auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
         if (!e.fresh && e.bucket != Always && !e.controller)
@@ -280,7 +283,13 @@ void SpatialIndex::Refresh()
         }
         else if (!e.fresh && e.bucket != Always)
         {
-            // So do most boxes of controllers.
+            // So do most boxes of controllers: one not worked out again since it was read holds as it is.
+            if (e.controller->BoxesMade() == e.boxesMade && e.solid == !e.collider->isTrigger)
+            {
+                e.readAt = refreshes;
+                Bound(e);
+                continue;
+            }
             const float was[] = {e.x0, e.z0, e.x1, e.z1};
             const bool wasSolid = e.solid;
             ReadBox(e);
@@ -318,6 +327,7 @@ void SpatialIndex::RefreshAll()
     if (e.controller)
     {
         e.controller->GroundBox(e.x0, e.z0, e.x1, e.z1);
+        e.boxesMade = e.controller->BoxesMade();
         // As a reach has, a little more so that a shape which only touches is never cut off by rounding.
         const float pad = 1e-3f + 1e-5f * std::max(std::max(std::fabs(e.x0), std::fabs(e.x1)),
                                                    std::max(std::fabs(e.z0), std::fabs(e.z1)));

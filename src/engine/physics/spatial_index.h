@@ -59,6 +59,7 @@ private:
         float x = 0; // its object's place, for a collider boxed by its reach
         float z = 0;
         float reach = 0;
+        uint32_t boxesMade = 0; // its controller's BoxesMade when its box was read
         float scale = -1; // the largest side of its transform's scale as the reach was last read with (-1: not read)
         // The box over the ground its volume keeps within, and the half of its larger side around the box's middle,
         // by which it is kept in the cells.
