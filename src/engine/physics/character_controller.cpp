@@ -216,13 +216,14 @@ void CharacterController::PlaceKept(float x, float y, float z) const
     ++kept.made;
 }
 
-void CharacterController::GroundBox(float& x0, float& z0, float& x1, float& z1) const
+uint32_t CharacterController::GroundBox(float& x0, float& z0, float& x1, float& z1) const
 {
     const Kept& k = KeptShape();
     x0 = k.minX;
     z0 = k.minZ;
     x1 = k.maxX;
     z1 = k.maxZ;
+    return k.made;
 }
 
 uint32_t CharacterController::BoxesMade() const

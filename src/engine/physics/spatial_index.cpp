@@ -326,8 +326,7 @@ void SpatialIndex::RefreshAll()
     e.solid = !e.collider->isTrigger;
     if (e.controller)
     {
-        e.controller->GroundBox(e.x0, e.z0, e.x1, e.z1);
-        e.boxesMade = e.controller->BoxesMade();
+        e.boxesMade = e.controller->GroundBox(e.x0, e.z0, e.x1, e.z1);
         // As a reach has, a little more so that a shape which only touches is never cut off by rounding.
         const float pad = 1e-3f + 1e-5f * std::max(std::max(std::fabs(e.x0), std::fabs(e.x1)),
                                                    std::max(std::fabs(e.z0), std::fabs(e.z1)));
