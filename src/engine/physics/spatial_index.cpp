@@ -20,7 +20,9 @@ namespace
 // query near one reads a few cells.
 constexpr float Cell = 4.0f;
 constexpr uint32_t BucketCount = 1024; // a power of two
-constexpr uint32_t Always = BucketCount;
+// The solids' buckets, then the triggers' (a move asks for solids alone, and each unit carries triggers in its cell),
+// then the one offered always.
+constexpr uint32_t Always = 2 * BucketCount;
 // When the boxes of the last queries held most of the colliders listed, and they are fewer than this, reading the
 // places saves nothing: the index then lapses for a while (its callers walk every collider) and stops following the
 // changes.
@@ -86,7 +88,7 @@ float ReachOf(const Collider& c, float& scale, bool kept)
 }
 } // namespace
 
-SpatialIndex::SpatialIndex() : transformBits(TransformBitCount / 64), buckets(BucketCount + 1)
+SpatialIndex::SpatialIndex() : transformBits(TransformBitCount / 64), buckets(Always + 1)
 {
     TransformChanges::Keep();
 }
@@ -353,7 +355,7 @@ void SpatialIndex::RefreshAll()
     const float cz = (e.z0 + e.z1) * 0.5f;
     if (e.fresh || !(e.half <= Cell) || !OnPlane(cx) || !OnPlane(cz))
         return Always;
-    return BucketOf(CellOf(cx), CellOf(cz));
+    return BucketOf(CellOf(cx), CellOf(cz)) + (e.solid ? 0 : BucketCount);
 }
 
 [[gnu::always_inline]] inline void SpatialIndex::Replace(uint32_t index, bool moved, bool boxRead)
@@ -603,18 +605,24 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
         if (hits.size() < met + more)
             hits.resize(std::max(met + more, hits.size() * 2));
     };
+    const auto read = [&](const std::vector<Held>& bucket)
+    {
+        room(bucket.size());
+        // Without branches: whether a neighbour meets the box is a toss-up the predictor loses.
+        for (const Held& h : bucket)
+        {
+            hits[met] = h.order;
+            met += static_cast<size_t>((h.x1 >= minX) & (h.x0 <= maxX) & (h.z1 >= minZ) & (h.z0 <= maxZ) &
+                                       ((h.kinds & kinds) != 0));
+        }
+    };
     for (int64_t z = z0; z <= z1; ++z)
         for (int64_t x = x0; x <= x1; ++x)
         {
-            const std::vector<Held>& bucket = buckets[BucketOf(x, z)];
-            room(bucket.size());
-            // Without branches: whether a neighbour meets the box is a toss-up the predictor loses.
-            for (const Held& h : bucket)
-            {
-                hits[met] = h.order;
-                met += static_cast<size_t>((h.x1 >= minX) & (h.x0 <= maxX) & (h.z1 >= minZ) & (h.z0 <= maxZ) &
-                                           ((h.kinds & kinds) != 0));
-            }
+            const uint32_t bucket = BucketOf(x, z);
+            read(buckets[bucket]);
+            if (!solidOnly)
+                read(buckets[bucket + BucketCount]);
         }
     room(buckets[Always].size());
     for (const Held& h : buckets[Always])

@@ -154,7 +154,7 @@ private:
     std::vector<uint64_t> transformBits; // a bit per hash of the listed transforms: most changes name none of them
     size_t removedSinceBits = 0;
     std::vector<Placed> byId;               // the entries in id order
-    std::vector<std::vector<Held>> buckets; // the last one: offered always
+    std::vector<std::vector<Held>> buckets; // the solids', the triggers', and last the one offered always
     std::vector<const Transform*> changes;
     std::vector<uint32_t> movedEntries; // since the last TakeMoved; an entry removed since may stand in it
     std::vector<uint32_t> pendingEntries; // as movedEntries: an entry removed or read since may stand in it
