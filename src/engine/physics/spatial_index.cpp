@@ -504,7 +504,7 @@ void SpatialIndex::TakeChanges(bool solidsAsked)
                          Entry& e = entries[entry];
                          // A trigger in the cells is never offered to a query for solids, wherever it moved: one that
                          // stopped being a trigger since is read at once, as before.
-                         if (solidsAsked && !e.fresh && !e.solid && e.bucket != Always && e.collider->isTrigger)
+                         if (!e.solid && solidsAsked && !e.fresh && e.bucket != Always && e.collider->isTrigger)
                          {
                              if (!e.pending)
                              {
@@ -533,6 +533,21 @@ void SpatialIndex::TakePending()
         Replace(index, true);
     }
     pendingEntries.clear();
+}
+
+/// Into hits from met on, the ranks of the bucket's places that meet the box on the kinds asked for; the count after.
+[[gnu::always_inline]] inline size_t SpatialIndex::Meet(const std::vector<Held>& bucket, float minX, float minZ,
+                                                        float maxX, float maxZ, uint64_t kinds, uint32_t* hits,
+                                                        size_t met)
+{
+    // Without branches: whether a neighbour meets the box is a toss-up the predictor loses.
+    for (const Held& h : bucket)
+    {
+        hits[met] = h.order;
+        met += static_cast<size_t>((h.x1 >= minX) & (h.x0 <= maxX) & (h.z1 >= minZ) & (h.z0 <= maxZ) &
+                                   ((h.kinds & kinds) != 0));
+    }
+    return met;
 }
 
 bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out, uint32_t layerMask,
@@ -605,24 +620,20 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
         if (hits.size() < met + more)
             hits.resize(std::max(met + more, hits.size() * 2));
     };
-    const auto read = [&](const std::vector<Held>& bucket)
+    const auto read = [&](uint32_t b)
     {
+        const std::vector<Held>& bucket = buckets[b];
         room(bucket.size());
-        // Without branches: whether a neighbour meets the box is a toss-up the predictor loses.
-        for (const Held& h : bucket)
-        {
-            hits[met] = h.order;
-            met += static_cast<size_t>((h.x1 >= minX) & (h.x0 <= maxX) & (h.z1 >= minZ) & (h.z0 <= maxZ) &
-                                       ((h.kinds & kinds) != 0));
-        }
+        met = Meet(bucket, minX, minZ, maxX, maxZ, kinds, hits.data(), met);
     };
+    // The solids' bucket of a cell, and the triggers' unless the query asks for solids alone.
     for (int64_t z = z0; z <= z1; ++z)
         for (int64_t x = x0; x <= x1; ++x)
         {
             const uint32_t bucket = BucketOf(x, z);
-            read(buckets[bucket]);
+            read(bucket);
             if (!solidOnly)
-                read(buckets[bucket + BucketCount]);
+                read(bucket + BucketCount);
         }
     room(buckets[Always].size());
     for (const Held& h : buckets[Always])

@@ -39,7 +39,8 @@ public:
     /// (min x, min z) to (max x, max z); false (out untouched) for a box not on the finite plane, and then the caller
     /// walks every collider. With solidOnly, the triggers in the cells are left out (and the cells read are those
     /// the others reach): whether a collider is a trigger is read with its reach, and one that stopped being a trigger
-    /// since is seen at the next Refresh or when it moves. The caller tests the flag of those offered again.
+    /// since is seen at the next Refresh or when it moves; the new places of triggers that moved are read only by the
+    /// next query that asks for triggers, or Refresh. The caller tests the flag of those offered again.
     [[nodiscard]] bool Near(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out,
                             uint32_t layerMask = ~0u, bool solidOnly = false);
     /// Appends to out the listed colliders whose transforms the changes named, or that were listed, since the last
@@ -103,6 +104,8 @@ private:
         uint32_t order;
         uint64_t kinds; // KindsOf its entry
     };
+    [[nodiscard]] static size_t Meet(const std::vector<Held>& bucket, float minX, float minZ, float maxX, float maxZ,
+                                     uint64_t kinds, uint32_t* hits, size_t met);
     /// Its layer's bit, and the same 32 bits up when it is solid: a query's layers and whether it asks for solids
     /// alone are one mask.
     [[nodiscard]] static uint64_t KindsOf(const Entry& e);
