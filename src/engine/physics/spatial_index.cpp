@@ -323,20 +323,31 @@ void SpatialIndex::RefreshAll()
         }
 }
 
+[[gnu::always_inline]] inline void SpatialIndex::TakeBox(Entry& e, uint32_t made, float x0, float z0, float x1,
+                                                         float z1)
+{
+    e.boxesMade = made;
+    // As a reach has, a little more so that a shape which only touches is never cut off by rounding.
+    const float pad =
+        1e-3f + 1e-5f * std::max(std::max(std::fabs(x0), std::fabs(x1)), std::max(std::fabs(z0), std::fabs(z1)));
+    e.x0 = x0 - pad;
+    e.z0 = z0 - pad;
+    e.x1 = x1 + pad;
+    e.z1 = z1 + pad;
+    e.half = std::max(e.x1 - e.x0, e.z1 - e.z0) * 0.5f;
+}
+
 [[gnu::always_inline]] inline void SpatialIndex::ReadBox(Entry& e)
 {
     e.solid = !e.collider->isTrigger;
     if (e.controller)
     {
-        e.boxesMade = e.controller->GroundBox(e.x0, e.z0, e.x1, e.z1);
-        // As a reach has, a little more so that a shape which only touches is never cut off by rounding.
-        const float pad = 1e-3f + 1e-5f * std::max(std::max(std::fabs(e.x0), std::fabs(e.x1)),
-                                                   std::max(std::fabs(e.z0), std::fabs(e.z1)));
-        e.x0 -= pad;
-        e.z0 -= pad;
-        e.x1 += pad;
-        e.z1 += pad;
-        e.half = std::max(e.x1 - e.x0, e.z1 - e.z0) * 0.5f;
+        float x0 = 0;
+        float z0 = 0;
+        float x1 = 0;
+        float z1 = 0;
+        const uint32_t made = e.controller->GroundBox(x0, z0, x1, z1);
+        TakeBox(e, made, x0, z0, x1, z1);
     }
     else
     {
@@ -510,6 +521,29 @@ void SpatialIndex::TakeChanges(bool solidsAsked)
                              {
                                  e.pending = true;
                                  pendingEntries.push_back(entry);
+                             }
+                         }
+                         else if (e.controller && !e.fresh)
+                         {
+                             e.pending = false;
+                             float x0 = 0;
+                             float z0 = 0;
+                             float x1 = 0;
+                             float z1 = 0;
+                             const uint32_t made = e.controller->GroundBox(x0, z0, x1, z1);
+                             const bool solid = !e.collider->isTrigger;
+                             if (made == e.boxesMade && solid == e.solid)
+                             {
+                                 // Its box was not worked out again since it was read: turned or placed where it
+                                 // stood.
+                                 e.readAt = refreshes;
+                                 Bound(e);
+                             }
+                             else
+                             {
+                                 e.solid = solid;
+                                 TakeBox(e, made, x0, z0, x1, z1);
+                                 Replace(entry, true, true);
                              }
                          }
                          else

@@ -111,6 +111,8 @@ private:
     [[nodiscard]] static uint64_t KindsOf(const Entry& e);
     /// Its reach and box read anew.
     static void ReadBox(Entry& e);
+    /// A controller's box over the ground as GroundBox gave it, made count and all.
+    static void TakeBox(Entry& e, uint32_t made, float x0, float z0, float x1, float z1);
     /// The bucket its box gives.
     [[nodiscard]] static uint32_t BucketFor(const Entry& e);
     /// Into its bucket again after its place (when moved: read anew) or reach changed; with boxRead, its box was
