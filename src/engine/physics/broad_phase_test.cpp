@@ -1061,6 +1061,98 @@ TEST(BroadPhaseTest, WalkersMeetTheSameSolidsWhateverTheTriggersAroundThem)
     }
 }
 
+TEST(BroadPhaseTest, BetweenStepsTheIndexAnswersWhatAFreshIndexOverTheSameCollidersAnswers)
+{
+    // Walkers carrying trigger boxes and balls (their hit boxes and weapons) among solid posts: the walkers' moves
+    // ask for solids alone while their children move with them, turn and grow; now and then a child that moved stops
+    // being a trigger. Each query of the index kept since the step is asked again of an index made just then.
+    Engine engine;
+    SeededUniform uniform(53);
+    std::vector<CharacterController*> walkers;
+    std::vector<Collider*> carried;
+    for (int32_t i = 0; i < 260; ++i)
+    {
+        GameObject& object = engine.CreateObject("w" + std::to_string(i));
+        object.transform().SetPosition({uniform(-30, 30), 0, uniform(-30, 30)});
+        object.SetLayer(8 + i % 2);
+        auto& cc = object.AddComponent<CharacterController>();
+        cc.center = {0, 1, 0};
+        cc.radius = uniform(0.3f, 0.6f);
+        walkers.push_back(&cc);
+        GameObject& hit = engine.CreateObject("hit" + std::to_string(i));
+        hit.transform().SetParent(&object.transform(), false);
+        hit.transform().SetLocalPosition({0, 1, 0});
+        hit.SetLayer(object.layer());
+        auto& box = hit.AddComponent<BoxCollider>();
+        box.size = {0.8f, 2, 0.8f};
+        box.isTrigger = true;
+        carried.push_back(&box);
+        GameObject& weapon = engine.CreateObject("weapon" + std::to_string(i));
+        weapon.transform().SetParent(&object.transform(), false);
+        weapon.transform().SetLocalPosition({0, 1, uniform(0.5f, 1.5f)});
+        weapon.SetLayer(10);
+        auto& ball = weapon.AddComponent<SphereCollider>();
+        ball.radius = uniform(0.2f, 0.6f);
+        ball.isTrigger = true;
+        carried.push_back(&ball);
+    }
+    for (int32_t i = 0; i < 80; ++i)
+    {
+        GameObject& post = engine.CreateObject("post" + std::to_string(i));
+        post.transform().SetPosition({uniform(-30, 30), 0, uniform(-30, 30)});
+        post.SetLayer(8 + i % 3);
+        post.AddComponent<BoxCollider>().size = {uniform(0.5f, 2), 2, uniform(0.5f, 2)};
+    }
+    size_t met = 0;
+    for (int32_t round = 0; round < 12; ++round)
+    {
+        SCOPED_TRACE(round);
+        engine.Step(Engine::DefaultStep);
+        for (int32_t query = 0; query < 6; ++query)
+        {
+            for (int32_t k = 0; k < 40; ++k)
+            {
+                CharacterController& walker = *walkers[static_cast<size_t>(uniform(0, 259.99f))];
+                if (uniform(0, 1) < 0.3f)
+                    walker.transform().SetRotation(Quaternion::Euler(0, uniform(0, 360), 0));
+                (void)walker.Move({uniform(-1.5f, 1.5f), 0, uniform(-1.5f, 1.5f)});
+            }
+            for (int32_t k = 0; k < 6; ++k)
+            {
+                Collider& c = *carried[static_cast<size_t>(uniform(0, 519.99f))];
+                if (uniform(0, 1) < 0.5f)
+                    c.transform().SetLocalScale(Vector3::one() * uniform(0.5f, 2));
+                else
+                {
+                    // Read at once when it moves: it stopped being a trigger.
+                    c.isTrigger = !c.isTrigger;
+                    c.transform().SetLocalPosition(c.transform().localPosition() + Vector3{0, 0, 0.1f});
+                }
+            }
+            const float x = uniform(-30, 30);
+            const float z = uniform(-30, 30);
+            const float side = uniform(0.5f, 3);
+            const uint32_t mask = query % 3 == 0 ? ~0u : 1u << (8 + query % 3);
+            std::vector<Collider*> kept;
+            std::vector<Collider*> keptTriggers;
+            // The kept index takes the changes first, so that the fresh one is made over what they left.
+            ASSERT_TRUE(detail::CollidersNear(x, z, x + side, z + side, kept, mask, true));
+            detail::SpatialIndex fresh;
+            for (Collider* c : detail::PhysicsRegistry::Colliders())
+                fresh.Add(*c);
+            fresh.Refresh();
+            std::vector<Collider*> anew;
+            ASSERT_TRUE(fresh.Near(x, z, x + side, z + side, anew, mask, true));
+            EXPECT_EQ(kept, anew);
+            ASSERT_TRUE(detail::CollidersNear(x - side, z, x, z + side, keptTriggers, mask));
+            ASSERT_TRUE(fresh.Near(x - side, z, x, z + side, anew, mask));
+            EXPECT_EQ(keptTriggers, anew);
+            met += kept.size() + keptTriggers.size();
+        }
+    }
+    EXPECT_GT(met, 100u);
+}
+
 TEST(BroadPhaseTest, CastsMeetVolumesFarFromTheirObjectsScaledUpOrAtTheEndOfALongSweep)
 {
     Engine engine;

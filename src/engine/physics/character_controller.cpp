@@ -213,15 +213,22 @@ void CharacterController::PlaceKept(float x, float y, float z) const
     kept.maxX = std::max(ax, bx) + w.radius;
     kept.minZ = std::min(az, bz) - w.radius;
     kept.maxZ = std::max(az, bz) + w.radius;
+    ++kept.made;
 }
 
-void CharacterController::GroundBox(float& x0, float& z0, float& x1, float& z1) const
+uint32_t CharacterController::GroundBox(float& x0, float& z0, float& x1, float& z1) const
 {
     const Kept& k = KeptShape();
     x0 = k.minX;
     z0 = k.minZ;
     x1 = k.maxX;
     z1 = k.maxZ;
+    return k.made;
+}
+
+uint32_t CharacterController::BoxesMade() const
+{
+    return KeptShape().made;
 }
 
 float CharacterController::LocalReach() const

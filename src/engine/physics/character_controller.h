@@ -33,8 +33,10 @@ public:
     CollisionFlags Move(Vector3 motion);
 
     /// The box over the ground of its volume as the queries see it now (x0, z0 the least corner), for the physics
-    /// index: an upright capsule reaches far up but little aside.
-    void GroundBox(float& x0, float& z0, float& x1, float& z1) const;
+    /// index: an upright capsule reaches far up but little aside. Gives BoxesMade.
+    uint32_t GroundBox(float& x0, float& z0, float& x1, float& z1) const;
+    /// How many times the box GroundBox gives was worked out, as of now: while the count holds, so does the box.
+    [[nodiscard]] uint32_t BoxesMade() const;
 
     static constexpr int32_t MaxPasses = 4;
 
@@ -51,6 +53,7 @@ private:
         // is these beside the new position, as its making would give it bit for bit.
         Vector3 offset;
         Vector3 along;
+        uint32_t made = 0;    // the boxes worked out, for BoxesMade
         float halfLength = 0; // of the segment, which its turn points
         float reach = 0; // LocalReach in world units
         float minX = 0;

@@ -4,7 +4,6 @@
 #include "engine/game_object.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/reach.h"
 #include "engine/transform.h"
 #include "engine/transform_changes.h"
 
@@ -21,7 +20,9 @@ namespace
 // query near one reads a few cells.
 constexpr float Cell = 4.0f;
 constexpr uint32_t BucketCount = 1024; // a power of two
-constexpr uint32_t Always = BucketCount;
+// The solids' buckets, then the triggers' (a move asks for solids alone, and each unit carries triggers in its cell),
+// then the one offered always.
+constexpr uint32_t Always = 2 * BucketCount;
 // When the boxes of the last queries held most of the colliders listed, and they are fewer than this, reading the
 // places saves nothing: the index then lapses for a while (its callers walk every collider) and stops following the
 // changes.
@@ -69,9 +70,25 @@ bool OnPlane(float v)
 {
     return std::fabs(v) < Limit; // false for NaN too
 }
+
+/// WorldReach, with the largest side of the scale read into scale, or taken from it when kept (its transform reported
+/// no change since it was read): the same sums, so the same bits.
+float ReachOf(const Collider& c, float& scale, bool kept)
+{
+    const float local = c.LocalReach();
+    if (!std::isfinite(local))
+        return local;
+    if (!kept || scale < 0)
+    {
+        const Vector3 s = c.transform().lossyScale();
+        scale = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+    }
+    const float reach = local * scale;
+    return reach * 1.001f + 1e-3f;
+}
 } // namespace
 
-SpatialIndex::SpatialIndex() : transformBits(TransformBitCount / 64), buckets(BucketCount + 1)
+SpatialIndex::SpatialIndex() : transformBits(TransformBitCount / 64), buckets(Always + 1)
 {
     TransformChanges::Keep();
 }
@@ -237,24 +254,29 @@ void SpatialIndex::Refresh()
     ClearBounds();
     ++refreshes;
     TakeChanges();
-    // Those the changes moved were read just now. The colliders and their transforms lie all over the heap: asked for
-    // a few entries ahead.
-    constexpr uint32_t Ahead = 6;
-    for (uint32_t i = 0; i < entries.size(); ++i)
+    TakePending();
+    // Those the changes moved were read just now. The listed ones in id order, as the entries of those removed leave
+    // holes. The colliders and their transforms lie all over the heap: asked for a few entries ahead.
+    constexpr size_t Ahead = 6;
+    const size_t live = byId.size();
+    for (size_t k = 0; k < live; ++k)
     {
-        if (i + Ahead < entries.size() && entries[i + Ahead].collider)
+        if (k + Ahead < live)
         {
-            __builtin_prefetch(entries[i + Ahead].collider);
-            __builtin_prefetch(entries[i + Ahead].transform);
+            const Entry& ahead = entries[byId[k + Ahead].entry];
+            __builtin_prefetch(ahead.collider);
+            __builtin_prefetch(ahead.transform);
         }
+        const uint32_t i = byId[k].entry;
         Entry& e = entries[i];
-        if (!e.collider || (!e.fresh && e.readAt == refreshes))
+        if (!e.fresh && e.readAt == refreshes)
             continue;
         const auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
         if (!e.fresh && e.bucket != Always && !e.controller)
         {
-            // Most reaches hold from step to step: then the entry stays where it is.
-            if (same(WorldReach(*e.collider), e.reach) && e.solid == !e.collider->isTrigger)
+            // Most reaches hold from step to step: then the entry stays where it is. Its transform's changes were all
+            // taken, so only its sizes may have changed.
+            if (same(ReachOf(*e.collider, e.scale, true), e.reach) && e.solid == !e.collider->isTrigger)
             {
                 e.readAt = refreshes;
                 Bound(e);
@@ -263,7 +285,13 @@ void SpatialIndex::Refresh()
         }
         else if (!e.fresh && e.bucket != Always)
         {
-            // So do most boxes of controllers.
+            // So do most boxes of controllers: one not worked out again since it was read holds as it is.
+            if (e.controller->BoxesMade() == e.boxesMade && e.solid == !e.collider->isTrigger)
+            {
+                e.readAt = refreshes;
+                Bound(e);
+                continue;
+            }
             const float was[] = {e.x0, e.z0, e.x1, e.z1};
             const bool wasSolid = e.solid;
             ReadBox(e);
@@ -286,9 +314,27 @@ void SpatialIndex::RefreshAll()
 {
     movedComplete = false;
     ClearBounds();
+    pendingEntries.clear();
     for (uint32_t i = 0; i < entries.size(); ++i)
         if (entries[i].collider)
+        {
+            entries[i].pending = false;
             Replace(i, true);
+        }
+}
+
+[[gnu::always_inline]] inline void SpatialIndex::TakeBox(Entry& e, uint32_t made, float x0, float z0, float x1,
+                                                         float z1)
+{
+    e.boxesMade = made;
+    // As a reach has, a little more so that a shape which only touches is never cut off by rounding.
+    const float pad =
+        1e-3f + 1e-5f * std::max(std::max(std::fabs(x0), std::fabs(x1)), std::max(std::fabs(z0), std::fabs(z1)));
+    e.x0 = x0 - pad;
+    e.z0 = z0 - pad;
+    e.x1 = x1 + pad;
+    e.z1 = z1 + pad;
+    e.half = std::max(e.x1 - e.x0, e.z1 - e.z0) * 0.5f;
 }
 
 [[gnu::always_inline]] inline void SpatialIndex::ReadBox(Entry& e)
@@ -296,19 +342,16 @@ void SpatialIndex::RefreshAll()
     e.solid = !e.collider->isTrigger;
     if (e.controller)
     {
-        e.controller->GroundBox(e.x0, e.z0, e.x1, e.z1);
-        // As a reach has, a little more so that a shape which only touches is never cut off by rounding.
-        const float pad = 1e-3f + 1e-5f * std::max(std::max(std::fabs(e.x0), std::fabs(e.x1)),
-                                                   std::max(std::fabs(e.z0), std::fabs(e.z1)));
-        e.x0 -= pad;
-        e.z0 -= pad;
-        e.x1 += pad;
-        e.z1 += pad;
-        e.half = std::max(e.x1 - e.x0, e.z1 - e.z0) * 0.5f;
+        float x0 = 0;
+        float z0 = 0;
+        float x1 = 0;
+        float z1 = 0;
+        const uint32_t made = e.controller->GroundBox(x0, z0, x1, z1);
+        TakeBox(e, made, x0, z0, x1, z1);
     }
     else
     {
-        e.reach = WorldReach(*e.collider);
+        e.reach = ReachOf(*e.collider, e.scale, false);
         e.x0 = e.x - e.reach;
         e.z0 = e.z - e.reach;
         e.x1 = e.x + e.reach;
@@ -323,7 +366,7 @@ void SpatialIndex::RefreshAll()
     const float cz = (e.z0 + e.z1) * 0.5f;
     if (e.fresh || !(e.half <= Cell) || !OnPlane(cx) || !OnPlane(cz))
         return Always;
-    return BucketOf(CellOf(cx), CellOf(cz));
+    return BucketOf(CellOf(cx), CellOf(cz)) + (e.solid ? 0 : BucketCount);
 }
 
 [[gnu::always_inline]] inline void SpatialIndex::Replace(uint32_t index, bool moved, bool boxRead)
@@ -453,7 +496,7 @@ float SpatialIndex::BoundOf(uint32_t layerMask) const
     return bound;
 }
 
-void SpatialIndex::TakeChanges()
+void SpatialIndex::TakeChanges(bool solidsAsked)
 {
     changes.clear();
     if (!TransformChanges::Take(changes))
@@ -467,12 +510,78 @@ void SpatialIndex::TakeChanges()
         if (!MayHold(t))
             continue;
         ForTransform(t,
-                     [this](uint32_t entry)
+                     [this, solidsAsked](uint32_t entry)
                      {
-                         Replace(entry, true);
+                         Entry& e = entries[entry];
+                         // A trigger in the cells is never offered to a query for solids, wherever it moved: one that
+                         // stopped being a trigger since is read at once, as before.
+                         if (!e.solid && solidsAsked && !e.fresh && e.bucket != Always && e.collider->isTrigger)
+                         {
+                             if (!e.pending)
+                             {
+                                 e.pending = true;
+                                 pendingEntries.push_back(entry);
+                             }
+                         }
+                         else if (e.controller && !e.fresh)
+                         {
+                             e.pending = false;
+                             float x0 = 0;
+                             float z0 = 0;
+                             float x1 = 0;
+                             float z1 = 0;
+                             const uint32_t made = e.controller->GroundBox(x0, z0, x1, z1);
+                             const bool solid = !e.collider->isTrigger;
+                             if (made == e.boxesMade && solid == e.solid)
+                             {
+                                 // Its box was not worked out again since it was read: turned or placed where it
+                                 // stood.
+                                 e.readAt = refreshes;
+                                 Bound(e);
+                             }
+                             else
+                             {
+                                 e.solid = solid;
+                                 TakeBox(e, made, x0, z0, x1, z1);
+                                 Replace(entry, true, true);
+                             }
+                         }
+                         else
+                         {
+                             e.pending = false;
+                             Replace(entry, true);
+                         }
                          NoteMoved(entry);
                      });
     }
+}
+
+void SpatialIndex::TakePending()
+{
+    for (const uint32_t index : pendingEntries)
+    {
+        Entry& e = entries[index];
+        if (!e.pending)
+            continue;
+        e.pending = false;
+        Replace(index, true);
+    }
+    pendingEntries.clear();
+}
+
+/// Into hits from met on, the ranks of the bucket's places that meet the box on the kinds asked for; the count after.
+[[gnu::always_inline]] inline size_t SpatialIndex::Meet(const std::vector<Held>& bucket, float minX, float minZ,
+                                                        float maxX, float maxZ, uint64_t kinds, uint32_t* hits,
+                                                        size_t met)
+{
+    // Without branches: whether a neighbour meets the box is a toss-up the predictor loses.
+    for (const Held& h : bucket)
+    {
+        hits[met] = h.order;
+        met += static_cast<size_t>((h.x1 >= minX) & (h.x0 <= maxX) & (h.z1 >= minZ) & (h.z0 <= maxZ) &
+                                   ((h.kinds & kinds) != 0));
+    }
+    return met;
 }
 
 bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out, uint32_t layerMask,
@@ -500,7 +609,9 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
         changes.clear();
         RefreshAll();
     }
-    TakeChanges();
+    TakeChanges(solidOnly);
+    if (!solidOnly)
+        TakePending();
     TakeLayers();
     // The cells read are those within the largest half box in the grid on the layers asked for, as the changes just
     // taken left it.
@@ -543,18 +654,20 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
         if (hits.size() < met + more)
             hits.resize(std::max(met + more, hits.size() * 2));
     };
+    const auto read = [&](uint32_t b)
+    {
+        const std::vector<Held>& bucket = buckets[b];
+        room(bucket.size());
+        met = Meet(bucket, minX, minZ, maxX, maxZ, kinds, hits.data(), met);
+    };
+    // The solids' bucket of a cell, and the triggers' unless the query asks for solids alone.
     for (int64_t z = z0; z <= z1; ++z)
         for (int64_t x = x0; x <= x1; ++x)
         {
-            const std::vector<Held>& bucket = buckets[BucketOf(x, z)];
-            room(bucket.size());
-            // Without branches: whether a neighbour meets the box is a toss-up the predictor loses.
-            for (const Held& h : bucket)
-            {
-                hits[met] = h.order;
-                met += static_cast<size_t>((h.x1 >= minX) & (h.x0 <= maxX) & (h.z1 >= minZ) & (h.z0 <= maxZ) &
-                                           ((h.kinds & kinds) != 0));
-            }
+            const uint32_t bucket = BucketOf(x, z);
+            read(bucket);
+            if (!solidOnly)
+                read(bucket + BucketCount);
         }
     room(buckets[Always].size());
     for (const Held& h : buckets[Always])

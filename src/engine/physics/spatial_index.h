@@ -39,7 +39,8 @@ public:
     /// (min x, min z) to (max x, max z); false (out untouched) for a box not on the finite plane, and then the caller
     /// walks every collider. With solidOnly, the triggers in the cells are left out (and the cells read are those
     /// the others reach): whether a collider is a trigger is read with its reach, and one that stopped being a trigger
-    /// since is seen at the next Refresh or when it moves. The caller tests the flag of those offered again.
+    /// since is seen at the next Refresh or when it moves; the new places of triggers that moved are read only by the
+    /// next query that asks for triggers, or Refresh. The caller tests the flag of those offered again.
     [[nodiscard]] bool Near(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out,
                             uint32_t layerMask = ~0u, bool solidOnly = false);
     /// Appends to out the listed colliders whose transforms the changes named, or that were listed, since the last
@@ -59,6 +60,8 @@ private:
         float x = 0; // its object's place, for a collider boxed by its reach
         float z = 0;
         float reach = 0;
+        uint32_t boxesMade = 0; // its controller's BoxesMade when its box was read
+        float scale = -1; // the largest side of its transform's scale as the reach was last read with (-1: not read)
         // The box over the ground its volume keeps within, and the half of its larger side around the box's middle,
         // by which it is kept in the cells.
         float x0 = 0;
@@ -72,7 +75,8 @@ private:
         uint32_t order = 0;  // where it stands in byId
         uint32_t readAt = 0; // the Refresh its place or reach was last read in
         bool fresh = false;
-        bool moved = false; // in movedEntries
+        bool moved = false;   // in movedEntries
+        bool pending = false; // in pendingEntries: its change is taken, its place not yet read
     };
     /// An entry's place as the scan reads it, beside the others in id order.
     struct Placed
@@ -100,11 +104,15 @@ private:
         uint32_t order;
         uint64_t kinds; // KindsOf its entry
     };
+    [[nodiscard]] static size_t Meet(const std::vector<Held>& bucket, float minX, float minZ, float maxX, float maxZ,
+                                     uint64_t kinds, uint32_t* hits, size_t met);
     /// Its layer's bit, and the same 32 bits up when it is solid: a query's layers and whether it asks for solids
     /// alone are one mask.
     [[nodiscard]] static uint64_t KindsOf(const Entry& e);
     /// Its reach and box read anew.
     static void ReadBox(Entry& e);
+    /// A controller's box over the ground as GroundBox gave it, made count and all.
+    static void TakeBox(Entry& e, uint32_t made, float x0, float z0, float x1, float z1);
     /// The bucket its box gives.
     [[nodiscard]] static uint32_t BucketFor(const Entry& e);
     /// Into its bucket again after its place (when moved: read anew) or reach changed; with boxRead, its box was
@@ -113,7 +121,11 @@ private:
     void Place(uint32_t index, uint32_t bucket);
     void Unplace(uint32_t index);
     void Renumber(size_t from);
-    void TakeChanges();
+    /// With solidsAsked, a moved trigger's place is left to read until a query asks for triggers or the next Refresh:
+    /// the units' weapon and hit boxes move with them, and a move asks for solids alone.
+    void TakeChanges(bool solidsAsked = false);
+    /// The places of the triggers whose changes were taken, read.
+    void TakePending();
     /// Every place and reach read anew (the changes were dropped).
     void RefreshAll();
     /// Every entry's layer read anew when some object's layer changed since they were read.
@@ -147,9 +159,10 @@ private:
     std::vector<uint64_t> transformBits; // a bit per hash of the listed transforms: most changes name none of them
     size_t removedSinceBits = 0;
     std::vector<Placed> byId;               // the entries in id order
-    std::vector<std::vector<Held>> buckets; // the last one: offered always
+    std::vector<std::vector<Held>> buckets; // the solids', the triggers', and last the one offered always
     std::vector<const Transform*> changes;
     std::vector<uint32_t> movedEntries; // since the last TakeMoved; an entry removed since may stand in it
+    std::vector<uint32_t> pendingEntries; // as movedEntries: an entry removed or read since may stand in it
     bool movedComplete = false;         // no change went unfollowed since the last TakeMoved
     void NoteMoved(uint32_t index);
     float reachBound = 0;               // no box in the cells has a larger half (Entry::half)
