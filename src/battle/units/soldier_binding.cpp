@@ -152,7 +152,8 @@ namespace
 void BindUnit(Soldier& unit, const WarriorData& data, Soldier::CampType campType, bool freshBuffs);
 } // namespace
 
-// Just woken, the unit's buff set is new: a second one would only be made and thrown away.
+// Just woken, the unit's buff set is new: a second one would only be made and thrown away. Its buffs were
+// built before the unit's camp, country and name are bound here, so no buff may read them as it is built.
 Soldier& binding::Attach(const WarriorData& data, CampType camp, GameObject& obj)
 {
     Soldier& unit = Add(obj);
