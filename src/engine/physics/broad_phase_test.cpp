@@ -695,6 +695,29 @@ std::vector<RaycastHit> SweepEveryCollider(Vector3 a, Vector3 b, float radius, V
     return out;
 }
 
+/// A cast's every hit and its nearest against sweeping every collider; how many it hit.
+size_t ExpectCastsSweepEveryCollider(Vector3 from, Vector3 to, float radius, Vector3 dir, float reach)
+{
+    // The cast makes the direction a unit one itself, which may round it once more.
+    const std::vector<RaycastHit> expected = SweepEveryCollider(from, to, radius, dir.normalized(), reach);
+    const std::vector<RaycastHit> all = Physics::CapsuleCastAll(from, to, radius, dir, reach);
+    EXPECT_EQ(all.size(), expected.size());
+    for (size_t i = 0; i < std::min(all.size(), expected.size()); ++i)
+    {
+        EXPECT_EQ(all[i].collider, expected[i].collider);
+        EXPECT_EQ(all[i].distance, expected[i].distance);
+    }
+    RaycastHit nearest;
+    EXPECT_EQ(Physics::CapsuleCast(from, to, radius, dir, nearest, reach), !expected.empty());
+    if (!expected.empty())
+    {
+        EXPECT_EQ(nearest.collider, expected.front().collider);
+        EXPECT_EQ(nearest.distance, expected.front().distance);
+        EXPECT_EQ(nearest.point, expected.front().point);
+    }
+    return expected.size();
+}
+
 TEST(BroadPhaseTest, CapsuleCastsFindWhatSweepingEveryColliderStepByStepFinds)
 {
     Field field(5);
@@ -708,24 +731,7 @@ TEST(BroadPhaseTest, CapsuleCastsFindWhatSweepingEveryColliderStepByStepFinds)
         const float radius = uniform(0.1f, 1);
         const Vector3 dir = Vector3{uniform(-0.5f, 0.5f), 0, 1}.normalized();
         const float reach = uniform(2, 20);
-        // The cast makes the direction a unit one itself, which may round it once more.
-        const std::vector<RaycastHit> expected = SweepEveryCollider(from, to, radius, dir.normalized(), reach);
-        const std::vector<RaycastHit> all = Physics::CapsuleCastAll(from, to, radius, dir, reach);
-        ASSERT_EQ(all.size(), expected.size());
-        for (size_t i = 0; i < all.size(); ++i)
-        {
-            EXPECT_EQ(all[i].collider, expected[i].collider);
-            EXPECT_EQ(all[i].distance, expected[i].distance);
-        }
-        RaycastHit nearest;
-        ASSERT_EQ(Physics::CapsuleCast(from, to, radius, dir, nearest, reach), !expected.empty());
-        if (!expected.empty())
-        {
-            EXPECT_EQ(nearest.collider, expected.front().collider);
-            EXPECT_EQ(nearest.distance, expected.front().distance);
-            EXPECT_EQ(nearest.point, expected.front().point);
-        }
-        hits += all.size();
+        hits += ExpectCastsSweepEveryCollider(from, to, radius, dir, reach);
     }
     EXPECT_GT(hits, 50u);
 }
@@ -783,24 +789,10 @@ TEST(BroadPhaseTest, CastsThroughAJamAnswerAsSweepingEveryColliderStepByStep)
         const float angle = probe % 4 == 0 ? static_cast<float>(probe % 8) * 0.7853982f : uniform(0, 6.2831853f);
         const Vector3 dir{std::sin(angle), probe % 11 == 5 ? uniform(-0.3f, 0.3f) : 0.0f, std::cos(angle)};
         const float reach = probe % 3 == 0 ? 2.0f : uniform(0.2f, 9);
-        const std::vector<RaycastHit> expected = SweepEveryCollider(from, to, radius, dir.normalized(), reach);
-        EXPECT_EQ(Physics::CapsuleCastHitsAny(from, to, radius, dir, reach, ~0, blockers), !expected.empty());
-        EXPECT_EQ(Physics::CapsuleCastHitsAny(from, to, radius, dir, reach), !expected.empty());
-        const std::vector<RaycastHit> all = Physics::CapsuleCastAll(from, to, radius, dir, reach);
-        ASSERT_EQ(all.size(), expected.size());
-        for (size_t i = 0; i < all.size(); ++i)
-        {
-            EXPECT_EQ(all[i].collider, expected[i].collider);
-            EXPECT_EQ(all[i].distance, expected[i].distance);
-        }
-        RaycastHit nearest;
-        ASSERT_EQ(Physics::CapsuleCast(from, to, radius, dir, nearest, reach), !expected.empty());
-        if (!expected.empty())
-        {
-            EXPECT_EQ(nearest.collider, expected.front().collider);
-            EXPECT_EQ(nearest.distance, expected.front().distance);
-        }
-        (expected.empty() ? misses : hits) += 1;
+        const bool hit = ExpectCastsSweepEveryCollider(from, to, radius, dir, reach) > 0;
+        EXPECT_EQ(Physics::CapsuleCastHitsAny(from, to, radius, dir, reach, ~0, blockers), hit);
+        EXPECT_EQ(Physics::CapsuleCastHitsAny(from, to, radius, dir, reach), hit);
+        (hit ? hits : misses) += 1;
     }
     EXPECT_GT(hits, 100u);
     EXPECT_GT(misses, 50u);
