@@ -18,6 +18,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <typeinfo>
 
 namespace zev
 {
@@ -117,16 +118,26 @@ float RayLength(float maxDistance)
 }
 
 /// The colliders a query of the ground box around the segment from a along dir for length, widened by limit, has
-/// to look at, in id order: those near it, or every one.
+/// to look at, in id order: those near it, or every one. With solidOnly the index leaves out triggers and the moved
+/// triggers' places unread (SpatialIndex::Near); the caller still tests every collider's flag.
 const std::vector<Collider*>& Candidates(Vector3 a, Vector3 dir, float length, float limit, int32_t layerMask,
-                                         std::vector<Collider*>& near)
+                                         bool solidOnly, std::vector<Collider*>& near)
 {
     const Vector3 b = a + dir * length;
     if (std::isfinite(length) &&
         detail::CollidersNear(std::min(a.x, b.x) - limit, std::min(a.z, b.z) - limit, std::max(a.x, b.x) + limit,
-                              std::max(a.z, b.z) + limit, near, static_cast<uint32_t>(layerMask)))
+                              std::max(a.z, b.z) + limit, near, static_cast<uint32_t>(layerMask), solidOnly))
         return near;
     return ThePhysicsState().colliders;
+}
+
+/// The collider's world shape: a controller's read where it is kept, any other's made into spare.
+[[gnu::always_inline]] inline const detail::WorldShape& ShapeOf(const Collider& c, detail::WorldShape& spare)
+{
+    if (typeid(c) == typeid(CharacterController))
+        return static_cast<const CharacterController&>(c).KeptWorldShape();
+    spare = c.WorldShape();
+    return spare;
 }
 
 std::vector<Collider*> OverlapWith(const detail::WorldShape& probe, int32_t layerMask, QueryTriggerInteraction triggers)
@@ -136,11 +147,12 @@ std::vector<Collider*> OverlapWith(const detail::WorldShape& probe, int32_t laye
     const float probeReach = box.extents.magnitude() * 1.001f + 1e-3f;
     std::vector<Collider*> out;
     std::vector<Collider*> near;
-    for (Collider* c : Candidates(box.center, Vector3::up(), 0, probeReach, layerMask, near))
+    detail::WorldShape spare;
+    for (Collider* c : Candidates(box.center, Vector3::up(), 0, probeReach, layerMask, false, near))
         if (Seen(*c, layerMask, triggers) &&
             !detail::FarFromSegment(c->transform().position(), detail::WorldReach(*c), box.center, Vector3::up(), 0,
                                     probeReach) &&
-            detail::ShapesOverlap(probe, c->WorldShape()))
+            detail::ShapesOverlap(probe, ShapeOf(*c, spare)))
             out.push_back(c);
     return out;
 }
@@ -151,13 +163,14 @@ void ForEachRayHit(const Ray& ray, float maxDistance, int32_t layerMask, QueryTr
 {
     const float length = RayLength(maxDistance);
     std::vector<Collider*> near;
-    for (Collider* c : Candidates(ray.origin, ray.direction, length, 0, layerMask, near))
+    detail::WorldShape spare;
+    for (Collider* c : Candidates(ray.origin, ray.direction, length, 0, layerMask, false, near))
     {
         if (!Seen(*c, layerMask, triggers) || OffRay(*c, ray, length))
             continue;
         float distance = 0;
         Vector3 normal;
-        if (detail::RayHitsShape(c->WorldShape(), ray, maxDistance, distance, normal))
+        if (detail::RayHitsShape(ShapeOf(*c, spare), ray, maxDistance, distance, normal))
             onHit(RaycastHit{c, ray.GetPoint(distance), normal, distance});
     }
 }
@@ -220,6 +233,13 @@ bool Physics::Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int32_t laye
 
 namespace
 {
+/// Whether a cast asks the index for solids alone: one that passes over triggers, so that the places of the triggers
+/// that moved (a crowd's weapon and hit boxes) are left to the next query that asks for them, or the step.
+bool SolidsOnly(QueryTriggerInteraction triggers)
+{
+    return triggers == QueryTriggerInteraction::Ignore;
+}
+
 /// How far a cast sweeps at most.
 float SweepLength(float maxDistance)
 {
@@ -499,12 +519,13 @@ std::vector<RaycastHit> Physics::CapsuleCastAll(Vector3 point0, Vector3 point1, 
         return hits;
     const auto& [dir, from, to, capsuleRadius, middle, halfLength, around, sweep, upright, aside] = cast;
     std::vector<Collider*> near;
-    for (Collider* c : Candidates(middle, dir, sweep, aside, layerMask, near))
+    detail::WorldShape spare;
+    for (Collider* c : Candidates(middle, dir, sweep, aside, layerMask, SolidsOnly(triggers), near))
     {
         if (!Seen(*c, layerMask, triggers) ||
             detail::FarFromSegment(c->transform().position(), detail::WorldReach(*c), middle, dir, sweep, around))
             continue;
-        const detail::WorldShape shape = c->WorldShape();
+        const detail::WorldShape& shape = ShapeOf(*c, spare);
         if (StartOverlaps(cast, shape))
             continue;
         float distance = 0;
@@ -537,7 +558,7 @@ bool Physics::CapsuleCast(Vector3 point0, Vector3 point1, float radius, Vector3 
     thread_local std::vector<Collider*> near;
     candidates.clear();
     int32_t order = 0;
-    for (Collider* c : Candidates(middle, dir, sweep, aside, layerMask, near))
+    for (Collider* c : Candidates(middle, dir, sweep, aside, layerMask, SolidsOnly(triggers), near))
     {
         if (!Seen(*c, layerMask, triggers) ||
             detail::FarFromSegment(c->transform().position(), detail::WorldReach(*c), middle, dir, sweep, around))
@@ -595,6 +616,7 @@ bool Physics::CapsuleCastHitsAny(Vector3 point0, Vector3 point1, float radius, V
     CapsuleSweep sw;
     if (!SweepOf(point0, point1, radius, direction, maxDistance, sw))
         return false;
+    detail::WorldShape spare; // the shape of a collider met that keeps none
     const auto stops = [&](const Collider& c)
     {
         if (!Seen(c, layerMask, triggers))
@@ -604,7 +626,7 @@ bool Physics::CapsuleCastHitsAny(Vector3 point0, Vector3 point1, float radius, V
         float distance = 0;
         // A unit's brothers: upright capsules met by a level pass. Their ground gap alone decides where steps can
         // touch, inside the bounding balls' window, so the balls' tests add nothing to the answer.
-        const detail::WorldShape shape = c.WorldShape();
+        const detail::WorldShape& shape = ShapeOf(c, spare);
         if (LevelPair pair; LevelPairOf(shape, point0, point1, radius, sw.dir, pair))
         {
             if (pair.aside > pair.clear || pair.aside < -pair.clear)
@@ -634,7 +656,7 @@ bool Physics::CapsuleCastHitsAny(Vector3 point0, Vector3 point1, float radius, V
         }
     }
     thread_local std::vector<Collider*> near;
-    for (Collider* c : Candidates(sw.middle, sw.dir, sw.sweep, sw.aside, layerMask, near))
+    for (Collider* c : Candidates(sw.middle, sw.dir, sw.sweep, sw.aside, layerMask, SolidsOnly(triggers), near))
         if (std::find(tried.begin(), tried.end(), c) == tried.end() && stops(*c))
         {
             std::rotate(blockers.begin(), blockers.end() - 1, blockers.end());
