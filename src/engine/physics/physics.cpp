@@ -59,10 +59,10 @@ void Step()
 {
     PhysicsState& state = ThePhysicsState();
     const float dt = Time::fixedStep();
-    // A copy: a body's move may not change the list, but a copy costs nothing here.
-    const std::vector<Rigidbody*> bodies = state.bodies;
-    for (Rigidbody* body : bodies)
-        body->Integrate(dt, state.gravity);
+    // A body's move only places its transform, which changes no list: walked in place.
+    const Vector3 gravity = state.gravity;
+    for (Rigidbody* body : state.bodies)
+        body->Integrate(dt, gravity);
     state.moved.clear();
     const bool followed = detail::RefreshPhysicsIndex(state.moved);
     // A copy again: receivers may enable, disable or destroy colliders.
