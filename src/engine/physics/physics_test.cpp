@@ -280,6 +280,24 @@ TEST(PhysicsTest, FixedStepsMoveDynamicBodiesAndKinematicOnesOnlyByMovePosition)
     engine.Step(0.25f);
     EXPECT_TRUE(ball.transform().position() == at);
 }
+
+TEST(PhysicsTest, AKinematicBodyForgetsItsForcesAtEachStepAndTakesThoseAddedSinceWhenItTurnsDynamic)
+{
+    Engine engine;
+    Time::SetFixedStep(0.25f);
+    Physics::SetGravity({0, 0, 0});
+    GameObject& crate = engine.CreateObject("crate");
+    auto& body = crate.AddComponent<Rigidbody>();
+    body.isKinematic = true;
+    body.AddForce({8, 0, 0}, ForceMode::VelocityChange);
+    engine.Step(0.25f); // forgotten while kinematic
+    EXPECT_TRUE(crate.transform().position() == Vector3(0, 0, 0));
+    body.AddForce({0, 0, 4}, ForceMode::VelocityChange);
+    body.isKinematic = false;
+    engine.Step(0.25f);
+    EXPECT_TRUE(body.velocity == Vector3(0, 0, 4));
+    EXPECT_TRUE(crate.transform().position() == Vector3(0, 0, 1));
+}
 } // namespace zev
 
 namespace zev
