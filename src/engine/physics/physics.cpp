@@ -27,6 +27,11 @@ namespace
 struct PhysicsState
 {
     std::vector<Collider*> colliders; // by id
+    // While the trigger pass walks colliders, a receiver's change to the list goes to a copy (detached), which is the
+    // list from then on and becomes colliders after the pass: the pass walks the list as it stood.
+    std::vector<Collider*> changed;
+    bool walking = false;
+    bool detached = false;
     std::vector<Rigidbody*> bodies;   // by id
     std::array<uint32_t, 32> ignored{};
     Vector3 gravity{0, -9.81f, 0};
@@ -65,9 +70,32 @@ void Step()
         body->Integrate(dt, gravity);
     state.moved.clear();
     const bool followed = detail::RefreshPhysicsIndex(state.moved);
-    // A copy again: receivers may enable, disable or destroy colliders.
-    const std::vector<Collider*> colliders = state.colliders;
-    state.triggers.Run(colliders, followed ? &state.moved : nullptr);
+    // Receivers may enable, disable or destroy colliders: the pass walks the list as it stood (ListToChange).
+    state.walking = true;
+    state.triggers.Run(state.colliders, followed ? &state.moved : nullptr);
+    state.walking = false;
+    if (state.detached)
+    {
+        state.colliders.swap(state.changed);
+        state.detached = false;
+    }
+}
+
+/// The listed colliders, by id, as queries see them now.
+const std::vector<Collider*>& Listed(const PhysicsState& state)
+{
+    return state.detached ? state.changed : state.colliders;
+}
+
+/// The list to change: during a trigger pass, a copy of the one it walks.
+std::vector<Collider*>& ListToChange(PhysicsState& state)
+{
+    if (state.walking && !state.detached)
+    {
+        state.changed = state.colliders;
+        state.detached = true;
+    }
+    return state.detached ? state.changed : state.colliders;
 }
 
 /// Whether the item was not listed before.
@@ -128,7 +156,7 @@ const std::vector<Collider*>& Candidates(Vector3 a, Vector3 dir, float length, f
         detail::CollidersNear(std::min(a.x, b.x) - limit, std::min(a.z, b.z) - limit, std::max(a.x, b.x) + limit,
                               std::max(a.z, b.z) + limit, near, static_cast<uint32_t>(layerMask), solidOnly))
         return near;
-    return ThePhysicsState().colliders;
+    return Listed(ThePhysicsState());
 }
 
 /// The collider's world shape: a controller's read where it is kept, any other's made into spare.
@@ -740,7 +768,7 @@ void Physics::SetGravity(Vector3 value)
 void detail::PhysicsRegistry::Add(Collider& collider)
 {
     PhysicsState& state = ThePhysicsState();
-    if (InsertById(state.colliders, collider) && dynamic_cast<const CharacterController*>(&collider))
+    if (InsertById(ListToChange(state), collider) && dynamic_cast<const CharacterController*>(&collider))
         ++state.controllers;
     state.index.Add(collider);
 }
@@ -748,7 +776,7 @@ void detail::PhysicsRegistry::Add(Collider& collider)
 void detail::PhysicsRegistry::Remove(Collider& collider)
 {
     PhysicsState& state = ThePhysicsState();
-    if (EraseItem(state.colliders, collider) && dynamic_cast<const CharacterController*>(&collider))
+    if (EraseItem(ListToChange(state), collider) && dynamic_cast<const CharacterController*>(&collider))
         --state.controllers;
     state.index.Remove(collider);
 }
@@ -785,6 +813,6 @@ void detail::PhysicsRegistry::Remove(Rigidbody& body)
 
 const std::vector<Collider*>& detail::PhysicsRegistry::Colliders()
 {
-    return ThePhysicsState().colliders;
+    return Listed(ThePhysicsState());
 }
 } // namespace zev
