@@ -919,7 +919,8 @@ TEST(BroadPhaseTest, CastsPastTriggersMeetWhatSweepingEverySolidMeetsWhileUnitsT
     for (int32_t i = 0; i < 48; ++i)
     {
         GameObject& unit = engine.CreateObject("unit" + std::to_string(i));
-        unit.transform().SetPosition({static_cast<float>(i % 8) * 0.95f, 0, static_cast<float>(i / 8) * 0.95f});
+        const int32_t row = i / 8;
+        unit.transform().SetPosition({static_cast<float>(i % 8) * 0.95f, 0, static_cast<float>(row) * 0.95f});
         auto& controller = unit.AddComponent<CharacterController>();
         controller.radius = 0.45f;
         controller.height = 2;
