@@ -318,7 +318,8 @@ bool ai::IsObstacled(const Soldier& unit, Vector2 dir, float dist)
         return false;
     const Vector3 p = unit.transform().position();
     return Physics::CapsuleCastHitsAny(p, p + Vector3::up() * (2 * unit.midHeight), unit.bodyRadius + 0.1f,
-                                       {dir.x, 0, dir.y}, dist, 1 << unit.gameObject().layer(), unit.wayBlockers);
+                                       {dir.x, 0, dir.y}, dist, 1 << unit.gameObject().layer(), unit.wayBlockers,
+                                       QueryTriggerInteraction::Ignore);
 }
 
 bool ai::Linecast(const Soldier& unit, Vector2 start, Vector2 end, Vector2& hitPoint, Vector2& hitCenter)

@@ -659,8 +659,10 @@ TEST(BroadPhaseTest, OverlapsAndRayCastsFindWhatTestingEveryColliderFinds)
     EXPECT_GT(hits, 100u);
 }
 
-/// The capsule cast done plainly: every collider, every step of half the radius, then halving to a thousandth.
-std::vector<RaycastHit> SweepEveryCollider(Vector3 a, Vector3 b, float radius, Vector3 dir, float reach)
+/// The capsule cast done plainly: every collider (every solid one with solidsOnly), every step of half the radius,
+/// then halving to a thousandth.
+std::vector<RaycastHit> SweepEveryCollider(Vector3 a, Vector3 b, float radius, Vector3 dir, float reach,
+                                           bool solidsOnly = false)
 {
     std::vector<RaycastHit> out;
     const float step = std::max(radius * 0.5f, 1e-3f);
@@ -668,6 +670,8 @@ std::vector<RaycastHit> SweepEveryCollider(Vector3 a, Vector3 b, float radius, V
     { return detail::ShapesOverlap(detail::WorldShape::Capsule(a + dir * t, b + dir * t, radius), shape); };
     for (Collider* c : detail::PhysicsRegistry::Colliders())
     {
+        if (solidsOnly && c->isTrigger)
+            continue;
         const detail::WorldShape shape = c->WorldShape();
         if (touches(shape, 0))
             continue;
@@ -892,6 +896,94 @@ void CheckQueriesBetweenSteps(int32_t count)
             field.engine.Step(Engine::DefaultStep);
     }
     EXPECT_GT(found, 200u);
+}
+
+TEST(BroadPhaseTest, CastsPastTriggersMeetWhatSweepingEverySolidMeetsWhileUnitsTurnAndTheirBoxesMove)
+{
+    // Units (controllers) shoulder to shoulder, each with a trigger box that moves and turns with it, and loose trigger
+    // balls among them; between casts some units step or turn, which the index and their kept shapes learn only when
+    // read: a cast that passes over triggers answers as sweeping every solid collider, one that does not as sweeping
+    // every collider.
+    Engine engine;
+    SeededUniform uniform(41);
+    std::vector<GameObject*> units;
+    std::vector<GameObject*> balls;
+    for (int32_t i = 0; i < 48; ++i)
+    {
+        GameObject& unit = engine.CreateObject("unit" + std::to_string(i));
+        const int32_t row = i / 8;
+        unit.transform().SetPosition({static_cast<float>(i % 8) * 0.95f, 0, static_cast<float>(row) * 0.95f});
+        auto& controller = unit.AddComponent<CharacterController>();
+        controller.radius = 0.45f;
+        controller.height = 2;
+        controller.center = {0, 1, 0};
+        GameObject& hitBox = engine.CreateObject("box" + std::to_string(i));
+        hitBox.transform().SetParent(&unit.transform(), false);
+        hitBox.transform().SetLocalPosition({0, 1, 0.6f});
+        auto& box = hitBox.AddComponent<BoxCollider>();
+        box.size = {0.8f, 1, 0.8f};
+        box.isTrigger = true;
+        units.push_back(&unit);
+        if (i % 4 == 0)
+        {
+            GameObject& ball = engine.CreateObject("ball" + std::to_string(i));
+            ball.transform().SetPosition({uniform(0, 7), 1, uniform(0, 5)});
+            auto& sphere = ball.AddComponent<SphereCollider>();
+            sphere.radius = 0.4f;
+            sphere.isTrigger = true;
+            balls.push_back(&ball);
+        }
+    }
+    engine.Step(Engine::DefaultStep);
+    Physics::Blockers blockers;
+    size_t solidHits = 0;
+    size_t triggerHits = 0;
+    for (int32_t probe = 0; probe < 300; ++probe)
+    {
+        SCOPED_TRACE(probe);
+        if (probe % 50 == 49)
+            engine.Step(Engine::DefaultStep);
+        GameObject& mover = *units[static_cast<size_t>(probe * 7) % units.size()];
+        if (probe % 3 == 0)
+            mover.transform().SetRotation(Quaternion::Euler(0, uniform(0, 360), 0));
+        else
+            mover.transform().SetPosition(mover.transform().position() + Vector3{uniform(-0.1f, 0.1f), 0,
+                                                                                 uniform(-0.1f, 0.1f)});
+        GameObject& ball = *balls[static_cast<size_t>(probe) % balls.size()];
+        ball.transform().SetPosition({uniform(0, 7), 1, uniform(0, 5)});
+        const Vector3 from = units[static_cast<size_t>(probe) % units.size()]->transform().position();
+        const Vector3 to = from + Vector3{0, 2, 0};
+        const float angle = uniform(0, 6.2831853f);
+        const Vector3 dir{std::sin(angle), 0, std::cos(angle)};
+        const float reach = uniform(0.3f, 6);
+        const std::vector<RaycastHit> solids = SweepEveryCollider(from, to, 0.55f, dir.normalized(), reach, true);
+        const std::vector<RaycastHit> every = SweepEveryCollider(from, to, 0.55f, dir.normalized(), reach);
+        EXPECT_EQ(Physics::CapsuleCastHitsAny(from, to, 0.55f, dir, reach, ~0, blockers, QueryTriggerInteraction::Ignore),
+                  !solids.empty());
+        EXPECT_EQ(Physics::CapsuleCastHitsAny(from, to, 0.55f, dir, reach, ~0, QueryTriggerInteraction::Collide),
+                  !every.empty());
+        for (const auto& [triggers, expected] :
+             {std::pair{QueryTriggerInteraction::Ignore, &solids}, std::pair{QueryTriggerInteraction::Collide, &every}})
+        {
+            const std::vector<RaycastHit> all = Physics::CapsuleCastAll(from, to, 0.55f, dir, reach, ~0, triggers);
+            ASSERT_EQ(all.size(), expected->size());
+            for (size_t i = 0; i < all.size(); ++i)
+            {
+                EXPECT_EQ(all[i].collider, (*expected)[i].collider);
+                EXPECT_EQ(all[i].distance, (*expected)[i].distance);
+            }
+            RaycastHit nearest;
+            ASSERT_EQ(Physics::CapsuleCast(from, to, 0.55f, dir, nearest, reach, ~0, triggers), !expected->empty());
+            if (!expected->empty())
+            {
+                EXPECT_EQ(nearest.collider, expected->front().collider);
+            }
+        }
+        solidHits += solids.size();
+        triggerHits += every.size() - solids.size();
+    }
+    EXPECT_GT(solidHits, 100u);
+    EXPECT_GT(triggerHits, 50u);
 }
 
 TEST(BroadPhaseTest, QueriesBetweenStepsFollowWhatMovedTurnedGrewCameOrWentSinceTheStep)

@@ -24,6 +24,9 @@ public:
     float radius = 0.5f;
 
     [[nodiscard]] detail::WorldShape WorldShape() const override;
+    /// WorldShape, read where it is kept (valid until the controller or its transform next changes): the casts read
+    /// every brother's shape they meet and need no copy of it.
+    [[nodiscard]] const detail::WorldShape& KeptWorldShape() const { return KeptShape().shape; }
     [[nodiscard]] float LocalReach() const override;
 
     /// Moves the object by motion, then pushes it out of the solid colliders it overlaps: up to four passes

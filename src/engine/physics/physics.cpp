@@ -18,6 +18,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <typeinfo>
 
 namespace zev
 {
@@ -26,6 +27,11 @@ namespace
 struct PhysicsState
 {
     std::vector<Collider*> colliders; // by id
+    // While the trigger pass walks colliders, a receiver's change to the list goes to a copy (detached), which is the
+    // list from then on and becomes colliders after the pass: the pass walks the list as it stood.
+    std::vector<Collider*> changed;
+    bool walking = false;
+    bool detached = false;
     std::vector<Rigidbody*> bodies;   // by id
     std::array<uint32_t, 32> ignored{};
     Vector3 gravity{0, -9.81f, 0};
@@ -58,15 +64,38 @@ void Step()
 {
     PhysicsState& state = ThePhysicsState();
     const float dt = Time::fixedStep();
-    // A copy: a body's move may not change the list, but a copy costs nothing here.
-    const std::vector<Rigidbody*> bodies = state.bodies;
-    for (Rigidbody* body : bodies)
-        body->Integrate(dt, state.gravity);
+    // A body's move only places its transform, which changes no list: walked in place.
+    const Vector3 gravity = state.gravity;
+    for (Rigidbody* body : state.bodies)
+        body->Integrate(dt, gravity);
     state.moved.clear();
     const bool followed = detail::RefreshPhysicsIndex(state.moved);
-    // A copy again: receivers may enable, disable or destroy colliders.
-    const std::vector<Collider*> colliders = state.colliders;
-    state.triggers.Run(colliders, followed ? &state.moved : nullptr);
+    // Receivers may enable, disable or destroy colliders: the pass walks the list as it stood (ListToChange).
+    state.walking = true;
+    state.triggers.Run(state.colliders, followed ? &state.moved : nullptr);
+    state.walking = false;
+    if (state.detached)
+    {
+        state.colliders.swap(state.changed);
+        state.detached = false;
+    }
+}
+
+/// The listed colliders, by id, as queries see them now.
+const std::vector<Collider*>& Listed(const PhysicsState& state)
+{
+    return state.detached ? state.changed : state.colliders;
+}
+
+/// The list to change: during a trigger pass, a copy of the one it walks.
+std::vector<Collider*>& ListToChange(PhysicsState& state)
+{
+    if (state.walking && !state.detached)
+    {
+        state.changed = state.colliders;
+        state.detached = true;
+    }
+    return state.detached ? state.changed : state.colliders;
 }
 
 /// Whether the item was not listed before.
@@ -117,16 +146,26 @@ float RayLength(float maxDistance)
 }
 
 /// The colliders a query of the ground box around the segment from a along dir for length, widened by limit, has
-/// to look at, in id order: those near it, or every one.
+/// to look at, in id order: those near it, or every one. With solidOnly the index leaves out triggers and the moved
+/// triggers' places unread (SpatialIndex::Near); the caller still tests every collider's flag.
 const std::vector<Collider*>& Candidates(Vector3 a, Vector3 dir, float length, float limit, int32_t layerMask,
-                                         std::vector<Collider*>& near)
+                                         bool solidOnly, std::vector<Collider*>& near)
 {
     const Vector3 b = a + dir * length;
     if (std::isfinite(length) &&
         detail::CollidersNear(std::min(a.x, b.x) - limit, std::min(a.z, b.z) - limit, std::max(a.x, b.x) + limit,
-                              std::max(a.z, b.z) + limit, near, static_cast<uint32_t>(layerMask)))
+                              std::max(a.z, b.z) + limit, near, static_cast<uint32_t>(layerMask), solidOnly))
         return near;
-    return ThePhysicsState().colliders;
+    return Listed(ThePhysicsState());
+}
+
+/// The collider's world shape: a controller's read where it is kept, any other's made into spare.
+[[gnu::always_inline]] inline const detail::WorldShape& ShapeOf(const Collider& c, detail::WorldShape& spare)
+{
+    if (typeid(c) == typeid(CharacterController))
+        return static_cast<const CharacterController&>(c).KeptWorldShape();
+    spare = c.WorldShape();
+    return spare;
 }
 
 std::vector<Collider*> OverlapWith(const detail::WorldShape& probe, int32_t layerMask, QueryTriggerInteraction triggers)
@@ -136,11 +175,12 @@ std::vector<Collider*> OverlapWith(const detail::WorldShape& probe, int32_t laye
     const float probeReach = box.extents.magnitude() * 1.001f + 1e-3f;
     std::vector<Collider*> out;
     std::vector<Collider*> near;
-    for (Collider* c : Candidates(box.center, Vector3::up(), 0, probeReach, layerMask, near))
+    detail::WorldShape spare;
+    for (Collider* c : Candidates(box.center, Vector3::up(), 0, probeReach, layerMask, false, near))
         if (Seen(*c, layerMask, triggers) &&
             !detail::FarFromSegment(c->transform().position(), detail::WorldReach(*c), box.center, Vector3::up(), 0,
                                     probeReach) &&
-            detail::ShapesOverlap(probe, c->WorldShape()))
+            detail::ShapesOverlap(probe, ShapeOf(*c, spare)))
             out.push_back(c);
     return out;
 }
@@ -151,13 +191,14 @@ void ForEachRayHit(const Ray& ray, float maxDistance, int32_t layerMask, QueryTr
 {
     const float length = RayLength(maxDistance);
     std::vector<Collider*> near;
-    for (Collider* c : Candidates(ray.origin, ray.direction, length, 0, layerMask, near))
+    detail::WorldShape spare;
+    for (Collider* c : Candidates(ray.origin, ray.direction, length, 0, layerMask, false, near))
     {
         if (!Seen(*c, layerMask, triggers) || OffRay(*c, ray, length))
             continue;
         float distance = 0;
         Vector3 normal;
-        if (detail::RayHitsShape(c->WorldShape(), ray, maxDistance, distance, normal))
+        if (detail::RayHitsShape(ShapeOf(*c, spare), ray, maxDistance, distance, normal))
             onHit(RaycastHit{c, ray.GetPoint(distance), normal, distance});
     }
 }
@@ -220,6 +261,13 @@ bool Physics::Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int32_t laye
 
 namespace
 {
+/// Whether a cast asks the index for solids alone: one that passes over triggers, so that the places of the triggers
+/// that moved (a crowd's weapon and hit boxes) are left to the next query that asks for them, or the step.
+bool SolidsOnly(QueryTriggerInteraction triggers)
+{
+    return triggers == QueryTriggerInteraction::Ignore;
+}
+
 /// How far a cast sweeps at most.
 float SweepLength(float maxDistance)
 {
@@ -499,12 +547,13 @@ std::vector<RaycastHit> Physics::CapsuleCastAll(Vector3 point0, Vector3 point1, 
         return hits;
     const auto& [dir, from, to, capsuleRadius, middle, halfLength, around, sweep, upright, aside] = cast;
     std::vector<Collider*> near;
-    for (Collider* c : Candidates(middle, dir, sweep, aside, layerMask, near))
+    detail::WorldShape spare;
+    for (Collider* c : Candidates(middle, dir, sweep, aside, layerMask, SolidsOnly(triggers), near))
     {
         if (!Seen(*c, layerMask, triggers) ||
             detail::FarFromSegment(c->transform().position(), detail::WorldReach(*c), middle, dir, sweep, around))
             continue;
-        const detail::WorldShape shape = c->WorldShape();
+        const detail::WorldShape& shape = ShapeOf(*c, spare);
         if (StartOverlaps(cast, shape))
             continue;
         float distance = 0;
@@ -537,7 +586,7 @@ bool Physics::CapsuleCast(Vector3 point0, Vector3 point1, float radius, Vector3 
     thread_local std::vector<Collider*> near;
     candidates.clear();
     int32_t order = 0;
-    for (Collider* c : Candidates(middle, dir, sweep, aside, layerMask, near))
+    for (Collider* c : Candidates(middle, dir, sweep, aside, layerMask, SolidsOnly(triggers), near))
     {
         if (!Seen(*c, layerMask, triggers) ||
             detail::FarFromSegment(c->transform().position(), detail::WorldReach(*c), middle, dir, sweep, around))
@@ -595,6 +644,7 @@ bool Physics::CapsuleCastHitsAny(Vector3 point0, Vector3 point1, float radius, V
     CapsuleSweep sw;
     if (!SweepOf(point0, point1, radius, direction, maxDistance, sw))
         return false;
+    detail::WorldShape spare; // the shape of a collider met that keeps none
     const auto stops = [&](const Collider& c)
     {
         if (!Seen(c, layerMask, triggers))
@@ -604,7 +654,7 @@ bool Physics::CapsuleCastHitsAny(Vector3 point0, Vector3 point1, float radius, V
         float distance = 0;
         // A unit's brothers: upright capsules met by a level pass. Their ground gap alone decides where steps can
         // touch, inside the bounding balls' window, so the balls' tests add nothing to the answer.
-        const detail::WorldShape shape = c.WorldShape();
+        const detail::WorldShape& shape = ShapeOf(c, spare);
         if (LevelPair pair; LevelPairOf(shape, point0, point1, radius, sw.dir, pair))
         {
             if (pair.aside > pair.clear || pair.aside < -pair.clear)
@@ -634,7 +684,7 @@ bool Physics::CapsuleCastHitsAny(Vector3 point0, Vector3 point1, float radius, V
         }
     }
     thread_local std::vector<Collider*> near;
-    for (Collider* c : Candidates(sw.middle, sw.dir, sw.sweep, sw.aside, layerMask, near))
+    for (Collider* c : Candidates(sw.middle, sw.dir, sw.sweep, sw.aside, layerMask, SolidsOnly(triggers), near))
         if (std::find(tried.begin(), tried.end(), c) == tried.end() && stops(*c))
         {
             std::rotate(blockers.begin(), blockers.end() - 1, blockers.end());
@@ -718,7 +768,7 @@ void Physics::SetGravity(Vector3 value)
 void detail::PhysicsRegistry::Add(Collider& collider)
 {
     PhysicsState& state = ThePhysicsState();
-    if (InsertById(state.colliders, collider) && dynamic_cast<const CharacterController*>(&collider))
+    if (InsertById(ListToChange(state), collider) && dynamic_cast<const CharacterController*>(&collider))
         ++state.controllers;
     state.index.Add(collider);
 }
@@ -726,7 +776,7 @@ void detail::PhysicsRegistry::Add(Collider& collider)
 void detail::PhysicsRegistry::Remove(Collider& collider)
 {
     PhysicsState& state = ThePhysicsState();
-    if (EraseItem(state.colliders, collider) && dynamic_cast<const CharacterController*>(&collider))
+    if (EraseItem(ListToChange(state), collider) && dynamic_cast<const CharacterController*>(&collider))
         --state.controllers;
     state.index.Remove(collider);
 }
@@ -763,6 +813,6 @@ void detail::PhysicsRegistry::Remove(Rigidbody& body)
 
 const std::vector<Collider*>& detail::PhysicsRegistry::Colliders()
 {
-    return ThePhysicsState().colliders;
+    return Listed(ThePhysicsState());
 }
 } // namespace zev

@@ -39,7 +39,8 @@ struct RaycastHit
 /// The queries and the settings of the current Engine's physics. Only colliders enabled on active
 /// objects whose layer bit is in the mask are seen. Results are deterministic: the nearest hit, ties to
 /// the lower collider id; lists by distance then id (ray casts) or by id (overlaps). A ray that starts
-/// inside a collider does not hit that collider. Main thread only.
+/// inside a collider does not hit that collider. A capsule cast that passes over triggers sees a collider that stopped
+/// being one without moving from the next physics step on. Main thread only.
 class Physics final
 {
 public:

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/trigger_receiver.h"
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/world.h"
@@ -279,6 +280,74 @@ TEST(PhysicsTest, FixedStepsMoveDynamicBodiesAndKinematicOnesOnlyByMovePosition)
     const Vector3 at = ball.transform().position();
     engine.Step(0.25f);
     EXPECT_TRUE(ball.transform().position() == at);
+}
+
+namespace
+{
+/// On its first enter, makes a ball beside it and takes its own collider out, and reads what the queries see then.
+class Reshuffler final : public Behaviour, public TriggerReceiver
+{
+public:
+    Vector3 ballAt;
+    Collider* made = nullptr;
+    std::vector<Collider*> seen;
+    std::vector<Collider*> listed;
+    void OnTriggerEnter(Collider& other) override
+    {
+        (void)other;
+        if (made)
+            return;
+        GameObject& ball = gameObject().world().CreateObject("ball");
+        ball.transform().SetPosition(ballAt);
+        made = &ball.AddComponent<SphereCollider>();
+        gameObject().GetComponent<Collider>()->SetEnabled(false);
+        seen = Physics::OverlapSphere(ballAt, 3);
+        listed = detail::PhysicsRegistry::Colliders();
+    }
+};
+} // namespace
+
+TEST(PhysicsTest, CollidersMadeOrTakenOutByAReceiverDuringTheTriggerPassAreSeenAtOnceAndKeptAfterIt)
+{
+    Engine engine;
+    Time::SetFixedStep(0.25f);
+    GameObject& mine = engine.CreateObject("mine");
+    auto& trigger = mine.AddComponent<SphereCollider>();
+    trigger.isTrigger = true;
+    mine.AddComponent<Rigidbody>().isKinematic = true;
+    auto& receiver = mine.AddComponent<Reshuffler>();
+    receiver.ballAt = {1, 0, 0};
+    GameObject& walker = engine.CreateObject("walker");
+    walker.transform().SetPosition({0.5f, 0, 0});
+    auto& solid = walker.AddComponent<SphereCollider>();
+    engine.Step(0.25f);
+    ASSERT_NE(receiver.made, nullptr);
+    EXPECT_EQ(receiver.seen, (std::vector<Collider*>{&solid, receiver.made}));
+    EXPECT_EQ(receiver.listed, (std::vector<Collider*>{&solid, receiver.made}));
+    EXPECT_EQ(detail::PhysicsRegistry::Colliders(), (std::vector<Collider*>{&solid, receiver.made}));
+    // The next steps walk the list the receiver left.
+    engine.world().DestroyImmediate(solid);
+    engine.Step(0.25f);
+    EXPECT_EQ(detail::PhysicsRegistry::Colliders(), (std::vector<Collider*>{receiver.made}));
+    EXPECT_EQ(Physics::OverlapSphere({1, 0, 0}, 0.1f), (std::vector<Collider*>{receiver.made}));
+}
+
+TEST(PhysicsTest, AKinematicBodyForgetsItsForcesAtEachStepAndTakesThoseAddedSinceWhenItTurnsDynamic)
+{
+    Engine engine;
+    Time::SetFixedStep(0.25f);
+    Physics::SetGravity({0, 0, 0});
+    GameObject& crate = engine.CreateObject("crate");
+    auto& body = crate.AddComponent<Rigidbody>();
+    body.isKinematic = true;
+    body.AddForce({8, 0, 0}, ForceMode::VelocityChange);
+    engine.Step(0.25f); // forgotten while kinematic
+    EXPECT_TRUE(crate.transform().position() == Vector3(0, 0, 0));
+    body.AddForce({0, 0, 4}, ForceMode::VelocityChange);
+    body.isKinematic = false;
+    engine.Step(0.25f);
+    EXPECT_TRUE(body.velocity == Vector3(0, 0, 4));
+    EXPECT_TRUE(crate.transform().position() == Vector3(0, 0, 1));
 }
 } // namespace zev
 

@@ -42,7 +42,7 @@ void Rigidbody::OnDisable()
     detail::PhysicsRegistry::Remove(*this);
 }
 
-void Rigidbody::Integrate(float dt, Vector3 gravity)
+void Rigidbody::Step(float dt, Vector3 gravity)
 {
     if (hasMove)
     {

@@ -55,9 +55,21 @@ public:
     void OnDisable() override;
 
     /// One physics step of dt seconds (the engine calls it; tests may too).
-    void Integrate(float dt, Vector3 gravity);
+    void Integrate(float dt, Vector3 gravity)
+    {
+        // The crowd's bodies are kinematic and mostly still: their step forgets the forces, in the walk's loop.
+        if (isKinematic && !hasMove)
+        {
+            pendingForce = {};
+            pendingVelocity = {};
+            return;
+        }
+        Step(dt, gravity);
+    }
 
 private:
+    void Step(float dt, Vector3 gravity);
+
     Vector3 pendingForce;    // mass · distance / s², for the next step
     Vector3 pendingVelocity; // distance / s, added at the next step
     Vector3 movePosition;
