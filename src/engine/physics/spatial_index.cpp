@@ -409,6 +409,38 @@ void SpatialIndex::RefreshAll()
     p.solid = e.solid;
 }
 
+[[gnu::always_inline]] inline void SpatialIndex::Reread(uint32_t index)
+{
+    Entry& e = entries[index];
+    if (e.controller || e.fresh)
+    {
+        Replace(index, true);
+        return;
+    }
+    const Vector3 p = e.transform->position();
+    const float reach = ReachOf(*e.collider, e.scale, false);
+    const bool solid = !e.collider->isTrigger;
+    const auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
+    if (same(p.x, e.x) && same(p.z, e.z) && same(reach, e.reach) && solid == e.solid)
+    {
+        // Set again where it stood (most often its holder was): the box and so the bucket and places stand.
+        e.readAt = refreshes;
+        if (e.bucket != Always)
+            Bound(e);
+        return;
+    }
+    e.x = p.x;
+    e.z = p.z;
+    e.solid = solid;
+    e.reach = reach;
+    e.x0 = e.x - e.reach;
+    e.z0 = e.z - e.reach;
+    e.x1 = e.x + e.reach;
+    e.z1 = e.z + e.reach;
+    e.half = e.reach;
+    Replace(index, false, true);
+}
+
 void SpatialIndex::Renumber(size_t from)
 {
     for (size_t k = from; k < byId.size(); ++k)
@@ -549,7 +581,7 @@ void SpatialIndex::TakeChanges(bool solidsAsked)
                          else
                          {
                              e.pending = false;
-                             Replace(entry, true);
+                             Reread(entry);
                          }
                          NoteMoved(entry);
                      });
@@ -564,7 +596,7 @@ void SpatialIndex::TakePending()
         if (!e.pending)
             continue;
         e.pending = false;
-        Replace(index, true);
+        Reread(index);
     }
     pendingEntries.clear();
 }

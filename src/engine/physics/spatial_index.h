@@ -118,6 +118,8 @@ private:
     /// Into its bucket again after its place (when moved: read anew) or reach changed; with boxRead, its box was
     /// read just now.
     void Replace(uint32_t index, bool moved, bool boxRead = false);
+    /// Replace of a collider whose transform changed; one boxed by its reach and set again where it stood stays.
+    void Reread(uint32_t index);
     void Place(uint32_t index, uint32_t bucket);
     void Unplace(uint32_t index);
     void Renumber(size_t from);
