@@ -1023,6 +1023,38 @@ TEST(BroadPhaseTest, ACarriedBallWhoseHolderWasSetAgainWhereItStoodIsFoundAsItIs
     }
 }
 
+TEST(BroadPhaseTest, EveryColliderOfAnObjectFollowsItsMovesWhileOthersOfItComeAndGo)
+{
+    Engine engine;
+    SeededUniform uniform(47);
+    for (int32_t i = 0; i < 300; ++i)
+    {
+        GameObject& object = engine.CreateObject("b" + std::to_string(i));
+        object.transform().SetPosition({uniform(-60, 0), 0, uniform(-30, 30)});
+        object.AddComponent<SphereCollider>().radius = 0.4f;
+    }
+    GameObject& holder = engine.CreateObject("holder");
+    holder.transform().SetPosition({20, 0, 0});
+    std::vector<Collider*> held{&holder.AddComponent<BoxCollider>(), &holder.AddComponent<SphereCollider>()};
+    // Another object's collider between them in the index, and one of the holder's gone.
+    GameObject& gone = engine.CreateObject("gone");
+    gone.transform().SetPosition({20, 0, 0});
+    gone.AddComponent<SphereCollider>();
+    held.push_back(&holder.AddComponent<CapsuleCollider>());
+    engine.Step(Engine::DefaultStep);
+    engine.world().DestroyImmediate(gone);
+    for (const Vector3 to : {Vector3{30, 0, 5}, Vector3{-20, 0, 25}})
+    {
+        SCOPED_TRACE(to.x);
+        holder.transform().SetPosition(to);
+        std::vector<Collider*> found;
+        ASSERT_TRUE(detail::CollidersNear(to.x - 0.1f, to.z - 0.1f, to.x + 0.1f, to.z + 0.1f, found));
+        for (Collider* c : held)
+            EXPECT_NE(std::find(found.begin(), found.end(), c), found.end());
+        engine.Step(Engine::DefaultStep);
+    }
+}
+
 /// Where walkers end that step into solid walls, among as many triggers as asked (wide boxes and small balls, in
 /// the walls' cells), before and after the last wall stopped being a trigger.
 std::vector<Vector3> WalkersAmongTriggers(int32_t triggers)

@@ -172,7 +172,7 @@ void SpatialIndex::AddByTransform(const Transform* t, uint32_t entry)
         size_t size = byTransform.size();
         while ((byTransformLive + 1) * 8 > size)
             size *= 2;
-        std::vector<ByTransform> old(size, ByTransform{nullptr, 0});
+        std::vector<ByTransform> old(size, ByTransform{nullptr, 0, false});
         old.swap(byTransform);
         byTransformUsed = 0;
         byTransformLive = 0;
@@ -182,9 +182,11 @@ void SpatialIndex::AddByTransform(const Transform* t, uint32_t entry)
     }
     const size_t mask = byTransform.size() - 1;
     size_t i = TransformSlot(t, mask);
-    while (byTransform[i].transform)
-        i = (i + 1) & mask;
-    byTransform[i] = {t, entry};
+    // The new slot comes after the transform's others in the probe: they are told that one follows.
+    for (; byTransform[i].transform; i = (i + 1) & mask)
+        if (byTransform[i].transform == t)
+            byTransform[i].more = true;
+    byTransform[i] = {t, entry, false};
     ++byTransformUsed;
     ++byTransformLive;
 }
@@ -206,7 +208,11 @@ template <class Visit> void SpatialIndex::ForTransform(const Transform* t, Visit
     const size_t mask = byTransform.size() - 1;
     for (size_t i = TransformSlot(t, mask); byTransform[i].transform; i = (i + 1) & mask)
         if (byTransform[i].transform == t)
+        {
             visit(byTransform[i].entry);
+            if (!byTransform[i].more)
+                return;
+        }
 }
 
 bool SpatialIndex::MayHold(const Transform* t) const
