@@ -1062,6 +1062,83 @@ TEST(BroadPhaseTest, ABallThatGrewAndMovedSinceTheStepIsFoundByItsNewReachInTheC
     EXPECT_EQ(found, std::vector<Collider*>{&ball});
 }
 
+TEST(BroadPhaseTest, ACarriedBallWhoseHolderWasSetAgainWhereItStoodIsFoundAsItIsNow)
+{
+    // Its place holds; its reach or whether it is a trigger changed since the step.
+    struct Case
+    {
+        const char* name;
+        bool grows;
+        bool solidAsked;
+        float fromX; // the query's box, along x
+        float toX;
+    };
+    const Case cases[] = {
+        {"grew", true, false, 17.9f, 18.0f},
+        {"stopped being a trigger", false, true, 20.4f, 20.6f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Engine engine;
+        SeededUniform uniform(43);
+        for (int32_t i = 0; i < 300; ++i)
+        {
+            GameObject& object = engine.CreateObject("b" + std::to_string(i));
+            object.transform().SetPosition({uniform(-60, 0), 0, uniform(-30, 30)});
+            object.AddComponent<SphereCollider>().radius = 0.4f;
+        }
+        GameObject& holder = engine.CreateObject("holder");
+        holder.transform().SetPosition({20.5f, 0, 0});
+        GameObject& carried = engine.CreateObject("carried");
+        carried.transform().SetParent(&holder.transform(), false);
+        auto& ball = carried.AddComponent<SphereCollider>();
+        ball.radius = 0.4f;
+        ball.isTrigger = true;
+        engine.Step(Engine::DefaultStep);
+        if (c.grows)
+            ball.radius = 3;
+        else
+            ball.isTrigger = false;
+        holder.transform().SetPosition(holder.transform().position());
+        std::vector<Collider*> found;
+        ASSERT_TRUE(detail::CollidersNear(c.fromX, -0.1f, c.toX, 0.1f, found, ~0u, c.solidAsked));
+        EXPECT_NE(std::find(found.begin(), found.end(), &ball), found.end());
+    }
+}
+
+TEST(BroadPhaseTest, EveryColliderOfAnObjectFollowsItsMovesWhileOthersOfItComeAndGo)
+{
+    Engine engine;
+    SeededUniform uniform(47);
+    for (int32_t i = 0; i < 300; ++i)
+    {
+        GameObject& object = engine.CreateObject("b" + std::to_string(i));
+        object.transform().SetPosition({uniform(-60, 0), 0, uniform(-30, 30)});
+        object.AddComponent<SphereCollider>().radius = 0.4f;
+    }
+    GameObject& holder = engine.CreateObject("holder");
+    holder.transform().SetPosition({20, 0, 0});
+    std::vector<Collider*> held{&holder.AddComponent<BoxCollider>(), &holder.AddComponent<SphereCollider>()};
+    // Another object's collider between them in the index, and one of the holder's gone.
+    GameObject& gone = engine.CreateObject("gone");
+    gone.transform().SetPosition({20, 0, 0});
+    gone.AddComponent<SphereCollider>();
+    held.push_back(&holder.AddComponent<CapsuleCollider>());
+    engine.Step(Engine::DefaultStep);
+    engine.world().DestroyImmediate(gone);
+    for (const Vector3 to : {Vector3{30, 0, 5}, Vector3{-20, 0, 25}})
+    {
+        SCOPED_TRACE(to.x);
+        holder.transform().SetPosition(to);
+        std::vector<Collider*> found;
+        ASSERT_TRUE(detail::CollidersNear(to.x - 0.1f, to.z - 0.1f, to.x + 0.1f, to.z + 0.1f, found));
+        for (Collider* c : held)
+            EXPECT_NE(std::find(found.begin(), found.end(), c), found.end());
+        engine.Step(Engine::DefaultStep);
+    }
+}
+
 /// Where walkers end that step into solid walls, among as many triggers as asked (wide boxes and small balls, in
 /// the walls' cells), before and after the last wall stopped being a trigger.
 std::vector<Vector3> WalkersAmongTriggers(int32_t triggers)
@@ -1212,6 +1289,18 @@ TEST(BroadPhaseTest, BetweenStepsTheIndexAnswersWhatAFreshIndexOverTheSameCollid
                     c.isTrigger = !c.isTrigger;
                     c.transform().SetLocalPosition(c.transform().localPosition() + Vector3{0, 0, 0.1f});
                 }
+            }
+            for (int32_t k = 0; k < 3; ++k)
+            {
+                // Set again where it stood, by its holder or by itself: what changed is whether it is a trigger or
+                // its size.
+                Collider& c = *carried[static_cast<size_t>(uniform(0, 519.99f))];
+                if (uniform(0, 1) < 0.5f)
+                    c.isTrigger = !c.isTrigger;
+                else if (auto* ball = dynamic_cast<SphereCollider*>(&c))
+                    ball->radius *= 1.25f;
+                Transform& set = uniform(0, 1) < 0.5f ? c.transform() : *c.transform().parent();
+                set.SetLocalPosition(set.localPosition());
             }
             const float x = uniform(-30, 30);
             const float z = uniform(-30, 30);

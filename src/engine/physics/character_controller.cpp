@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <typeinfo>
 #include <vector>
 
@@ -104,6 +105,14 @@ Vector3 PushOutOfCapsule(const detail::WorldShape& me, const detail::WorldShape&
         return away * ((need - dist) / dist);
     return fallback * need;
 }
+/// The controller's sizes are those whose bits from keeps (after the world pose's).
+bool SizesHold(const CharacterController& c, const std::array<uint32_t, 15>& from)
+{
+    const auto same = [&from](float v, size_t i) { return std::bit_cast<uint32_t>(v) == from[i]; };
+    return same(c.center.x, 10) && same(c.center.y, 11) && same(c.center.z, 12) && same(c.height, 13) &&
+           same(c.radius, 14);
+}
+
 /// The bound of Collider::LocalReach in world units.
 float Reach(const Collider& c)
 {
@@ -127,10 +136,21 @@ const CharacterController::Kept& CharacterController::KeptShape() const
     if (KeptHolds())
         return kept;
     const Transform& t = transform();
-    Vector3 p;
-    Quaternion q;
-    Vector3 s;
-    kept.stamp = t.ReadWorldPose(p, q, s);
+    // Laid out as the kept bits are: most transforms that went stale were set to what they had (a unit's turn or
+    // place set again each frame), and one compare tells.
+    struct Pose
+    {
+        Vector3 p;
+        Quaternion q;
+        Vector3 s;
+    } pose;
+    static_assert(sizeof(Pose) == 10 * sizeof(uint32_t));
+    kept.stamp = t.ReadWorldPose(pose.p, pose.q, pose.s);
+    if (kept.valid && std::memcmp(&pose, kept.from.data(), sizeof pose) == 0 && SizesHold(*this, kept.from))
+        return kept;
+    const Vector3 p = pose.p;
+    const Quaternion q = pose.q;
+    const Vector3 s = pose.s;
     // Bit for bit, each value stored as it is compared: arrays to compare in a loop cost more than the shape.
     const auto take = [this](size_t i, float v)
     {
@@ -167,9 +187,7 @@ const CharacterController::Kept& CharacterController::KeptShape() const
 bool CharacterController::KeptHolds() const
 {
     const uint32_t stamp = transform().WorldStamp();
-    const auto same = [this](float v, size_t i) { return std::bit_cast<uint32_t>(v) == kept.from[i]; };
-    return kept.valid && stamp == kept.stamp && same(center.x, 10) && same(center.y, 11) && same(center.z, 12) &&
-           same(height, 13) && same(radius, 14);
+    return kept.valid && stamp == kept.stamp && SizesHold(*this, kept.from);
 }
 
 const CharacterController::Kept& CharacterController::KeptAfterMove() const

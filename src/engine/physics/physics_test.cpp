@@ -688,6 +688,12 @@ TEST(CharacterControllerTest, WorldShapeFollowsItsPoseItsParentAndItsSizes)
     expect("height");
     cc.center = {0, 2, 0};
     expect("center");
+    // Set again where it stood (its transform reports a change, its pose is the same), and then its size too.
+    cc.transform().SetPosition(cc.transform().position());
+    expect("placed where it stood");
+    cc.transform().SetRotation(cc.transform().rotation());
+    cc.radius = 0.3f;
+    expect("turned as it was, radius");
     // A neighbour is met at its new place, not where its shape was last read.
     auto& other = AddWalker(engine, "other", {10, 0, 0});
     (void)other.WorldShape();

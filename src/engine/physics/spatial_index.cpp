@@ -172,7 +172,7 @@ void SpatialIndex::AddByTransform(const Transform* t, uint32_t entry)
         size_t size = byTransform.size();
         while ((byTransformLive + 1) * 8 > size)
             size *= 2;
-        std::vector<ByTransform> old(size, ByTransform{nullptr, 0});
+        std::vector<ByTransform> old(size, ByTransform{nullptr, 0, false});
         old.swap(byTransform);
         byTransformUsed = 0;
         byTransformLive = 0;
@@ -182,9 +182,11 @@ void SpatialIndex::AddByTransform(const Transform* t, uint32_t entry)
     }
     const size_t mask = byTransform.size() - 1;
     size_t i = TransformSlot(t, mask);
-    while (byTransform[i].transform)
-        i = (i + 1) & mask;
-    byTransform[i] = {t, entry};
+    // The new slot comes after the transform's others in the probe: they are told that one follows.
+    for (; byTransform[i].transform; i = (i + 1) & mask)
+        if (byTransform[i].transform == t)
+            byTransform[i].more = true;
+    byTransform[i] = {t, entry, false};
     ++byTransformUsed;
     ++byTransformLive;
 }
@@ -206,7 +208,11 @@ template <class Visit> void SpatialIndex::ForTransform(const Transform* t, Visit
     const size_t mask = byTransform.size() - 1;
     for (size_t i = TransformSlot(t, mask); byTransform[i].transform; i = (i + 1) & mask)
         if (byTransform[i].transform == t)
+        {
             visit(byTransform[i].entry);
+            if (!byTransform[i].more)
+                return;
+        }
 }
 
 bool SpatialIndex::MayHold(const Transform* t) const
@@ -409,6 +415,38 @@ void SpatialIndex::RefreshAll()
     p.solid = e.solid;
 }
 
+[[gnu::always_inline]] inline void SpatialIndex::Reread(uint32_t index)
+{
+    Entry& e = entries[index];
+    if (e.controller || e.fresh)
+    {
+        Replace(index, true);
+        return;
+    }
+    const Vector3 p = e.transform->position();
+    const float reach = ReachOf(*e.collider, e.scale, false);
+    const bool solid = !e.collider->isTrigger;
+    const auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
+    if (same(p.x, e.x) && same(p.z, e.z) && same(reach, e.reach) && solid == e.solid)
+    {
+        // Set again where it stood (most often its holder was): the box and so the bucket and places stand.
+        e.readAt = refreshes;
+        if (e.bucket != Always)
+            Bound(e);
+        return;
+    }
+    e.x = p.x;
+    e.z = p.z;
+    e.solid = solid;
+    e.reach = reach;
+    e.x0 = e.x - e.reach;
+    e.z0 = e.z - e.reach;
+    e.x1 = e.x + e.reach;
+    e.z1 = e.z + e.reach;
+    e.half = e.reach;
+    Replace(index, false, true);
+}
+
 void SpatialIndex::Renumber(size_t from)
 {
     for (size_t k = from; k < byId.size(); ++k)
@@ -549,7 +587,7 @@ void SpatialIndex::TakeChanges(bool solidsAsked)
                          else
                          {
                              e.pending = false;
-                             Replace(entry, true);
+                             Reread(entry);
                          }
                          NoteMoved(entry);
                      });
@@ -564,7 +602,7 @@ void SpatialIndex::TakePending()
         if (!e.pending)
             continue;
         e.pending = false;
-        Replace(index, true);
+        Reread(index);
     }
     pendingEntries.clear();
 }

@@ -118,6 +118,8 @@ private:
     /// Into its bucket again after its place (when moved: read anew) or reach changed; with boxRead, its box was
     /// read just now.
     void Replace(uint32_t index, bool moved, bool boxRead = false);
+    /// Replace of a collider whose transform changed; one boxed by its reach and set again where it stood stays.
+    void Reread(uint32_t index);
     void Place(uint32_t index, uint32_t bucket);
     void Unplace(uint32_t index);
     void Renumber(size_t from);
@@ -152,28 +154,30 @@ private:
     {
         const Transform* transform; // null: empty; TakenOut: a removed entry's slot, which probes pass over
         uint32_t entry;
+        bool more; // a slot of the same transform may follow in the probe: a look-up stops at one without
     };
-    std::vector<ByTransform> byTransform = std::vector<ByTransform>(64, ByTransform{nullptr, 0}); // a power of two
-    size_t byTransformUsed = 0; // slots not empty, those taken out included
+    std::vector<ByTransform> byTransform =
+        std::vector<ByTransform>(64, ByTransform{nullptr, 0, false}); // a power of two
+    size_t byTransformUsed = 0;                                       // slots not empty, those taken out included
     size_t byTransformLive = 0;
     std::vector<uint64_t> transformBits; // a bit per hash of the listed transforms: most changes name none of them
     size_t removedSinceBits = 0;
     std::vector<Placed> byId;               // the entries in id order
     std::vector<std::vector<Held>> buckets; // the solids', the triggers', and last the one offered always
     std::vector<const Transform*> changes;
-    std::vector<uint32_t> movedEntries; // since the last TakeMoved; an entry removed since may stand in it
+    std::vector<uint32_t> movedEntries;   // since the last TakeMoved; an entry removed since may stand in it
     std::vector<uint32_t> pendingEntries; // as movedEntries: an entry removed or read since may stand in it
-    bool movedComplete = false;         // no change went unfollowed since the last TakeMoved
+    bool movedComplete = false;           // no change went unfollowed since the last TakeMoved
     void NoteMoved(uint32_t index);
     float reachBound = 0;               // no box in the cells has a larger half (Entry::half)
     std::array<float, 32> layerReach{}; // the same by the layer of its object
     float solidReach = 0;               // the same for those not triggers
     uint32_t layersHeld = 0;            // the layers with an entry in the bounds
     uint32_t refreshes = 0;
-    uint64_t layersAt = 0;       // the count of layer changes when the entries' layers were read
-    std::vector<uint32_t> hits;  // the ranks in byId a query met
-    uint32_t lapseLeft = 0;      // queries the index stays lapsed for
-    uint32_t judged = 0;         // queries read since the last judgement, with their boxes' colliders and all listed
+    uint64_t layersAt = 0;      // the count of layer changes when the entries' layers were read
+    std::vector<uint32_t> hits; // the ranks in byId a query met
+    uint32_t lapseLeft = 0;     // queries the index stays lapsed for
+    uint32_t judged = 0;        // queries read since the last judgement, with their boxes' colliders and all listed
     size_t inBoxes = 0;
     size_t listed = 0;
 };
