@@ -538,7 +538,14 @@ struct Grid
 /// place in the pool, which a change of the list leaves where it is.
 struct KeptCell
 {
-    std::array<std::vector<CellBox>, 2> boxes;
+    /// What the walk asks of a still box first: whether the layers meet, then its extent over the ground.
+    struct Box
+    {
+        CellBox box;
+        uint32_t layerBit;
+        uint32_t meets;
+    };
+    std::array<std::vector<Box>, 2> boxes;
     std::array<std::vector<CellEntry>, 2> entries;
 };
 
@@ -588,7 +595,7 @@ struct KeptCells
             for (int32_t x = entry.cellX0; x <= cellX1; ++x)
             {
                 KeptCell& cell = cells[static_cast<size_t>(z) * static_cast<size_t>(nx) + static_cast<size_t>(x)];
-                cell.boxes[side].push_back(box);
+                cell.boxes[side].push_back({box, entry.LayerBit(), entry.meets});
                 cell.entries[side].push_back(entry);
             }
         of[slot] = {true, entry.trigger, {entry.cellX0, entry.cellZ0, cellX1, cellZ1}};
@@ -606,7 +613,7 @@ struct KeptCells
                 if (c >= cells.size())
                     continue;
                 std::vector<CellEntry>& entries = cells[c].entries[side];
-                std::vector<CellBox>& boxes = cells[c].boxes[side];
+                std::vector<KeptCell::Box>& boxes = cells[c].boxes[side];
                 for (size_t i = 0; i < entries.size(); ++i)
                     if (entries[i].entry == slot)
                     {
@@ -1293,18 +1300,20 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
             {
                 const CellEntry& pe = s.cellEntries[p];
                 const CellBox pb = s.cellBoxes[p];
+                const uint32_t pBit = pe.LayerBit();
                 for (uint32_t q = p + 1; q < end; ++q)
                 {
                     const CellEntry& qe = s.cellEntries[q];
-                    if ((pe.trigger || qe.trigger) && meet(pb, s.cellBoxes[q]))
+                    if ((pe.trigger || qe.trigger) && ((pe.meets & qe.LayerBit()) | (qe.meets & pBit)) != 0 &&
+                        meet(pb, s.cellBoxes[q]))
                         test(pe, pe.entry, qe, qe.entry, x, z);
                 }
                 // A pair needs a trigger: a changed box that is none looks only at the still triggers.
                 for (size_t side = 0; side < (pe.trigger ? 2u : 1u); ++side)
                 {
-                    const std::vector<CellBox>& boxes = still.boxes[side];
+                    const std::vector<KeptCell::Box>& boxes = still.boxes[side];
                     for (size_t q = 0; q < boxes.size(); ++q)
-                        if (meet(pb, boxes[q]))
+                        if (((pe.meets & boxes[q].layerBit) | (boxes[q].meets & pBit)) != 0 && meet(pb, boxes[q].box))
                         {
                             const CellEntry& qe = still.entries[side][q];
                             test(pe, pe.entry, qe, s.entryOf[kept.recordOf[qe.entry]], x, z);
