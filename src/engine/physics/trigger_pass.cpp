@@ -749,7 +749,13 @@ Grid GridFor(const GroundSpan& span, size_t entryCount)
     for (;;)
     {
         // A margin of cells all round, so that the crowds' edges may move a while before the grid is laid again.
-        const double margin = static_cast<double>(GridMargin) * grid.cell;
+        double margin = static_cast<double>(GridMargin) * grid.cell;
+        // None where the grid's edges would leave the floats.
+        if (!std::isfinite(static_cast<float>(span.lo[0] - margin)) ||
+            !std::isfinite(static_cast<float>(span.lo[1] - margin)) ||
+            !std::isfinite(static_cast<float>(span.hi[0] + margin)) ||
+            !std::isfinite(static_cast<float>(span.hi[1] + margin)) || !std::isfinite(grid.cell))
+            margin = 0;
         grid.x0 = static_cast<float>(span.lo[0] - margin);
         grid.z0 = static_cast<float>(span.lo[1] - margin);
         const double nx = std::floor((spanX + 2 * margin) / grid.cell) + 1;
