@@ -433,9 +433,11 @@ TEST(BroadPhaseTest, APassThatFollowsTheIndexFindsWhatComparingEveryColliderFind
 
 TEST(BroadPhaseTest, APassOnTheGridOfEarlierPassesFindsWhatComparingEveryColliderFinds)
 {
-    // A box that stayed as it was keeps its cells on a grid laid for earlier passes: each pass's events as comparing
-    // every pair gives while a few boxes move, while the crowds march off the ground the grid was laid over, once
-    // their count has doubled, and past the passes one grid is kept for.
+    // A box that stayed as it was keeps its cells on a grid laid for earlier passes, and a still one its place in
+    // them: each pass's events as comparing every pair gives while a few boxes move, now and then still again, while
+    // still ones change layer, trigger flag or sizes, are switched off or destroyed and others added, while the
+    // crowds march off the ground the grid was laid over, once their count has doubled, and past the passes one
+    // grid is kept for.
     for (const auto& [seed, lattice] : {std::pair{31u, 0.0f}, {32u, 1.0f}})
     {
         SCOPED_TRACE(seed);
@@ -455,6 +457,8 @@ TEST(BroadPhaseTest, APassOnTheGridOfEarlierPassesFindsWhatComparingEveryCollide
                     continue;
                 t.SetPosition(t.position() + (step < 30 ? Vector3{field.Uniform(-1, 1), 0, 0} : Vector3{-12, 0, 2}));
             }
+            if (step % 7 == 3)
+                field.Churn();
             if (step == 45)
                 for (int32_t k = 0; k < 200; ++k)
                     field.Add(field.added++);

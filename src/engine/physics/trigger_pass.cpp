@@ -49,7 +49,6 @@ struct Entry
     int8_t moves;   // -1 until asked
     bool oversize;  // before the grid is laid: whether an edge over the ground is not finite
     bool still;     // nothing the pair test reads of it changed since the last pass
-    uint32_t group; // where the cells hold it: the changed ones by layer, then the still ones by layer
     uint32_t layerBit;
     uint32_t meets; // the layers whose colliders this one meets
     Vector3 min;
@@ -498,7 +497,7 @@ struct CellBox
 };
 
 /// A box in a cell, with what the pair loop reads once its extent over the ground meets another's.
-/// Kept small, as every box is written into each cell it covers: its layer bit is its group's.
+/// Kept small, as every box is written into each cell it covers: its group is its layer.
 struct CellEntry
 {
     uint32_t entry;
@@ -535,6 +534,100 @@ struct Grid
     }
 };
 
+/// A cell's still boxes, kept from pass to pass: the triggers', then the others', each box's entry naming its record's
+/// place in the pool, which a change of the list leaves where it is.
+struct KeptCell
+{
+    /// What the walk asks of a still box first: whether the layers meet, then its extent over the ground.
+    struct Box
+    {
+        CellBox box;
+        uint32_t layerBit;
+        uint32_t meets;
+    };
+    std::array<std::vector<Box>, 2> boxes;
+    std::array<std::vector<CellEntry>, 2> entries;
+};
+
+/// The still boxes in the cells of one grid. A box joins when it is still and leaves at the first pass it is not, so
+/// that what a cell keeps of it is what it is now.
+struct KeptCells
+{
+    struct Box
+    {
+        bool kept = false;
+        bool trigger = false;
+        std::array<int32_t, 4> cells{}; // x0, z0, x1, z1
+    };
+    std::vector<KeptCell> cells;
+    std::vector<Box> of;             // by pool slot
+    std::vector<uint32_t> list;      // the pool slots kept
+    std::vector<uint32_t> recordOf;  // by pool slot: its place in this pass's list, or none
+    uint32_t grid = 0;
+    int32_t nx = 1;
+
+    void Clear(uint32_t number, size_t count)
+    {
+        for (const uint32_t slot : list)
+        {
+            Box& b = of[slot];
+            for (int32_t z = b.cells[1]; z <= b.cells[3]; ++z)
+                for (int32_t x = b.cells[0]; x <= b.cells[2]; ++x)
+                    for (size_t side = 0; side < 2; ++side)
+                    {
+                        KeptCell& cell = cells[static_cast<size_t>(z) * static_cast<size_t>(nx) +
+                                               static_cast<size_t>(x)];
+                        cell.boxes[side].clear();
+                        cell.entries[side].clear();
+                    }
+            b.kept = false;
+        }
+        list.clear();
+        cells.resize(count);
+        grid = number;
+    }
+
+    void Add(uint32_t slot, const CellEntry& entry, const CellBox& box, int32_t cellX1, int32_t cellZ1, int32_t width)
+    {
+        nx = width;
+        const size_t side = entry.trigger ? 0 : 1;
+        for (int32_t z = entry.cellZ0; z <= cellZ1; ++z)
+            for (int32_t x = entry.cellX0; x <= cellX1; ++x)
+            {
+                KeptCell& cell = cells[static_cast<size_t>(z) * static_cast<size_t>(nx) + static_cast<size_t>(x)];
+                cell.boxes[side].push_back({box, entry.LayerBit(), entry.meets});
+                cell.entries[side].push_back(entry);
+            }
+        of[slot] = {true, entry.trigger, {entry.cellX0, entry.cellZ0, cellX1, cellZ1}};
+    }
+
+    /// Out of its cells, the last of each cell taken into its place: the order in a cell decides nothing.
+    void Remove(uint32_t slot)
+    {
+        Box& b = of[slot];
+        const size_t side = b.trigger ? 0 : 1;
+        for (int32_t z = b.cells[1]; z <= b.cells[3]; ++z)
+            for (int32_t x = b.cells[0]; x <= b.cells[2]; ++x)
+            {
+                const size_t c = static_cast<size_t>(z) * static_cast<size_t>(nx) + static_cast<size_t>(x);
+                if (c >= cells.size())
+                    continue;
+                std::vector<CellEntry>& entries = cells[c].entries[side];
+                std::vector<KeptCell::Box>& boxes = cells[c].boxes[side];
+                for (size_t i = 0; i < entries.size(); ++i)
+                    if (entries[i].entry == slot)
+                    {
+                        entries[i] = entries.back();
+                        entries.pop_back();
+                        boxes[i] = boxes.back();
+                        boxes.pop_back();
+                        break;
+                    }
+            }
+        b.kept = false;
+    }
+};
+
 } // namespace
 
 struct TriggerPass::Scratch
@@ -560,21 +653,13 @@ struct TriggerPass::Scratch
     std::vector<uint32_t> cellStart;
     std::vector<CellEntry> cellEntries;
     std::vector<CellBox> cellBoxes; // beside cellEntries: what the pair loop reads of every box it walks past
+    KeptCells kept;
+    std::vector<uint32_t> changed; // this pass's boxes on the grid that are not still
+    std::vector<uint32_t> touched; // the cells that hold one
     std::vector<uint32_t> oversize;
     std::vector<uint32_t> rank;
     std::vector<uint32_t> fill;
-    std::vector<uint32_t> order; // entries by group
-    std::vector<uint32_t> groupStart;
     std::vector<uint32_t> entryOf; // by record: its entry this pass, or none
-    struct Run
-    {
-        uint32_t begin;
-        uint32_t end;
-        uint32_t group;
-        uint32_t layerBit;
-        uint32_t meets;
-        bool trigger; // one of its boxes is a trigger's
-    };
     static constexpr uint8_t SideStill = 1; // its pairs' answers carry
     static constexpr uint8_t SideMoves = 2;
     static constexpr uint8_t SideAsked = 4; // whether its Stays go unheard was asked this pass
@@ -615,6 +700,7 @@ namespace
 
 constexpr int32_t OversizeCells = 4;
 constexpr uint32_t GridPasses = 32; // at most, that one grid is kept for
+constexpr int32_t GridMargin = 2;   // cells
 
 /// Whether the box's edges over the ground are all finite, as its record knew when its shape was made.
 bool Finite(const Entry& e)
@@ -654,8 +740,6 @@ struct GroundSpan
 Grid GridFor(const GroundSpan& span, size_t entryCount)
 {
     Grid grid;
-    grid.x0 = span.lo[0];
-    grid.z0 = span.lo[1];
     const double mean = span.finite > 0 ? span.extent / static_cast<double>(2 * span.finite) : 1.0;
     grid.cell = std::max(static_cast<float>(3 * mean), 1e-3f);
     // Few enough cells that the counts stay small beside the boxes.
@@ -664,8 +748,18 @@ Grid GridFor(const GroundSpan& span, size_t entryCount)
     const double spanZ = static_cast<double>(span.hi[1]) - span.lo[1];
     for (;;)
     {
-        const double nx = std::floor(spanX / grid.cell) + 1;
-        const double nz = std::floor(spanZ / grid.cell) + 1;
+        // A margin of cells all round, so that the crowds' edges may move a while before the grid is laid again.
+        double margin = static_cast<double>(GridMargin) * grid.cell;
+        // None where the grid's edges would leave the floats.
+        if (!std::isfinite(static_cast<float>(span.lo[0] - margin)) ||
+            !std::isfinite(static_cast<float>(span.lo[1] - margin)) ||
+            !std::isfinite(static_cast<float>(span.hi[0] + margin)) ||
+            !std::isfinite(static_cast<float>(span.hi[1] + margin)) || !std::isfinite(grid.cell))
+            margin = 0;
+        grid.x0 = static_cast<float>(span.lo[0] - margin);
+        grid.z0 = static_cast<float>(span.lo[1] - margin);
+        const double nx = std::floor((spanX + 2 * margin) / grid.cell) + 1;
+        const double nz = std::floor((spanZ + 2 * margin) / grid.cell) + 1;
         if (nx * nz <= maxCells)
         {
             grid.nx = static_cast<int32_t>(nx);
@@ -952,7 +1046,6 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
                            moves,
                            !r.finite,
                            still,
-                           0,
                            1u << layer,
                            meets,
                            r.min,
@@ -1094,17 +1187,36 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     s.oversize.clear();
     if (anyActive)
     {
-        // Boxes into the cells they cover (counted, then placed), in groups: the changed boxes' by layer, then the
-        // still ones'.
+        // The still boxes stay in the cells they were kept in from pass to pass, by record; only the changed ones
+        // are put into cells of their own each pass, and only cells that hold one are walked.
         const size_t cells = static_cast<size_t>(grid.nx) * static_cast<size_t>(grid.nz);
-        s.cellStart.assign(cells + 1, 0);
-        std::vector<uint32_t>& layerStart = s.groupStart;
-        layerStart.assign(64 + 1, 0);
+        KeptCells& kept = s.kept;
+        if (kept.grid != s.gridNumber || !carry || kept.cells.size() != cells)
+            kept.Clear(s.gridNumber, cells);
+        kept.recordOf.assign(s.pool.size(), NoRecord);
+        for (uint32_t k = 0; k < s.records.size(); ++k)
+            kept.recordOf[s.records[k]] = k;
+        if (kept.of.size() < s.pool.size())
+            kept.of.resize(s.pool.size());
+        // A kept box that is not still now (or no longer listed) leaves its cells.
+        for (size_t at = 0; at < kept.list.size();)
+        {
+            const uint32_t slot = kept.list[at];
+            const uint32_t k = kept.recordOf[slot];
+            const uint32_t entry = k == NoRecord ? NoRecord : s.entryOf[k];
+            if (entry != NoRecord && entries[entry].still)
+            {
+                ++at;
+                continue;
+            }
+            kept.Remove(slot);
+            kept.list[at] = kept.list.back();
+            kept.list.pop_back();
+        }
+        s.changed.clear();
         for (uint32_t i = 0; i < entries.size(); ++i)
         {
             Entry& e = entries[i];
-            e.group = (e.still ? 32u : 0u) + static_cast<uint32_t>(e.layer);
-            ++layerStart[e.group + 1];
             if (e.placed)
                 e.oversize = e.placedOversize;
             else
@@ -1116,13 +1228,30 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
                 r.placedCells = {e.cellX0, e.cellZ0, e.cellX1, e.cellZ1};
             }
             if (e.oversize)
-            {
                 s.oversize.push_back(i);
-                continue;
+            else if (!e.still)
+                s.changed.push_back(i);
+            else if (const uint32_t slot = s.records[e.record]; !kept.of[slot].kept)
+            {
+                kept.Add(slot, {slot, e.meets, e.cellX0, e.cellZ0, e.min.y, e.max.y, static_cast<uint8_t>(e.layer),
+                                e.trigger},
+                         {e.min.x, e.max.x, e.min.z, e.max.z}, e.cellX1, e.cellZ1, grid.nx);
+                kept.list.push_back(slot);
             }
+        }
+        // The changed boxes into the cells they cover (counted, then placed), and the cells so touched noted.
+        s.cellStart.assign(cells + 1, 0);
+        s.touched.clear();
+        for (const uint32_t i : s.changed)
+        {
+            const Entry& e = entries[i];
             for (int32_t z = e.cellZ0; z <= e.cellZ1; ++z)
                 for (int32_t x = e.cellX0; x <= e.cellX1; ++x)
-                    ++s.cellStart[static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x) + 1];
+                {
+                    const size_t c = static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x);
+                    if (s.cellStart[c + 1]++ == 0)
+                        s.touched.push_back(static_cast<uint32_t>(c));
+                }
         }
         for (size_t c = 0; c < cells; ++c)
             s.cellStart[c + 1] += s.cellStart[c];
@@ -1131,94 +1260,73 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         {
             std::vector<uint32_t>& fill = s.fill;
             fill.assign(s.cellStart.begin(), s.cellStart.end() - 1);
-            // By kind, then layer, so that each cell holds its boxes in runs and the pair loop skips runs whose pairs
-            // carry over and layers that never meet.
-            const auto group = [](const Entry& e) { return e.group; };
-            for (size_t l = 0; l + 1 < layerStart.size(); ++l)
-                layerStart[l + 1] += layerStart[l];
-            s.order.resize(entries.size());
-            for (uint32_t i = 0; i < entries.size(); ++i)
-                s.order[layerStart[group(entries[i])]++] = i;
-            for (const uint32_t i : s.order)
+            for (const uint32_t i : s.changed)
             {
                 const Entry& e = entries[i];
-                if (e.oversize)
-                    continue;
                 for (int32_t z = e.cellZ0; z <= e.cellZ1; ++z)
                     for (int32_t x = e.cellX0; x <= e.cellX1; ++x)
                     {
                         const uint32_t at =
                             fill[static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x)]++;
                         s.cellEntries[at] = {
-                            i, e.meets, e.cellX0, e.cellZ0, e.min.y, e.max.y, static_cast<uint8_t>(e.group), e.trigger};
+                            i, e.meets, e.cellX0, e.cellZ0, e.min.y, e.max.y, static_cast<uint8_t>(e.layer), e.trigger};
                         s.cellBoxes[at] = {e.min.x, e.max.x, e.min.z, e.max.z};
                     }
             }
         }
         // A pair is taken in the first cell both boxes cover, so once.
-        for (int32_t z = 0; z < grid.nz; ++z)
-            for (int32_t x = 0; x < grid.nx; ++x)
+        const auto test = [&](const CellEntry& p, uint32_t pEntry, const CellEntry& q, uint32_t qEntry, int32_t x,
+                              int32_t z)
+        {
+            // Taken in the order of the entries, as the pass has always compared them.
+            const bool pFirst = pEntry < qEntry;
+            const CellEntry& a = pFirst ? p : q;
+            const CellEntry& b = pFirst ? q : p;
+            if ((a.meets & b.LayerBit()) == 0 || std::max(a.cellX0, b.cellX0) != x ||
+                std::max(a.cellZ0, b.cellZ0) != z)
+                return;
+            if (!(a.minY <= b.maxY && a.maxY >= b.minY))
+                return;
+            consider(pFirst ? pEntry : qEntry, pFirst ? qEntry : pEntry);
+        };
+        const auto meet = [](const CellBox& pb, const CellBox& qb)
+        {
+            // All four asked at once: one branch, not four hard to foretell.
+            return (static_cast<int>(pb.x0 <= qb.x1) & static_cast<int>(pb.x1 >= qb.x0) &
+                    static_cast<int>(pb.z0 <= qb.z1) & static_cast<int>(pb.z1 >= qb.z0)) != 0;
+        };
+        for (const uint32_t c : s.touched)
+        {
+            const int32_t x = static_cast<int32_t>(c % static_cast<uint32_t>(grid.nx));
+            const int32_t z = static_cast<int32_t>(c / static_cast<uint32_t>(grid.nx));
+            const uint32_t begin = s.cellStart[c];
+            const uint32_t end = s.cellStart[c + 1];
+            const KeptCell& still = kept.cells[c];
+            for (uint32_t p = begin; p < end; ++p)
             {
-                const size_t c = static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x);
-                const uint32_t begin = s.cellStart[c];
-                const uint32_t end = s.cellStart[c + 1];
-                // A cell of still boxes only (they come last) holds no pair to test here.
-                if (end - begin < 2 || s.cellEntries[begin].group >= 32)
-                    continue;
-                // One run a group: the changed boxes' layers, then the still ones'.
-                std::array<Scratch::Run, 64> runs;
-                size_t runCount = 0;
-                for (uint32_t p = begin; p < end; ++p)
+                const CellEntry& pe = s.cellEntries[p];
+                const CellBox pb = s.cellBoxes[p];
+                const uint32_t pBit = pe.LayerBit();
+                for (uint32_t q = p + 1; q < end; ++q)
                 {
-                    const CellEntry& e = s.cellEntries[p];
-                    if (runCount == 0 || runs[runCount - 1].group != e.group)
-                        runs[runCount++] = {p, p + 1, e.group, e.LayerBit(), e.meets, e.trigger};
-                    else
-                    {
-                        runs[runCount - 1].end = p + 1;
-                        runs[runCount - 1].trigger = runs[runCount - 1].trigger || e.trigger;
-                    }
+                    const CellEntry& qe = s.cellEntries[q];
+                    if ((pe.trigger || qe.trigger) && ((pe.meets & qe.LayerBit()) | (qe.meets & pBit)) != 0 &&
+                        meet(pb, s.cellBoxes[q]))
+                        test(pe, pe.entry, qe, qe.entry, x, z);
                 }
-                const auto test = [&](const CellEntry& p, const CellEntry& q)
+                // A pair needs a trigger: a changed box that is none looks only at the still triggers.
+                for (size_t side = 0; side < (pe.trigger ? 2u : 1u); ++side)
                 {
-                    // Taken in the order of the entries, as the pass has always compared them.
-                    const CellEntry& a = p.entry < q.entry ? p : q;
-                    const CellEntry& b = p.entry < q.entry ? q : p;
-                    if ((!a.trigger && !b.trigger) || (a.meets & b.LayerBit()) == 0 ||
-                        std::max(a.cellX0, b.cellX0) != x || std::max(a.cellZ0, b.cellZ0) != z)
-                        return;
-                    if (!(a.minY <= b.maxY && a.maxY >= b.minY))
-                        return;
-                    consider(a.entry, b.entry);
-                };
-                for (size_t r = 0; r < runCount; ++r)
-                    for (size_t t = r; t < runCount; ++t)
-                    {
-                        const Scratch::Run& u = runs[r];
-                        const Scratch::Run& v = runs[t];
-                        // The still boxes come last: two of them meet here only in a pair that carries over.
-                        if (u.group >= 32)
-                            break;
-                        // A pair needs a trigger: two runs without one (the controllers of a camp) give none.
-                        if ((!u.trigger && !v.trigger) || ((u.meets & v.layerBit) == 0 && (v.meets & u.layerBit) == 0))
-                            continue;
-                        const CellBox* boxes = s.cellBoxes.data();
-                        for (uint32_t p = u.begin; p < u.end; ++p)
+                    const std::vector<KeptCell::Box>& boxes = still.boxes[side];
+                    for (size_t q = 0; q < boxes.size(); ++q)
+                        if (((pe.meets & boxes[q].layerBit) | (boxes[q].meets & pBit)) != 0 && meet(pb, boxes[q].box))
                         {
-                            // Most boxes of a cell miss each other over the ground: that is asked first, of the
-                            // small boxes alone.
-                            const CellBox pb = boxes[p];
-                            for (uint32_t q = r == t ? p + 1 : v.begin; q < v.end; ++q)
-                            {
-                                const CellBox& qb = boxes[q];
-                                // All four asked at once: one branch, not four hard to foretell.
-                                if ((static_cast<int>(pb.x0 <= qb.x1) & static_cast<int>(pb.x1 >= qb.x0) &
-                                     static_cast<int>(pb.z0 <= qb.z1) & static_cast<int>(pb.z1 >= qb.z0)) != 0)
-                                    test(s.cellEntries[p], s.cellEntries[q]);
-                            }
+                            const CellEntry& qe = still.entries[side][q];
+                            test(pe, pe.entry, qe, s.entryOf[kept.recordOf[qe.entry]], x, z);
                         }
-                    }
+                }
             }
+        }
     }
     // The pairs of two still colliders whose answer hung on the sweep's order, tested again.
     if (carry)

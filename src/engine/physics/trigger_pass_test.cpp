@@ -359,4 +359,26 @@ TEST_F(TriggerPassTest, AReceiverAddedDuringAPassHearsTheStaysOfCollidersNotYetS
     EXPECT_EQ(Step(), (std::vector<std::string>{"held:stay before", "after:stay held", "held:stay after"}));
 }
 } // namespace
+
+TEST_F(TriggerPassTest, PairsNearTheEdgesOfTheFloatsAreFoundAsNearTheOrigin)
+{
+    // The grid's cells are laid over the ground the boxes cover, with room to spare: none where that would leave the
+    // floats.
+    for (const float far : {0.0f, 3.0e38f, -3.0e38f})
+    {
+        SCOPED_TRACE(far);
+        GameObject& weapon = Make("weapon", {far, 0, 1}, true, true);
+        GameObject& unit = Make("unit", {100, 0, -far}, false, false);
+        GameObject& other = Make("other", {far, 0, 5}, false, false);
+        EXPECT_TRUE(Step().empty());
+        unit.transform().SetPosition({far, 0, 1.5f});
+        EXPECT_EQ(Step(), (std::vector<std::string>{"weapon:enter unit", "unit:enter weapon"}));
+        other.transform().SetPosition({far, 0, 0.5f});
+        EXPECT_EQ(Step(), (std::vector<std::string>{"weapon:stay unit", "unit:stay weapon", "weapon:enter other",
+                                                    "other:enter weapon"}));
+        for (GameObject* object : {&weapon, &unit, &other})
+            engine.world().DestroyImmediate(*object);
+        Step();
+    }
+}
 } // namespace zev
