@@ -703,12 +703,16 @@ std::vector<RaycastHit> SweepEveryCollider(Vector3 a, Vector3 b, float radius, V
     return out;
 }
 
-/// A cast's every hit and its nearest against sweeping every collider; how many it hit.
-size_t ExpectCastsSweepEveryCollider(Vector3 from, Vector3 to, float radius, Vector3 dir, float reach)
+/// A cast's every hit and its nearest against sweeping every collider (every solid one when it passes over
+/// triggers); how many it hit.
+size_t ExpectCastsSweepEveryCollider(Vector3 from, Vector3 to, float radius, Vector3 dir, float reach,
+                                     QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide)
 {
     // The cast makes the direction a unit one itself, which may round it once more.
-    const std::vector<RaycastHit> expected = SweepEveryCollider(from, to, radius, dir.normalized(), reach);
-    const std::vector<RaycastHit> all = Physics::CapsuleCastAll(from, to, radius, dir, reach);
+    const std::vector<RaycastHit> expected = SweepEveryCollider(from, to, radius, dir.normalized(), reach,
+                                                                triggers == QueryTriggerInteraction::Ignore);
+    const std::vector<RaycastHit> all =
+        Physics::CapsuleCastAll(from, to, radius, dir, reach, Physics::AllLayers, triggers);
     EXPECT_EQ(all.size(), expected.size());
     for (size_t i = 0; i < std::min(all.size(), expected.size()); ++i)
     {
@@ -716,7 +720,8 @@ size_t ExpectCastsSweepEveryCollider(Vector3 from, Vector3 to, float radius, Vec
         EXPECT_EQ(all[i].distance, expected[i].distance);
     }
     RaycastHit nearest;
-    EXPECT_EQ(Physics::CapsuleCast(from, to, radius, dir, nearest, reach), !expected.empty());
+    EXPECT_EQ(Physics::CapsuleCast(from, to, radius, dir, nearest, reach, Physics::AllLayers, triggers),
+              !expected.empty());
     if (!expected.empty())
     {
         EXPECT_EQ(nearest.collider, expected.front().collider);
@@ -960,31 +965,17 @@ TEST(BroadPhaseTest, CastsPastTriggersMeetWhatSweepingEverySolidMeetsWhileUnitsT
         const float angle = uniform(0, 6.2831853f);
         const Vector3 dir{std::sin(angle), 0, std::cos(angle)};
         const float reach = uniform(0.3f, 6);
-        const std::vector<RaycastHit> solids = SweepEveryCollider(from, to, 0.55f, dir.normalized(), reach, true);
-        const std::vector<RaycastHit> every = SweepEveryCollider(from, to, 0.55f, dir.normalized(), reach);
-        EXPECT_EQ(Physics::CapsuleCastHitsAny(from, to, 0.55f, dir, reach, ~0, blockers, QueryTriggerInteraction::Ignore),
-                  !solids.empty());
-        EXPECT_EQ(Physics::CapsuleCastHitsAny(from, to, 0.55f, dir, reach, ~0, QueryTriggerInteraction::Collide),
-                  !every.empty());
-        for (const auto& [triggers, expected] :
-             {std::pair{QueryTriggerInteraction::Ignore, &solids}, std::pair{QueryTriggerInteraction::Collide, &every}})
-        {
-            const std::vector<RaycastHit> all = Physics::CapsuleCastAll(from, to, 0.55f, dir, reach, ~0, triggers);
-            ASSERT_EQ(all.size(), expected->size());
-            for (size_t i = 0; i < all.size(); ++i)
-            {
-                EXPECT_EQ(all[i].collider, (*expected)[i].collider);
-                EXPECT_EQ(all[i].distance, (*expected)[i].distance);
-            }
-            RaycastHit nearest;
-            ASSERT_EQ(Physics::CapsuleCast(from, to, 0.55f, dir, nearest, reach, ~0, triggers), !expected->empty());
-            if (!expected->empty())
-            {
-                EXPECT_EQ(nearest.collider, expected->front().collider);
-            }
-        }
-        solidHits += solids.size();
-        triggerHits += every.size() - solids.size();
+        // The first queries after the moves are the any-hit casts, a solids-only one first.
+        const bool anySolid =
+            Physics::CapsuleCastHitsAny(from, to, 0.55f, dir, reach, ~0, blockers, QueryTriggerInteraction::Ignore);
+        const bool anyAtAll =
+            Physics::CapsuleCastHitsAny(from, to, 0.55f, dir, reach, ~0, QueryTriggerInteraction::Collide);
+        const size_t solids = ExpectCastsSweepEveryCollider(from, to, 0.55f, dir, reach, QueryTriggerInteraction::Ignore);
+        const size_t every = ExpectCastsSweepEveryCollider(from, to, 0.55f, dir, reach, QueryTriggerInteraction::Collide);
+        EXPECT_EQ(anySolid, solids > 0);
+        EXPECT_EQ(anyAtAll, every > 0);
+        solidHits += solids;
+        triggerHits += every - solids;
     }
     EXPECT_GT(solidHits, 100u);
     EXPECT_GT(triggerHits, 50u);
