@@ -7,14 +7,21 @@
 
 namespace zev::asset_names
 {
+/// The name without its '@' marks, each byte through `map`, written over `out` (whose room a caller may keep).
+inline void WithoutAtInto(std::string_view name, std::string& out, char (*map)(char) = [](char c) { return c; })
+{
+    out.clear();
+    out.reserve(name.size());
+    for (char c : name)
+        if (c != '@')
+            out += map(c);
+}
+
 /// The name without its '@' marks: "attack@" and "attack" name one asset.
 inline std::string WithoutAt(std::string_view name)
 {
     std::string out;
-    out.reserve(name.size());
-    for (char c : name)
-        if (c != '@')
-            out += c;
+    WithoutAtInto(name, out);
     return out;
 }
 } // namespace zev::asset_names

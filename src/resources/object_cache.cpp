@@ -39,10 +39,7 @@ std::vector<size_t> ListedPlacesOf(const ResourcePack& bundle, const std::vector
     std::string key; // the short name without '@', lower-cased: one room for every listed name
     for (size_t i = 0; i < listed.size(); ++i)
     {
-        key.clear();
-        for (const char c : AssetShortNameOf(listed[i]))
-            if (c != '@')
-                key += AsciiLower(c);
+        asset_names::WithoutAtInto(AssetShortNameOf(listed[i]), key, AsciiLower);
         if (asked.contains(key))
             places.push_back(i);
     }
