@@ -534,18 +534,116 @@ struct Grid
     }
 };
 
+using Floats4 = float __attribute__((vector_size(16)));
+using Ints4 = int32_t __attribute__((vector_size(16)));
+
+/// What a changed box asks of four others at once: whether the layers meet and the extents over the ground overlap.
+/// A lane that holds no box meets no layer.
+struct Lanes
+{
+    Floats4 x0{};
+    Floats4 x1{};
+    Floats4 z0{};
+    Floats4 z1{};
+    Ints4 layerBit{};
+    Ints4 meets{};
+
+    void Set(size_t lane, const CellBox& box, uint32_t bit, uint32_t meeting)
+    {
+        x0[lane] = box.x0;
+        x1[lane] = box.x1;
+        z0[lane] = box.z0;
+        z1[lane] = box.z1;
+        layerBit[lane] = static_cast<int32_t>(bit);
+        meets[lane] = static_cast<int32_t>(meeting);
+    }
+    void Copy(size_t lane, const Lanes& from, size_t fromLane)
+    {
+        x0[lane] = from.x0[fromLane];
+        x1[lane] = from.x1[fromLane];
+        z0[lane] = from.z0[fromLane];
+        z1[lane] = from.z1[fromLane];
+        layerBit[lane] = from.layerBit[fromLane];
+        meets[lane] = from.meets[fromLane];
+    }
+};
+
+/// One box as it asks the lanes: its extent and layers in every lane.
+struct Asker
+{
+    Floats4 x0;
+    Floats4 x1;
+    Floats4 z0;
+    Floats4 z1;
+    Ints4 layerBit;
+    Ints4 meets;
+
+    Asker(const CellBox& b, uint32_t bit, uint32_t meeting)
+        : x0{b.x0, b.x0, b.x0, b.x0}, x1{b.x1, b.x1, b.x1, b.x1}, z0{b.z0, b.z0, b.z0, b.z0}, z1{b.z1, b.z1, b.z1, b.z1},
+          layerBit{Ints4{} + static_cast<int32_t>(bit)}, meets{Ints4{} + static_cast<int32_t>(meeting)}
+    {
+    }
+
+    /// A bit for each lane whose box it meets, of the lanes in the mask.
+    [[nodiscard]] uint32_t Meets(const Lanes& l, Ints4 mask = Ints4{} - 1) const
+    {
+        const Ints4 m = (x0 <= l.x1) & (x1 >= l.x0) & (z0 <= l.z1) & (z1 >= l.z0) &
+                        (((meets & l.layerBit) | (l.meets & layerBit)) != 0) & mask;
+        return (static_cast<uint32_t>(m[0]) & 1u) | (static_cast<uint32_t>(m[1]) & 2u) |
+               (static_cast<uint32_t>(m[2]) & 4u) | (static_cast<uint32_t>(m[3]) & 8u);
+    }
+};
+
+/// The changed boxes in the cells, each field in a row of its own (with room for a last set of lanes past the end),
+/// so that four neighbours in a cell are read as a set of lanes.
+struct ChangedBoxes
+{
+    std::vector<float> x0;
+    std::vector<float> x1;
+    std::vector<float> z0;
+    std::vector<float> z1;
+    std::vector<int32_t> layerBit;
+    std::vector<int32_t> meets;
+    std::vector<int32_t> trigger; // all bits set for a trigger
+
+    void Resize(size_t count)
+    {
+        for (std::vector<float>* row : {&x0, &x1, &z0, &z1})
+            row->resize(count + 3);
+        for (std::vector<int32_t>* row : {&layerBit, &meets, &trigger})
+            row->resize(count + 3);
+    }
+    void Set(size_t at, const CellBox& box, uint32_t bit, uint32_t meeting, bool isTrigger)
+    {
+        x0[at] = box.x0;
+        x1[at] = box.x1;
+        z0[at] = box.z0;
+        z1[at] = box.z1;
+        layerBit[at] = static_cast<int32_t>(bit);
+        meets[at] = static_cast<int32_t>(meeting);
+        trigger[at] = isTrigger ? -1 : 0;
+    }
+    [[nodiscard]] CellBox Box(size_t at) const { return {x0[at], x1[at], z0[at], z1[at]}; }
+    /// The boxes from at on as a set of lanes, with whether each is a trigger.
+    [[nodiscard]] Lanes LanesAt(size_t at, Ints4& triggers) const
+    {
+        Lanes l;
+        std::memcpy(&l.x0, &x0[at], sizeof l.x0);
+        std::memcpy(&l.x1, &x1[at], sizeof l.x1);
+        std::memcpy(&l.z0, &z0[at], sizeof l.z0);
+        std::memcpy(&l.z1, &z1[at], sizeof l.z1);
+        std::memcpy(&l.layerBit, &layerBit[at], sizeof l.layerBit);
+        std::memcpy(&l.meets, &meets[at], sizeof l.meets);
+        std::memcpy(&triggers, &trigger[at], sizeof triggers);
+        return l;
+    }
+};
+
 /// A cell's still boxes, kept from pass to pass: the triggers', then the others', each box's entry naming its record's
-/// place in the pool, which a change of the list leaves where it is.
+/// place in the pool, which a change of the list leaves where it is; four to a set of lanes, in the entries' order.
 struct KeptCell
 {
-    /// What the walk asks of a still box first: whether the layers meet, then its extent over the ground.
-    struct Box
-    {
-        CellBox box;
-        uint32_t layerBit;
-        uint32_t meets;
-    };
-    std::array<std::vector<Box>, 2> boxes;
+    std::array<std::vector<Lanes>, 2> lanes;
     std::array<std::vector<CellEntry>, 2> entries;
 };
 
@@ -577,7 +675,7 @@ struct KeptCells
                     {
                         KeptCell& cell = cells[static_cast<size_t>(z) * static_cast<size_t>(nx) +
                                                static_cast<size_t>(x)];
-                        cell.boxes[side].clear();
+                        cell.lanes[side].clear();
                         cell.entries[side].clear();
                     }
             b.kept = false;
@@ -595,8 +693,13 @@ struct KeptCells
             for (int32_t x = entry.cellX0; x <= cellX1; ++x)
             {
                 KeptCell& cell = cells[static_cast<size_t>(z) * static_cast<size_t>(nx) + static_cast<size_t>(x)];
-                cell.boxes[side].push_back({box, entry.LayerBit(), entry.meets});
-                cell.entries[side].push_back(entry);
+                std::vector<CellEntry>& entries = cell.entries[side];
+                std::vector<Lanes>& lanes = cell.lanes[side];
+                const size_t at = entries.size();
+                if (at % 4 == 0)
+                    lanes.emplace_back();
+                lanes[at / 4].Set(at % 4, box, entry.LayerBit(), entry.meets);
+                entries.push_back(entry);
             }
         of[slot] = {true, entry.trigger, {entry.cellX0, entry.cellZ0, cellX1, cellZ1}};
     }
@@ -613,14 +716,18 @@ struct KeptCells
                 if (c >= cells.size())
                     continue;
                 std::vector<CellEntry>& entries = cells[c].entries[side];
-                std::vector<KeptCell::Box>& boxes = cells[c].boxes[side];
+                std::vector<Lanes>& lanes = cells[c].lanes[side];
                 for (size_t i = 0; i < entries.size(); ++i)
                     if (entries[i].entry == slot)
                     {
+                        const size_t last = entries.size() - 1;
                         entries[i] = entries.back();
                         entries.pop_back();
-                        boxes[i] = boxes.back();
-                        boxes.pop_back();
+                        lanes[i / 4].Copy(i % 4, lanes[last / 4], last % 4);
+                        if (last % 4 == 0)
+                            lanes.pop_back();
+                        else
+                            lanes[last / 4].Set(last % 4, {}, 0, 0);
                         break;
                     }
             }
@@ -652,7 +759,7 @@ struct TriggerPass::Scratch
     std::vector<Entry> entries;
     std::vector<uint32_t> cellStart;
     std::vector<CellEntry> cellEntries;
-    std::vector<CellBox> cellBoxes; // beside cellEntries: what the pair loop reads of every box it walks past
+    ChangedBoxes cellBoxes; // beside cellEntries: what the pair loop reads of every box it walks past
     KeptCells kept;
     std::vector<uint32_t> changed; // this pass's boxes on the grid that are not still
     std::vector<uint32_t> touched; // the cells that hold one
@@ -1256,7 +1363,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         for (size_t c = 0; c < cells; ++c)
             s.cellStart[c + 1] += s.cellStart[c];
         s.cellEntries.resize(s.cellStart[cells]);
-        s.cellBoxes.resize(s.cellStart[cells]);
+        s.cellBoxes.Resize(s.cellStart[cells]);
         {
             std::vector<uint32_t>& fill = s.fill;
             fill.assign(s.cellStart.begin(), s.cellStart.end() - 1);
@@ -1270,7 +1377,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
                             fill[static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x)]++;
                         s.cellEntries[at] = {
                             i, e.meets, e.cellX0, e.cellZ0, e.min.y, e.max.y, static_cast<uint8_t>(e.layer), e.trigger};
-                        s.cellBoxes[at] = {e.min.x, e.max.x, e.min.z, e.max.z};
+                        s.cellBoxes.Set(at, {e.min.x, e.max.x, e.min.z, e.max.z}, 1u << e.layer, e.meets, e.trigger);
                     }
             }
         }
@@ -1289,12 +1396,6 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
                 return;
             consider(pFirst ? pEntry : qEntry, pFirst ? qEntry : pEntry);
         };
-        const auto meet = [](const CellBox& pb, const CellBox& qb)
-        {
-            // All four asked at once: one branch, not four hard to foretell.
-            return (static_cast<int>(pb.x0 <= qb.x1) & static_cast<int>(pb.x1 >= qb.x0) &
-                    static_cast<int>(pb.z0 <= qb.z1) & static_cast<int>(pb.z1 >= qb.z0)) != 0;
-        };
         for (const uint32_t c : s.touched)
         {
             const int32_t x = static_cast<int32_t>(c % static_cast<uint32_t>(grid.nx));
@@ -1305,23 +1406,29 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
             for (uint32_t p = begin; p < end; ++p)
             {
                 const CellEntry& pe = s.cellEntries[p];
-                const CellBox pb = s.cellBoxes[p];
-                const uint32_t pBit = pe.LayerBit();
-                for (uint32_t q = p + 1; q < end; ++q)
+                const Asker asker(s.cellBoxes.Box(p), pe.LayerBit(), pe.meets);
+                const Ints4 pTrigger = Ints4{} - (pe.trigger ? 1 : 0);
+                for (uint32_t q = p + 1; q < end; q += 4)
                 {
-                    const CellEntry& qe = s.cellEntries[q];
-                    if ((pe.trigger || qe.trigger) && ((pe.meets & qe.LayerBit()) | (qe.meets & pBit)) != 0 &&
-                        meet(pb, s.cellBoxes[q]))
+                    // A pair needs a trigger; lanes past the cell's last box are left out.
+                    Ints4 triggers{};
+                    const Lanes lanes = s.cellBoxes.LanesAt(q, triggers);
+                    const Ints4 lane{0, 1, 2, 3};
+                    const Ints4 mask = (pTrigger | triggers) & (lane < static_cast<int32_t>(end - q));
+                    for (uint32_t bits = asker.Meets(lanes, mask); bits != 0; bits &= bits - 1)
+                    {
+                        const CellEntry& qe = s.cellEntries[q + static_cast<uint32_t>(std::countr_zero(bits))];
                         test(pe, pe.entry, qe, qe.entry, x, z);
+                    }
                 }
-                // A pair needs a trigger: a changed box that is none looks only at the still triggers.
+                // A changed box that is no trigger looks only at the still triggers.
                 for (size_t side = 0; side < (pe.trigger ? 2u : 1u); ++side)
                 {
-                    const std::vector<KeptCell::Box>& boxes = still.boxes[side];
-                    for (size_t q = 0; q < boxes.size(); ++q)
-                        if (((pe.meets & boxes[q].layerBit) | (boxes[q].meets & pBit)) != 0 && meet(pb, boxes[q].box))
+                    const std::vector<Lanes>& lanes = still.lanes[side];
+                    for (size_t l = 0; l < lanes.size(); ++l)
+                        for (uint32_t bits = asker.Meets(lanes[l]); bits != 0; bits &= bits - 1)
                         {
-                            const CellEntry& qe = still.entries[side][q];
+                            const CellEntry& qe = still.entries[side][4 * l + static_cast<size_t>(std::countr_zero(bits))];
                             test(pe, pe.entry, qe, s.entryOf[kept.recordOf[qe.entry]], x, z);
                         }
                 }
