@@ -661,6 +661,7 @@ struct KeptCells
     std::vector<Box> of;             // by pool slot
     std::vector<uint32_t> list;      // the pool slots kept
     std::vector<uint32_t> recordOf;  // by pool slot: its place in this pass's list, or none
+    uint32_t recordsPass = 0;        // the pass whose list recordOf was made from
     uint32_t grid = 0;
     int32_t nx = 1;
 
@@ -757,7 +758,8 @@ struct TriggerPass::Scratch
     uint32_t gridPasses = 0;
     size_t gridEntries = 0;
     std::vector<Entry> entries;
-    std::vector<uint32_t> cellStart;
+    std::vector<uint32_t> cellStart; // by touched cell: where its changed boxes begin
+    std::vector<uint32_t> cellAt;    // by cell: its count of changed boxes, then where they end; zero between passes
     std::vector<CellEntry> cellEntries;
     ChangedBoxes cellBoxes; // beside cellEntries: what the pair loop reads of every box it walks past
     KeptCells kept;
@@ -1300,9 +1302,14 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         KeptCells& kept = s.kept;
         if (kept.grid != s.gridNumber || !carry || kept.cells.size() != cells)
             kept.Clear(s.gridNumber, cells);
-        kept.recordOf.assign(s.pool.size(), NoRecord);
-        for (uint32_t k = 0; k < s.records.size(); ++k)
-            kept.recordOf[s.records[k]] = k;
+        // With the list as the last pass's, so are the places of the records in it.
+        if (!sameList || kept.recordsPass + 1 != s.pass || kept.recordOf.size() != s.pool.size())
+        {
+            kept.recordOf.assign(s.pool.size(), NoRecord);
+            for (uint32_t k = 0; k < s.records.size(); ++k)
+                kept.recordOf[s.records[k]] = k;
+        }
+        kept.recordsPass = s.pass;
         if (kept.of.size() < s.pool.size())
             kept.of.resize(s.pool.size());
         // A kept box that is not still now (or no longer listed) leaves its cells.
@@ -1346,8 +1353,11 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
                 kept.list.push_back(slot);
             }
         }
-        // The changed boxes into the cells they cover (counted, then placed), and the cells so touched noted.
-        s.cellStart.assign(cells + 1, 0);
+        // The changed boxes into the cells they cover (counted, then placed), and the cells so touched noted, each
+        // given its run in the order it was first touched: only those cells are read, and left at zero for the next.
+        std::vector<uint32_t>& cellAt = s.cellAt;
+        if (cellAt.size() != cells)
+            cellAt.assign(cells, 0);
         s.touched.clear();
         for (const uint32_t i : s.changed)
         {
@@ -1356,17 +1366,22 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
                 for (int32_t x = e.cellX0; x <= e.cellX1; ++x)
                 {
                     const size_t c = static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x);
-                    if (s.cellStart[c + 1]++ == 0)
+                    if (cellAt[c]++ == 0)
                         s.touched.push_back(static_cast<uint32_t>(c));
                 }
         }
-        for (size_t c = 0; c < cells; ++c)
-            s.cellStart[c + 1] += s.cellStart[c];
-        s.cellEntries.resize(s.cellStart[cells]);
-        s.cellBoxes.Resize(s.cellStart[cells]);
+        s.cellStart.resize(s.touched.size());
+        uint32_t placedCount = 0;
+        for (size_t t = 0; t < s.touched.size(); ++t)
         {
-            std::vector<uint32_t>& fill = s.fill;
-            fill.assign(s.cellStart.begin(), s.cellStart.end() - 1);
+            uint32_t& at = cellAt[s.touched[t]];
+            s.cellStart[t] = placedCount;
+            placedCount += at;
+            at = s.cellStart[t];
+        }
+        s.cellEntries.resize(placedCount);
+        s.cellBoxes.Resize(placedCount);
+        {
             for (const uint32_t i : s.changed)
             {
                 const Entry& e = entries[i];
@@ -1374,7 +1389,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
                     for (int32_t x = e.cellX0; x <= e.cellX1; ++x)
                     {
                         const uint32_t at =
-                            fill[static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x)]++;
+                            cellAt[static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x)]++;
                         s.cellEntries[at] = {
                             i, e.meets, e.cellX0, e.cellZ0, e.min.y, e.max.y, static_cast<uint8_t>(e.layer), e.trigger};
                         s.cellBoxes.Set(at, {e.min.x, e.max.x, e.min.z, e.max.z}, 1u << e.layer, e.meets, e.trigger);
@@ -1396,12 +1411,14 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
                 return;
             consider(pFirst ? pEntry : qEntry, pFirst ? qEntry : pEntry);
         };
-        for (const uint32_t c : s.touched)
+        for (size_t t = 0; t < s.touched.size(); ++t)
         {
+            const uint32_t c = s.touched[t];
             const int32_t x = static_cast<int32_t>(c % static_cast<uint32_t>(grid.nx));
             const int32_t z = static_cast<int32_t>(c / static_cast<uint32_t>(grid.nx));
-            const uint32_t begin = s.cellStart[c];
-            const uint32_t end = s.cellStart[c + 1];
+            const uint32_t begin = s.cellStart[t];
+            const uint32_t end = cellAt[c];
+            cellAt[c] = 0;
             const KeptCell& still = kept.cells[c];
             for (uint32_t p = begin; p < end; ++p)
             {
