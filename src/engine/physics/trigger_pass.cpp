@@ -17,6 +17,9 @@
 #include <cstdint>
 #include <cstring>
 #include <typeinfo>
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
 
 namespace zev::detail
 {
@@ -589,8 +592,12 @@ struct Asker
     {
         const Ints4 m = (x0 <= l.x1) & (x1 >= l.x0) & (z0 <= l.z1) & (z1 >= l.z0) &
                         (((meets & l.layerBit) | (l.meets & layerBit)) != 0) & mask;
+#if defined(__SSE2__)
+        return static_cast<uint32_t>(_mm_movemask_ps(std::bit_cast<__m128>(m)));
+#else
         return (static_cast<uint32_t>(m[0]) & 1u) | (static_cast<uint32_t>(m[1]) & 2u) |
                (static_cast<uint32_t>(m[2]) & 4u) | (static_cast<uint32_t>(m[3]) & 8u);
+#endif
     }
 };
 
