@@ -1485,16 +1485,24 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     // entries: whether its answers carry, and (asked once a pass) whether its Stays go unheard.
     std::vector<Scratch::Side>& sides = s.sides;
     sides.assign(colliders.size(), Scratch::Side{0, 0});
+    // Whether a still side's Stays go unheard is asked here, once, as nearly every one has a pair that stands.
+    const auto unheard = [&s](uint32_t record)
+    {
+        Record& r = s.pool[s.records[record]];
+        return ChainHolds(r) && r.receiversKept && r.receiversRead == r.chainReads &&
+               (r.hears & TriggerReceiver::HearsStay) == 0;
+    };
     if (carry)
         for (const Entry& e : entries)
             if (e.still)
-                sides[e.record] = {e.id,
-                                   static_cast<uint8_t>(Scratch::SideStill | (e.moves != 0 ? Scratch::SideMoves : 0))};
+                sides[e.record] = {e.id, static_cast<uint8_t>(Scratch::SideStill | Scratch::SideAsked |
+                                                              (e.moves != 0 ? Scratch::SideMoves : 0) |
+                                                              (unheard(e.record) ? Scratch::SideQuiet : 0))};
     size_t orderedAt = 0; // the walk asks in key order
     const bool anyOrdered = !s.ordered.empty();
     // Inlined: the walk asks it of nearly every pair.
-    const auto carriedOf = [&s, &sides, &orderedAt, anyOrdered, sameList,
-                            carry ](const Pair& p, uint32_t& low, uint32_t& high) __attribute__((always_inline))
+    const auto carriedOf = [&s, &sides, &orderedAt, anyOrdered, sameList, carry ](
+                               const Pair& p, uint32_t& low, uint32_t& high, uint8_t& both) __attribute__((always_inline))
     {
         if (!carry)
             return false;
@@ -1521,6 +1529,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
             return false;
         const uint8_t a = sides[low].bits;
         const uint8_t b = sides[high].bits;
+        both = a & b;
         return (a & b & Scratch::SideStill) != 0 && ((a | b) & Scratch::SideMoves) != 0;
     };
     if (byId)
@@ -1567,16 +1576,11 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         events.resize(old.size() + found.size());
     size_t quietCount = 0;
     size_t eventCount = 0;
-    const auto quietSide = [&s, &sides ](uint32_t record) __attribute__((always_inline))
+    const auto quietSide = [&sides, &unheard ](uint32_t record) __attribute__((always_inline))
     {
         uint8_t& bits = sides[record].bits;
         if ((bits & Scratch::SideAsked) == 0)
-        {
-            Record& r = s.pool[s.records[record]];
-            const bool quiet = ChainHolds(r) && r.receiversKept && r.receiversRead == r.chainReads &&
-                               (r.hears & TriggerReceiver::HearsStay) == 0;
-            bits |= Scratch::SideAsked | (quiet ? Scratch::SideQuiet : 0);
-        }
+            bits |= Scratch::SideAsked | (unheard(record) ? Scratch::SideQuiet : 0);
         return (bits & Scratch::SideQuiet) != 0;
     };
     const auto stay = [&](uint32_t at, uint32_t low, uint32_t high) __attribute__((always_inline))
@@ -1595,10 +1599,16 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
             Pair& gone = old[o++];
             uint32_t low = NoRecord;
             uint32_t high = NoRecord;
-            if (carriedOf(gone, low, high))
+            uint8_t both = 0;
+            if (carriedOf(gone, low, high, both))
             {
+                // Both sides still, so both were asked whether their Stays go unheard.
                 pairs[written] = {gone.lowId, gone.highId, gone.ends, low, high};
-                stay(static_cast<uint32_t>(written++), low, high);
+                if ((both & Scratch::SideQuiet) != 0)
+                    s.quietPairs[quietCount++] = static_cast<uint32_t>(written);
+                else
+                    events[eventCount++] = {&pairs[written], TriggerEvent::Stay};
+                ++written;
                 continue;
             }
             s.endedEnds.push_back(gone.ends);
