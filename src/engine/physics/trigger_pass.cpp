@@ -1532,7 +1532,9 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         both = a & b;
         return (a & b & Scratch::SideStill) != 0 && ((a | b) & Scratch::SideMoves) != 0;
     };
-    if (byId)
+    // Counting by entry costs a walk over every entry: a few pairs among many entries are sorted by comparing. A pair
+    // is found once, so either way gives one order.
+    if (byId && 4 * found.size() >= entries.size())
         SortByKey(found, entries.size(), s.sorted, s.fill);
     else
         std::sort(found.begin(), found.end(), [](const Found& p, const Found& q) { return p.key < q.key; });
