@@ -468,6 +468,52 @@ TEST(BroadPhaseTest, APassOnTheGridOfEarlierPassesFindsWhatComparingEveryCollide
     }
 }
 
+TEST(BroadPhaseTest, APassAfterTheListChangedWhileEveryBoxStayedFindsWhatComparingEveryColliderFinds)
+{
+    // A collider goes from the front or the middle of the list while every other box stays as it was (a pass that
+    // fills no cells), then boxes move again: the still boxes in the cells are followed to their places in the list
+    // as it is now. A collider comes now and then, and each change is left two passes to settle.
+    for (const auto& [seed, lattice] : {std::pair{41u, 0.0f}, {42u, 1.0f}})
+    {
+        SCOPED_TRACE(seed);
+        Field field(seed, lattice);
+        std::vector<std::pair<int32_t, int32_t>> pairs;
+        size_t events = 0;
+        for (int32_t step = 0; step < 24; ++step)
+        {
+            const std::vector<std::string> expected = field.Expected(pairs);
+            ASSERT_EQ(field.PassFollowingTheIndex(), expected) << "step " << step;
+            events += expected.size();
+            const std::vector<Collider*> all = detail::PhysicsRegistry::Colliders();
+            if (step % 6 == 0)
+            {
+                const size_t from = step % 12 == 0 ? 0 : all.size() / 2;
+                for (size_t k = from; k < all.size(); ++k)
+                    if (all[k]->name() != "floor" && all[k]->transform().childCount() == 0)
+                    {
+                        field.engine.world().DestroyImmediate(all[k]->gameObject());
+                        break;
+                    }
+            }
+            else if (step % 6 == 1)
+            {
+                const std::vector<std::string> again = field.Expected(pairs);
+                ASSERT_EQ(field.PassFollowingTheIndex(), again) << "step " << step << ", nothing changed";
+                for (size_t k = static_cast<size_t>(step); k < all.size(); k += 7)
+                {
+                    Transform& t = all[k]->transform().parent() ? *all[k]->transform().parent() : all[k]->transform();
+                    if (all[k]->name() != "floor")
+                        t.SetPosition(t.position() + Vector3{field.Uniform(-1, 1), 0, field.Uniform(-1, 1)});
+                }
+            }
+            else if (step % 6 == 3)
+                field.Add(field.added++);
+        }
+        EXPECT_GT(pairs.size(), 20u);
+        EXPECT_GT(events, 300u);
+    }
+}
+
 TEST(BroadPhaseTest, APairFollowsTheBodyItsSidesGainAndLoseBetweenPasses)
 {
     Engine engine;
