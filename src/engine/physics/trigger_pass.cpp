@@ -582,8 +582,8 @@ struct Asker
     Ints4 meets;
 
     Asker(const CellBox& b, uint32_t bit, uint32_t meeting)
-        : x0{b.x0, b.x0, b.x0, b.x0}, x1{b.x1, b.x1, b.x1, b.x1}, z0{b.z0, b.z0, b.z0, b.z0}, z1{b.z1, b.z1, b.z1, b.z1},
-          layerBit{Ints4{} + static_cast<int32_t>(bit)}, meets{Ints4{} + static_cast<int32_t>(meeting)}
+        : x0{b.x0, b.x0, b.x0, b.x0}, x1{b.x1, b.x1, b.x1, b.x1}, z0{b.z0, b.z0, b.z0, b.z0},
+          z1{b.z1, b.z1, b.z1, b.z1}, layerBit{Ints4{} + static_cast<int32_t>(bit)}, meets{Ints4{} + static_cast<int32_t>(meeting)}
     {
     }
 
@@ -1452,7 +1452,8 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
                     for (size_t l = 0; l < lanes.size(); ++l)
                         for (uint32_t bits = asker.Meets(lanes[l]); bits != 0; bits &= bits - 1)
                         {
-                            const CellEntry& qe = still.entries[side][4 * l + static_cast<size_t>(std::countr_zero(bits))];
+                            const size_t q = 4 * l + static_cast<size_t>(std::countr_zero(bits));
+                            const CellEntry& qe = still.entries[side][q];
                             test(pe, pe.entry, qe, s.entryOf[kept.recordOf[qe.entry]], x, z);
                         }
                 }
@@ -1501,8 +1502,9 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     size_t orderedAt = 0; // the walk asks in key order
     const bool anyOrdered = !s.ordered.empty();
     // Inlined: the walk asks it of nearly every pair.
-    const auto carriedOf = [&s, &sides, &orderedAt, anyOrdered, sameList, carry ](
-                               const Pair& p, uint32_t& low, uint32_t& high, uint8_t& both) __attribute__((always_inline))
+    const auto carriedOf = [&s, &sides, &orderedAt, anyOrdered, sameList,
+                            carry ](const Pair& p, uint32_t& low, uint32_t& high, uint8_t& both)
+                               __attribute__((always_inline))
     {
         if (!carry)
             return false;
