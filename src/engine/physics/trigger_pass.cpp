@@ -583,7 +583,8 @@ struct Asker
 
     Asker(const CellBox& b, uint32_t bit, uint32_t meeting)
         : x0{b.x0, b.x0, b.x0, b.x0}, x1{b.x1, b.x1, b.x1, b.x1}, z0{b.z0, b.z0, b.z0, b.z0},
-          z1{b.z1, b.z1, b.z1, b.z1}, layerBit{Ints4{} + static_cast<int32_t>(bit)}, meets{Ints4{} + static_cast<int32_t>(meeting)}
+          z1{b.z1, b.z1, b.z1, b.z1}, layerBit{Ints4{} + static_cast<int32_t>(bit)},
+          meets{Ints4{} + static_cast<int32_t>(meeting)}
     {
     }
 
