@@ -10,6 +10,7 @@
 #include "battle/skills/soldier_parts.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/level_surroundings.h"
+#include "battle/units/hit_listener.h"
 #include "battle/units/soldier.h"
 #include "battle/units/soldier_life.h"
 #include "core/crypto/base64.h"
@@ -53,6 +54,7 @@ void LevelBehaviour::AfterAwake()
     if (instance() != this)
         return;
     BindCamera();
+    HitListener::IgnoreUnheardLayers();
     RegisterMsgCenter();
     skills::BindUnitLifeHooks();
     BindMarchingBuffHooks();

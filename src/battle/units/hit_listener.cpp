@@ -11,9 +11,12 @@
 #include "core/util/utils.h"
 #include "engine/game_object.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/transform.h"
 #include "engine/world.h"
+
+#include <utility>
 
 namespace zev
 {
@@ -88,6 +91,21 @@ void HitListener::SetCapsuleCollider(GameObject& obj, float height, float bodyRa
     capsule->height = height * 1.2f;
     capsule->radius = bodyRadius;
     capsule->isTrigger = true;
+}
+
+void HitListener::IgnoreUnheardLayers()
+{
+    // A listener reacts to the other camp's weapons and to its own camp's bodies. The secondary body layers hold the
+    // listeners' trigger volumes alone, and besides the trigger pass only the controllers' moves read these pairs,
+    // which pass over triggers.
+    const int32_t body = LayerManager::Body();
+    const int32_t body1 = LayerManager::Body1();
+    const int32_t sBody = LayerManager::SBody();
+    const int32_t sBody1 = LayerManager::SBody1();
+    for (const auto& [a, b] : {std::pair{sBody, sBody}, std::pair{sBody1, sBody1}, std::pair{sBody, sBody1},
+                              std::pair{sBody, body1}, std::pair{sBody1, body},
+                              std::pair{sBody, LayerManager::Weapon()}, std::pair{sBody1, LayerManager::Weapon1()}})
+        Physics::IgnoreLayerCollision(a, b);
 }
 
 bool HitListener::FirstInRound(std::unordered_map<int32_t, int32_t>& rounds, int32_t attackerId, int32_t round)

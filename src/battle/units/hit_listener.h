@@ -29,6 +29,9 @@ public:
     static HitListener& DecorateWithCapsuleCollider(Soldier& soldier, float mass, float height, float bodyRadius);
     static void SetBoxCollider(GameObject& obj, Vector3 center, Vector3 size);
     static void SetCapsuleCollider(GameObject& obj, float height, float bodyRadius);
+    /// Tells the physics the pairs of battle layers whose touches no listener reacts to, each with a side that holds
+    /// triggers alone, so that the trigger pass does not follow them.
+    static void IgnoreUnheardLayers();
 
     void OnTriggerEnter(Collider& other) override;
     void OnDisable() override;

@@ -103,5 +103,21 @@ TEST_F(HitListenerTest, AFriendJamsAMarchingUnitWithinTheRadiusSum)
         EXPECT_EQ(!crowd.empty(), c.jammed) << static_cast<int>(c.mode) << " " << c.distance;
     }
 }
+TEST_F(HitListenerTest, UnderTheBattlesLayerMatrixSwingsAndJamsStillReachTheListeners)
+{
+    HitListener::IgnoreUnheardLayers();
+    Swing();
+    EXPECT_EQ(target->hitsByAttack, 1);
+    level->mode = LevelMode::PVE;
+    level->crowdPlayer.clear();
+    Soldier& self = Bind(Data("none"), CampType::Red);
+    Soldier& other = Bind(Data("none"), CampType::Red);
+    self.moveState = Soldier::MoveState::Forward;
+    other.moveState = Soldier::MoveState::Seek;
+    self.MoveTo({20, 0});
+    other.MoveTo({21.1f, 0});
+    engine.RunFrames(2);
+    EXPECT_FALSE(level->crowdPlayer.empty());
+}
 } // namespace
 } // namespace zev
