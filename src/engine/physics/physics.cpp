@@ -480,6 +480,13 @@ bool StepsTouch(const detail::WorldShape& shape, const CapsuleSweep& sw, float m
         if (upright && UprightApart(p.x, p.z, shape, r * r))
             return false;
         const Vector3 q = b + dir * t;
+        if (upright)
+        {
+            const float dx = p.x - shape.a.x;
+            const float dz = p.z - shape.a.z;
+            if (detail::UprightSurelyWithin(dx * dx + dz * dz, p.y, q.y, shape.a.y, shape.b.y, r * r))
+                return true;
+        }
         return shape.isBox ? detail::SegmentBoxDistanceSq(p, q, shape) <= rr
                            : detail::SegmentSegmentDistanceSq(p, q, shape.a, shape.b) <= r * r;
     };
