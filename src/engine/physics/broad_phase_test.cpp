@@ -73,7 +73,7 @@ public:
         {
             holder = &engine.CreateObject("holder" + std::to_string(i));
             auto& body = holder->AddComponent<Rigidbody>();
-            body.isKinematic = true;
+            body.SetKinematic(true);
             body.useGravity = false;
             holder->transform().SetPosition({offX + Uniform(-spread, spread), 0, Uniform(-spread, spread)});
             if (lattice == 0)
@@ -135,7 +135,7 @@ public:
         if (!holder && Chance(0.3f))
         {
             auto& body = object.AddComponent<Rigidbody>();
-            body.isKinematic = true;
+            body.SetKinematic(true);
             body.useGravity = false;
         }
         object.AddComponent<TriggerLog>().log = &log;
@@ -532,7 +532,7 @@ TEST(BroadPhaseTest, APairOfCollidersThatStayPutFollowsWhatChangesWithoutMovingT
     SphereCollider& a = make("a", {0, 0, 0});
     SphereCollider& b = make("b", {0.5f, 0, 0.25f});
     auto* body = &a.gameObject().AddComponent<Rigidbody>();
-    body->isKinematic = true;
+    body->SetKinematic(true);
     detail::TriggerPass pass;
     const auto run = [&]
     {
@@ -567,7 +567,7 @@ TEST(BroadPhaseTest, APairOfCollidersThatStayPutFollowsWhatChangesWithoutMovingT
         {"the layers meet again", [&] { Physics::IgnoreLayerCollision(8, 9, false); }, enter},
         {"held", [] {}, stay},
         {"no body", [&] { engine.world().DestroyImmediate(*body); }, exit},
-        {"a body on b", [&] { b.gameObject().AddComponent<Rigidbody>().isKinematic = true; }, enter},
+        {"a body on b", [&] { b.gameObject().AddComponent<Rigidbody>().SetKinematic(true); }, enter},
         {"b disabled", [&] { b.SetEnabled(false); }, {}},
         {"b enabled", [&] { b.SetEnabled(true); }, enter},
         {"held once more", [] {}, stay},
