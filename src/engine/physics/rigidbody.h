@@ -73,11 +73,12 @@ public:
         Step(dt, gravity);
     }
 
-    /// Whether the next step has nothing to do for it: kinematic, no move waiting and no force to forget.
-    [[nodiscard]] bool Asleep() const { return kinematic && !hasMove; }
-
 private:
     friend class detail::PhysicsRegistry;
+
+    /// After its step: whether the next has nothing to do for it (kinematic, no move waiting; the step forgot the
+    /// forces), until a force, a move or turning dynamic wakes it.
+    [[nodiscard]] bool Asleep() const { return kinematic && !hasMove; }
 
     void Step(float dt, Vector3 gravity);
     /// Into the step's walk, while enabled.
