@@ -664,14 +664,21 @@ TEST(BroadPhaseTest, OverlapsAndRayCastsFindWhatTestingEveryColliderFinds)
 }
 
 /// The capsule cast done plainly: every collider (every solid one with solidsOnly), every step of half the radius,
-/// then halving to a thousandth.
+/// then halving to a thousandth, each step told by the closest points alone (none of the overlap test's short cuts).
 std::vector<RaycastHit> SweepEveryCollider(Vector3 a, Vector3 b, float radius, Vector3 dir, float reach,
                                            bool solidsOnly = false)
 {
     std::vector<RaycastHit> out;
     const float step = std::max(radius * 0.5f, 1e-3f);
     const auto touches = [&](const detail::WorldShape& shape, float t)
-    { return detail::ShapesOverlap(detail::WorldShape::Capsule(a + dir * t, b + dir * t, radius), shape); };
+    {
+        const Vector3 p = a + dir * t;
+        const Vector3 q = b + dir * t;
+        if (shape.isBox)
+            return detail::SegmentBoxDistanceSq(p, q, shape) <= radius * radius;
+        const float r = radius + shape.radius;
+        return detail::SegmentSegmentDistanceSq(p, q, shape.a, shape.b) <= r * r;
+    };
     for (Collider* c : detail::PhysicsRegistry::Colliders())
     {
         if (solidsOnly && c->isTrigger)
