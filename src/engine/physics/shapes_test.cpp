@@ -1,3 +1,4 @@
+#include "engine/base/quaternion.h"
 #include "engine/physics/shapes.h"
 
 #include <cmath>
