@@ -35,7 +35,7 @@ public:
 void Kinematic(GameObject& obj)
 {
     auto& body = obj.AddComponent<Rigidbody>();
-    body.isKinematic = true;
+    body.SetKinematic(true);
     body.useGravity = false;
 }
 

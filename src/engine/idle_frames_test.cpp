@@ -366,7 +366,7 @@ const std::vector<Case>& Cases()
          {
              GameObject& crate = e.CreateObject("crate");
              crate.AddComponent<BoxCollider>();
-             crate.AddComponent<Rigidbody>().isKinematic = true;
+             crate.AddComponent<Rigidbody>().SetKinematic(true);
          },
          300},
     };

@@ -389,7 +389,7 @@ Routine ai::DoForce(Soldier& unit, Vector3 forceDir, float force, float duringTi
     Rigidbody* body = unit.gameObject().GetComponent<Rigidbody>();
     if (body)
     {
-        body->isKinematic = false;
+        body->SetKinematic(false);
         body->AddForce(impulse, ForceMode::Impulse);
         body->constraints = RigidbodyConstraints::FreezeRotation;
     }
@@ -407,7 +407,7 @@ Routine ai::DoForce(Soldier& unit, Vector3 forceDir, float force, float duringTi
     if (body)
     {
         body->AddForce(impulse * -1.0f, ForceMode::Impulse);
-        body->isKinematic = true;
+        body->SetKinematic(true);
     }
     if (CharacterController* controller = unit.cc.Get())
         controller->Move(moved);

@@ -78,7 +78,7 @@ void WeaponBinder::ApplyCollider(bool withCollider)
         Rigidbody* body = rigidbody();
         if (!body)
             body = &weapon.AddComponent<Rigidbody>();
-        body->isKinematic = true;
+        body->SetKinematic(true);
         body->useGravity = false;
         if (auto* box = weapon.GetComponent<BoxCollider>())
             box->isTrigger = true;

@@ -81,7 +81,7 @@ TEST_F(WeaponBinderTest, TheColliderChoiceGivesATriggerBodySwitchedOffOrNoneAtAl
     auto* body = weapon.GetComponent<Rigidbody>();
     auto* box = weapon.GetComponent<BoxCollider>();
     ASSERT_TRUE(body && box);
-    EXPECT_TRUE(body->isKinematic);
+    EXPECT_TRUE(body->isKinematic());
     EXPECT_FALSE(body->useGravity);
     EXPECT_TRUE(box->isTrigger);
     EXPECT_FALSE(box->enabled());

@@ -16,7 +16,7 @@ FlyBinder& FlyBinder::Decorate(GameObject& flyFx)
     auto* body = flyFx.GetComponent<Rigidbody>();
     if (!body)
         body = &flyFx.AddComponent<Rigidbody>();
-    body->isKinematic = true;
+    body->SetKinematic(true);
     if (auto* collider = flyFx.GetComponent<Collider>())
     {
         collider->SetEnabled(true);

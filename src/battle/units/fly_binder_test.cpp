@@ -55,7 +55,7 @@ TEST_F(FlyBinderTest, DecoratingMakesAKinematicTriggerOnTheShootersWeaponLayerOn
     EXPECT_EQ(&FlyBinder::Decorate(obj), &arrow);
     EXPECT_EQ(obj.GetComponents<FlyBinder>().size(), 1u);
     ASSERT_NE(obj.GetComponent<Rigidbody>(), nullptr);
-    EXPECT_TRUE(obj.GetComponent<Rigidbody>()->isKinematic);
+    EXPECT_TRUE(obj.GetComponent<Rigidbody>()->isKinematic());
     EXPECT_TRUE(obj.GetComponent<SphereCollider>()->enabled());
     EXPECT_TRUE(obj.GetComponent<SphereCollider>()->isTrigger);
     EXPECT_EQ(obj.layer(), LayerManager::GetWeaponLayer(1));

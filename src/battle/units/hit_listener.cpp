@@ -52,7 +52,7 @@ HitListener& HitListener::MakeOn(Soldier& soldier, float mass)
     body.drag = 0;
     body.angularDrag = 0;
     body.useGravity = false;
-    body.isKinematic = true;
+    body.SetKinematic(true);
     HitListener& listener = Decorate<HitListener>(obj);
     listener.soldier = Handle<Soldier>(soldier);
     return listener;

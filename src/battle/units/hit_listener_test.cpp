@@ -66,7 +66,7 @@ TEST_F(HitListenerTest, AnUnknownObjectOnAWeaponLayerIsLogged)
     GameObject& stray = engine.CreateObject("stray");
     stray.SetLayer(LayerManager::GetWeaponLayer(1));
     auto& body = stray.AddComponent<Rigidbody>();
-    body.isKinematic = true;
+    body.SetKinematic(true);
     auto& box = stray.AddComponent<BoxCollider>();
     box.isTrigger = true;
     LogCapture logs;

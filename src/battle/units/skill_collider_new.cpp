@@ -36,7 +36,7 @@ void SkillColliderNew::Awake()
     auto* body = GetComponent<Rigidbody>();
     if (!body)
         body = &gameObject().AddComponent<Rigidbody>();
-    body->isKinematic = true;
+    body->SetKinematic(true);
     body->useGravity = false;
     BuildFrameTest();
 }

@@ -73,7 +73,7 @@ public:
         {
             holder = &engine.CreateObject("holder" + std::to_string(i));
             auto& body = holder->AddComponent<Rigidbody>();
-            body.isKinematic = true;
+            body.SetKinematic(true);
             body.useGravity = false;
             holder->transform().SetPosition({offX + Uniform(-spread, spread), 0, Uniform(-spread, spread)});
             if (lattice == 0)
@@ -135,7 +135,7 @@ public:
         if (!holder && Chance(0.3f))
         {
             auto& body = object.AddComponent<Rigidbody>();
-            body.isKinematic = true;
+            body.SetKinematic(true);
             body.useGravity = false;
         }
         object.AddComponent<TriggerLog>().log = &log;
@@ -578,7 +578,7 @@ TEST(BroadPhaseTest, APairOfCollidersThatStayPutFollowsWhatChangesWithoutMovingT
     SphereCollider& a = make("a", {0, 0, 0});
     SphereCollider& b = make("b", {0.5f, 0, 0.25f});
     auto* body = &a.gameObject().AddComponent<Rigidbody>();
-    body->isKinematic = true;
+    body->SetKinematic(true);
     detail::TriggerPass pass;
     const auto run = [&]
     {
@@ -613,7 +613,7 @@ TEST(BroadPhaseTest, APairOfCollidersThatStayPutFollowsWhatChangesWithoutMovingT
         {"the layers meet again", [&] { Physics::IgnoreLayerCollision(8, 9, false); }, enter},
         {"held", [] {}, stay},
         {"no body", [&] { engine.world().DestroyImmediate(*body); }, exit},
-        {"a body on b", [&] { b.gameObject().AddComponent<Rigidbody>().isKinematic = true; }, enter},
+        {"a body on b", [&] { b.gameObject().AddComponent<Rigidbody>().SetKinematic(true); }, enter},
         {"b disabled", [&] { b.SetEnabled(false); }, {}},
         {"b enabled", [&] { b.SetEnabled(true); }, enter},
         {"held once more", [] {}, stay},
@@ -710,14 +710,21 @@ TEST(BroadPhaseTest, OverlapsAndRayCastsFindWhatTestingEveryColliderFinds)
 }
 
 /// The capsule cast done plainly: every collider (every solid one with solidsOnly), every step of half the radius,
-/// then halving to a thousandth.
+/// then halving to a thousandth, each step told by the closest points alone (none of the overlap test's short cuts).
 std::vector<RaycastHit> SweepEveryCollider(Vector3 a, Vector3 b, float radius, Vector3 dir, float reach,
                                            bool solidsOnly = false)
 {
     std::vector<RaycastHit> out;
     const float step = std::max(radius * 0.5f, 1e-3f);
     const auto touches = [&](const detail::WorldShape& shape, float t)
-    { return detail::ShapesOverlap(detail::WorldShape::Capsule(a + dir * t, b + dir * t, radius), shape); };
+    {
+        const Vector3 p = a + dir * t;
+        const Vector3 q = b + dir * t;
+        if (shape.isBox)
+            return detail::SegmentBoxDistanceSq(p, q, shape) <= radius * radius;
+        const float r = radius + shape.radius;
+        return detail::SegmentSegmentDistanceSq(p, q, shape.a, shape.b) <= r * r;
+    };
     for (Collider* c : detail::PhysicsRegistry::Colliders())
     {
         if (solidsOnly && c->isTrigger)

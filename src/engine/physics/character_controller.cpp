@@ -31,15 +31,27 @@ Vector3 ClosestOnSegment(Vector3 p, Vector3 a, Vector3 b)
     return a + ab * std::clamp(Vector3::Dot(p - a, ab) / len, 0.0f, 1.0f);
 }
 
+/// Whether two points are the same to the bit: a projection of the same point gives the same point.
+bool SameBits(Vector3 u, Vector3 v)
+{
+    return std::bit_cast<uint32_t>(u.x) == std::bit_cast<uint32_t>(v.x) &&
+           std::bit_cast<uint32_t>(u.y) == std::bit_cast<uint32_t>(v.y) &&
+           std::bit_cast<uint32_t>(u.z) == std::bit_cast<uint32_t>(v.z);
+}
+
 /// The closest points of the segments p0-p1 and q0-q1 (a few alternating projections; exact for the
-/// parallel upright capsules that walk here, close enough for tilted ones).
+/// parallel upright capsules that walk here, close enough for tilted ones). A projection that gives back the point
+/// it had ends them: every one after would too, so the answer is the same bit for bit.
 void ClosestPoints(Vector3 p0, Vector3 p1, Vector3 q0, Vector3 q1, Vector3& onP, Vector3& onQ)
 {
     onQ = ClosestOnSegment((p0 + p1) * 0.5f, q0, q1);
     onP = ClosestOnSegment(onQ, p0, p1);
     for (int32_t i = 0; i < 4; ++i)
     {
-        onQ = ClosestOnSegment(onP, q0, q1);
+        const Vector3 q = ClosestOnSegment(onP, q0, q1);
+        if (SameBits(q, onQ))
+            return;
+        onQ = q;
         onP = ClosestOnSegment(onQ, p0, p1);
     }
 }
@@ -62,7 +74,10 @@ Vector3 PushOutOfBox(const detail::WorldShape& me, const detail::WorldShape& box
     Vector3 onBox = ClosestOnBox(box, onMe);
     for (int32_t i = 0; i < 4; ++i)
     {
-        onMe = ClosestOnSegment(onBox, me.a, me.b);
+        const Vector3 m = ClosestOnSegment(onBox, me.a, me.b);
+        if (SameBits(m, onMe))
+            break; // as in ClosestPoints
+        onMe = m;
         onBox = ClosestOnBox(box, onMe);
     }
     const Vector3 away = Flat(onMe - onBox);

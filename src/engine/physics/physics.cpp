@@ -33,6 +33,7 @@ struct PhysicsState
     bool walking = false;
     bool detached = false;
     std::vector<Rigidbody*> bodies;   // by id
+    std::vector<Rigidbody*> awake;    // by id: the bodies the step has something to do for (Rigidbody::Asleep)
     std::array<uint32_t, 32> ignored{};
     Vector3 gravity{0, -9.81f, 0};
     detail::TriggerPass triggers;
@@ -64,10 +65,12 @@ void Step()
 {
     PhysicsState& state = ThePhysicsState();
     const float dt = Time::fixedStep();
-    // A body's move only places its transform, which changes no list: walked in place.
+    // A body's move only places its transform, which changes no list: walked in place. The crowd's bodies are
+    // kinematic and still: asleep, left out of the walk until a force, a move or a change of kind wakes them.
     const Vector3 gravity = state.gravity;
-    for (Rigidbody* body : state.bodies)
+    for (Rigidbody* body : state.awake)
         body->Integrate(dt, gravity);
+    detail::PhysicsRegistry::Doze(state.awake);
     state.moved.clear();
     const bool followed = detail::RefreshPhysicsIndex(state.moved);
     // Receivers may enable, disable or destroy colliders: the pass walks the list as it stood (ListToChange).
@@ -480,6 +483,13 @@ bool StepsTouch(const detail::WorldShape& shape, const CapsuleSweep& sw, float m
         if (upright && UprightApart(p.x, p.z, shape, r * r))
             return false;
         const Vector3 q = b + dir * t;
+        if (upright)
+        {
+            const float dx = p.x - shape.a.x;
+            const float dz = p.z - shape.a.z;
+            if (detail::UprightSurelyWithin(dx * dx + dz * dz, p.y, q.y, shape.a.y, shape.b.y, r * r))
+                return true;
+        }
         return shape.isBox ? detail::SegmentBoxDistanceSq(p, q, shape) <= rr
                            : detail::SegmentSegmentDistanceSq(p, q, shape.a, shape.b) <= r * r;
     };
@@ -803,12 +813,45 @@ bool detail::CollidersNear(float minX, float minZ, float maxX, float maxZ, std::
 
 void detail::PhysicsRegistry::Add(Rigidbody& body)
 {
-    InsertById(ThePhysicsState().bodies, body);
+    PhysicsState& state = ThePhysicsState();
+    InsertById(state.bodies, body);
+    body.listed = true;
+    // Its first step forgets whatever forces it was given while out.
+    if (!body.awake)
+    {
+        InsertById(state.awake, body);
+        body.awake = true;
+    }
 }
 
 void detail::PhysicsRegistry::Remove(Rigidbody& body)
 {
-    EraseItem(ThePhysicsState().bodies, body);
+    PhysicsState& state = ThePhysicsState();
+    EraseItem(state.bodies, body);
+    body.listed = false;
+    if (body.awake)
+    {
+        EraseItem(state.awake, body);
+        body.awake = false;
+    }
+}
+
+void detail::PhysicsRegistry::Wake(Rigidbody& body)
+{
+    InsertById(ThePhysicsState().awake, body);
+    body.awake = true;
+}
+
+void detail::PhysicsRegistry::Doze(std::vector<Rigidbody*>& awake)
+{
+    std::erase_if(awake,
+                  [](Rigidbody* body)
+                  {
+                      if (!body->Asleep())
+                          return false;
+                      body->awake = false;
+                      return true;
+                  });
 }
 
 const std::vector<Collider*>& detail::PhysicsRegistry::Colliders()

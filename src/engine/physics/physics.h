@@ -116,6 +116,10 @@ public:
     static void Remove(Collider& collider);
     static void Add(Rigidbody& body);
     static void Remove(Rigidbody& body);
+    /// Into the step's walk: a listed body the step has something to do for.
+    static void Wake(Rigidbody& body);
+    /// Out of the walk, each body of it asleep after its step.
+    static void Doze(std::vector<Rigidbody*>& awake);
     [[nodiscard]] static const std::vector<Collider*>& Colliders();
 };
 } // namespace detail

@@ -7,6 +7,7 @@
 #include "engine/physics/trigger_receiver.h"
 #include "engine/time.h"
 #include "engine/transform.h"
+#include "engine/type_registry.h"
 #include "engine/world.h"
 
 #include <array>
@@ -256,7 +257,7 @@ TEST(PhysicsTest, FixedStepsMoveDynamicBodiesAndKinematicOnesOnlyByMovePosition)
     body.AddForce({4, 0, 0}); // 2 units/s² over one step
     GameObject& door = engine.CreateObject("door");
     auto& kinematic = door.AddComponent<Rigidbody>();
-    kinematic.isKinematic = true;
+    kinematic.SetKinematic(true);
     kinematic.MovePosition({0, 0, 7});
     GameObject& pinned = engine.CreateObject("pinned");
     auto& flat = pinned.AddComponent<Rigidbody>();
@@ -314,7 +315,7 @@ TEST(PhysicsTest, CollidersMadeOrTakenOutByAReceiverDuringTheTriggerPassAreSeenA
     GameObject& mine = engine.CreateObject("mine");
     auto& trigger = mine.AddComponent<SphereCollider>();
     trigger.isTrigger = true;
-    mine.AddComponent<Rigidbody>().isKinematic = true;
+    mine.AddComponent<Rigidbody>().SetKinematic(true);
     auto& receiver = mine.AddComponent<Reshuffler>();
     receiver.ballAt = {1, 0, 0};
     GameObject& walker = engine.CreateObject("walker");
@@ -339,15 +340,52 @@ TEST(PhysicsTest, AKinematicBodyForgetsItsForcesAtEachStepAndTakesThoseAddedSinc
     Physics::SetGravity({0, 0, 0});
     GameObject& crate = engine.CreateObject("crate");
     auto& body = crate.AddComponent<Rigidbody>();
-    body.isKinematic = true;
+    body.SetKinematic(true);
     body.AddForce({8, 0, 0}, ForceMode::VelocityChange);
     engine.Step(0.25f); // forgotten while kinematic
     EXPECT_TRUE(crate.transform().position() == Vector3(0, 0, 0));
     body.AddForce({0, 0, 4}, ForceMode::VelocityChange);
-    body.isKinematic = false;
+    body.SetKinematic(false);
     engine.Step(0.25f);
     EXPECT_TRUE(body.velocity == Vector3(0, 0, 4));
     EXPECT_TRUE(crate.transform().position() == Vector3(0, 0, 1));
+}
+
+TEST(PhysicsTest, AStillKinematicBodyIsWokenByAForceAMoveOrTurningDynamicThroughItsTemplateProperty)
+{
+    // Left still for steps, the body is out of the step's walk: each way in must still reach it.
+    Engine engine;
+    Time::SetFixedStep(0.25f);
+    Physics::SetGravity({0, -4, 0});
+    GameObject& crate = engine.CreateObject("crate");
+    auto& body = crate.AddComponent<Rigidbody>();
+    body.SetKinematic(true);
+    const PropertyInfo* kinematic = TypeRegistry::Find<Rigidbody>()->FindProperty("isKinematic");
+    ASSERT_NE(kinematic, nullptr);
+    EXPECT_TRUE(kinematic->get(body).AsBool());
+    engine.Step(0.25f);
+    engine.Step(0.25f);
+    body.MovePosition({0, 0, 3});
+    engine.Step(0.25f);
+    EXPECT_TRUE(crate.transform().position() == Vector3(0, 0, 3));
+    // A force given while still is forgotten by the next step, not kept for when the body turns dynamic.
+    body.AddForce({8, 0, 0}, ForceMode::VelocityChange);
+    engine.Step(0.25f);
+    engine.Step(0.25f);
+    // Off and on again, it comes back still.
+    crate.SetActive(false);
+    crate.SetActive(true);
+    engine.Step(0.25f);
+    kinematic->set(body, Variant(false));
+    EXPECT_FALSE(body.isKinematic());
+    engine.Step(0.25f); // gravity alone: v = -1, p.y = -0.25
+    EXPECT_TRUE(body.velocity == Vector3(0, -1, 0));
+    EXPECT_TRUE(crate.transform().position() == Vector3(0, -0.25f, 3));
+    // Kinematic again, it stays where it stopped.
+    body.SetKinematic(true);
+    engine.Step(0.25f);
+    engine.Step(0.25f);
+    EXPECT_TRUE(crate.transform().position() == Vector3(0, -0.25f, 3));
 }
 } // namespace zev
 

@@ -6,8 +6,23 @@
 
 namespace zev
 {
+void Rigidbody::SetKinematic(bool value)
+{
+    kinematic = value;
+    if (!value)
+        Wake();
+}
+
+void Rigidbody::Wake()
+{
+    if (listed && !awake)
+        detail::PhysicsRegistry::Wake(*this);
+}
+
 void Rigidbody::AddForce(Vector3 force, ForceMode mode)
 {
+    // Forgotten by the next step on a kinematic body, which has to take part in it for that.
+    Wake();
     const float m = mass > 0 ? mass : 1.0f;
     switch (mode)
     {
@@ -30,6 +45,7 @@ void Rigidbody::MovePosition(Vector3 position)
 {
     movePosition = position;
     hasMove = true;
+    Wake();
 }
 
 void Rigidbody::OnEnable()
@@ -49,7 +65,7 @@ void Rigidbody::Step(float dt, Vector3 gravity)
         hasMove = false;
         transform().SetPosition(movePosition);
     }
-    if (isKinematic)
+    if (kinematic)
     {
         pendingForce = {};
         pendingVelocity = {};
@@ -78,7 +94,16 @@ ZEV_REGISTER_TYPE(Rigidbody)
     .Property("drag", &Rigidbody::drag)
     .Property("angularDrag", &Rigidbody::angularDrag)
     .Property("useGravity", &Rigidbody::useGravity)
-    .Property("isKinematic", &Rigidbody::isKinematic)
+    .Property(
+        "isKinematic", [](const Rigidbody& b) { return detail::PropertyCodec<bool>::Write(b.isKinematic()); },
+        [](Rigidbody& b, const Variant& v)
+        {
+            bool value = false;
+            if (detail::PropertyCodec<bool>::Read(v, value))
+                b.SetKinematic(value);
+            else
+                detail::WarnPropertyValue("isKinematic", v);
+        })
     .Property("constraints", &Rigidbody::constraints)
     .Property("velocity", &Rigidbody::velocity);
 } // namespace zev

@@ -7,6 +7,11 @@
 
 namespace zev
 {
+namespace detail
+{
+class PhysicsRegistry;
+}
+
 enum class ForceMode : uint8_t
 {
     Force,          ///< mass · distance / s², over the next fixed step
@@ -33,7 +38,8 @@ enum RigidbodyConstraints : int32_t
 /// A body the physics step moves. Each fixed step, after FixedUpdate, a dynamic body (not kinematic)
 /// takes gravity and the forces added since the last step into its velocity, is slowed by its drag,
 /// v ← v / (1 + drag·dt), and moves by v·dt; frozen axes keep velocity 0 there. A position given to
-/// MovePosition is taken at the next step by kinematic and dynamic bodies alike. Rotation is not simulated.
+/// MovePosition is taken at the next step by kinematic and dynamic bodies alike. Rotation is not simulated. A kinematic
+/// body with nothing to take is left out of the step.
 class Rigidbody final : public Behaviour
 {
 public:
@@ -41,10 +47,11 @@ public:
     float drag = 0;
     float angularDrag = 0.05f;
     bool useGravity = true;
-    bool isKinematic = false;
     int32_t constraints = RigidbodyConstraintsNone;
     Vector3 velocity;
 
+    [[nodiscard]] bool isKinematic() const { return kinematic; }
+    void SetKinematic(bool value);
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
     /// Moves the body to the world position at the next physics step.
     void MovePosition(Vector3 position);
@@ -57,8 +64,7 @@ public:
     /// One physics step of dt seconds (the engine calls it; tests may too).
     void Integrate(float dt, Vector3 gravity)
     {
-        // The crowd's bodies are kinematic and mostly still: their step forgets the forces, in the walk's loop.
-        if (isKinematic && !hasMove)
+        if (kinematic && !hasMove)
         {
             pendingForce = {};
             pendingVelocity = {};
@@ -68,11 +74,22 @@ public:
     }
 
 private:
+    friend class detail::PhysicsRegistry;
+
+    /// After its step: whether the next has nothing to do for it (kinematic, no move waiting; the step forgot the
+    /// forces), until a force, a move or turning dynamic wakes it.
+    [[nodiscard]] bool Asleep() const { return kinematic && !hasMove; }
+
     void Step(float dt, Vector3 gravity);
+    /// Into the step's walk, while enabled.
+    void Wake();
 
     Vector3 pendingForce;    // mass · distance / s², for the next step
     Vector3 pendingVelocity; // distance / s, added at the next step
     Vector3 movePosition;
     bool hasMove = false;
+    bool kinematic = false;
+    bool listed = false; // enabled, among the physics' bodies
+    bool awake = false;  // in the step's walk
 };
 } // namespace zev

@@ -393,18 +393,37 @@ float SegmentBoxDistanceSq(Vector3 p0, Vector3 p1, const WorldShape& box)
     return SegmentBoxDistanceSqUpTo(p0, p1, box, -1);
 }
 
+namespace
+{
+/// ShapesOverlap of two capsules, out of line: its tests would widen the frame of every other pair's call.
+[[gnu::noinline]] bool CapsulesOverlap(const WorldShape& s, const WorldShape& t)
+{
+    const float r = s.radius + t.radius;
+    // Crowds overlap deeply (a unit's volumes on its own body): those need no closest points.
+    if (CentresDeepInside(s, t, r))
+        return true;
+    // Two upright capsules (a crowd's bodies): the closed form's distance is never less than their gap over the
+    // ground as it reads it, and within the room UprightSurelyWithin leaves it is within reach.
+    if (s.a.x == s.b.x && s.a.z == s.b.z && t.a.x == t.b.x && t.a.z == t.b.z)
+    {
+        const float dx = s.a.x - t.a.x;
+        const float dz = s.a.z - t.a.z;
+        const float ground = dx * dx + dz * dz;
+        if (ground > r * r)
+            return false;
+        if (UprightSurelyWithin(ground, s.a.y, s.b.y, t.a.y, t.b.y, r * r))
+            return true;
+    }
+    return SegmentSegmentDistanceSq(s.a, s.b, t.a, t.b) <= r * r;
+}
+} // namespace
+
 bool ShapesOverlap(const WorldShape& s, const WorldShape& t)
 {
     if (s.isBox && t.isBox)
         return BoxBox(s, t);
     if (!s.isBox && !t.isBox)
-    {
-        const float r = s.radius + t.radius;
-        // Crowds overlap deeply (a unit's volumes on its own body): those need no closest points.
-        if (CentresDeepInside(s, t, r))
-            return true;
-        return SegmentSegmentDistanceSq(s.a, s.b, t.a, t.b) <= r * r;
-    }
+        return CapsulesOverlap(s, t);
     const WorldShape& box = s.isBox ? s : t;
     const WorldShape& cap = s.isBox ? t : s;
     const float rr = cap.radius * cap.radius;

@@ -1,3 +1,4 @@
+#include "engine/base/quaternion.h"
 #include "engine/physics/shapes.h"
 
 #include <cmath>
@@ -68,6 +69,46 @@ TEST(ShapesTest, OverlapsAnswerAsTheClosestPointsDoDeepInsideOnTheEdgeAndFarOut)
     // Both answers were asked for often enough to mean something.
     EXPECT_GT(overlapping, 2000);
     EXPECT_GT(apart, 2000);
+}
+
+TEST(ShapesTest, UprightSegmentsSurelyWithinReachAreWithinItByTheClosedForm)
+{
+    // Upright segments of all heights, either way up, some far down a road or high above the ground, side by side
+    // over stretches from none to all, their gaps on the ground up to just past the reach: whatever the short cut
+    // answers for, the closed form answers alike.
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> unit(0, 1);
+    int32_t sure = 0;
+    int32_t within = 0;
+    for (int32_t k = 0; k < 50000; ++k)
+    {
+        const float far = k % 4 == 0 ? 4000.0f * unit(random) : 0.0f;
+        const float high = k % 5 == 0 ? 300.0f * unit(random) : 0.0f;
+        const float reach = 0.1f + 2 * unit(random);
+        const float gap = reach * (0.98f + 0.04f * unit(random)) * (k % 3 == 0 ? unit(random) : 1.0f);
+        const float turn = 6.3f * unit(random);
+        const Vector3 p0{far, high + unit(random) - 0.5f, -far};
+        const Vector3 p1{p0.x, p0.y + (k % 2 == 0 ? 1 : -1) * 2 * unit(random), p0.z};
+        const Vector3 q0{far + gap * std::cos(turn), high + 3 * unit(random) - 1.5f, -far + gap * std::sin(turn)};
+        const Vector3 q1{q0.x, q0.y + (k % 7 == 0 ? 0.0f : 2 * unit(random) - 1), q0.z};
+        const float dx = p0.x - q0.x;
+        const float dz = p0.z - q0.z;
+        const float rr = reach * reach;
+        const float full = SegmentSegmentDistanceSq(p0, p1, q0, q1);
+        SCOPED_TRACE(k);
+        // The gap on the ground is no more than the full distance, to the bit.
+        EXPECT_LE(dx * dx + dz * dz, full);
+        if (UprightSurelyWithin(dx * dx + dz * dz, p0.y, p1.y, q0.y, q1.y, rr))
+        {
+            ++sure;
+            EXPECT_LE(full, rr);
+            EXPECT_LE(SegmentSegmentDistanceSq(q1, q0, p1, p0), rr);
+        }
+        within += full <= rr ? 1 : 0;
+    }
+    // The short cut answers for most pairs within reach.
+    EXPECT_GT(sure, within / 2);
+    EXPECT_GT(within, 10000);
 }
 
 TEST(ShapesTest, SegmentsFromABoxAreAsFarAsTheirNearestPointWhereverTheyStartAndEnd)

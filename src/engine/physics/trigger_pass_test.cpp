@@ -33,7 +33,7 @@ protected:
         if (body)
         {
             auto& b = object.AddComponent<Rigidbody>();
-            b.isKinematic = true;
+            b.SetKinematic(true);
             b.useGravity = false;
         }
         object.AddComponent<TriggerLog>().log = &log;
@@ -177,7 +177,7 @@ TEST_F(TriggerPassTest, ReceiversKeptFromPassToPassFollowTheComponentsOfTheColli
     // The trigger is a child of the body's object: both objects' receivers hear it.
     GameObject& body = engine.CreateObject("body");
     auto& rigid = body.AddComponent<Rigidbody>();
-    rigid.isKinematic = true;
+    rigid.SetKinematic(true);
     rigid.useGravity = false;
     GameObject& blade = engine.CreateObject("blade");
     blade.transform().SetParent(&body.transform(), false);
@@ -196,7 +196,7 @@ TEST_F(TriggerPassTest, ReceiversKeptFromPassToPassFollowTheComponentsOfTheColli
     // A body on the blade's own object: the parent's receivers no longer hear it.
     body.AddComponent<TriggerLog>().log = &log;
     auto& own = blade.AddComponent<Rigidbody>();
-    own.isKinematic = true;
+    own.SetKinematic(true);
     own.useGravity = false;
     EXPECT_EQ(Step(), (std::vector<std::string>{"blade:stay unit", "unit:stay blade"}));
     engine.world().DestroyImmediate(own);
@@ -211,7 +211,7 @@ TEST_F(TriggerPassTest, ABodyFollowsAChangeOfParentHigherUpWhileTheColliderStays
     // blade under mid; the body's object is elsewhere until mid is put under it, blade's pose unchanged throughout.
     GameObject& body = engine.CreateObject("body");
     auto& rigid = body.AddComponent<Rigidbody>();
-    rigid.isKinematic = true;
+    rigid.SetKinematic(true);
     rigid.useGravity = false;
     GameObject& mid = engine.CreateObject("mid");
     GameObject& blade = engine.CreateObject("blade");
@@ -280,7 +280,7 @@ TEST_F(TriggerPassTest, AReceiverIsSentOnlyTheEventsItSaidItHearsBesideOneThatHe
         w.object->transform().SetPosition({x + 4.5f, 0, 0});
         w.object->AddComponent<SphereCollider>().isTrigger = true;
         auto& body = w.object->AddComponent<Rigidbody>();
-        body.isKinematic = true;
+        body.SetKinematic(true);
         body.useGravity = false;
         // The picky one first on the object: the one that hears everything must still be sent everything.
         cases[i].add(*w.object, w.picky, "picky");
@@ -338,7 +338,7 @@ TEST_F(TriggerPassTest, AReceiverAddedDuringAPassHearsTheStaysOfCollidersNotYetS
     giver.transform().SetPosition({20, 0, 0});
     giver.AddComponent<SphereCollider>().isTrigger = true;
     auto& body = giver.AddComponent<Rigidbody>();
-    body.isKinematic = true;
+    body.SetKinematic(true);
     body.useGravity = false;
     auto& gives = giver.AddComponent<Giver>();
     gives.log = &log;
@@ -347,7 +347,7 @@ TEST_F(TriggerPassTest, AReceiverAddedDuringAPassHearsTheStaysOfCollidersNotYetS
     GameObject& held = engine.CreateObject("held");
     held.AddComponent<SphereCollider>().isTrigger = true;
     auto& heldBody = held.AddComponent<Rigidbody>();
-    heldBody.isKinematic = true;
+    heldBody.SetKinematic(true);
     heldBody.useGravity = false;
     for (int32_t step = 0; step < 3; ++step)
         EXPECT_EQ(Step(), std::vector<std::string>{});
