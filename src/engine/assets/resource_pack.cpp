@@ -84,14 +84,15 @@ struct ResourcePack::Impl
 // refused instead of growing without bound.
 Result<std::vector<uint8_t>> ResourcePack::Impl::Read(const EntryInfo& entry, std::string_view entryName) const
 {
-    const std::string where = "entry \"" + std::string(entryName) + "\": ";
+    // Named only when it fails: most reads succeed, and the text would be made for each of them.
+    auto where = [entryName] { return "entry \"" + std::string(entryName) + "\": "; };
     zip_file_t* file = zip_fopen_index(archive, entry.index, 0);
     if (file == nullptr)
-        return PackError(PackErrorCode::Corrupt, label, where + zip_strerror(archive));
+        return PackError(PackErrorCode::Corrupt, label, where() + zip_strerror(archive));
     auto fail = [&](std::string reason)
     {
         zip_fclose(file);
-        return PackError(PackErrorCode::Corrupt, label, where + std::move(reason));
+        return PackError(PackErrorCode::Corrupt, label, where() + std::move(reason));
     };
     std::vector<uint8_t> data(static_cast<size_t>(entry.size));
     size_t filled = 0;
@@ -112,7 +113,7 @@ Result<std::vector<uint8_t>> ResourcePack::Impl::Read(const EntryInfo& entry, st
         return fail("holds more data than its declared " + std::to_string(entry.size) + " bytes");
     const int closed = zip_fclose(file);
     if (closed != 0)
-        return PackError(PackErrorCode::Corrupt, label, where + ZipErrorText(closed));
+        return PackError(PackErrorCode::Corrupt, label, where() + ZipErrorText(closed));
     return data;
 }
 
