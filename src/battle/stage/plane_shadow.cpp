@@ -112,9 +112,9 @@ void PlaneShadow::Update()
     Transform& own = plane->transform();
     const Transform* parent = own.parent();
     const uint32_t followStamp = follow->WorldStamp();
-    const uint32_t parentStamp = parent ? parent->WorldStamp() : 0;
-    if (placed && followStamp == placedFollowStamp && parent == placedParent && parentStamp == placedParentStamp &&
-        height == placedHeight && pivot.Identity() == placedFollow && SameBits(own.localPosition(), placedLocal))
+    if (placed && followStamp == placedFollowStamp && pivot.Identity() == placedFollow && parent == placedParent &&
+        (parent ? parent->WorldStamp() : 0) == placedParentStamp && height == placedHeight &&
+        SameBits(own.localPosition(), placedLocal))
         return;
     const Vector3 at = follow->position();
     own.SetPosition({at.x, height, at.z});
@@ -122,7 +122,7 @@ void PlaneShadow::Update()
     placedFollow = pivot.Identity();
     placedFollowStamp = followStamp;
     placedParent = parent;
-    placedParentStamp = parentStamp;
+    placedParentStamp = parent ? parent->WorldStamp() : 0;
     placedHeight = height;
     placedLocal = own.localPosition();
 }
