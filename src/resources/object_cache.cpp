@@ -383,7 +383,7 @@ Ref<ObjectCacheRec> ObjectCache::CreateObjectCacheRec(bool keepPermanent, std::s
 
 const ObjectCacheRec* ObjectCache::TemplateRecord(std::string_view name, const char* caller)
 {
-    auto found = _cachedAssets.find(std::string(name));
+    auto found = _cachedAssets.find(name);
     if (found == _cachedAssets.end())
         return nullptr;
     for (const Ref<ObjectCacheRec>& rec : found->second)
@@ -475,7 +475,7 @@ void ObjectCache::WarmupObject(std::string_view name, int32_t count)
 {
     if (name.empty())
         return;
-    if (!_cachedAssets.contains(std::string(name)))
+    if (!_cachedAssets.contains(name))
     {
         Debuger::LogFormat("No asset named by {0}", {std::string(name), LogLevel::Error});
         return;
@@ -517,7 +517,7 @@ int32_t ObjectCache::PoolCount(std::string_view name) const
 
 const std::vector<Ref<ObjectCacheRec>>* ObjectCache::Records(std::string_view name) const
 {
-    auto found = _cachedAssets.find(std::string(name));
+    auto found = _cachedAssets.find(name);
     return found == _cachedAssets.end() ? nullptr : &found->second;
 }
 

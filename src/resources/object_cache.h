@@ -94,7 +94,7 @@ public:
     /// The first component of the registered type (ASCII case folded) on the root of the cached
     /// template; null after an error log.
     [[nodiscard]] const TemplateComponent* GetTemplateComponent(std::string_view name, std::string_view typeName);
-    [[nodiscard]] bool IsCached(std::string_view name) const { return _cachedAssets.contains(std::string(name)); }
+    [[nodiscard]] bool IsCached(std::string_view name) const { return _cachedAssets.contains(name); }
     [[nodiscard]] int32_t CachedNameCount() const { return static_cast<int32_t>(_cachedAssets.size()); }
     [[nodiscard]] const std::vector<Ref<ObjectCacheRec>>* Records(std::string_view name) const;
     /// While on, each created object's template is remembered, so that a row renamed after its data (a general's
@@ -153,7 +153,15 @@ private:
     void DestroyPool(const std::string& name);
     void UnloadEngineAssets() { Assets::ReleaseUnusedAsync(); }
 
-    std::unordered_map<std::string, std::vector<Ref<ObjectCacheRec>>> _cachedAssets;
+    // Looked up by a name's view: most names are longer than a string holds without a block of its own. The same
+    // hash as std::string's, so the names are walked in the same order; not noexcept, so that the map keeps each
+    // name's hash beside it as it does for std::string's.
+    struct NameHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, std::vector<Ref<ObjectCacheRec>>, NameHash, std::equal_to<>> _cachedAssets;
     std::unordered_map<std::string, std::vector<Handle<GameObject>>> objClones;
     /// Instance ids of everything in objClones, so a second recycle is refused without scanning the pool.
     std::unordered_set<int32_t> pooledIds;

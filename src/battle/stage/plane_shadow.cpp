@@ -39,6 +39,11 @@ std::shared_ptr<const Template> ShadowPlane()
     return parsed;
 }
 
+bool SameBits(const Vector3& a, const Vector3& b)
+{
+    return std::memcmp(&a, &b, sizeof(Vector3)) == 0;
+}
+
 bool EndsWithSpine1(const std::string& name)
 {
     constexpr std::string_view suffix = "Spine1";
@@ -102,8 +107,24 @@ void PlaneShadow::Update()
     const Transform* follow = pivot.Get();
     if (!plane || !follow)
         return;
+    // The spine's stamp holds while neither it nor any node above it (the shadow's parent among them) moved: the
+    // place worked out last time would come out the same to the bit.
+    Transform& own = plane->transform();
+    const Transform* parent = own.parent();
+    const uint32_t followStamp = follow->WorldStamp();
+    if (placed && followStamp == placedFollowStamp && pivot.Identity() == placedFollow && parent == placedParent &&
+        (parent ? parent->WorldStamp() : 0) == placedParentStamp && height == placedHeight &&
+        SameBits(own.localPosition(), placedLocal))
+        return;
     const Vector3 at = follow->position();
-    plane->transform().SetPosition({at.x, height, at.z});
+    own.SetPosition({at.x, height, at.z});
+    placed = true;
+    placedFollow = pivot.Identity();
+    placedFollowStamp = followStamp;
+    placedParent = parent;
+    placedParentStamp = parent ? parent->WorldStamp() : 0;
+    placedHeight = height;
+    placedLocal = own.localPosition();
 }
 
 bool PlaneShadow::UpdateIdle() const

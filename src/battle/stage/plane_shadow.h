@@ -2,6 +2,9 @@
 
 #include "core/decorate_behaviour.h"
 #include "engine/base/handle.h"
+#include "engine/base/vector.h"
+
+#include <cstdint>
 
 namespace zev
 {
@@ -39,5 +42,15 @@ public:
     Handle<GameObject> owner;
     float height = DEF_HEIGHT;
     bool hide = false;
+
+private:
+    // What the last step placed the shadow from, so that a step finding it all unchanged leaves it be.
+    const Transform* placedParent = nullptr;
+    Vector3 placedLocal;
+    float placedHeight = 0;
+    uint32_t placedFollowStamp = 0;
+    uint32_t placedParentStamp = 0;
+    int32_t placedFollow = 0;
+    bool placed = false;
 };
 } // namespace zev

@@ -105,6 +105,9 @@ TEST_F(PlaneShadowTest, IdleOnlyWhileTheStepWouldLeaveTheShadowWhereItStands)
         {"the spine moved up only", [this](PlaneShadow&)
          { spine.transform().SetLocalPosition({0.5f, 2, -0.25f}); }},
         {"the model lifted", [this](PlaneShadow&) { model.transform().SetPosition({2, 1, 3}); }},
+        {"a node between model and spine turned", [this](PlaneShadow&)
+         { hips.transform().SetLocalEulerAngles({0, 45, 0}); }},
+        {"the shadow itself moved", [](PlaneShadow& s) { s.shadow->transform().SetPosition({7, 0, 7}); }},
         {"a new height", [](PlaneShadow& s) { s.SetShadowHeight(0.5f); }},
         {"shadows switched off", [](PlaneShadow&) { QualityManager::ReloadQualityVars(0); }},
     };

@@ -395,7 +395,6 @@ void binding::BindDefaults(Soldier& unit, const std::string& jobName)
     const List<Text> actions = ResTableFullNameWrapper::GetResFullNamesFromStateTbl(jobKey, ResType::Action);
     if (actions.IsNull())
         return;
-    const List<Text> sounds = ResTableFullNameWrapper::GetResFullNamesFromStateTbl(jobKey, ResType::Sound);
     const auto rows = static_cast<std::size_t>(actions.Count());
     unit.actSounds.assign(rows, nullptr);
     unit.actSoundsDelay.assign(rows, 0.0f);
@@ -429,7 +428,6 @@ void binding::BindDefaults(Soldier& unit, const std::string& jobName)
             }
         }
     }
-    (void)sounds;
     List<Text> effects = ResTableFullNameWrapper::GetResFullNamesFromStateTbl(jobKey, ResType::Fx);
     if (rows != kDefaultAniCount)
     {

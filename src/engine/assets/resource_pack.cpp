@@ -69,8 +69,14 @@ struct ResourcePack::Impl
     PackLimits limits;
     PackIndex index;
     std::vector<EntryInfo> payloads;                               // per manifest entry
-    std::unordered_map<std::string, std::vector<size_t>> byShort;  // lower-case short name → entries
-    std::unordered_map<std::string, std::vector<size_t>> byListed; // lower-case listed name → entries
+    // The entries of one name in listed order; nearly every name has one, which needs no list of its own.
+    struct Named
+    {
+        size_t first = 0;
+        std::vector<size_t> more;
+    };
+    std::unordered_map<std::string, Named> byShort;  // lower-case short name → entries
+    std::unordered_map<std::string, Named> byListed; // lower-case listed name → entries
     std::vector<std::shared_ptr<Asset>> loaded;                    // per manifest entry, null until loaded
     bool unloaded = false;
 
@@ -84,14 +90,15 @@ struct ResourcePack::Impl
 // refused instead of growing without bound.
 Result<std::vector<uint8_t>> ResourcePack::Impl::Read(const EntryInfo& entry, std::string_view entryName) const
 {
-    const std::string where = "entry \"" + std::string(entryName) + "\": ";
+    // Named only when it fails: most reads succeed, and the text would be made for each of them.
+    auto where = [entryName] { return "entry \"" + std::string(entryName) + "\": "; };
     zip_file_t* file = zip_fopen_index(archive, entry.index, 0);
     if (file == nullptr)
-        return PackError(PackErrorCode::Corrupt, label, where + zip_strerror(archive));
+        return PackError(PackErrorCode::Corrupt, label, where() + zip_strerror(archive));
     auto fail = [&](std::string reason)
     {
         zip_fclose(file);
-        return PackError(PackErrorCode::Corrupt, label, where + std::move(reason));
+        return PackError(PackErrorCode::Corrupt, label, where() + std::move(reason));
     };
     std::vector<uint8_t> data(static_cast<size_t>(entry.size));
     size_t filled = 0;
@@ -112,7 +119,7 @@ Result<std::vector<uint8_t>> ResourcePack::Impl::Read(const EntryInfo& entry, st
         return fail("holds more data than its declared " + std::to_string(entry.size) + " bytes");
     const int closed = zip_fclose(file);
     if (closed != 0)
-        return PackError(PackErrorCode::Corrupt, label, where + ZipErrorText(closed));
+        return PackError(PackErrorCode::Corrupt, label, where() + ZipErrorText(closed));
     return data;
 }
 
@@ -179,8 +186,13 @@ Result<void> ResourcePack::Impl::Index()
         payloads.push_back(payload->second);
         // Lowering keeps every '/' and '.', so the lowered name's short name is the short name lowered.
         std::string listed = AsciiLower(entry.name);
-        byShort[AssetShortName(listed)].push_back(i);
-        byListed[std::move(listed)].push_back(i);
+        auto add = [i](std::unordered_map<std::string, Named>& names, std::string key)
+        {
+            if (auto [at, added] = names.try_emplace(std::move(key), Named{i, {}}); !added)
+                at->second.more.push_back(i);
+        };
+        add(byShort, AssetShortName(listed));
+        add(byListed, std::move(listed));
     }
     loaded.resize(index.entries.size());
     return {};
@@ -195,9 +207,11 @@ std::optional<size_t> ResourcePack::Impl::Find(std::string_view assetName, std::
         const auto found = names->find(key);
         if (found == names->end())
             continue;
-        for (const size_t entry : found->second)
+        if (!kind || index.entries[found->second.first].kind == *kind)
+            return found->second.first;
+        for (const size_t entry : found->second.more)
         {
-            if (!kind || index.entries[entry].kind == *kind)
+            if (index.entries[entry].kind == *kind)
                 return entry;
         }
     }
