@@ -464,6 +464,101 @@ void CrowdIndex::InReachOrSight(Vector2 center, float reach, Vector2 facing, flo
     Answer(center, radius, &facing, sight, {true, std::fabs(reach)}, out);
 }
 
+int32_t CrowdIndex::FirstInReachOrSight(Vector2 center, float reach, Vector2 facing, float sight, Visit visit,
+                                        void* context)
+{
+    const float radius = roundReach + std::fabs(reach);
+    if (NoRowNear(center.y, radius) && NoneInSight(center, facing, sight))
+        return -1;
+    const float wide = std::fabs(radius) * 1.0001f + 0.01f;
+    // Slot by slot only for a look along z over the window (the jam's): the others take Answer's whole answer.
+    if (gridOff || !unbounded.empty() || !Finite(center) || !Finite(facing) || !std::isfinite(wide) ||
+        facing.x != 0)
+    {
+        InReachOrSight(center, reach, facing, sight, taken);
+        for (const int32_t slot : taken)
+            if (visit(context, slot))
+                return slot;
+        return -1;
+    }
+    // Answer's cells and tests (its branch of a look along z), the slots merged highest first.
+    const double r = static_cast<double>(std::fabs(radius)) * 1.0001 + 0.01;
+    const double inside = r * r;
+    const double extra = std::fabs(reach);
+    const SightLine line(center, facing, sight);
+    const double fx = line.fx;
+    const double fz = line.fz;
+    const auto keep = [&](int32_t slot)
+    {
+        const Vector2 p = places[static_cast<std::size_t>(slot)];
+        const double dx = static_cast<double>(p.x) - center.x;
+        const double dz = static_cast<double>(p.y) - center.y;
+        const double ax = dx * fx;
+        const double az = dz * fz;
+        if (ax + az < static_cast<double>(sight) + (0.01 + 1e-5 * (std::fabs(sight) + std::fabs(ax) + std::fabs(az))))
+            return true;
+        const double own = (boxes[static_cast<std::size_t>(slot)] + extra) * 1.0001 + 0.01;
+        return dx * dx + dz * dz <= (extra < 0 ? inside : own * own);
+    };
+    runs.clear();
+    const auto add = [&](int32_t index, bool whole)
+    {
+        const std::vector<int32_t>& slots = cellList[static_cast<std::size_t>(index)].slots;
+        if (!slots.empty())
+            runs.push_back({slots.back(), index, static_cast<int32_t>(slots.size()), whole});
+    };
+    CellsMeeting(center, wide, false, cellsMet);
+    for (const int32_t index : cellsMet)
+        if (const Cell& cell = cellList[static_cast<std::size_t>(index)]; !line.Meets(cell.cx, cell.cz))
+            add(index, false);
+    const auto row = [&](int32_t at)
+    {
+        uint64_t bits = rowBits[static_cast<std::size_t>(at)];
+        if (bits == 0)
+            return true;
+        const int32_t* cells = &gridAt[static_cast<std::size_t>(at) * static_cast<std::size_t>(gridW)];
+        const Cell& first = cellList[static_cast<std::size_t>(cells[std::countr_zero(bits)])];
+        if (!line.Meets(first.cx, first.cz))
+            return false;
+        const bool whole = line.Holds(first.cx, first.cz);
+        for (; bits != 0; bits &= bits - 1)
+            add(cells[std::countr_zero(bits)], whole);
+        return true;
+    };
+    if (fz >= 0)
+    {
+        for (int32_t at = rowLo; at <= rowHi; ++at)
+            if (!row(at))
+                break;
+    }
+    else
+        for (int32_t at = rowHi; at >= rowLo; --at)
+            if (!row(at))
+                break;
+    const auto lower = [](const Run& a, const Run& b) { return a.top < b.top; };
+    std::make_heap(runs.begin(), runs.end(), lower);
+    while (!runs.empty())
+    {
+        std::pop_heap(runs.begin(), runs.end(), lower);
+        Run& run = runs.back();
+        const int32_t slot = run.top;
+        const bool whole = run.whole;
+        const std::vector<int32_t>& slots = cellList[static_cast<std::size_t>(run.cell)].slots;
+        if (--run.left > 0)
+        {
+            run.top = slots[static_cast<std::size_t>(run.left - 1)];
+            std::push_heap(runs.begin(), runs.end(), lower);
+        }
+        else
+            runs.pop_back();
+        if (!whole && !keep(slot))
+            continue;
+        if (visit(context, slot))
+            return slot;
+    }
+    return -1;
+}
+
 [[gnu::always_inline]] inline void CrowdIndex::Mark(int32_t slot)
 {
     const std::size_t w = static_cast<std::size_t>(slot) >> 6;
