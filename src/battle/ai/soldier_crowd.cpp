@@ -111,46 +111,38 @@ std::optional<CrowdExit> ScanEnemies(Soldier& u, BattleField& level, CrowdRun& c
     CrowdIndex& crowd = level.CrowdOf(enemyCamp);
     const std::vector<Handle<Soldier>>& opposing = level.GetUs(enemyCamp);
     const bool hiddenStayOut = level.SpecId() == 5;
-    // Slot by slot: most looks end at one of their first enemies. The index leaves out from the packed places whoever
-    // the test below passes over (out of sight and beyond any reach), so the enemies read are the ones the look
-    // weighs; no visit moves a unit or asks the index again.
-    std::optional<CrowdExit> exit;
-    auto one = [&](int32_t slot)
+    // Its room kept: a jam looks every frame. The index leaves out from the packed places whoever the test below
+    // passes over (out of sight and beyond any reach), so the enemies read are the ones the look weighs.
+    static std::vector<int32_t> slots;
+    crowd.InReachOrSight(u.Pos(), u.atkRange, c.forward, u.visionRange, slots);
+    for (const int32_t slot : slots)
     {
         Soldier* e = opposing[static_cast<std::size_t>(slot)].Get();
         if (!e || e->IsTherion() || (hiddenStayOut && !e->gameObject().activeSelf()))
-            return false;
+            continue;
         // One out of sight and surely out of reach is passed over whatever the tests below would ask of it.
         const bool inSight = Vector2::Dot(e->Pos() - u.Pos(), c.forward) < u.visionRange;
         if (!inSight && SurelyOutOfAtkRange(u, *e))
-            return false;
+            continue;
         if (e == c.target.Get() || !CanLock(e))
-            return false;
+            continue;
         if (IsInAtkRange(u, *e))
-        {
-            exit = CrowdExit{R::Attack, TargetParam(e)};
-            return true;
-        }
+            return CrowdExit{R::Attack, TargetParam(e)};
         if (level.IsPVPLikeBattleLevel() && e->isLongRange)
-            return false;
+            continue;
         if (!inSight)
-            return false;
+            continue;
         if (!HasBrotherBetween(u, *e))
-        {
-            exit = CrowdExit{R::Move, MoveParam(Soldier::MoveState::Seek, e)};
-            return true;
-        }
+            return CrowdExit{R::Move, MoveParam(Soldier::MoveState::Seek, e)};
         if (level.battleRandom().value() < 0.3f)
         {
             c.target = Handle<Soldier>(*e);
             c.targetDir = (e->Pos() - u.Pos()).normalized();
             c.turnDir = GetTurnDirOf(u, c.targetDir, c.trackRight);
-            return true;
+            break;
         }
-        return false;
-    };
-    (void)crowd.FirstInReachOrSight(u.Pos(), u.atkRange, c.forward, u.visionRange, one);
-    return exit;
+    }
+    return std::nullopt;
 }
 
 /// One frame of the active crowd: ahead when it can, else round the blockage, turning back at the road's edge

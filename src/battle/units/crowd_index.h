@@ -70,18 +70,6 @@ public:
     /// a margin for the callers' rounding: a look that passes over those reads none of them. A look along z that
     /// meets no row within its reach and sees no row ends before its cells.
     void InReachOrSight(Vector2 center, float reach, Vector2 facing, float sight, std::vector<int32_t>& out);
-    /// InReachOrSight's answer slot by slot, in its order, until visit says so: a look that ends at one of its first
-    /// reads no unit past it. The slot that ended it, or -1. The visit moves no unit and asks the index nothing.
-    int32_t FirstInReachOrSight(Vector2 center, float reach, Vector2 facing, float sight, Visit visit, void* context);
-    template <class F>
-        requires(!std::is_const_v<F>)
-    int32_t FirstInReachOrSight(Vector2 center, float reach, Vector2 facing, float sight, F& visit)
-    {
-        return FirstInReachOrSight(
-            center, reach, facing, sight,
-            [](void* f, int32_t slot) { return static_cast<bool>((*static_cast<F*>(f))(slot)); },
-            static_cast<void*>(&visit));
-    }
     /// As FirstNearWithin around center with RoundReach() + |reach|, less the placed units whose round range box
     /// stays beyond reach of center (with the same margin): a search for one in reach reads no unit surely out of it.
     int32_t FirstInReach(Vector2 center, float reach, Visit visit, void* context);
@@ -220,11 +208,9 @@ private:
         int32_t top;  // the highest slot left
         int32_t cell; // into cellList, -1: the unbounded
         int32_t left; // slots left in it, read from the end
-        bool whole = false; // every slot of it answers (no test)
     };
     std::vector<Run> runs;       // a first-match look's cells, by their highest slot left
     std::vector<int32_t> loose;  // the unbounded slots, rising, for such a look
-    std::vector<int32_t> taken;  // a first-match look's whole answer where it is not read slot by slot
     float roundReach = 0;
     float bodyReach = 0;
     bool dirty = true;

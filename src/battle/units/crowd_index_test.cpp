@@ -597,54 +597,6 @@ TEST_F(CrowdIndexTest, ALookAlongTheRoadThatSeesNoRowAnswersAsTheWalkOfItsCells)
     EXPECT_GT(empty, 0) << "some looks see nobody";
 }
 
-TEST_F(CrowdIndexTest, FirstInReachOrSightVisitsInReachOrSightsAnswerInItsOrderAndStopsAtTheFirstMatch)
-{
-    // Every unit steered: the look along the road is read cell by cell, the others through the whole answer.
-    std::mt19937 draw(203);
-    std::uniform_real_distribution<float> along(-70, 70);
-    std::uniform_real_distribution<float> across(-12, 12);
-    std::uniform_real_distribution<float> body(0.2f, 1.5f);
-    CrowdIndex::Units list;
-    for (int32_t i = 0; i < 150; ++i)
-        list.emplace_back(Settled({across(draw), along(draw)}, i == 9 ? 4.0f : body(draw)));
-    CrowdIndex crowd;
-    std::vector<int32_t> whole;
-    for (int32_t round = 0; round < 400; ++round)
-    {
-        SCOPED_TRACE(round);
-        Soldier* moved = list[std::uniform_int_distribution<std::size_t>(0, list.size() - 1)(draw)].Get();
-        moved->MoveTo(round % 3 ? Vector2{across(draw), along(draw)} : moved->GroundPos() + Vector2{0.3f, -0.2f});
-        const float turn = std::uniform_real_distribution<float>(0, 6.2832f)(draw);
-        const Vector2 facing = round % 5 < 2   ? Vector2{0, 1}
-                               : round % 5 < 4 ? Vector2{0, -1}
-                                               : Vector2{std::cos(turn), std::sin(turn)};
-        const Vector2 center{across(draw), round % 7 == 6 ? along(draw) * 3 : along(draw)};
-        const float reach = std::uniform_real_distribution<float>(-4, 12)(draw);
-        const float sight = std::uniform_real_distribution<float>(-80, 40)(draw);
-        crowd.Sync(list);
-        crowd.InReachOrSight(center, reach, facing, sight, whole);
-        std::vector<int32_t> visited;
-        auto all = [&](int32_t slot)
-        {
-            visited.push_back(slot);
-            return false;
-        };
-        EXPECT_EQ(crowd.FirstInReachOrSight(center, reach, facing, sight, all), -1);
-        EXPECT_EQ(visited, whole) << "every slot, in the answer's order";
-        const int32_t every = std::uniform_int_distribution<int32_t>(1, 7)(draw);
-        visited.clear();
-        auto match = [&](int32_t slot)
-        {
-            visited.push_back(slot);
-            return slot % every == 0;
-        };
-        const auto hit = std::find_if(whole.begin(), whole.end(), [every](int32_t slot) { return slot % every == 0; });
-        const int32_t ended = crowd.FirstInReachOrSight(center, reach, facing, sight, match);
-        EXPECT_EQ(ended, hit == whole.end() ? -1 : *hit);
-        EXPECT_EQ(visited, std::vector<int32_t>(whole.begin(), hit == whole.end() ? hit : hit + 1)) << "up to the match";
-    }
-}
-
 TEST_F(CrowdIndexTest, AFirstMatchLookFromBeyondTheCampsRowsVisitsWhatItsWholeLookAnswers)
 {
     // A column of units along the road; looks from before, within and beyond it, reaching in or not.
