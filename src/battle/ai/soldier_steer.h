@@ -112,7 +112,7 @@ private:
     Vector2 smoothHead;
     Vector2 nSmoothHead;
     bool smoothHeadRecalc = false;
-    LocalUtils::AdditionalMath::Vec2MeanFilter headFilter{HEAD_SMOOTH_CNT};
+    LocalUtils::AdditionalMath::FixedMeanFilter<Vector2, HEAD_SMOOTH_CNT> headFilter;
     Vector2 seekPos;
     Vector2 fleePos;
     float wallLeftX = 0;

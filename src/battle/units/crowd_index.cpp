@@ -453,7 +453,15 @@ void CrowdIndex::NearOrInSight(Vector2 center, float radius, Vector2 facing, flo
 
 void CrowdIndex::InReachOrSight(Vector2 center, float reach, Vector2 facing, float sight, std::vector<int32_t>& out)
 {
-    Answer(center, roundReach + std::fabs(reach), &facing, sight, {true, std::fabs(reach)}, out);
+    const float radius = roundReach + std::fabs(reach);
+    // Mostly a jam's look with no enemy ahead or near: no row within the reach and the end row out of sight, so that
+    // no cell is met and the walk of the rows in sight stops at its first.
+    if (NoRowNear(center.y, radius) && NoneInSight(center, facing, sight))
+    {
+        out.clear();
+        return;
+    }
+    Answer(center, radius, &facing, sight, {true, std::fabs(reach)}, out);
 }
 
 [[gnu::always_inline]] inline void CrowdIndex::Mark(int32_t slot)

@@ -67,7 +67,8 @@ public:
     void NearOrInSight(Vector2 center, float radius, Vector2 facing, float sight, std::vector<int32_t>& out);
     /// As NearOrInSight around center with RoundReach() + |reach|, less the placed units whose round range box stays
     /// beyond reach of center (its own radius plus reach) and that stand not below sight along facing, each test with
-    /// a margin for the callers' rounding: a look that passes over those reads none of them.
+    /// a margin for the callers' rounding: a look that passes over those reads none of them. A look along z that
+    /// meets no row within its reach and sees no row ends before its cells.
     void InReachOrSight(Vector2 center, float reach, Vector2 facing, float sight, std::vector<int32_t>& out);
     /// As FirstNearWithin around center with RoundReach() + |reach|, less the placed units whose round range box
     /// stays beyond reach of center (with the same margin): a search for one in reach reads no unit surely out of it.

@@ -559,6 +559,44 @@ TEST_F(CrowdIndexTest, EveryLookAnswersTheSameWhetherItsCellsLieInOneWindowOrSpr
     }
 }
 
+TEST_F(CrowdIndexTest, ALookAlongTheRoadThatSeesNoRowAnswersAsTheWalkOfItsCells)
+{
+    // A column of units; looks from before and beyond it, down and up the road, whose sight ends about the end rows'
+    // edges and whose reach comes about the nearest row. The same camp with a unit far across the road (last) is
+    // read from its occupied list, cell by cell: both must answer the same, empty or not.
+    CrowdIndex::Units fits;
+    CrowdIndex::Units spread;
+    for (int32_t i = 0; i <= 12; ++i)
+    {
+        const Vector2 at{0.4f * static_cast<float>(i % 4) - 0.6f, 1.7f * static_cast<float>(i)};
+        fits.emplace_back(Settled(at, 0.3f + 0.1f * static_cast<float>(i % 3)));
+        spread.emplace_back(Settled(at, 0.3f + 0.1f * static_cast<float>(i % 3)));
+    }
+    spread.emplace_back(Settled({3000, 10}));
+    const auto far = static_cast<int32_t>(fits.size());
+    CrowdIndex one;
+    CrowdIndex other;
+    one.Sync(fits);
+    other.Sync(spread);
+    std::vector<int32_t> a;
+    std::vector<int32_t> b;
+    int32_t empty = 0;
+    for (const Vector2 facing : {Vector2{0, 1}, Vector2{0, -1}})
+        for (float z = -14; z < 36; z += 0.9f)
+            for (float sight = -40; sight < 40; sight += 1.3f)
+                for (const float reach : {-1.5f, 0.0f, 0.8f, 3.1f})
+                {
+                    SCOPED_TRACE(::testing::Message() << "at " << z << " facing " << facing.y << ", sight " << sight
+                                                      << ", reach " << reach);
+                    one.InReachOrSight({0.1f, z}, reach, facing, sight, a);
+                    other.InReachOrSight({0.1f, z}, reach, facing, sight, b);
+                    std::erase(b, far);
+                    EXPECT_EQ(a, b);
+                    empty += a.empty() ? 1 : 0;
+                }
+    EXPECT_GT(empty, 0) << "some looks see nobody";
+}
+
 TEST_F(CrowdIndexTest, AFirstMatchLookFromBeyondTheCampsRowsVisitsWhatItsWholeLookAnswers)
 {
     // A column of units along the road; looks from before, within and beyond it, reaching in or not.

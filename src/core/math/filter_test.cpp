@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
 namespace zev::LocalUtils::AdditionalMath
 {
 TEST(MeanFilterTest, AveragesTheSamplesSoFarThenTheWindow)
@@ -64,6 +67,27 @@ TEST(MeanFilterTest, RunningSumKeepsItsRoundingHistory)
     filter.Filter(1e8f);
     filter.Filter(1);
     EXPECT_EQ(filter.Filter(1), 0.5f);
+}
+
+TEST(MeanFilterTest, FixedWindowAnswersAsTheQueuedOneBitForBit)
+{
+    // Samples whose sums round differently by order: the fixed window must add and take them as the queue does.
+    Vec2MeanFilter queued(3);
+    FixedMeanFilter<Vector2, 3> fixed;
+    const Vector2 samples[] = {{1e8f, 0.1f}, {1, -3.3f}, {0.7f, 1e-7f}, {-2.5f, 4}, {3, 0.3f}, {1e-3f, -1e6f}};
+    for (int32_t round = 0; round < 2; ++round)
+    {
+        for (const Vector2 s : samples)
+        {
+            const Vector2 a = queued.Filter(s);
+            const Vector2 b = fixed.Filter(s);
+            EXPECT_EQ(std::bit_cast<uint64_t>(a), std::bit_cast<uint64_t>(b));
+        }
+        EXPECT_EQ(fixed.Count(), 3);
+        queued.Clear();
+        fixed.Clear();
+        EXPECT_EQ(fixed.Count(), 0);
+    }
 }
 
 struct TimeFilterTest : ::testing::Test

@@ -3,7 +3,9 @@
 #include "core/anim/time_source.h"
 #include "engine/base/log.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -33,9 +35,24 @@ void SplitDelta(Vector3 startPos, Vector3 targetPos, float& vertical, Vector3& h
 }
 } // namespace
 
-void FlySolver::DirectFlyUpdate(Vector3 dir, float flySpeed, FlyPose& trans)
+namespace
+{
+void DirectStep(Vector3 dir, float flySpeed, FlyPose& trans)
 {
     trans.position = trans.position + dir * flySpeed * CurrentTimeSource().deltaTime();
+}
+
+bool SameBits(Vector3 a, Vector3 b)
+{
+    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+           std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+}
+} // namespace
+
+void FlySolver::DirectFlyUpdate(Vector3 dir, float flySpeed, FlyPose& trans)
+{
+    DirectStep(dir, flySpeed, trans);
     trans.rotation = Quaternion::LookRotation(dir);
 }
 
@@ -86,7 +103,14 @@ void DirectFlySolver::Update(FlyPose& trans)
 {
     if (!shooter)
         return;
-    DirectFlyUpdate(dir, shooter->RangeFlySpeed(), trans);
+    DirectStep(dir, shooter->RangeFlySpeed(), trans);
+    if (!hasLook || !SameBits(dir, lookDir))
+    {
+        look = Quaternion::LookRotation(dir);
+        lookDir = dir;
+        hasLook = true;
+    }
+    trans.rotation = look;
 }
 
 GravityFlySolver::GravityFlySolver(Ref<FlyShooter> s, Vector3 targetPos) : shooter(std::move(s))

@@ -52,10 +52,18 @@ class DirectFlySolver final : public FlySolver
 {
 public:
     DirectFlySolver(Ref<FlyShooter> shooter, Vector3 targetPos);
+    /// DirectFlyUpdate along dir; the look along it is worked out again only when dir changed.
     void Update(FlyPose& trans) override;
 
     Ref<FlyShooter> shooter;
     Vector3 dir;
+
+private:
+    // The look along lookDir, bit for bit the same as LookRotation's for the same dir: every frame of a flight
+    // asked it of one direction.
+    Vector3 lookDir;
+    Quaternion look;
+    bool hasLook = false;
 };
 
 /// A gravity arc whose g and direction are fixed at construction; the horizontal speed is read every frame.

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace zev::LocalUtils::AdditionalMath
@@ -134,6 +135,28 @@ TEST_F(FlyTest, DirectSolverKeepsItsDirectionButTakesTheCurrentSpeed)
     EXPECT_FLOAT_EQ(pose.position.z, 1 + 10.0f / 30.0f + 1);
     EXPECT_EQ(pose.position.x, 1);
     EXPECT_EQ(pose.rotation, Quaternion::LookRotation({0, 0, 1}));
+}
+
+TEST_F(FlyTest, DirectSolverAnswersAsTheStepItKeepsTheLookOf)
+{
+    // Its kept look must be the step's own, frame by frame, and follow a direction set anew.
+    auto shooter = MakeRef<StubShooter>();
+    shooter->pivot = {0.3f, 1.7f, -2.1f};
+    DirectFlySolver solver(shooter, {4.9f, 0.2f, 7.3f});
+    FlyPose kept{{0.3f, 1.7f, -2.1f}, {}};
+    FlyPose stepped = kept;
+    const auto same = [](const FlyPose& a, const FlyPose& b)
+    { return std::memcmp(&a.position, &b.position, sizeof a.position) == 0 &&
+             std::memcmp(&a.rotation, &b.rotation, sizeof a.rotation) == 0; };
+    for (int32_t frame = 0; frame < 6; ++frame)
+    {
+        if (frame == 3)
+            solver.dir = Vector3(-0.6f, 0, 0.8f);
+        solver.Update(kept);
+        FlySolver::DirectFlyUpdate(solver.dir, shooter->speed, stepped);
+        EXPECT_TRUE(same(kept, stepped)) << "frame " << frame;
+    }
+    EXPECT_EQ(kept.rotation, Quaternion::LookRotation({-0.6f, 0, 0.8f}));
 }
 
 TEST_F(FlyTest, GravitySolverKeepsGFromConstructionAndReadsSpeedEachFrame)

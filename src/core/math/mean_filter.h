@@ -2,6 +2,7 @@
 
 #include "engine/base/vector.h"
 
+#include <array>
 #include <cstdint>
 #include <deque>
 
@@ -52,5 +53,39 @@ public:
     std::deque<Vector3> his;
     int32_t maxCnt = 1;
     Vector3 accVec;
+};
+/// Vec2MeanFilter's means over a window fixed at N, its samples kept in place: a filter stepped every frame of
+/// every unit touches no queue's blocks and frees none. The sums and their order are Vec2MeanFilter's.
+template <class T, int32_t N> class FixedMeanFilter final
+{
+    static_assert(N >= 1);
+
+public:
+    void Clear()
+    {
+        cnt = 0;
+        oldest = 0;
+        acc = T{};
+    }
+    T Filter(T sample)
+    {
+        if (cnt == N)
+        {
+            acc -= his[static_cast<std::size_t>(oldest)];
+            his[static_cast<std::size_t>(oldest)] = sample;
+            oldest = oldest + 1 == N ? 0 : oldest + 1;
+        }
+        else
+            his[static_cast<std::size_t>((oldest + cnt++) % N)] = sample;
+        acc += sample;
+        return acc / static_cast<float>(cnt);
+    }
+    [[nodiscard]] int32_t Count() const { return cnt; }
+
+private:
+    std::array<T, static_cast<std::size_t>(N)> his{};
+    int32_t cnt = 0;
+    int32_t oldest = 0;
+    T acc{};
 };
 } // namespace zev::LocalUtils::AdditionalMath
