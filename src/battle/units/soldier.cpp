@@ -21,6 +21,7 @@
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/component_kind.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/physics/character_controller.h"
@@ -194,8 +195,10 @@ life::Roll& RollFor(Engine& engine)
     // The turn is taken last in the input phase, where the engine's update walk takes its snapshot next; the ticks
     // follow the walk. Idle as the units' own steps were: while no unit takes steps.
     const auto idle = [roll] { return NoneTakesSteps(*roll); };
-    engine.AddFrameHook(Phase::Input, std::numeric_limits<int32_t>::max(), [roll] { TakeTurn(*roll); }, idle);
-    engine.AddFrameHook(Phase::Update, HookRank::Default, [roll] { RunSkillTicks(*roll); }, idle);
+    engine.AddFrameHook(
+        Phase::Input, std::numeric_limits<int32_t>::max(), [roll] { TakeTurn(*roll); }, idle);
+    engine.AddFrameHook(
+        Phase::Update, HookRank::Default, [roll] { RunSkillTicks(*roll); }, idle);
     // Its units are gone before the resets run; its hooks end with the engine.
     engine.AddStaticReset(
         [roll]
@@ -258,7 +261,7 @@ void life::Revive(Soldier& unit, const WarriorData& wd)
     if (Collider* own = unit.OwnCollider())
         own->SetEnabled(true);
     if (HitListener* listener = unit.hitListener.Get())
-        if (auto* volume = listener->gameObject().GetComponent<Collider>())
+        if (auto* volume = static_cast<Collider*>(listener->gameObject().FindComponent(&detail::IsKind<Collider>)))
             volume->SetEnabled(true);
     unit.fightData = FightData::Compute(*wd.data);
     unit.oriFightData = FightData::Compute(*wd.data);
@@ -285,7 +288,7 @@ void life::ClearState(Soldier& unit)
     if (CharacterController* controller = unit.Controller())
         controller->SetEnabled(false);
     if (HitListener* listener = unit.hitListener.Get())
-        if (auto* volume = listener->gameObject().GetComponent<Collider>())
+        if (auto* volume = static_cast<Collider*>(listener->gameObject().FindComponent(&detail::IsKind<Collider>)))
             volume->SetEnabled(false);
     unit.round = 0;
     unit.lockCnt = 0;
@@ -559,17 +562,23 @@ void looks::EnableWeaponCollision(Soldier& unit, bool enable)
         }
 }
 
+namespace
+{
+bool IsOwnCollider(const Component* c)
+{
+    return detail::IsKind<Collider>(c) && !detail::IsKind<CharacterController>(c);
+}
+} // namespace
+
+// By the kept kind table: a unit's life steps ask for these, and a type graph walk per component costs more.
 Collider* Soldier::OwnCollider() const
 {
-    for (Collider* c : gameObject().GetComponents<Collider>())
-        if (!dynamic_cast<CharacterController*>(c))
-            return c;
-    return nullptr;
+    return static_cast<Collider*>(gameObject().FindComponent(&IsOwnCollider));
 }
 
 CharacterController* Soldier::Controller() const
 {
-    return gameObject().GetComponent<CharacterController>();
+    return static_cast<CharacterController*>(gameObject().FindComponent(&detail::IsKind<CharacterController>));
 }
 
 namespace
