@@ -27,6 +27,22 @@ class WorldMarker : public Behaviour
 {
 };
 
+// Writes its steps to a shared log; its enable step may switch another object on or off.
+class Logged final : public Behaviour
+{
+public:
+    std::vector<std::string>* log = nullptr;
+    GameObject* toggles = nullptr;
+    bool toggleTo = true;
+    void OnEnable() override
+    {
+        log->push_back(gameObject().name + " on");
+        if (toggles)
+            toggles->SetActive(toggleTo);
+    }
+    void OnDisable() override { log->push_back(gameObject().name + " off"); }
+};
+
 class SubMarker final : public WorldMarker
 {
 };
@@ -174,6 +190,50 @@ TEST(WorldTest, ActivationRunsAwakeOnceAndEnableStepsAsTheHierarchySays)
     EXPECT_EQ(steps.seen.size(), 5u);
 }
 
+TEST(WorldTest, AnActivationWithinAnotherRunsWholeInPlaceAndTheOuterGoesOnInOrder)
+{
+    std::vector<std::string> log; // outlives the engine, whose end runs the disable steps
+    Engine engine;
+    const auto add = [&](GameObject& object, GameObject* toggles = nullptr, bool toggleTo = true)
+    {
+        Logged& logged = object.AddComponent<Logged>();
+        logged.log = &log;
+        logged.toggles = toggles;
+        logged.toggleTo = toggleTo;
+        return &logged;
+    };
+    const auto make = [&](const std::string& name, GameObject* parent)
+    {
+        GameObject& object = engine.CreateObject(name);
+        if (parent)
+            object.transform().SetParent(&parent->transform());
+        return &object;
+    };
+    GameObject* outer = make("outer", nullptr);
+    outer->SetActive(false);
+    GameObject* inner = make("inner", nullptr);
+    inner->SetActive(false);
+    GameObject* innerKid = make("innerKid", inner);
+    add(*innerKid);
+    GameObject* kidA = make("kidA", outer);
+    GameObject* kidB = make("kidB", outer);
+    add(*outer, inner);       // switches the other hierarchy on from within the walk
+    add(*outer, kidB, false); // and its own second child off before the walk reaches it
+    add(*inner);
+    add(*kidA);
+    add(*kidB);
+
+    outer->SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"outer on", "inner on", "innerKid on", "outer on", "kidA on"}));
+    EXPECT_TRUE(inner->activeInHierarchy());
+    EXPECT_FALSE(kidB->activeInHierarchy());
+
+    log.clear();
+    outer->SetActive(false);
+    EXPECT_EQ(log, (std::vector<std::string>{"outer off", "outer off", "kidA off"}));
+    EXPECT_TRUE(innerKid->activeInHierarchy());
+}
+
 TEST(WorldTest, SetParentKeepsTheWorldPoseUnlessAskedNotTo)
 {
     Engine engine;
@@ -258,12 +318,34 @@ TEST(WorldTest, AWorldStampHoldsExactlyWhileTheWorldValuesDo)
         bool moves;
     } cases[] = {
         {"nothing", [] {}, false},
-        {"its own place", [&] { leaf.SetLocalPosition({2, 0, 0}); }, true},
-        {"its parent's place", [&] { root.SetPosition({0, 0, 3}); }, true},
+        {"its own place",
+         [&] {
+             leaf.SetLocalPosition({2, 0, 0});
+         },
+         true},
+        {"its parent's place",
+         [&] {
+             root.SetPosition({0, 0, 3});
+         },
+         true},
         {"its parent's turn", [&] { root.SetLocalRotation(Quaternion::Euler(0, 90, 0)); }, true},
-        {"its parent's scale", [&] { root.SetLocalScale({2, 2, 2}); }, true},
-        {"its own scale", [&] { leaf.SetLocalScale({1, 3, 1}); }, true},
-        {"only reads", [&] { (void)root.position(); (void)leaf.rotation(); }, false},
+        {"its parent's scale",
+         [&] {
+             root.SetLocalScale({2, 2, 2});
+         },
+         true},
+        {"its own scale",
+         [&] {
+             leaf.SetLocalScale({1, 3, 1});
+         },
+         true},
+        {"only reads",
+         [&]
+         {
+             (void)root.position();
+             (void)leaf.rotation();
+         },
+         false},
     };
     for (const auto& c : cases)
     {
