@@ -30,6 +30,8 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <exception>
 #include <iterator>
 #include <limits>
@@ -247,8 +249,17 @@ void life::SkillTick(Soldier& unit)
     if (!unit.started || !unit.IsAlive() || !unit.tCheckSkill || !unit.tCheckSkill->IsReady())
         return;
     UnitLifeHooks::skillTick(unit);
-    const Vector3 p = unit.transform().position();
-    unit.MoveBody({p.x, 0, p.z});
+    const Transform& t = unit.transform();
+    const Vector3 p = t.position();
+    const Vector3 onGround{p.x, 0, p.z};
+    // A root unit on the ground would be written what it holds: left clean, its parts and colliders are not taken for
+    // moved by the frame's physics.
+    const Vector3 held = t.localPosition();
+    if (!t.parent() && std::bit_cast<uint32_t>(held.x) == std::bit_cast<uint32_t>(onGround.x) &&
+        std::bit_cast<uint32_t>(held.y) == std::bit_cast<uint32_t>(onGround.y) &&
+        std::bit_cast<uint32_t>(held.z) == std::bit_cast<uint32_t>(onGround.z))
+        return;
+    unit.MoveBody(onGround);
 }
 
 void life::Revive(Soldier& unit, const WarriorData& wd)
