@@ -18,12 +18,13 @@
 #include "engine/render/camera.h"
 #include "engine/time.h"
 #include "engine/transform.h"
+#include "engine/transform_changes.h"
 #include "engine/world.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -252,6 +253,34 @@ TEST_F(SoldierTest, TheSkillTickRunsEverySecondFrameOnRealTimeWhateverTheTimeSca
     EXPECT_EQ(unit.transform().position().y, 1);
 }
 
+TEST_F(SoldierTest, TheSkillTickGroundsALiftedUnitAndLeavesOneOnTheGroundUnmoved)
+{
+    Soldier& unit = MakeUnit(CampType::Red, 100);
+    unit.started = true;
+    unit.tCheckSkill = std::make_unique<LocalUtils::EveryDeltaTime>(0.0f); // ready at every call
+    detail::TransformChanges::Keep();
+    // Whether the tick entered the unit among the moved transforms.
+    const auto tickMoves = [&]
+    {
+        (void)unit.transform().position(); // its world pose read: a write now goes stale again
+        std::vector<const Transform*> changes;
+        (void)detail::TransformChanges::Take(changes);
+        changes.clear();
+        life::SkillTick(unit);
+        const bool complete = detail::TransformChanges::Take(changes);
+        return !complete || std::find(changes.begin(), changes.end(), &unit.transform()) != changes.end();
+    };
+    ASSERT_EQ(unit.transform().parent(), nullptr);
+    unit.MoveBody({3, 1, 4});
+    EXPECT_TRUE(tickMoves());
+    EXPECT_EQ(unit.transform().position(), Vector3(3, 0, 4));
+    EXPECT_FALSE(tickMoves());
+    EXPECT_EQ(unit.transform().position(), Vector3(3, 0, 4));
+    unit.MoveBody({3, -0.0f, 4}); // the ground's zero is written with its sign
+    EXPECT_TRUE(tickMoves());
+    EXPECT_FALSE(std::signbit(unit.transform().localPosition().y));
+}
+
 TEST_F(SoldierTest, ControlPredicatesOfAUnitWithoutBuffs)
 {
     Soldier& unit = MakeUnit(CampType::Red, 100);
@@ -301,14 +330,14 @@ enum class When
 };
 enum class Act
 {
-    Make,     // a new unit
-    MakeOff,  // a new unit switched off at once, as the pool's pre-made ones are
-    Off,      // its object inactive (the pool's recycling)
-    On,       // active again (the pool's revival)
-    Disable,  // the component disabled
-    Enable,   // and enabled again
-    Kill,     // destroyed at once
-    Destroy,  // destroyed at the frame's end
+    Make,    // a new unit
+    MakeOff, // a new unit switched off at once, as the pool's pre-made ones are
+    Off,     // its object inactive (the pool's recycling)
+    On,      // active again (the pool's revival)
+    Disable, // the component disabled
+    Enable,  // and enabled again
+    Kill,    // destroyed at once
+    Destroy, // destroyed at the frame's end
 };
 struct Step
 {
@@ -517,8 +546,9 @@ TEST(UnitRollTest, TheSkillTicksReachTheUnitsTheEngineWouldUpdateInItsOrder)
         const std::vector<std::string> engineWalk = EngineWalk(c.steps, c.frames);
         EXPECT_EQ(RollWalk(c.steps, c.frames), engineWalk) << c.what;
         // The scenario reaches somebody in most frames: empty walks on both sides would prove nothing.
-        EXPECT_GE(std::count_if(engineWalk.begin(), engineWalk.end(), [](const std::string& f) { return f.back() != ' '; }),
-                  c.frames - 2)
+        EXPECT_GE(
+            std::count_if(engineWalk.begin(), engineWalk.end(), [](const std::string& f) { return f.back() != ' '; }),
+            c.frames - 2)
             << c.what;
     }
 }
