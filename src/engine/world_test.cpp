@@ -27,6 +27,10 @@ class WorldMarker : public Behaviour
 {
 };
 
+class SubMarker final : public WorldMarker
+{
+};
+
 // Writes its steps to a shared log; its enable step may switch another object on or off.
 class Logged final : public Behaviour
 {
@@ -41,10 +45,6 @@ public:
             toggles->SetActive(toggleTo);
     }
     void OnDisable() override { log->push_back(gameObject().name + " off"); }
-};
-
-class SubMarker final : public WorldMarker
-{
 };
 
 void ExpectWorldNear(Vector3 a, Vector3 b)
@@ -318,34 +318,12 @@ TEST(WorldTest, AWorldStampHoldsExactlyWhileTheWorldValuesDo)
         bool moves;
     } cases[] = {
         {"nothing", [] {}, false},
-        {"its own place",
-         [&] {
-             leaf.SetLocalPosition({2, 0, 0});
-         },
-         true},
-        {"its parent's place",
-         [&] {
-             root.SetPosition({0, 0, 3});
-         },
-         true},
+        {"its own place", [&] { leaf.SetLocalPosition({2, 0, 0}); }, true},
+        {"its parent's place", [&] { root.SetPosition({0, 0, 3}); }, true},
         {"its parent's turn", [&] { root.SetLocalRotation(Quaternion::Euler(0, 90, 0)); }, true},
-        {"its parent's scale",
-         [&] {
-             root.SetLocalScale({2, 2, 2});
-         },
-         true},
-        {"its own scale",
-         [&] {
-             leaf.SetLocalScale({1, 3, 1});
-         },
-         true},
-        {"only reads",
-         [&]
-         {
-             (void)root.position();
-             (void)leaf.rotation();
-         },
-         false},
+        {"its parent's scale", [&] { root.SetLocalScale({2, 2, 2}); }, true},
+        {"its own scale", [&] { leaf.SetLocalScale({1, 3, 1}); }, true},
+        {"only reads", [&] { (void)root.position(); (void)leaf.rotation(); }, false},
     };
     for (const auto& c : cases)
     {

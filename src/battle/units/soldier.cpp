@@ -197,10 +197,8 @@ life::Roll& RollFor(Engine& engine)
     // The turn is taken last in the input phase, where the engine's update walk takes its snapshot next; the ticks
     // follow the walk. Idle as the units' own steps were: while no unit takes steps.
     const auto idle = [roll] { return NoneTakesSteps(*roll); };
-    engine.AddFrameHook(
-        Phase::Input, std::numeric_limits<int32_t>::max(), [roll] { TakeTurn(*roll); }, idle);
-    engine.AddFrameHook(
-        Phase::Update, HookRank::Default, [roll] { RunSkillTicks(*roll); }, idle);
+    engine.AddFrameHook(Phase::Input, std::numeric_limits<int32_t>::max(), [roll] { TakeTurn(*roll); }, idle);
+    engine.AddFrameHook(Phase::Update, HookRank::Default, [roll] { RunSkillTicks(*roll); }, idle);
     // Its units are gone before the resets run; its hooks end with the engine.
     engine.AddStaticReset(
         [roll]

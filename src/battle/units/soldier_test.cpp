@@ -21,10 +21,11 @@
 #include "engine/transform_changes.h"
 #include "engine/world.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -330,14 +331,14 @@ enum class When
 };
 enum class Act
 {
-    Make,    // a new unit
-    MakeOff, // a new unit switched off at once, as the pool's pre-made ones are
-    Off,     // its object inactive (the pool's recycling)
-    On,      // active again (the pool's revival)
-    Disable, // the component disabled
-    Enable,  // and enabled again
-    Kill,    // destroyed at once
-    Destroy, // destroyed at the frame's end
+    Make,     // a new unit
+    MakeOff,  // a new unit switched off at once, as the pool's pre-made ones are
+    Off,      // its object inactive (the pool's recycling)
+    On,       // active again (the pool's revival)
+    Disable,  // the component disabled
+    Enable,   // and enabled again
+    Kill,     // destroyed at once
+    Destroy,  // destroyed at the frame's end
 };
 struct Step
 {
@@ -546,9 +547,8 @@ TEST(UnitRollTest, TheSkillTicksReachTheUnitsTheEngineWouldUpdateInItsOrder)
         const std::vector<std::string> engineWalk = EngineWalk(c.steps, c.frames);
         EXPECT_EQ(RollWalk(c.steps, c.frames), engineWalk) << c.what;
         // The scenario reaches somebody in most frames: empty walks on both sides would prove nothing.
-        EXPECT_GE(
-            std::count_if(engineWalk.begin(), engineWalk.end(), [](const std::string& f) { return f.back() != ' '; }),
-            c.frames - 2)
+        EXPECT_GE(std::count_if(engineWalk.begin(), engineWalk.end(), [](const std::string& f) { return f.back() != ' '; }),
+                  c.frames - 2)
             << c.what;
     }
 }
