@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/component_changes.h"
+#include "engine/component_kind.h"
 #include "engine/engine.h"
 #include "engine/routine_scheduler.h"
 
@@ -105,6 +106,11 @@ bool TimerDue(double due, double now)
 }
 
 // An exception escaping a step is logged with the object's name; the frame goes on.
+Behaviour* AsBehaviour(Component* c)
+{
+    return detail::IsKind<Behaviour>(c) ? static_cast<Behaviour*>(c) : nullptr;
+}
+
 template <class F> void Guarded(const Object& c, const char* step, F&& call)
 {
     try
@@ -333,20 +339,22 @@ void World::Walk(GameObject& object, bool parentActive)
         return;
     object.activeCached = want;
 
-    std::vector<Component*> snapshot;
-    snapshot.reserve(object.components.size());
+    // The walk's snapshots go on kept stacks: a step called from here may walk again, above this walk's part, and
+    // leaves the stacks as it found them. Read by index, as that may move them.
+    const size_t first = walkComponents.size();
     for (const auto& c : object.components)
-        snapshot.push_back(c.get());
-    for (Component* c : snapshot)
+        if (detail::IsKind<Behaviour>(c.get()))
+            walkComponents.push_back(c.get());
+    const size_t end = walkComponents.size();
+    for (size_t i = first; i < end; ++i)
     {
         // Activity is re-checked before each call: a step may have changed it.
         if (object.activeCached != want || object.destroyed)
             break;
+        Component* c = walkComponents[i];
         if (c->destroyed)
             continue;
-        auto* b = dynamic_cast<Behaviour*>(c);
-        if (!b)
-            continue;
+        auto* b = static_cast<Behaviour*>(c);
         if (want)
             ActivateBehaviour(*b);
         else
@@ -354,15 +362,22 @@ void World::Walk(GameObject& object, bool parentActive)
     }
     if (!want && !object.activeCached)
     {
-        for (Component* c : snapshot)
-            if (auto* b = dynamic_cast<Behaviour*>(c); b && !c->destroyed)
-                engineRef->routines().StopAllOf(*b);
+        for (size_t i = first; i < end; ++i)
+            if (Component* c = walkComponents[i]; !c->destroyed)
+                engineRef->routines().StopAllOf(*static_cast<Behaviour*>(c));
     }
+    walkComponents.resize(first);
 
-    const std::vector<Transform*> children = object.transform().children();
-    for (Transform* child : children)
-        if (child->parent() == &object.transform())
+    const std::vector<Transform*>& children = object.transform().children();
+    if (children.empty())
+        return;
+    const size_t firstChild = walkChildren.size();
+    walkChildren.insert(walkChildren.end(), children.begin(), children.end());
+    const size_t endChild = walkChildren.size();
+    for (size_t i = firstChild; i < endChild; ++i)
+        if (Transform* child = walkChildren[i]; child->parent() == &object.transform())
             Walk(child->gameObject(), object.activeCached);
+    walkChildren.resize(firstChild);
 }
 
 void World::ActivateBehaviour(Behaviour& b)
@@ -612,7 +627,7 @@ void World::Broadcast(void (*call)(Behaviour&, bool), bool value)
     for (const auto& o : objects)
         if (o && !o->destroyed && o->activeCached)
             for (const auto& c : o->components)
-                if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->live)
+                if (auto* b = AsBehaviour(c.get()); b && b->live)
                     all.push_back(b);
     EnterCall();
     for (Behaviour* b : all)
@@ -625,9 +640,10 @@ void World::Broadcast(void (*call)(Behaviour&, bool), bool value)
 
 void World::Destroy(Object& target, float delay)
 {
-    if (auto* t = dynamic_cast<Transform*>(&target))
+    if (typeid(target) == typeid(Transform))
     {
-        LogError("Destroying the transform of '" + t->name() + "' is not allowed; destroy its object instead");
+        LogError("Destroying the transform of '" + static_cast<Transform&>(target).name() +
+                 "' is not allowed; destroy its object instead");
         return;
     }
     if (!target.IsAlive())
@@ -637,8 +653,8 @@ void World::Destroy(Object& target, float delay)
         timers.push_back({ObjectHandle(target), engineRef->clock().time() + delay});
         return;
     }
-    if (auto* o = dynamic_cast<GameObject*>(&target))
-        o->pendingDestroy = true;
+    if (typeid(target) == typeid(GameObject))
+        static_cast<GameObject&>(target).pendingDestroy = true;
     teardown.emplace_back(target);
 }
 
@@ -646,8 +662,9 @@ void World::DestroyImmediate(Object& target)
 {
     if (!target.IsAlive())
         return;
-    if (auto* o = dynamic_cast<GameObject*>(&target))
-        DestroyObjectNow(*o);
+    // GameObject is final: its test needs no walk of the type graph, and it is the common case.
+    if (typeid(target) == typeid(GameObject))
+        DestroyObjectNow(static_cast<GameObject&>(target));
     else if (auto* d = dynamic_cast<DataObject*>(&target))
         DestroyDataNow(*d);
     else if (auto* t = dynamic_cast<Transform*>(&target))
@@ -690,7 +707,7 @@ void World::DestroyComponentNow(Component& component)
         return;
     GameObject& object = component.gameObject();
     EnterCall();
-    if (auto* b = dynamic_cast<Behaviour*>(&component))
+    if (auto* b = AsBehaviour(&component))
     {
         MakeDormant(*b);
         if (b->awoken)
@@ -741,7 +758,7 @@ void World::DestroyObjectNow(GameObject& object)
     {
         behaviours.clear();
         for (const auto& c : o->components)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+            if (auto* b = AsBehaviour(c.get()))
                 behaviours.push_back(b);
         for (Behaviour* b : behaviours)
         {
@@ -774,7 +791,7 @@ void World::Bury(GameObject& object)
     for (const auto& c : object.components)
     {
         c->destroyed = true;
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+        if (auto* b = AsBehaviour(c.get()))
         {
             b->live = false;
             ForgetPendingStart(*b);

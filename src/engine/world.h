@@ -155,6 +155,8 @@ private:
     std::unique_ptr<detail::StepList> lateUpdates;
     std::unique_ptr<detail::StepList> fixedUpdates;
     std::vector<Behaviour*> scratch;
+    std::vector<Component*> walkComponents; // the activation walks' snapshots, nested walks above
+    std::vector<Transform*> walkChildren;
     uint64_t enableCounter = 0;
     // The late-update walk under way: its snapshot, how far it got and who signed up behind it.
     struct LateWalk

@@ -31,6 +31,22 @@ class SubMarker final : public WorldMarker
 {
 };
 
+// Writes its steps to a shared log; its enable step may switch another object on or off.
+class Logged final : public Behaviour
+{
+public:
+    std::vector<std::string>* log = nullptr;
+    GameObject* toggles = nullptr;
+    bool toggleTo = true;
+    void OnEnable() override
+    {
+        log->push_back(gameObject().name + " on");
+        if (toggles)
+            toggles->SetActive(toggleTo);
+    }
+    void OnDisable() override { log->push_back(gameObject().name + " off"); }
+};
+
 void ExpectWorldNear(Vector3 a, Vector3 b)
 {
     EXPECT_NEAR(a.x, b.x, 1e-4f);
@@ -172,6 +188,50 @@ TEST(WorldTest, ActivationRunsAwakeOnceAndEnableStepsAsTheHierarchySays)
     child.SetActive(true); // disabled: no enable step
     EXPECT_EQ(steps.seen.back(), "OnDisable");
     EXPECT_EQ(steps.seen.size(), 5u);
+}
+
+TEST(WorldTest, AnActivationWithinAnotherRunsWholeInPlaceAndTheOuterGoesOnInOrder)
+{
+    std::vector<std::string> log; // outlives the engine, whose end runs the disable steps
+    Engine engine;
+    const auto add = [&](GameObject& object, GameObject* toggles = nullptr, bool toggleTo = true)
+    {
+        Logged& logged = object.AddComponent<Logged>();
+        logged.log = &log;
+        logged.toggles = toggles;
+        logged.toggleTo = toggleTo;
+        return &logged;
+    };
+    const auto make = [&](const std::string& name, GameObject* parent)
+    {
+        GameObject& object = engine.CreateObject(name);
+        if (parent)
+            object.transform().SetParent(&parent->transform());
+        return &object;
+    };
+    GameObject* outer = make("outer", nullptr);
+    outer->SetActive(false);
+    GameObject* inner = make("inner", nullptr);
+    inner->SetActive(false);
+    GameObject* innerKid = make("innerKid", inner);
+    add(*innerKid);
+    GameObject* kidA = make("kidA", outer);
+    GameObject* kidB = make("kidB", outer);
+    add(*outer, inner);       // switches the other hierarchy on from within the walk
+    add(*outer, kidB, false); // and its own second child off before the walk reaches it
+    add(*inner);
+    add(*kidA);
+    add(*kidB);
+
+    outer->SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"outer on", "inner on", "innerKid on", "outer on", "kidA on"}));
+    EXPECT_TRUE(inner->activeInHierarchy());
+    EXPECT_FALSE(kidB->activeInHierarchy());
+
+    log.clear();
+    outer->SetActive(false);
+    EXPECT_EQ(log, (std::vector<std::string>{"outer off", "outer off", "kidA off"}));
+    EXPECT_TRUE(innerKid->activeInHierarchy());
 }
 
 TEST(WorldTest, SetParentKeepsTheWorldPoseUnlessAskedNotTo)

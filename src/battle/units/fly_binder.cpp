@@ -2,6 +2,7 @@
 
 #include "battle/units/soldier.h"
 #include "core/layer_manager.h"
+#include "engine/component_kind.h"
 #include "engine/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -9,15 +10,24 @@
 
 namespace zev
 {
+namespace
+{
+// Every shot decorates its effect: the kept kind table answers without a walk of the type graph.
+template <class T> T* Find(const GameObject& object)
+{
+    return static_cast<T*>(object.FindComponent(&detail::IsKind<T>));
+}
+} // namespace
+
 FlyBinder& FlyBinder::Decorate(GameObject& flyFx)
 {
-    if (auto* existing = flyFx.GetComponent<FlyBinder>())
+    if (auto* existing = Find<FlyBinder>(flyFx))
         return *existing;
-    auto* body = flyFx.GetComponent<Rigidbody>();
+    auto* body = Find<Rigidbody>(flyFx);
     if (!body)
         body = &flyFx.AddComponent<Rigidbody>();
     body->SetKinematic(true);
-    if (auto* collider = flyFx.GetComponent<Collider>())
+    if (auto* collider = Find<Collider>(flyFx))
     {
         collider->SetEnabled(true);
         collider->isTrigger = true;

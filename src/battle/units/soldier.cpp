@@ -21,6 +21,7 @@
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/component_kind.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/physics/character_controller.h"
@@ -29,6 +30,8 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <exception>
 #include <iterator>
 #include <limits>
@@ -244,8 +247,17 @@ void life::SkillTick(Soldier& unit)
     if (!unit.started || !unit.IsAlive() || !unit.tCheckSkill || !unit.tCheckSkill->IsReady())
         return;
     UnitLifeHooks::skillTick(unit);
-    const Vector3 p = unit.transform().position();
-    unit.MoveBody({p.x, 0, p.z});
+    const Transform& t = unit.transform();
+    const Vector3 p = t.position();
+    const Vector3 onGround{p.x, 0, p.z};
+    // A root unit on the ground would be written what it holds: left clean, its parts and colliders are not taken for
+    // moved by the frame's physics.
+    const Vector3 held = t.localPosition();
+    if (!t.parent() && std::bit_cast<uint32_t>(held.x) == std::bit_cast<uint32_t>(onGround.x) &&
+        std::bit_cast<uint32_t>(held.y) == std::bit_cast<uint32_t>(onGround.y) &&
+        std::bit_cast<uint32_t>(held.z) == std::bit_cast<uint32_t>(onGround.z))
+        return;
+    unit.MoveBody(onGround);
 }
 
 void life::Revive(Soldier& unit, const WarriorData& wd)
@@ -258,7 +270,7 @@ void life::Revive(Soldier& unit, const WarriorData& wd)
     if (Collider* own = unit.OwnCollider())
         own->SetEnabled(true);
     if (HitListener* listener = unit.hitListener.Get())
-        if (auto* volume = listener->gameObject().GetComponent<Collider>())
+        if (auto* volume = static_cast<Collider*>(listener->gameObject().FindComponent(&detail::IsKind<Collider>)))
             volume->SetEnabled(true);
     unit.fightData = FightData::Compute(*wd.data);
     unit.oriFightData = FightData::Compute(*wd.data);
@@ -285,7 +297,7 @@ void life::ClearState(Soldier& unit)
     if (CharacterController* controller = unit.Controller())
         controller->SetEnabled(false);
     if (HitListener* listener = unit.hitListener.Get())
-        if (auto* volume = listener->gameObject().GetComponent<Collider>())
+        if (auto* volume = static_cast<Collider*>(listener->gameObject().FindComponent(&detail::IsKind<Collider>)))
             volume->SetEnabled(false);
     unit.round = 0;
     unit.lockCnt = 0;
@@ -559,17 +571,23 @@ void looks::EnableWeaponCollision(Soldier& unit, bool enable)
         }
 }
 
+namespace
+{
+bool IsOwnCollider(const Component* c)
+{
+    return detail::IsKind<Collider>(c) && !detail::IsKind<CharacterController>(c);
+}
+} // namespace
+
+// By the kept kind table: a unit's life steps ask for these, and a type graph walk per component costs more.
 Collider* Soldier::OwnCollider() const
 {
-    for (Collider* c : gameObject().GetComponents<Collider>())
-        if (!dynamic_cast<CharacterController*>(c))
-            return c;
-    return nullptr;
+    return static_cast<Collider*>(gameObject().FindComponent(&IsOwnCollider));
 }
 
 CharacterController* Soldier::Controller() const
 {
-    return gameObject().GetComponent<CharacterController>();
+    return static_cast<CharacterController*>(gameObject().FindComponent(&detail::IsKind<CharacterController>));
 }
 
 namespace

@@ -18,11 +18,13 @@
 #include "engine/render/camera.h"
 #include "engine/time.h"
 #include "engine/transform.h"
+#include "engine/transform_changes.h"
 #include "engine/world.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -250,6 +252,34 @@ TEST_F(SoldierTest, TheSkillTickRunsEverySecondFrameOnRealTimeWhateverTheTimeSca
     unit.MoveBody({0, 1, 0});
     engine.RunFrames(3);
     EXPECT_EQ(unit.transform().position().y, 1);
+}
+
+TEST_F(SoldierTest, TheSkillTickGroundsALiftedUnitAndLeavesOneOnTheGroundUnmoved)
+{
+    Soldier& unit = MakeUnit(CampType::Red, 100);
+    unit.started = true;
+    unit.tCheckSkill = std::make_unique<LocalUtils::EveryDeltaTime>(0.0f); // ready at every call
+    detail::TransformChanges::Keep();
+    // Whether the tick entered the unit among the moved transforms.
+    const auto tickMoves = [&]
+    {
+        (void)unit.transform().position(); // its world pose read: a write now goes stale again
+        std::vector<const Transform*> changes;
+        (void)detail::TransformChanges::Take(changes);
+        changes.clear();
+        life::SkillTick(unit);
+        const bool complete = detail::TransformChanges::Take(changes);
+        return !complete || std::find(changes.begin(), changes.end(), &unit.transform()) != changes.end();
+    };
+    ASSERT_EQ(unit.transform().parent(), nullptr);
+    unit.MoveBody({3, 1, 4});
+    EXPECT_TRUE(tickMoves());
+    EXPECT_EQ(unit.transform().position(), Vector3(3, 0, 4));
+    EXPECT_FALSE(tickMoves());
+    EXPECT_EQ(unit.transform().position(), Vector3(3, 0, 4));
+    unit.MoveBody({3, -0.0f, 4}); // the ground's zero is written with its sign
+    EXPECT_TRUE(tickMoves());
+    EXPECT_FALSE(std::signbit(unit.transform().localPosition().y));
 }
 
 TEST_F(SoldierTest, ControlPredicatesOfAUnitWithoutBuffs)

@@ -455,13 +455,22 @@ inline void Animation::Advance(float deltaTime, std::vector<PendingEvent>& event
 {
     // Nothing here calls out of the component (events are sent later), so the list cannot change meanwhile.
     // A state whose time alone moves takes this frame's step when read.
+    bool visited = false;
+    bool changed = false;
     for (const auto& shared : states)
     {
         AnimationState& state = *shared;
         if (state.on && !state.lazySteps)
+        {
             AdvanceFully(state, deltaTime, events);
+            visited = true;
+            // A visited state went in neither lazy nor off; the others are not touched here.
+            changed = changed || !state.on || state.TimeAloneMoves();
+        }
     }
-    // A fade over or a clip at its end changes what the next frame visits.
+    // A fade over or a clip at its end changes what the next frame visits; else Refresh would find all as it is.
+    if (!changed && visited && Advancing())
+        return;
     Refresh(true);
 }
 
