@@ -1095,7 +1095,10 @@ TEST(BroadPhaseTest, ACarriedBallWhoseHolderWasSetAgainWhereItStoodIsFoundAsItIs
             ball.radius = 3;
         else
             ball.isTrigger = false;
-        holder.transform().SetPosition(holder.transform().position());
+        // Set to the place it holds, a transform changes nothing; set elsewhere and back, it stands where it stood.
+        const Vector3 stood = holder.transform().position();
+        holder.transform().SetPosition({0, 0, 0});
+        holder.transform().SetPosition(stood);
         std::vector<Collider*> found;
         ASSERT_TRUE(detail::CollidersNear(c.fromX, -0.1f, c.toX, 0.1f, found, ~0u, c.solidAsked));
         EXPECT_NE(std::find(found.begin(), found.end(), &ball), found.end());
