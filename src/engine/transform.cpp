@@ -123,7 +123,6 @@ void Transform::SetLocalPosition(Vector3 value)
     // change notes stay as they are.
     if (SameBits(value, localPos))
         return;
-    placedKept = false;
     localPos = value;
     MarkDirty();
 }
@@ -151,20 +150,7 @@ void Transform::SetLocalScale(Vector3 value)
 
 void Transform::SetPosition(Vector3 value)
 {
-    if (!parentPtr)
-    {
-        SetLocalPosition(value);
-        return;
-    }
-    // Most places set under a holder are set again where they stand while the holder stays: its world values hold bit
-    // for bit while its stamp does, and so would the local place worked out from them.
-    const uint32_t under = parentPtr->WorldStamp();
-    if (placedKept && placedUnder == under && SameBits(value, placedWorld))
-        return;
-    SetLocalPosition(parentPtr->InverseTransformPoint(value));
-    placedWorld = value;
-    placedUnder = under;
-    placedKept = true;
+    SetLocalPosition(parentPtr ? parentPtr->InverseTransformPoint(value) : value);
 }
 
 void Transform::SetRotation(Quaternion value)
@@ -309,7 +295,6 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
     else
         world.RemoveRoot(object);
     parentPtr = newParent;
-    placedKept = false;
     detail::ParentChanges::Note();
     if (parentPtr)
         parentPtr->childList.push_back(this);

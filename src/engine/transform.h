@@ -112,14 +112,9 @@ private:
     mutable bool stale = true;
     // Every descendant is known stale: a fresh holder of many stale children marks without visiting them.
     mutable bool descendantsStale = false;
-    // placedWorld holds: the last SetPosition was given it under the parent's world values of stamp placedUnder, and
-    // localPos is what it gave. Set there again under the same values, the place is kept without working it out.
-    bool placedKept = false;
     mutable Vector3 worldPos;
     mutable Quaternion worldRot;
     mutable Vector3 worldScale;
-    Vector3 placedWorld;
-    uint32_t placedUnder = 0;
     // In the tail padding: a wider count would grow every object. It comes round only after 2^32 refreshes of one
     // transform, far beyond the frames between two reads of a value kept by it.
     mutable uint32_t worldStamp = 0;

@@ -59,46 +59,5 @@ TEST(TransformTest, ASetMarksTheSubtreeExactlyWhenItChangesABitOfTheLocalValue)
         EXPECT_EQ(std::find(taken.begin(), taken.end(), &leaf) != taken.end(), c.marks);
     }
 }
-// A world place set again is kept only while the holder's world values and the local place it gave hold: each step
-// leaves the local place the holder's inverse gives for it now.
-TEST(TransformTest, AWorldPlaceSetAgainGivesTheLocalPlaceOfTheHolderAsItStandsNow)
-{
-    Engine engine;
-    Transform& holder = engine.CreateObject("holder").transform();
-    Transform& other = engine.CreateObject("other").transform();
-    Transform& item = engine.CreateObject("item").transform();
-    holder.SetLocalPosition({1, 0, 2});
-    holder.SetLocalRotation(Quaternion::Euler(0, 40, 0));
-    holder.SetLocalScale({2, 1, 3});
-    other.SetLocalPosition({-5, 1, 0});
-    item.SetParent(&holder, false);
-    const Vector3 at{3.25f, 0.5f, -1.75f};
-    const struct
-    {
-        const char* step;
-        std::function<void()> apply;
-    } steps[] = {
-        {"set", [] {}},
-        {"set again", [] {}},
-        {"its holder moved", [&] { holder.SetLocalPosition({1, 0, 3}); }},
-        {"its holder turned", [&] { holder.SetLocalRotation(Quaternion::Euler(0, 75, 0)); }},
-        {"its holder scaled", [&] { holder.SetLocalScale({1, 2, 0.5f}); }},
-        {"its holder's holder moved", [&] { holder.SetParent(&other, false); }},
-        {"its own local place set", [&] { item.SetLocalPosition({9, 9, 9}); }},
-        {"moved to another holder", [&] { item.SetParent(&other, false); }},
-        {"set again under it", [] {}},
-    };
-    for (const auto& s : steps)
-    {
-        SCOPED_TRACE(s.step);
-        s.apply();
-        item.SetPosition(at);
-        const Vector3 want = item.parent()->InverseTransformPoint(at);
-        const Vector3 got = item.localPosition();
-        EXPECT_EQ(std::bit_cast<uint32_t>(got.x), std::bit_cast<uint32_t>(want.x));
-        EXPECT_EQ(std::bit_cast<uint32_t>(got.y), std::bit_cast<uint32_t>(want.y));
-        EXPECT_EQ(std::bit_cast<uint32_t>(got.z), std::bit_cast<uint32_t>(want.z));
-    }
-}
 } // namespace
 } // namespace zev
