@@ -7,6 +7,7 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 namespace zev
@@ -16,6 +17,12 @@ namespace
 float SafeDivide(float a, float b)
 {
     return b != 0 ? a / b : a;
+}
+
+/// Bit for bit: -0 differs from 0 and a NaN equals its own bits, so a value that keeps its bits changes no world value.
+template <class T> bool SameBits(const T& a, const T& b)
+{
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 struct Changes
@@ -112,12 +119,18 @@ void Transform::Refresh() const
 
 void Transform::SetLocalPosition(Vector3 value)
 {
+    // Set again as it stands, as much of a battle's work does each frame: the subtree's world values, stamps and
+    // change notes stay as they are.
+    if (SameBits(value, localPos))
+        return;
     localPos = value;
     MarkDirty();
 }
 
 void Transform::SetLocalRotation(Quaternion value)
 {
+    if (SameBits(value, localRot))
+        return;
     localRot = value;
     MarkDirty();
 }
@@ -129,6 +142,8 @@ void Transform::SetLocalEulerAngles(Vector3 degrees)
 
 void Transform::SetLocalScale(Vector3 value)
 {
+    if (SameBits(value, localScaleValue))
+        return;
     localScaleValue = value;
     MarkDirty();
 }

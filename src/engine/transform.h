@@ -10,7 +10,8 @@
 namespace zev
 {
 /// Position, rotation and scale of an object, relative to its parent; part of every GameObject.
-/// World values are derived through a cache that a local change marks stale down the subtree.
+/// World values are derived through a cache that a local change marks stale down the subtree; a set to the bits the
+/// value holds is no change (stamps and the change list stay as they were).
 class Transform final : public Component
 {
 public:

@@ -1148,7 +1148,10 @@ TEST(BroadPhaseTest, ACarriedBallWhoseHolderWasSetAgainWhereItStoodIsFoundAsItIs
             ball.radius = 3;
         else
             ball.isTrigger = false;
-        holder.transform().SetPosition(holder.transform().position());
+        // Set to the place it holds, a transform changes nothing; set elsewhere and back, it stands where it stood.
+        const Vector3 stood = holder.transform().position();
+        holder.transform().SetPosition({0, 0, 0});
+        holder.transform().SetPosition(stood);
         std::vector<Collider*> found;
         ASSERT_TRUE(detail::CollidersNear(c.fromX, -0.1f, c.toX, 0.1f, found, ~0u, c.solidAsked));
         EXPECT_NE(std::find(found.begin(), found.end(), &ball), found.end());
@@ -1370,6 +1373,105 @@ TEST(BroadPhaseTest, BetweenStepsTheIndexAnswersWhatAFreshIndexOverTheSameCollid
             EXPECT_EQ(keptTriggers, anew);
             met += kept.size() + keptTriggers.size();
         }
+    }
+    EXPECT_GT(met, 100u);
+}
+
+TEST(BroadPhaseTest, SetsToTheBitsTheyHoldMoveNothingWhileTheIndexAnswersAsAFreshOne)
+{
+    // Walkers carrying trigger boxes among posts, many of them set again each query to the place, turn or scale they
+    // hold (a holder or its child). Each query of the kept index is asked again of one made just then; a post set
+    // again is not reported moved to the trigger pass, one that went elsewhere and back is.
+    Engine engine;
+    SeededUniform uniform(61);
+    std::vector<CharacterController*> walkers;
+    std::vector<BoxCollider*> carried;
+    std::vector<BoxCollider*> posts;
+    for (int32_t i = 0; i < 200; ++i)
+    {
+        GameObject& object = engine.CreateObject("w" + std::to_string(i));
+        object.transform().SetPosition({uniform(-25, 25), 0, uniform(-25, 25)});
+        object.SetLayer(8 + i % 2);
+        auto& cc = object.AddComponent<CharacterController>();
+        cc.center = {0, 1, 0};
+        cc.radius = uniform(0.3f, 0.6f);
+        walkers.push_back(&cc);
+        GameObject& hit = engine.CreateObject("hit" + std::to_string(i));
+        hit.transform().SetParent(&object.transform(), false);
+        hit.transform().SetLocalPosition({0, 1, uniform(0, 1)});
+        hit.SetLayer(object.layer());
+        auto& box = hit.AddComponent<BoxCollider>();
+        box.size = {0.8f, 2, 0.8f};
+        box.isTrigger = true;
+        carried.push_back(&box);
+    }
+    for (int32_t i = 0; i < 60; ++i)
+    {
+        GameObject& post = engine.CreateObject("post" + std::to_string(i));
+        post.transform().SetPosition({uniform(-25, 25), 0, uniform(-25, 25)});
+        post.SetLayer(8 + i % 2);
+        auto& box = post.AddComponent<BoxCollider>();
+        box.size = {uniform(0.5f, 2), 2, uniform(0.5f, 2)};
+        posts.push_back(&box);
+    }
+    const auto pick = [&uniform](const auto& list)
+    { return list[static_cast<size_t>(uniform(0, 0.999f) * static_cast<float>(list.size()))]; };
+    const auto setAgain = [&uniform](Transform& t)
+    {
+        const float kind = uniform(0, 1);
+        if (kind < 0.4f)
+            t.SetLocalPosition(t.localPosition());
+        else if (kind < 0.7f)
+            t.SetLocalRotation(t.localRotation());
+        else
+            t.SetLocalScale(t.localScale());
+    };
+    size_t met = 0;
+    for (int32_t round = 0; round < 10; ++round)
+    {
+        SCOPED_TRACE(round);
+        engine.Step(Engine::DefaultStep);
+        for (int32_t query = 0; query < 6; ++query)
+        {
+            for (int32_t k = 0; k < 20; ++k)
+                (void)pick(walkers)->Move({uniform(-1.5f, 1.5f), 0, uniform(-1.5f, 1.5f)});
+            for (int32_t k = 0; k < 30; ++k)
+            {
+                BoxCollider& c = *pick(carried);
+                setAgain(uniform(0, 1) < 0.5f ? c.transform() : *c.transform().parent());
+            }
+            const float x = uniform(-25, 25);
+            const float z = uniform(-25, 25);
+            const float side = uniform(0.5f, 3);
+            const uint32_t mask = query % 3 == 0 ? ~0u : 1u << (8 + query % 2);
+            std::vector<Collider*> kept;
+            std::vector<Collider*> keptAll;
+            ASSERT_TRUE(detail::CollidersNear(x, z, x + side, z + side, kept, mask, true));
+            ASSERT_TRUE(detail::CollidersNear(x - side, z, x, z + side, keptAll, mask));
+            detail::SpatialIndex fresh;
+            for (Collider* c : detail::PhysicsRegistry::Colliders())
+                fresh.Add(*c);
+            fresh.Refresh();
+            std::vector<Collider*> anew;
+            ASSERT_TRUE(fresh.Near(x, z, x + side, z + side, anew, mask, true));
+            EXPECT_EQ(kept, anew);
+            ASSERT_TRUE(fresh.Near(x - side, z, x, z + side, anew, mask));
+            EXPECT_EQ(keptAll, anew);
+            met += kept.size() + keptAll.size();
+        }
+        // Posts set again are not moved; one set elsewhere and back is.
+        std::vector<const Collider*> moved;
+        (void)detail::RefreshPhysicsIndex(moved);
+        BoxCollider& still = *posts[static_cast<size_t>(round)];
+        BoxCollider& back = *posts[static_cast<size_t>(30 + round)];
+        setAgain(still.transform());
+        const Vector3 stood = back.transform().position();
+        back.transform().SetPosition(stood + Vector3{0, 0, 3});
+        back.transform().SetPosition(stood);
+        moved.clear();
+        ASSERT_TRUE(detail::RefreshPhysicsIndex(moved));
+        EXPECT_EQ(std::count(moved.begin(), moved.end(), &still), 0);
+        EXPECT_EQ(std::count(moved.begin(), moved.end(), &back), 1);
     }
     EXPECT_GT(met, 100u);
 }
