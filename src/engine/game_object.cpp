@@ -62,7 +62,7 @@ void detail::ParentChanges::Note()
 
 GameObject::GameObject(World& world, std::string name_)
     : name(std::move(name_)), owner(&world), transformPart(*this, detail::LifeOf(*this)),
-      componentsStamp(NextComponentsStamp())
+      componentsStamp(NextComponentsStamp()), componentsAboveStamp(componentsStamp)
 {
 }
 
@@ -84,7 +84,16 @@ void GameObject::SetLayer(int32_t value)
 void GameObject::NoteComponents()
 {
     componentsStamp = NextComponentsStamp();
+    // Marked here, down the subtree, so that a service keeping what it found above an object asks only that object.
+    MarkComponentsAbove(componentsStamp);
     detail::ComponentChanges::Note();
+}
+
+void GameObject::MarkComponentsAbove(uint64_t stamp)
+{
+    componentsAboveStamp = stamp;
+    for (Transform* child : transformPart.children())
+        child->gameObject().MarkComponentsAbove(stamp);
 }
 
 void GameObject::SetActive(bool value)

@@ -321,7 +321,8 @@ struct alignas(64) Record
     uint32_t chainLength = 0; // 0: not known
     uint32_t chainReads = 0;
     bool bodyFound = false;
-    // The counts of component and parent changes anywhere when the chain last held: while both stay, it holds.
+    // The collider's object's stamp of components above it and the count of parent changes anywhere when the chain
+    // last held: while both stay, it holds.
     uint64_t heldComponents = ~uint64_t{0};
     uint64_t heldParents = ~uint64_t{0};
     bool receiversKept = false;
@@ -366,13 +367,14 @@ bool ChainHolds(Record& r)
 {
     if (r.chainLength == 0)
         return false;
-    // Most passes follow no component's coming or going and no change of parent anywhere: then nothing the walk
-    // reads has changed since it last held.
-    const uint64_t components = ComponentChanges::Count();
+    // Most passes follow no change of parent anywhere, and components come and go on a few objects, each marking the
+    // objects below it: then nothing the walk reads has changed since it last held.
+    const GameObject& own = r.collider->gameObject();
+    const uint64_t components = own.ComponentsAboveStamp();
     const uint64_t parents = ParentChanges::Count();
     if (r.heldComponents == components && r.heldParents == parents)
         return true;
-    const Transform* t = &r.collider->transform();
+    const Transform* t = &own.transform();
     for (uint32_t i = 0; i < r.chainLength; ++i, t = t->parent())
         if (!t || &t->gameObject() != r.chain[i] || t->gameObject().ComponentsStamp() != r.stamps[i])
             return false;
@@ -407,7 +409,7 @@ void ReadChain(Record& r)
     if (n <= Record::MaxChain)
     {
         r.chainLength = n;
-        r.heldComponents = ComponentChanges::Count();
+        r.heldComponents = r.collider->gameObject().ComponentsAboveStamp();
         r.heldParents = ParentChanges::Count();
     }
 }
