@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 namespace zev::detail
@@ -26,7 +27,11 @@ public:
 class ParentChanges final
 {
 public:
-    [[nodiscard]] static uint64_t Count();
+    /// Inline: a kept chain asks it for every collider at every pass.
+    [[nodiscard]] static uint64_t Count() { return count.load(std::memory_order_relaxed); }
     static void Note();
+
+private:
+    static std::atomic<uint64_t> count;
 };
 } // namespace zev::detail

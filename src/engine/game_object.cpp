@@ -21,7 +21,6 @@ namespace
 {
 std::atomic<uint64_t> componentChanges{0};
 std::atomic<uint64_t> layerChanges{0};
-std::atomic<uint64_t> parentChanges{0};
 std::atomic<uint64_t> componentStamps{0};
 
 uint64_t NextComponentsStamp()
@@ -50,14 +49,11 @@ void detail::LayerChanges::Note()
     layerChanges.fetch_add(1, std::memory_order_relaxed);
 }
 
-uint64_t detail::ParentChanges::Count()
-{
-    return parentChanges.load(std::memory_order_relaxed);
-}
+std::atomic<uint64_t> detail::ParentChanges::count{0};
 
 void detail::ParentChanges::Note()
 {
-    parentChanges.fetch_add(1, std::memory_order_relaxed);
+    count.fetch_add(1, std::memory_order_relaxed);
 }
 
 GameObject::GameObject(World& world, std::string name_)

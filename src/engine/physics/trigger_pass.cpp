@@ -361,20 +361,10 @@ bool Reshape(Record& r, bool mayHaveMoved)
     return false;
 }
 
-/// Whether the objects from the collider's own up to its body's (or the root) are the ones last read and no
-/// component came or went on them since: then its body and receivers are as they were.
-bool ChainHolds(Record& r)
+/// The walk of ChainHolds, for a record whose stamps moved: each object as last read, with its components.
+[[gnu::noinline]] bool ChainWalkHolds(Record& r, uint64_t components, uint64_t parents)
 {
-    if (r.chainLength == 0)
-        return false;
-    // Most passes follow no change of parent anywhere, and components come and go on a few objects, each marking the
-    // objects below it: then nothing the walk reads has changed since it last held.
-    const GameObject& own = r.collider->gameObject();
-    const uint64_t components = own.ComponentsAboveStamp();
-    const uint64_t parents = ParentChanges::Count();
-    if (r.heldComponents == components && r.heldParents == parents)
-        return true;
-    const Transform* t = &own.transform();
+    const Transform* t = &r.collider->transform();
     for (uint32_t i = 0; i < r.chainLength; ++i, t = t->parent())
         if (!t || &t->gameObject() != r.chain[i] || t->gameObject().ComponentsStamp() != r.stamps[i])
             return false;
@@ -383,6 +373,21 @@ bool ChainHolds(Record& r)
     r.heldComponents = components;
     r.heldParents = parents;
     return true;
+}
+
+/// Whether the objects from the collider's own up to its body's (or the root) are the ones last read and no
+/// component came or went on them since: then its body and receivers are as they were.
+inline bool ChainHolds(Record& r)
+{
+    if (r.chainLength == 0)
+        return false;
+    // Most passes follow no change of parent anywhere, and components come and go on a few objects, each marking the
+    // objects below it: then nothing the walk reads has changed since it last held.
+    const uint64_t components = r.collider->gameObject().ComponentsAboveStamp();
+    const uint64_t parents = ParentChanges::Count();
+    if (r.heldComponents == components && r.heldParents == parents) [[likely]]
+        return true;
+    return ChainWalkHolds(r, components, parents);
 }
 
 void ReadChain(Record& r)
