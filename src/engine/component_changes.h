@@ -10,8 +10,12 @@ namespace zev::detail
 class ComponentChanges final
 {
 public:
-    [[nodiscard]] static uint64_t Count();
+    /// Inline, as ParentChanges::Count.
+    [[nodiscard]] static uint64_t Count() { return count.load(std::memory_order_relaxed); }
     static void Note();
+
+private:
+    static std::atomic<uint64_t> count;
 };
 
 /// Counts every change of an object's layer, in every world: while it holds, every object keeps the layer it had.

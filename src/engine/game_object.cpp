@@ -19,7 +19,6 @@ const TypeInfo* RegisteredTypeOf(const std::type_info& type)
 
 namespace
 {
-std::atomic<uint64_t> componentChanges{0};
 std::atomic<uint64_t> layerChanges{0};
 std::atomic<uint64_t> componentStamps{0};
 
@@ -29,14 +28,11 @@ uint64_t NextComponentsStamp()
 }
 } // namespace
 
-uint64_t detail::ComponentChanges::Count()
-{
-    return componentChanges.load(std::memory_order_relaxed);
-}
+std::atomic<uint64_t> detail::ComponentChanges::count{0};
 
 void detail::ComponentChanges::Note()
 {
-    componentChanges.fetch_add(1, std::memory_order_relaxed);
+    count.fetch_add(1, std::memory_order_relaxed);
 }
 
 uint64_t detail::LayerChanges::Count()
