@@ -336,8 +336,11 @@ struct alignas(64) Record
     std::array<const GameObject*, MaxChain> chain{};
     std::array<uint64_t, MaxChain> stamps{}; // each chain object's components stamp when the chain was read
     std::vector<Receivers::Receiver> receivers;
+    // To a power of two: the pool is walked by a shift, not a multiply.
+    std::array<std::byte, 64> spare{};
 };
 static_assert(offsetof(Record, hears) < 3 * 64, "what every pass reads in the first three lines");
+static_assert(sizeof(Record) == 512);
 
 /// The shape and box of the record's collider now, worked out again only when its pose or sizes changed; true when
 /// they were kept. A pose known not to have moved is not read.
