@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 namespace zev::detail
@@ -9,8 +10,12 @@ namespace zev::detail
 class ComponentChanges final
 {
 public:
-    [[nodiscard]] static uint64_t Count();
+    /// Inline, as ParentChanges::Count.
+    [[nodiscard]] static uint64_t Count() { return count.load(std::memory_order_relaxed); }
     static void Note();
+
+private:
+    static std::atomic<uint64_t> count;
 };
 
 /// Counts every change of an object's layer, in every world: while it holds, every object keeps the layer it had.
@@ -26,7 +31,11 @@ public:
 class ParentChanges final
 {
 public:
-    [[nodiscard]] static uint64_t Count();
+    /// Inline: a kept chain asks it for every collider at every pass.
+    [[nodiscard]] static uint64_t Count() { return count.load(std::memory_order_relaxed); }
     static void Note();
+
+private:
+    static std::atomic<uint64_t> count;
 };
 } // namespace zev::detail

@@ -19,9 +19,7 @@ const TypeInfo* RegisteredTypeOf(const std::type_info& type)
 
 namespace
 {
-std::atomic<uint64_t> componentChanges{0};
 std::atomic<uint64_t> layerChanges{0};
-std::atomic<uint64_t> parentChanges{0};
 std::atomic<uint64_t> componentStamps{0};
 
 uint64_t NextComponentsStamp()
@@ -30,14 +28,11 @@ uint64_t NextComponentsStamp()
 }
 } // namespace
 
-uint64_t detail::ComponentChanges::Count()
-{
-    return componentChanges.load(std::memory_order_relaxed);
-}
+std::atomic<uint64_t> detail::ComponentChanges::count{0};
 
 void detail::ComponentChanges::Note()
 {
-    componentChanges.fetch_add(1, std::memory_order_relaxed);
+    count.fetch_add(1, std::memory_order_relaxed);
 }
 
 uint64_t detail::LayerChanges::Count()
@@ -50,19 +45,16 @@ void detail::LayerChanges::Note()
     layerChanges.fetch_add(1, std::memory_order_relaxed);
 }
 
-uint64_t detail::ParentChanges::Count()
-{
-    return parentChanges.load(std::memory_order_relaxed);
-}
+std::atomic<uint64_t> detail::ParentChanges::count{0};
 
 void detail::ParentChanges::Note()
 {
-    parentChanges.fetch_add(1, std::memory_order_relaxed);
+    count.fetch_add(1, std::memory_order_relaxed);
 }
 
 GameObject::GameObject(World& world, std::string name_)
     : name(std::move(name_)), owner(&world), transformPart(*this, detail::LifeOf(*this)),
-      componentsStamp(NextComponentsStamp())
+      componentsStamp(NextComponentsStamp()), componentsAboveStamp(componentsStamp)
 {
 }
 
@@ -84,7 +76,16 @@ void GameObject::SetLayer(int32_t value)
 void GameObject::NoteComponents()
 {
     componentsStamp = NextComponentsStamp();
+    // Marked here, down the subtree, so that a service keeping what it found above an object asks only that object.
+    MarkComponentsAbove(componentsStamp);
     detail::ComponentChanges::Note();
+}
+
+void GameObject::MarkComponentsAbove(uint64_t stamp)
+{
+    componentsAboveStamp = stamp;
+    for (Transform* child : transformPart.children())
+        child->gameObject().MarkComponentsAbove(stamp);
 }
 
 void GameObject::SetActive(bool value)

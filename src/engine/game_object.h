@@ -35,6 +35,9 @@ public:
     /// Changes whenever a component comes or goes, and differs between any two objects: while it holds, the
     /// components are the ones seen with it.
     [[nodiscard]] uint64_t ComponentsStamp() const { return componentsStamp; }
+    /// Changes whenever a component comes or goes on this object or any object above it: while it holds, and no
+    /// parent changed anywhere, the objects up to its root keep their components.
+    [[nodiscard]] uint64_t ComponentsAboveStamp() const { return componentsAboveStamp; }
     /// 0..31; anything else is refused with an error.
     void SetLayer(int32_t value);
     [[nodiscard]] bool activeSelf() const { return activeSelfFlag; }
@@ -123,11 +126,13 @@ private:
 
     /// A component came or went.
     void NoteComponents();
+    void MarkComponentsAbove(uint64_t stamp);
 
     World* owner;
     Transform transformPart;
     std::vector<std::unique_ptr<Component>> components; // the transform is not in here
     uint64_t componentsStamp;
+    uint64_t componentsAboveStamp;
     int32_t layerValue = 0;
     bool activeSelfFlag = true;
     bool activeCached = false;

@@ -336,6 +336,45 @@ TEST(WorldTest, AWorldStampHoldsExactlyWhileTheWorldValuesDo)
     }
 }
 
+TEST(WorldTest, AComponentsAboveStampChangesWithAComponentOnTheObjectOrAboveItOnly)
+{
+    Engine engine;
+    GameObject& top = engine.CreateObject("top");
+    GameObject& mid = engine.CreateObject("mid");
+    GameObject& leaf = engine.CreateObject("leaf");
+    GameObject& beside = engine.CreateObject("beside");
+    GameObject& below = engine.CreateObject("below");
+    mid.transform().SetParent(&top.transform(), false);
+    leaf.transform().SetParent(&mid.transform(), false);
+    beside.transform().SetParent(&mid.transform(), false);
+    below.transform().SetParent(&leaf.transform(), false);
+    const struct
+    {
+        const char* change;
+        std::function<void()> apply;
+        bool changes;
+    } cases[] = {
+        {"nothing", [] {}, false},
+        {"one added to top", [&] { top.AddComponent<Steps>(); }, true},
+        {"one added to mid", [&] { mid.AddComponent<Steps>(); }, true},
+        {"one added to itself", [&] { leaf.AddComponent<Steps>(); }, true},
+        {"one added beside it", [&] { beside.AddComponent<Steps>(); }, false},
+        {"one added below it", [&] { below.AddComponent<Steps>(); }, false},
+        {"one taken from top", [&] { engine.world().DestroyImmediate(*top.GetComponent<Steps>()); }, true},
+        {"one taken from below it", [&] { engine.world().DestroyImmediate(*below.GetComponent<Steps>()); }, false},
+        {"its own taken", [&] { engine.world().DestroyImmediate(*leaf.GetComponent<Steps>()); }, true},
+        {"a child made under mid", [&] { engine.CreateObject("new").transform().SetParent(&mid.transform(), false); },
+         false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.change);
+        const uint64_t before = leaf.ComponentsAboveStamp();
+        c.apply();
+        EXPECT_EQ(leaf.ComponentsAboveStamp() != before, c.changes);
+    }
+}
+
 TEST(WorldTest, MovingOrDestroyingAChildKeepsItsSiblingsInOrder)
 {
     Engine engine;

@@ -14,6 +14,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <typeinfo>
@@ -314,29 +315,35 @@ struct alignas(64) Record
     uint32_t movesPass = 0;
     uint32_t movedPass = 0;  // the pass whose list of moved colliders named it
     uint32_t placedGrid = 0; // the grid its box was last placed on, with what that placing found
-    bool placedOversize = false;
     std::array<int32_t, 4> placedCells{};
     int32_t layer = 0;
     uint32_t meets = 0;
-    bool trigger = false;
-    bool moves = false;
-
+    // Whether its chain holds and its receivers were kept, read at every pass, in the same line as the above.
     uint32_t chainLength = 0; // 0: not known
     uint32_t chainReads = 0;
-    bool bodyFound = false;
-    // The counts of component and parent changes anywhere when the chain last held: while both stay, it holds.
-    uint64_t heldComponents = ~uint64_t{0};
+    // When the chain last held: the counts of component and parent changes anywhere, and (below) the collider's
+    // object's stamp of components above it. While the counts stay, or the parents' count and the stamp do, it holds.
+    uint64_t heldAnyComponents = ~uint64_t{0};
     uint64_t heldParents = ~uint64_t{0};
-    bool receiversKept = false;
     uint32_t receiversRead = 0; // the chain's read they were taken with
-    uint32_t receiversPass = 0; // the pass that last took them
-    uint8_t hears = 0;          // what any of them hears
+    bool placedOversize = false;
+    bool trigger = false;
+    bool moves = false;
+    bool bodyFound = false;
+    bool receiversKept = false;
+    uint8_t hears = 0; // what any of them hears
 
+    uint64_t heldComponents = ~uint64_t{0};
+    uint32_t receiversPass = 0; // the pass that last took them
     WorldShape shape;
     std::array<const GameObject*, MaxChain> chain{};
     std::array<uint64_t, MaxChain> stamps{}; // each chain object's components stamp when the chain was read
     std::vector<Receivers::Receiver> receivers;
+    // To a power of two: the pool is walked by a shift, not a multiply.
+    std::array<std::byte, 64> spare{};
 };
+static_assert(offsetof(Record, hears) < 3 * 64, "what every pass reads in the first three lines");
+static_assert(sizeof(Record) == 512);
 
 /// The shape and box of the record's collider now, worked out again only when its pose or sizes changed; true when
 /// they were kept. A pose known not to have moved is not read.
@@ -363,27 +370,41 @@ bool Reshape(Record& r, bool mayHaveMoved)
     return false;
 }
 
+/// ChainHolds past the counts: the collider's object's stamp, else the walk, each object as last read with its
+/// components.
+[[gnu::noinline]] bool ChainHoldsSince(Record& r, uint64_t anyComponents, uint64_t parents)
+{
+    const GameObject& own = r.collider->gameObject();
+    const uint64_t components = own.ComponentsAboveStamp();
+    if (r.heldParents != parents || r.heldComponents != components)
+    {
+        const Transform* t = &own.transform();
+        for (uint32_t i = 0; i < r.chainLength; ++i, t = t->parent())
+            if (!t || &t->gameObject() != r.chain[i] || t->gameObject().ComponentsStamp() != r.stamps[i])
+                return false;
+        if (!r.bodyFound && t != nullptr)
+            return false;
+    }
+    r.heldAnyComponents = anyComponents;
+    r.heldComponents = components;
+    r.heldParents = parents;
+    return true;
+}
+
 /// Whether the objects from the collider's own up to its body's (or the root) are the ones last read and no
 /// component came or went on them since: then its body and receivers are as they were.
-bool ChainHolds(Record& r)
+inline bool ChainHolds(Record& r)
 {
     if (r.chainLength == 0)
         return false;
     // Most passes follow no component's coming or going and no change of parent anywhere: then nothing the walk
-    // reads has changed since it last held.
-    const uint64_t components = ComponentChanges::Count();
+    // reads has changed, and no object is read. Components come and go on a few objects, each marking the objects
+    // below it: with no parent changed, the collider's object's mark tells.
+    const uint64_t anyComponents = ComponentChanges::Count();
     const uint64_t parents = ParentChanges::Count();
-    if (r.heldComponents == components && r.heldParents == parents)
+    if (r.heldAnyComponents == anyComponents && r.heldParents == parents) [[likely]]
         return true;
-    const Transform* t = &r.collider->transform();
-    for (uint32_t i = 0; i < r.chainLength; ++i, t = t->parent())
-        if (!t || &t->gameObject() != r.chain[i] || t->gameObject().ComponentsStamp() != r.stamps[i])
-            return false;
-    if (!r.bodyFound && t != nullptr)
-        return false;
-    r.heldComponents = components;
-    r.heldParents = parents;
-    return true;
+    return ChainHoldsSince(r, anyComponents, parents);
 }
 
 void ReadChain(Record& r)
@@ -410,7 +431,8 @@ void ReadChain(Record& r)
     if (n <= Record::MaxChain)
     {
         r.chainLength = n;
-        r.heldComponents = ComponentChanges::Count();
+        r.heldAnyComponents = ComponentChanges::Count();
+        r.heldComponents = r.collider->gameObject().ComponentsAboveStamp();
         r.heldParents = ParentChanges::Count();
     }
 }

@@ -11,7 +11,12 @@
 #include "engine/world.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zev
@@ -379,6 +384,111 @@ TEST_F(TriggerPassTest, PairsNearTheEdgesOfTheFloatsAreFoundAsNearTheOrigin)
         for (GameObject* object : {&weapon, &unit, &other})
             engine.world().DestroyImmediate(*object);
         Step();
+    }
+}
+TEST_F(TriggerPassTest, AKeptRecordAnswersAsAFreshOneWhileTheChainAboveItsColliderChanges)
+{
+    // blade (the trigger) under mid under body (the rigid body) under top; unit is the other side. After each change
+    // a pass that kept its records from pass to pass hears and pairs as one made afresh: the kept pass's enters and
+    // stays are the fresh pass's enters.
+    GameObject& top = engine.CreateObject("top");
+    GameObject& body = engine.CreateObject("body");
+    body.transform().SetParent(&top.transform(), false);
+    const auto addBody = [](GameObject& object) -> Rigidbody&
+    {
+        auto& b = object.AddComponent<Rigidbody>();
+        b.isKinematic = true;
+        b.useGravity = false;
+        return b;
+    };
+    addBody(body);
+    GameObject& mid = engine.CreateObject("mid");
+    mid.transform().SetParent(&body.transform(), false);
+    GameObject& blade = engine.CreateObject("blade");
+    blade.transform().SetParent(&mid.transform(), false);
+    blade.AddComponent<SphereCollider>().isTrigger = true;
+    blade.AddComponent<TriggerLog>().log = &log;
+    GameObject& unit = Make("unit", {0.5f, 0, 0}, false, false);
+    // A line of objects longer than a kept chain, to put between blade and body.
+    std::vector<GameObject*> line;
+    for (int i = 0; i < 9; ++i)
+    {
+        line.push_back(&engine.CreateObject("link" + std::to_string(i)));
+        if (i > 0)
+            line[static_cast<size_t>(i)]->transform().SetParent(&line[static_cast<size_t>(i) - 1]->transform(), false);
+    }
+    const auto logOf = [](GameObject& object) { return object.GetComponent<TriggerLog>(); };
+    const auto drop = [this](Component* c) { engine.world().DestroyImmediate(*c); };
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"nothing", [] {}},
+        {"a child added to blade", [&] { engine.CreateObject("child").transform().SetParent(&blade.transform(), false); }},
+        {"a receiver on mid", [&] { mid.AddComponent<TriggerLog>().log = &log; }},
+        {"a receiver on body", [&] { body.AddComponent<TriggerLog>().log = &log; }},
+        {"a component elsewhere", [&] { unit.AddComponent<BoxCollider>().SetEnabled(false); }},
+        {"a receiver on top", [&] { top.AddComponent<TriggerLog>().log = &log; }},
+        {"the body taken from body", [&] { drop(body.GetComponent<Rigidbody>()); }},
+        {"a body on mid", [&] { addBody(mid); }},
+        {"the body taken from mid", [&] { drop(mid.GetComponent<Rigidbody>()); }},
+        {"a body on top", [&] { addBody(top); }},
+        {"a body on body again", [&] { addBody(body); }},
+        {"the receiver taken from body", [&] { drop(logOf(body)); }},
+        {"a receiver on body again", [&] { body.AddComponent<TriggerLog>().log = &log; }},
+        {"mid out from under body", [&] { mid.transform().SetParent(nullptr, true); }},
+        {"mid under top", [&] { mid.transform().SetParent(&top.transform(), true); }},
+        {"mid back under body", [&] { mid.transform().SetParent(&body.transform(), true); }},
+        {"the line between mid and body", [&]
+         {
+             line.front()->transform().SetParent(&body.transform(), true);
+             mid.transform().SetParent(&line.back()->transform(), true);
+         }},
+        {"nothing, the chain too long", [] {}},
+        {"the receiver taken from body, the chain too long", [&] { drop(logOf(body)); }},
+        {"a receiver on body, the chain too long", [&] { body.AddComponent<TriggerLog>().log = &log; }},
+        {"a body on a link", [&] { addBody(*line[4]); }},
+        {"a receiver on that link", [&] { line[4]->AddComponent<TriggerLog>().log = &log; }},
+        {"mid back under body, out of the line", [&] { mid.transform().SetParent(&body.transform(), true); }},
+        {"the receiver taken from blade", [&] { drop(logOf(blade)); }},
+        {"body out from under top", [&] { body.transform().SetParent(nullptr, true); }},
+        {"the body taken from body, top's left above nothing", [&] { drop(body.GetComponent<Rigidbody>()); }},
+    };
+    const auto collidersNow = [&]
+    {
+        std::vector<Collider*> out;
+        for (GameObject* object : {&blade, &unit})
+            for (Collider* c : object->GetComponents<Collider>())
+                if (c->enabled())
+                    out.push_back(c);
+        std::sort(out.begin(), out.end(),
+                  [](const Collider* a, const Collider* b) { return a->InstanceId() < b->InstanceId(); });
+        return out;
+    };
+    // The kept pass's exits left out, its enters and stays as touches; the fresh pass has only enters.
+    const auto touches = [this](detail::TriggerPass& pass, const std::vector<Collider*>& colliders)
+    {
+        log.clear();
+        pass.Run(colliders);
+        std::vector<std::string> out;
+        for (std::string line : log)
+        {
+            for (const char* event : {":enter ", ":stay "})
+                if (const size_t at = line.find(event); at != std::string::npos)
+                {
+                    out.push_back(line.replace(at, std::strlen(event), ":touch "));
+                    break;
+                }
+        }
+        return out;
+    };
+    detail::TriggerPass kept;
+    for (const auto& [what, change] : changes)
+    {
+        SCOPED_TRACE(what);
+        change();
+        const std::vector<Collider*> colliders = collidersNow();
+        const std::vector<std::string> got = touches(kept, colliders);
+        detail::TriggerPass fresh;
+        EXPECT_EQ(got, touches(fresh, colliders));
+        EXPECT_EQ(kept.PairCount(), fresh.PairCount());
     }
 }
 } // namespace zev
