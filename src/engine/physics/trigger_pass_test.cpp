@@ -397,7 +397,7 @@ TEST_F(TriggerPassTest, AKeptRecordAnswersAsAFreshOneWhileTheChainAboveItsCollid
     const auto addBody = [](GameObject& object) -> Rigidbody&
     {
         auto& b = object.AddComponent<Rigidbody>();
-        b.isKinematic = true;
+        b.SetKinematic(true);
         b.useGravity = false;
         return b;
     };
