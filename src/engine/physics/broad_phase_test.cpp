@@ -1463,7 +1463,7 @@ TEST(BroadPhaseTest, SetsToTheBitsTheyHoldMoveNothingWhileTheIndexAnswersAsAFres
         std::vector<const Collider*> moved;
         (void)detail::RefreshPhysicsIndex(moved);
         BoxCollider& still = *posts[static_cast<size_t>(round)];
-        BoxCollider& back = *posts[static_cast<size_t>(30 + round)];
+        BoxCollider& back = *posts[static_cast<size_t>(round) + 30];
         setAgain(still.transform());
         const Vector3 stood = back.transform().position();
         back.transform().SetPosition(stood + Vector3{0, 0, 3});
