@@ -2,12 +2,14 @@
 
 #include "engine/base/variant.h"
 #include "engine/component.h"
+#include "engine/component_kind.h"
 #include "engine/transform.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace zev
@@ -67,11 +69,11 @@ public:
     Component* AddComponent(std::string_view typeName);
 
     // Is-a matches. The transform is the first component; "InChildren" is pre-order, self first.
-    template <class T> T* GetComponent() const { return dynamic_cast<T*>(FindComponent(&Matches<T>)); }
+    template <class T> T* GetComponent() const { return As<T>(FindComponent(&Matches<T>)); }
     template <class T> std::vector<T*> GetComponents() const { return Cast<T>(CollectComponents(&Matches<T>)); }
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const
     {
-        return dynamic_cast<T*>(FindInChildren(&Matches<T>, includeInactive));
+        return As<T>(FindInChildren(&Matches<T>, includeInactive));
     }
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const
     {
@@ -79,7 +81,7 @@ public:
     }
     template <class T> T* GetComponentInParent(bool includeInactive = false) const
     {
-        return dynamic_cast<T*>(FindInParent(&Matches<T>, includeInactive));
+        return As<T>(FindInParent(&Matches<T>, includeInactive));
     }
     template <class T> std::vector<T*> GetComponentsInParent(bool includeInactive = false) const
     {
@@ -114,13 +116,21 @@ private:
     Component& Attach(std::unique_ptr<Component> component, const TypeInfo* type, uint8_t steps,
                       ComponentOrigin origin);
 
-    template <class T> static bool Matches(const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }
+    template <class T> static bool Matches(const Component* c) { return detail::IsKind<T>(c); }
+    /// A component already matched as a T; only an interface beside Component still needs the cross-cast.
+    template <class T> static T* As(Component* c)
+    {
+        if constexpr (std::is_base_of_v<Component, T>)
+            return static_cast<T*>(c);
+        else
+            return dynamic_cast<T*>(c);
+    }
     template <class T> static std::vector<T*> Cast(const std::vector<Component*>& found)
     {
         std::vector<T*> out;
         out.reserve(found.size());
         for (Component* c : found)
-            out.push_back(dynamic_cast<T*>(c));
+            out.push_back(As<T>(c));
         return out;
     }
 
