@@ -2,7 +2,6 @@
 
 #include "battle/units/soldier.h"
 #include "core/layer_manager.h"
-#include "engine/component_kind.h"
 #include "engine/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -10,24 +9,15 @@
 
 namespace zev
 {
-namespace
-{
-// Every shot decorates its effect: the kept kind table answers without a walk of the type graph.
-template <class T> T* Find(const GameObject& object)
-{
-    return static_cast<T*>(object.FindComponent(&detail::IsKind<T>));
-}
-} // namespace
-
 FlyBinder& FlyBinder::Decorate(GameObject& flyFx)
 {
-    if (auto* existing = Find<FlyBinder>(flyFx))
+    if (auto* existing = flyFx.GetComponent<FlyBinder>())
         return *existing;
-    auto* body = Find<Rigidbody>(flyFx);
+    auto* body = flyFx.GetComponent<Rigidbody>();
     if (!body)
         body = &flyFx.AddComponent<Rigidbody>();
     body->SetKinematic(true);
-    if (auto* collider = Find<Collider>(flyFx))
+    if (auto* collider = flyFx.GetComponent<Collider>())
     {
         collider->SetEnabled(true);
         collider->isTrigger = true;

@@ -270,7 +270,7 @@ void life::Revive(Soldier& unit, const WarriorData& wd)
     if (Collider* own = unit.OwnCollider())
         own->SetEnabled(true);
     if (HitListener* listener = unit.hitListener.Get())
-        if (auto* volume = static_cast<Collider*>(listener->gameObject().FindComponent(&detail::IsKind<Collider>)))
+        if (auto* volume = listener->gameObject().GetComponent<Collider>())
             volume->SetEnabled(true);
     unit.fightData = FightData::Compute(*wd.data);
     unit.oriFightData = FightData::Compute(*wd.data);
@@ -297,7 +297,7 @@ void life::ClearState(Soldier& unit)
     if (CharacterController* controller = unit.Controller())
         controller->SetEnabled(false);
     if (HitListener* listener = unit.hitListener.Get())
-        if (auto* volume = static_cast<Collider*>(listener->gameObject().FindComponent(&detail::IsKind<Collider>)))
+        if (auto* volume = listener->gameObject().GetComponent<Collider>())
             volume->SetEnabled(false);
     unit.round = 0;
     unit.lockCnt = 0;
@@ -579,7 +579,7 @@ bool IsOwnCollider(const Component* c)
 }
 } // namespace
 
-// By the kept kind table: a unit's life steps ask for these, and a type graph walk per component costs more.
+// The first collider that is not the controller, told by the kept kind table.
 Collider* Soldier::OwnCollider() const
 {
     return static_cast<Collider*>(gameObject().FindComponent(&IsOwnCollider));
@@ -587,7 +587,7 @@ Collider* Soldier::OwnCollider() const
 
 CharacterController* Soldier::Controller() const
 {
-    return static_cast<CharacterController*>(gameObject().FindComponent(&detail::IsKind<CharacterController>));
+    return gameObject().GetComponent<CharacterController>();
 }
 
 namespace
