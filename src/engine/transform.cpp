@@ -1,13 +1,13 @@
 #include "engine/transform.h"
 
 #include "engine/base/log.h"
+#include "engine/base/same_bits.h"
 #include "engine/component_changes.h"
 #include "engine/game_object.h"
 #include "engine/transform_changes.h"
 #include "engine/world.h"
 
 #include <algorithm>
-#include <cstring>
 #include <iterator>
 
 namespace zev
@@ -17,12 +17,6 @@ namespace
 float SafeDivide(float a, float b)
 {
     return b != 0 ? a / b : a;
-}
-
-/// Bit for bit: -0 differs from 0 and a NaN equals its own bits, so a value that keeps its bits changes no world value.
-template <class T> bool SameBits(const T& a, const T& b)
-{
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 struct Changes

@@ -105,12 +105,12 @@ bool TimerDue(double due, double now)
     return now + 1e-6 >= due;
 }
 
-// An exception escaping a step is logged with the object's name; the frame goes on.
 Behaviour* AsBehaviour(Component* c)
 {
     return detail::IsKind<Behaviour>(c) ? static_cast<Behaviour*>(c) : nullptr;
 }
 
+// An exception escaping a step is logged with the object's name; the frame goes on.
 template <class F> void Guarded(const Object& c, const char* step, F&& call)
 {
     try

@@ -4,13 +4,13 @@
 #include "core/util/utils.h"
 #include "engine/base/log.h"
 #include "engine/base/quaternion.h"
+#include "engine/base/same_bits.h"
 #include "engine/game_object.h"
 #include "engine/template.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/world.h"
 
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -37,11 +37,6 @@ std::shared_ptr<const Template> ShadowPlane()
         return read.value();
     }();
     return parsed;
-}
-
-bool SameBits(const Vector3& a, const Vector3& b)
-{
-    return std::memcmp(&a, &b, sizeof(Vector3)) == 0;
 }
 
 bool EndsWithSpine1(const std::string& name)
@@ -140,7 +135,7 @@ bool PlaneShadow::UpdateIdle() const
     const Transform& own = plane->transform();
     const Vector3 local = own.parent() ? own.parent()->InverseTransformPoint(target) : target;
     const Vector3 now = own.localPosition();
-    return std::memcmp(&local, &now, sizeof(Vector3)) == 0;
+    return SameBits(local, now);
 }
 
 void PlaneShadow::OnDestroy()

@@ -21,6 +21,7 @@
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/base/same_bits.h"
 #include "engine/component_kind.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -30,8 +31,6 @@
 #include "engine/world.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <exception>
 #include <iterator>
 #include <limits>
@@ -252,10 +251,7 @@ void life::SkillTick(Soldier& unit)
     const Vector3 onGround{p.x, 0, p.z};
     // A root unit on the ground would be written what it holds: left clean, its parts and colliders are not taken for
     // moved by the frame's physics.
-    const Vector3 held = t.localPosition();
-    if (!t.parent() && std::bit_cast<uint32_t>(held.x) == std::bit_cast<uint32_t>(onGround.x) &&
-        std::bit_cast<uint32_t>(held.y) == std::bit_cast<uint32_t>(onGround.y) &&
-        std::bit_cast<uint32_t>(held.z) == std::bit_cast<uint32_t>(onGround.z))
+    if (!t.parent() && SameBits(t.localPosition(), onGround))
         return;
     unit.MoveBody(onGround);
 }

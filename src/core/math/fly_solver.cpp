@@ -2,10 +2,9 @@
 
 #include "core/anim/time_source.h"
 #include "engine/base/log.h"
+#include "engine/base/same_bits.h"
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -40,13 +39,6 @@ namespace
 void DirectStep(Vector3 dir, float flySpeed, FlyPose& trans)
 {
     trans.position = trans.position + dir * flySpeed * CurrentTimeSource().deltaTime();
-}
-
-bool SameBits(Vector3 a, Vector3 b)
-{
-    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
-           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
-           std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
 }
 } // namespace
 

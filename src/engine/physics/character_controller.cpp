@@ -1,5 +1,6 @@
 #include "engine/physics/character_controller.h"
 
+#include "engine/base/same_bits.h"
 #include "engine/game_object.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/spatial_index.h"
@@ -29,14 +30,6 @@ Vector3 ClosestOnSegment(Vector3 p, Vector3 a, Vector3 b)
     if (len < 1e-12f)
         return a;
     return a + ab * std::clamp(Vector3::Dot(p - a, ab) / len, 0.0f, 1.0f);
-}
-
-/// Whether two points are the same to the bit: a projection of the same point gives the same point.
-bool SameBits(Vector3 u, Vector3 v)
-{
-    return std::bit_cast<uint32_t>(u.x) == std::bit_cast<uint32_t>(v.x) &&
-           std::bit_cast<uint32_t>(u.y) == std::bit_cast<uint32_t>(v.y) &&
-           std::bit_cast<uint32_t>(u.z) == std::bit_cast<uint32_t>(v.z);
 }
 
 /// The closest points of the segments p0-p1 and q0-q1 (a few alternating projections; exact for the

@@ -47,7 +47,8 @@ struct WorldShape
                                                        float rr)
 {
     const float scale = 1 + std::max({std::fabs(p0y), std::fabs(p1y), std::fabs(q0y), std::fabs(q1y)});
-    const float side = std::min(std::max(p0y, p1y), std::max(q0y, q1y)) - std::max(std::min(p0y, p1y), std::min(q0y, q1y));
+    const float side =
+        std::min(std::max(p0y, p1y), std::max(q0y, q1y)) - std::max(std::min(p0y, p1y), std::min(q0y, q1y));
     return side >= 1e-4f * scale && groundSq <= rr * 0.9999f - 1e-8f * scale * scale;
 }
 } // namespace zev::detail

@@ -421,7 +421,8 @@ TEST_F(TriggerPassTest, AKeptRecordAnswersAsAFreshOneWhileTheChainAboveItsCollid
     const auto drop = [this](Component* c) { engine.world().DestroyImmediate(*c); };
     const std::vector<std::pair<std::string, std::function<void()>>> changes{
         {"nothing", [] {}},
-        {"a child added to blade", [&] { engine.CreateObject("child").transform().SetParent(&blade.transform(), false); }},
+        {"a child added to blade",
+         [&] { engine.CreateObject("child").transform().SetParent(&blade.transform(), false); }},
         {"a receiver on mid", [&] { mid.AddComponent<TriggerLog>().log = &log; }},
         {"a receiver on body", [&] { body.AddComponent<TriggerLog>().log = &log; }},
         {"a component elsewhere", [&] { unit.AddComponent<BoxCollider>().SetEnabled(false); }},
