@@ -18,6 +18,7 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <limits>
 #include <random>
 #include <string>
@@ -343,48 +344,54 @@ public:
     detail::TriggerPass pass;
 };
 
-TEST(BroadPhaseTest, TheTriggerPassFindsThePairsThatComparingEveryColliderWithEveryOtherFinds)
+using Pairs = std::vector<std::pair<int32_t, int32_t>>;
+
+/// The field of each seed and lattice, stepped `steps` times: each pass's events, in their order, as comparing every
+/// pair gives, then `between` changes the field (and may check passes of its own); the fields crowded enough to say
+/// something.
+template <class Between>
+void EachPassAsComparingEveryPair(std::initializer_list<std::pair<uint32_t, float>> seeds, int32_t steps,
+                                  size_t atLeastEvents, std::vector<std::string> (Field::*pass)(), Between between)
 {
-    // On a lattice most boxes that stay put start where others start, and the pass must test those pairs anew.
-    for (const auto& [seed, lattice] : {std::pair{1u, 0.0f}, {2u, 0.0f}, {3u, 0.0f}, {4u, 0.5f}, {5u, 1.0f}})
+    for (const auto& [seed, lattice] : seeds)
     {
         SCOPED_TRACE(seed);
         Field field(seed, lattice);
-        std::vector<std::pair<int32_t, int32_t>> pairs;
+        Pairs pairs;
         size_t events = 0;
-        for (int32_t step = 0; step < 6; ++step)
+        for (int32_t step = 0; step < steps; ++step)
         {
             const std::vector<std::string> expected = field.Expected(pairs);
-            ASSERT_EQ(field.Pass(), expected) << "step " << step;
+            ASSERT_EQ((field.*pass)(), expected) << "step " << step;
             events += expected.size();
-            field.Stir();
+            between(field, pairs, step);
+            if (::testing::Test::HasFatalFailure())
+                return;
         }
-        EXPECT_GT(pairs.size(), 20u); // the field is crowded enough to say something
-        EXPECT_GT(events, 200u);
+        EXPECT_GT(pairs.size(), 20u);
+        EXPECT_GT(events, atLeastEvents);
     }
+}
+
+TEST(BroadPhaseTest, TheTriggerPassFindsThePairsThatComparingEveryColliderWithEveryOtherFinds)
+{
+    // On a lattice most boxes that stay put start where others start, and the pass must test those pairs anew.
+    const auto between = [](Field& field, Pairs&, int32_t) { field.Stir(); };
+    EachPassAsComparingEveryPair({{1u, 0.0f}, {2u, 0.0f}, {3u, 0.0f}, {4u, 0.5f}, {5u, 1.0f}}, 6, 200, &Field::Pass,
+                                 between);
 }
 
 TEST(BroadPhaseTest, APassThatFollowsTheIndexsChangesFindsWhatComparingEveryColliderFinds)
 {
-    for (const auto& [seed, lattice] : {std::pair{11u, 0.0f}, {12u, 0.0f}, {13u, 1.0f}})
+    const auto between = [](Field& field, Pairs&, int32_t step)
     {
-        SCOPED_TRACE(seed);
-        Field field(seed, lattice);
-        std::vector<std::pair<int32_t, int32_t>> pairs;
-        size_t events = 0;
-        for (int32_t step = 0; step < 10; ++step)
-        {
-            const std::vector<std::string> expected = field.Expected(pairs);
-            ASSERT_EQ(field.PassFollowingTheIndex(), expected) << "step " << step;
-            events += expected.size();
-            field.Stir();
-            field.Turn();
-            if (step % 4 == 1)
-                Field::Lapse();
-        }
-        EXPECT_GT(pairs.size(), 20u);
-        EXPECT_GT(events, 300u);
-    }
+        field.Stir();
+        field.Turn();
+        if (step % 4 == 1)
+            Field::Lapse();
+    };
+    EachPassAsComparingEveryPair({{11u, 0.0f}, {12u, 0.0f}, {13u, 1.0f}}, 10, 300, &Field::PassFollowingTheIndex,
+                                 between);
 }
 
 TEST(BroadPhaseTest, APassThatFollowsTheIndexFindsWhatComparingEveryColliderFindsWhileCollidersChangeComeAndGo)
@@ -392,43 +399,33 @@ TEST(BroadPhaseTest, APassThatFollowsTheIndexFindsWhatComparingEveryColliderFind
     // Moves, turns, scales, new parents, layers, trigger flags, sizes, colliders switched off and on, destroyed and
     // added, the layer matrix, and lapses of the index, in every mix: each pass's events, in their order, as
     // comparing every pair gives.
-    for (const auto& [seed, lattice] : {std::pair{21u, 0.0f}, {22u, 0.0f}, {23u, 0.5f}, {24u, 1.0f}})
+    const auto between = [](Field& field, Pairs& pairs, int32_t step)
     {
-        SCOPED_TRACE(seed);
-        Field field(seed, lattice);
-        std::vector<std::pair<int32_t, int32_t>> pairs;
-        size_t events = 0;
-        for (int32_t step = 0; step < 14; ++step)
+        // A pass after which nothing changed, then one after a single collider's change.
+        if (step % 4 == 0)
         {
-            const std::vector<std::string> expected = field.Expected(pairs);
-            ASSERT_EQ(field.PassFollowingTheIndex(), expected) << "step " << step;
-            events += expected.size();
-            // A pass after which nothing changed, then one after a single collider's change.
-            if (step % 4 == 0)
-            {
-                const std::vector<std::string> again = field.Expected(pairs);
-                ASSERT_EQ(field.PassFollowingTheIndex(), again) << "step " << step << ", nothing changed";
-                const std::vector<Collider*>& all = detail::PhysicsRegistry::Colliders();
-                const auto one =
-                    std::find_if(all.begin(), all.end(), [](const Collider* c) { return c->name() != "floor"; });
-                ASSERT_NE(one, all.end());
-                Transform& t = (*one)->transform();
-                t.SetPosition(t.position() + Vector3{0.5f, 0, 0});
-                const std::vector<std::string> moved = field.Expected(pairs);
-                ASSERT_EQ(field.PassFollowingTheIndex(), moved) << "step " << step << ", one moved";
-            }
-            if (step % 2 == 0)
-                field.Stir();
-            if (step % 3 == 1)
-                field.Turn();
-            if (step % 3 != 2)
-                field.Churn();
-            if (step % 5 == 3)
-                Field::Lapse();
+            const std::vector<std::string> again = field.Expected(pairs);
+            ASSERT_EQ(field.PassFollowingTheIndex(), again) << "step " << step << ", nothing changed";
+            const std::vector<Collider*>& all = detail::PhysicsRegistry::Colliders();
+            const auto one =
+                std::find_if(all.begin(), all.end(), [](const Collider* c) { return c->name() != "floor"; });
+            ASSERT_NE(one, all.end());
+            Transform& t = (*one)->transform();
+            t.SetPosition(t.position() + Vector3{0.5f, 0, 0});
+            const std::vector<std::string> moved = field.Expected(pairs);
+            ASSERT_EQ(field.PassFollowingTheIndex(), moved) << "step " << step << ", one moved";
         }
-        EXPECT_GT(pairs.size(), 20u);
-        EXPECT_GT(events, 300u);
-    }
+        if (step % 2 == 0)
+            field.Stir();
+        if (step % 3 == 1)
+            field.Turn();
+        if (step % 3 != 2)
+            field.Churn();
+        if (step % 5 == 3)
+            Field::Lapse();
+    };
+    EachPassAsComparingEveryPair({{21u, 0.0f}, {22u, 0.0f}, {23u, 0.5f}, {24u, 1.0f}}, 14, 300,
+                                 &Field::PassFollowingTheIndex, between);
 }
 
 TEST(BroadPhaseTest, APassOnTheGridOfEarlierPassesFindsWhatComparingEveryColliderFinds)
@@ -438,34 +435,23 @@ TEST(BroadPhaseTest, APassOnTheGridOfEarlierPassesFindsWhatComparingEveryCollide
     // still ones change layer, trigger flag or sizes, are switched off or destroyed and others added, while the
     // crowds march off the ground the grid was laid over, once their count has doubled, and past the passes one
     // grid is kept for.
-    for (const auto& [seed, lattice] : {std::pair{31u, 0.0f}, {32u, 1.0f}})
+    const auto between = [](Field& field, Pairs&, int32_t step)
     {
-        SCOPED_TRACE(seed);
-        Field field(seed, lattice);
-        std::vector<std::pair<int32_t, int32_t>> pairs;
-        size_t events = 0;
-        for (int32_t step = 0; step < 72; ++step)
+        const std::vector<Collider*> all = detail::PhysicsRegistry::Colliders();
+        for (size_t i = 0; i < all.size(); ++i)
         {
-            const std::vector<std::string> expected = field.Expected(pairs);
-            ASSERT_EQ(field.PassFollowingTheIndex(), expected) << "step " << step;
-            events += expected.size();
-            const std::vector<Collider*> all = detail::PhysicsRegistry::Colliders();
-            for (size_t i = 0; i < all.size(); ++i)
-            {
-                Transform& t = all[i]->transform().parent() ? *all[i]->transform().parent() : all[i]->transform();
-                if (all[i]->name() == "floor" || (step < 30 && i % 9 != static_cast<size_t>(step) % 9))
-                    continue;
-                t.SetPosition(t.position() + (step < 30 ? Vector3{field.Uniform(-1, 1), 0, 0} : Vector3{-12, 0, 2}));
-            }
-            if (step % 7 == 3)
-                field.Churn();
-            if (step == 45)
-                for (int32_t k = 0; k < 200; ++k)
-                    field.Add(field.added++);
+            Transform& t = all[i]->transform().parent() ? *all[i]->transform().parent() : all[i]->transform();
+            if (all[i]->name() == "floor" || (step < 30 && i % 9 != static_cast<size_t>(step) % 9))
+                continue;
+            t.SetPosition(t.position() + (step < 30 ? Vector3{field.Uniform(-1, 1), 0, 0} : Vector3{-12, 0, 2}));
         }
-        EXPECT_GT(pairs.size(), 20u);
-        EXPECT_GT(events, 1000u);
-    }
+        if (step % 7 == 3)
+            field.Churn();
+        if (step == 45)
+            for (int32_t k = 0; k < 200; ++k)
+                field.Add(field.added++);
+    };
+    EachPassAsComparingEveryPair({{31u, 0.0f}, {32u, 1.0f}}, 72, 1000, &Field::PassFollowingTheIndex, between);
 }
 
 TEST(BroadPhaseTest, APassAfterTheListChangedWhileEveryBoxStayedFindsWhatComparingEveryColliderFinds)
@@ -473,45 +459,34 @@ TEST(BroadPhaseTest, APassAfterTheListChangedWhileEveryBoxStayedFindsWhatCompari
     // A collider goes from the front or the middle of the list while every other box stays as it was (a pass that
     // fills no cells), then boxes move again: the still boxes in the cells are followed to their places in the list
     // as it is now. A collider comes now and then, and each change is left two passes to settle.
-    for (const auto& [seed, lattice] : {std::pair{41u, 0.0f}, {42u, 1.0f}})
+    const auto between = [](Field& field, Pairs& pairs, int32_t step)
     {
-        SCOPED_TRACE(seed);
-        Field field(seed, lattice);
-        std::vector<std::pair<int32_t, int32_t>> pairs;
-        size_t events = 0;
-        for (int32_t step = 0; step < 24; ++step)
+        const std::vector<Collider*> all = detail::PhysicsRegistry::Colliders();
+        if (step % 6 == 0)
         {
-            const std::vector<std::string> expected = field.Expected(pairs);
-            ASSERT_EQ(field.PassFollowingTheIndex(), expected) << "step " << step;
-            events += expected.size();
-            const std::vector<Collider*> all = detail::PhysicsRegistry::Colliders();
-            if (step % 6 == 0)
-            {
-                const size_t from = step % 12 == 0 ? 0 : all.size() / 2;
-                for (size_t k = from; k < all.size(); ++k)
-                    if (all[k]->name() != "floor" && all[k]->transform().childCount() == 0)
-                    {
-                        field.engine.world().DestroyImmediate(all[k]->gameObject());
-                        break;
-                    }
-            }
-            else if (step % 6 == 1)
-            {
-                const std::vector<std::string> again = field.Expected(pairs);
-                ASSERT_EQ(field.PassFollowingTheIndex(), again) << "step " << step << ", nothing changed";
-                for (size_t k = static_cast<size_t>(step); k < all.size(); k += 7)
+            const size_t from = step % 12 == 0 ? 0 : all.size() / 2;
+            for (size_t k = from; k < all.size(); ++k)
+                if (all[k]->name() != "floor" && all[k]->transform().childCount() == 0)
                 {
-                    Transform& t = all[k]->transform().parent() ? *all[k]->transform().parent() : all[k]->transform();
-                    if (all[k]->name() != "floor")
-                        t.SetPosition(t.position() + Vector3{field.Uniform(-1, 1), 0, field.Uniform(-1, 1)});
+                    field.engine.world().DestroyImmediate(all[k]->gameObject());
+                    break;
                 }
-            }
-            else if (step % 6 == 3)
-                field.Add(field.added++);
         }
-        EXPECT_GT(pairs.size(), 20u);
-        EXPECT_GT(events, 300u);
-    }
+        else if (step % 6 == 1)
+        {
+            const std::vector<std::string> again = field.Expected(pairs);
+            ASSERT_EQ(field.PassFollowingTheIndex(), again) << "step " << step << ", nothing changed";
+            for (size_t k = static_cast<size_t>(step); k < all.size(); k += 7)
+            {
+                Transform& t = all[k]->transform().parent() ? *all[k]->transform().parent() : all[k]->transform();
+                if (all[k]->name() != "floor")
+                    t.SetPosition(t.position() + Vector3{field.Uniform(-1, 1), 0, field.Uniform(-1, 1)});
+            }
+        }
+        else if (step % 6 == 3)
+            field.Add(field.added++);
+    };
+    EachPassAsComparingEveryPair({{41u, 0.0f}, {42u, 1.0f}}, 24, 300, &Field::PassFollowingTheIndex, between);
 }
 
 TEST(BroadPhaseTest, APairFollowsTheBodyItsSidesGainAndLoseBetweenPasses)
