@@ -490,12 +490,24 @@ void SpatialIndex::TakeLayers()
     // The layers' bounds follow their entries; the bound of them all holds as it is.
     layerReach.fill(0);
     layersHeld = 0;
-    for (Entry& e : entries)
+    // A crowd's pooled colliders change layers a few times a frame, each time for one object among all: the objects
+    // lie all over the heap and are asked for a few entries ahead, and only an entry whose layer changed is written
+    // in its bucket and in id order.
+    constexpr size_t Ahead = 8;
+    for (size_t i = 0; i < entries.size(); ++i)
+    {
+        if (i + Ahead < entries.size())
+            __builtin_prefetch(entries[i + Ahead].object);
+        Entry& e = entries[i];
         if (e.collider)
         {
-            e.layerBit = uint32_t{1} << (e.object->layer() & 31);
-            buckets[e.bucket][e.slot].kinds = KindsOf(e);
-            byId[e.order].layerBit = e.layerBit;
+            const uint32_t layerBit = uint32_t{1} << (e.object->layer() & 31);
+            if (layerBit != e.layerBit)
+            {
+                e.layerBit = layerBit;
+                buckets[e.bucket][e.slot].kinds = KindsOf(e);
+                byId[e.order].layerBit = e.layerBit;
+            }
             if (e.bucket != Always)
             {
                 layerReach[static_cast<size_t>(std::countr_zero(e.layerBit))] =
@@ -503,6 +515,7 @@ void SpatialIndex::TakeLayers()
                 layersHeld |= e.layerBit;
             }
         }
+    }
 }
 
 void SpatialIndex::ClearBounds()
@@ -596,8 +609,21 @@ void SpatialIndex::TakeChanges(bool solidsAsked)
 
 void SpatialIndex::TakePending()
 {
-    for (const uint32_t index : pendingEntries)
+    // The crowd's weapon and hit boxes that moved, a few hundred a step, lie all over the heap with their transforms:
+    // each entry asked for well ahead, and what it points to when it is in.
+    constexpr size_t Ahead = 4;
+    const size_t count = pendingEntries.size();
+    for (size_t k = 0; k < count; ++k)
     {
+        if (k + 2 * Ahead < count)
+            __builtin_prefetch(&entries[pendingEntries[k + 2 * Ahead]]);
+        if (k + Ahead < count)
+        {
+            const Entry& ahead = entries[pendingEntries[k + Ahead]];
+            __builtin_prefetch(ahead.transform);
+            __builtin_prefetch(ahead.collider);
+        }
+        const uint32_t index = pendingEntries[k];
         Entry& e = entries[index];
         if (!e.pending)
             continue;
