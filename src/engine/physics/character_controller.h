@@ -48,15 +48,17 @@ private:
     /// they were made from: while those hold bit for bit, so do they. Every unit's moves read each neighbour's.
     struct Kept
     {
-        std::array<uint32_t, 15> from{}; // the bits of position, rotation, scale, center, height, radius
+        // First, beside the sizes: the physics index's step asks every controller whether its box holds, which reads
+        // these and the sizes' bits alone.
         bool valid = false;
         uint32_t stamp = 0; // the transform's world stamp when from was last read
+        uint32_t made = 0;  // the boxes worked out, for BoxesMade
+        std::array<uint32_t, 15> from{}; // the bits of position, rotation, scale, center, height, radius
         detail::WorldShape shape;
         // The shape's center from the object, and its segment's half: while only the position changes, the shape
         // is these beside the new position, as its making would give it bit for bit.
         Vector3 offset;
         Vector3 along;
-        uint32_t made = 0;    // the boxes worked out, for BoxesMade
         float halfLength = 0; // of the segment, which its turn points
         float reach = 0; // LocalReach in world units
         float minX = 0;
