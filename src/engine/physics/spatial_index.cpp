@@ -609,21 +609,8 @@ void SpatialIndex::TakeChanges(bool solidsAsked)
 
 void SpatialIndex::TakePending()
 {
-    // The crowd's weapon and hit boxes that moved, a few hundred a step, lie all over the heap with their transforms:
-    // each entry asked for well ahead, and what it points to when it is in.
-    constexpr size_t Ahead = 4;
-    const size_t count = pendingEntries.size();
-    for (size_t k = 0; k < count; ++k)
+    for (const uint32_t index : pendingEntries)
     {
-        if (k + 2 * Ahead < count)
-            __builtin_prefetch(&entries[pendingEntries[k + 2 * Ahead]]);
-        if (k + Ahead < count)
-        {
-            const Entry& ahead = entries[pendingEntries[k + Ahead]];
-            __builtin_prefetch(ahead.transform);
-            __builtin_prefetch(ahead.collider);
-        }
-        const uint32_t index = pendingEntries[k];
         Entry& e = entries[index];
         if (!e.pending)
             continue;
