@@ -498,6 +498,11 @@ bool StepsTouch(const detail::WorldShape& shape, const CapsuleSweep& sw, float m
         return false;
     float free = 0;
     float t = std::min(step, reach);
+    // Most casts meet their neighbour some way along: the steps that end short of the window, the reach and giveUpAt
+    // pass every check of the loop below (and its min keeps their sums), so they are taken with one sum each.
+    const float shortOf = std::min({lo, reach, giveUpAt});
+    for (float next = t + step; next < shortOf; next = t + step)
+        t = next;
     while (t < lo)
     {
         free = t;

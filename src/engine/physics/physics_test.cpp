@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/shapes.h"
 #include "engine/physics/trigger_receiver.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -14,6 +15,7 @@
 #include <bit>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -524,6 +526,97 @@ TEST(CapsuleCastTest, AnUprightCapsuleIsMetWhereTheGroundGapCloses)
                     EXPECT_LE(hit.distance, contact + radius * 1e-3f + 2e-3f);
                 }
             }
+}
+
+TEST(CapsuleCastTest, ACastsHitIsTheOneItsStepsTakenOneByOneFindBitForBit)
+{
+    // A field of units (upright capsules and controllers of several radii), casts of radii whose half is no round
+    // number in binary, from all over it along the ground, long and short: the nearest hit and its distance are those
+    // of the search taken step by step against every collider, with no window and no short cut, bit for bit.
+    Engine engine;
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> unit(0, 1);
+    std::vector<Collider*> field;
+    for (int32_t i = 0; i < 80; ++i)
+    {
+        GameObject& object = engine.CreateObject("unit" + std::to_string(i));
+        object.transform().SetPosition({30 * unit(random) - 15, 0, 30 * unit(random) - 15});
+        if (i % 4 == 0)
+        {
+            auto& cc = object.AddComponent<CharacterController>();
+            cc.center = {0, 1, 0};
+            cc.radius = 0.3f + 0.4f * unit(random);
+            field.push_back(&cc);
+            continue;
+        }
+        auto& capsule = object.AddComponent<CapsuleCollider>();
+        capsule.center = {0, 1, 0};
+        capsule.radius = 0.3f + 0.4f * unit(random);
+        field.push_back(&capsule);
+    }
+    const auto stepByStep = [&](Vector3 a, Vector3 b, float radius, Vector3 dir, float length, float& distance)
+    {
+        const float step = std::max(radius * 0.5f, 1e-3f);
+        Collider* best = nullptr;
+        for (Collider* c : field) // in id order
+        {
+            const detail::WorldShape shape = c->WorldShape();
+            const float r = radius + shape.radius;
+            const auto touches = [&](float t)
+            { return detail::SegmentSegmentDistanceSq(a + dir * t, b + dir * t, shape.a, shape.b) <= r * r; };
+            if (touches(0))
+                continue; // overlapped at the start
+            float free = 0;
+            for (float t = std::min(step, length);; t = std::min(t + step, length))
+            {
+                if (touches(t))
+                {
+                    float hitAt = t;
+                    while (hitAt - free > radius * 1e-3f)
+                    {
+                        const float mid = (free + hitAt) * 0.5f;
+                        (touches(mid) ? hitAt : free) = mid;
+                    }
+                    if (!best || hitAt < distance)
+                    {
+                        best = c;
+                        distance = hitAt;
+                    }
+                    break;
+                }
+                free = t;
+                if (t >= length)
+                    break;
+            }
+        }
+        return best;
+    };
+    int32_t hits = 0;
+    int32_t far = 0;
+    for (int32_t k = 0; k < 600; ++k)
+    {
+        const Vector3 p{36 * unit(random) - 18, 0, 36 * unit(random) - 18};
+        const float angle = 6.2832f * unit(random);
+        const Vector3 dir{std::sin(angle), 0, std::cos(angle)};
+        const float radius = 0.3f + 0.5f * unit(random);
+        const float length = 0.5f + 20 * unit(random);
+        SCOPED_TRACE(std::to_string(k));
+        float want = 0;
+        Collider* const expected = stepByStep(p, p + Vector3{0, 2, 0}, radius, dir, length, want);
+        RaycastHit hit;
+        const bool met = Physics::CapsuleCast(p, p + Vector3{0, 2, 0}, radius, dir, hit, length);
+        ASSERT_EQ(met, expected != nullptr);
+        EXPECT_EQ(Physics::CapsuleCastHitsAny(p, p + Vector3{0, 2, 0}, radius, dir, length), met);
+        if (!met)
+            continue;
+        ++hits;
+        far += want > 8 * radius ? 1 : 0;
+        EXPECT_EQ(hit.collider, expected);
+        EXPECT_EQ(std::bit_cast<uint32_t>(hit.distance), std::bit_cast<uint32_t>(want)) << hit.distance << " " << want;
+    }
+    // Hits far along, past many steps that touch nothing, were asked.
+    EXPECT_GT(far, 50);
+    EXPECT_GT(hits, far);
 }
 
 TEST(CapsuleCastTest, TheBlockersTriedFirstChangeNoAnswerEvenWhenTheyWentAwayOrOff)
