@@ -556,6 +556,11 @@ void SpatialIndex::TakeChanges(bool solidsAsked)
         RefreshAll();
         return;
     }
+    // A query takes the few changes since the last one (the last mover's own and its children's): the slots they
+    // look up, spread over the table, are asked for together so that their misses overlap.
+    const size_t mask = byTransform.size() - 1;
+    for (const Transform* t : changes)
+        __builtin_prefetch(&byTransform[TransformSlot(t, mask)]);
     for (const Transform* t : changes)
     {
         if (!MayHold(t))
