@@ -3,11 +3,11 @@
 #include "engine/base/log.h"
 #include "engine/component_changes.h"
 #include "engine/game_object.h"
+#include "engine/template_json.h"
 #include "engine/type_registry.h"
 #include "engine/world.h"
 
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <unordered_map>
 
 namespace zev
@@ -15,7 +15,6 @@ namespace zev
 namespace
 {
 constexpr int MaxDepth = 64;
-constexpr size_t MaxTemplateBytes = 64u << 20;
 
 using Json = nlohmann::ordered_json; // properties apply in the order written
 
@@ -252,12 +251,19 @@ Template::~Template() = default;
 
 Result<std::shared_ptr<const Template>> Template::FromJson(std::string_view json, std::string_view source)
 {
-    if (json.size() > MaxTemplateBytes)
+    if (json.size() > MaxJsonBytes)
         return MakeError(std::string(source) + ": larger than 64 MiB");
-    const Json j = Json::parse(json.begin(), json.end(), nullptr, false);
-    if (j.is_discarded())
+    Json j;
+    OrderedJsonBuilder builder(j);
+    if (!Json::sax_parse(json.begin(), json.end(), &builder, nlohmann::detail::input_format_t::json, true))
         return MakeError(std::string(source) + ": not valid JSON");
-    auto node = ReadNode(j, 0, source, "");
+    return FromParsed(j, source);
+}
+
+Result<std::shared_ptr<const Template>> Template::FromParsed(const nlohmann::ordered_json& root,
+                                                             std::string_view source)
+{
+    auto node = ReadNode(root, 0, source, "");
     if (!node)
         return node.error();
     return std::shared_ptr<const Template>(std::make_shared<Template>(std::move(node.value())));
