@@ -3,11 +3,11 @@
 #include "engine/base/log.h"
 #include "engine/component_changes.h"
 #include "engine/game_object.h"
-#include "engine/template_json.h"
 #include "engine/type_registry.h"
 #include "engine/world.h"
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <unordered_map>
 
 namespace zev
@@ -269,9 +269,8 @@ Result<std::shared_ptr<const Template>> Template::FromJson(std::string_view json
 {
     if (json.size() > MaxJsonBytes)
         return MakeError(std::string(source) + ": larger than 64 MiB");
-    Json j;
-    OrderedJsonBuilder builder(j);
-    if (!Json::sax_parse(json.begin(), json.end(), &builder, nlohmann::detail::input_format_t::json, true))
+    const Json j = Json::parse(json.begin(), json.end(), nullptr, false);
+    if (j.is_discarded())
         return MakeError(std::string(source) + ": not valid JSON");
     return FromParsed(j, source);
 }

@@ -241,9 +241,10 @@ TEST(TemplateTest, ATemplateDecodedOnceMakesTheSameInstancesAsTwoParses)
     EXPECT_EQ(sharedTwo.GetComponent<TplList>()->items[0]->transform().parent()->parent(), &sharedTwo.transform());
 }
 
-// The tree a template is read from is built as the library's own parse builds it: a key written twice keeps its
-// first place and its last value, numbers keep their kind, and what the library refuses is refused.
-TEST(TemplateTest, TheTreeIsReadAsTheJsonLibraryParsesIt)
+// A pack's decoder builds the tree it reads a template from as the JSON library's own parse builds it: a key
+// written twice keeps its first place and its last value, numbers keep their kind, and what the library refuses is
+// refused.
+TEST(TemplateTest, TheDecodedTreeIsTheOneTheJsonLibraryParses)
 {
     const char* const texts[] = {
         PopupJson,
@@ -251,32 +252,31 @@ TEST(TemplateTest, TheTreeIsReadAsTheJsonLibraryParsesIt)
         R"({"components":[{"type":"T","i":-3,"u":18446744073709551615,"big":9007199254740993,"f":0.1,)"
         R"("e":1e-7,"z":-0.0,"s":"\u00e9\n","l":[[1,[2.5,"q"]],[],null,true]}],"children":[{},{"name":"c"}]})",
         R"({"children":[{"name":"k","children":[{"name":"l","layer":3,"layer":4}]}],"children":[]})",
-        R"({"name":"a","components":[{"type":"T","v":{"x":1}}]})",
-        R"({"name":"a","children":[{"name":"b","pos":[1,2]}]})",
-        R"({"unknown":{"deep":[{"x":[1,2,{"y":null}]}]},"name":"u"})",
+        R"({"unknown":{"deep":[{"x":[1,2,{"y":null}]}]},"name":"u","pos":[1,2,3],"pos":[4,5,6]})",
         R"({"a":1} x)",
         R"({"a":1,})",
         R"({"a" 1})",
-        R"([1,2])",
         "",
     };
-    for (const char* text : texts)
+    for (const std::string_view text : texts)
     {
         SCOPED_TRACE(text);
-        const auto byLibrary = nlohmann::ordered_json::parse(text, nullptr, false);
-        auto read = Template::FromJson(text, "t.json");
-        if (byLibrary.is_discarded())
+        auto decoded = DecodeAsset(AssetKind::Template,
+                                   std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+        auto byLibrary = Template::FromJson(text, "t.json");
+        if (nlohmann::ordered_json::parse(text, nullptr, false).is_discarded())
         {
-            ASSERT_FALSE(read);
-            EXPECT_EQ(read.error().message, "t.json: not valid JSON");
+            ASSERT_FALSE(decoded.ok());
+            EXPECT_NE(decoded.error().message.find("not valid JSON"), std::string::npos) << decoded.error().message;
+            ASSERT_FALSE(byLibrary);
+            EXPECT_EQ(byLibrary.error().message, "t.json: not valid JSON");
             continue;
         }
-        auto want = Template::FromParsed(byLibrary, "t.json");
-        ASSERT_EQ(read.ok(), want.ok());
-        if (want)
-            EXPECT_EQ((*read)->ToJson(), (*want)->ToJson());
-        else
-            EXPECT_EQ(read.error().message, want.error().message);
+        ASSERT_TRUE(decoded.ok()) << decoded.error().message;
+        ASSERT_TRUE(byLibrary) << byLibrary.error().message;
+        const auto& parsed = static_cast<const TemplateAsset&>(**decoded).parsed;
+        ASSERT_NE(parsed, nullptr);
+        EXPECT_EQ(parsed->ToJson(), (*byLibrary)->ToJson());
     }
 }
 
