@@ -135,7 +135,8 @@ Result<void> ResourcePack::Impl::Index()
     if (auto refused = budget.RefuseCount(static_cast<uint64_t>(count)))
         return PackError(PackErrorCode::TooLarge, label, *refused);
 
-    std::unordered_map<std::string, EntryInfo> entries;
+    // Keyed by libzip's own copies of the names, which live while the archive is open.
+    std::unordered_map<std::string_view, EntryInfo> entries;
     entries.reserve(static_cast<size_t>(count));
     for (zip_int64_t i = 0; i < count; ++i)
     {
@@ -145,22 +146,22 @@ Result<void> ResourcePack::Impl::Index()
             (stat.valid & ZIP_STAT_SIZE) == 0)
             return PackError(PackErrorCode::Corrupt, label,
                              "entry " + std::to_string(i) + ": " + zip_strerror(archive));
-        std::string entryName = stat.name;
+        const std::string_view entryName = stat.name;
         if (auto checked = CheckPackName(entryName, "zip entry"); !checked)
             return PackError(PackErrorCode::UnsafeName, label, checked.error().message);
         if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 && stat.encryption_method != ZIP_EM_NONE)
-            return PackError(PackErrorCode::Corrupt, label, "entry \"" + entryName + "\" is encrypted");
+            return PackError(PackErrorCode::Corrupt, label, "entry \"" + std::string(entryName) + "\" is encrypted");
         if (auto refused = budget.RefuseEntry(entryName, stat.size))
             return PackError(PackErrorCode::TooLarge, label, *refused);
-        if (!entries.try_emplace(std::move(entryName), EntryInfo{static_cast<zip_uint64_t>(i), stat.size}).second)
+        if (!entries.try_emplace(entryName, EntryInfo{static_cast<zip_uint64_t>(i), stat.size}).second)
             return PackError(PackErrorCode::Corrupt, label, "entry \"" + std::string(stat.name) + "\" appears twice");
     }
 
     // The binary index when the pack has one (a parse of the JSON was most of an open's cost), else the JSON.
-    auto indexEntry = entries.find(std::string(PackBinaryIndexEntry));
+    auto indexEntry = entries.find(PackBinaryIndexEntry);
     const bool binary = indexEntry != entries.end();
     if (!binary)
-        indexEntry = entries.find(std::string(PackIndexEntry));
+        indexEntry = entries.find(PackIndexEntry);
     if (indexEntry == entries.end())
         return PackError(PackErrorCode::Corrupt, label, "no " + std::string(PackIndexEntry) + " (not a resource pack)");
     const std::string_view indexName = binary ? PackBinaryIndexEntry : PackIndexEntry;
