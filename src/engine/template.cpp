@@ -15,7 +15,6 @@ namespace zev
 namespace
 {
 constexpr int MaxDepth = 64;
-constexpr size_t MaxTemplateBytes = 64u << 20;
 
 using Json = nlohmann::ordered_json; // properties apply in the order written
 
@@ -24,10 +23,26 @@ Error Fail(std::string_view source, const std::string& where, const std::string&
     return MakeError(std::string(source) + ": " + where + ": " + what);
 }
 
-Result<Variant> ToVariant(const Json& j, int depth, std::string_view source, const std::string& where)
+// Where a property's value is, spelled out only when it is refused: most values are not.
+struct PropertyPlace
+{
+    const std::string& node;
+    std::string_view type;
+    std::string_view key;
+
+    [[nodiscard]] std::string Text() const
+    {
+        std::string text;
+        text.reserve(node.size() + type.size() + key.size() + 2);
+        text.append(node).append("#").append(type).append(".").append(key);
+        return text;
+    }
+};
+
+Result<Variant> ToVariant(const Json& j, int depth, std::string_view source, const PropertyPlace& where)
 {
     if (depth > MaxDepth)
-        return Fail(source, where, "values nested too deeply");
+        return Fail(source, where.Text(), "values nested too deeply");
     switch (j.type())
     {
     case Json::value_t::null:
@@ -68,7 +83,7 @@ Result<Variant> ToVariant(const Json& j, int depth, std::string_view source, con
         return Variant(std::move(list));
     }
     default:
-        return Fail(source, where, "objects are not property values");
+        return Fail(source, where.Text(), "objects are not property values");
     }
 }
 
@@ -172,7 +187,7 @@ Result<TemplateNode> ReadNode(const Json& j, int depth, std::string_view source,
             {
                 if (key == "type")
                     continue;
-                auto v = ToVariant(value, 0, source, where + "#" + component.type + "." + key);
+                auto v = ToVariant(value, 0, source, PropertyPlace{where, component.type, key});
                 if (!v)
                     return v.error();
                 component.properties.emplace_back(key, std::move(v.value()));
@@ -252,12 +267,18 @@ Template::~Template() = default;
 
 Result<std::shared_ptr<const Template>> Template::FromJson(std::string_view json, std::string_view source)
 {
-    if (json.size() > MaxTemplateBytes)
+    if (json.size() > MaxJsonBytes)
         return MakeError(std::string(source) + ": larger than 64 MiB");
     const Json j = Json::parse(json.begin(), json.end(), nullptr, false);
     if (j.is_discarded())
         return MakeError(std::string(source) + ": not valid JSON");
-    auto node = ReadNode(j, 0, source, "");
+    return FromParsed(j, source);
+}
+
+Result<std::shared_ptr<const Template>> Template::FromParsed(const nlohmann::ordered_json& root,
+                                                             std::string_view source)
+{
+    auto node = ReadNode(root, 0, source, "");
     if (!node)
         return node.error();
     return std::shared_ptr<const Template>(std::make_shared<Template>(std::move(node.value())));

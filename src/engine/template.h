@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -48,10 +49,17 @@ public:
     Template(const Template&) = delete;
     Template& operator=(const Template&) = delete;
 
+    /// Text beyond this is refused unread.
+    static constexpr size_t MaxJsonBytes = 64u << 20;
+
     /// Refuses malformed JSON, wrong field types and nesting beyond 64 levels; the message says
     /// where (source and node path).
     static Result<std::shared_ptr<const Template>> FromJson(std::string_view json,
                                                             std::string_view source = "template");
+    /// The same from JSON already parsed in the order written (a pack's decoder parses it once): refuses
+    /// wrong field types and deep nesting with FromJson's messages.
+    static Result<std::shared_ptr<const Template>> FromParsed(const nlohmann::ordered_json& root,
+                                                              std::string_view source = "template");
     [[nodiscard]] std::string ToJson() const;
 
     [[nodiscard]] const TemplateNode& root() const { return rootNode; }

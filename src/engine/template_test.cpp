@@ -1,3 +1,4 @@
+#include "engine/assets/asset_codec.h"
 #include "engine/async_operation.h"
 #include "engine/base/handle.h"
 #include "engine/base/log.h"
@@ -11,6 +12,8 @@
 #include "testing/template_builder.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace zev
 {
@@ -157,6 +160,147 @@ TEST(TemplateTest, BadJsonIsRefusedWithWhereItWentWrong)
     for (int i = 0; i < 100; ++i)
         deep += "]}";
     EXPECT_FALSE(Template::FromJson(deep));
+}
+
+namespace
+{
+std::string PathWithin(const GameObject* object, const GameObject& root)
+{
+    if (!object)
+        return "none";
+    std::string path;
+    for (const Transform* at = &object->transform(); at; at = at->parent())
+    {
+        if (at == &root.transform())
+            return "@" + path;
+        path = at->gameObject().name + (path.empty() ? "" : "/" + path);
+    }
+    return "outside:" + path; // a reference that left its own instance
+}
+
+// Everything the popup's instance holds, its references as paths inside the instance they belong to.
+void Describe(const GameObject& object, const GameObject& root, std::ostringstream& out)
+{
+    const Transform& at = object.transform();
+    out << object.name << ' ' << object.activeSelf() << ' ' << object.layer() << ' ' << object.tag << ' '
+        << at.localPosition().x << ',' << at.localPosition().y << ',' << at.localPosition().z << ' '
+        << at.localEulerAngles().y << ' ' << at.localScale().x << " [";
+    if (const auto* label = object.GetComponent<TplLabel>())
+        out << "label " << label->text << ' ' << label->depth << ' ' << label->alpha << ' ' << label->offset.x
+            << ' ' << label->awakeSawText << ' ';
+    if (const auto* fancy = object.GetComponent<TplFancyLabel>())
+        out << "fancy " << fancy->bold << ' ';
+    if (const auto* list = object.GetComponent<TplList>())
+    {
+        out << "list";
+        for (const auto& item : list->items)
+            out << ' ' << PathWithin(item.Get(), root);
+        out << " label " << (list->label ? PathWithin(&list->label->gameObject(), root) : "none") << ' ';
+    }
+    out << "] {";
+    for (int32_t i = 0; i < at.childCount(); ++i)
+        Describe(at.GetChild(i)->gameObject(), root, out);
+    out << "} ";
+}
+
+std::string Described(const GameObject& instance)
+{
+    std::ostringstream out;
+    Describe(instance, instance, out);
+    return out.str();
+}
+} // namespace
+
+TEST(TemplateTest, ATemplateDecodedOnceMakesTheSameInstancesAsTwoParses)
+{
+    const std::string_view text(PopupJson);
+    auto decoded = DecodeAsset(AssetKind::Template,
+                               std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    ASSERT_TRUE(decoded.ok()) << decoded.error().message;
+    const auto& asset = static_cast<const TemplateAsset&>(**decoded);
+    ASSERT_NE(asset.parsed, nullptr);
+    EXPECT_EQ(asset.json, text);
+    auto first = Template::FromJson(text);
+    auto second = Template::FromJson(text);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(asset.parsed->ToJson(), (*first)->ToJson());
+
+    Engine engine;
+    World& world = engine.world();
+    const GameObject& sharedOne = world.Instantiate(*asset.parsed);
+    const GameObject& sharedTwo = world.Instantiate(*asset.parsed);
+    const GameObject& parsedOne = world.Instantiate(**first);
+    const GameObject& parsedTwo = world.Instantiate(**second);
+    const std::string want = Described(parsedOne);
+    EXPECT_NE(want.find("list @window/title @window/close label @window/title"), std::string::npos) << want;
+    EXPECT_EQ(Described(parsedTwo), want);
+    EXPECT_EQ(Described(sharedOne), want);
+    EXPECT_EQ(Described(sharedTwo), want);
+    // The second instance of the shared tree is its own: its references point into it, not into the first.
+    EXPECT_NE(&sharedOne, &sharedTwo);
+    EXPECT_EQ(sharedTwo.GetComponent<TplList>()->items[0]->transform().parent()->parent(), &sharedTwo.transform());
+}
+
+// A pack's decoder builds the tree it reads a template from as the JSON library's own parse builds it: a key
+// written twice keeps its first place and its last value, numbers keep their kind, and what the library refuses is
+// refused.
+TEST(TemplateTest, TheDecodedTreeIsTheOneTheJsonLibraryParses)
+{
+    const char* const texts[] = {
+        PopupJson,
+        R"({"name":"a","name":"b","components":[{"type":"test.Label","text":"x","depth":1,"text":"y"}]})",
+        R"({"components":[{"type":"T","i":-3,"u":18446744073709551615,"big":9007199254740993,"f":0.1,)"
+        R"("e":1e-7,"z":-0.0,"s":"\u00e9\n","l":[[1,[2.5,"q"]],[],null,true]}],"children":[{},{"name":"c"}]})",
+        R"({"children":[{"name":"k","children":[{"name":"l","layer":3,"layer":4}]}],"children":[]})",
+        R"({"unknown":{"deep":[{"x":[1,2,{"y":null}]}]},"name":"u","pos":[1,2,3],"pos":[4,5,6]})",
+        R"({"a":1} x)",
+        R"({"a":1,})",
+        R"({"a" 1})",
+        "",
+    };
+    for (const std::string_view text : texts)
+    {
+        SCOPED_TRACE(text);
+        auto decoded = DecodeAsset(AssetKind::Template,
+                                   std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+        auto byLibrary = Template::FromJson(text, "t.json");
+        if (nlohmann::ordered_json::parse(text, nullptr, false).is_discarded())
+        {
+            ASSERT_FALSE(decoded.ok());
+            EXPECT_NE(decoded.error().message.find("not valid JSON"), std::string::npos) << decoded.error().message;
+            ASSERT_FALSE(byLibrary);
+            EXPECT_EQ(byLibrary.error().message, "t.json: not valid JSON");
+            continue;
+        }
+        ASSERT_TRUE(decoded.ok()) << decoded.error().message;
+        ASSERT_TRUE(byLibrary) << byLibrary.error().message;
+        const auto& parsed = static_cast<const TemplateAsset&>(**decoded).parsed;
+        ASSERT_NE(parsed, nullptr);
+        EXPECT_EQ(parsed->ToJson(), (*byLibrary)->ToJson());
+    }
+}
+
+// The decoder refuses what is not a template at all; text it takes that the reader refuses keeps no tree, and the
+// reader says why where a record is made of it.
+TEST(TemplateTest, ADecodedTemplateTheReaderRefusesKeepsNoTree)
+{
+    const std::string text = R"({"name":"a","layer":40})";
+    auto decoded =
+        DecodeAsset(AssetKind::Template, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    ASSERT_TRUE(decoded.ok()) << decoded.error().message;
+    const auto& asset = static_cast<const TemplateAsset&>(**decoded);
+    EXPECT_EQ(asset.parsed, nullptr);
+    EXPECT_EQ(asset.json, text);
+    auto read = Template::FromJson(asset.json, "ui/a");
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().message, "ui/a: a: \"layer\" must be an integer 0..31");
+
+    for (const std::string bad : {"[1]", "{\"a\":[1,}", "{\"a\":1} {}"})
+    {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(
+            DecodeAsset(AssetKind::Template, std::span(reinterpret_cast<const uint8_t*>(bad.data()), bad.size())));
+    }
 }
 
 TEST(TemplateTest, CopyingALiveObjectCopiesPropertiesAndRemapsInnerReferences)

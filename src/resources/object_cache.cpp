@@ -345,7 +345,8 @@ Ref<ObjectCacheRec> ObjectCache::CreateObjectCacheRec(bool keepPermanent, std::s
     {
         if (const auto* raw = dynamic_cast<const TemplateAsset*>(asset.get()))
         {
-            auto parsed = Template::FromJson(raw->json, raw->path);
+            auto parsed = raw->parsed ? Result<std::shared_ptr<const Template>>(raw->parsed)
+                                      : Template::FromJson(raw->json, raw->path);
             if (!parsed)
             {
                 LogError("template " + raw->name + " can't be read: " + parsed.error().message);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,13 +52,17 @@ private:
     bool unloaded = false;
 };
 
-/// A template kept as JSON text (an object, checked when loaded); the template loader builds it.
+class Template;
+
+/// A template kept as JSON text (an object, checked when loaded) and as the tree its one parse built, which every
+/// record made of the asset shares.
 class TemplateAsset final : public Asset
 {
 public:
     static constexpr AssetKind Kind = AssetKind::Template;
     [[nodiscard]] AssetKind kind() const override { return Kind; }
     std::string json;
+    std::shared_ptr<const Template> parsed; ///< null when Template::FromJson refuses the text (it then says why)
 };
 
 /// Text and byte assets alike: `bytes` as stored, `text()` as UTF-8 without a leading BOM.

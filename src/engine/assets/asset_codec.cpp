@@ -2,6 +2,7 @@
 
 #include "engine/assets/manifest.h"
 #include "engine/assets/pack_error.h"
+#include "engine/template.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zev
 {
@@ -22,22 +25,106 @@ Error PayloadError(AssetKind kind, std::string message)
                      static_cast<int32_t>(PackErrorCode::Corrupt));
 }
 
-/// Checks a template without building a tree: one object at the root, nesting bounded.
-class TemplateChecker final : public nlohmann::json_sax<Json>
+/// Builds the tree of a JSON text in the order written, as the library's own parse does (a key written twice
+/// keeps its first place and its last value), but fills each object once its members are all read: the
+/// library's ordered objects copy every member built so far, deeply, each time they grow.
+class OrderedJsonBuilder : public nlohmann::json_sax<nlohmann::ordered_json>
 {
 public:
-    bool null() override { return Value(); }
-    bool boolean(bool) override { return Value(); }
-    bool number_integer(number_integer_t) override { return Value(); }
-    bool number_unsigned(number_unsigned_t) override { return Value(); }
-    bool number_float(number_float_t, const string_t&) override { return Value(); }
-    bool string(string_t&) override { return Value(); }
-    bool binary(binary_t&) override { return Value(); }
-    bool start_object(std::size_t) override { return Open(true); }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return Close(); }
-    bool start_array(std::size_t) override { return Open(false); }
-    bool end_array() override { return Close(); }
+    using Json = nlohmann::ordered_json;
+
+    explicit OrderedJsonBuilder(Json& root) : root(root) {}
+
+    bool null() override { return Put(Json(nullptr)); }
+    bool boolean(bool value) override { return Put(Json(value)); }
+    bool number_integer(number_integer_t value) override { return Put(Json(value)); }
+    bool number_unsigned(number_unsigned_t value) override { return Put(Json(value)); }
+    bool number_float(number_float_t value, const string_t&) override { return Put(Json(value)); }
+    bool string(string_t& value) override { return Put(Json(std::move(value))); }
+    bool binary(binary_t& value) override { return Put(Json::binary(std::move(value))); }
+    bool start_object(std::size_t) override
+    {
+        frames.emplace_back();
+        return true;
+    }
+    bool key(string_t& name) override
+    {
+        frames.back().keys.push_back(std::move(name));
+        return true;
+    }
+    bool end_object() override
+    {
+        Frame frame = std::move(frames.back());
+        frames.pop_back();
+        Json object(Json::value_t::object);
+        auto& members = object.get_ref<Json::object_t&>();
+        members.reserve(frame.keys.size());
+        for (size_t i = 0; i < frame.keys.size(); ++i)
+            members[frame.keys[i]] = std::move(frame.values[i]);
+        return Put(std::move(object));
+    }
+    bool start_array(std::size_t) override
+    {
+        frames.emplace_back();
+        return true;
+    }
+    bool end_array() override
+    {
+        Frame frame = std::move(frames.back());
+        frames.pop_back();
+        Json array(Json::value_t::array);
+        array.get_ref<Json::array_t&>() = std::move(frame.values);
+        return Put(std::move(array));
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    struct Frame
+    {
+        std::vector<std::string> keys; // an array's stays empty
+        std::vector<Json> values;
+    };
+
+    bool Put(Json value)
+    {
+        if (frames.empty())
+            root = std::move(value);
+        else
+            frames.back().values.push_back(std::move(value));
+        return true;
+    }
+
+    Json& root;
+    std::vector<Frame> frames;
+};
+
+/// Checks a template as it is parsed: one object at the root, nesting bounded. The tree is built in the same pass
+/// (in the order written, as the template reader reads it), so the text is parsed once.
+class TemplateChecker final : public OrderedJsonBuilder
+{
+public:
+    using OrderedJsonBuilder::OrderedJsonBuilder;
+
+    bool null() override { return Value() && OrderedJsonBuilder::null(); }
+    bool boolean(bool value) override { return Value() && OrderedJsonBuilder::boolean(value); }
+    bool number_integer(number_integer_t value) override
+    {
+        return Value() && OrderedJsonBuilder::number_integer(value);
+    }
+    bool number_unsigned(number_unsigned_t value) override
+    {
+        return Value() && OrderedJsonBuilder::number_unsigned(value);
+    }
+    bool number_float(number_float_t value, const string_t& text) override
+    {
+        return Value() && OrderedJsonBuilder::number_float(value, text);
+    }
+    bool string(string_t& value) override { return Value() && OrderedJsonBuilder::string(value); }
+    bool binary(binary_t& value) override { return Value() && OrderedJsonBuilder::binary(value); }
+    bool start_object(std::size_t size) override { return Open(true) && OrderedJsonBuilder::start_object(size); }
+    bool end_object() override { return Close() && OrderedJsonBuilder::end_object(); }
+    bool start_array(std::size_t size) override { return Open(false) && OrderedJsonBuilder::start_array(size); }
+    bool end_array() override { return Close() && OrderedJsonBuilder::end_array(); }
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override
     {
         failure = "not valid JSON (at byte " + std::to_string(position) + ")";
@@ -183,12 +270,18 @@ Result<std::shared_ptr<Asset>> DecodeAnimationClip(const Json& root)
 
 Result<std::shared_ptr<Asset>> DecodeTemplate(std::span<const uint8_t> payload)
 {
-    TemplateChecker checker;
-    Json::sax_parse(payload.begin(), payload.end(), &checker, nlohmann::detail::input_format_t::json, true);
+    nlohmann::ordered_json root;
+    TemplateChecker checker(root);
+    nlohmann::ordered_json::sax_parse(payload.begin(), payload.end(), &checker, nlohmann::detail::input_format_t::json,
+                                      true);
     if (!checker.failure.empty())
         return PayloadError(AssetKind::Template, checker.failure);
     auto asset = std::make_shared<TemplateAsset>();
     asset->json.assign(payload.begin(), payload.end());
+    // A refusal of the reader's is said where a record is made of the asset, naming the asset, as before.
+    if (payload.size() <= Template::MaxJsonBytes)
+        if (auto parsed = Template::FromParsed(root); parsed)
+            asset->parsed = std::move(parsed).value();
     return std::shared_ptr<Asset>(std::move(asset));
 }
 

@@ -75,14 +75,17 @@ struct ResourcePack::Impl
         size_t first = 0;
         std::vector<size_t> more;
     };
-    std::unordered_map<std::string, Named> byShort;  // lower-case short name → entries
-    std::unordered_map<std::string, Named> byListed; // lower-case listed name → entries
+    // Made at the first look-up by name: most packs a battle opens are only read by their listed places.
+    mutable std::unordered_map<std::string, Named> byShort;  // lower-case short name → entries
+    mutable std::unordered_map<std::string, Named> byListed; // lower-case listed name → entries
+    mutable bool named = false;
     std::vector<std::shared_ptr<Asset>> loaded;                    // per manifest entry, null until loaded
     bool unloaded = false;
 
     [[nodiscard]] Result<std::vector<uint8_t>> Read(const EntryInfo& entry, std::string_view entryName) const;
     [[nodiscard]] Result<void> Index();
     [[nodiscard]] std::optional<size_t> Find(std::string_view assetName, std::optional<AssetKind> kind) const;
+    void Name() const;
 };
 
 // Reads exactly the declared size, then once more: that last read must find the end (which is
@@ -132,7 +135,8 @@ Result<void> ResourcePack::Impl::Index()
     if (auto refused = budget.RefuseCount(static_cast<uint64_t>(count)))
         return PackError(PackErrorCode::TooLarge, label, *refused);
 
-    std::unordered_map<std::string, EntryInfo> entries;
+    // Keyed by libzip's own copies of the names, which live while the archive is open.
+    std::unordered_map<std::string_view, EntryInfo> entries;
     entries.reserve(static_cast<size_t>(count));
     for (zip_int64_t i = 0; i < count; ++i)
     {
@@ -142,22 +146,22 @@ Result<void> ResourcePack::Impl::Index()
             (stat.valid & ZIP_STAT_SIZE) == 0)
             return PackError(PackErrorCode::Corrupt, label,
                              "entry " + std::to_string(i) + ": " + zip_strerror(archive));
-        std::string entryName = stat.name;
+        const std::string_view entryName = stat.name;
         if (auto checked = CheckPackName(entryName, "zip entry"); !checked)
             return PackError(PackErrorCode::UnsafeName, label, checked.error().message);
         if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 && stat.encryption_method != ZIP_EM_NONE)
-            return PackError(PackErrorCode::Corrupt, label, "entry \"" + entryName + "\" is encrypted");
+            return PackError(PackErrorCode::Corrupt, label, "entry \"" + std::string(entryName) + "\" is encrypted");
         if (auto refused = budget.RefuseEntry(entryName, stat.size))
             return PackError(PackErrorCode::TooLarge, label, *refused);
-        if (!entries.try_emplace(std::move(entryName), EntryInfo{static_cast<zip_uint64_t>(i), stat.size}).second)
+        if (!entries.try_emplace(entryName, EntryInfo{static_cast<zip_uint64_t>(i), stat.size}).second)
             return PackError(PackErrorCode::Corrupt, label, "entry \"" + std::string(stat.name) + "\" appears twice");
     }
 
     // The binary index when the pack has one (a parse of the JSON was most of an open's cost), else the JSON.
-    auto indexEntry = entries.find(std::string(PackBinaryIndexEntry));
+    auto indexEntry = entries.find(PackBinaryIndexEntry);
     const bool binary = indexEntry != entries.end();
     if (!binary)
-        indexEntry = entries.find(std::string(PackIndexEntry));
+        indexEntry = entries.find(PackIndexEntry);
     if (indexEntry == entries.end())
         return PackError(PackErrorCode::Corrupt, label, "no " + std::string(PackIndexEntry) + " (not a resource pack)");
     const std::string_view indexName = binary ? PackBinaryIndexEntry : PackIndexEntry;
@@ -174,18 +178,29 @@ Result<void> ResourcePack::Impl::Index()
     index = std::move(*decoded);
 
     payloads.reserve(index.entries.size());
-    byShort.reserve(index.entries.size());
-    byListed.reserve(index.entries.size());
-    for (size_t i = 0; i < index.entries.size(); ++i)
+    for (const PackEntry& entry : index.entries)
     {
-        const PackEntry& entry = index.entries[i];
         const auto payload = entries.find(entry.path);
         if (payload == entries.end())
             return PackError(PackErrorCode::Corrupt, label,
                              "asset \"" + entry.name + "\": payload entry \"" + entry.path + "\" is missing");
         payloads.push_back(payload->second);
+    }
+    loaded.resize(index.entries.size());
+    return {};
+}
+
+void ResourcePack::Impl::Name() const
+{
+    if (named)
+        return;
+    named = true;
+    byShort.reserve(index.entries.size());
+    byListed.reserve(index.entries.size());
+    for (size_t i = 0; i < index.entries.size(); ++i)
+    {
         // Lowering keeps every '/' and '.', so the lowered name's short name is the short name lowered.
-        std::string listed = AsciiLower(entry.name);
+        std::string listed = AsciiLower(index.entries[i].name);
         auto add = [i](std::unordered_map<std::string, Named>& names, std::string key)
         {
             if (auto [at, added] = names.try_emplace(std::move(key), Named{i, {}}); !added)
@@ -194,13 +209,12 @@ Result<void> ResourcePack::Impl::Index()
         add(byShort, AssetShortName(listed));
         add(byListed, std::move(listed));
     }
-    loaded.resize(index.entries.size());
-    return {};
 }
 
 // Short names first, then listed names; either way the first listed entry of the kind wins.
 std::optional<size_t> ResourcePack::Impl::Find(std::string_view assetName, std::optional<AssetKind> kind) const
 {
+    Name();
     const std::string key = AsciiLower(assetName);
     for (const auto* names : {&byShort, &byListed})
     {
