@@ -44,6 +44,8 @@ struct CrowdRun
     int32_t turnCnt = 0;
     int32_t slowFrame = 0;
     bool isPassiveCrowd = false;
+    /// A jam stands and casts the same ways frame after frame.
+    KeptCasts casts;
 };
 
 /// The state a crowding unit hands over to and its parameter.
@@ -79,7 +81,7 @@ std::optional<CrowdExit> CheckGoal(Soldier& u, CrowdRun& c)
         const float targetDis = c.targetDir.magnitude();
         c.targetDir = c.targetDir / targetDis;
         c.turnDir = GetTurnDirOf(u, c.targetDir, c.trackRight);
-        if (!IsObstacled(u, c.targetDir, targetDis))
+        if (!IsObstacled(u, c.targetDir, targetDis, c.casts))
             return CrowdExit{R::Move, MoveParam(MoveState::DefenceAt, t)};
         if (d < -5)
             c.targetForward = c.targetForward * -1.0f;
@@ -90,7 +92,7 @@ std::optional<CrowdExit> CheckGoal(Soldier& u, CrowdRun& c)
             return ByMode(u);
         if (IsInAtkRange(u, *t))
             return CrowdExit{R::Attack, TargetParam(t)};
-        if (!HasBrotherBetween(u, *t))
+        if (!HasBrotherBetween(u, *t, c.casts))
             return CrowdExit{R::Move, MoveParam(MoveState::Seek, t)};
         if (WarriorData::IsBoss(t->flag))
         {
@@ -98,7 +100,7 @@ std::optional<CrowdExit> CheckGoal(Soldier& u, CrowdRun& c)
             c.turnDir = TrackTurnDirOf(c.targetDir, c.trackRight);
         }
     }
-    else if (!IsObstacled(u, c.targetDir, 2))
+    else if (!IsObstacled(u, c.targetDir, 2, c.casts))
         return CrowdExit{R::Move, MoveParam(u.moveState, t)};
     return std::nullopt;
 }
@@ -132,7 +134,7 @@ std::optional<CrowdExit> ScanEnemies(Soldier& u, BattleField& level, CrowdRun& c
             continue;
         if (!inSight)
             continue;
-        if (!HasBrotherBetween(u, *e))
+        if (!HasBrotherBetween(u, *e, c.casts))
             return CrowdExit{R::Move, MoveParam(Soldier::MoveState::Seek, e)};
         if (level.battleRandom().value() < 0.3f)
         {
@@ -151,13 +153,13 @@ void CrowdAlong(Soldier& u, CrowdRun& c, float maxX)
 {
     using MoveState = Soldier::MoveState;
     const Soldier* t = c.target.Get();
-    bool detour = IsObstacled(u, c.targetForward, 2);
+    bool detour = IsObstacled(u, c.targetForward, 2, c.casts);
     Vector2 dir = c.targetForward;
     if (!detour && u.moveState != MoveState::Forward && u.moveState != MoveState::DefenceAt)
         detour = !(Soldier::Alive(t) && Vector2::Dot(t->Pos() - u.Pos(), c.targetForward) > -3);
     if (detour)
     {
-        if (IsObstacled(u, c.targetDir, 2) || u.moveState != MoveState::Seek)
+        if (IsObstacled(u, c.targetDir, 2, c.casts) || u.moveState != MoveState::Seek)
         {
             if (c.slowFrame > 5 || std::fabs(u.Pos().x) > maxX)
             {
