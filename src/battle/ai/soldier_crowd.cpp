@@ -46,6 +46,7 @@ struct CrowdRun
     bool isPassiveCrowd = false;
     /// A jam stands and casts the same ways frame after frame.
     KeptCasts casts;
+    CrowdIndex::KeptLook look;
 };
 
 /// The state a crowding unit hands over to and its parameter.
@@ -113,11 +114,10 @@ std::optional<CrowdExit> ScanEnemies(Soldier& u, BattleField& level, CrowdRun& c
     CrowdIndex& crowd = level.CrowdOf(enemyCamp);
     const std::vector<Handle<Soldier>>& opposing = level.GetUs(enemyCamp);
     const bool hiddenStayOut = level.SpecId() == 5;
-    // Its room kept: a jam looks every frame. The index leaves out from the packed places whoever the test below
-    // passes over (out of sight and beyond any reach), so the enemies read are the ones the look weighs.
-    static std::vector<int32_t> slots;
-    crowd.InReachOrSight(u.Pos(), u.atkRange, c.forward, u.visionRange, slots);
-    for (const int32_t slot : slots)
+    // The index leaves out from the packed places whoever the test below passes over (out of sight and beyond any
+    // reach), so the enemies read are the ones the look weighs; a jam looks every frame, mostly from where it stood.
+    crowd.InReachOrSight(u.Pos(), u.atkRange, c.forward, u.visionRange, c.look);
+    for (const int32_t slot : c.look.slots)
     {
         Soldier* e = opposing[static_cast<std::size_t>(slot)].Get();
         if (!e || e->IsTherion() || (hiddenStayOut && !e->gameObject().activeSelf()))

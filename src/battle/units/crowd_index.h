@@ -70,6 +70,19 @@ public:
     /// a margin for the callers' rounding: a look that passes over those reads none of them. A look along z that
     /// meets no row within its reach and sees no row ends before its cells.
     void InReachOrSight(Vector2 center, float reach, Vector2 facing, float sight, std::vector<int32_t>& out);
+    /// An InReachOrSight answer with its question and the index's stamp when it was given.
+    struct KeptLook
+    {
+        std::vector<int32_t> slots;
+        Vector2 center;
+        Vector2 facing;
+        float reach = 0;
+        float sight = 0;
+        uint64_t stamp = 0; // none kept
+    };
+    /// As InReachOrSight into kept.slots, left as they are when kept holds the answer to the same question (bit for
+    /// bit) given since the index last changed: a unit that stands in a still camp looks again every frame.
+    void InReachOrSight(Vector2 center, float reach, Vector2 facing, float sight, KeptLook& kept);
     /// As FirstNearWithin around center with RoundReach() + |reach|, less the placed units whose round range box
     /// stays beyond reach of center (with the same margin): a search for one in reach reads no unit surely out of it.
     int32_t FirstInReach(Vector2 center, float reach, Visit visit, void* context);
@@ -211,6 +224,10 @@ private:
     };
     std::vector<Run> runs;       // a first-match look's cells, by their highest slot left
     std::vector<int32_t> loose;  // the unbounded slots, rising, for such a look
+    /// Every change an answer may see (a rebuild, a place set to other bits, a body grown, a unit settled in its cell)
+    /// takes a new stamp, unique over all indexes.
+    void Changed();
+    uint64_t stamp = 0;
     float roundReach = 0;
     float bodyReach = 0;
     bool dirty = true;
