@@ -114,15 +114,10 @@ CrowdIndex::~CrowdIndex()
     Unlink();
 }
 
-void CrowdIndex::Sync(const Units& list)
+void CrowdIndex::CheckSynced([[maybe_unused]] const Units& list) const
 {
-    if (dirty || !SameList(list))
-    {
-        Rebuild(list);
-        return;
-    }
 #ifndef NDEBUG
-    // The cheap test above misses a list reordered in place; no battle code does that, and this proves it.
+    // The cheap test of Sync misses a list reordered in place; no battle code does that, and this proves it.
     for (std::size_t i = 0; i < list.size(); ++i)
     {
         assert(entries[i].unit == list[i]);
@@ -137,13 +132,6 @@ void CrowdIndex::Sync(const Units& list)
         assert(entries[i].placed && entries[i].cell == KeyOf(s->GroundPos()));
     }
 #endif
-}
-
-bool CrowdIndex::SameList(const Units& list) const
-{
-    // The lists only append and erase: one that kept its length, its first and its last is the same list.
-    return list.size() == entries.size() &&
-           (list.empty() || (list.front() == entries.front().unit && list.back() == entries.back().unit));
 }
 
 bool CrowdIndex::Bounded(const Soldier& unit) const

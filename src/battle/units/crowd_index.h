@@ -28,8 +28,16 @@ public:
     CrowdIndex(const CrowdIndex&) = delete;
     CrowdIndex& operator=(const CrowdIndex&) = delete;
 
-    /// Rebuilds from list unless it is the list of the last build.
-    void Sync(const Units& list);
+    /// Rebuilds from list unless it is the list of the last build. Inline: every look of every unit syncs first.
+    void Sync(const Units& list)
+    {
+        if (dirty || !SameList(list))
+            Rebuild(list);
+#ifndef NDEBUG
+        else
+            CheckSynced(list);
+#endif
+    }
     /// The largest round range box (its radius's size) among the units as of Sync: a reach test against them is
     /// bounded by it.
     [[nodiscard]] float RoundReach() const { return roundReach; }
@@ -190,7 +198,13 @@ private:
     /// A cell's row or column in the window, clamped to [lo, hi].
     [[nodiscard]] int32_t RowOf(int32_t cz, int32_t lo, int32_t hi) const;
     [[nodiscard]] int32_t ColumnOf(int32_t cx, int32_t lo, int32_t hi) const;
-    [[nodiscard]] bool SameList(const Units& list) const;
+    [[nodiscard]] bool SameList(const Units& list) const
+    {
+        // The lists only append and erase: one that kept its length, its first and its last is the same list.
+        return list.size() == entries.size() &&
+               (list.empty() || (list.front() == entries.front().unit && list.back() == entries.back().unit));
+    }
+    void CheckSynced(const Units& list) const;
     [[nodiscard]] bool Bounded(const Soldier& unit) const;
 
     std::vector<Entry> entries;
