@@ -332,13 +332,13 @@ std::array<uint32_t, 5> SizesOf(const CharacterController& c)
 }
 
 // The reach first: most kept casts that differ differ in it.
-bool SameCast(const KeptCasts::Cast& a, const KeptCasts::Cast& b)
+bool SameCast(const ai::KeptCasts::Cast& a, const ai::KeptCasts::Cast& b)
 {
     return a[7] == b[7] && a == b;
 }
 
 /// The controller that stopped the kept cast as it stood then: solid, on its layer, its world pose and sizes the same.
-bool StillStops(const KeptCasts::Hit& hit)
+bool StillStops(const ai::KeptCasts::Hit& hit)
 {
     // Only controllers are kept.
     const auto* c = static_cast<const CharacterController*>(hit.by.Get());
