@@ -44,6 +44,9 @@ struct CrowdRun
     int32_t turnCnt = 0;
     int32_t slowFrame = 0;
     bool isPassiveCrowd = false;
+    /// A jam stands and casts the same ways frame after frame.
+    KeptCasts casts;
+    CrowdIndex::KeptLook look;
 };
 
 /// The state a crowding unit hands over to and its parameter.
@@ -79,7 +82,7 @@ std::optional<CrowdExit> CheckGoal(Soldier& u, CrowdRun& c)
         const float targetDis = c.targetDir.magnitude();
         c.targetDir = c.targetDir / targetDis;
         c.turnDir = GetTurnDirOf(u, c.targetDir, c.trackRight);
-        if (!IsObstacled(u, c.targetDir, targetDis))
+        if (!IsObstacled(u, c.targetDir, targetDis, c.casts))
             return CrowdExit{R::Move, MoveParam(MoveState::DefenceAt, t)};
         if (d < -5)
             c.targetForward = c.targetForward * -1.0f;
@@ -90,7 +93,7 @@ std::optional<CrowdExit> CheckGoal(Soldier& u, CrowdRun& c)
             return ByMode(u);
         if (IsInAtkRange(u, *t))
             return CrowdExit{R::Attack, TargetParam(t)};
-        if (!HasBrotherBetween(u, *t))
+        if (!HasBrotherBetween(u, *t, c.casts))
             return CrowdExit{R::Move, MoveParam(MoveState::Seek, t)};
         if (WarriorData::IsBoss(t->flag))
         {
@@ -98,7 +101,7 @@ std::optional<CrowdExit> CheckGoal(Soldier& u, CrowdRun& c)
             c.turnDir = TrackTurnDirOf(c.targetDir, c.trackRight);
         }
     }
-    else if (!IsObstacled(u, c.targetDir, 2))
+    else if (!IsObstacled(u, c.targetDir, 2, c.casts))
         return CrowdExit{R::Move, MoveParam(u.moveState, t)};
     return std::nullopt;
 }
@@ -111,11 +114,10 @@ std::optional<CrowdExit> ScanEnemies(Soldier& u, BattleField& level, CrowdRun& c
     CrowdIndex& crowd = level.CrowdOf(enemyCamp);
     const std::vector<Handle<Soldier>>& opposing = level.GetUs(enemyCamp);
     const bool hiddenStayOut = level.SpecId() == 5;
-    // Its room kept: a jam looks every frame. The index leaves out from the packed places whoever the test below
-    // passes over (out of sight and beyond any reach), so the enemies read are the ones the look weighs.
-    static std::vector<int32_t> slots;
-    crowd.InReachOrSight(u.Pos(), u.atkRange, c.forward, u.visionRange, slots);
-    for (const int32_t slot : slots)
+    // The index leaves out from the packed places whoever the test below passes over (out of sight and beyond any
+    // reach), so the enemies read are the ones the look weighs; a jam looks every frame, mostly from where it stood.
+    crowd.InReachOrSight(u.Pos(), u.atkRange, c.forward, u.visionRange, c.look);
+    for (const int32_t slot : c.look.slots)
     {
         Soldier* e = opposing[static_cast<std::size_t>(slot)].Get();
         if (!e || e->IsTherion() || (hiddenStayOut && !e->gameObject().activeSelf()))
@@ -132,7 +134,7 @@ std::optional<CrowdExit> ScanEnemies(Soldier& u, BattleField& level, CrowdRun& c
             continue;
         if (!inSight)
             continue;
-        if (!HasBrotherBetween(u, *e))
+        if (!HasBrotherBetween(u, *e, c.casts))
             return CrowdExit{R::Move, MoveParam(Soldier::MoveState::Seek, e)};
         if (level.battleRandom().value() < 0.3f)
         {
@@ -151,13 +153,13 @@ void CrowdAlong(Soldier& u, CrowdRun& c, float maxX)
 {
     using MoveState = Soldier::MoveState;
     const Soldier* t = c.target.Get();
-    bool detour = IsObstacled(u, c.targetForward, 2);
+    bool detour = IsObstacled(u, c.targetForward, 2, c.casts);
     Vector2 dir = c.targetForward;
     if (!detour && u.moveState != MoveState::Forward && u.moveState != MoveState::DefenceAt)
         detour = !(Soldier::Alive(t) && Vector2::Dot(t->Pos() - u.Pos(), c.targetForward) > -3);
     if (detour)
     {
-        if (IsObstacled(u, c.targetDir, 2) || u.moveState != MoveState::Seek)
+        if (IsObstacled(u, c.targetDir, 2, c.casts) || u.moveState != MoveState::Seek)
         {
             if (c.slowFrame > 5 || std::fabs(u.Pos().x) > maxX)
             {

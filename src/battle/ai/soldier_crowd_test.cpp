@@ -127,6 +127,44 @@ TEST_F(SoldierCrowdTest, AJammedUnitThatDoesNotMoveAsAPlayerStandsUntilTwoUnitsO
     EXPECT_EQ(unit.StateOfMove(), Soldier::MoveState::Forward);
 }
 
+TEST_F(SoldierCrowdTest, AJamEndsOnceTheMateThatBlockedItStopsBlockingWhereItStands)
+{
+    // Jammed behind the same pair as above, one case after another further down the road; the blocker then stops
+    // blocking without moving, where a jam that took its last frames' answer again would stand on.
+    struct Case
+    {
+        const char* what;
+        void (*change)(Engine& engine, Soldier& blocker);
+    };
+    const Case cases[] = {
+        {"its controller off", [](Engine&, Soldier& blocker) { blocker.cc.Get()->SetEnabled(false); }},
+        {"its body inactive", [](Engine&, Soldier& blocker) { blocker.gameObject().SetActive(false); }},
+        {"its body destroyed", [](Engine& engine, Soldier& blocker) { engine.world().Destroy(blocker.gameObject()); }},
+        {"its controller raised off its body", [](Engine&, Soldier& blocker) { blocker.cc.Get()->center = {0, 5, 0}; }},
+    };
+    float z = 0;
+    for (const Case& c : cases)
+    {
+        z += 100;
+        Soldier& mate = Walker(CampType::Red, {0, z + 1});
+        Soldier& blocker = Walker(CampType::Red, {0, z + 2.1f});
+        Soldier& unit = Walker(CampType::Red, {0, z});
+        const Handle<Soldier> placed[] = {Handle<Soldier>(mate), Handle<Soldier>(blocker), Handle<Soldier>(unit)};
+        frame::Begin(unit);
+        for (int32_t i = 0; i < 30 && Running(unit) != R::Crowd; ++i)
+            Step();
+        Step(20);
+        ASSERT_EQ(Running(unit), R::Crowd) << c.what;
+        c.change(engine, blocker);
+        Step(2); // a destroyed body leaves at the end of its frame
+        EXPECT_EQ(Running(unit), R::Move) << c.what;
+        for (const Handle<Soldier>& done : placed)
+            if (Soldier* s = done.Get())
+                engine.world().Destroy(s->gameObject());
+        Step();
+    }
+}
+
 TEST_F(SoldierCrowdTest, AJammedPlayerUnitDetoursSidewaysAndTurnsPassiveAfterItsFifthReversal)
 {
     // A wall of camp-mates across the road, too wide to pass within a few steps.

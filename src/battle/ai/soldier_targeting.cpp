@@ -14,6 +14,7 @@
 #include "engine/time.h"
 #include "engine/transform.h"
 
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <typeinfo>
@@ -320,6 +321,71 @@ bool ai::IsObstacled(const Soldier& unit, Vector2 dir, float dist)
     return Physics::CapsuleCastHitsAny(p, p + Vector3::up() * (2 * unit.midHeight), unit.bodyRadius + 0.1f,
                                        {dir.x, 0, dir.y}, dist, 1 << unit.gameObject().layer(), unit.wayBlockers,
                                        QueryTriggerInteraction::Ignore);
+}
+
+namespace
+{
+std::array<uint32_t, 5> SizesOf(const CharacterController& c)
+{
+    return {std::bit_cast<uint32_t>(c.center.x), std::bit_cast<uint32_t>(c.center.y),
+            std::bit_cast<uint32_t>(c.center.z), std::bit_cast<uint32_t>(c.height), std::bit_cast<uint32_t>(c.radius)};
+}
+
+// The reach first: most kept casts that differ differ in it.
+bool SameCast(const ai::KeptCasts::Cast& a, const ai::KeptCasts::Cast& b)
+{
+    return a[7] == b[7] && a == b;
+}
+
+/// The controller that stopped the kept cast as it stood then: solid, on its layer, its world pose and sizes the same.
+bool StillStops(const ai::KeptCasts::Hit& hit)
+{
+    // Only controllers are kept.
+    const auto* c = static_cast<const CharacterController*>(hit.by.Get());
+    if (!c || !c->isActiveAndEnabled() || c->IsDestroyed() || c->isTrigger ||
+        c->transform().WorldStamp() != hit.stamp || c->gameObject().layer() != hit.layer)
+        return false;
+    return SizesOf(*c) == hit.sizes;
+}
+} // namespace
+
+bool ai::IsObstacled(const Soldier& unit, Vector2 dir, float dist, KeptCasts& kept)
+{
+    if (!(dist > 0))
+        return false;
+    const Vector3 p = unit.transform().position();
+    const float height = 2 * unit.midHeight;
+    const float radius = unit.bodyRadius + 0.1f;
+    const int32_t layer = unit.gameObject().layer();
+    const KeptCasts::Cast cast{std::bit_cast<uint32_t>(p.x),    std::bit_cast<uint32_t>(p.y),
+                               std::bit_cast<uint32_t>(p.z),    std::bit_cast<uint32_t>(height),
+                               std::bit_cast<uint32_t>(radius), std::bit_cast<uint32_t>(dir.x),
+                               std::bit_cast<uint32_t>(dir.y),  std::bit_cast<uint32_t>(dist),
+                               static_cast<uint32_t>(layer)};
+    for (const KeptCasts::Hit& hit : kept.hits)
+        if (SameCast(hit.cast, cast) && StillStops(hit))
+            return true;
+    if (!Physics::CapsuleCastHitsAny(p, p + Vector3::up() * height, radius, {dir.x, 0, dir.y}, dist, 1 << layer,
+                                     unit.wayBlockers, QueryTriggerInteraction::Ignore))
+        return false;
+    // A hit leaves what stopped it first among the blockers.
+    const Collider* c = unit.wayBlockers[0].Get();
+    if (c && typeid(*c) == typeid(CharacterController))
+    {
+        const auto& cc = static_cast<const CharacterController&>(*c);
+        kept.hits[kept.next++ % kept.hits.size()] = {cast, unit.wayBlockers[0], cc.transform().WorldStamp(),
+                                                     SizesOf(cc), cc.gameObject().layer()};
+    }
+    return true;
+}
+
+bool ai::HasBrotherBetween(const Soldier& unit, const Soldier& target, KeptCasts& kept)
+{
+    const Vector2 d = target.Pos() - unit.Pos();
+    const float len = d.magnitude();
+    if (len <= 0)
+        return false;
+    return IsObstacled(unit, d / len, len - (target.bodyRadius + 0.2f), kept);
 }
 
 bool ai::Linecast(const Soldier& unit, Vector2 start, Vector2 end, Vector2& hitPoint, Vector2& hitCenter)

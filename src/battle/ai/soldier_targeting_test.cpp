@@ -2,6 +2,7 @@
 #include "battle/ai/soldier_targeting.h"
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
@@ -292,6 +293,69 @@ TEST_F(SoldierTargetingTest, OnlyCampMatesBlockTheWay)
     EXPECT_FALSE(ai::IsObstacled(me, {0, 1}, 3));
     Soldier& onTheSpot = Walker(CampType::Black, {0, 0});
     EXPECT_FALSE(ai::HasBrotherBetween(me, onTheSpot));
+}
+
+TEST_F(SoldierTargetingTest, AKeptCastAnswersAsTheSweepWhateverChangedSinceItsHit)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(Soldier& me, Soldier& mate)> change;
+        bool blocked; // the sweep's answer after the change
+    };
+    const Case cases[] = {
+        {"nothing", [](Soldier&, Soldier&) {}, true},
+        {"the mate set again where it stands", [](Soldier&, Soldier& mate) { mate.MoveBody({mate.Pos().x, 0, 1.5f}); },
+         true},
+        {"the mate stepped aside", [](Soldier&, Soldier& mate) { mate.MoveBody({mate.Pos().x + 2, 0, 1.5f}); }, false},
+        {"the mate's controller off", [](Soldier&, Soldier& mate) { mate.cc.Get()->SetEnabled(false); }, false},
+        {"the mate's body inactive", [](Soldier&, Soldier& mate) { mate.gameObject().SetActive(false); }, false},
+        {"the mate on the enemies' layer",
+         [](Soldier&, Soldier& mate)
+         { mate.gameObject().SetLayer(LayerManager::GetBodyLayer(static_cast<int32_t>(CampType::Black))); },
+         false},
+        {"the mate turned into a trigger", [](Soldier&, Soldier& mate) { mate.cc.Get()->isTrigger = true; }, false},
+        {"the mate's controller thinner", [](Soldier&, Soldier& mate) { mate.cc.Get()->radius = 0.01f; }, false},
+        {"the mate's controller set off its centre",
+         [](Soldier&, Soldier& mate) { mate.cc.Get()->center = {2, 1, 0}; }, false},
+        {"the caster stepped aside", [](Soldier& me, Soldier&) { me.MoveBody({me.Pos().x - 2, 0, 0}); }, false},
+        {"the caster lifted over the mate", [](Soldier& me, Soldier&) { me.MoveBody({me.Pos().x, 3, 0}); }, false},
+        {"the caster thinner", [](Soldier& me, Soldier&) { me.SetBodyRadius(0.01f); }, false},
+    };
+    float x = -60;
+    for (const Case& c : cases)
+    {
+        x += 10;
+        Soldier& me = Walker(CampType::Red, {x, 0});
+        // Beside the way, near enough that its body and the caster's meet.
+        Soldier& mate = Walker(CampType::Red, {x + 1, 1.5f});
+        Soldier& foe = Walker(CampType::Black, {x, 4});
+        ai::KeptCasts kept;
+        ASSERT_TRUE(ai::IsObstacled(me, {0, 1}, 3, kept)) << c.what;
+        ASSERT_TRUE(ai::HasBrotherBetween(me, foe, kept)) << c.what;
+        c.change(me, mate);
+        // Each cast asked twice: once with its kept hit, once more after the sweep itself answered it.
+        for (int32_t again = 0; again < 2; ++again)
+        {
+            EXPECT_EQ(ai::IsObstacled(me, {0, 1}, 3, kept), c.blocked) << c.what;
+            EXPECT_EQ(ai::IsObstacled(me, {0, 1}, 3), c.blocked) << c.what;
+            EXPECT_EQ(ai::HasBrotherBetween(me, foe, kept), ai::HasBrotherBetween(me, foe)) << c.what;
+        }
+    }
+}
+
+TEST_F(SoldierTargetingTest, AKeptCastOfAMateThatWasDestroyedIsSweptAgain)
+{
+    Soldier& me = Walker(CampType::Red, {0, 0});
+    Soldier& mate = Walker(CampType::Red, {0, 1.5f});
+    ai::KeptCasts kept;
+    ASSERT_TRUE(ai::IsObstacled(me, {0, 1}, 3, kept));
+    engine.world().Destroy(mate.gameObject());
+    Step();
+    EXPECT_FALSE(ai::IsObstacled(me, {0, 1}, 3, kept));
+    // Another mate in its place stops it again.
+    Walker(CampType::Red, {0, 1.5f});
+    EXPECT_TRUE(ai::IsObstacled(me, {0, 1}, 3, kept));
 }
 
 TEST_F(SoldierTargetingTest, LinecastGivesTheHitPointAndTheHitObjectsPosition)

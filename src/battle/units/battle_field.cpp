@@ -96,19 +96,6 @@ void BattleField::DealWithCrowd(std::vector<Handle<Soldier>>& crowds)
     crowds.clear();
 }
 
-
-const Units& BattleField::GetUs(CampType camp) const
-{
-    return camp == CampType::Red ? player : activeEnemy;
-}
-
-CrowdIndex& BattleField::CrowdOf(CampType camp)
-{
-    CrowdIndex& crowd = camp == CampType::Red ? playerCrowd : enemyCrowd;
-    crowd.Sync(GetUs(camp));
-    return crowd;
-}
-
 std::vector<Soldier*> BattleField::GetEnemiesNearOrInSightLastFirst(CampType camp, Vector2 center, float reach,
                                                                     Vector2 facing, float sight)
 {

@@ -67,9 +67,17 @@ public:
 
     // Battlefield queries. The own list of Red is `player`, of any other camp `activeEnemy`.
     [[nodiscard]] std::vector<Soldier*> GetEnemies(CampType camp) const;
-    [[nodiscard]] const std::vector<Handle<Soldier>>& GetUs(CampType camp) const;
-    /// The camp's list by ground cell, synced with GetUs(camp).
-    [[nodiscard]] CrowdIndex& CrowdOf(CampType camp);
+    [[nodiscard]] const std::vector<Handle<Soldier>>& GetUs(CampType camp) const
+    {
+        return camp == CampType::Red ? player : activeEnemy;
+    }
+    /// The camp's list by ground cell, synced with GetUs(camp). Inline: every look of every unit asks for it.
+    [[nodiscard]] CrowdIndex& CrowdOf(CampType camp)
+    {
+        CrowdIndex& crowd = camp == CampType::Red ? playerCrowd : enemyCrowd;
+        crowd.Sync(camp == CampType::Red ? player : activeEnemy);
+        return crowd;
+    }
     /// The enemies GetEnemies lists, last first, leaving out only some of those farther than reach from center and
     /// no nearer than sight along facing: whoever visits them rules those out by their own test.
     [[nodiscard]] std::vector<Soldier*> GetEnemiesNearOrInSightLastFirst(CampType camp, Vector2 center, float reach,

@@ -2,6 +2,7 @@
 
 #include "battle/units/soldier.h"
 #include "core/math/range_box_2d.h"
+#include "engine/base/same_bits.h"
 
 #include <algorithm>
 #include <bit>
@@ -113,15 +114,10 @@ CrowdIndex::~CrowdIndex()
     Unlink();
 }
 
-void CrowdIndex::Sync(const Units& list)
+void CrowdIndex::CheckSynced([[maybe_unused]] const Units& list) const
 {
-    if (dirty || !SameList(list))
-    {
-        Rebuild(list);
-        return;
-    }
 #ifndef NDEBUG
-    // The cheap test above misses a list reordered in place; no battle code does that, and this proves it.
+    // The cheap test of Sync misses a list reordered in place; no battle code does that, and this proves it.
     for (std::size_t i = 0; i < list.size(); ++i)
     {
         assert(entries[i].unit == list[i]);
@@ -136,13 +132,6 @@ void CrowdIndex::Sync(const Units& list)
         assert(entries[i].placed && entries[i].cell == KeyOf(s->GroundPos()));
     }
 #endif
-}
-
-bool CrowdIndex::SameList(const Units& list) const
-{
-    // The lists only append and erase: one that kept its length, its first and its last is the same list.
-    return list.size() == entries.size() &&
-           (list.empty() || (list.front() == entries.front().unit && list.back() == entries.back().unit));
 }
 
 bool CrowdIndex::Bounded(const Soldier& unit) const
@@ -161,8 +150,16 @@ void CrowdIndex::Unlink()
         }
 }
 
+void CrowdIndex::Changed()
+{
+    // Main thread only, as the index.
+    static uint64_t last = 0;
+    stamp = ++last;
+}
+
 void CrowdIndex::Rebuild(const Units& list)
 {
+    Changed();
     Unlink();
     entries.clear();
     places.assign(list.size(), Vector2{});
@@ -384,7 +381,11 @@ void CrowdIndex::Moved(int32_t slot, Vector2 ground)
 {
     if (slot < 0 || static_cast<std::size_t>(slot) >= entries.size())
         return;
-    places[static_cast<std::size_t>(slot)] = ground;
+    Vector2& place = places[static_cast<std::size_t>(slot)];
+    if (SameBits(place, ground))
+        return;
+    Changed();
+    place = ground;
     Entry& e = entries[static_cast<std::size_t>(slot)];
     if (!e.placed)
         return;
@@ -404,6 +405,7 @@ void CrowdIndex::Moved(int32_t slot, Vector2 ground)
 
 void CrowdIndex::BodyGrew(float radius)
 {
+    Changed();
     bodyReach = std::max(bodyReach, BodySize(radius));
 }
 
@@ -464,6 +466,21 @@ void CrowdIndex::InReachOrSight(Vector2 center, float reach, Vector2 facing, flo
     Answer(center, radius, &facing, sight, {true, std::fabs(reach)}, out);
 }
 
+void CrowdIndex::InReachOrSight(Vector2 center, float reach, Vector2 facing, float sight, KeptLook& kept)
+{
+    // An index with units not placed yet may settle them at the look (from what they are, not what the index
+    // holds): its answers are not kept.
+    if (kept.stamp != 0 && kept.stamp == stamp && unbounded.empty() && SameBits(kept.center, center) &&
+        SameBits(kept.facing, facing) && SameBits(kept.reach, reach) && SameBits(kept.sight, sight))
+        return;
+    InReachOrSight(center, reach, facing, sight, kept.slots);
+    kept.center = center;
+    kept.facing = facing;
+    kept.reach = reach;
+    kept.sight = sight;
+    kept.stamp = unbounded.empty() ? stamp : 0;
+}
+
 [[gnu::always_inline]] inline void CrowdIndex::Mark(int32_t slot)
 {
     const std::size_t w = static_cast<std::size_t>(slot) >> 6;
@@ -485,6 +502,7 @@ void CrowdIndex::Settle()
     if (unbounded.empty()) // the rule once every unit is steered: no call for every look
         return;
     // Units that became bounded since (their steering made, mostly) take their cell before the look-up.
+    Changed();
     std::erase_if(unbounded,
                   [&](int32_t slot)
                   {

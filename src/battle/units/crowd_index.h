@@ -28,8 +28,16 @@ public:
     CrowdIndex(const CrowdIndex&) = delete;
     CrowdIndex& operator=(const CrowdIndex&) = delete;
 
-    /// Rebuilds from list unless it is the list of the last build.
-    void Sync(const Units& list);
+    /// Rebuilds from list unless it is the list of the last build. Inline: every look of every unit syncs first.
+    void Sync(const Units& list)
+    {
+        if (dirty || !SameList(list))
+            Rebuild(list);
+#ifndef NDEBUG
+        else
+            CheckSynced(list);
+#endif
+    }
     /// The largest round range box (its radius's size) among the units as of Sync: a reach test against them is
     /// bounded by it.
     [[nodiscard]] float RoundReach() const { return roundReach; }
@@ -70,6 +78,19 @@ public:
     /// a margin for the callers' rounding: a look that passes over those reads none of them. A look along z that
     /// meets no row within its reach and sees no row ends before its cells.
     void InReachOrSight(Vector2 center, float reach, Vector2 facing, float sight, std::vector<int32_t>& out);
+    /// An InReachOrSight answer with its question and the index's stamp when it was given.
+    struct KeptLook
+    {
+        std::vector<int32_t> slots;
+        Vector2 center;
+        Vector2 facing;
+        float reach = 0;
+        float sight = 0;
+        uint64_t stamp = 0; // none kept
+    };
+    /// As InReachOrSight into kept.slots, left as they are when kept holds the answer to the same question (bit for
+    /// bit) given since the index last changed: a unit that stands in a still camp looks again every frame.
+    void InReachOrSight(Vector2 center, float reach, Vector2 facing, float sight, KeptLook& kept);
     /// As FirstNearWithin around center with RoundReach() + |reach|, less the placed units whose round range box
     /// stays beyond reach of center (with the same margin): a search for one in reach reads no unit surely out of it.
     int32_t FirstInReach(Vector2 center, float reach, Visit visit, void* context);
@@ -177,7 +198,13 @@ private:
     /// A cell's row or column in the window, clamped to [lo, hi].
     [[nodiscard]] int32_t RowOf(int32_t cz, int32_t lo, int32_t hi) const;
     [[nodiscard]] int32_t ColumnOf(int32_t cx, int32_t lo, int32_t hi) const;
-    [[nodiscard]] bool SameList(const Units& list) const;
+    [[nodiscard]] bool SameList(const Units& list) const
+    {
+        // The lists only append and erase: one that kept its length, its first and its last is the same list.
+        return list.size() == entries.size() &&
+               (list.empty() || (list.front() == entries.front().unit && list.back() == entries.back().unit));
+    }
+    void CheckSynced(const Units& list) const;
     [[nodiscard]] bool Bounded(const Soldier& unit) const;
 
     std::vector<Entry> entries;
@@ -211,6 +238,10 @@ private:
     };
     std::vector<Run> runs;       // a first-match look's cells, by their highest slot left
     std::vector<int32_t> loose;  // the unbounded slots, rising, for such a look
+    /// Every change an answer may see (a rebuild, a place set to other bits, a body grown, a unit settled in its cell)
+    /// takes a new stamp, unique over all indexes.
+    void Changed();
+    uint64_t stamp = 0;
     float roundReach = 0;
     float bodyReach = 0;
     bool dirty = true;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
@@ -228,6 +229,72 @@ TEST_F(CrowdIndexTest, InReachOrSightLeavesOutNoUnitInReachOrSightAndNoPlacedOne
             }
         }
     }
+}
+
+TEST_F(CrowdIndexTest, AKeptLookAnswersAsALookAfreshThroughMovesDeathsArrivalsAndSettling)
+{
+    // The look sees whoever stands below 5 along z, and reaches 1 around the origin.
+    Soldier& ahead = Settled({0, 3});
+    Soldier& aside = Settled({4, 9});
+    Soldier& behind = Settled({-3, 10});
+    CrowdIndex::Units list{Handle<Soldier>(ahead), Handle<Soldier>(aside), Handle<Soldier>(behind)};
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+        bool answerChanges;
+    };
+    Soldier* late = nullptr;
+    const Step steps[] = {
+        {"nothing", [] {}, false},
+        {"one set again where it stands", [&] { ahead.MoveTo(ahead.GroundPos()); }, false},
+        {"one steps into reach", [&] { aside.MoveTo({0.5f, -0.5f}); }, true},
+        {"one steps within its cell, out of reach and sight", [&] { behind.MoveTo({-3.5f, 10.2f}); }, false},
+        {"one steps out of sight", [&] { ahead.MoveTo({0, 20}); }, true},
+        {"one back where it stood a look ago", [&] { ahead.MoveTo({0, 3}); }, true},
+        {"one leaves the list", [&] { list.erase(list.begin()); }, true},
+        {"one joins", [&] { list.emplace_back(Settled({0, 2})); }, true},
+        {"one joins unsteered far away",
+         [&]
+         {
+             late = &MakeUnit(CampType::Black, 100, {9, 40});
+             late->inRangeBox = std::make_unique<Circle2D>(0.5f);
+             list.emplace_back(*late);
+         },
+         true},
+        {"the far one steered", [&] { (void)ai::Steer(*late); }, true},
+        {"nothing after it", [] {}, false},
+    };
+    CrowdIndex crowd;
+    crowd.Sync(list);
+    CrowdIndex::KeptLook kept;
+    const Vector2 facing{0, 1};
+    crowd.InReachOrSight({0, 0}, 1, facing, 5, kept);
+    std::vector<int32_t> before = kept.slots;
+    for (const Step& step : steps)
+    {
+        step.change();
+        crowd.Sync(list);
+        // The kept look first: a fresh one would settle what the kept one must find to settle.
+        crowd.InReachOrSight({0, 0}, 1, facing, 5, kept);
+        std::vector<int32_t> fresh;
+        crowd.InReachOrSight({0, 0}, 1, facing, 5, fresh);
+        EXPECT_EQ(kept.slots, fresh) << step.what;
+        EXPECT_EQ(fresh != before, step.answerChanges) << step.what;
+        before = fresh;
+    }
+    // Another index's answer to the same question is its own.
+    CrowdIndex other;
+    other.Sync(CrowdIndex::Units{Handle<Soldier>(aside)});
+    other.InReachOrSight({0, 0}, 1, facing, 5, kept);
+    EXPECT_EQ(kept.slots, std::vector<int32_t>{0});
+    // And a question asked otherwise is answered afresh.
+    crowd.Sync(list);
+    crowd.InReachOrSight({0, 0}, 1, facing, 5, kept);
+    std::vector<int32_t> fresh;
+    crowd.InReachOrSight({0, 0}, 1, Vector2{0, -1}, 5, fresh);
+    crowd.InReachOrSight({0, 0}, 1, Vector2{0, -1}, 5, kept);
+    EXPECT_EQ(kept.slots, fresh);
 }
 
 TEST_F(CrowdIndexTest, FirstInReachVisitsInItsOrderEveryUnitWhoseBoxComesInReachAndStopsAtTheFirstMatch)
