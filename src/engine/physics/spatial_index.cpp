@@ -281,9 +281,12 @@ void SpatialIndex::Refresh()
         if (!e.fresh && e.bucket != Always && !e.controller)
         {
             // Most reaches hold from step to step: then the entry stays where it is. Its transform's changes were all
-            // taken, so only its sizes may have changed.
-            if (same(ReachOf(*e.collider, e.scale, true), e.reach) && e.solid == !e.collider->isTrigger)
+            // taken, so only its sizes may have changed, and those give the collider a new stamp.
+            const uint64_t stamp = e.collider->SizesStamp();
+            if ((stamp == e.sizesStamp && e.scale >= 0) ||
+                (same(ReachOf(*e.collider, e.scale, true), e.reach) && e.solid == !e.collider->isTrigger))
             {
+                e.sizesStamp = stamp;
                 e.readAt = refreshes;
                 Bound(e);
                 continue;
@@ -312,6 +315,7 @@ void SpatialIndex::Refresh()
             continue;
         }
         e.fresh = false;
+        e.sizesStamp = e.collider->SizesStamp();
         Replace(i, false);
     }
 }
