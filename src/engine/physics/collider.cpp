@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 
 #include "engine/game_object.h"
+#include "engine/physics/marked_property.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/transform.h"
@@ -92,24 +93,6 @@ float CapsuleCollider::LocalReach() const
 {
     return center.get().magnitude() + std::max(std::fabs(height) * 0.5f, std::fabs(radius));
 }
-
-namespace detail
-{
-/// A marked size reads and writes as its value: a template setting it marks the collider.
-template <class T> struct PropertyCodec<Marked<T>>
-{
-    static constexpr bool isReference = PropertyCodec<T>::isReference;
-    static bool Read(const Variant& v, Marked<T>& out)
-    {
-        T value = out;
-        if (!PropertyCodec<T>::Read(v, value))
-            return false;
-        out = value;
-        return true;
-    }
-    static Variant Write(const Marked<T>& in) { return PropertyCodec<T>::Write(in.get()); }
-};
-} // namespace detail
 
 ZEV_REGISTER_TYPE(BoxCollider)
     .Property("isTrigger", static_cast<detail::Marked<bool> BoxCollider::*>(&Collider::isTrigger))

@@ -351,11 +351,11 @@ static_assert(sizeof(Record) == 512);
 bool Reshape(Record& r, bool mayHaveMoved)
 {
     Collider& c = *r.collider;
-    // Sizes set on a collider give it a new stamp; a controller's are not marked, and are read every time.
+    // Sizes set on a collider give it a new stamp: while it holds, the sizes are those last read.
     const uint64_t stamp = c.SizesStamp();
     Sizes sizes{};
     bool said = true;
-    if (r.shapeKept && stamp == r.sizesStamp && r.kind != SizeKind::Controller) [[likely]]
+    if (r.shapeKept && stamp == r.sizesStamp) [[likely]]
     {
         if (!mayHaveMoved)
             return true;
