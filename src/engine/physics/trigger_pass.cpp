@@ -346,21 +346,28 @@ struct alignas(64) Record
 static_assert(offsetof(Record, hears) < 3 * 64, "what every pass reads in the first three lines");
 static_assert(sizeof(Record) == 512);
 
+[[gnu::noinline]] bool ReshapeSince(Record& r, bool mayHaveMoved, uint64_t stamp);
+
 /// The shape and box of the record's collider now, worked out again only when its pose or sizes changed; true when
 /// they were kept. A pose known not to have moved is not read.
-bool Reshape(Record& r, bool mayHaveMoved)
+[[gnu::always_inline]] inline bool Reshape(Record& r, bool mayHaveMoved)
+{
+    // Sizes set on a collider give it a new stamp: while it holds, the sizes are those last read. Most colliders are
+    // still: those are kept here, in the pass's walk.
+    const uint64_t stamp = r.collider->SizesStamp();
+    if (!mayHaveMoved && r.shapeKept && stamp == r.sizesStamp) [[likely]]
+        return true;
+    return ReshapeSince(r, mayHaveMoved, stamp);
+}
+
+/// Reshape past a still collider whose stamp held.
+bool ReshapeSince(Record& r, bool mayHaveMoved, uint64_t stamp)
 {
     Collider& c = *r.collider;
-    // Sizes set on a collider give it a new stamp: while it holds, the sizes are those last read.
-    const uint64_t stamp = c.SizesStamp();
     Sizes sizes{};
     bool said = true;
-    if (r.shapeKept && stamp == r.sizesStamp) [[likely]]
-    {
-        if (!mayHaveMoved)
-            return true;
+    if (r.shapeKept && stamp == r.sizesStamp)
         sizes = r.sizes;
-    }
     else
     {
         said = SizesOf(c, r.kind, sizes);
