@@ -311,7 +311,7 @@ void HintArea::BuildFlyColliderBox()
         if (const auto* sphere = fx->GetComponent<SphereCollider>())
             width = 2 * sphere->radius;
         else if (const auto* box = fx->GetComponent<BoxCollider>())
-            width = box->size.x;
+            width = box->size.get().x;
         else if (const auto* other = fx->GetComponent<Collider>())
             owner->LogError("collider type " + other->TypeName() + " is not supported");
         StageAssets::Recycle(*fx);
@@ -335,8 +335,8 @@ void HintArea::BuildStaticColliderBox()
     else if (const auto* box = obj.GetComponent<BoxCollider>())
     {
         colliderCenter = box->center;
-        MakeGround(owner->isSCGlobal ? RectMarker : LineMarker, {box->size.x, 1, box->size.z});
-        tester = std::make_unique<Rectangle2D>(box->size.z, box->size.x);
+        MakeGround(owner->isSCGlobal ? RectMarker : LineMarker, {box->size.get().x, 1, box->size.get().z});
+        tester = std::make_unique<Rectangle2D>(box->size.get().z, box->size.get().x);
     }
     else if (const auto* capsule = obj.GetComponent<CapsuleCollider>())
     {

@@ -12,6 +12,7 @@
 #include "engine/physics/trigger_pass.h"
 #include "engine/physics/trigger_receiver.h"
 #include "engine/transform.h"
+#include "engine/type_registry.h"
 #include "engine/world.h"
 
 #include <algorithm>
@@ -294,7 +295,7 @@ public:
                 break;
             case 2:
                 if (auto* box = dynamic_cast<BoxCollider*>(c))
-                    box->size = box->size * Uniform(0.5f, 2);
+                    box->size = box->size.get() * Uniform(0.5f, 2);
                 else if (auto* ball = dynamic_cast<SphereCollider*>(c))
                     ball->radius *= Uniform(0.5f, 2);
                 else if (auto* capsule = dynamic_cast<CapsuleCollider*>(c))
@@ -1530,6 +1531,144 @@ TEST(BroadPhaseTest, ALevelCastPastUprightCapsulesBesideItsWayMeetsWhatSweepingS
         {
             EXPECT_EQ(!expected.empty(), std::fabs(c.side) < 1.1f); // the table straddles the border as meant
         }
+    }
+}
+TEST(BroadPhaseTest, EachChangeOfAStillCollidersSizesOrFlagsShowsAtTheNextPassAsAFreshPassAndAFreshIndexSeeIt)
+{
+    // Colliders that never move by themselves, passes apart: a box, a ball and a capsule carried by one body, loose
+    // trigger posts beside them and a walker. Each row changes one size, flag, layer, enabling or the holder, or sets
+    // what is already held; the pass kept since the last row and the physics index kept alike must answer as a pass
+    // and an index made just then, and every row but those that change nothing must change their answers.
+    Engine engine;
+    std::vector<std::string> log;
+    GameObject& holder = engine.CreateObject("holder");
+    holder.SetLayer(8);
+    holder.AddComponent<Rigidbody>().SetKinematic(true);
+    const auto object = [&](const char* name, Vector3 at, bool carried) -> GameObject&
+    {
+        GameObject& o = engine.CreateObject(name);
+        o.SetLayer(8);
+        if (carried)
+            o.transform().SetParent(&holder.transform(), false);
+        o.transform().SetLocalPosition(at);
+        o.AddComponent<TriggerLog>().log = &log;
+        return o;
+    };
+    const auto post = [&](const char* name, Vector3 at) -> SphereCollider&
+    {
+        auto& ball = object(name, at, false).AddComponent<SphereCollider>();
+        ball.radius = 0.4f;
+        ball.isTrigger = true;
+        return ball;
+    };
+    auto& box = object("box", {0, 0, 0}, true).AddComponent<BoxCollider>();
+    box.isTrigger = true;
+    auto& ball = object("ball", {3, 0, 0}, true).AddComponent<SphereCollider>();
+    auto& pill = object("pill", {0, 0, 3}, true).AddComponent<CapsuleCollider>();
+    pill.radius = 0.25f;
+    pill.height = 1;
+    SphereCollider& east = post("east", {1.5f, 0, 0});
+    (void)post("north", {0, 0, 4.5f});
+    (void)post("west", {-4.3f, 1, 0});
+    auto& walker = object("walker", {-3, 0, 0}, false).AddComponent<CharacterController>();
+    walker.center = {0, 1, 0};
+    const auto setByTemplate = [](Collider& c, const char* property, const Variant& value)
+    { TypeRegistry::FindType(std::type_index(typeid(c)))->FindProperty(property)->set(c, value); };
+    struct Row
+    {
+        const char* what;
+        std::function<void()> change;
+        bool changes;
+    };
+    const std::vector<Row> rows = {
+        {"first pass", [] {}, true},
+        {"the box grows along x to the east post", [&] { box.size = {3, 1, 1}; }, true},
+        {"the box's center moves away", [&] { box.center = {0, 0, -3}; }, true},
+        {"the ball grows to the east post", [&] { ball.radius = 1.2f; }, true},
+        {"the east post stops being a trigger", [&] { east.isTrigger = false; }, true},
+        {"the east post a trigger again", [&] { east.isTrigger = true; }, true},
+        {"the east post on a layer the others ignore",
+         [&]
+         {
+             Physics::IgnoreLayerCollision(8, 9);
+             east.gameObject().SetLayer(9);
+         },
+         true},
+        {"the layers meet again", [&] { Physics::IgnoreLayerCollision(8, 9, false); }, true},
+        {"the east post switched off", [&] { east.SetEnabled(false); }, true},
+        {"the east post switched on", [&] { east.SetEnabled(true); }, true},
+        {"the ball's center moves up", [&] { ball.center = {0, 5, 0}; }, true},
+        {"the capsule gets longer upright", [&] { pill.height = 3; }, true},
+        {"the capsule lies along z to the north post", [&] { pill.direction = 2; }, true},
+        {"the capsule's center moves back", [&] { pill.center = {0, 0, -1}; }, true},
+        {"the capsule grows fat", [&] { pill.radius = 2.5f; }, true},
+        {"the walker grows to the west post", [&] { walker.radius = 1.2f; }, true},
+        {"sizes and flags set to the bits they hold",
+         [&]
+         {
+             box.size = box.size;
+             ball.radius = 1.2f;
+             pill.direction = 2;
+             east.isTrigger = true;
+         },
+         false},
+        {"a size set and set back between passes",
+         [&]
+         {
+             ball.radius = 5;
+             ball.radius = 1.2f;
+         },
+         false},
+        {"the holder moves", [&] { holder.transform().SetPosition({0, 0, 1}); }, true},
+        {"the holder shrinks", [&] { holder.transform().SetLocalScale({0.5f, 0.5f, 0.5f}); }, true},
+        {"a template widens the box", [&] { setByTemplate(box, "size", Vector3{20, 1, 1}); }, true},
+        {"a template shrinks the capsule", [&] { setByTemplate(pill, "radius", 0.1f); }, true},
+        {"a template stretches the capsule to the north post", [&] { setByTemplate(pill, "height", 10.0f); }, true},
+        {"a template turns the capsule upright", [&] { setByTemplate(pill, "direction", 1); }, true},
+        {"a template makes the box solid", [&] { setByTemplate(box, "isTrigger", false); }, true},
+    };
+    detail::TriggerPass pass;
+    std::vector<std::string> before;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        row.change();
+        log.clear();
+        std::vector<const Collider*> moved;
+        const bool followed = detail::RefreshPhysicsIndex(moved);
+        const std::vector<Collider*> colliders = detail::PhysicsRegistry::Colliders();
+        pass.Run(colliders, followed ? &moved : nullptr);
+        // What goes on is what a fresh pass finds entered.
+        std::vector<std::string> kept;
+        for (const std::string& line : log)
+            if (const size_t at = line.find(":stay "); at != std::string::npos)
+                kept.push_back(line.substr(0, at) + ":enter " + line.substr(at + 6));
+            else if (line.find(":exit ") == std::string::npos)
+                kept.push_back(line);
+        log.clear();
+        detail::TriggerPass freshPass;
+        freshPass.Run(colliders);
+        EXPECT_EQ(kept, log);
+        std::vector<std::string> now = log;
+        detail::SpatialIndex fresh;
+        for (Collider* c : colliders)
+            fresh.Add(*c);
+        fresh.Refresh();
+        for (float x = -7; x < 7; x += 0.5f)
+            for (float z = -6; z < 7; z += 0.5f)
+                for (const bool solidOnly : {true, false})
+                {
+                    std::vector<Collider*> near;
+                    std::vector<Collider*> anew;
+                    ASSERT_TRUE(detail::CollidersNear(x, z, x + 0.5f, z + 0.5f, near, ~0u, solidOnly));
+                    ASSERT_TRUE(fresh.Near(x, z, x + 0.5f, z + 0.5f, anew, ~0u, solidOnly));
+                    ASSERT_EQ(near, anew) << x << " " << z << " " << solidOnly;
+                    for (const Collider* c : anew)
+                        now.push_back(c->name());
+                    now.emplace_back("|");
+                }
+        EXPECT_EQ(now != before, row.changes);
+        before = std::move(now);
     }
 }
 } // namespace

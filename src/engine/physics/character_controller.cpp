@@ -2,6 +2,7 @@
 
 #include "engine/base/same_bits.h"
 #include "engine/game_object.h"
+#include "engine/physics/marked_property.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/spatial_index.h"
 #include "engine/transform.h"
@@ -117,8 +118,8 @@ Vector3 PushOutOfCapsule(const detail::WorldShape& me, const detail::WorldShape&
 bool SizesHold(const CharacterController& c, const std::array<uint32_t, 15>& from)
 {
     const auto same = [&from](float v, size_t i) { return std::bit_cast<uint32_t>(v) == from[i]; };
-    return same(c.center.x, 10) && same(c.center.y, 11) && same(c.center.z, 12) && same(c.height, 13) &&
-           same(c.radius, 14);
+    return same(c.center.get().x, 10) && same(c.center.get().y, 11) && same(c.center.get().z, 12) &&
+           same(c.height, 13) && same(c.radius, 14);
 }
 
 /// The bound of Collider::LocalReach in world units.
@@ -170,8 +171,9 @@ const CharacterController::Kept& CharacterController::KeptShape() const
     // What changed: the place, the turn, the scale and sizes.
     const uint32_t moved = take(0, p.x) | take(1, p.y) | take(2, p.z);
     const uint32_t turned = take(3, q.x) | take(4, q.y) | take(5, q.z) | take(6, q.w);
-    const uint32_t resized = take(7, s.x) | take(8, s.y) | take(9, s.z) | take(10, center.x) | take(11, center.y) |
-                             take(12, center.z) | take(13, height) | take(14, radius) | (kept.valid ? 0u : 1u);
+    const uint32_t resized = take(7, s.x) | take(8, s.y) | take(9, s.z) | take(10, center.get().x) |
+                             take(11, center.get().y) | take(12, center.get().z) | take(13, height) | take(14, radius) |
+                             (kept.valid ? 0u : 1u);
     if ((moved | turned | resized) == 0)
         return kept;
     kept.valid = true;
@@ -259,7 +261,7 @@ uint32_t CharacterController::BoxesMade() const
 
 float CharacterController::LocalReach() const
 {
-    return center.magnitude() + std::max(std::fabs(height) * 0.5f, std::fabs(radius));
+    return center.get().magnitude() + std::max(std::fabs(height) * 0.5f, std::fabs(radius));
 }
 
 CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)

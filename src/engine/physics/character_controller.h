@@ -19,9 +19,9 @@ public:
         Sides = 1,
     };
 
-    Vector3 center;
-    float height = 2;
-    float radius = 0.5f;
+    detail::Marked<Vector3> center{sizesStamp, {}};
+    detail::Marked<float> height{sizesStamp, 2};
+    detail::Marked<float> radius{sizesStamp, 0.5f};
 
     [[nodiscard]] detail::WorldShape WorldShape() const override;
     /// WorldShape, read where it is kept (valid until the controller or its transform next changes): the casts read

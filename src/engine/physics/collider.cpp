@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 
 #include "engine/game_object.h"
+#include "engine/physics/marked_property.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/transform.h"
@@ -80,29 +81,29 @@ detail::WorldShape detail::CapsuleShape(const Transform& t, Vector3 center, floa
 
 float BoxCollider::LocalReach() const
 {
-    return center.magnitude() + size.magnitude() * 0.5f;
+    return center.get().magnitude() + size.get().magnitude() * 0.5f;
 }
 
 float SphereCollider::LocalReach() const
 {
-    return center.magnitude() + std::fabs(radius);
+    return center.get().magnitude() + std::fabs(radius);
 }
 
 float CapsuleCollider::LocalReach() const
 {
-    return center.magnitude() + std::max(std::fabs(height) * 0.5f, std::fabs(radius));
+    return center.get().magnitude() + std::max(std::fabs(height) * 0.5f, std::fabs(radius));
 }
 
 ZEV_REGISTER_TYPE(BoxCollider)
-    .Property("isTrigger", static_cast<bool BoxCollider::*>(&Collider::isTrigger))
+    .Property("isTrigger", static_cast<detail::Marked<bool> BoxCollider::*>(&Collider::isTrigger))
     .Property("center", &BoxCollider::center)
     .Property("size", &BoxCollider::size);
 ZEV_REGISTER_TYPE(SphereCollider)
-    .Property("isTrigger", static_cast<bool SphereCollider::*>(&Collider::isTrigger))
+    .Property("isTrigger", static_cast<detail::Marked<bool> SphereCollider::*>(&Collider::isTrigger))
     .Property("center", &SphereCollider::center)
     .Property("radius", &SphereCollider::radius);
 ZEV_REGISTER_TYPE(CapsuleCollider)
-    .Property("isTrigger", static_cast<bool CapsuleCollider::*>(&Collider::isTrigger))
+    .Property("isTrigger", static_cast<detail::Marked<bool> CapsuleCollider::*>(&Collider::isTrigger))
     .Property("center", &CapsuleCollider::center)
     .Property("radius", &CapsuleCollider::radius)
     .Property("height", &CapsuleCollider::height)

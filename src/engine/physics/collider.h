@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/bounds.h"
+#include "engine/base/same_bits.h"
 #include "engine/base/vector.h"
 #include "engine/component.h"
 #include "engine/physics/shapes.h"
@@ -12,13 +13,61 @@ namespace zev
 {
 class Rigidbody;
 
+namespace detail
+{
+/// Stamps are never given twice, so a collider made where another was never shows its stamp.
+inline uint64_t sizesStampsMade = 0;
+inline uint64_t NewSizesStamp()
+{
+    return ++sizesStampsMade;
+}
+
+/// A size or flag of a collider. Setting other bits gives the collider a new sizes stamp, so that what keeps a shape
+/// or a place made from them knows it still holds by the stamp alone. It lives inside its collider, at a fixed
+/// distance from the stamp.
+template <class T> class Marked
+{
+public:
+    Marked(uint64_t& stamp, T value_)
+        : value(value_), back(static_cast<int32_t>(reinterpret_cast<char*>(this) - reinterpret_cast<char*>(&stamp)))
+    {
+    }
+    Marked(const Marked&) = delete;
+    Marked& operator=(const Marked& other) { return *this = other.value; }
+    Marked& operator=(const T& v)
+    {
+        if (!SameBits(value, v))
+        {
+            value = v;
+            *reinterpret_cast<uint64_t*>(reinterpret_cast<char*>(this) - back) = NewSizesStamp();
+        }
+        return *this;
+    }
+    template <class F> Marked& operator*=(const F& f) { return *this = value * f; }
+
+    // Read as the value it holds, wherever that is asked for.
+    operator const T&() const { return value; }
+    [[nodiscard]] const T& get() const { return value; }
+
+private:
+    T value;
+    int32_t back; // from the stamp to this
+};
+} // namespace detail
+
 /// A physics volume on a scene object. While it is enabled on an active object it is listed with the
 /// physics of the current Engine and queries can hit it; disabling, deactivating or destroying it takes
 /// it out at once. Sizes are in the object's local space, scaled by the object's world scale.
 class Collider : public Behaviour
 {
+protected:
+    uint64_t sizesStamp = detail::NewSizesStamp(); // before the sizes, which find it at a fixed distance
+
 public:
-    bool isTrigger = false;
+    detail::Marked<bool> isTrigger{sizesStamp, false};
+
+    /// Changes whenever a size or flag of the collider does (its transform, object and enabling are not among them).
+    [[nodiscard]] uint64_t SizesStamp() const { return sizesStamp; }
 
     /// The world-space box around the volume.
     [[nodiscard]] Bounds bounds() const { return detail::BoundsOfShape(WorldShape()); }
@@ -38,8 +87,8 @@ public:
 class BoxCollider final : public Collider
 {
 public:
-    Vector3 center;
-    Vector3 size{1, 1, 1};
+    detail::Marked<Vector3> center{sizesStamp, {}};
+    detail::Marked<Vector3> size{sizesStamp, {1, 1, 1}};
 
     [[nodiscard]] detail::WorldShape WorldShape() const override;
     [[nodiscard]] float LocalReach() const override;
@@ -49,8 +98,8 @@ public:
 class SphereCollider final : public Collider
 {
 public:
-    Vector3 center;
-    float radius = 0.5f;
+    detail::Marked<Vector3> center{sizesStamp, {}};
+    detail::Marked<float> radius{sizesStamp, 0.5f};
 
     [[nodiscard]] detail::WorldShape WorldShape() const override;
     [[nodiscard]] float LocalReach() const override;
@@ -61,10 +110,10 @@ public:
 class CapsuleCollider final : public Collider
 {
 public:
-    Vector3 center;
-    float radius = 0.5f;
-    float height = 2;
-    int32_t direction = 1;
+    detail::Marked<Vector3> center{sizesStamp, {}};
+    detail::Marked<float> radius{sizesStamp, 0.5f};
+    detail::Marked<float> height{sizesStamp, 2};
+    detail::Marked<int32_t> direction{sizesStamp, 1};
 
     [[nodiscard]] detail::WorldShape WorldShape() const override;
     [[nodiscard]] float LocalReach() const override;

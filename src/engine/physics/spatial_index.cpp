@@ -281,9 +281,12 @@ void SpatialIndex::Refresh()
         if (!e.fresh && e.bucket != Always && !e.controller)
         {
             // Most reaches hold from step to step: then the entry stays where it is. Its transform's changes were all
-            // taken, so only its sizes may have changed.
-            if (same(ReachOf(*e.collider, e.scale, true), e.reach) && e.solid == !e.collider->isTrigger)
+            // taken, so only its sizes may have changed, and those give the collider a new stamp.
+            const uint64_t stamp = e.collider->SizesStamp();
+            if ((stamp == e.sizesStamp && e.scale >= 0) ||
+                (same(ReachOf(*e.collider, e.scale, true), e.reach) && e.solid == !e.collider->isTrigger))
             {
+                e.sizesStamp = stamp;
                 e.readAt = refreshes;
                 Bound(e);
                 continue;
@@ -291,15 +294,20 @@ void SpatialIndex::Refresh()
         }
         else if (!e.fresh && e.bucket != Always)
         {
-            // So do most boxes of controllers: one not worked out again since it was read holds as it is.
-            if (e.controller->BoxesMade() == e.boxesMade && e.solid == !e.collider->isTrigger)
+            // So do most boxes of controllers: one not worked out again since it was read holds as it is, and with
+            // its transform's changes taken, so does one whose sizes kept their stamp.
+            const uint64_t stamp = e.collider->SizesStamp();
+            if (stamp == e.sizesStamp ||
+                (e.controller->BoxesMade() == e.boxesMade && e.solid == !e.collider->isTrigger))
             {
+                e.sizesStamp = stamp;
                 e.readAt = refreshes;
                 Bound(e);
                 continue;
             }
             const float was[] = {e.x0, e.z0, e.x1, e.z1};
             const bool wasSolid = e.solid;
+            e.sizesStamp = stamp;
             ReadBox(e);
             if (same(was[0], e.x0) && same(was[1], e.z0) && same(was[2], e.x1) && same(was[3], e.z1) &&
                 wasSolid == e.solid)
@@ -312,6 +320,7 @@ void SpatialIndex::Refresh()
             continue;
         }
         e.fresh = false;
+        e.sizesStamp = e.collider->SizesStamp();
         Replace(i, false);
     }
 }

@@ -62,6 +62,7 @@ private:
         float reach = 0;
         uint32_t boxesMade = 0; // its controller's BoxesMade when its box was read
         float scale = -1; // the largest side of its transform's scale as the reach was last read with (-1: not read)
+        uint64_t sizesStamp = 0; // its collider's SizesStamp when Refresh last found its reach and flag as kept
         // The box over the ground its volume keeps within, and the half of its larger side around the box's middle,
         // by which it is kept in the cells.
         float x0 = 0;

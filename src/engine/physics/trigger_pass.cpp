@@ -271,13 +271,13 @@ bool SizesOf(const Collider& c, SizeKind kind, Sizes& out)
     case SizeKind::Capsule:
     {
         const auto& capsule = static_cast<const CapsuleCollider&>(c);
-        out = SizeBits(capsule.center, capsule.radius, capsule.height, 0, std::clamp(capsule.direction, 0, 2));
+        out = SizeBits(capsule.center, capsule.radius, capsule.height, 0, std::clamp(capsule.direction.get(), 0, 2));
         return true;
     }
     case SizeKind::Box:
     {
         const auto& box = static_cast<const BoxCollider&>(c);
-        out = SizeBits(box.center, box.size.x, box.size.y, box.size.z, 0);
+        out = SizeBits(box.center, box.size.get().x, box.size.get().y, box.size.get().z, 0);
         return true;
     }
     case SizeKind::Sphere:
@@ -306,8 +306,8 @@ struct alignas(64) Record
     bool controller = false; // with kind, of the collider's type
     bool hasNaN = false;     // an edge of the box: it overlaps nothing
     bool finite = false;     // every edge of the box over the ground
-    Pose pose{};
     Sizes sizes{};
+    uint64_t sizesStamp = 0; // the collider's SizesStamp when sizes were read
     Vector3 min;
     Vector3 max;
     // What the pair test read of it at the pass it was last an entry of, and whether it moves, when asked then.
@@ -335,25 +335,46 @@ struct alignas(64) Record
 
     uint64_t heldComponents = ~uint64_t{0};
     uint32_t receiversPass = 0; // the pass that last took them
+    Pose pose{}; // read only for a collider that may have moved, which mostly takes a new shape beside it
     WorldShape shape;
     std::array<const GameObject*, MaxChain> chain{};
     std::array<uint64_t, MaxChain> stamps{}; // each chain object's components stamp when the chain was read
     std::vector<Receivers::Receiver> receivers;
     // To a power of two: the pool is walked by a shift, not a multiply.
-    std::array<std::byte, 64> spare{};
+    std::array<std::byte, 56> spare{};
 };
 static_assert(offsetof(Record, hears) < 3 * 64, "what every pass reads in the first three lines");
 static_assert(sizeof(Record) == 512);
 
+[[gnu::noinline]] bool ReshapeSince(Record& r, bool mayHaveMoved, uint64_t stamp);
+
 /// The shape and box of the record's collider now, worked out again only when its pose or sizes changed; true when
 /// they were kept. A pose known not to have moved is not read.
-bool Reshape(Record& r, bool mayHaveMoved)
+[[gnu::always_inline]] inline bool Reshape(Record& r, bool mayHaveMoved)
+{
+    // Sizes set on a collider give it a new stamp: while it holds, the sizes are those last read. Most colliders are
+    // still: those are kept here, in the pass's walk.
+    const uint64_t stamp = r.collider->SizesStamp();
+    if (!mayHaveMoved && r.shapeKept && stamp == r.sizesStamp) [[likely]]
+        return true;
+    return ReshapeSince(r, mayHaveMoved, stamp);
+}
+
+/// Reshape past a still collider whose stamp held.
+bool ReshapeSince(Record& r, bool mayHaveMoved, uint64_t stamp)
 {
     Collider& c = *r.collider;
     Sizes sizes{};
-    const bool said = SizesOf(c, r.kind, sizes);
-    if (!mayHaveMoved && r.shapeKept && said && sizes == r.sizes)
-        return true;
+    bool said = true;
+    if (r.shapeKept && stamp == r.sizesStamp)
+        sizes = r.sizes;
+    else
+    {
+        said = SizesOf(c, r.kind, sizes);
+        r.sizesStamp = stamp;
+        if (!mayHaveMoved && r.shapeKept && said && sizes == r.sizes)
+            return true;
+    }
     const Transform& t = c.transform();
     const Pose pose{t.position(), t.rotation(), t.lossyScale()};
     if (r.shapeKept && said && sizes == r.sizes && std::memcmp(&pose, &r.pose, sizeof pose) == 0)
