@@ -23,7 +23,7 @@ bool EveryDeltaTime::IsReady()
     // In double and with a microsecond to spare: an interval of a whole number of frames must not fall a frame
     // early or late by the last bits of a clock that has run for hours.
     constexpr double Tolerance = 1e-6;
-    const double now = CurrentTimeSource().realtimeSinceStartupAsDouble();
+    const double now = CurrentRealTimeAsDouble();
     if (now - lastRunTime >= intervalSec - Tolerance)
     {
         lastRunTime = now;
