@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -294,6 +295,8 @@ public:
     bool wait = false;
     bool started = false;
     float peaceTime = 0;
+    // Beside the skill tick's other gates, in the unit's own line: every frame asks it, most frames in vain.
+    std::optional<LocalUtils::EveryDeltaTime> tCheckSkill;
 
     // Relations; references do not own, and attackerId tells a reused unit apart.
     Handle<Soldier> attacker;
@@ -318,7 +321,6 @@ public:
     bool isSkilling = false;
     bool autoReleaseMainSkill = false;
     bool hintUseMainSkill = false;
-    std::unique_ptr<LocalUtils::EveryDeltaTime> tCheckSkill;
     float summonFactor = 0;
     float autoReviveSec = 0;
 

@@ -258,7 +258,7 @@ TEST_F(SoldierTest, TheSkillTickGroundsALiftedUnitAndLeavesOneOnTheGroundUnmoved
 {
     Soldier& unit = MakeUnit(CampType::Red, 100);
     unit.started = true;
-    unit.tCheckSkill = std::make_unique<LocalUtils::EveryDeltaTime>(0.0f); // ready at every call
+    unit.tCheckSkill.emplace(0.0f); // ready at every call
     detail::TransformChanges::Keep();
     // Whether the tick entered the unit among the moved transforms.
     const auto tickMoves = [&]
