@@ -311,6 +311,10 @@ public:
     // Hit reaction.
     bool hitByAtkAning = false;
     HitBySkillState hitBySkillState = HitBySkillState::Stopped;
+    // The buff set's enabled ids, copied where the control questions read the hit state: the set itself lies
+    // elsewhere in memory. Good while buffIdsOf is `buff`; the set that holds it writes both.
+    uint64_t buffIds = 0;
+    const Buffs* buffIdsOf = nullptr;
     bool canPlayNormalHitAniMode = true;
     int32_t freezeCnt = 0;
     DoorIdleState doorIdleState = DoorIdleState::Full;
