@@ -682,6 +682,7 @@ void RoutineScheduler::SortBySeq(EntryList& list)
 
 size_t RoutineScheduler::RunList(EntryList& list, PassKind kind)
 {
+    constexpr size_t StepsAhead = 2;
     // Start order. Routines started or re-suspended during the pass are not in the list: they
     // take their next step in a later pass. The list mostly comes in that order already.
     if (!std::is_sorted(list.begin(), list.end(), [](const Entry& a, const Entry& b) { return a.seq < b.seq; }))
@@ -700,6 +701,14 @@ size_t RoutineScheduler::RunList(EntryList& list, PassKind kind)
         // Its entry came from the frame's list, so it is due.
         if (kind == PassKind::Normal && stepped[entry.id].token == entry.token && stepping == 0) [[likely]]
         {
+            // The step's first read is its context, in a frame of its own somewhere on the heap: fetched a few
+            // steps ahead, it is there when its turn comes (a fetch of a stale or empty one is harmless).
+            if (at + StepsAhead < list.size()) [[likely]]
+            {
+                const auto* ahead = static_cast<const char*>(stepped[list[at + StepsAhead].id].context);
+                __builtin_prefetch(ahead - 16);
+                __builtin_prefetch(ahead + 48);
+            }
             const Stepped call = stepped[entry.id]; // a step that starts routines may move the list
             stepping = uint64_t{entry.id} + 1;
             const bool again = call.step(call.context);
