@@ -703,6 +703,9 @@ size_t RoutineScheduler::RunList(EntryList& list, PassKind kind)
         {
             // The step's first read is its context, in a frame of its own somewhere on the heap: fetched a few
             // steps ahead, it is there when its turn comes (a fetch of a stale or empty one is harmless).
+            // The context's own place in the table is fetched further ahead still.
+            if (at + StepsAhead * 4 < list.size()) [[likely]]
+                __builtin_prefetch(&stepped[list[at + StepsAhead * 4].id]);
             if (at + StepsAhead < list.size()) [[likely]]
             {
                 const auto* ahead = static_cast<const char*>(stepped[list[at + StepsAhead].id].context);
