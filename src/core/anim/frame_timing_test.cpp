@@ -4,8 +4,8 @@
 
 #include <cstdint>
 #include <deque>
-#include <iterator>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <vector>
 
 namespace zev::LocalUtils
