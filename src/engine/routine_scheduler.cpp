@@ -682,6 +682,14 @@ void RoutineScheduler::SortBySeq(EntryList& list)
 
 size_t RoutineScheduler::RunList(EntryList& list, PassKind kind)
 {
+    // Only a long list fetches ahead: the frames of a short one's steps stay in the cache from frame to frame, and
+    // the fetches, or even the test for them, would be work for nothing.
+    constexpr size_t FetchAheadFrom = 256;
+    return list.size() >= FetchAheadFrom ? RunEntries<true>(list, kind) : RunEntries<false>(list, kind);
+}
+
+template <bool FetchAhead> size_t RoutineScheduler::RunEntries(EntryList& list, PassKind kind)
+{
     constexpr size_t StepsAhead = 2;
     // Start order. Routines started or re-suspended during the pass are not in the list: they
     // take their next step in a later pass. The list mostly comes in that order already.
@@ -704,10 +712,9 @@ size_t RoutineScheduler::RunList(EntryList& list, PassKind kind)
             // The step's first read is its context, in a frame of its own somewhere on the heap: fetched a few
             // steps ahead, it is there when its turn comes (a fetch of a stale or empty one is harmless).
             // The context's own place in the table is fetched further ahead still.
-            if (at + StepsAhead * 4 < list.size()) [[likely]]
-                __builtin_prefetch(&stepped[list[at + StepsAhead * 4].id]);
-            if (at + StepsAhead < list.size()) [[likely]]
+            if (FetchAhead && at + StepsAhead * 4 < list.size())
             {
+                __builtin_prefetch(&stepped[list[at + StepsAhead * 4].id]);
                 const auto* ahead = static_cast<const char*>(stepped[list[at + StepsAhead].id].context);
                 __builtin_prefetch(ahead - 16);
                 __builtin_prefetch(ahead + 48);
