@@ -682,6 +682,15 @@ void RoutineScheduler::SortBySeq(EntryList& list)
 
 size_t RoutineScheduler::RunList(EntryList& list, PassKind kind)
 {
+    // Only a long list fetches ahead: the frames of a short one's steps stay in the cache from frame to frame, and
+    // the fetches, or even the test for them, would be work for nothing.
+    constexpr size_t FetchAheadFrom = 256;
+    return list.size() >= FetchAheadFrom ? RunEntries<true>(list, kind) : RunEntries<false>(list, kind);
+}
+
+template <bool FetchAhead> size_t RoutineScheduler::RunEntries(EntryList& list, PassKind kind)
+{
+    constexpr size_t StepsAhead = 2;
     // Start order. Routines started or re-suspended during the pass are not in the list: they
     // take their next step in a later pass. The list mostly comes in that order already.
     if (!std::is_sorted(list.begin(), list.end(), [](const Entry& a, const Entry& b) { return a.seq < b.seq; }))
@@ -700,6 +709,16 @@ size_t RoutineScheduler::RunList(EntryList& list, PassKind kind)
         // Its entry came from the frame's list, so it is due.
         if (kind == PassKind::Normal && stepped[entry.id].token == entry.token && stepping == 0) [[likely]]
         {
+            // The step's first read is its context, in a frame of its own somewhere on the heap: fetched a few
+            // steps ahead, it is there when its turn comes (a fetch of a stale or empty one is harmless).
+            // The context's own place in the table is fetched further ahead still.
+            if (FetchAhead && at + StepsAhead * 4 < list.size())
+            {
+                __builtin_prefetch(&stepped[list[at + StepsAhead * 4].id]);
+                const auto* ahead = static_cast<const char*>(stepped[list[at + StepsAhead].id].context);
+                __builtin_prefetch(ahead - 16);
+                __builtin_prefetch(ahead + 48);
+            }
             const Stepped call = stepped[entry.id]; // a step that starts routines may move the list
             stepping = uint64_t{entry.id} + 1;
             const bool again = call.step(call.context);

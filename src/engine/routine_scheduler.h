@@ -205,6 +205,8 @@ private:
     [[nodiscard]] Entry EntryOf(const RoutineState& s) const { return {0, s.seq, s.waitToken, s.id}; }
     /// The common steps' next entries it keeps in the list's first places: how many.
     size_t RunList(EntryList& list, PassKind kind);
+    /// RunList's loop; FetchAhead: each common step fetches what later steps read first.
+    template <bool FetchAhead> size_t RunEntries(EntryList& list, PassKind kind);
     /// Into start order, from a list not in it.
     void SortBySeq(EntryList& list);
     void ResumeReadyParents();

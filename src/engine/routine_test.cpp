@@ -613,6 +613,40 @@ TEST(RoutineTest, AStoppedFrameSteppedRoutinesPlaceTakenByAnotherCallsOnlyTheNew
     EXPECT_EQ(engine.routines().Count(), 0);
 }
 
+TEST(RoutineTest, FrameSteppedRoutinesStoppedByAnEarlierStepOfTheSamePassAreCalledNoMoreAndTheRestKeepTheirOrder)
+{
+    // The two stopped are the very next places of the pass, whose frame steps the pass may already have looked at.
+    Engine engine;
+    RoutineHost& host = engine.CreateObject("host").AddComponent<RoutineHost>();
+    std::vector<std::string> log;
+    RoutineHandle c;
+    RoutineHandle d;
+    const std::function<void()> stopNext = [&]
+    {
+        if (Time::frameCount() == 2)
+        {
+            host.StopRoutine(c);
+            host.StopRoutine(d);
+        }
+    };
+    host.StartRoutine(SteppedByCalls({&log, "a", 4, stopNext}));
+    host.StartRoutine(SteppedByCalls({&log, "b", 6, nullptr}));
+    c = host.StartRoutine(SteppedByCalls({&log, "c", 6, nullptr}));
+    d = host.StartRoutine(SteppedByCalls({&log, "d", 6, nullptr}));
+    host.StartRoutine(SteppedByCalls({&log, "e", 6, nullptr}));
+    engine.RunFrames(8);
+    EXPECT_TRUE(c.IsDone());
+    EXPECT_TRUE(d.IsDone());
+    // Frame by frame: 0 and 1 all five, 2 and on without c and d.
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"a start0",   "b start0", "c start0",   "d start0", "e start0", "a call1",
+                                        "b call1",    "c call1",  "d call1",    "e call1",  "a call2",  "b call2",
+                                        "e call2",    "a call3",  "b call3",    "e call3",  "a call4",  "a resumed4",
+                                        "b call4",    "e call4",  "a end5",     "b call5",  "e call5",  "b call6",
+                                        "b resumed6", "e call6",  "e resumed6", "b end7",   "e end7"}));
+    EXPECT_EQ(engine.routines().Count(), 0);
+}
+
 // Frame-stepped routines of different lengths among plain ones: whichever ends, resumes or waits a frame again, and
 // whichever road its next entry takes, every frame steps the routines left in start order.
 TEST(RoutineTest, MixedFrameStepsAndResumesKeepStartOrderFrameAfterFrame)

@@ -5,7 +5,9 @@
 #include "core/animation_edit.h"
 #include "engine/transform.h"
 
+#include <array>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace zev
 {
@@ -218,6 +220,51 @@ TEST_F(ControlBuffsTest, ToughnessGrowsWithLostLifeUpToItsCapAndEndsWithARecord)
     EXPECT_NEAR(unit.fightData->atk(), 1500, 0.01f); // capped at 0.5
     unit.buff->Terminate(B::tough);
     EXPECT_NEAR(unit.fightData->atk(), 1000, 0.01f);
+}
+
+TEST_F(ControlBuffsTest, TheControlQuestionsAnswerForTheSetTheUnitHoldsWhateverOtherSetsAreMadeForIt)
+{
+    Soldier& unit = Fighter(CampType::Red, 1000);
+    Soldier& enemy = Fighter(CampType::Black, 1000);
+    const auto answers = [&]
+    {
+        return std::array{buffs::IsStunned(unit), buffs::IsSilenced(unit), buffs::CanBeLocked(unit)};
+    };
+    using Answers = std::array<bool, 3>; // stunned, silenced, can be locked
+    Apply(unit, B::stun, &enemy, nullptr, 1000, 1000);
+    ASSERT_EQ(answers(), (Answers{true, false, true}));
+
+    // A set made for the unit and never handed to it changes nothing the unit answers, made, used or freed.
+    auto apart = std::make_unique<Soldier::Buffs>(unit);
+    EXPECT_EQ(answers(), (Answers{true, false, true}));
+    apart->Enable(B::silence, &enemy, nullptr, 1000, 1);
+    EXPECT_EQ(answers(), (Answers{true, false, true}));
+    apart.reset();
+    EXPECT_EQ(answers(), (Answers{true, false, true}));
+    // The unit's own set is still heard after it.
+    unit.buff->Terminate(B::stun);
+    EXPECT_EQ(answers(), (Answers{false, false, true}));
+    Apply(unit, B::hide, &unit, nullptr, 0, 1000);
+    EXPECT_EQ(answers(), (Answers{false, false, false}));
+
+    // A new set in place of the old starts clean, though the old one is freed after it is made.
+    unit.buff = std::make_unique<Soldier::Buffs>(unit);
+    EXPECT_EQ(answers(), (Answers{false, false, true}));
+    // A set filled before it is handed over answers with what it holds.
+    auto filled = std::make_unique<Soldier::Buffs>(unit);
+    filled->Enable(B::silence, &enemy, nullptr, 1000, 1);
+    filled->Enable(B::freeze, &enemy, nullptr, 1000, 1);
+    EXPECT_EQ(answers(), (Answers{false, false, true}));
+    unit.buff = std::move(filled);
+    EXPECT_EQ(answers(), (Answers{true, true, true}));
+
+    // Without a set nothing holds it; a set made next, wherever it lands, holds nothing.
+    unit.buff.reset();
+    EXPECT_EQ(answers(), (Answers{false, false, true}));
+    unit.buff = std::make_unique<Soldier::Buffs>(unit);
+    EXPECT_EQ(answers(), (Answers{false, false, true}));
+    unit.buff->Enable(B::silence, &enemy, nullptr, 1000, 1);
+    EXPECT_EQ(answers(), (Answers{false, true, true}));
 }
 
 TEST_F(ControlBuffsTest, HidingKeepsTheUnitFromBeingLocked)

@@ -19,6 +19,12 @@ constexpr uint64_t Bit(int32_t buffId)
 
 using B = SkillData::BuffIds;
 constexpr uint64_t Stunning = Bit(B::stun) | Bit(B::pull) | Bit(B::flee) | Bit(B::freeze);
+
+/// The unit's buff set's enabled ids, from the unit's own copy while the set holds it.
+uint64_t EnabledIds(const Soldier& unit, const Soldier::Buffs& buff)
+{
+    return unit.buffIdsOf == &buff ? unit.buffIds : buff.EnabledIds();
+}
 } // namespace
 
 void Terminate(Soldier& unit)
@@ -34,7 +40,8 @@ bool IsStunned(const Soldier& unit)
     const Soldier::Buffs* buff = unit.buff.get();
     if (!buff)
         return false;
-    return buff->AnyEnabled(Stunning) || (buff->AnyEnabled(Bit(B::enchant)) && buff->BeEnchanted());
+    const uint64_t ids = EnabledIds(unit, *buff);
+    return (ids & Stunning) != 0 || ((ids & Bit(B::enchant)) != 0 && buff->BeEnchanted());
 }
 
 bool CanNotMove(const Soldier& unit)
@@ -44,12 +51,12 @@ bool CanNotMove(const Soldier& unit)
 
 bool IsSilenced(const Soldier& unit)
 {
-    return unit.buff && unit.buff->AnyEnabled(Bit(B::silence));
+    return unit.buff && (EnabledIds(unit, *unit.buff) & Bit(B::silence)) != 0;
 }
 
 bool CanBeLocked(const Soldier& unit)
 {
-    return !(unit.buff && unit.buff->AnyEnabled(Bit(B::hide))) && !unit.IsTherion();
+    return !(unit.buff && (EnabledIds(unit, *unit.buff) & Bit(B::hide)) != 0) && !unit.IsTherion();
 }
 
 bool CanPlayNormalHitAni(const Soldier& unit)

@@ -134,6 +134,7 @@ SoldierBuffs::SoldierBuffs(Soldier& owner_) : owner(&owner_), bufFx(std::make_un
     learnedArenaSize = std::max(learnedArenaSize, place.needed);
     for (int32_t id : B::debuffId)
         buffPool[static_cast<size_t>(id)]->IsDebuff = true;
+    KeepIdsInUnit(); // a set made at an address a freed one had must not pass for it
 }
 
 SoldierBuffs::~SoldierBuffs()
@@ -150,6 +151,11 @@ SoldierBuffs::~SoldierBuffs()
             buff->~Buff();
         else
             delete buff;
+    }
+    if (owner->buffIdsOf == this)
+    {
+        owner->buffIdsOf = nullptr;
+        owner->buffIds = 0;
     }
 }
 
@@ -204,6 +210,15 @@ void SoldierBuffs::RecordsChanged(const buffs::Buff& buff)
         return;
     const uint64_t bit = uint64_t{1} << buff.Id;
     enabledIds = buff.IsEnabled() ? enabledIds | bit : enabledIds & ~bit;
+    // A set being replaced (its successor made first) leaves the unit's copy to the successor.
+    if (owner->buffIdsOf == this || owner->buff.get() == this)
+        KeepIdsInUnit();
+}
+
+void SoldierBuffs::KeepIdsInUnit()
+{
+    owner->buffIds = enabledIds;
+    owner->buffIdsOf = this;
 }
 
 bool SoldierBuffs::BeEnchanted() const

@@ -49,6 +49,7 @@ public:
     /// Whether a buff of any id in ids (bit id) holds a record: a unit's control questions, asked by most units every
     /// frame, read one word instead of each buff.
     [[nodiscard]] bool AnyEnabled(uint64_t ids) const { return (enabledIds & ids) != 0; }
+    [[nodiscard]] uint64_t EnabledIds() const { return enabledIds; }
     /// From a buff of this container whenever its records were added to or taken from.
     void RecordsChanged(const buffs::Buff& buff);
     [[nodiscard]] bool BeEnchanted() const;
@@ -98,5 +99,8 @@ private:
     size_t arenaSize = 0;
     std::array<buffs::Buff*, totalCnt> buffPool{};
     uint64_t enabledIds = 0; // bit id: that pool buff holds a record
+
+    /// The unit's copy of enabledIds, and this set as its holder.
+    void KeepIdsInUnit();
 };
 } // namespace zev

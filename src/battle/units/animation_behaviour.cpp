@@ -150,9 +150,15 @@ AnimationBehaviour::AnimationBehaviour()
 
 void AnimationBehaviour::Play(int32_t id, bool randomStart, bool fade)
 {
+    // Most calls ask again for the loop that plays: that answer saves no registers and builds no reference.
     if (keptLoops && keptId == id && keptFor == playing.get() && keptFor &&
         keptModes == AnimationState::ModeChanges())
         return;
+    PlayNotKept(id, randomStart, fade);
+}
+
+void AnimationBehaviour::PlayNotKept(int32_t id, bool randomStart, bool fade)
+{
     if (playing && playing->id == id && playing->state)
     {
         if (playing->state->wrapMode() == WrapMode::Loop)

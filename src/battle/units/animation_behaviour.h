@@ -130,6 +130,8 @@ private:
                            float speedFactor);
     [[nodiscard]] bool StillPlaying(int32_t counter, float length, const UpdateTest& onUpdate);
     void ChooseClip(AniInfo& info);
+    /// Play(id) for all but the kept loop asked again.
+    void PlayNotKept(int32_t id, bool randomStart, bool fade);
     /// The clip's state in the animation component, added from the object cache when missing; none when neither
     /// has it.
     [[nodiscard]] std::shared_ptr<AnimationState> ClipState(std::string_view clipName);

@@ -12,6 +12,7 @@
 #include "battle/units/soldier_looks.h"
 #include "battle/units/soldier_sounds.h"
 #include "battle/units/unit_hooks.h"
+#include "core/anim/time_source.h"
 #include "core/debuger.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -221,7 +222,7 @@ RollSeat::~RollSeat()
 
 void life::Wake(Soldier& unit)
 {
-    unit.tCheckSkill = std::make_unique<LocalUtils::EveryDeltaTime>(Soldier::SkillTickSeconds);
+    unit.tCheckSkill.emplace(Soldier::SkillTickSeconds);
     UnitLifeHooks::makeParts(unit);
     unit.renderQueue = 2000;
     if (unit.seat.roll)
@@ -243,8 +244,15 @@ std::vector<Soldier*> life::RollOf(Engine& engine)
 
 void life::SkillTick(Soldier& unit)
 {
-    if (!unit.started || !unit.IsAlive() || !unit.tCheckSkill || !unit.tCheckSkill->IsReady())
+    // The timer is asked first: half the ticks find it not due, and those touch neither the unit's other lines nor
+    // its fight data. Its answer changes nothing until the gates after it pass.
+    if (!unit.tCheckSkill)
         return;
+    LocalUtils::EveryDeltaTime* timer = &*unit.tCheckSkill;
+    const double now = CurrentRealTimeAsDouble();
+    if (!timer->DueAt(now) || !unit.started || !unit.IsAlive())
+        return;
+    timer->MarkRun(now);
     UnitLifeHooks::skillTick(unit);
     const Transform& t = unit.transform();
     const Vector3 p = t.position();

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -294,6 +295,8 @@ public:
     bool wait = false;
     bool started = false;
     float peaceTime = 0;
+    // Beside the skill tick's other gates, in the unit's own line: every frame asks it, most frames in vain.
+    std::optional<LocalUtils::EveryDeltaTime> tCheckSkill;
 
     // Relations; references do not own, and attackerId tells a reused unit apart.
     Handle<Soldier> attacker;
@@ -308,6 +311,10 @@ public:
     // Hit reaction.
     bool hitByAtkAning = false;
     HitBySkillState hitBySkillState = HitBySkillState::Stopped;
+    // The buff set's enabled ids, copied where the control questions read the hit state: the set itself lies
+    // elsewhere in memory. Good while buffIdsOf is `buff`; the set that holds it writes both.
+    uint64_t buffIds = 0;
+    const Buffs* buffIdsOf = nullptr;
     bool canPlayNormalHitAniMode = true;
     int32_t freezeCnt = 0;
     DoorIdleState doorIdleState = DoorIdleState::Full;
@@ -318,7 +325,6 @@ public:
     bool isSkilling = false;
     bool autoReleaseMainSkill = false;
     bool hintUseMainSkill = false;
-    std::unique_ptr<LocalUtils::EveryDeltaTime> tCheckSkill;
     float summonFactor = 0;
     float autoReviveSec = 0;
 

@@ -254,11 +254,38 @@ TEST_F(SoldierTest, TheSkillTickRunsEverySecondFrameOnRealTimeWhateverTheTimeSca
     EXPECT_EQ(unit.transform().position().y, 1);
 }
 
+TEST_F(SoldierTest, ASkillTickHeldBackByItsGatesComesAtTheFirstFrameTheyOpenAgain)
+{
+    // Its timer falls due while the unit is not started: a timer spent behind a shut gate would make the tick wait.
+    Soldier& unit = MakeUnit(CampType::Red, 100);
+    unit.started = true;
+    const auto ticks = [&]
+    {
+        unit.MoveBody({0, 1, 0});
+        engine.RunFrames(1);
+        return unit.transform().position().y == 0;
+    };
+    int32_t frames = 0;
+    while (!ticks() && ++frames < 4)
+    {
+    }
+    ASSERT_LT(frames, 4);
+    for (int32_t round = 0; round < 2; ++round)
+    {
+        EXPECT_FALSE(ticks()) << round; // every second frame
+        unit.started = false;
+        for (int32_t shut = 0; shut < 3; ++shut)
+            EXPECT_FALSE(ticks()) << round << ", shut frame " << shut;
+        unit.started = true;
+        EXPECT_TRUE(ticks()) << round;
+    }
+}
+
 TEST_F(SoldierTest, TheSkillTickGroundsALiftedUnitAndLeavesOneOnTheGroundUnmoved)
 {
     Soldier& unit = MakeUnit(CampType::Red, 100);
     unit.started = true;
-    unit.tCheckSkill = std::make_unique<LocalUtils::EveryDeltaTime>(0.0f); // ready at every call
+    unit.tCheckSkill.emplace(0.0f); // ready at every call
     detail::TransformChanges::Keep();
     // Whether the tick entered the unit among the moved transforms.
     const auto tickMoves = [&]

@@ -20,16 +20,11 @@ int32_t AtLeastOne(int32_t period)
 
 bool EveryDeltaTime::IsReady()
 {
-    // In double and with a microsecond to spare: an interval of a whole number of frames must not fall a frame
-    // early or late by the last bits of a clock that has run for hours.
-    constexpr double Tolerance = 1e-6;
-    const double now = CurrentTimeSource().realtimeSinceStartupAsDouble();
-    if (now - lastRunTime >= intervalSec - Tolerance)
-    {
-        lastRunTime = now;
-        return true;
-    }
-    return false;
+    const double now = CurrentRealTimeAsDouble();
+    if (!DueAt(now))
+        return false;
+    MarkRun(now);
+    return true;
 }
 
 EveryNTime::EveryNTime(int32_t period) : maxN(AtLeastOne(period))

@@ -18,6 +18,16 @@ public:
     explicit EveryDeltaTime(float intervalSec_) : intervalSec(intervalSec_) {}
     /// True at the first call and then once intervalSec of real time has passed since the last true.
     bool IsReady();
+    /// IsReady in two halves around a clock read once: whether it would answer true at `now`, which changes
+    /// nothing, so that a caller can ask it before its other gates; and the true answer's mark.
+    [[nodiscard]] bool DueAt(double now) const
+    {
+        // In double and with a microsecond to spare: an interval of a whole number of frames must not fall a frame
+        // early or late by the last bits of a clock that has run for hours.
+        constexpr double Tolerance = 1e-6;
+        return now - lastRunTime >= intervalSec - Tolerance;
+    }
+    void MarkRun(double now) { lastRunTime = now; }
 
     float intervalSec = 0;
     double lastRunTime = -1e10;

@@ -2,8 +2,10 @@
 #include "core/anim/time_source.h"
 #include "engine/base/log.h"
 
+#include <cstdint>
 #include <deque>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <vector>
 
 namespace zev::LocalUtils
@@ -108,6 +110,52 @@ TEST(EveryDeltaTimeTest, AnIntervalOfWholeFramesKeepsItsCadenceHoursIntoTheClock
         everyThird.push_back(frame % 3 == 0);
     EXPECT_EQ(early, everyThird);
     EXPECT_EQ(cadence(5 * 3600 + 1.0 / 30), everyThird);
+}
+
+TEST(EveryDeltaTimeTest, AskedBeforeItsCallersGatesItAnswersAsWhenAskedAfterThem)
+{
+    // A caller with gates of its own (started, alive) may ask the timer first, by DueAt, and mark it only when the
+    // gates pass; it must then answer at the same frames as IsReady asked behind the gates, and keep the same mark,
+    // over frames of uneven length (some exactly the interval, some far shorter, one longer than any).
+    FrameClock clock;
+    ScriptedRandom random;
+    TimingScope scope{&clock, &random};
+    clock.real = 7.0;
+    EveryDeltaTime behind(0.05f);
+    EveryDeltaTime ahead(0.05f);
+    const double steps[] = {1.0 / 30, 1.0 / 60, 0.05, 0.049999, 1.0 / 24, 0.0001, 1.0 / 30, 0.3, 1.0 / 45, 0.05000001};
+    uint32_t draw = 12345;
+    int readyCount = 0;
+    int gatedOff = 0;
+    for (int frame = 0; frame < 20000; ++frame)
+    {
+        draw = draw * 1103515245u + 12345u;
+        const bool gates = (draw >> 16) % 5 != 0; // about one frame in five a gate is shut
+        const bool fromBehind = gates && behind.IsReady();
+        const double now = CurrentRealTimeAsDouble();
+        const bool fromAhead = ahead.DueAt(now) && gates;
+        if (fromAhead)
+            ahead.MarkRun(now);
+        ASSERT_EQ(fromAhead, fromBehind) << "frame " << frame;
+        ASSERT_EQ(ahead.lastRunTime, behind.lastRunTime) << "frame " << frame;
+        readyCount += fromBehind ? 1 : 0;
+        gatedOff += !gates && ahead.DueAt(now) ? 1 : 0;
+        clock.real += steps[(draw >> 8) % std::size(steps)];
+    }
+    // The run is worth its length: many answers of each kind, and due timers held back by a shut gate.
+    EXPECT_GT(readyCount, 5000);
+    EXPECT_LT(readyCount, 15000);
+    EXPECT_GT(gatedOff, 1000);
+}
+
+TEST_F(TimingTest, TheRealTimeReadIsTheInstalledClocksAtFullPrecision)
+{
+    clock.realTimeValue = 1234.5f;
+    EXPECT_EQ(CurrentRealTimeAsDouble(), 1234.5);
+    FrameClock precise;
+    precise.real = 5 * 3600 + 1.0 / 30;
+    const TimingScope inner{&precise};
+    EXPECT_EQ(CurrentRealTimeAsDouble(), 5 * 3600 + 1.0 / 30);
 }
 
 TEST_F(TimingTest, EveryNTimeFiresOnceEachPeriodAtItsPhase)

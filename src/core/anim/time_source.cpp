@@ -103,6 +103,11 @@ TimeSource& CurrentTimeSource()
     return installedSource ? *installedSource : EngineClock();
 }
 
+double CurrentRealTimeAsDouble()
+{
+    return installedSource ? installedSource->realtimeSinceStartupAsDouble() : Time::realTimeAsDouble();
+}
+
 void SetTimeSource(TimeSource* source)
 {
     installedSource = source;

@@ -85,6 +85,9 @@ public:
 TimeSource& CurrentTimeSource();
 /// Installs a clock (null restores EngineClock()). The caller keeps it alive while installed.
 void SetTimeSource(TimeSource* source);
+/// CurrentTimeSource().realtimeSinceStartupAsDouble(), the same value: a timer asked by every unit every frame reads
+/// the engine's time without the adapter's call.
+[[nodiscard]] double CurrentRealTimeAsDouble();
 
 /// The platform's general (unseeded) generator, as the timing helpers use it; never the battle's.
 class GeneralRandom
