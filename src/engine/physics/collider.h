@@ -6,6 +6,7 @@
 #include "engine/component.h"
 #include "engine/physics/shapes.h"
 
+#include <atomic>
 #include <cstdint>
 #include <limits>
 
@@ -16,10 +17,11 @@ class Rigidbody;
 namespace detail
 {
 /// Stamps are never given twice, so a collider made where another was never shows its stamp.
-inline uint64_t sizesStampsMade = 0;
+/// Atomic, as the other change counts: a stamp stays unique whichever thread makes the collider.
+inline std::atomic<uint64_t> sizesStampsMade{0};
 inline uint64_t NewSizesStamp()
 {
-    return ++sizesStampsMade;
+    return sizesStampsMade.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 /// A size or flag of a collider. Setting other bits gives the collider a new sizes stamp, so that what keeps a shape
