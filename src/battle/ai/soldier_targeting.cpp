@@ -327,8 +327,9 @@ namespace
 {
 std::array<uint32_t, 5> SizesOf(const CharacterController& c)
 {
-    return {std::bit_cast<uint32_t>(c.center.x), std::bit_cast<uint32_t>(c.center.y),
-            std::bit_cast<uint32_t>(c.center.z), std::bit_cast<uint32_t>(c.height), std::bit_cast<uint32_t>(c.radius)};
+    const Vector3 center = c.center;
+    return {std::bit_cast<uint32_t>(center.x), std::bit_cast<uint32_t>(center.y), std::bit_cast<uint32_t>(center.z),
+            std::bit_cast<uint32_t>(c.height.get()), std::bit_cast<uint32_t>(c.radius.get())};
 }
 
 // The reach first: most kept casts that differ differ in it.
