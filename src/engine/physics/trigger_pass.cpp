@@ -1046,8 +1046,9 @@ bool TakeChanges(TriggerPass::Scratch& s, const std::vector<Collider*>& collider
     net.assign(changes.changes.begin(), changes.changes.end());
     // A collider that went and came back (or came and went) between two passes is as it was: the last change of
     // each id decides.
-    std::stable_sort(net.begin(), net.end(),
-                     [](const ListChanges::Change& a, const ListChanges::Change& b) { return a.id < b.id; });
+    for (size_t k = 1; k < net.size(); ++k)
+        for (size_t at = k; at > 0 && net[at - 1].id > net[at].id; --at)
+            std::swap(net[at - 1], net[at]);
     size_t kept = 0;
     for (size_t k = 0; k < net.size(); ++k)
         if (k + 1 == net.size() || net[k + 1].id != net[k].id)
@@ -1238,6 +1239,9 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         // The colliders and their objects lie all over the heap: asked for a few turns ahead.
         if (k + 8 < colliders.size())
             __builtin_prefetch(colliders[k + 8]);
+        // Their records too: nothing read them before this walk.
+        if (k + 8 < colliders.size())
+            __builtin_prefetch(&s.pool[s.records[k + 8]]);
         if (k + 4 < colliders.size())
             __builtin_prefetch(&colliders[k + 4]->gameObject());
         Collider* c = colliders[k];
