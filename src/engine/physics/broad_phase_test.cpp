@@ -11,6 +11,7 @@
 #include "engine/physics/trigger_log_testing.h"
 #include "engine/physics/trigger_pass.h"
 #include "engine/physics/trigger_receiver.h"
+#include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/world.h"
 
@@ -246,6 +247,15 @@ public:
         const bool followed = detail::RefreshPhysicsIndex(moved);
         const std::vector<Collider*> colliders = detail::PhysicsRegistry::Colliders();
         pass.Run(colliders, followed ? &moved : nullptr, &detail::PhysicsRegistry::HandOverChanges());
+        return log;
+    }
+
+    /// One physics step of the engine, whose own pass sends the events.
+    std::vector<std::string> PassOfTheStep()
+    {
+        log.clear();
+        Time::SetFixedStep(0.25f);
+        engine.Step(0.25f);
         return log;
     }
 
@@ -574,6 +584,8 @@ TEST(BroadPhaseTest, APassThatTakesTheListsChangesFindsWhatComparingEveryCollide
     };
     EachPassAsComparingEveryPair({{51u, 0.0f}, {52u, 0.0f}, {53u, 1.0f}}, 40, 400,
                                  &Field::PassFollowingTheIndexAndTheList, between);
+    // The same through the physics' own steps, which hand the pass the list's changes.
+    EachPassAsComparingEveryPair({{54u, 0.0f}, {55u, 1.0f}}, 40, 400, &Field::PassOfTheStep, between);
 }
 
 TEST(BroadPhaseTest, APairFollowsTheBodyItsSidesGainAndLoseBetweenPasses)
