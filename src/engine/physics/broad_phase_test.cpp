@@ -250,6 +250,19 @@ public:
         return log;
     }
 
+    /// PassFollowingTheIndexAndTheList, told that nothing came or went whatever did.
+    std::vector<std::string> PassToldNothingChanged()
+    {
+        log.clear();
+        std::vector<const Collider*> moved;
+        const bool followed = detail::RefreshPhysicsIndex(moved);
+        const std::vector<Collider*> colliders = detail::PhysicsRegistry::Colliders();
+        detail::ListChanges none = detail::PhysicsRegistry::HandOverChanges();
+        none.changes.clear();
+        pass.Run(colliders, followed ? &moved : nullptr, &none);
+        return log;
+    }
+
     /// One physics step of the engine, whose own pass sends the events.
     std::vector<std::string> PassOfTheStep()
     {
@@ -586,6 +599,8 @@ TEST(BroadPhaseTest, APassThatTakesTheListsChangesFindsWhatComparingEveryCollide
                                  &Field::PassFollowingTheIndexAndTheList, between);
     // The same through the physics' own steps, which hand the pass the list's changes.
     EachPassAsComparingEveryPair({{54u, 0.0f}, {55u, 1.0f}}, 40, 400, &Field::PassOfTheStep, between);
+    // Changes that do not lead to the list (as many come as go, none told) are found out, not followed.
+    EachPassAsComparingEveryPair({{56u, 0.0f}, {57u, 1.0f}}, 40, 400, &Field::PassToldNothingChanged, between);
 }
 
 TEST(BroadPhaseTest, APairFollowsTheBodyItsSidesGainAndLoseBetweenPasses)

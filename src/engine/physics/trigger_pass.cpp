@@ -1247,6 +1247,17 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         Collider* c = colliders[k];
         const uint32_t slot = s.records[k];
         Record& r = s.pool[slot];
+        if (r.collider != c || r.id != c->InstanceId()) [[unlikely]]
+        {
+            // The changes handed over did not lead to this list: its records taken from it whole, the walk begun anew.
+            KeepRecords(s, colliders, nullptr);
+            entries.clear();
+            s.entryOf.assign(s.pool.size(), NoRecord);
+            byId = true;
+            outside = false;
+            k = ~0u;
+            continue;
+        }
         const int32_t layer = c->gameObject().layer() & 31; // objects keep their layer in 0-31
         if (!knownLayers[static_cast<size_t>(layer)])
         {
