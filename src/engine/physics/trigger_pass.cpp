@@ -964,8 +964,9 @@ uint32_t SlotHash(int32_t id, size_t mask)
 }
 
 /// The records in the order of this pass's list: those of colliders listed last time carried over, new ones empty.
-/// With the physics' changes since the list the records follow, only the colliders that came or went are seen to.
-void KeepRecords(TriggerPass::Scratch& s, const std::vector<Collider*>& colliders, const ListChanges* changes);
+/// With the physics' changes since the list the records follow, only the colliders that came or went are seen to:
+/// true then, as the list itself was not read.
+bool KeepRecords(TriggerPass::Scratch& s, const std::vector<Collider*>& colliders, const ListChanges* changes);
 
 /// The record of a listed collider (its place in the pool), or none.
 uint32_t RecordOf(const TriggerPass::Scratch& s, const Collider& c);
@@ -1106,7 +1107,7 @@ bool TakeChanges(TriggerPass::Scratch& s, const std::vector<Collider*>& collider
     return true;
 }
 
-void KeepRecords(TriggerPass::Scratch& s, const std::vector<Collider*>& colliders, const ListChanges* changes)
+bool KeepRecords(TriggerPass::Scratch& s, const std::vector<Collider*>& colliders, const ListChanges* changes)
 {
     std::vector<uint32_t>& records = s.records;
     std::vector<Record>& pool = s.pool;
@@ -1115,12 +1116,12 @@ void KeepRecords(TriggerPass::Scratch& s, const std::vector<Collider*>& collider
     const bool inStep = changes && !changes->overflowed && s.handover != 0 && changes->since == s.handover;
     s.handover = changes ? changes->handover : 0;
     if (inStep && TakeChanges(s, colliders, *changes))
-        return;
+        return true;
     bool same = records.size() == colliders.size();
     for (size_t k = 0; same && k < colliders.size(); ++k)
         same = pool[records[k]].collider == colliders[k] && pool[records[k]].id == colliders[k]->InstanceId();
     if (same)
-        return;
+        return false;
     std::vector<uint32_t>& next = s.spareRecords;
     next.resize(colliders.size());
     // With both lists in id order (as the physics lists them) a collider's record is found walking the last list
@@ -1160,6 +1161,7 @@ void KeepRecords(TriggerPass::Scratch& s, const std::vector<Collider*>& collider
         if (slot != NoRecord)
             FreeRecord(s, slot);
     TableAll(s, records.size());
+    return false;
 }
 
 uint32_t RecordOf(const TriggerPass::Scratch& s, const Collider& c)
@@ -1221,7 +1223,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     std::vector<Entry>& entries = s.entries;
     entries.clear();
     ++s.pass;
-    KeepRecords(s, colliders, changes);
+    bool untold = KeepRecords(s, colliders, changes); // the records not yet seen to match the list
     if (moved)
         for (const Collider* c : *moved)
             if (const uint32_t at = RecordOf(s, *c); at != NoRecord)
@@ -1247,10 +1249,10 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         Collider* c = colliders[k];
         const uint32_t slot = s.records[k];
         Record& r = s.pool[slot];
-        if (r.collider != c || r.id != c->InstanceId()) [[unlikely]]
+        if (untold && (r.collider != c || r.id != c->InstanceId())) [[unlikely]]
         {
             // The changes handed over did not lead to this list: its records taken from it whole, the walk begun anew.
-            KeepRecords(s, colliders, nullptr);
+            untold = KeepRecords(s, colliders, nullptr);
             entries.clear();
             s.entryOf.assign(s.pool.size(), NoRecord);
             byId = true;
