@@ -1647,10 +1647,11 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
             if (orderedAt < s.ordered.size() && s.ordered[orderedAt].key == key)
                 return false;
         }
-        // The records the last pass kept each side in, unless a side went and its record went to another since.
+        // The records the last pass kept each side in: one let go since has no entry, and one made anew in its room is
+        // not still, so neither carries.
         low = p.lowRecord;
         high = p.highRecord;
-        if (low >= sides.size() || high >= sides.size() || sides[low].id != p.lowId || sides[high].id != p.highId)
+        if (low >= sides.size() || high >= sides.size())
             return false;
         const uint8_t a = sides[low].bits;
         const uint8_t b = sides[high].bits;
