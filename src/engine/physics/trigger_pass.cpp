@@ -688,8 +688,8 @@ struct KeptCells
         std::array<int32_t, 4> cells{}; // x0, z0, x1, z1
     };
     std::vector<KeptCell> cells;
-    std::vector<Box> of;             // by pool slot
-    std::vector<uint32_t> list;      // the pool slots kept
+    std::vector<Box> of;        // by pool slot
+    std::vector<uint32_t> list; // the pool slots kept
     uint32_t grid = 0;
     int32_t nx = 1;
 
@@ -776,7 +776,8 @@ struct TriggerPass::Scratch
     std::vector<uint32_t> spareRecords; // the list before that, its room kept
     std::vector<uint32_t> recordSlots;  // open table by id into pool
     uint64_t handover = 0;              // the physics' handover of the list the records follow; 0: none
-    std::vector<ListChanges::Change> net; // the changes taken, the last of each id
+    // The changes taken, the last of each id.
+    std::vector<ListChanges::Change> net;
     uint32_t pass = 0;
     int32_t axis = 0;      // the sweep axis of the last pass
     uint32_t axisPass = 0; // and that pass
@@ -1634,7 +1635,8 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     size_t orderedAt = 0; // the walk asks in key order
     const bool anyOrdered = !s.ordered.empty();
     // Inlined: the walk asks it of nearly every pair.
-    const auto carriedOf = [&s, &sides, &orderedAt, anyOrdered, carry ](const Pair& p, uint32_t& low, uint32_t& high, uint8_t& both)
+    const auto carriedOf = [&s, &sides, &orderedAt, anyOrdered, carry ](const Pair& p, uint32_t& low, uint32_t& high,
+                                                                        uint8_t& both)
                                __attribute__((always_inline))
     {
         if (!carry)

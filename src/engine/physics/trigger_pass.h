@@ -10,18 +10,6 @@ class Collider;
 
 namespace detail
 {
-/// The trigger pass, run after each physics step. A pair of colliders qualifies when both are enabled on
-/// active objects, their layers collide, at least one is a trigger and at least one side has a rigid body
-/// (kinematic counts) or is a character controller. Enter fires when a qualifying pair overlaps now and
-/// did not at the last pass, Stay while it goes on, Exit when the overlap ends; a pair ended by disabling,
-/// deactivation or destruction is dropped without an Exit. Pairs go by (lower id, higher id), the lower
-/// side first. A collider's shape and box are kept from pass to pass while its transform and sizes hold (of the
-/// transforms, only those the physics index names as moved are read again), and only
-/// boxes that share a cell of a grid over the ground are compared: a pair of two colliders that stayed as they were
-/// stands as it was without a test, unless its last answer hung on which of two boxes that start at one place along
-/// the sweep axis came first. A collider's receivers
-/// are taken when the pass first sends to it, so one added by a callback hears from the next pass on, and kept while
-/// the objects from its own to its body's keep their components; each is sent only the events it says it hears.
 /// What came into and went out of the physics' list of colliders between two of its passes, in the order it
 /// happened; a leaving collider is named by its id alone, as it may be gone. Past Room changes the list is read whole.
 struct ListChanges
@@ -34,11 +22,23 @@ struct ListChanges
         bool joined;
     };
     std::vector<Change> changes;
-    uint64_t since = 0;   // the handover these follow
+    uint64_t since = 0;    // the handover these follow
     uint64_t handover = 0; // this one
     bool overflowed = false;
 };
 
+/// The trigger pass, run after each physics step. A pair of colliders qualifies when both are enabled on
+/// active objects, their layers collide, at least one is a trigger and at least one side has a rigid body
+/// (kinematic counts) or is a character controller. Enter fires when a qualifying pair overlaps now and
+/// did not at the last pass, Stay while it goes on, Exit when the overlap ends; a pair ended by disabling,
+/// deactivation or destruction is dropped without an Exit. Pairs go by (lower id, higher id), the lower
+/// side first. A collider's shape and box are kept from pass to pass while its transform and sizes hold (of the
+/// transforms, only those the physics index names as moved are read again), and only
+/// boxes that share a cell of a grid over the ground are compared: a pair of two colliders that stayed as they were
+/// stands as it was without a test, unless its last answer hung on which of two boxes that start at one place along
+/// the sweep axis came first. A collider's receivers
+/// are taken when the pass first sends to it, so one added by a callback hears from the next pass on, and kept while
+/// the objects from its own to its body's keep their components; each is sent only the events it says it hears.
 class TriggerPass final
 {
 public:
