@@ -11,11 +11,13 @@
 #include "engine/physics/trigger_log_testing.h"
 #include "engine/physics/trigger_pass.h"
 #include "engine/physics/trigger_receiver.h"
+#include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/world.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -238,6 +240,95 @@ public:
         return log;
     }
 
+    /// PassFollowingTheIndex, the list's changes since the last handover taken too, as the physics step takes them.
+    std::vector<std::string> PassFollowingTheIndexAndTheList()
+    {
+        log.clear();
+        std::vector<const Collider*> moved;
+        const bool followed = detail::RefreshPhysicsIndex(moved);
+        const std::vector<Collider*> colliders = detail::PhysicsRegistry::Colliders();
+        pass.Run(colliders, followed ? &moved : nullptr, &detail::PhysicsRegistry::HandOverChanges());
+        return log;
+    }
+
+    /// PassFollowingTheIndexAndTheList, told that nothing came or went whatever did.
+    std::vector<std::string> PassToldNothingChanged()
+    {
+        log.clear();
+        std::vector<const Collider*> moved;
+        const bool followed = detail::RefreshPhysicsIndex(moved);
+        const std::vector<Collider*> colliders = detail::PhysicsRegistry::Colliders();
+        detail::ListChanges none = detail::PhysicsRegistry::HandOverChanges();
+        none.changes.clear();
+        pass.Run(colliders, followed ? &moved : nullptr, &none);
+        return log;
+    }
+
+    /// One physics step of the engine, whose own pass sends the events.
+    std::vector<std::string> PassOfTheStep()
+    {
+        log.clear();
+        Time::SetFixedStep(0.25f);
+        engine.Step(0.25f);
+        return log;
+    }
+
+    /// count times, one of: a collider switched off, one switched on again, off and on at once, its object switched
+    /// off and on, its object destroyed (listed or switched off), a collider added, or added and destroyed at once;
+    /// the same one may come and go more than once before the next pass.
+    void ComeAndGo(int32_t count)
+    {
+        for (int32_t k = 0; k < count; ++k)
+        {
+            const std::vector<Collider*>& all = detail::PhysicsRegistry::Colliders();
+            Collider* c = all[std::uniform_int_distribution<size_t>(0, all.size() - 1)(random)];
+            const bool loose = c->name() != "floor" && c->transform().childCount() == 0;
+            switch (std::uniform_int_distribution<int32_t>(0, 7)(random))
+            {
+            case 0:
+                if (c->name() != "floor")
+                {
+                    c->SetEnabled(false);
+                    off.push_back(c);
+                }
+                break;
+            case 1:
+                if (!off.empty())
+                {
+                    off.back()->SetEnabled(true);
+                    off.pop_back();
+                }
+                break;
+            case 2:
+                c->SetEnabled(false);
+                c->SetEnabled(true);
+                break;
+            case 3:
+                c->gameObject().SetActive(false);
+                c->gameObject().SetActive(true);
+                break;
+            case 4:
+                if (loose)
+                    engine.world().DestroyImmediate(c->gameObject());
+                break;
+            case 5:
+                if (!off.empty() && off.front()->transform().childCount() == 0)
+                {
+                    engine.world().DestroyImmediate(off.front()->gameObject());
+                    off.erase(off.begin());
+                }
+                break;
+            case 6:
+                Add(added++);
+                break;
+            default:
+                Add(added++);
+                engine.world().DestroyImmediate(detail::PhysicsRegistry::Colliders().back()->gameObject());
+                break;
+            }
+        }
+    }
+
     /// Changes a pose without setting the collider's own position: holders turned and scaled, objects put under
     /// another parent, and objects moved while switched off and switched on again before the pass.
     void Turn()
@@ -340,6 +431,7 @@ public:
     std::mt19937 random;
     float lattice;
     std::vector<Collider*> switchedOff;
+    std::vector<Collider*> off; // by ComeAndGo
     int32_t added = 160;
     std::vector<std::string> log;
     detail::TriggerPass pass;
@@ -488,6 +580,28 @@ TEST(BroadPhaseTest, APassAfterTheListChangedWhileEveryBoxStayedFindsWhatCompari
             field.Add(field.added++);
     };
     EachPassAsComparingEveryPair({{41u, 0.0f}, {42u, 1.0f}}, 24, 300, &Field::PassFollowingTheIndex, between);
+}
+
+TEST(BroadPhaseTest, APassThatTakesTheListsChangesFindsWhatComparingEveryColliderFindsWhileCollidersComeAndGo)
+{
+    // A few colliders come and go between passes, or none, or a crowd of them (more than the physics keeps a log
+    // of), while boxes move; once a handover's changes never reach the pass. Each pass's events, in their order, as
+    // comparing every pair gives: a record, a place in the list or a pair's side left where a collider was fails it.
+    const auto between = [](Field& field, Pairs&, int32_t step)
+    {
+        if (step % 3 == 0)
+            field.Stir();
+        static constexpr std::array<int32_t, 8> counts{1, 0, 3, 1, 12, 2, 90, 5};
+        field.ComeAndGo(counts[static_cast<size_t>(step) % counts.size()]);
+        if (step % 11 == 7)
+            (void)detail::PhysicsRegistry::HandOverChanges();
+    };
+    EachPassAsComparingEveryPair({{51u, 0.0f}, {52u, 0.0f}, {53u, 1.0f}}, 40, 400,
+                                 &Field::PassFollowingTheIndexAndTheList, between);
+    // The same through the physics' own steps, which hand the pass the list's changes.
+    EachPassAsComparingEveryPair({{54u, 0.0f}, {55u, 1.0f}}, 40, 400, &Field::PassOfTheStep, between);
+    // Changes that do not lead to the list (as many come as go, none told) are found out, not followed.
+    EachPassAsComparingEveryPair({{56u, 0.0f}, {57u, 1.0f}}, 40, 400, &Field::PassToldNothingChanged, between);
 }
 
 TEST(BroadPhaseTest, APairFollowsTheBodyItsSidesGainAndLoseBetweenPasses)

@@ -32,6 +32,11 @@ struct PhysicsState
     std::vector<Collider*> changed;
     bool walking = false;
     bool detached = false;
+    // What came into the list and went out of it since it was last handed to the trigger pass, which then sees to
+    // those alone; handed, the changes the pass is given (their room kept).
+    detail::ListChanges log;
+    detail::ListChanges handed;
+    uint64_t handovers = 0;
     std::vector<Rigidbody*> bodies;   // by id
     std::vector<Rigidbody*> awake;    // by id: the bodies the step has something to do for (Rigidbody::Asleep)
     std::array<uint32_t, 32> ignored{};
@@ -75,7 +80,7 @@ void Step()
     const bool followed = detail::RefreshPhysicsIndex(state.moved);
     // Receivers may enable, disable or destroy colliders: the pass walks the list as it stood (ListToChange).
     state.walking = true;
-    state.triggers.Run(state.colliders, followed ? &state.moved : nullptr);
+    state.triggers.Run(state.colliders, followed ? &state.moved : nullptr, &detail::PhysicsRegistry::HandOverChanges());
     state.walking = false;
     if (state.detached)
     {
@@ -780,19 +785,45 @@ void Physics::SetGravity(Vector3 value)
     ThePhysicsState().gravity = value;
 }
 
+namespace
+{
+/// Past its room the log is dropped: the pass reads the list whole.
+void Log(PhysicsState& state, Collider& collider, bool joined)
+{
+    detail::ListChanges& log = state.log;
+    if (log.overflowed)
+        return;
+    if (log.changes.size() == detail::ListChanges::Room)
+    {
+        log.overflowed = true;
+        log.changes.clear();
+        return;
+    }
+    log.changes.push_back({collider.InstanceId(), &collider, joined});
+}
+} // namespace
+
 void detail::PhysicsRegistry::Add(Collider& collider)
 {
     PhysicsState& state = ThePhysicsState();
-    if (InsertById(ListToChange(state), collider) && dynamic_cast<const CharacterController*>(&collider))
-        ++state.controllers;
+    if (InsertById(ListToChange(state), collider))
+    {
+        Log(state, collider, true);
+        if (dynamic_cast<const CharacterController*>(&collider))
+            ++state.controllers;
+    }
     state.index.Add(collider);
 }
 
 void detail::PhysicsRegistry::Remove(Collider& collider)
 {
     PhysicsState& state = ThePhysicsState();
-    if (EraseItem(ListToChange(state), collider) && dynamic_cast<const CharacterController*>(&collider))
-        --state.controllers;
+    if (EraseItem(ListToChange(state), collider))
+    {
+        Log(state, collider, false);
+        if (dynamic_cast<const CharacterController*>(&collider))
+            --state.controllers;
+    }
     state.index.Remove(collider);
 }
 
@@ -862,5 +893,17 @@ void detail::PhysicsRegistry::Doze(std::vector<Rigidbody*>& awake)
 const std::vector<Collider*>& detail::PhysicsRegistry::Colliders()
 {
     return Listed(ThePhysicsState());
+}
+
+const detail::ListChanges& detail::PhysicsRegistry::HandOverChanges()
+{
+    PhysicsState& state = ThePhysicsState();
+    state.handed.changes.swap(state.log.changes);
+    state.log.changes.clear();
+    state.handed.overflowed = state.log.overflowed;
+    state.log.overflowed = false;
+    state.handed.since = state.handovers;
+    state.handed.handover = ++state.handovers;
+    return state.handed;
 }
 } // namespace zev

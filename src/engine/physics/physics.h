@@ -108,6 +108,8 @@ public:
 
 namespace detail
 {
+struct ListChanges;
+
 /// The colliders and bodies that take part in the current Engine's physics, kept in id order.
 class PhysicsRegistry final
 {
@@ -121,6 +123,9 @@ public:
     /// Out of the walk, each body of it asleep after its step.
     static void Doze(std::vector<Rigidbody*>& awake);
     [[nodiscard]] static const std::vector<Collider*>& Colliders();
+    /// The colliders that came into Colliders() and went out of it since the last handover, handed over now (the
+    /// trigger pass's view of the list's changes); valid until the next.
+    [[nodiscard]] static const ListChanges& HandOverChanges();
 };
 } // namespace detail
 } // namespace zev

@@ -58,7 +58,7 @@ struct Entry
     Vector3 min;
     Vector3 max;
     const WorldShape* shape;
-    uint32_t record;
+    uint32_t record; // its place in the pool
     int32_t cellX0;
     int32_t cellZ0;
     int32_t cellX1;
@@ -709,10 +709,8 @@ struct KeptCells
         std::array<int32_t, 4> cells{}; // x0, z0, x1, z1
     };
     std::vector<KeptCell> cells;
-    std::vector<Box> of;             // by pool slot
-    std::vector<uint32_t> list;      // the pool slots kept
-    std::vector<uint32_t> recordOf;  // by pool slot: its place in this pass's list, or none
-    uint32_t recordsPass = 0;        // the pass whose list recordOf was made from
+    std::vector<Box> of;        // by pool slot
+    std::vector<uint32_t> list; // the pool slots kept
     uint32_t grid = 0;
     int32_t nx = 1;
 
@@ -791,13 +789,16 @@ struct KeptCells
 
 struct TriggerPass::Scratch
 {
-    // The records stay where they are made: a change of the list moves only their places in it.
+    // The records stay where they are made and are named by their place in the pool, which a change of the list
+    // leaves as it is: a collider that comes or goes costs its own record, the table and a move of the list below.
     std::vector<Record> pool;
     std::vector<uint32_t> freeRecords;
     std::vector<uint32_t> records;      // into pool, as the last pass's list of colliders
     std::vector<uint32_t> spareRecords; // the list before that, its room kept
-    std::vector<uint32_t> recordSlots;  // open table by id into records, for the pairs that end
-    std::vector<uint32_t> movedTo;      // by the last pass's record: where KeepRecords put it, when the list changed
+    std::vector<uint32_t> recordSlots;  // open table by id into pool
+    uint64_t handover = 0;              // the physics' handover of the list the records follow; 0: none
+    // The changes taken, the last of each id.
+    std::vector<ListChanges::Change> net;
     uint32_t pass = 0;
     int32_t axis = 0;      // the sweep axis of the last pass
     uint32_t axisPass = 0; // and that pass
@@ -985,26 +986,166 @@ uint32_t SlotHash(int32_t id, size_t mask)
 }
 
 /// The records in the order of this pass's list: those of colliders listed last time carried over, new ones empty.
-/// True when the list is the last pass's, so that its records stand where they stood.
-bool KeepRecords(TriggerPass::Scratch& s, const std::vector<Collider*>& colliders);
+/// With the physics' changes since the list the records follow, only the colliders that came or went are seen to:
+/// true then, as the list itself was not read.
+bool KeepRecords(TriggerPass::Scratch& s, const std::vector<Collider*>& colliders, const ListChanges* changes);
 
+/// The record of a listed collider (its place in the pool), or none.
 uint32_t RecordOf(const TriggerPass::Scratch& s, const Collider& c);
 } // namespace
 
 namespace
 {
-bool KeepRecords(TriggerPass::Scratch& s, const std::vector<Collider*>& colliders)
+/// Where the table holds the record of id, or the empty place it would go into.
+size_t SlotAt(const TriggerPass::Scratch& s, int32_t id)
+{
+    const size_t mask = s.recordSlots.size() - 1;
+    size_t i = SlotHash(id, mask);
+    while (s.recordSlots[i] != NoRecord && s.pool[s.recordSlots[i]].id != id)
+        i = (i + 1) & mask;
+    return i;
+}
+
+/// The table made again, with room for count records.
+void TableAll(TriggerPass::Scratch& s, size_t count)
+{
+    size_t size = 16;
+    while (size < count * 2)
+        size *= 2;
+    s.recordSlots.assign(size, NoRecord);
+    for (const uint32_t slot : s.records)
+        s.recordSlots[SlotAt(s, s.pool[slot].id)] = slot;
+}
+
+/// Out of the table, the records after it in its run moved back where a lookup from their own place meets them first.
+void Untable(TriggerPass::Scratch& s, size_t at)
+{
+    const size_t mask = s.recordSlots.size() - 1;
+    s.recordSlots[at] = NoRecord;
+    for (size_t i = (at + 1) & mask; s.recordSlots[i] != NoRecord; i = (i + 1) & mask)
+    {
+        const uint32_t slot = s.recordSlots[i];
+        const size_t home = SlotHash(s.pool[slot].id, mask);
+        // Left where it is when its home lies after the hole, up to it (cyclically).
+        if (((i - home) & mask) < ((i - at) & mask))
+            continue;
+        s.recordSlots[at] = slot;
+        s.recordSlots[i] = NoRecord;
+        at = i;
+    }
+}
+
+uint32_t NewRecord(TriggerPass::Scratch& s, Collider& c, int32_t id)
+{
+    uint32_t slot = 0;
+    if (s.freeRecords.empty())
+    {
+        slot = static_cast<uint32_t>(s.pool.size());
+        s.pool.emplace_back();
+    }
+    else
+    {
+        slot = s.freeRecords.back();
+        s.freeRecords.pop_back();
+        s.pool[slot] = Record{};
+    }
+    s.pool[slot].collider = &c;
+    s.pool[slot].id = id;
+    return slot;
+}
+
+/// A record not taken lets go of its receivers' handles now, not when its room is next used.
+void FreeRecord(TriggerPass::Scratch& s, uint32_t slot)
+{
+    s.pool[slot].collider = nullptr;
+    s.pool[slot].receivers.clear();
+    s.freeRecords.push_back(slot);
+}
+
+/// The list's changes put into the records in place; false (nothing done) when they do not lead to this list.
+bool TakeChanges(TriggerPass::Scratch& s, const std::vector<Collider*>& colliders, const ListChanges& changes)
+{
+    std::vector<ListChanges::Change>& net = s.net;
+    net.assign(changes.changes.begin(), changes.changes.end());
+    // A collider that went and came back (or came and went) between two passes is as it was: the last change of
+    // each id decides.
+    for (size_t k = 1; k < net.size(); ++k)
+        for (size_t at = k; at > 0 && net[at - 1].id > net[at].id; --at)
+            std::swap(net[at - 1], net[at]);
+    size_t kept = 0;
+    for (size_t k = 0; k < net.size(); ++k)
+        if (k + 1 == net.size() || net[k + 1].id != net[k].id)
+            net[kept++] = net[k];
+    net.resize(kept);
+    std::vector<uint32_t>& records = s.records;
+    std::vector<Record>& pool = s.pool;
+    size_t joins = 0;
+    size_t leaves = 0;
+    for (const ListChanges::Change& c : net)
+    {
+        const uint32_t slot = s.recordSlots[SlotAt(s, c.id)];
+        if (c.joined && slot == NoRecord)
+            ++joins;
+        else if (!c.joined && slot != NoRecord)
+            ++leaves;
+        else if (c.joined && pool[slot].collider != c.collider)
+            return false;
+    }
+    if (records.size() + joins - leaves != colliders.size())
+        return false;
+    const auto byId = [&pool](uint32_t slot, int32_t id) { return pool[slot].id < id; };
+    for (const ListChanges::Change& c : net)
+    {
+        const size_t at = SlotAt(s, c.id);
+        const uint32_t slot = s.recordSlots[at];
+        if (c.joined || slot == NoRecord)
+            continue;
+        const auto place = std::lower_bound(records.begin(), records.end(), c.id, byId);
+        if (place == records.end() || *place != slot)
+            return false; // not where an id-ordered list keeps it: read whole
+        records.erase(place);
+        Untable(s, at);
+        FreeRecord(s, slot);
+    }
+    if (s.recordSlots.size() < 2 * (records.size() + joins))
+        TableAll(s, records.size() + joins);
+    for (const ListChanges::Change& c : net)
+    {
+        const size_t at = SlotAt(s, c.id);
+        if (!c.joined || s.recordSlots[at] != NoRecord)
+            continue;
+        const auto place = std::lower_bound(records.begin(), records.end(), c.id, byId);
+        const size_t k = static_cast<size_t>(place - records.begin());
+        if (k >= colliders.size() || colliders[k] != c.collider)
+        {
+            // Not this list's: the records are made again from it whole.
+            records.insert(place, NewRecord(s, *c.collider, c.id));
+            s.recordSlots[at] = records[k];
+            return false;
+        }
+        records.insert(place, NewRecord(s, *c.collider, c.id));
+        s.recordSlots[at] = records[k];
+    }
+    return true;
+}
+
+bool KeepRecords(TriggerPass::Scratch& s, const std::vector<Collider*>& colliders, const ListChanges* changes)
 {
     std::vector<uint32_t>& records = s.records;
     std::vector<Record>& pool = s.pool;
+    if (s.recordSlots.empty())
+        TableAll(s, 0);
+    const bool inStep = changes && !changes->overflowed && s.handover != 0 && changes->since == s.handover;
+    s.handover = changes ? changes->handover : 0;
+    if (inStep && TakeChanges(s, colliders, *changes))
+        return true;
     bool same = records.size() == colliders.size();
     for (size_t k = 0; same && k < colliders.size(); ++k)
         same = pool[records[k]].collider == colliders[k] && pool[records[k]].id == colliders[k]->InstanceId();
     if (same)
-        return true;
+        return false;
     std::vector<uint32_t>& next = s.spareRecords;
     next.resize(colliders.size());
-    s.movedTo.assign(records.size(), NoRecord);
     // With both lists in id order (as the physics lists them) a collider's record is found walking the last list
     // along with this one.
     bool ordered = true;
@@ -1024,53 +1165,24 @@ bool KeepRecords(TriggerPass::Scratch& s, const std::vector<Collider*>& collider
             if (walked < records.size() && pool[records[walked]].id == id && pool[records[walked]].collider == &c)
                 at = static_cast<uint32_t>(walked);
         }
-        else
-            at = RecordOf(s, c);
+        else if (const uint32_t slot = RecordOf(s, c); slot != NoRecord)
+        {
+            const auto place = std::find(records.begin(), records.end(), slot);
+            at = place == records.end() ? NoRecord : static_cast<uint32_t>(place - records.begin());
+        }
         if (at != NoRecord)
         {
             next[k] = records[at];
             records[at] = NoRecord; // taken
-            s.movedTo[at] = static_cast<uint32_t>(k);
         }
         else
-        {
-            uint32_t slot = 0;
-            if (s.freeRecords.empty())
-            {
-                slot = static_cast<uint32_t>(pool.size());
-                pool.emplace_back();
-            }
-            else
-            {
-                slot = s.freeRecords.back();
-                s.freeRecords.pop_back();
-                pool[slot] = Record{};
-            }
-            pool[slot].collider = &c;
-            pool[slot].id = id;
-            next[k] = slot;
-        }
+            next[k] = NewRecord(s, c, id);
     }
     records.swap(next);
-    // The records not taken let go of their receivers' handles now, not when their room is next used.
     for (const uint32_t slot : next)
         if (slot != NoRecord)
-        {
-            pool[slot].collider = nullptr;
-            pool[slot].receivers.clear();
-            s.freeRecords.push_back(slot);
-        }
-    size_t size = 16;
-    while (size < records.size() * 2)
-        size *= 2;
-    s.recordSlots.assign(size, NoRecord);
-    for (uint32_t k = 0; k < records.size(); ++k)
-    {
-        size_t i = SlotHash(pool[records[k]].id, size - 1);
-        while (s.recordSlots[i] != NoRecord)
-            i = (i + 1) & (size - 1);
-        s.recordSlots[i] = k;
-    }
+            FreeRecord(s, slot);
+    TableAll(s, records.size());
     return false;
 }
 
@@ -1078,17 +1190,8 @@ uint32_t RecordOf(const TriggerPass::Scratch& s, const Collider& c)
 {
     if (s.recordSlots.empty())
         return NoRecord;
-    const int32_t id = c.InstanceId();
-    const size_t mask = s.recordSlots.size() - 1;
-    for (size_t i = SlotHash(id, mask);; i = (i + 1) & mask)
-    {
-        const uint32_t at = s.recordSlots[i];
-        if (at == NoRecord)
-            return NoRecord;
-        const uint32_t slot = s.records[at];
-        if (slot != NoRecord && s.pool[slot].id == id && s.pool[slot].collider == &c)
-            return at;
-    }
+    const uint32_t slot = s.recordSlots[SlotAt(s, c.InstanceId())];
+    return slot != NoRecord && s.pool[slot].collider == &c ? slot : NoRecord;
 }
 } // namespace
 
@@ -1112,7 +1215,7 @@ void QuietAfter(TriggerPass::Scratch& s, const std::vector<TriggerPass::Pair>& p
     for (; q < s.quietPairs.size() && KeyOf(pairs[s.quietPairs[q]]) < changedAt; ++q)
         for (const uint32_t record : {pairs[s.quietPairs[q]].lowRecord, pairs[s.quietPairs[q]].highRecord})
         {
-            Record& r = s.pool[s.records[record]];
+            Record& r = s.pool[record];
             if (r.receiversPass != s.pass)
             {
                 r.receiversPass = s.pass;
@@ -1131,7 +1234,8 @@ void QuietAfter(TriggerPass::Scratch& s, const std::vector<TriggerPass::Pair>& p
 }
 } // namespace
 
-void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector<const Collider*>* moved)
+void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector<const Collider*>* moved,
+                      const ListChanges* changes)
 {
     // Each collider's shape and box once; then only boxes that share a grid cell are compared, and the pairs
     // found are put in (lower id, higher id) order.
@@ -1141,15 +1245,15 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     std::vector<Entry>& entries = s.entries;
     entries.clear();
     ++s.pass;
-    const bool sameList = KeepRecords(s, colliders);
+    bool untold = KeepRecords(s, colliders, changes); // the records not yet seen to match the list
     if (moved)
         for (const Collider* c : *moved)
             if (const uint32_t at = RecordOf(s, *c); at != NoRecord)
-                s.pool[s.records[at]].movedPass = s.pass;
+                s.pool[at].movedPass = s.pass;
     std::array<uint32_t, 32> layerMeets{};
     std::array<bool, 32> knownLayers{};
     entries.reserve(colliders.size());
-    s.entryOf.assign(colliders.size(), NoRecord);
+    s.entryOf.assign(s.pool.size(), NoRecord);
     bool byId = true; // as the physics lists them
     // Gathered as the entries are made: the span of the boxes' starts on each axis.
     std::array<std::array<float, 3>, 2> starts{};
@@ -1159,10 +1263,25 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         // The colliders and their objects lie all over the heap: asked for a few turns ahead.
         if (k + 8 < colliders.size())
             __builtin_prefetch(colliders[k + 8]);
+        // Their records too: nothing read them before this walk.
+        if (k + 8 < colliders.size())
+            __builtin_prefetch(&s.pool[s.records[k + 8]]);
         if (k + 4 < colliders.size())
             __builtin_prefetch(&colliders[k + 4]->gameObject());
         Collider* c = colliders[k];
-        Record& r = s.pool[s.records[k]];
+        const uint32_t slot = s.records[k];
+        Record& r = s.pool[slot];
+        if (untold && (r.collider != c || r.id != c->InstanceId())) [[unlikely]]
+        {
+            // The changes handed over did not lead to this list: its records taken from it whole, the walk begun anew.
+            untold = KeepRecords(s, colliders, nullptr);
+            entries.clear();
+            s.entryOf.assign(s.pool.size(), NoRecord);
+            byId = true;
+            outside = false;
+            k = ~0u;
+            continue;
+        }
         const int32_t layer = c->gameObject().layer() & 31; // objects keep their layer in 0-31
         if (!knownLayers[static_cast<size_t>(layer)])
         {
@@ -1197,7 +1316,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         r.layer = layer;
         r.trigger = trigger;
         r.meets = meets;
-        s.entryOf[k] = static_cast<uint32_t>(entries.size());
+        s.entryOf[slot] = static_cast<uint32_t>(entries.size());
         const bool placed = kept && r.placedGrid == s.gridNumber && s.gridNumber != 0;
         entries.push_back({c,
                            r.id,
@@ -1211,7 +1330,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
                            r.min,
                            r.max,
                            &r.shape,
-                           k,
+                           slot,
                            r.placedCells[0],
                            r.placedCells[1],
                            r.placedCells[2],
@@ -1298,7 +1417,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     {
         if (e.moves < 0)
         {
-            Record& r = s.pool[s.records[e.record]];
+            Record& r = s.pool[e.record];
             e.moves = r.controller || HasBody(r) ? 1 : 0;
         }
         return e.moves != 0;
@@ -1353,22 +1472,13 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
         KeptCells& kept = s.kept;
         if (kept.grid != s.gridNumber || !carry || kept.cells.size() != cells)
             kept.Clear(s.gridNumber, cells);
-        // With the list as the last pass's, so are the places of the records in it.
-        if (!sameList || kept.recordsPass + 1 != s.pass || kept.recordOf.size() != s.pool.size())
-        {
-            kept.recordOf.assign(s.pool.size(), NoRecord);
-            for (uint32_t k = 0; k < s.records.size(); ++k)
-                kept.recordOf[s.records[k]] = k;
-        }
-        kept.recordsPass = s.pass;
         if (kept.of.size() < s.pool.size())
             kept.of.resize(s.pool.size());
         // A kept box that is not still now (or no longer listed) leaves its cells.
         for (size_t at = 0; at < kept.list.size();)
         {
             const uint32_t slot = kept.list[at];
-            const uint32_t k = kept.recordOf[slot];
-            const uint32_t entry = k == NoRecord ? NoRecord : s.entryOf[k];
+            const uint32_t entry = s.entryOf[slot];
             if (entry != NoRecord && entries[entry].still)
             {
                 ++at;
@@ -1387,7 +1497,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
             else
             {
                 Place(e, grid);
-                Record& r = s.pool[s.records[e.record]];
+                Record& r = s.pool[e.record];
                 r.placedGrid = s.gridNumber;
                 r.placedOversize = e.oversize;
                 r.placedCells = {e.cellX0, e.cellZ0, e.cellX1, e.cellZ1};
@@ -1396,7 +1506,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
                 s.oversize.push_back(i);
             else if (!e.still)
                 s.changed.push_back(i);
-            else if (const uint32_t slot = s.records[e.record]; !kept.of[slot].kept)
+            else if (const uint32_t slot = e.record; !kept.of[slot].kept)
             {
                 kept.Add(slot, {slot, e.meets, e.cellX0, e.cellZ0, e.min.y, e.max.y, static_cast<uint8_t>(e.layer),
                                 e.trigger},
@@ -1498,7 +1608,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
                         {
                             const size_t q = 4 * l + static_cast<size_t>(std::countr_zero(bits));
                             const CellEntry& qe = still.entries[side][q];
-                            test(pe, pe.entry, qe, s.entryOf[kept.recordOf[qe.entry]], x, z);
+                            test(pe, pe.entry, qe, s.entryOf[qe.entry], x, z);
                         }
                 }
             }
@@ -1508,13 +1618,13 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     if (carry)
         for (const Found& f : s.ordered)
         {
-            const uint32_t low = sameList ? f.low : f.low < s.movedTo.size() ? s.movedTo[f.low] : NoRecord;
-            const uint32_t high = sameList ? f.high : f.high < s.movedTo.size() ? s.movedTo[f.high] : NoRecord;
-            if (low >= colliders.size() || high >= colliders.size())
+            // Its sides' records, unless a side went (or its record went to another since).
+            if (f.low >= s.entryOf.size() || f.high >= s.entryOf.size())
                 continue;
-            const uint32_t a = s.entryOf[low];
-            const uint32_t b = s.entryOf[high];
-            if (a != NoRecord && b != NoRecord && entries[a].still && entries[b].still)
+            const uint32_t a = s.entryOf[f.low];
+            const uint32_t b = s.entryOf[f.high];
+            if (a != NoRecord && b != NoRecord && entries[a].still && entries[b].still &&
+                f.key == ((static_cast<int64_t>(entries[a].id) << 32) | static_cast<uint32_t>(entries[b].id)))
                 consider(a, b);
         }
     for (size_t k = 0; k < s.oversize.size(); ++k)
@@ -1529,11 +1639,11 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     // What the walk reads of each side of a pair, by this pass's record, in one small table rather than in the
     // entries: whether its answers carry, and (asked once a pass) whether its Stays go unheard.
     std::vector<Scratch::Side>& sides = s.sides;
-    sides.assign(colliders.size(), Scratch::Side{0, 0});
+    sides.assign(s.pool.size(), Scratch::Side{0, 0});
     // Whether a still side's Stays go unheard is asked here, once, as nearly every one has a pair that stands.
     const auto unheard = [&s](uint32_t record)
     {
-        Record& r = s.pool[s.records[record]];
+        Record& r = s.pool[record];
         return ChainHolds(r) && r.receiversKept && r.receiversRead == r.chainReads &&
                (r.hears & TriggerReceiver::HearsStay) == 0;
     };
@@ -1546,8 +1656,8 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     size_t orderedAt = 0; // the walk asks in key order
     const bool anyOrdered = !s.ordered.empty();
     // Inlined: the walk asks it of nearly every pair.
-    const auto carriedOf = [&s, &sides, &orderedAt, anyOrdered, sameList,
-                            carry ](const Pair& p, uint32_t& low, uint32_t& high, uint8_t& both)
+    const auto carriedOf = [&s, &sides, &orderedAt, anyOrdered, carry ](const Pair& p, uint32_t& low, uint32_t& high,
+                                                                        uint8_t& both)
                                __attribute__((always_inline))
     {
         if (!carry)
@@ -1560,18 +1670,11 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
             if (orderedAt < s.ordered.size() && s.ordered[orderedAt].key == key)
                 return false;
         }
-        // Where the last pass kept each side; with the list as it was, the same collider is still there.
+        // The records the last pass kept each side in: one let go since has no entry, and one made anew in its room is
+        // not still, so neither carries.
         low = p.lowRecord;
         high = p.highRecord;
-        if (!sameList)
-        {
-            // Followed to where KeepRecords moved it.
-            low = low < s.movedTo.size() ? s.movedTo[low] : NoRecord;
-            high = high < s.movedTo.size() ? s.movedTo[high] : NoRecord;
-            if (low >= sides.size() || high >= sides.size() || sides[low].id != p.lowId || sides[high].id != p.highId)
-                return false;
-        }
-        else if (low >= sides.size() || high >= sides.size())
+        if (low >= sides.size() || high >= sides.size())
             return false;
         const uint8_t a = sides[low].bits;
         const uint8_t b = sides[high].bits;
@@ -1687,15 +1790,14 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     s.ordered.swap(s.nextOrdered);
     // The lists stay as they are while receivers run: nothing they do reaches this pass.
     s.receivers.Reset(0);
-    s.deafAt.resize(s.records.size()); // stamps of earlier passes never match
-    const auto send =
-        [&s, &colliders](Collider& self, uint32_t record, const Handle<Collider>& other, TriggerEvent event)
+    s.deafAt.resize(s.pool.size()); // stamps of earlier passes never match
+    const auto send = [&s](Collider& self, uint32_t record, const Handle<Collider>& other, TriggerEvent event)
     {
-        if (record == NoRecord || record >= colliders.size() || colliders[record] != &self)
+        if (record == NoRecord || record >= s.pool.size() || s.pool[record].collider != &self)
             record = RecordOf(s, self);
         if (record != NoRecord)
         {
-            Record& r = s.pool[s.records[record]];
+            Record& r = s.pool[record];
             const std::vector<Receivers::Receiver>& list = ReceiversOf(r, s.pass);
             const bool hearsStay = (r.hears & TriggerReceiver::HearsStay) != 0;
             s.deafAt[record] = hearsStay ? 0 : s.pass;

@@ -10,6 +10,23 @@ class Collider;
 
 namespace detail
 {
+/// What came into and went out of the physics' list of colliders between two of its passes, in the order it
+/// happened; a leaving collider is named by its id alone, as it may be gone. Past Room changes the list is read whole.
+struct ListChanges
+{
+    static constexpr size_t Room = 64;
+    struct Change
+    {
+        int32_t id;
+        Collider* collider;
+        bool joined;
+    };
+    std::vector<Change> changes;
+    uint64_t since = 0;    // the handover these follow
+    uint64_t handover = 0; // this one
+    bool overflowed = false;
+};
+
 /// The trigger pass, run after each physics step. A pair of colliders qualifies when both are enabled on
 /// active objects, their layers collide, at least one is a trigger and at least one side has a rigid body
 /// (kinematic counts) or is a character controller. Enter fires when a qualifying pair overlaps now and
@@ -31,8 +48,10 @@ public:
     TriggerPass& operator=(TriggerPass&&) noexcept;
 
     /// moved: the colliders whose transforms may have changed since the last pass, as the physics index followed
-    /// them; null when any may have. The others' poses are not read again.
-    void Run(const std::vector<Collider*>& colliders, const std::vector<const Collider*>* moved = nullptr);
+    /// them; null when any may have. The others' poses are not read again. changes: how the list differs from the
+    /// one handed over at its since; null (or out of step with the last pass) when it is to be read whole.
+    void Run(const std::vector<Collider*>& colliders, const std::vector<const Collider*>* moved = nullptr,
+             const ListChanges* changes = nullptr);
     [[nodiscard]] size_t PairCount() const { return pairs.size(); }
 
     struct Pair
@@ -40,7 +59,7 @@ public:
         int32_t lowId;
         int32_t highId;
         uint32_t ends;      // where the pass keeps the two sides' handles
-        uint32_t lowRecord; // where the pass that found it kept each side
+        uint32_t lowRecord; // the records the pass that found it kept each side in
         uint32_t highRecord;
     };
     struct Scratch;
