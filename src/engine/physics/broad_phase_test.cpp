@@ -197,6 +197,21 @@ public:
             out.push_back(name(low) + ":" + what + " " + name(high));
             out.push_back(name(high) + ":" + what + " " + name(low));
         };
+        // A receiver that hears no Stay is sent none.
+        const auto hearsStay = [&all](int32_t id)
+        {
+            for (const Collider* c : all)
+                if (c->InstanceId() == id)
+                    return c->gameObject().GetComponent<TriggerLog>() != nullptr;
+            return false;
+        };
+        const auto stays = [&out, &name, &hearsStay](int32_t low, int32_t high)
+        {
+            if (hearsStay(low))
+                out.push_back(name(low) + ":stay " + name(high));
+            if (hearsStay(high))
+                out.push_back(name(high) + ":stay " + name(low));
+        };
         while (o < pairs.size() || n < now.size())
         {
             if (n == now.size() || (o < pairs.size() && pairs[o] < now[n]))
@@ -212,7 +227,7 @@ public:
             }
             else
             {
-                both(now[n].first, now[n].second, "stay");
+                stays(now[n].first, now[n].second);
                 ++n;
                 ++o;
             }
@@ -417,6 +432,22 @@ public:
         }
     }
 
+    /// The collider's object's receiver traded for one that hears no Stay, or back.
+    void SwapReceiver(const Collider& c)
+    {
+        GameObject& object = c.gameObject();
+        if (auto* hearing = object.GetComponent<TriggerLog>())
+        {
+            engine.world().DestroyImmediate(*hearing);
+            object.AddComponent<testing::EnterExitLog>().log = &log;
+        }
+        else if (auto* deaf = object.GetComponent<testing::EnterExitLog>())
+        {
+            engine.world().DestroyImmediate(*deaf);
+            object.AddComponent<TriggerLog>().log = &log;
+        }
+    }
+
     /// Queries whose boxes hold every collider: the index lapses for a while and stops following.
     static void Lapse()
     {
@@ -602,6 +633,53 @@ TEST(BroadPhaseTest, APassThatTakesTheListsChangesFindsWhatComparingEveryCollide
     EachPassAsComparingEveryPair({{54u, 0.0f}, {55u, 1.0f}}, 40, 400, &Field::PassOfTheStep, between);
     // Changes that do not lead to the list (as many come as go, none told) are found out, not followed.
     EachPassAsComparingEveryPair({{56u, 0.0f}, {57u, 1.0f}}, 40, 400, &Field::PassToldNothingChanged, between);
+}
+
+TEST(BroadPhaseTest, StandingPairsWhoseStaysGoUnheardKeepToComparingEveryPairWhileAFewCollidersChange)
+{
+    // Most receivers hear no Stay, as in a battle, so that most standing pairs send nothing: each pass a few colliders
+    // move, come, go, are switched off and on, or have their receiver traded for one that hears Stay or back; each
+    // pass's events and standing pairs are as comparing every pair gives.
+    const auto between = [](Field& field, Pairs& pairs, int32_t step)
+    {
+        EXPECT_EQ(field.pass.PairCount(), pairs.size()) << "step " << step;
+        for (Collider* c : field.switchedOff)
+            c->SetEnabled(true);
+        field.switchedOff.clear();
+        const std::vector<Collider*> all = detail::PhysicsRegistry::Colliders();
+        // Every other pass a tenth as many changes: a pass then looks at very few pairs.
+        const float share = step % 2 == 0 ? 1.0f : 0.1f;
+        for (Collider* c : all)
+        {
+            if (step == 0 && (c->name() == "floor" || field.Chance(0.95f)))
+                field.SwapReceiver(*c);
+            if (c->name() == "floor" || step == 0)
+                continue;
+            Transform& t = c->transform().parent() ? *c->transform().parent() : c->transform();
+            if (field.Chance(0.03f * share))
+                t.SetPosition(t.position() + Vector3{field.Uniform(-1, 1), 0, field.Uniform(-1, 1)});
+            else if (field.Chance(0.03f * share))
+                field.SwapReceiver(*c);
+            else if (field.Chance(0.01f * share))
+            {
+                c->SetEnabled(false);
+                field.switchedOff.push_back(c);
+            }
+        }
+        if (step % 3 == 1)
+            for (Collider* c : all)
+                if (c->name() != "floor" && c->transform().childCount() == 0 && field.Chance(0.02f) &&
+                    std::find(field.switchedOff.begin(), field.switchedOff.end(), c) == field.switchedOff.end())
+                    field.engine.world().DestroyImmediate(c->gameObject());
+        if (step % 3 == 2)
+        {
+            field.Add(field.added++);
+            if (field.Chance(0.5f))
+                field.SwapReceiver(*detail::PhysicsRegistry::Colliders().back());
+        }
+    };
+    EachPassAsComparingEveryPair({{51u, 0.0f}, {52u, 0.0f}, {53u, 1.0f}}, 40, 300, &Field::PassFollowingTheIndex,
+                                 between);
 }
 
 TEST(BroadPhaseTest, APairFollowsTheBodyItsSidesGainAndLoseBetweenPasses)

@@ -1,6 +1,6 @@
 #pragma once
 
-// The physics tests' trigger receiver: each call as "<object>:<enter|stay|exit> <other collider>".
+// The physics tests' trigger receivers: each call as "<object>:<enter|stay|exit> <other collider>".
 
 #include "engine/component.h"
 #include "engine/game_object.h"
@@ -20,5 +20,18 @@ public:
     void OnTriggerEnter(Collider& other) override { Put("enter", other); }
     void OnTriggerStay(Collider& other) override { Put("stay", other); }
     void OnTriggerExit(Collider& other) override { Put("exit", other); }
+};
+
+/// As TriggerLog, for a receiver that says it hears no Stay.
+class EnterExitLog final : public Behaviour, public TriggerReceiver
+{
+public:
+    EnterExitLog() : TriggerReceiver(HearsEnter | HearsExit) {}
+    std::vector<std::string>* log = nullptr;
+    void OnTriggerEnter(Collider& other) override { Put("enter", other); }
+    void OnTriggerExit(Collider& other) override { Put("exit", other); }
+
+private:
+    void Put(const char* what, Collider& other) { log->push_back(gameObject().name + ":" + what + " " + other.name()); }
 };
 } // namespace zev::testing

@@ -492,4 +492,59 @@ TEST_F(TriggerPassTest, AKeptRecordAnswersAsAFreshOneWhileTheChainAboveItsCollid
         EXPECT_EQ(kept.PairCount(), fresh.PairCount());
     }
 }
+
+TEST_F(TriggerPassTest, AStandingPairWhoseStillSideIsDestroyedOrSwitchedOffEndsWithoutAnExitWhileTheOthersStand)
+{
+    // A weapon among units, none of them moving: every pair stands pass after pass with neither side changing, and
+    // of the receivers only c's hears Stay.
+    GameObject& weapon = Make("weapon", {0, 0, 0}, true, true);
+    std::vector<GameObject*> units;
+    for (const char* name : {"a", "b", "c", "d"})
+        units.push_back(&Make(name, {0.2f * static_cast<float>(units.size() + 1), 0, 0}, false, false));
+    const auto hearStays = [this](GameObject& object, bool hear)
+    {
+        if (auto* all = object.GetComponent<TriggerLog>())
+            engine.world().DestroyImmediate(*all);
+        if (auto* some = object.GetComponent<testing::EnterExitLog>())
+            engine.world().DestroyImmediate(*some);
+        if (hear)
+            object.AddComponent<TriggerLog>().log = &log;
+        else
+            object.AddComponent<testing::EnterExitLog>().log = &log;
+    };
+    for (GameObject* object : {&weapon, units[0], units[1], units[3]})
+        hearStays(*object, false);
+    detail::TriggerPass pass;
+    const auto run = [&]
+    {
+        log.clear();
+        const std::vector<Collider*> colliders = detail::PhysicsRegistry::Colliders();
+        pass.Run(colliders);
+        return log;
+    };
+    using Log = std::vector<std::string>;
+    EXPECT_EQ(run(), (Log{"weapon:enter a", "a:enter weapon", "weapon:enter b", "b:enter weapon", "weapon:enter c",
+                          "c:enter weapon", "weapon:enter d", "d:enter weapon"}));
+    EXPECT_EQ(run(), Log{"c:stay weapon"});
+    EXPECT_EQ(pass.PairCount(), 4u);
+    engine.world().DestroyImmediate(*units[1]);
+    EXPECT_EQ(run(), Log{"c:stay weapon"});
+    EXPECT_EQ(pass.PairCount(), 3u);
+    engine.world().DestroyImmediate(*units[3]->GetComponent<Collider>());
+    EXPECT_EQ(run(), Log{"c:stay weapon"});
+    EXPECT_EQ(pass.PairCount(), 2u);
+    units[0]->GetComponent<Collider>()->SetEnabled(false);
+    EXPECT_EQ(run(), Log{"c:stay weapon"});
+    EXPECT_EQ(pass.PairCount(), 1u);
+    units[0]->GetComponent<Collider>()->SetEnabled(true);
+    EXPECT_EQ(run(), (Log{"weapon:enter a", "a:enter weapon", "c:stay weapon"}));
+    // Receivers traded while both sides stay put: the pair's Stays go where they are heard now.
+    hearStays(*units[0], true);
+    hearStays(*units[2], false);
+    EXPECT_EQ(run(), Log{"a:stay weapon"});
+    EXPECT_EQ(run(), Log{"a:stay weapon"});
+    weapon.transform().SetPosition({10, 0, 0});
+    EXPECT_EQ(run(), (Log{"weapon:exit a", "a:exit weapon", "weapon:exit c", "c:exit weapon"}));
+    EXPECT_EQ(pass.PairCount(), 0u);
+}
 } // namespace zev
