@@ -166,14 +166,7 @@ Vector3 Transform::TransformPoint(Vector3 local) const
 Vector3 Transform::InverseTransformPoint(Vector3 world) const
 {
     Refresh();
-    // Most poses are of unit length and unit scale, where dividing by one gives back every bit: the divisions
-    // (a good part of a unit's move) are left out there.
-    const Quaternion q = worldRot;
-    const float n = Quaternion::Dot(q, q);
-    const Quaternion inverse = n == 1 ? Quaternion{-q.x, -q.y, -q.z, q.w} : Quaternion::Inverse(q);
-    const Vector3 p = inverse * (world - worldPos);
-    if (worldScale.x == 1 && worldScale.y == 1 && worldScale.z == 1)
-        return p;
+    const Vector3 p = Quaternion::Inverse(worldRot) * (world - worldPos);
     return {SafeDivide(p.x, worldScale.x), SafeDivide(p.y, worldScale.y), SafeDivide(p.z, worldScale.z)};
 }
 
