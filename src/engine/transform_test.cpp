@@ -1,3 +1,4 @@
+#include "engine/base/same_bits.h"
 #include "engine/engine.h"
 #include "engine/transform_changes.h"
 #include "engine/world.h"
@@ -57,6 +58,138 @@ TEST(TransformTest, ASetMarksTheSubtreeExactlyWhenItChangesABitOfTheLocalValue)
         ASSERT_TRUE(detail::TransformChanges::Take(taken));
         EXPECT_EQ(leaf.WorldStamp() != before, c.marks);
         EXPECT_EQ(std::find(taken.begin(), taken.end(), &leaf) != taken.end(), c.marks);
+    }
+}
+struct Pose
+{
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+};
+
+// Every read of a kept pose, after any order of sets up and down a hierarchy, gives the bits that a transform built
+// fresh from the same local values gives: a mark left out or a kept pose left stale shows here. The inverse point
+// is checked against dividing the rotation and the scale out as the long way does.
+TEST(TransformTest, KeptPosesReadAsFreshOnesAfterSetsInEveryOrder)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct
+    {
+        const char* name;
+        std::vector<int> parents; // -1: a root
+        std::vector<Pose> locals;
+    } hierarchies[] = {
+        {"a chain of unit poses",
+         {-1, 0, 1},
+         {{{0, 0, 0}, {}, {1, 1, 1}}, {{1, 0, 0}, {}, {1, 1, 1}}, {{0, 1, 0}, {}, {1, 1, 1}}}},
+        {"a turned and scaled chain",
+         {-1, 0, 1, 2},
+         {{{1, 2, 3}, Quaternion::Euler(0, 30, 0), {2, 2, 2}},
+          {{0, 1, 0}, Quaternion::Euler(10, 0, 5), {1, 0.5f, 1}},
+          {{-0.0f, 0, 2}, Quaternion::Euler(0, 0, 90), {1, 1, 1}},
+          {{0.25f, 0, 0}, {}, {3, 1, 0}}}},
+        {"a root with two children, one with a child",
+         {-1, 0, 0, 2},
+         {{{5, 0, 5}, Quaternion::Euler(0, 90, 0), {1, 1, 1}},
+          {{0, 0, 1}, {}, {1, 1, 1}},
+          {{1, 0, 0}, Quaternion::Euler(0, 45, 0), {1, 2, 1}},
+          {{0, 1, 0}, {}, {1, 1, 1}}}},
+    };
+    // Each set names a node by its place counted from the last, so that every hierarchy has it.
+    const struct
+    {
+        const char* name;
+        int fromLast;
+        std::function<void(Pose&)> apply;
+    } sets[] = {
+        {"the root moved", 100,
+         [](Pose& p) {
+             p.position = p.position + Vector3{0.5f, 0, -1};
+         }},
+        {"the last turned", 0, [](Pose& p) { p.rotation = Quaternion::Euler(0, 15, 0) * p.rotation; }},
+        {"the one above the last scaled", 1,
+         [](Pose& p) {
+             p.scale = {1, 1.5f, 1};
+         }},
+        {"the last moved to -0", 0,
+         [](Pose& p) {
+             p.position = {-0.0f, p.position.y, -0.0f};
+         }},
+        {"the root set as it stands", 100, [](Pose&) {}},
+    };
+    const Vector3 points[] = {{0, 0, 0}, {-0.0f, 1, -0.0f}, {3, -2, 7.5f}, {nan, 0, 1}};
+
+    for (const auto& h : hierarchies)
+    {
+        SCOPED_TRACE(h.name);
+        std::vector<size_t> order(std::size(sets));
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        do
+        {
+            Engine engine;
+            const size_t count = h.parents.size();
+            std::vector<Pose> locals = h.locals;
+            std::vector<Transform*> kept;
+            for (size_t i = 0; i < count; ++i)
+            {
+                Transform& t = engine.CreateObject("kept").transform();
+                if (h.parents[i] >= 0)
+                    t.SetParent(kept[static_cast<size_t>(h.parents[i])], false);
+                t.SetLocalPosition(locals[i].position);
+                t.SetLocalRotation(locals[i].rotation);
+                t.SetLocalScale(locals[i].scale);
+                kept.push_back(&t);
+            }
+            for (size_t step = 0; step < order.size(); ++step)
+            {
+                const auto& set = sets[order[step]];
+                SCOPED_TRACE(set.name);
+                const size_t node =
+                    set.fromLast >= static_cast<int>(count) ? 0 : count - 1 - static_cast<size_t>(set.fromLast);
+                set.apply(locals[node]);
+                kept[node]->SetLocalPosition(locals[node].position);
+                kept[node]->SetLocalRotation(locals[node].rotation);
+                kept[node]->SetLocalScale(locals[node].scale);
+                // Read one node after each set, a different one each step, and then all of them.
+                std::vector<size_t> reads{(step * 3) % count};
+                for (size_t i = 0; i < count; ++i)
+                    reads.push_back(i);
+                for (const size_t r : reads)
+                {
+                    std::vector<Transform*> fresh;
+                    for (size_t i = 0; i < count; ++i)
+                    {
+                        Transform& t = engine.CreateObject("fresh").transform();
+                        if (h.parents[i] >= 0)
+                            t.SetParent(fresh[static_cast<size_t>(h.parents[i])], false);
+                        t.SetLocalPosition(locals[i].position);
+                        t.SetLocalRotation(locals[i].rotation);
+                        t.SetLocalScale(locals[i].scale);
+                        fresh.push_back(&t);
+                    }
+                    const Transform& k = *kept[r];
+                    const Transform& f = *fresh[r];
+                    EXPECT_TRUE(SameBits(k.position(), f.position())) << "node " << r;
+                    EXPECT_TRUE(SameBits(k.rotation(), f.rotation())) << "node " << r;
+                    EXPECT_TRUE(SameBits(k.lossyScale(), f.lossyScale())) << "node " << r;
+                    for (const Vector3 point : points)
+                    {
+                        EXPECT_TRUE(SameBits(k.TransformPoint(point), f.TransformPoint(point))) << "node " << r;
+                        const Vector3 back = k.InverseTransformPoint(point);
+                        EXPECT_TRUE(SameBits(back, f.InverseTransformPoint(point))) << "node " << r;
+                        const Vector3 turned = Quaternion::Inverse(f.rotation()) * (point - f.position());
+                        const Vector3 s = f.lossyScale();
+                        const auto divide = [](float a, float b) { return b != 0 ? a / b : a; };
+                        EXPECT_TRUE(
+                            SameBits(back, {divide(turned.x, s.x), divide(turned.y, s.y), divide(turned.z, s.z)}))
+                            << "node " << r;
+                    }
+                    for (auto t = fresh.rbegin(); t != fresh.rend(); ++t)
+                        engine.world().DestroyImmediate((*t)->gameObject());
+                }
+            }
+        } while (std::next_permutation(order.begin(), order.end()));
     }
 }
 } // namespace
