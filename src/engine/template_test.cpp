@@ -246,11 +246,14 @@ TEST(TemplateTest, ATemplateDecodedOnceMakesTheSameInstancesAsTwoParses)
 // refused.
 TEST(TemplateTest, TheDecodedTreeIsTheOneTheJsonLibraryParses)
 {
+    // One text in two pieces, outside the list, where a missing comma would look the same.
+    const char* const numbersAndNesting =
+        R"({"components":[{"type":"T","i":-3,"u":18446744073709551615,"big":9007199254740993,"f":0.1,)"
+        R"("e":1e-7,"z":-0.0,"s":"\u00e9\n","l":[[1,[2.5,"q"]],[],null,true]}],"children":[{},{"name":"c"}]})";
     const char* const texts[] = {
         PopupJson,
         R"({"name":"a","name":"b","components":[{"type":"test.Label","text":"x","depth":1,"text":"y"}]})",
-        R"({"components":[{"type":"T","i":-3,"u":18446744073709551615,"big":9007199254740993,"f":0.1,)"
-        R"("e":1e-7,"z":-0.0,"s":"\u00e9\n","l":[[1,[2.5,"q"]],[],null,true]}],"children":[{},{"name":"c"}]})",
+        numbersAndNesting,
         R"({"children":[{"name":"k","children":[{"name":"l","layer":3,"layer":4}]}],"children":[]})",
         R"({"unknown":{"deep":[{"x":[1,2,{"y":null}]}]},"name":"u","pos":[1,2,3],"pos":[4,5,6]})",
         R"({"a":1} x)",
