@@ -206,7 +206,7 @@ TEST_F(SoldierStatesTest, AUnitThatReachesItsTargetHandsOverToAttack)
     EXPECT_EQ(unit.StateOfMove(), Soldier::MoveState::NotInMove);
     EXPECT_EQ(unit.maxSpeed, 3);
     // The target dies: a marching unit goes on.
-    foe.fightData->life = 0;
+    foe.SetLife(0);
     Step(2);
     EXPECT_EQ(Running(unit), R::Move);
     EXPECT_EQ(unit.StateOfMove(), Soldier::MoveState::Forward);
@@ -259,7 +259,7 @@ TEST_F(SoldierStatesTest, AGateHitFromFullToThirtyPercentPassesBothStagesOnConse
     EXPECT_FALSE(gate.IsBound(R::Move));
     Step(2);
     EXPECT_EQ(gate.doorIdleState, Soldier::DoorIdleState::Full);
-    gate.fightData->life = 30;
+    gate.SetLife(30);
     Step();
     EXPECT_EQ(gate.doorIdleState, Soldier::DoorIdleState::Half);
     Step();
@@ -271,7 +271,7 @@ TEST_F(SoldierStatesTest, ADeadUnitHandsOverToDead)
     Soldier& unit = Walker(CampType::Red, {0, 0});
     frame::Begin(unit);
     Step(2);
-    unit.fightData->life = 0;
+    unit.SetLife(0);
     Step(3);
     EXPECT_EQ(Running(unit), 0);
     EXPECT_EQ(unit.GetState(R::Move), CoroutineBehaviour::State::Ended);

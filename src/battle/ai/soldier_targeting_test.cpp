@@ -62,7 +62,7 @@ TEST_F(SoldierTargetingTest, SearchEnemyScoresByDistanceLocksAndRange)
                 e.lockCnt = f.lockCnt;
                 e.isLongRange = f.ranged;
                 if (f.dead)
-                    e.fightData->life = 0;
+                    e.SetLife(0);
                 if (steered)
                     (void)ai::Steer(e);
                 foes.push_back(&e);
@@ -101,7 +101,7 @@ TEST_F(SoldierTargetingTest, SearchEnemyThroughTheCellsFindsWhatTheFullScanFinds
             e.lockCnt = locks(draw);
             e.isLongRange = i % 3 == 0;
             if (i % 11 == 3)
-                e.fightData->life = 0;
+                e.SetLife(0);
             foes.push_back(&e);
         }
         Soldier* scanned = ai::SearchEnemy(me);
@@ -123,7 +123,7 @@ TEST_F(SoldierTargetingTest, ASiegeUnitOfTheDefenceModeGoesForTheLivingDoor)
     EXPECT_EQ(ai::SearchEnemy(siege), &door);
     EXPECT_EQ(door.lockCnt, 0);
     EXPECT_EQ(ai::SearchEnemy(plain), &nearer);
-    door.fightData->life = 0;
+    door.SetLife(0);
     EXPECT_EQ(ai::SearchEnemy(siege), &nearer);
 }
 

@@ -56,7 +56,7 @@ bool IsDefender(const Soldier& unit)
 
 bool NoLife(const Soldier& unit)
 {
-    return !unit.fightData || unit.fightData->life <= 0;
+    return unit.Hp() <= 0;
 }
 
 bool HandOverIfDead(Soldier& unit)

@@ -92,7 +92,7 @@ TEST_F(AttributeBuffsTest, AHealTickCreditsTheSenderAndAnImmuneUnitGainsNothing)
 {
     Soldier& unit = Fighter(CampType::Red, 1000);
     Soldier& healer = Fighter(CampType::Red, 1000);
-    unit.fightData->life = 900;
+    unit.SetLife(900);
     Apply(unit, B::heal, &healer, nullptr, 60, 5000); // 60 from attack 1000
     EXPECT_EQ(unit.Hp(), 960);
     EXPECT_EQ(healer.TotalTreatment(), 60);
@@ -106,7 +106,7 @@ TEST_F(AttributeBuffsTest, AHealTickCreditsTheSenderAndAnImmuneUnitGainsNothing)
     EXPECT_EQ(healer.TotalTreatment(), 120);
 
     Soldier& immune = Fighter(CampType::Red, 1000);
-    immune.fightData->life = 500;
+    immune.SetLife(500);
     Apply(immune, B::immune, &immune, nullptr, -(1 << 17), 60000);
     popups.clear();
     Apply(immune, B::heal, &healer, nullptr, 60, 5000);

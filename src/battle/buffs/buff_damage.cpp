@@ -67,7 +67,7 @@ int64_t DoHeal(int32_t healId, int64_t tried, Soldier& target, int64_t& real)
         real = static_cast<int64_t>(
             RoundHalfEven(static_cast<double>(target.buff->decTreatment().Val()) * static_cast<double>(real)));
     const int64_t before = target.fightData->life;
-    target.fightData->life = std::min(before + real, target.TotalLife());
+    target.SetLife(std::min(before + real, target.TotalLife()));
     return target.fightData->life - before;
 }
 
@@ -83,7 +83,7 @@ void DoRevive(Soldier& target, float fraction, Soldier* sender)
     if (sender)
         if (Soldier* credited = CreditTarget(*sender))
             credited->totaltreatment += v;
-    target.fightData->life = v;
+    target.SetLife(v);
     PlaySpecialFx(target, SpecialFX::sf_autoRevive, false);
     ShowHud(target, static_cast<int32_t>(FightHUDInfoType::HealHp), static_cast<int32_t>(v));
     BroadcastDecreaseBlood(target, static_cast<int32_t>(Hit::Normal), -v);

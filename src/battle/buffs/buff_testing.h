@@ -84,7 +84,7 @@ struct BuffPart
         base.maxDefPercent = 10;
         base.minCountryFactor = FightData::INI_MIN_COUNTRY_FACTOR;
         base.maxCountryFactor = FightData::INI_MAX_COUNTRY_FACTOR;
-        unit.fightData = FightData::Compute(base);
+        unit.SetFightData(FightData::Compute(base));
         unit.fightData->_atk = atk;
         unit.oriFightData = FightData::Create(base);
         return unit;

@@ -209,13 +209,13 @@ TEST_F(ControlBuffsTest, ToughnessGrowsWithLostLifeUpToItsCapAndEndsWithARecord)
     buffs::BuffSkill skill;
     skill.toughMaxPercent = 0.5f;
     Apply(unit, B::tough, &unit, nullptr, 1000, 5000); // without a skill: no growth
-    unit.fightData->life = 500;
+    unit.SetLife(500);
     Step();
     EXPECT_NEAR(unit.fightData->atk(), 1000, 0.01f);
     unit.buff->Terminate(B::tough);
     Apply(unit, B::tough, &unit, &skill, 200, 5000);
     EXPECT_NEAR(unit.fightData->atk(), 1200, 0.01f); // 0.2 x (1000 / 500 - 1)
-    unit.fightData->life = 100;
+    unit.SetLife(100);
     Step();
     EXPECT_NEAR(unit.fightData->atk(), 1500, 0.01f); // capped at 0.5
     unit.buff->Terminate(B::tough);

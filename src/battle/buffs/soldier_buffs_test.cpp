@@ -123,7 +123,7 @@ TEST_F(SoldierBuffsTest, ASendersDeathEndsItsRecordsWithinAFrameOnEveryUnit)
     Apply(u2, B::reflect, &sender, nullptr, 200, 60000);
     Apply(u2, B::incAtk, &other, nullptr, 200, 60000);
     Step();
-    sender.fightData->life = 0;
+    sender.SetLife(0);
     Step();
     EXPECT_FALSE(u1.buff->IsEnabled(B::incAtk));
     EXPECT_FALSE(u2.buff->IsEnabled(B::reflect));
@@ -151,7 +151,7 @@ TEST_F(SoldierBuffsTest, IdsOutsideTheTableDeadOwnersAndImmunityAreNotReportedTo
     Apply(unit, B::stun, &unit, nullptr, 0, 1000); // refused by its chance: still reported
     EXPECT_FALSE(buffs::IsStunned(unit));
     EXPECT_EQ(released, std::vector<int32_t>{3});
-    unit.fightData->life = 0;
+    unit.SetLife(0);
     Step();
     Apply(unit, B::freeze, &unit, nullptr, 1000, 1000);
     EXPECT_EQ(released.size(), 1U);

@@ -282,7 +282,7 @@ void Die::DoEnable(const RecPtr& rec)
     if (Soldier* credited = CreditTarget(*sender))
         credited->totalDam += taken;
     sender->killCnt += 1;
-    owner->fightData->life = 0;
+    owner->SetLife(0);
 }
 
 void PurifyBuff::DoEnable(const RecPtr&)

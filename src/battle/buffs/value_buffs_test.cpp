@@ -97,7 +97,7 @@ TEST_F(ValueBuffsTest, HealingImmunityRefusesHealsAndBitesButNotTheMagicBitesHea
 {
     Soldier& unit = Fighter(CampType::Red, 1000);
     Soldier& enemy = Fighter(CampType::Black, 1000);
-    unit.fightData->life = 500;
+    unit.SetLife(500);
     Apply(unit, B::immune, &unit, nullptr, -(1 << 17), 60000);
     Apply(unit, B::atkBite, &unit, nullptr, 500, 60000);
     EXPECT_FALSE(unit.buff->IsEnabled(B::atkBite));
@@ -116,7 +116,7 @@ TEST_F(ValueBuffsTest, HealingImmunityRefusesHealsAndBitesButNotTheMagicBitesHea
 TEST_F(ValueBuffsTest, AnAttackBiteHealsAShareOfTheDamageDealtThroughReducedHealing)
 {
     Soldier& unit = Fighter(CampType::Red, 1000);
-    unit.fightData->life = 500;
+    unit.SetLife(500);
     Apply(unit, B::atkBite, &unit, nullptr, 500, 60000);
     Apply(unit, B::decTreatment, &unit, nullptr, 500, 60000);
     unit.buff->atkBite().TryBite(101); // try 50 (50.5 to even), reduced to 25
@@ -184,7 +184,7 @@ TEST_F(ValueBuffsTest, AutomaticRevivalCatchesTheKillingBlow)
 {
     Soldier& unit = Fighter(CampType::Red, 1000);
     Soldier& enemy = Fighter(CampType::Red, 1000);
-    unit.fightData->life = 50;
+    unit.SetLife(50);
     Apply(unit, B::autoRevive, &unit, nullptr, 500, 60000);
     buffs::DecHp(unit, 60, static_cast<int32_t>(Soldier::HitDamType::Normal), &enemy);
     EXPECT_EQ(unit.Hp(), 500);

@@ -64,7 +64,7 @@ protected:
     /// What the Dead state tells the level when a unit starts dying.
     void Kill(Soldier& s)
     {
-        s.fightData->life = 0;
+        s.SetLife(0);
         bus->Broadcast(MsgDef::Notify_SoldierDead, Variant(Handle<Soldier>(s)));
     }
 
@@ -213,7 +213,7 @@ TEST_F(LevelGameOverTest, ASkipIsNoWinAndTheSoldiersKillsAreSharedFromTheLastGen
     Soldier& plain = Fighter(CampType::Red);
     first.killCnt = 1;
     plain.killCnt = 7;
-    third.fightData->life = 40;
+    third.SetLife(40);
     Fighter(CampType::Black, kGeneral);
     level->SkipGame();
     level->TimeOut(); // the first end counts
@@ -240,7 +240,7 @@ TEST_F(LevelGameOverTest, TheResultComesTwoSecondsAfterADefeatWithFallenAndPoole
     Soldier& general = Fighter(CampType::Red, kGeneral);
     Soldier& enemy = Fighter(CampType::Black, kGeneral);
     Soldier& gone = Fighter(CampType::Black, kGeneral);
-    enemy.fightData->life = 70;
+    enemy.SetLife(70);
     Kill(gone);
     bus->Broadcast(MsgDef::Notify_SoldierVanish, Variant(Handle<Soldier>(gone)));
     // A pre-created enemy general that never entered the field.

@@ -121,7 +121,7 @@ void Face(Soldier& unit, Vector2 dir)
 
 bool AttackStops(const Soldier& unit)
 {
-    return !unit.fightData || unit.fightData->life <= 0 || unit.skillIdInAtk >= 0 || buffs::IsStunned(unit) ||
+    return unit.Hp() <= 0 || unit.skillIdInAtk >= 0 || buffs::IsStunned(unit) ||
            unit.atkState != Soldier::AttackState::Attacking;
 }
 

@@ -114,7 +114,7 @@ float DamageAfterDefense(Soldier& defender, Soldier& attacker, float damage)
 void DecHp(Soldier& unit, float damage, HitDamType type, Soldier* enemy)
 {
     const BattleField* level = BattleField::Current();
-    if (!level || !level->IsGaming() || !unit.fightData || unit.fightData->life <= 0)
+    if (!level || !level->IsGaming() || unit.Hp() <= 0)
         return;
     int64_t dHp = 0;
     if (damage > 0)
@@ -122,7 +122,7 @@ void DecHp(Soldier& unit, float damage, HitDamType type, Soldier* enemy)
         const bool isMagic = !(enemy && enemy->fightData && enemy->fightData->IsPhyAtk());
         const double taken = static_cast<double>(buffs::TakenDamageFactor(unit, isMagic) * damage);
         dHp = static_cast<int64_t>(RoundHalfEven(taken));
-        unit.fightData->life -= dHp;
+        unit.SetLife(unit.fightData->life - dHp);
         if (dHp <= 0)
         {
             Log(LogType::Log, "本次攻击伤害为负数：" + std::to_string(dHp));

@@ -97,7 +97,7 @@ TEST_F(SoldierDamageTest, AHitLandsTheAttackWithinItsSpreadAndCountsAGeneralsDam
         EXPECT_GE(damage, 95.0f - 1e-3f);
         EXPECT_LE(damage, 105.0f + 1e-3f);
         EXPECT_EQ(lost, static_cast<int64_t>(RoundHalfEven(static_cast<double>(damage))));
-        defenderUnit->fightData->life = 1000;
+        defenderUnit->SetLife(1000);
     }
     EXPECT_GT(hits, 0);
     EXPECT_GT(attackerUnit->TotalDam(), 0);
@@ -182,7 +182,7 @@ TEST_F(SoldierDamageTest, NothingIsTakenOutsideTheFightOrFromTheDead)
     combat::DecHp(*defenderUnit, 100, HitDamType::Normal, attackerUnit);
     EXPECT_EQ(defenderUnit->Hp(), 1000);
     level->gaming = true;
-    defenderUnit->fightData->life = 0;
+    defenderUnit->SetLife(0);
     combat::DecHp(*defenderUnit, 100, HitDamType::Normal, attackerUnit);
     EXPECT_EQ(defenderUnit->Hp(), 0);
     EXPECT_TRUE(blood.empty());
@@ -209,7 +209,7 @@ TEST_F(SoldierDamageTest, ARememberedLivingAttackerIsKeptAndADeadOneReplaced)
     EXPECT_EQ(defenderUnit->attacker.Get(), attackerUnit);
     combat::HitByAttack(*defenderUnit, second);
     EXPECT_EQ(defenderUnit->attacker.Get(), attackerUnit);
-    attackerUnit->fightData->life = 0;
+    attackerUnit->SetLife(0);
     combat::HitByAttack(*defenderUnit, second);
     EXPECT_EQ(defenderUnit->attacker.Get(), &second);
     EXPECT_EQ(defenderUnit->attackerId, second.soldierId);
@@ -244,7 +244,7 @@ TEST_F(SoldierDamageTest, AStrikeThatTakesLifeIsToldToTheWatchersAtTheLevelsLate
     {
         SCOPED_TRACE(c.name);
         seen.clear();
-        defenderUnit->fightData->life = 1000;
+        defenderUnit->SetLife(1000);
         if (c.invincible)
             Apply(*defenderUnit, B::invincible, defenderUnit, nullptr, 0, 5000);
         attackerUnit->attackId = c.attackId;

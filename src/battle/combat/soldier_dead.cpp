@@ -68,7 +68,7 @@ Soldier* SummonerOrDie(Soldier& companion, const Handle<Soldier>& owner)
     Soldier* o = owner.Get();
     if (Soldier::Alive(o))
         return o;
-    companion.fightData->life = 0;
+    companion.SetLife(0);
     companion.Run(R::Dead, {});
     return nullptr;
 }
@@ -102,7 +102,7 @@ Soldier* FoxSummonerToReviveBy(const Soldier& unit)
             if (Soldier* s = it->Get(); s && s->gameObject().name.find(prefix) != std::string::npos)
             {
                 if (s->fightData)
-                    s->fightData->life = 0;
+                    s->SetLife(0);
                 break;
             }
     }
@@ -227,7 +227,7 @@ StateRoutine DoAutoRevive(Soldier& unit, int32_t, Soldier::Param param)
     Handle<Soldier> owner;
     if (Soldier* o = UnitAt(param, 0))
         owner = Handle<Soldier>(*o);
-    unit.fightData->life = 1;
+    unit.SetLife(1);
     if (unit.buff)
         unit.buff->Enable(kInvincible, &unit, nullptr, 0, -1);
     CharacterController* controller = unit.cc.Get();
@@ -298,15 +298,15 @@ Routine OnReviveHp(Soldier& unit, Handle<Soldier> owner, std::shared_ptr<bool> r
         if (!Soldier::Alive(owner.Get()) || !unit.fightData)
         {
             if (unit.fightData)
-                unit.fightData->life = 0;
+                unit.SetLife(0);
             unit.Run(R::Dead, {});
             co_return;
         }
         const auto amount = static_cast<int32_t>(i == cnt - 1 ? lastDhp : dhp);
-        unit.fightData->life += amount;
+        unit.SetLife(unit.fightData->life + amount);
         if (unit.fightData->life > base)
         {
-            unit.fightData->life = base;
+            unit.SetLife(base);
             break;
         }
         buffs::ShowHud(unit, static_cast<int32_t>(FightHUDInfoType::HealHp), amount);

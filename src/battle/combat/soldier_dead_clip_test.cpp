@@ -41,7 +41,7 @@ protected:
         life::Place(unit, 0, 0, {0, 1});
         frame::Begin(unit);
         engine.RunFrames(1);
-        unit.fightData->life = 0;
+        unit.SetLife(0);
         unit.StopAll();
         unit.RunImmediate(R::Dead, how);
         return unit;

@@ -54,7 +54,7 @@ TEST_F(SoldierDeadTest, AUnitWithoutADeathClipStillDiesSinksAndVanishes)
     Soldier& unit = Walker(CampType::Red, {0, 0});
     frame::Begin(unit);
     Step(2);
-    unit.fightData->life = 0;
+    unit.SetLife(0);
     Step(3);
     EXPECT_EQ(Count(MsgDef::Notify_SoldierDead, unit), 1);
     EXPECT_EQ(Count(MsgDef::Notify_SoldierVanish, unit), 1);
@@ -69,7 +69,7 @@ TEST_F(SoldierDeadTest, AGateThatFallsTellsTheLevelButNeverVanishes)
     Soldier& gate = Walker(CampType::Black, {0, 5}, 16);
     frame::Begin(gate);
     Step(2);
-    gate.fightData->life = 0;
+    gate.SetLife(0);
     Step(10);
     EXPECT_EQ(Count(MsgDef::Notify_SoldierDead, gate), 1);
     EXPECT_EQ(Count(MsgDef::Notify_SoldierVanish, gate), 0);
@@ -92,7 +92,7 @@ TEST_F(SoldierDeadTest, AFallWithNoDeathClipIsToldToTheWatchersWithNoCry)
         seen.clear();
         frame::Begin(*s);
         Step(2);
-        s->fightData->life = 0;
+        s->SetLife(0);
         Step(10);
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_EQ(seen[0].unit.Get(), s);
@@ -110,7 +110,7 @@ TEST_F(SoldierDeadTest, TheFoxBesideALivingSummonerRefillsInsteadOfDying)
     fox.oriFightData->life = 1003;
     frame::Begin(fox);
     Step(2);
-    fox.fightData->life = 0;
+    fox.SetLife(0);
     fox.Run(R::Dead, {});
     Step(1);
     const Vector2 goal =
@@ -142,11 +142,11 @@ TEST_F(SoldierDeadTest, TheFoxDiesWhenItsSummonerDiesDuringTheRefill)
     fox.gameObject().name = "zhaohuan_huangyueying2_huli";
     frame::Begin(fox);
     Step(2);
-    fox.fightData->life = 0;
+    fox.SetLife(0);
     fox.Run(R::Dead, {});
     Step(40);
     EXPECT_TRUE(fox.IsAlive());
-    summoner.fightData->life = 0;
+    summoner.SetLife(0);
     Step(5);
     EXPECT_FALSE(fox.IsAlive());
     EXPECT_EQ(Count(MsgDef::Notify_SoldierDead, fox), 1);
@@ -185,7 +185,7 @@ TEST_F(SoldierDeadTest, OnlyALivingLoserStopsWhereItStands)
     Soldier& dead = Walker(CampType::Red, {2, 0});
     frame::Begin(dead);
     Step(1);
-    dead.fightData->life = 0;
+    dead.SetLife(0);
     combat::Lose(dead);
     Step(3);
     EXPECT_EQ(Count(MsgDef::Notify_SoldierDead, dead), 1); // its death goes on

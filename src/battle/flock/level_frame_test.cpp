@@ -103,7 +103,7 @@ TEST_F(LevelFrameTest, OnlyTheLastLivingJammedUnitWaitsAndTheListEmpties)
     Soldier& a = Walker(CampType::Red, {0, 0});
     Soldier& b = Walker(CampType::Red, {1, 0});
     Soldier& dead = Walker(CampType::Red, {2, 0});
-    dead.fightData->life = 0;
+    dead.SetLife(0);
     level->crowdPlayer = {Handle<Soldier>(a), Handle<Soldier>(b), Handle<Soldier>(dead)};
     LevelBehaviour::DealWithCrowd(level->crowdPlayer);
     EXPECT_FALSE(a.wait);
@@ -138,7 +138,7 @@ TEST_F(LevelFrameTest, ATapOnAPlayerGeneralIsReportedOnlyWhereTheModeTakesTaps)
             << static_cast<int32_t>(mode);
     }
     level->mode = LevelMode::PVE;
-    general.fightData->life = 0;
+    general.SetLife(0);
     heard.clear();
     Step();
     EXPECT_TRUE(heard.empty()); // a dead unit is not reported

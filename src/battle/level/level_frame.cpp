@@ -245,7 +245,7 @@ void Begin(Soldier& unit)
     const BattleField* level = BattleField::Current();
     if (level && level->GameMode() == LevelMode::PVE_SHOWSKILL && unit.fightData && unit.oriFightData)
     {
-        unit.fightData->life = unit.oriFightData->life / 2;
+        unit.SetLife(unit.oriFightData->life / 2);
         unit.fightData->totalLife = unit.oriFightData->life;
     }
     // A pooled unit's reset disabled its controller; a started unit walks again.

@@ -57,8 +57,8 @@ struct LevelPart
         Soldier& unit = binding::Add(engine.CreateObject(name));
         unit.camp = camp;
         unit.flag = flag;
-        unit.fightData = MakeRef<FightData>();
-        unit.fightData->life = life;
+        unit.SetFightData(MakeRef<FightData>());
+        unit.SetLife(life);
         unit.oriFightData = MakeRef<FightData>();
         unit.oriFightData->life = life;
         unit.MoveTo(pos);

@@ -250,7 +250,7 @@ void StartMoveOver(Soldier& unit, Vector2 from, Vector2 to, Vector2 facing, floa
 void Die(Soldier& unit)
 {
     if (unit.fightData)
-        unit.fightData->life = 0;
+        unit.SetLife(0);
     if (auto* bus = MsgCenterT<int32_t>::instance())
         bus->Broadcast(MsgDef::Notify_SoldierDead, Variant(Handle<Soldier>(unit)));
 }

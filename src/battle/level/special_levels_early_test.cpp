@@ -74,7 +74,7 @@ protected:
     }
     void Kill(Soldier& s)
     {
-        s.fightData->life = 0;
+        s.SetLife(0);
         bus->Broadcast(MsgDef::Notify_SoldierDead, Variant(Handle<Soldier>(s)));
     }
     void Seconds(float seconds) { Step(static_cast<int32_t>(std::lround(seconds * 30))); }

@@ -35,7 +35,7 @@ TEST_F(SkillAimingTest, CentresFallBackAheadOrOnTheOwnerWhenNobodyIsInReach)
     SoldierSkill& sk = Caster(3);
     Member(CampType::Black, 100, {0, 20});
     EXPECT_EQ(sk.AimPos(SkillData::LOCK_ALL_ENEMY_CENTER), (Vector2{0, 2}));
-    caster->fightData->life = 0; // the only ally is dead
+    caster->SetLife(0); // the only ally is dead
     EXPECT_EQ(sk.AimPos(SkillData::LOCK_ALL_ALLY_CENTER), (Vector2{0, 0}));
     EXPECT_EQ(sk.AimPos(SkillData::LOCK_NONE).x, SoldierSkill::NoPoint);
 }
@@ -67,7 +67,7 @@ TEST_F(SkillAimingTest, DensestPointCases)
         {
             Soldier& e = Member(CampType::Black, 100, c.enemies[i]);
             if (i < c.alive.size() && !c.alive[i])
-                e.fightData->life = 0;
+                e.SetLife(0);
         }
         const Vector2 p = sk.MaxOf2Mean(Enemies(), 4);
         EXPECT_NEAR(p.x, c.expected.x, 1e-4) << c.what;
@@ -91,8 +91,8 @@ TEST_F(SkillAimingTest, TheNearestTiesToTheLaterEntryAndTheLowestRateToTheEarlie
     Soldier& b = Member(CampType::Black, 100, {3, 0});
     EXPECT_EQ(sk.LockNearest(Enemies()), &b);
     sk.sData->lockType = SkillData::LOCK_LOWEST_HP_PERCENT;
-    a.fightData->life = 50;
-    b.fightData->life = 50;
+    a.SetLife(50);
+    b.SetLife(50);
     EXPECT_EQ(sk.AimPerson(nullptr), &b); // walked from the end, only a strictly lower one replaces it
     sk.sData->lockType = SkillData::LOCK_NEAREST_RANGE_FIRST;
     a.isLongRange = true;

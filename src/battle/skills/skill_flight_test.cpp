@@ -62,7 +62,7 @@ TEST_F(SkillFlightTest, ATargetDyingInFlightGetsOnlyTheHitEffectWhereItStoodAndA
     SoldierSkill& sk = Shooter(unit, SkillData::SCOPE_SINGLE, 20);
     unit.RunImmediate(sk.doSkillId);
     Step(5);
-    enemy.fightData->life = 0;
+    enemy.SetLife(0);
     Step(12);
     EXPECT_EQ(enemy.attacker.Get(), nullptr);
     const std::vector<GameObject*> hits = Live("fx_hit");
@@ -70,7 +70,7 @@ TEST_F(SkillFlightTest, ATargetDyingInFlightGetsOnlyTheHitEffectWhereItStoodAndA
     EXPECT_NEAR(hits[0]->transform().position().z, 10, 1e-4f);
     EXPECT_TRUE(Live("fx_fly").empty());
 
-    enemy.fightData->life = 100;
+    enemy.SetLife(100);
     enemy.MoveTo({0, 100});
     enemy.MoveBody({0, 0, 100});
     Step(60);

@@ -195,7 +195,7 @@ TEST_F(SkillHitsTest, AmplificationMasks)
         SoldierSkill& sk = Caster(1, {B::skillDamAmp, 2000, c.mask, B::skillDamAmpParam, 300, 0});
         Soldier& t = Target();
         t.oriFightData->totalLife = 1000;
-        t.fightData->life = c.life;
+        t.SetLife(c.life);
         if (c.buff >= 0)
             Apply(t, c.buff, caster, nullptr, 1000, 5000);
         EXPECT_FLOAT_EQ(sk.GetSkillDamFactor(t), c.amplified ? 2.0f : 1.0f) << "mask " << c.mask;

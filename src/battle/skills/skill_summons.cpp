@@ -45,7 +45,7 @@ Soldier* SoldierSkill::PlaceSummon(const WarriorData& wd, Vector2 startPos, floa
         if (Soldier* s = h.Get(); s && s->gameObject().name == kind)
         {
             if (s->fightData)
-                s->fightData->life = 0;
+                s->SetLife(0);
             break;
         }
     const Vector2 forward = BattleField::GetForward(camp);
@@ -76,6 +76,6 @@ Routine SoldierSkill::KillSummon(Handle<Soldier> unit, float lifeSec)
 {
     co_await WaitSeconds(lifeSec);
     if (Soldier* s = unit.Get(); Soldier::Alive(s))
-        s->fightData->life = 0;
+        s->SetLife(0);
 }
 } // namespace zev

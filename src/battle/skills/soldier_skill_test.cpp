@@ -125,8 +125,8 @@ TEST_F(SoldierSkillTest, ReadingARateChangesNothingAndAReleaseSpendsAOneShotTrig
     Load(unit, {Def("open", SkillData::TRIGGER_BEGIN, 0), Def("low", SkillData::TRIGGER_HP_LOW_THAN, 30),
                 Def("team", SkillData::TRIGGER_TEAM_HP_FIRST_LOWER_THAN, 0.3f),
                 Def("first", SkillData::TRIGGER_TEAM_FIRST_DEAD, 0)});
-    unit.fightData->life = 290; // below 30 % of its base life
-    ally.fightData->life = 290;
+    unit.SetLife(290); // below 30 % of its base life
+    ally.SetLife(290);
     ally.oriFightData->totalLife = 1000;
     unit.oriFightData->totalLife = 1000;
     bus->Broadcast(MsgDef::Notify_TeamFirstDead, Variant(static_cast<int32_t>(CampType::Black)));
@@ -281,7 +281,7 @@ TEST_F(SoldierSkillTest, ASkillBreakingDebuffMayInterruptARunningEnemyMainSkillO
     level->mode = LevelMode::PVP;
     EXPECT_FALSE(sk.MayInterruptEnemyMainSkill());
     level->mode = LevelMode::PVE;
-    enemy.fightData->life = 0;
+    enemy.SetLife(0);
     EXPECT_FALSE(sk.MayInterruptEnemyMainSkill());
     EXPECT_TRUE(level->enemyMainSkilling.empty()); // the dead are taken off the list
 }

@@ -129,7 +129,7 @@ TEST_F(FlyBinderTest, AfterAHitOnlySkillAndPenetratingProjectilesFlyOn)
 
 TEST_F(FlyBinderTest, ADeadShootersArrowHitsNothing)
 {
-    shooter->fightData->life = 0;
+    shooter->SetLife(0);
     FlyBinder& arrow = Arrow(0);
     engine.RunFrames(2);
     EXPECT_EQ(target->hitsByAttack, 0);

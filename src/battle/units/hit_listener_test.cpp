@@ -51,10 +51,10 @@ TEST_F(HitListenerTest, ASwingReachesTheAttackRangeInFrontAndNoFurther)
 
 TEST_F(HitListenerTest, ADeadAttackerOrAFriendlyWeaponDoesNotHit)
 {
-    attacker->fightData->life = 0;
+    attacker->SetLife(0);
     Swing();
     EXPECT_EQ(target->hitsByAttack, 0);
-    attacker->fightData->life = 10;
+    attacker->SetLife(10);
     Soldier& mate = Bind(Data("none"), CampType::Black);
     Swing();
     EXPECT_EQ(mate.hitsByAttack, 0); // a weapon never strikes its own camp

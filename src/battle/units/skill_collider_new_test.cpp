@@ -134,7 +134,7 @@ TEST_F(SkillColliderNewTest, ABoxStrikesOncePerCasterRound)
     EXPECT_EQ(target->hitsBySkill, 2);
 
     life::IncRound(*caster, false);
-    caster->fightData->life = 0; // a dead caster's box strikes nothing
+    caster->SetLife(0); // a dead caster's box strikes nothing
     skill->alive = true;
     SkillColliderNew& late = Box();
     late.SetSkill(skill);

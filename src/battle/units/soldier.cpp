@@ -276,7 +276,7 @@ void life::Revive(Soldier& unit, const WarriorData& wd)
     if (HitListener* listener = unit.hitListener.Get())
         if (auto* volume = listener->gameObject().GetComponent<Collider>())
             volume->SetEnabled(true);
-    unit.fightData = FightData::Compute(*wd.data);
+    unit.SetFightData(FightData::Compute(*wd.data));
     unit.oriFightData = FightData::Compute(*wd.data);
     unit.soldierId = Soldier::NextSoldierId();
     UnitLifeHooks::reviveSkills(unit, wd);
@@ -411,7 +411,7 @@ float Soldier::GetSeekFactor(const std::string& job)
 
 bool Soldier::Alive(const Soldier* unit)
 {
-    return unit && !unit->IsDestroyed() && unit->IsAlive();
+    return unit && !unit->IsDestroyed() && unit->Hp() > 0;
 }
 
 float Soldier::speed()

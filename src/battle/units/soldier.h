@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zev
@@ -60,7 +61,8 @@ public:
 };
 
 /// A battle unit: the component on one fighter's model that holds everything the battle knows of it.
-/// Hit points live in `fightData` (life 0 or below is dead for every test). A pooled unit comes back
+/// Hit points live in `fightData` (life 0 or below is dead for every test); SetLife and SetFightData are the only
+/// writes of them, and keep a copy in the unit's own record for the checks every frame makes. A pooled unit comes back
 /// through Revive with a new `soldierId`, so code that remembers a unit also remembers its id.
 /// Main thread only.
 class Soldier : public AnimationBehaviour, public StageUnit, public GroundPlace
@@ -207,14 +209,26 @@ public:
     [[nodiscard]] int32_t breakLevel() const { return fightData ? fightData->breakLevel : 0; }
     void SetBreakLevel(int32_t value);
     [[nodiscard]] int32_t Star() const { return fightData ? fightData->star : 0; }
-    [[nodiscard]] int64_t Hp() const { return fightData ? fightData->life : 0; }
+    [[nodiscard]] int64_t Hp() const { return keptLife; }
+    /// The one write of the hit points (needs `fightData`).
+    void SetLife(int64_t value)
+    {
+        fightData->life = value;
+        keptLife = value;
+    }
+    /// Takes a new fight record, or none (no life).
+    void SetFightData(Ref<FightData> data)
+    {
+        fightData = std::move(data);
+        keptLife = fightData ? fightData->life : 0;
+    }
     [[nodiscard]] int64_t StartLife() const { return oriFightData ? oriFightData->life : 0; }
     [[nodiscard]] int64_t TotalLife() const;
     [[nodiscard]] float leftHpRate() const;
     [[nodiscard]] int64_t TotalDam() const { return totalDam; }
     [[nodiscard]] int64_t NormalDam() const { return normalDam; }
     [[nodiscard]] int64_t TotalTreatment() const { return totaltreatment; }
-    [[nodiscard]] bool IsAlive() const override { return fightData && fightData->life > 0; }
+    [[nodiscard]] bool IsAlive() const override { return keptLife > 0; }
     [[nodiscard]] bool IsInDefPos() const;
 
     // Kind tests.
@@ -259,7 +273,14 @@ public:
     int32_t ColId = 0;
 
     // Combat data.
+    // Written only by SetFightData; its life only by SetLife.
     Ref<FightData> fightData;
+
+private:
+    // fightData's life (0 without one), beside the pointer so the frame's death checks stop at the unit's record.
+    int64_t keptLife = 0;
+
+public:
     Ref<FightData> oriFightData;
     float atkRange = 0;
     float visionRange = 0;

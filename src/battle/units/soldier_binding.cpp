@@ -191,7 +191,7 @@ void BindUnit(Soldier& unit, const WarriorData& data, Soldier::CampType campType
     unit.mass = data.mass;
     unit.maxSpeed = unit._speed = data.speed;
     unit.isLongRange = data.rangeSpeed1 > 0;
-    unit.fightData = FightData::Compute(*data.data);
+    unit.SetFightData(FightData::Compute(*data.data));
     unit.oriFightData = FightData::Compute(*data.data);
     unit.flag = data.flag;
     unit.startOffsetZ = data.startOffsetZ;

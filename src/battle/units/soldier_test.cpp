@@ -64,12 +64,12 @@ TEST_F(SoldierTest, LifeReadingsFollowTheFightData)
     EXPECT_EQ(unit.TotalLife(), 500); // no total: the life itself
     unit.fightData->totalLife = 800;
     EXPECT_EQ(unit.TotalLife(), 800);
-    unit.fightData->life = 250;
+    unit.SetLife(250);
     EXPECT_FLOAT_EQ(unit.leftHpRate(), 0.5f);
-    unit.fightData->life = 0;
+    unit.SetLife(0);
     EXPECT_FALSE(unit.IsAlive());
     EXPECT_FALSE(Soldier::Alive(&unit));
-    unit.fightData = nullptr;
+    unit.SetFightData(nullptr);
     EXPECT_EQ(unit.Hp(), 0);
     EXPECT_EQ(unit.Star(), 0);
     EXPECT_EQ(unit.breakLevel(), 0);
@@ -170,7 +170,7 @@ TEST_F(SoldierTest, ReviveTakesANewIdAndResetsEveryStatistic)
     EXPECT_EQ(unit.Hp(), 900);
     EXPECT_NE(unit.fightData, unit.oriFightData); // two separate copies
     EXPECT_EQ(unit.skills->reloads, 1);
-    unit.fightData->life = 0;
+    unit.SetLife(0);
     life::Revive(unit, wd);
     EXPECT_EQ(unit.SoldierID(), first + 1);
     EXPECT_EQ(unit.Hp(), 900);
@@ -248,7 +248,7 @@ TEST_F(SoldierTest, TheSkillTickRunsEverySecondFrameOnRealTimeWhateverTheTimeSca
         EXPECT_EQ(ticks.size(), 8u);
         EXPECT_TRUE(ticks == "x.x.x.x." || ticks == ".x.x.x.x") << scale << ": " << ticks;
     }
-    unit.fightData->life = 0; // the dead never tick
+    unit.SetLife(0); // the dead never tick
     unit.MoveBody({0, 1, 0});
     engine.RunFrames(3);
     EXPECT_EQ(unit.transform().position().y, 1);
@@ -500,8 +500,8 @@ std::vector<std::string> RollWalk(const std::vector<Step>& steps, int32_t frames
         {
             Soldier& unit = binding::Add(object);
             unit.started = true;
-            unit.fightData = MakeRef<FightData>();
-            unit.fightData->life = 100;
+            unit.SetFightData(MakeRef<FightData>());
+            unit.SetLife(100);
             return unit;
         }
     } side;

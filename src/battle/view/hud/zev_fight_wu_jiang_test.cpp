@@ -174,7 +174,7 @@ TEST_F(FightCardTest, TapsAreIgnoredWhileAutomaticStoppedNotReadyOrDead)
             card.ZevStop();
         skill.ready = c.ready;
         if (c.dead)
-            unit.fightData->life = 0;
+            unit.SetLife(0);
         card.ZevDoOnClick({});
         EXPECT_EQ(skill.releases, 0);
     }

@@ -213,8 +213,8 @@ TEST_F(ResultRouteTest, TeamBloodCountsGeneralsOnlyAndNamesShowLiterally)
     for (Soldier* unit : {&general, &soldier})
         bus->Broadcast(MsgDef::Notify_SoldierCreate, Variant(Handle<Soldier>(*unit)));
     EXPECT_EQ(screen.enemyTotalLife, 1000);
-    general.fightData->life = 250;
-    soldier.fightData->life = 1;
+    general.SetLife(250);
+    soldier.SetLife(1);
     bus->Broadcast(MsgDef::Notify_DecreaseBlood,
                    Variant(VariantList{Variant(Handle<Soldier>(general)), Variant(0), Variant(750)}));
     EXPECT_FLOAT_EQ(screen.enemyBlood->fillAmount(), 0.25f);

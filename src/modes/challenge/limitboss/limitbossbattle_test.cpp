@@ -54,7 +54,7 @@ protected:
     void Hit(Soldier& unit, int64_t lifeLeft)
     {
         const int64_t lost = unit.fightData->life - lifeLeft;
-        unit.fightData->life = lifeLeft;
+        unit.SetLife(lifeLeft);
         bus->Broadcast(MsgDef::Notify_DecreaseBlood,
                        Variant(VariantList{Variant(Handle<Soldier>(unit)), Variant(0), Variant(static_cast<int32_t>(lost))}));
     }
