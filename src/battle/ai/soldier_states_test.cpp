@@ -276,5 +276,15 @@ TEST_F(SoldierStatesTest, ADeadUnitHandsOverToDead)
     EXPECT_EQ(Running(unit), 0);
     EXPECT_EQ(unit.GetState(R::Move), CoroutineBehaviour::State::Ended);
 }
+TEST_F(SoldierStatesTest, AUnitKilledBetweenTwoFramesIsHandedOverInTheVeryNextOne)
+{
+    Soldier& unit = Walker(CampType::Red, {0, 0});
+    frame::Begin(unit);
+    Step(2);
+    ASSERT_EQ(Running(unit), R::Move);
+    unit.SetLife(0);
+    Step();
+    EXPECT_EQ(unit.GetState(R::Move), CoroutineBehaviour::State::Ended);
+}
 } // namespace
 } // namespace zev

@@ -157,6 +157,59 @@ TEST_F(SoldierDamageTest, OnlyARedKillerIsCreditedAndASummonsKillGoesToItsOwner)
     }
 }
 
+TEST_F(SoldierDamageTest, EveryRoadOfALifeChangeLeavesTheUnitsLifeAndItsRecordAgreeing)
+{
+    struct Case
+    {
+        const char* what;
+        void (*change)(Soldier& unit, Soldier& other);
+        int64_t life;
+    };
+    const Case cases[] = {
+        {"damage", [](Soldier& u, Soldier& o) { combat::DecHp(u, 150, HitDamType::Normal, &o); }, 850},
+        {"lethal damage", [](Soldier& u, Soldier& o) { combat::DecHp(u, 5000, HitDamType::Normal, &o); }, -4000},
+        {"heal",
+         [](Soldier& u, Soldier&)
+         {
+             u.SetLife(400);
+             int64_t real = 0;
+             (void)buffs::DoHeal(B::magBite, 100, u, real);
+         },
+         500},
+        {"revive",
+         [](Soldier& u, Soldier& o)
+         {
+             combat::DecHp(u, 5000, HitDamType::Normal, &o);
+             buffs::DoRevive(u, 0.5f, &o);
+         },
+         500},
+        {"a bite's drain", [](Soldier& u, Soldier& o) { Apply(u, B::magBite, &o, nullptr, 100, 1500); }, 900},
+        {"the die buff", [](Soldier& u, Soldier& o) { Apply(u, B::die, &o, nullptr, -(1000 * 10000), 1000); }, 0},
+        {"a record from the table",
+         [](Soldier& u, Soldier&)
+         {
+             FightData half = *u.oriFightData;
+             half.life = 300;
+             u.SetFightData(MakeRef<FightData>(half));
+         },
+         300},
+        {"no record", [](Soldier& u, Soldier&) { u.SetFightData(nullptr); }, 0},
+    };
+    for (const Case& c : cases)
+    {
+        Soldier& unit = Fighter(CampType::Black, 1000);
+        Soldier& other = Fighter(CampType::Red, 2000);
+        c.change(unit, other);
+        EXPECT_EQ(unit.Hp(), c.life) << c.what;
+        if (unit.fightData)
+        {
+            EXPECT_EQ(unit.Hp(), unit.fightData->life) << c.what;
+        }
+        EXPECT_EQ(unit.IsAlive(), c.life > 0) << c.what;
+        EXPECT_EQ(Soldier::Alive(&unit), c.life > 0) << c.what;
+    }
+}
+
 TEST_F(SoldierDamageTest, DamageRoundsHalfToEvenAndShowsItsNumber)
 {
     Duel(1, 1);
