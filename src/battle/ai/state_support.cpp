@@ -54,17 +54,9 @@ bool IsDefender(const Soldier& unit)
     return unit.mode == Soldier::FightMode::Passive || unit.mode == Soldier::FightMode::PVZ;
 }
 
-bool NoLife(const Soldier& unit)
+void HandOverToDead(Soldier& unit)
 {
-    return unit.Hp() <= 0;
-}
-
-bool HandOverIfDead(Soldier& unit)
-{
-    if (!NoLife(unit))
-        return false;
     unit.Run(RoutineId_Soldier::Dead, {});
-    return true;
 }
 
 TakenMessages TakeMoveOrChildMessages(Soldier& unit, int32_t routineId)

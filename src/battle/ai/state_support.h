@@ -20,9 +20,19 @@ void PlayRandomStart(Soldier& unit, int32_t aniId);
 [[nodiscard]] bool IsDefender(const Soldier& unit);
 [[nodiscard]] float FrameTime();
 /// No fight data or no life left: the state hands over to Dead.
-[[nodiscard]] bool NoLife(const Soldier& unit);
-/// A unit without life hands over to Dead (true: the state ends).
-[[nodiscard]] bool HandOverIfDead(Soldier& unit);
+[[nodiscard]] inline bool NoLife(const Soldier& unit)
+{
+    return unit.Hp() <= 0;
+}
+void HandOverToDead(Soldier& unit);
+/// A unit without life hands over to Dead (true: the state ends). Every state's frame asks, so the ask is inline.
+[[nodiscard]] inline bool HandOverIfDead(Soldier& unit)
+{
+    if (!NoLife(unit))
+        return false;
+    HandOverToDead(unit);
+    return true;
+}
 
 /// What a standing or walking state's waiting messages asked for.
 struct TakenMessages
