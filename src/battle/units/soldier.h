@@ -275,12 +275,6 @@ public:
     // Combat data.
     // Written only by SetFightData; its life only by SetLife.
     Ref<FightData> fightData;
-
-private:
-    // fightData's life (0 without one), beside the pointer so the frame's death checks stop at the unit's record.
-    int64_t keptLife = 0;
-
-public:
     Ref<FightData> oriFightData;
     float atkRange = 0;
     float visionRange = 0;
@@ -448,5 +442,10 @@ public:
 
 protected:
     Transform& PlacedBody() override { return transform(); }
+
+private:
+    // fightData's life (0 without one), in the unit's own record so the frame's death checks stop there; last, so
+    // that no other field moves.
+    int64_t keptLife = 0;
 };
 } // namespace zev
