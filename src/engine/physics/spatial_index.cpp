@@ -114,6 +114,7 @@ void SpatialIndex::Add(Collider& collider)
     e.transform = &collider.transform();
     e.object = &collider.gameObject();
     e.id = collider.InstanceId();
+    stampOffset = reinterpret_cast<uintptr_t>(collider.StampAt()) - reinterpret_cast<uintptr_t>(&collider);
     if (typeid(collider) == typeid(CharacterController))
         e.controller = static_cast<const CharacterController*>(&collider);
     e.layerBit = uint32_t{1} << (e.object->layer() & 31);
@@ -251,6 +252,7 @@ void SpatialIndex::Refresh()
     {
         // The changes are not followed meanwhile.
         movedComplete = false;
+        setsFollowed = false;
         for (Entry& e : entries)
             e.fresh = false;
         return;
@@ -261,6 +263,7 @@ void SpatialIndex::Refresh()
     ++refreshes;
     TakeChanges();
     TakePending();
+    const bool allSized = !TakeSizesSets();
     // Those the changes moved were read just now. The listed ones in id order, as the entries of those removed leave
     // holes. The colliders and their transforms lie all over the heap: asked for a few entries ahead.
     constexpr size_t Ahead = 6;
@@ -277,6 +280,15 @@ void SpatialIndex::Refresh()
         Entry& e = entries[i];
         if (!e.fresh && e.readAt == refreshes)
             continue;
+        const bool sized = allSized || e.sized;
+        e.sized = false;
+        if (!sized && !e.fresh && e.bucket != Always)
+        {
+            // No size was set since its stamp was last read: the stamp holds, and so do its reach and box.
+            e.readAt = refreshes;
+            Bound(e);
+            continue;
+        }
         const auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
         if (!e.fresh && e.bucket != Always && !e.controller)
         {
@@ -325,9 +337,35 @@ void SpatialIndex::Refresh()
     }
 }
 
+bool SpatialIndex::TakeSizesSets()
+{
+    SizesSets& sets = SizesSetsHere();
+    const uint64_t made = sizesStampsMade.load(std::memory_order_relaxed);
+    const uint64_t madeHere = sizesStampsMadeHere;
+    const bool followed = setsFollowed && setsRing == &sets && made - stampsMadeAt == madeHere - stampsMadeHereAt &&
+                          sets.written - setsRead <= SizesSets::Size;
+    if (followed)
+        for (uint64_t w = setsRead; w < sets.written; ++w)
+        {
+            // Only the address is worked out: a collider gone since is looked up in vain.
+            const auto* collider = reinterpret_cast<const Collider*>(
+                reinterpret_cast<uintptr_t>(sets.stamps[w & (SizesSets::Size - 1)]) - stampOffset);
+            const auto at = byCollider.find(collider);
+            if (at != byCollider.end())
+                entries[at->second].sized = true;
+        }
+    setsRing = &sets;
+    setsRead = sets.written;
+    stampsMadeAt = made;
+    stampsMadeHereAt = madeHere;
+    setsFollowed = true;
+    return followed;
+}
+
 void SpatialIndex::RefreshAll()
 {
     movedComplete = false;
+    setsFollowed = false;
     ClearBounds();
     pendingEntries.clear();
     for (uint32_t i = 0; i < entries.size(); ++i)

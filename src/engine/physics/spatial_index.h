@@ -15,6 +15,8 @@ class Transform;
 
 namespace detail
 {
+struct SizesSets;
+
 /// The listed colliders by where their volumes stand on the ground (x, z), in square cells, so that a query reads
 /// only the colliders near it. A collider's place is a box over the ground: a character controller's is its capsule's
 /// own (an upright capsule reaches far up but little aside), any other's its reach around its object. It is worked out
@@ -78,6 +80,7 @@ private:
         bool fresh = false;
         bool moved = false;   // in movedEntries
         bool pending = false; // in pendingEntries: its change is taken, its place not yet read
+        bool sized = false;   // a set of its sizes was noted since Refresh last read its stamp
     };
     /// An entry's place as the scan reads it, beside the others in id order.
     struct Placed
@@ -133,6 +136,9 @@ private:
     void RefreshAll();
     /// Every entry's layer read anew when some object's layer changed since they were read.
     void TakeLayers();
+    /// The entries whose sizes were set since the last call marked sized; false when the sets were not all noted
+    /// where this reads them, and then any may have been.
+    [[nodiscard]] bool TakeSizesSets();
     void ClearBounds();
     /// An entry of the grid with its layer and reach into the bounds.
     void Bound(const Entry& e);
@@ -175,6 +181,12 @@ private:
     float solidReach = 0;               // the same for those not triggers
     uint32_t layersHeld = 0;            // the layers with an entry in the bounds
     uint32_t refreshes = 0;
+    uintptr_t stampOffset = 0;                 // from a collider to its stamp, the same for all
+    const SizesSets* setsRing = nullptr;       // the ring of sets read last, and how far
+    uint64_t setsRead = 0;
+    uint64_t stampsMadeAt = 0;                 // all stamps made, and those on the ring's thread, when it was read
+    uint64_t stampsMadeHereAt = 0;
+    bool setsFollowed = false;                 // no set went unnoted since the ring was read
     uint64_t layersAt = 0;      // the count of layer changes when the entries' layers were read
     std::vector<uint32_t> hits; // the ranks in byId a query met
     uint32_t lapseLeft = 0;     // queries the index stays lapsed for
