@@ -144,6 +144,7 @@ void SpatialIndex::Remove(Collider& collider)
     const uint32_t index = at->second;
     byCollider.erase(at);
     RemoveByTransform(entries[index].transform, index);
+    Unbound(entries[index]);
     Unplace(index);
     const uint32_t from = entries[index].order;
     byId.erase(byId.begin() + from);
@@ -258,28 +259,20 @@ void SpatialIndex::Refresh()
         return;
     }
     // Places follow the changes; only the reaches and boxes, which sizes set on a collider change, are read again, and
-    // with them their bound.
-    ClearBounds();
+    // with them their bound. The bounds are kept from step to step while no entry that held one left it; else they
+    // are made again from every entry.
+    const bool rebound = boundsLoose;
+    if (rebound)
+        ClearBounds();
     ++refreshes;
     TakeChanges();
     TakePending();
     const bool allSized = !TakeSizesSets();
-    // Those the changes moved were read just now. The listed ones in id order, as the entries of those removed leave
-    // holes. The colliders and their transforms lie all over the heap: asked for a few entries ahead.
-    constexpr size_t Ahead = 6;
-    const size_t live = byId.size();
-    for (size_t k = 0; k < live; ++k)
+    const auto visit = [this, allSized](uint32_t i)
     {
-        if (k + Ahead < live)
-        {
-            const Entry& ahead = entries[byId[k + Ahead].entry];
-            __builtin_prefetch(ahead.collider);
-            __builtin_prefetch(ahead.transform);
-        }
-        const uint32_t i = byId[k].entry;
         Entry& e = entries[i];
         if (!e.fresh && e.readAt == refreshes)
-            continue;
+            return;
         const bool sized = allSized || e.sized;
         e.sized = false;
         if (!sized && !e.fresh && e.bucket != Always)
@@ -287,7 +280,7 @@ void SpatialIndex::Refresh()
             // No size was set since its stamp was last read: the stamp holds, and so do its reach and box.
             e.readAt = refreshes;
             Bound(e);
-            continue;
+            return;
         }
         const auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
         if (!e.fresh && e.bucket != Always && !e.controller)
@@ -301,7 +294,7 @@ void SpatialIndex::Refresh()
                 e.sizesStamp = stamp;
                 e.readAt = refreshes;
                 Bound(e);
-                continue;
+                return;
             }
         }
         else if (!e.fresh && e.bucket != Always)
@@ -315,7 +308,7 @@ void SpatialIndex::Refresh()
                 e.sizesStamp = stamp;
                 e.readAt = refreshes;
                 Bound(e);
-                continue;
+                return;
             }
             const float was[] = {e.x0, e.z0, e.x1, e.z1};
             const bool wasSolid = e.solid;
@@ -326,15 +319,63 @@ void SpatialIndex::Refresh()
             {
                 e.readAt = refreshes;
                 Bound(e);
-                continue;
+                return;
             }
             Replace(i, false, true);
-            continue;
+            return;
         }
         e.fresh = false;
         e.sizesStamp = e.collider->SizesStamp();
         Replace(i, false);
+    };
+    if (rebound || allSized)
+    {
+        // Those the changes moved were read just now. The listed ones in id order, as the entries of those removed
+        // leave holes. The colliders and their transforms lie all over the heap: asked for a few entries ahead.
+        constexpr size_t Ahead = 6;
+        const size_t live = byId.size();
+        for (size_t k = 0; k < live; ++k)
+        {
+            if (allSized && k + Ahead < live)
+            {
+                const Entry& ahead = entries[byId[k + Ahead].entry];
+                __builtin_prefetch(ahead.collider);
+                __builtin_prefetch(ahead.transform);
+            }
+            visit(byId[k].entry);
+        }
     }
+    else
+    {
+        // Only those offered always (the new among them) and those whose sizes were set: every other holds its
+        // place, reach and bound.
+        visiting.clear();
+        for (const Held& h : buckets[Always])
+            visiting.push_back(h.entry);
+        for (const uint32_t i : sizedEntries)
+            if (entries[i].collider && entries[i].sized)
+                visiting.push_back(i);
+        for (const uint32_t i : visiting)
+            visit(i);
+    }
+    sizedEntries.clear();
+    if (rebound)
+        boundsLoose = false;
+}
+
+void SpatialIndex::RefreshAll()
+{
+    movedComplete = false;
+    setsFollowed = false;
+    ClearBounds();
+    pendingEntries.clear();
+    for (uint32_t i = 0; i < entries.size(); ++i)
+        if (entries[i].collider)
+        {
+            entries[i].pending = false;
+            Replace(i, true);
+        }
+    boundsLoose = false;
 }
 
 bool SpatialIndex::TakeSizesSets()
@@ -351,8 +392,11 @@ bool SpatialIndex::TakeSizesSets()
             const auto* collider = reinterpret_cast<const Collider*>(
                 reinterpret_cast<uintptr_t>(sets.stamps[w & (SizesSets::Size - 1)]) - stampOffset);
             const auto at = byCollider.find(collider);
-            if (at != byCollider.end())
+            if (at != byCollider.end() && !entries[at->second].sized)
+            {
                 entries[at->second].sized = true;
+                sizedEntries.push_back(at->second);
+            }
         }
     setsRing = &sets;
     setsRead = sets.written;
@@ -360,20 +404,6 @@ bool SpatialIndex::TakeSizesSets()
     stampsMadeHereAt = madeHere;
     setsFollowed = true;
     return followed;
-}
-
-void SpatialIndex::RefreshAll()
-{
-    movedComplete = false;
-    setsFollowed = false;
-    ClearBounds();
-    pendingEntries.clear();
-    for (uint32_t i = 0; i < entries.size(); ++i)
-        if (entries[i].collider)
-        {
-            entries[i].pending = false;
-            Replace(i, true);
-        }
 }
 
 [[gnu::always_inline]] inline void SpatialIndex::TakeBox(Entry& e, uint32_t made, float x0, float z0, float x1,
@@ -453,6 +483,8 @@ void SpatialIndex::RefreshAll()
     }
     if (e.bucket != Always)
         Bound(e);
+    else
+        Unbound(e);
     Placed& p = byId[e.order];
     p.x0 = e.x0;
     p.z0 = e.z0;
@@ -552,6 +584,7 @@ void SpatialIndex::TakeLayers()
             if (layerBit != e.layerBit)
             {
                 e.layerBit = layerBit;
+                e.boundLayer = layerBit; // its layer's bound is made again here
                 buckets[e.bucket][e.slot].kinds = KindsOf(e);
                 byId[e.order].layerBit = e.layerBit;
             }
@@ -573,8 +606,29 @@ void SpatialIndex::ClearBounds()
     layersHeld = 0;
 }
 
-[[gnu::always_inline]] inline void SpatialIndex::Bound(const Entry& e)
+void SpatialIndex::Loosen(const Entry& e)
 {
+    // Its old half may have been the one that held a bound.
+    if (e.boundHalf == reachBound || (e.boundSolid && e.boundHalf == solidReach) ||
+        e.boundHalf == layerReach[static_cast<size_t>(std::countr_zero(e.boundLayer))])
+        boundsLoose = true;
+}
+
+void SpatialIndex::Unbound(Entry& e)
+{
+    if (e.bounded)
+        Loosen(e);
+    e.bounded = false;
+}
+
+[[gnu::always_inline]] inline void SpatialIndex::Bound(Entry& e)
+{
+    if (e.bounded && (e.boundHalf != e.half || e.boundLayer != e.layerBit || e.boundSolid != e.solid))
+        Loosen(e);
+    e.bounded = true;
+    e.boundHalf = e.half;
+    e.boundLayer = e.layerBit;
+    e.boundSolid = e.solid;
     reachBound = std::max(reachBound, e.half);
     if (e.solid)
         solidReach = std::max(solidReach, e.half);

@@ -81,6 +81,10 @@ private:
         bool moved = false;   // in movedEntries
         bool pending = false; // in pendingEntries: its change is taken, its place not yet read
         bool sized = false;   // a set of its sizes was noted since Refresh last read its stamp
+        bool bounded = false; // its half, layer and kind as it last went into the bounds
+        bool boundSolid = false;
+        uint32_t boundLayer = 0;
+        float boundHalf = 0;
     };
     /// An entry's place as the scan reads it, beside the others in id order.
     struct Placed
@@ -141,7 +145,10 @@ private:
     [[nodiscard]] bool TakeSizesSets();
     void ClearBounds();
     /// An entry of the grid with its layer and reach into the bounds.
-    void Bound(const Entry& e);
+    void Bound(Entry& e);
+    /// Its half as it went into the bounds, gone: the bounds are made again at the next Refresh if it held one.
+    void Loosen(const Entry& e);
+    void Unbound(Entry& e);
     /// No collider in the cells on a layer of layerMask reaches farther from its place.
     [[nodiscard]] float BoundOf(uint32_t layerMask) const;
     /// Near by reading every entry in id order; how many reached into the box, whatever their layer.
@@ -187,6 +194,9 @@ private:
     uint64_t stampsMadeAt = 0;                 // all stamps made, and those on the ring's thread, when it was read
     uint64_t stampsMadeHereAt = 0;
     bool setsFollowed = false;                 // no set went unnoted since the ring was read
+    std::vector<uint32_t> sizedEntries;        // those marked sized; one removed since may stand in it
+    std::vector<uint32_t> visiting;
+    bool boundsLoose = true; // an entry that held a bound left it since they were made
     uint64_t layersAt = 0;      // the count of layer changes when the entries' layers were read
     std::vector<uint32_t> hits; // the ranks in byId a query met
     uint32_t lapseLeft = 0;     // queries the index stays lapsed for
