@@ -568,6 +568,7 @@ void SpatialIndex::TakeLayers()
     layersAt = now;
     // The layers' bounds follow their entries; the bound of them all holds as it is.
     layerReach.fill(0);
+    layerHolders.fill(0);
     layersHeld = 0;
     // A crowd's pooled colliders change layers a few times a frame, each time for one object among all: the objects
     // lie all over the heap and are asked for a few entries ahead, and only an entry whose layer changed is written
@@ -584,15 +585,21 @@ void SpatialIndex::TakeLayers()
             if (layerBit != e.layerBit)
             {
                 e.layerBit = layerBit;
-                e.boundLayer = layerBit; // its layer's bound is made again here
                 buckets[e.bucket][e.slot].kinds = KindsOf(e);
                 byId[e.order].layerBit = e.layerBit;
             }
             if (e.bucket != Always)
             {
-                layerReach[static_cast<size_t>(std::countr_zero(e.layerBit))] =
-                    std::max(layerReach[static_cast<size_t>(std::countr_zero(e.layerBit))], e.half);
+                const auto layer = static_cast<size_t>(std::countr_zero(e.layerBit));
+                if (e.half > layerReach[layer])
+                {
+                    layerReach[layer] = e.half;
+                    layerHolders[layer] = 1;
+                }
+                else if (e.half == layerReach[layer])
+                    ++layerHolders[layer];
                 layersHeld |= e.layerBit;
+                e.boundLayer = e.layerBit;
             }
         }
     }
@@ -604,36 +611,64 @@ void SpatialIndex::ClearBounds()
     solidReach = 0;
     layerReach.fill(0);
     layersHeld = 0;
+    reachHolders = 0;
+    solidHolders = 0;
+    layerHolders.fill(0);
+    ++boundsMade; // the halves that went in before are out
 }
 
 void SpatialIndex::Loosen(const Entry& e)
 {
-    // Its old half may have been the one that held a bound.
-    if (e.boundHalf == reachBound || (e.boundSolid && e.boundHalf == solidReach) ||
-        e.boundHalf == layerReach[static_cast<size_t>(std::countr_zero(e.boundLayer))])
-        boundsLoose = true;
+    // Its old half is out: a bound its last holder left is made again at the next Refresh.
+    const auto drop = [this, &e](float bound, uint32_t& holders)
+    {
+        if (bound == e.boundHalf && holders > 0 && --holders == 0)
+            boundsLoose = true;
+    };
+    drop(reachBound, reachHolders);
+    if (e.boundSolid)
+        drop(solidReach, solidHolders);
+    const auto layer = static_cast<size_t>(std::countr_zero(e.boundLayer));
+    drop(layerReach[layer], layerHolders[layer]);
 }
 
 void SpatialIndex::Unbound(Entry& e)
 {
-    if (e.bounded)
+    if (e.bounded && e.boundsMade == boundsMade)
         Loosen(e);
     e.bounded = false;
 }
 
 [[gnu::always_inline]] inline void SpatialIndex::Bound(Entry& e)
 {
-    if (e.bounded && (e.boundHalf != e.half || e.boundLayer != e.layerBit || e.boundSolid != e.solid))
+    const float half = e.half;
+    const auto layer = static_cast<size_t>(std::countr_zero(e.layerBit));
+    if (e.bounded && e.boundsMade == boundsMade)
+    {
+        if (e.boundHalf == half && e.boundLayer == e.layerBit && e.boundSolid == e.solid)
+            return; // in them as it is
         Loosen(e);
+    }
     e.bounded = true;
-    e.boundHalf = e.half;
+    e.boundsMade = boundsMade;
+    e.boundHalf = half;
     e.boundLayer = e.layerBit;
     e.boundSolid = e.solid;
-    reachBound = std::max(reachBound, e.half);
+    // With how many hold each bound: one left by all its holders is made again.
+    const auto hold = [half](float& bound, uint32_t& holders)
+    {
+        if (half > bound)
+        {
+            bound = half;
+            holders = 1;
+        }
+        else if (half == bound)
+            ++holders;
+    };
+    hold(reachBound, reachHolders);
     if (e.solid)
-        solidReach = std::max(solidReach, e.half);
-    float& layer = layerReach[static_cast<size_t>(std::countr_zero(e.layerBit))];
-    layer = std::max(layer, e.half);
+        hold(solidReach, solidHolders);
+    hold(layerReach[layer], layerHolders[layer]);
     layersHeld |= e.layerBit;
 }
 

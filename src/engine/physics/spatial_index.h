@@ -85,6 +85,7 @@ private:
         bool boundSolid = false;
         uint32_t boundLayer = 0;
         float boundHalf = 0;
+        uint32_t boundsMade = 0; // the bounds it went into (they are made again now and then)
     };
     /// An entry's place as the scan reads it, beside the others in id order.
     struct Placed
@@ -196,7 +197,11 @@ private:
     bool setsFollowed = false;                 // no set went unnoted since the ring was read
     std::vector<uint32_t> sizedEntries;        // those marked sized; one removed since may stand in it
     std::vector<uint32_t> visiting;
-    bool boundsLoose = true; // an entry that held a bound left it since they were made
+    bool boundsLoose = true; // the last entry that held a bound left it since they were made
+    uint32_t boundsMade = 0;
+    uint32_t reachHolders = 0; // the entries whose halves are the bound
+    uint32_t solidHolders = 0;
+    std::array<uint32_t, 32> layerHolders{};
     uint64_t layersAt = 0;      // the count of layer changes when the entries' layers were read
     std::vector<uint32_t> hits; // the ranks in byId a query met
     uint32_t lapseLeft = 0;     // queries the index stays lapsed for
