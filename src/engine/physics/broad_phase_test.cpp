@@ -25,6 +25,8 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <thread>
+#include <typeindex>
 #include <vector>
 
 namespace zev
@@ -1642,6 +1644,178 @@ TEST(BroadPhaseTest, SetsToTheBitsTheyHoldMoveNothingWhileTheIndexAnswersAsAFres
         EXPECT_EQ(std::count(moved.begin(), moved.end(), &back), 1);
     }
     EXPECT_GT(met, 100u);
+}
+
+/// Still colliders listed with two indexes, half with each.
+struct SetsField
+{
+    Engine engine;
+    std::vector<Collider*> listed[2];
+    std::vector<BoxCollider*> boxes;
+    std::vector<SphereCollider*> balls;
+    std::vector<CapsuleCollider*> capsules;
+    std::vector<CharacterController*> walkers;
+    detail::SpatialIndex kept[2];
+    int32_t made = 0;
+
+    template <class C> C& Make(Vector3 at, int32_t side)
+    {
+        GameObject& object = engine.CreateObject("c" + std::to_string(made++));
+        object.transform().SetPosition(at);
+        object.SetLayer(8 + made % 3);
+        C& c = object.AddComponent<C>();
+        listed[side].push_back(&c);
+        kept[side].Add(c);
+        return c;
+    }
+    void Destroy(Collider& c)
+    {
+        for (int32_t side = 0; side < 2; ++side)
+            if (std::erase(listed[side], &c) > 0)
+                kept[side].Remove(c);
+        engine.world().DestroyImmediate(c.gameObject());
+    }
+};
+
+TEST(BroadPhaseTest, AStillColliderWhoseSizesOrFlagAreSetIsAnsweredAsAFreshIndexAnswersAtEachStep)
+{
+    // Still colliders of each kind, two indexes over two halves of them; between steps one kind of set is made, and
+    // after each step every cell of the field is asked of both kept indexes and of fresh ones over the same lists.
+    const auto set = [](const char* property, Collider& c, const Variant& value)
+    {
+        const PropertyInfo* info = TypeRegistry::FindType(std::type_index(typeid(c)))->FindProperty(property);
+        ASSERT_NE(info, nullptr);
+        info->set(c, value);
+    };
+    const std::vector<std::pair<const char*, std::function<void(SetsField&, int32_t)>>> cases = {
+        {"box size", [](SetsField& f, int32_t step) { f.boxes[static_cast<size_t>(step)]->size *= 2.5f; }},
+        {"box center", [](SetsField& f, int32_t step) { f.boxes[static_cast<size_t>(step)]->center = {1.5f, 0, -1}; }},
+        {"ball radius",
+         [](SetsField& f, int32_t step) { f.balls[static_cast<size_t>(step)]->radius = step % 2 ? 0.1f : 1.8f; }},
+        {"ball center", [](SetsField& f, int32_t step) { f.balls[static_cast<size_t>(step)]->center = {0, 0, 2}; }},
+        {"capsule height", [](SetsField& f, int32_t step) { f.capsules[static_cast<size_t>(step)]->height = 5; }},
+        {"capsule radius", [](SetsField& f, int32_t step) { f.capsules[static_cast<size_t>(step)]->radius = 2.6f; }},
+        {"capsule center", [](SetsField& f, int32_t step) { f.capsules[static_cast<size_t>(step)]->center = {2, 0, 0}; }},
+        {"capsule lying",
+         [](SetsField& f, int32_t step)
+         {
+             CapsuleCollider& c = *f.capsules[static_cast<size_t>(step)];
+             c.direction = 0;
+             c.height = 6;
+         }},
+        {"walker radius", [](SetsField& f, int32_t step) { f.walkers[static_cast<size_t>(step)]->radius = 1.5f; }},
+        {"walker height and center",
+         [](SetsField& f, int32_t step)
+         {
+             CharacterController& c = *f.walkers[static_cast<size_t>(step)];
+             c.height = 1.2f;
+             c.center = {1.2f, 0.6f, 0};
+         }},
+        {"trigger flag",
+         [](SetsField& f, int32_t step)
+         {
+             f.boxes[static_cast<size_t>(step)]->isTrigger = !f.boxes[static_cast<size_t>(step)]->isTrigger;
+             f.walkers[static_cast<size_t>(step)]->isTrigger = true;
+         }},
+        {"template writes",
+         [set](SetsField& f, int32_t step)
+         {
+             set("size", *f.boxes[static_cast<size_t>(step)],
+                 detail::PropertyCodec<Vector3>::Write({3, 1, 3}));
+             set("radius", *f.balls[static_cast<size_t>(step)], Variant(1.6f));
+             set("isTrigger", *f.capsules[static_cast<size_t>(step)], Variant(true));
+         }},
+        {"set, then moved, then still",
+         [](SetsField& f, int32_t step)
+         {
+             BoxCollider& c = *f.boxes[static_cast<size_t>(step / 2)];
+             c.size *= 1.5f;
+             if (step % 2 == 0)
+                 c.transform().SetPosition(c.transform().position() + Vector3{0.5f, 0, 0});
+         }},
+        {"made, set, destroyed",
+         [](SetsField& f, int32_t step)
+         {
+             SphereCollider& made = f.Make<SphereCollider>({2.0f * static_cast<float>(step), 0, 3}, step % 2);
+             made.radius = 1.4f;
+             SphereCollider& gone = *f.balls[static_cast<size_t>(step)];
+             gone.radius = 2;
+             std::erase(f.balls, &gone);
+             f.Destroy(gone);
+             f.balls.push_back(&made);
+             // Made where the one just gone was, perhaps: its sizes set before it is listed.
+             GameObject& object = f.engine.CreateObject("late" + std::to_string(step));
+             auto& late = object.AddComponent<BoxCollider>();
+             late.size = {2.5f, 1, 2.5f};
+             f.listed[1].push_back(&late);
+             f.kept[1].Add(late);
+         }},
+        {"another index's collider",
+         [](SetsField& f, int32_t step)
+         {
+             for (Collider* c : f.listed[1])
+                 if (auto* ball = dynamic_cast<SphereCollider*>(c); ball && (ball->gameObject().layer() + step) % 3 == 0)
+                     ball->radius = ball->radius + 0.4f;
+         }},
+        {"more sets than the ring holds",
+         [](SetsField& f, int32_t step)
+         {
+             f.balls[static_cast<size_t>(step)]->radius = 1.9f;
+             SphereCollider& busy = *f.balls.back();
+             for (int32_t k = 0; k < 1500; ++k)
+                 busy.radius = k % 2 ? 0.5f : 0.6f;
+         }},
+        {"sets on another thread",
+         [](SetsField& f, int32_t step)
+         {
+             SphereCollider& ball = *f.balls[static_cast<size_t>(step)];
+             std::thread([&ball] { ball.radius = 2.2f; }).join();
+         }},
+    };
+    for (const auto& [name, change] : cases)
+    {
+        SCOPED_TRACE(name);
+        SetsField f;
+        for (int32_t i = 0; i < 16; ++i)
+        {
+            const float x = static_cast<float>(i % 4) * 6 - 9;
+            const float z = static_cast<float>(i / 4) * 6 - 9;
+            BoxCollider& box = f.Make<BoxCollider>({x, 0, z}, i % 2);
+            box.isTrigger = i % 3 == 0;
+            f.boxes.push_back(&box);
+            f.balls.push_back(&f.Make<SphereCollider>({x + 2, 0, z}, (i + 1) % 2));
+            f.capsules.push_back(&f.Make<CapsuleCollider>({x, 0, z + 2}, i % 2));
+            CharacterController& walker = f.Make<CharacterController>({x + 2, 0, z + 2}, (i / 2) % 2);
+            walker.center = {0, 1, 0};
+            f.walkers.push_back(&walker);
+        }
+        f.kept[0].Refresh();
+        f.kept[1].Refresh();
+        for (int32_t step = 0; step < 8; ++step)
+        {
+            SCOPED_TRACE(step);
+            change(f, step);
+            for (int32_t side = 0; side < 2; ++side)
+            {
+                SCOPED_TRACE(side);
+                f.kept[side].Refresh();
+                detail::SpatialIndex fresh;
+                for (Collider* c : f.listed[side])
+                    fresh.Add(*c);
+                fresh.Refresh();
+                for (float x = -14; x < 14; x += 2)
+                    for (float z = -14; z < 14; z += 2)
+                        for (const bool solidOnly : {false, true})
+                        {
+                            std::vector<Collider*> kept;
+                            std::vector<Collider*> anew;
+                            ASSERT_TRUE(f.kept[side].Near(x, z, x + 0.5f, z + 0.5f, kept, ~0u, solidOnly));
+                            ASSERT_TRUE(fresh.Near(x, z, x + 0.5f, z + 0.5f, anew, ~0u, solidOnly));
+                            ASSERT_EQ(kept, anew) << x << ", " << z << (solidOnly ? ", solids" : "");
+                        }
+            }
+        }
+    }
 }
 
 TEST(BroadPhaseTest, CastsMeetVolumesFarFromTheirObjectsScaledUpOrAtTheEndOfALongSweep)

@@ -30,6 +30,12 @@ Vector3 Axis(int32_t i)
 }
 } // namespace
 
+detail::SizesSets& detail::SizesSetsHere()
+{
+    thread_local SizesSets sets{};
+    return sets;
+}
+
 Rigidbody* Collider::attachedRigidbody() const
 {
     return GetComponentInParent<Rigidbody>(true);

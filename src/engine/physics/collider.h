@@ -19,9 +19,29 @@ namespace detail
 /// Stamps are never given twice, so a collider made where another was never shows its stamp.
 /// Atomic, as the other change counts: a stamp stays unique whichever thread makes the collider.
 inline std::atomic<uint64_t> sizesStampsMade{0};
+/// Those made on this thread: while they keep up with all made, every set since was noted on this thread's list.
+inline thread_local uint64_t sizesStampsMadeHere = 0;
 inline uint64_t NewSizesStamp()
 {
+    ++sizesStampsMadeHere;
     return sizesStampsMade.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+/// The stamps of the colliders whose sizes were set on this thread, in a ring the physics index reads from where it
+/// stopped, so that its step reads only the colliders that changed. An index that fell a ring behind, or saw stamps
+/// made on another thread, reads every collider's stamp instead.
+struct SizesSets
+{
+    static constexpr uint64_t Size = 1024; // a power of two
+    uint64_t* stamps[Size];
+    uint64_t written = 0;
+};
+SizesSets& SizesSetsHere();
+inline void NoteSizesSet(uint64_t& stamp)
+{
+    SizesSets& sets = SizesSetsHere();
+    sets.stamps[sets.written & (SizesSets::Size - 1)] = &stamp;
+    ++sets.written;
 }
 
 /// A size or flag of a collider. Setting other bits gives the collider a new sizes stamp, so that what keeps a shape
@@ -41,7 +61,9 @@ public:
         if (!SameBits(value, v))
         {
             value = v;
-            *reinterpret_cast<uint64_t*>(reinterpret_cast<char*>(this) - back) = NewSizesStamp();
+            uint64_t& stamp = *reinterpret_cast<uint64_t*>(reinterpret_cast<char*>(this) - back);
+            stamp = NewSizesStamp();
+            NoteSizesSet(stamp);
         }
         return *this;
     }
@@ -70,6 +92,8 @@ public:
 
     /// Changes whenever a size or flag of the collider does (its transform, object and enabling are not among them).
     [[nodiscard]] uint64_t SizesStamp() const { return sizesStamp; }
+    /// Where the stamp lives, as a noted set names it.
+    [[nodiscard]] const uint64_t* StampAt() const { return &sizesStamp; }
 
     /// The world-space box around the volume.
     [[nodiscard]] Bounds bounds() const { return detail::BoundsOfShape(WorldShape()); }

@@ -114,6 +114,7 @@ void SpatialIndex::Add(Collider& collider)
     e.transform = &collider.transform();
     e.object = &collider.gameObject();
     e.id = collider.InstanceId();
+    stampOffset = reinterpret_cast<uintptr_t>(collider.StampAt()) - reinterpret_cast<uintptr_t>(&collider);
     if (typeid(collider) == typeid(CharacterController))
         e.controller = static_cast<const CharacterController*>(&collider);
     e.layerBit = uint32_t{1} << (e.object->layer() & 31);
@@ -143,6 +144,7 @@ void SpatialIndex::Remove(Collider& collider)
     const uint32_t index = at->second;
     byCollider.erase(at);
     RemoveByTransform(entries[index].transform, index);
+    Unbound(entries[index]);
     Unplace(index);
     const uint32_t from = entries[index].order;
     byId.erase(byId.begin() + from);
@@ -251,32 +253,35 @@ void SpatialIndex::Refresh()
     {
         // The changes are not followed meanwhile.
         movedComplete = false;
+        setsFollowed = false;
         for (Entry& e : entries)
             e.fresh = false;
         return;
     }
     // Places follow the changes; only the reaches and boxes, which sizes set on a collider change, are read again, and
-    // with them their bound.
-    ClearBounds();
+    // with them their bound. The bounds are kept from step to step while no entry that held one left it; else they
+    // are made again from every entry.
+    const bool rebound = boundsLoose;
+    if (rebound)
+        ClearBounds();
     ++refreshes;
     TakeChanges();
     TakePending();
-    // Those the changes moved were read just now. The listed ones in id order, as the entries of those removed leave
-    // holes. The colliders and their transforms lie all over the heap: asked for a few entries ahead.
-    constexpr size_t Ahead = 6;
-    const size_t live = byId.size();
-    for (size_t k = 0; k < live; ++k)
+    const bool allSized = !TakeSizesSets();
+    const auto visit = [this, allSized](uint32_t i)
     {
-        if (k + Ahead < live)
-        {
-            const Entry& ahead = entries[byId[k + Ahead].entry];
-            __builtin_prefetch(ahead.collider);
-            __builtin_prefetch(ahead.transform);
-        }
-        const uint32_t i = byId[k].entry;
         Entry& e = entries[i];
         if (!e.fresh && e.readAt == refreshes)
-            continue;
+            return;
+        const bool sized = allSized || e.sized;
+        e.sized = false;
+        if (!sized && !e.fresh && e.bucket != Always)
+        {
+            // No size was set since its stamp was last read: the stamp holds, and so do its reach and box.
+            e.readAt = refreshes;
+            Bound(e);
+            return;
+        }
         const auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
         if (!e.fresh && e.bucket != Always && !e.controller)
         {
@@ -289,7 +294,7 @@ void SpatialIndex::Refresh()
                 e.sizesStamp = stamp;
                 e.readAt = refreshes;
                 Bound(e);
-                continue;
+                return;
             }
         }
         else if (!e.fresh && e.bucket != Always)
@@ -303,7 +308,7 @@ void SpatialIndex::Refresh()
                 e.sizesStamp = stamp;
                 e.readAt = refreshes;
                 Bound(e);
-                continue;
+                return;
             }
             const float was[] = {e.x0, e.z0, e.x1, e.z1};
             const bool wasSolid = e.solid;
@@ -314,20 +319,54 @@ void SpatialIndex::Refresh()
             {
                 e.readAt = refreshes;
                 Bound(e);
-                continue;
+                return;
             }
             Replace(i, false, true);
-            continue;
+            return;
         }
         e.fresh = false;
         e.sizesStamp = e.collider->SizesStamp();
         Replace(i, false);
+    };
+    if (rebound || allSized)
+    {
+        // Those the changes moved were read just now. The listed ones in id order, as the entries of those removed
+        // leave holes. The colliders and their transforms lie all over the heap: asked for a few entries ahead.
+        constexpr size_t Ahead = 6;
+        const size_t live = byId.size();
+        for (size_t k = 0; k < live; ++k)
+        {
+            if (allSized && k + Ahead < live)
+            {
+                const Entry& ahead = entries[byId[k + Ahead].entry];
+                __builtin_prefetch(ahead.collider);
+                __builtin_prefetch(ahead.transform);
+            }
+            visit(byId[k].entry);
+        }
     }
+    else
+    {
+        // Only those offered always (the new among them) and those whose sizes were set: every other holds its
+        // place, reach and bound.
+        visiting.clear();
+        for (const Held& h : buckets[Always])
+            visiting.push_back(h.entry);
+        for (const uint32_t i : sizedEntries)
+            if (entries[i].collider && entries[i].sized)
+                visiting.push_back(i);
+        for (const uint32_t i : visiting)
+            visit(i);
+    }
+    sizedEntries.clear();
+    if (rebound)
+        boundsLoose = false;
 }
 
 void SpatialIndex::RefreshAll()
 {
     movedComplete = false;
+    setsFollowed = false;
     ClearBounds();
     pendingEntries.clear();
     for (uint32_t i = 0; i < entries.size(); ++i)
@@ -336,6 +375,35 @@ void SpatialIndex::RefreshAll()
             entries[i].pending = false;
             Replace(i, true);
         }
+    boundsLoose = false;
+}
+
+bool SpatialIndex::TakeSizesSets()
+{
+    SizesSets& sets = SizesSetsHere();
+    const uint64_t made = sizesStampsMade.load(std::memory_order_relaxed);
+    const uint64_t madeHere = sizesStampsMadeHere;
+    const bool followed = setsFollowed && setsRing == &sets && made - stampsMadeAt == madeHere - stampsMadeHereAt &&
+                          sets.written - setsRead <= SizesSets::Size;
+    if (followed)
+        for (uint64_t w = setsRead; w < sets.written; ++w)
+        {
+            // Only the address is worked out: a collider gone since is looked up in vain.
+            const auto* collider = reinterpret_cast<const Collider*>(
+                reinterpret_cast<uintptr_t>(sets.stamps[w & (SizesSets::Size - 1)]) - stampOffset);
+            const auto at = byCollider.find(collider);
+            if (at != byCollider.end() && !entries[at->second].sized)
+            {
+                entries[at->second].sized = true;
+                sizedEntries.push_back(at->second);
+            }
+        }
+    setsRing = &sets;
+    setsRead = sets.written;
+    stampsMadeAt = made;
+    stampsMadeHereAt = madeHere;
+    setsFollowed = true;
+    return followed;
 }
 
 [[gnu::always_inline]] inline void SpatialIndex::TakeBox(Entry& e, uint32_t made, float x0, float z0, float x1,
@@ -415,6 +483,8 @@ void SpatialIndex::RefreshAll()
     }
     if (e.bucket != Always)
         Bound(e);
+    else
+        Unbound(e);
     Placed& p = byId[e.order];
     p.x0 = e.x0;
     p.z0 = e.z0;
@@ -498,6 +568,7 @@ void SpatialIndex::TakeLayers()
     layersAt = now;
     // The layers' bounds follow their entries; the bound of them all holds as it is.
     layerReach.fill(0);
+    layerHolders.fill(0);
     layersHeld = 0;
     // A crowd's pooled colliders change layers a few times a frame, each time for one object among all: the objects
     // lie all over the heap and are asked for a few entries ahead, and only an entry whose layer changed is written
@@ -519,9 +590,16 @@ void SpatialIndex::TakeLayers()
             }
             if (e.bucket != Always)
             {
-                layerReach[static_cast<size_t>(std::countr_zero(e.layerBit))] =
-                    std::max(layerReach[static_cast<size_t>(std::countr_zero(e.layerBit))], e.half);
+                const auto layer = static_cast<size_t>(std::countr_zero(e.layerBit));
+                if (e.half > layerReach[layer])
+                {
+                    layerReach[layer] = e.half;
+                    layerHolders[layer] = 1;
+                }
+                else if (e.half == layerReach[layer])
+                    ++layerHolders[layer];
                 layersHeld |= e.layerBit;
+                e.boundLayer = e.layerBit;
             }
         }
     }
@@ -533,15 +611,64 @@ void SpatialIndex::ClearBounds()
     solidReach = 0;
     layerReach.fill(0);
     layersHeld = 0;
+    reachHolders = 0;
+    solidHolders = 0;
+    layerHolders.fill(0);
+    ++boundsMade; // the halves that went in before are out
 }
 
-[[gnu::always_inline]] inline void SpatialIndex::Bound(const Entry& e)
+void SpatialIndex::Loosen(const Entry& e)
 {
-    reachBound = std::max(reachBound, e.half);
+    // Its old half is out: a bound its last holder left is made again at the next Refresh.
+    const auto drop = [this, &e](float bound, uint32_t& holders)
+    {
+        if (bound == e.boundHalf && holders > 0 && --holders == 0)
+            boundsLoose = true;
+    };
+    drop(reachBound, reachHolders);
+    if (e.boundSolid)
+        drop(solidReach, solidHolders);
+    const auto layer = static_cast<size_t>(std::countr_zero(e.boundLayer));
+    drop(layerReach[layer], layerHolders[layer]);
+}
+
+void SpatialIndex::Unbound(Entry& e)
+{
+    if (e.bounded && e.boundsMade == boundsMade)
+        Loosen(e);
+    e.bounded = false;
+}
+
+[[gnu::always_inline]] inline void SpatialIndex::Bound(Entry& e)
+{
+    const float half = e.half;
+    const auto layer = static_cast<size_t>(std::countr_zero(e.layerBit));
+    if (e.bounded && e.boundsMade == boundsMade)
+    {
+        if (e.boundHalf == half && e.boundLayer == e.layerBit && e.boundSolid == e.solid)
+            return; // in them as it is
+        Loosen(e);
+    }
+    e.bounded = true;
+    e.boundsMade = boundsMade;
+    e.boundHalf = half;
+    e.boundLayer = e.layerBit;
+    e.boundSolid = e.solid;
+    // With how many hold each bound: one left by all its holders is made again.
+    const auto hold = [half](float& bound, uint32_t& holders)
+    {
+        if (half > bound)
+        {
+            bound = half;
+            holders = 1;
+        }
+        else if (half == bound)
+            ++holders;
+    };
+    hold(reachBound, reachHolders);
     if (e.solid)
-        solidReach = std::max(solidReach, e.half);
-    float& layer = layerReach[static_cast<size_t>(std::countr_zero(e.layerBit))];
-    layer = std::max(layer, e.half);
+        hold(solidReach, solidHolders);
+    hold(layerReach[layer], layerHolders[layer]);
     layersHeld |= e.layerBit;
 }
 

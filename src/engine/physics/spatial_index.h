@@ -15,6 +15,8 @@ class Transform;
 
 namespace detail
 {
+struct SizesSets;
+
 /// The listed colliders by where their volumes stand on the ground (x, z), in square cells, so that a query reads
 /// only the colliders near it. A collider's place is a box over the ground: a character controller's is its capsule's
 /// own (an upright capsule reaches far up but little aside), any other's its reach around its object. It is worked out
@@ -78,6 +80,12 @@ private:
         bool fresh = false;
         bool moved = false;   // in movedEntries
         bool pending = false; // in pendingEntries: its change is taken, its place not yet read
+        bool sized = false;   // a set of its sizes was noted since Refresh last read its stamp
+        bool bounded = false; // its half, layer and kind as it last went into the bounds
+        bool boundSolid = false;
+        uint32_t boundLayer = 0;
+        float boundHalf = 0;
+        uint32_t boundsMade = 0; // the bounds it went into (they are made again now and then)
     };
     /// An entry's place as the scan reads it, beside the others in id order.
     struct Placed
@@ -133,9 +141,15 @@ private:
     void RefreshAll();
     /// Every entry's layer read anew when some object's layer changed since they were read.
     void TakeLayers();
+    /// The entries whose sizes were set since the last call marked sized; false when the sets were not all noted
+    /// where this reads them, and then any may have been.
+    [[nodiscard]] bool TakeSizesSets();
     void ClearBounds();
     /// An entry of the grid with its layer and reach into the bounds.
-    void Bound(const Entry& e);
+    void Bound(Entry& e);
+    /// Its half as it went into the bounds, gone: the bounds are made again at the next Refresh if it held one.
+    void Loosen(const Entry& e);
+    void Unbound(Entry& e);
     /// No collider in the cells on a layer of layerMask reaches farther from its place.
     [[nodiscard]] float BoundOf(uint32_t layerMask) const;
     /// Near by reading every entry in id order; how many reached into the box, whatever their layer.
@@ -175,6 +189,19 @@ private:
     float solidReach = 0;               // the same for those not triggers
     uint32_t layersHeld = 0;            // the layers with an entry in the bounds
     uint32_t refreshes = 0;
+    uintptr_t stampOffset = 0;                 // from a collider to its stamp, the same for all
+    const SizesSets* setsRing = nullptr;       // the ring of sets read last, and how far
+    uint64_t setsRead = 0;
+    uint64_t stampsMadeAt = 0;                 // all stamps made, and those on the ring's thread, when it was read
+    uint64_t stampsMadeHereAt = 0;
+    bool setsFollowed = false;                 // no set went unnoted since the ring was read
+    std::vector<uint32_t> sizedEntries;        // those marked sized; one removed since may stand in it
+    std::vector<uint32_t> visiting;
+    bool boundsLoose = true; // the last entry that held a bound left it since they were made
+    uint32_t boundsMade = 0;
+    uint32_t reachHolders = 0; // the entries whose halves are the bound
+    uint32_t solidHolders = 0;
+    std::array<uint32_t, 32> layerHolders{};
     uint64_t layersAt = 0;      // the count of layer changes when the entries' layers were read
     std::vector<uint32_t> hits; // the ranks in byId a query met
     uint32_t lapseLeft = 0;     // queries the index stays lapsed for
