@@ -1778,8 +1778,10 @@ TEST(BroadPhaseTest, AStillColliderWhoseSizesOrFlagAreSetIsAnsweredAsAFreshIndex
         SetsField f;
         for (int32_t i = 0; i < 16; ++i)
         {
-            const float x = static_cast<float>(i % 4) * 6 - 9;
-            const float z = static_cast<float>(i / 4) * 6 - 9;
+            const int32_t column = i % 4;
+            const int32_t row = i / 4; // four to a row
+            const float x = static_cast<float>(column) * 6 - 9;
+            const float z = static_cast<float>(row) * 6 - 9;
             BoxCollider& box = f.Make<BoxCollider>({x, 0, z}, i % 2);
             box.isTrigger = i % 3 == 0;
             f.boxes.push_back(&box);
