@@ -130,17 +130,27 @@ TEST(TransformTest, KeptPosesReadAsFreshOnesAfterSetsInEveryOrder)
             Engine engine;
             const size_t count = h.parents.size();
             std::vector<Pose> locals = h.locals;
-            std::vector<Transform*> kept;
-            for (size_t i = 0; i < count; ++i)
+            const auto place = [](Transform& t, const Pose& local)
             {
-                Transform& t = engine.CreateObject("kept").transform();
-                if (h.parents[i] >= 0)
-                    t.SetParent(kept[static_cast<size_t>(h.parents[i])], false);
-                t.SetLocalPosition(locals[i].position);
-                t.SetLocalRotation(locals[i].rotation);
-                t.SetLocalScale(locals[i].scale);
-                kept.push_back(&t);
-            }
+                t.SetLocalPosition(local.position);
+                t.SetLocalRotation(local.rotation);
+                t.SetLocalScale(local.scale);
+            };
+            // The hierarchy as the locals stand now, made anew.
+            const auto build = [&](const char* name)
+            {
+                std::vector<Transform*> made;
+                for (size_t i = 0; i < count; ++i)
+                {
+                    Transform& t = engine.CreateObject(name).transform();
+                    if (h.parents[i] >= 0)
+                        t.SetParent(made[static_cast<size_t>(h.parents[i])], false);
+                    place(t, locals[i]);
+                    made.push_back(&t);
+                }
+                return made;
+            };
+            const std::vector<Transform*> kept = build("kept");
             for (size_t step = 0; step < order.size(); ++step)
             {
                 const auto& set = sets[order[step]];
@@ -148,26 +158,14 @@ TEST(TransformTest, KeptPosesReadAsFreshOnesAfterSetsInEveryOrder)
                 const size_t node =
                     set.fromLast >= static_cast<int>(count) ? 0 : count - 1 - static_cast<size_t>(set.fromLast);
                 set.apply(locals[node]);
-                kept[node]->SetLocalPosition(locals[node].position);
-                kept[node]->SetLocalRotation(locals[node].rotation);
-                kept[node]->SetLocalScale(locals[node].scale);
+                place(*kept[node], locals[node]);
                 // Read one node after each set, a different one each step, and then all of them.
                 std::vector<size_t> reads{(step * 3) % count};
                 for (size_t i = 0; i < count; ++i)
                     reads.push_back(i);
                 for (const size_t r : reads)
                 {
-                    std::vector<Transform*> fresh;
-                    for (size_t i = 0; i < count; ++i)
-                    {
-                        Transform& t = engine.CreateObject("fresh").transform();
-                        if (h.parents[i] >= 0)
-                            t.SetParent(fresh[static_cast<size_t>(h.parents[i])], false);
-                        t.SetLocalPosition(locals[i].position);
-                        t.SetLocalRotation(locals[i].rotation);
-                        t.SetLocalScale(locals[i].scale);
-                        fresh.push_back(&t);
-                    }
+                    const std::vector<Transform*> fresh = build("fresh");
                     const Transform& k = *kept[r];
                     const Transform& f = *fresh[r];
                     EXPECT_TRUE(SameBits(k.position(), f.position())) << "node " << r;
