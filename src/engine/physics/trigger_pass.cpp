@@ -827,7 +827,6 @@ struct TriggerPass::Scratch
     static constexpr uint8_t SideQuiet = 8;
     struct Side
     {
-        int32_t id;
         uint8_t bits;
     };
     std::vector<Side> sides; // by record: what the pair walk reads of it
@@ -1639,7 +1638,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     // What the walk reads of each side of a pair, by this pass's record, in one small table rather than in the
     // entries: whether its answers carry, and (asked once a pass) whether its Stays go unheard.
     std::vector<Scratch::Side>& sides = s.sides;
-    sides.assign(s.pool.size(), Scratch::Side{0, 0});
+    sides.assign(s.pool.size(), Scratch::Side{0});
     // Whether a still side's Stays go unheard is asked here, once, as nearly every one has a pair that stands.
     const auto unheard = [&s](uint32_t record)
     {
@@ -1650,9 +1649,9 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders, const std::vector
     if (carry)
         for (const Entry& e : entries)
             if (e.still)
-                sides[e.record] = {e.id, static_cast<uint8_t>(Scratch::SideStill | Scratch::SideAsked |
-                                                              (e.moves != 0 ? Scratch::SideMoves : 0) |
-                                                              (unheard(e.record) ? Scratch::SideQuiet : 0))};
+                sides[e.record] = {static_cast<uint8_t>(Scratch::SideStill | Scratch::SideAsked |
+                                                        (e.moves != 0 ? Scratch::SideMoves : 0) |
+                                                        (unheard(e.record) ? Scratch::SideQuiet : 0))};
     size_t orderedAt = 0; // the walk asks in key order
     const bool anyOrdered = !s.ordered.empty();
     // Inlined: the walk asks it of nearly every pair.
